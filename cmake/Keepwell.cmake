@@ -1,0 +1,22 @@
+# kw_library(<name> <folder> [LIBS ...]): a static library of every source in <folder>.
+function(kw_library name folder)
+    cmake_parse_arguments(KW "" "" "LIBS" ${ARGN})
+    file(GLOB _src CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.ui ${folder}/*.qrc)
+    add_library(${name} STATIC ${_src})
+    target_include_directories(${name} PUBLIC ${folder})
+    target_link_libraries(${name} PUBLIC ${KW_LIBS})
+endfunction()
+
+# kw_tests(<label> [LIBS ...]): one test program per tst_*.cpp in the current folder.
+function(kw_tests label)
+    cmake_parse_arguments(KW "" "" "LIBS" ${ARGN})
+    file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(_file ${_tests})
+        get_filename_component(_name ${_file} NAME_WE)
+        add_executable(${_name} ${_file})
+        target_link_libraries(${_name} PRIVATE kw_testcommon ${KW_LIBS} Qt5::Test)
+        add_test(NAME ${_name} COMMAND ${_name})
+        set_tests_properties(${_name} PROPERTIES LABELS ${label} TIMEOUT 300
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endforeach()
+endfunction()

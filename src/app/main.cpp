@@ -1,0 +1,25 @@
+#include "vynlogging.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <openssl/crypto.h>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+    QCoreApplication app(argc, argv);
+
+    const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("-d")) || args.contains(QStringLiteral("-dd"))) {
+        setLogFileName(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                       + QCoreApplication::applicationName() + QStringLiteral(".log"));
+        setLogLevel(Debug);
+        startLogging();
+    }
+    LOG_INFO << "VYNKeepwell version" << KW_VERSION;
+    LOG_INFO << "crypto library" << OpenSSL_version(OPENSSL_VERSION);
+    LogPlatformInfo();
+    return 0;
+}

@@ -1,0 +1,399 @@
+#include "fileutils.h"
+
+#include "vynlogging.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString g_tempPath;
+
+bool fsyncPath(const QByteArray &path, int flags)
+{
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Makes a finished rename survive a crash of the machine.
+void syncParentFolder(const QString &path)
+{
+    fsyncPath(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
+}
+
+QString bracedUuid()
+{
+    return QUuid::createUuid().toString();
+}
+
+}
+
+bool FileUtils::syncFile(const QString &path)
+{
+    return fsyncPath(QFile::encodeName(path), O_RDONLY);
+}
+
+bool FileUtils::moveReplace(const QString &source, const QString &destination)
+{
+    const QByteArray src = QFile::encodeName(source);
+    if (!syncFile(source)) {
+        LOG_ERROR << "moveReplace: cannot sync" << source << "errno" << errno;
+        return false;
+    }
+    if (::rename(src.constData(), QFile::encodeName(destination).constData()) != 0) {
+        LOG_ERROR << "moveReplace: rename failed" << source << destination << "errno" << errno;
+        return false;
+    }
+    syncParentFolder(destination);
+    return true;
+}
+
+bool FileUtils::copyReplace(const QString &source, const QString &destination)
+{
+    const QString tmp = destination + QStringLiteral(".tmp");
+    QFile::remove(tmp);
+    if (!QFile::copy(source, tmp)) {
+        LOG_ERROR << "copyReplace: copy failed" << source << tmp;
+        QFile::remove(tmp);
+        return false;
+    }
+    if (!moveReplace(tmp, destination)) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes)
+{
+    const QString tmp = path + QStringLiteral(".tmp");
+    QFile file(tmp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        LOG_ERROR << "cannot create" << tmp << file.errorString();
+        return false;
+    }
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || !moveReplace(tmp, path)) {
+        LOG_ERROR << "cannot write" << path;
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+QString FileUtils::tempPath()
+{
+    if (g_tempPath.isEmpty())
+        g_tempPath = QDir::tempPath();
+    return g_tempPath;
+}
+
+bool FileUtils::setTempPath(const QString &path)
+{
+    g_tempPath = path;
+    QDir().mkpath(path);
+    return QFileInfo(path).isDir();
+}
+
+QString FileUtils::newTempFolder()
+{
+    const QString path = tempPath() + QLatin1Char('/') + bracedUuid();
+    QDir().mkpath(path);
+    return path;
+}
+
+QString FileUtils::newTempFileName()
+{
+    return tempPath() + QLatin1Char('/') + bracedUuid() + QStringLiteral(".tmp");
+}
+
+int FileUtils::setFileTimes(const QString &path, const QDateTime &time, int correctionSeconds)
+{
+    const qint64 seconds = time.toSecsSinceEpoch() + correctionSeconds;
+    struct timespec times[2];
+    times[0].tv_sec = time_t(seconds);
+    times[0].tv_nsec = 0;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0 ? 0 : -1;
+}
+
+int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
+{
+    int result = setFileTimes(path, time, 0);
+    if (result != 0)
+        return result;
+    const qint64 readBack = QFileInfo(path).lastModified().toSecsSinceEpoch();
+    const qint64 wanted = time.toSecsSinceEpoch();
+    if (readBack != wanted)
+        result = setFileTimes(path, time, int(wanted - readBack));
+    return result;
+}
+
+bool FileUtils::isValidFileName(const QString &name)
+{
+    QString copy = name;
+    copy.remove(QLatin1Char('.'));
+    if (copy.isEmpty() || copy.size() > 255)
+        return false;
+    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
+    for (const QChar c : forbidden) {
+        if (copy.contains(c))
+            return false;
+    }
+    return true;
+}
+
+qint64 FileUtils::fileSize(const QString &path)
+{
+    return QFileInfo(path).size();
+}
+
+QDateTime FileUtils::created(const QString &path)
+{
+    return QFileInfo(path).birthTime();
+}
+
+QDateTime FileUtils::lastModified(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+QDateTime FileUtils::lastRead(const QString &path)
+{
+    return QFileInfo(path).lastRead();
+}
+
+QString FileUtils::completeSuffix(const QString &path)
+{
+    return QFileInfo(path).completeSuffix();
+}
+
+QString FileUtils::absolutePath(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+QString FileUtils::fileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+bool FileUtils::isDir(const QFileInfo &info)
+{
+    return info.isDir();
+}
+
+bool FileUtils::isFile(const QFileInfo &info)
+{
+    return info.isFile();
+}
+
+bool FileUtils::mkpath(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+QString FileUtils::uuidHex(const QUuid &uuid)
+{
+    QString text = uuid.toString();
+    text.remove(QLatin1Char('{'));
+    text.remove(QLatin1Char('}'));
+    text.remove(QLatin1Char('-'));
+    return text;
+}
+
+QUuid FileUtils::uuidFromHex(const QString &hex)
+{
+    QString text = hex;
+    text.insert(0, QLatin1Char('{'));
+    text.insert(9, QLatin1Char('-'));
+    text.insert(14, QLatin1Char('-'));
+    text.insert(19, QLatin1Char('-'));
+    text.insert(24, QLatin1Char('-'));
+    text.insert(37, QLatin1Char('}'));
+    return QUuid(text);
+}
+
+int FileUtils::getFileSystemType(const QString &, int &type)
+{
+    type = 1;
+    return 0;
+}
+
+QString FileUtils::sizeToString(quint64 bytes)
+{
+    if (bytes == 0)
+        return tr("0 KB");
+    if (bytes <= 1024)
+        return tr("1 KB");
+    const float size = float(bytes);
+    if (bytes <= 1048576ull)
+        return tr("%1 KB").arg(QString::number(double(size * (1.0f / 1024.0f)), 'f', 2));
+    if (bytes <= 1073741824ull)
+        return tr("%1 MB").arg(QString::number(double(size * (1.0f / 1048576.0f)), 'f', 2));
+    return tr("%1 GB").arg(QString::number(double(size * (1.0f / 1073741824.0f)), 'f', 2));
+}
+
+qint64 FileUtils::folderSize(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir() && !info.isSymLink())
+            total += folderSize(info.filePath());
+        else if (info.isFile())
+            total += info.size();
+    }
+    return total;
+}
+
+qint64 FileUtils::fileSizeOrZero(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() ? info.size() : 0;
+}
+
+qint64 FileUtils::listSize(const QStringList &paths)
+{
+    qint64 total = 0;
+    for (const QString &path : paths) {
+        if (path == QLatin1String(".") || path == QLatin1String(".."))
+            continue;
+        total += QFileInfo(path).isDir() ? folderSize(path) : fileSizeOrZero(path);
+    }
+    return total;
+}
+
+bool FileUtils::removePath(const QString &path, bool wipe)
+{
+    return removeFile(path, wipe);
+}
+
+bool FileUtils::removeFile(QString path, bool wipe)
+{
+    LOG_DEBUG << "FileUtils::removeFile " << path;
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path);
+    if (info.isFile()) {
+        if (wipe)
+            wipeFile(path);
+        return QFile::remove(path);
+    }
+    return removeDir(path, false);
+}
+
+bool FileUtils::removeDir(const QString &folder, bool wipe)
+{
+    LOG_DEBUG << "FileUtils::removeDir" << folder;
+    QDir dir(folder);
+    const QDir::Filters base = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks;
+    const QFileInfoList subFolders = dir.entryInfoList(QDir::Dirs | base, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &sub : subFolders)
+        removeDir(sub.absoluteFilePath(), wipe);
+    const QFileInfoList rest = dir.entryInfoList(QDir::AllEntries | base, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : rest) {
+        if (wipe)
+            wipeFile(entry.absoluteFilePath());
+        QFile::remove(entry.absoluteFilePath());
+    }
+    return QDir().rmdir(folder);
+}
+
+void FileUtils::removeList(QStringList paths, bool wipe)
+{
+    LOG_DEBUG << "FileUtils::removeList " << paths;
+    for (const QString &path : paths)
+        removeFile(path, wipe);
+}
+
+void FileUtils::removeDelayed(const QString &path, bool wipe)
+{
+    LOG_DEBUG << "FileUtils::removeDelayed" << path;
+    QtConcurrent::run([path, wipe] { removeFile(path, wipe); });
+}
+
+void FileUtils::removeListAsync(const QStringList &paths, bool wipe)
+{
+    QtConcurrent::run([paths, wipe] { removeList(paths, wipe); });
+}
+
+bool FileUtils::wipeFile(const QString &path)
+{
+    LOG_DEBUG << "FileUtils::wipeFile " << path;
+    char block[4096];
+    QRandomGenerator *gen = QRandomGenerator::global();
+    for (char &b : block)
+        b = char(gen->generate() % 255);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return true;
+    qint64 left = file.size();
+    file.seek(0);
+    while (left > 0) {
+        const qint64 n = file.write(block, qMin<qint64>(left, sizeof(block)));
+        if (n <= 0)
+            break;
+        left -= n;
+    }
+    file.flush();
+    ::fsync(file.handle());
+    file.close();
+    return true;
+}
+
+bool FileUtils::isWritableFolder(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return false;
+    QFile probe(path + QLatin1Char('/') + bracedUuid());
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+int FileUtils::copyWithEvents(const QString &source, const QString &destination)
+{
+    QFile::remove(destination);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "error opening" << source << in.errorString();
+        return 1;
+    }
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly)) {
+        LOG_ERROR << "error opening" << destination << out.errorString();
+        return 2;
+    }
+    QByteArray buffer(65536, Qt::Uninitialized);
+    while (!in.atEnd()) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        QCoreApplication::processEvents();
+        if (n < 0) {
+            LOG_ERROR << "error reading" << source << in.errorString();
+            return 3;
+        }
+        if (out.write(buffer.constData(), n) != n) {
+            LOG_ERROR << "error writing" << destination << out.errorString();
+            return 4;
+        }
+    }
+    return 0;
+}

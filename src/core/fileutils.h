@@ -1,0 +1,69 @@
+#ifndef FILEUTILS_H
+#define FILEUTILS_H
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+// Static file operations shared by the whole program. Nothing here throws.
+class FileUtils
+{
+    Q_DECLARE_TR_FUNCTIONS(FileUtils)
+
+public:
+    FileUtils() = delete;
+
+    // Moves source over destination atomically (flush, fsync, rename(2)); the old destination
+    // stays until the new one is in place, and stays when the source is missing.
+    static bool moveReplace(const QString &source, const QString &destination);
+    // Copies to "<destination>.tmp", then renames it over the destination.
+    static bool copyReplace(const QString &source, const QString &destination);
+    // Writes bytes to "<path>.tmp", fsyncs and renames it over path.
+    static bool writeFileAtomic(const QString &path, const QByteArray &bytes);
+    // Flushes a file's data to the disk; false when it cannot be opened or synced.
+    static bool syncFile(const QString &path);
+
+    static QString tempPath();
+    static bool setTempPath(const QString &path);
+    static QString newTempFolder();
+    static QString newTempFileName();
+
+    static int setFileTimes(const QString &path, const QDateTime &time, int correctionSeconds);
+    static int setModificationTime(const QString &path, const QDateTime &time);
+
+    static bool isValidFileName(const QString &name);
+    static qint64 fileSize(const QString &path);
+    static QDateTime created(const QString &path);
+    static QDateTime lastModified(const QString &path);
+    static QDateTime lastRead(const QString &path);
+    static QString completeSuffix(const QString &path);
+    static QString absolutePath(const QString &path);
+    static QString fileName(const QString &path);
+    static bool isDir(const QFileInfo &info);
+    static bool isFile(const QFileInfo &info);
+    static bool mkpath(const QString &path);
+    static QString uuidHex(const QUuid &uuid);
+    static QUuid uuidFromHex(const QString &hex);
+    static int getFileSystemType(const QString &path, int &type);
+
+    static QString sizeToString(quint64 bytes);
+    static qint64 folderSize(const QString &folder);
+    static qint64 fileSizeOrZero(const QString &path);
+    static qint64 listSize(const QStringList &paths);
+
+    static bool removePath(const QString &path, bool wipe);
+    static bool removeFile(QString path, bool wipe);
+    static bool removeDir(const QString &folder, bool wipe);
+    static void removeList(QStringList paths, bool wipe);
+    static void removeDelayed(const QString &path, bool wipe);
+    static void removeListAsync(const QStringList &paths, bool wipe);
+    static bool wipeFile(const QString &path);
+    static bool isWritableFolder(const QString &path);
+
+    static int copyWithEvents(const QString &source, const QString &destination);
+};
+
+#endif

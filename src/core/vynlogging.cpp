@@ -1,0 +1,209 @@
+#include "vynlogging.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <atomic>
+#include <cstdio>
+#include <sys/utsname.h>
+#include <vector>
+
+namespace {
+
+struct LogState {
+    QMutex mutex;
+    QString fileName;
+    QFile file;
+    QTextStream stream;
+};
+
+LogState &state()
+{
+    static LogState s;
+    return s;
+}
+
+std::atomic<int> threshold { Info };
+std::atomic<bool> loggingActive { false };
+std::atomic<LogLineObserver> observer { nullptr };
+
+const char kLetters[] = { 'T', 'D', 'I', 'W', 'E', 'F' };
+
+// A message's device must outlive the QDebug that writes into it, and a message may be composed
+// while another one on the same thread is still open (a logging call inside an argument). So each
+// thread keeps its devices and frees those whose text has arrived; the rest go with the thread.
+struct DevicePool {
+    std::vector<LogDevice *> devices;
+    ~DevicePool()
+    {
+        for (LogDevice *d : devices)
+            delete d;
+    }
+    void reap()
+    {
+        auto keep = devices.begin();
+        for (LogDevice *d : devices) {
+            if (d->hasWritten())
+                delete d;
+            else
+                *keep++ = d;
+        }
+        devices.erase(keep, devices.end());
+    }
+};
+
+thread_local DevicePool pool;
+
+}
+
+LogDevice::LogDevice(int level, const char *file, int line, const char *function)
+    : level(level)
+    , file(file)
+    , line(line)
+    , function(function)
+{
+}
+
+LogDevice::~LogDevice() = default;
+
+qint64 LogDevice::readData(char *, qint64)
+{
+    return 0;
+}
+
+qint64 LogDevice::writeData(const char *data, qint64 len)
+{
+    if (len <= 0)
+        return 0;
+    written = true;
+    writeLogLine(level, file, line, function, QString::fromUtf8(data, int(len)));
+    return len;
+}
+
+QDebug logStream(int level, const char *file, int line, const char *function)
+{
+    pool.reap();
+    auto *device = new LogDevice(level, file, line, function);
+    device->open(QIODevice::WriteOnly);
+    pool.devices.push_back(device);
+    return QDebug(device);
+}
+
+void writeLogLine(int level, const char *file, int line, const char *, const QString &message)
+{
+    if (level < threshold.load(std::memory_order_relaxed))
+        return;
+    LogState &s = state();
+    QMutexLocker locker(&s.mutex);
+
+    QString fileName = file ? QString::fromUtf8(file) : QString();
+    const int slash = fileName.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        fileName = fileName.mid(slash + 1);
+    const QChar letter = (level >= 0 && level <= Fatal) ? QChar::fromLatin1(kLetters[level]) : QChar(QLatin1Char('?'));
+    // One pass of arg(), so a "%1" inside the message stays as it is.
+    const QString text = QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")), QString(letter),
+                                 fileName, QString::number(line), message);
+
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+
+    if (loggingActive.load()) {
+        s.stream << text << "\n";
+        s.stream.flush();
+    }
+    if (LogLineObserver o = observer.load())
+        o(level, text);
+}
+
+void setLogFileName(const QString &name)
+{
+    qDebug() << "logfilename set to" << name;
+    LogState &s = state();
+    QMutexLocker locker(&s.mutex);
+    s.fileName = name;
+}
+
+void setLogLevel(int level)
+{
+    threshold.store(level);
+}
+
+int logLevel()
+{
+    return threshold.load();
+}
+
+void startLogging()
+{
+    LogState &s = state();
+    {
+        QMutexLocker locker(&s.mutex);
+        if (s.fileName.isEmpty())
+            return;
+        if (s.file.isOpen())
+            s.file.close();
+        s.file.setFileName(s.fileName);
+        // Lines of every run accumulate; a file that cannot be opened only loses the file copy.
+        s.file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text);
+        s.stream.setDevice(&s.file);
+        loggingActive.store(true);
+    }
+    qDebug() << "logging active";
+}
+
+bool isLoggingActive()
+{
+    return loggingActive.load();
+}
+
+void setLogLineObserver(LogLineObserver o)
+{
+    observer.store(o);
+}
+
+void LogPlatformInfo()
+{
+    const char *const fn = "LogPlatformInfo";
+    struct utsname info;
+    if (uname(&info) != 0) {
+        logStream(Error, "vynlogging", __LINE__, fn) << "unable to detect os type and version";
+    } else {
+        logStream(Info, "vynlogging", __LINE__, fn)
+            << info.sysname << info.release << info.machine << info.version;
+    }
+    logStream(Info, "vynlogging", __LINE__, fn) << "Application name:" << QCoreApplication::applicationName();
+    logStream(Info, "vynlogging", __LINE__, fn) << "Organisation :" << QCoreApplication::organizationName();
+    logStream(Info, "vynlogging", __LINE__, fn) << "Home folder:" << QDir::homePath();
+    logStream(Info, "vynlogging", __LINE__, fn)
+        << "Data location:" << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    logStream(Info, "vynlogging", __LINE__, fn)
+        << "Document location:" << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString logLevelName(int level)
+{
+    static const char *const names[] = { "Trace", "Debug", "Info", "Warning", "Error", "Fatal" };
+    if (level < 0 || level > Fatal)
+        return QString();
+    return QString::fromLatin1(names[level]);
+}
+
+int logLevelFromName(const QString &name)
+{
+    static const char *const names[] = { "trace", "debug", "info", "warning", "error", "fatal" };
+    const QString n = name.trimmed().toLower();
+    for (int i = 0; i <= Fatal; ++i) {
+        if (n == QLatin1String(names[i]))
+            return i;
+    }
+    return Debug;
+}

@@ -1,0 +1,77 @@
+#include "testutil.h"
+
+#include "vynlogging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QMutex g_mutex;
+QStringList g_lines;
+
+void observe(int, const QString &line)
+{
+    QMutexLocker locker(&g_mutex);
+    g_lines.append(line);
+}
+}
+
+LogCapture::LogCapture()
+{
+    clear();
+    setLogLineObserver(observe);
+}
+
+LogCapture::~LogCapture()
+{
+    setLogLineObserver(nullptr);
+}
+
+QStringList LogCapture::lines() const
+{
+    QMutexLocker locker(&g_mutex);
+    return g_lines;
+}
+
+QStringList LogCapture::lines(char letter) const
+{
+    QStringList out;
+    const QString tag = QStringLiteral(" %1 ").arg(QLatin1Char(letter));
+    for (const QString &line : lines()) {
+        if (line.mid(12, 3) == tag)
+            out << line;
+    }
+    return out;
+}
+
+int LogCapture::count(char letter, const QString &contains) const
+{
+    int n = 0;
+    for (const QString &line : lines(letter))
+        n += line.contains(contains) ? 1 : 0;
+    return n;
+}
+
+void LogCapture::clear()
+{
+    QMutexLocker locker(&g_mutex);
+    g_lines.clear();
+}
+
+bool writeTestFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+QByteArray readTestFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}

@@ -1,0 +1,25 @@
+#ifndef TESTUTIL_H
+#define TESTUTIL_H
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+// Collects the log lines emitted while it lives (tests only; one at a time).
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    QStringList lines() const;
+    // Lines whose level letter is the given one ("E", "D", ...).
+    QStringList lines(char letter) const;
+    int count(char letter, const QString &contains) const;
+    void clear();
+};
+
+// Writes bytes to a file, creating its folders; fails the test on error.
+bool writeTestFile(const QString &path, const QByteArray &bytes);
+QByteArray readTestFile(const QString &path);
+
+#endif

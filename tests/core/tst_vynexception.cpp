@@ -1,0 +1,70 @@
+#include "vynexception.h"
+
+#include <QtTest>
+
+class TestVYNException : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codeTable_data();
+    void codeTable();
+    void fromText();
+    void copyKeepsMessageAndCode();
+};
+
+void TestVYNException::codeTable_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "No error.";
+    QTest::newRow("1") << 1 << "General error.";
+    QTest::newRow("2") << 2 << "Disk is full.";
+    QTest::newRow("4") << 4 << "File already exists.";
+    QTest::newRow("6 has no text") << 6 << "";
+    QTest::newRow("8") << 8 << "The item was not found.";
+    QTest::newRow("13") << 13 << "Item is locked by another thread.";
+    QTest::newRow("20") << 20 << "File not found.";
+    QTest::newRow("-1") << -1 << "";
+    QTest::newRow("21") << 21 << "";
+}
+
+void TestVYNException::codeTable()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    const VYNException e(code);
+    QCOMPARE(e.code(), code);
+    QCOMPARE(QString::fromUtf8(e.what()), text);
+}
+
+void TestVYNException::fromText()
+{
+    const VYNException e(QStringLiteral("Duplicate item name."));
+    QCOMPARE(e.code(), 1);
+    QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Duplicate item name."));
+
+    const QString umlauts = QStringLiteral("Schlüssel fehlt ÄÖ");
+    const VYNException u(umlauts);
+    const char *first = u.what();
+    QCOMPARE(QByteArray(first), umlauts.toUtf8());
+    QCOMPARE(u.what(), first); // stable across calls
+    QCOMPARE(QByteArray(first), umlauts.toUtf8());
+}
+
+void TestVYNException::copyKeepsMessageAndCode()
+{
+    try {
+        try {
+            throw VYNException(13);
+        } catch (const VYNException &e) {
+            throw VYNException(e);
+        }
+    } catch (const VYNException &copy) {
+        QCOMPARE(copy.code(), 13);
+        QCOMPARE(QString::fromUtf8(copy.what()), QStringLiteral("Item is locked by another thread."));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestVYNException)
+#include "tst_vynexception.moc"
