@@ -1,9 +1,13 @@
 #include "utils.h"
 
+#include "linuxutils.h"
 #include "vynlogging.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
 
@@ -24,7 +28,7 @@ QString Utils::getHostName()
 namespace {
 bool statPath(const QString &path, struct statfs &info)
 {
-    if (::statfs(QFile::encodeName(path).constData(), &info) == 0)
+    if (::statfs(path.toUtf8().constData(), &info) == 0)
         return true;
     LOG_ERROR << "statfs returned with errno" << errno;
     return false;
@@ -58,4 +62,92 @@ void Utils::waitWithEvents(int milliseconds)
             return;
         QThread::msleep(1);
     }
+}
+
+bool Utils::isNetworkPath(const QString &path)
+{
+    QList<LinuxUtils::MountEntry> entries;
+    if (!LinuxUtils::readMountTable(entries))
+        return false;
+    bool network = false;
+    int longest = 0;
+    for (const LinuxUtils::MountEntry &entry : entries) {
+        const QString folder = QString::fromUtf8(entry.folder);
+        if (folder.size() > longest && path.startsWith(folder)) {
+            longest = folder.size();
+            network = entry.device.startsWith("//");
+        }
+    }
+    return network;
+}
+
+QHash<QString, UsbDriveInfo> Utils::usbSticks()
+{
+    return getUSBSticks();
+}
+
+namespace {
+// The canonical folders being expanded, outermost first, so a link back into them is not followed.
+int expandPaths(const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase,
+    QStringList &expanding)
+{
+    int result = 1;
+    for (QString path : paths) {
+        if (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        const QString name = QFileInfo(path).fileName();
+        const QString vaultPath = vaultBase + QLatin1Char('/') + name;
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        if (!localBase.isEmpty())
+            path = localBase + QLatin1Char('/') + path;
+
+        const QFileInfo info(path);
+        if (!info.isDir()) {
+            out.append({ path, vaultPath, false, info.exists() ? info.size() : 0 });
+            continue;
+        }
+        if (name.isEmpty()) {
+            LOG_ERROR << path
+                      << "is neither a directory nor a file. this app encrypts a directory or a file only. Please try "
+                         "again.";
+            return 0;
+        }
+        const QString canonical = info.canonicalFilePath();
+        if (expanding.contains(canonical)) {
+            LOG_DEBUG << "not following" << path << "- it leads back to" << canonical;
+            continue;
+        }
+        out.append({ path, vaultPath, true, 0 });
+        const QStringList entries = QDir(path, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries).entryList();
+        expanding.append(canonical);
+        result &= expandPaths(entries, out, vaultPath, path, expanding);
+        expanding.removeLast();
+    }
+    return result;
+}
+
+QElapsedTimer &processTimer()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+}
+
+int Utils::expandDirTree(
+    const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase)
+{
+    QStringList expanding;
+    return expandPaths(paths, out, vaultBase, localBase, expanding);
+}
+
+void Utils::TimerStart()
+{
+    processTimer().start();
+}
+
+void Utils::TimerStop()
+{
+    const QElapsedTimer &timer = processTimer();
+    LOG_INFO << "elapst time" << (timer.isValid() ? timer.elapsed() : 0) << "ms";
 }

@@ -1,13 +1,17 @@
 #ifndef UTILS_H
 #define UTILS_H
 
+#include "linuxusb.h"
+
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // One file or folder of an encryption or decryption batch.
-struct TransferEntry {
+struct TransferEntry
+{
     QString localPath;
     QString vaultPath; // begins with "/" for dropped files: relative to the batch's destination
     bool isFolder = false;
@@ -27,11 +31,30 @@ public:
     // The host-name rule alone: cut before the first "." unless the name begins with it.
     static QString hostNameFromNodeName(const QString &nodeName);
 
+    // True when the longest mount folder that is a plain text prefix of the path belongs to a
+    // device named "//server/share".
+    static bool isNetworkPath(const QString &path);
+
+    // 1 and the bytes on success; 0, a log line and bytes untouched on failure.
     static int getFreeDisk(const QString &path, quint64 &bytes);
     static int getTotalDisk(const QString &path, quint64 &bytes);
 
+    static QHash<QString, UsbDriveInfo> usbSticks();
+
     // Keeps the calling thread's events flowing while it waits.
     static void waitWithEvents(int milliseconds);
+
+    // Appends the dropped paths and, below each folder, its contents in pre-order. Returns 1, or
+    // 0 when a folder path has no name (the paths after it are then left out).
+    static int expandDirTree(
+        const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase);
+
+    // Platform hooks; nothing to do on this platform.
+    static void platformPathHook(const QString &folder);
+    static int dragExportEnabled();
+
+    static void TimerStart();
+    static void TimerStop();
 };
 
 #endif
