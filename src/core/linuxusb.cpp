@@ -76,7 +76,7 @@ QString value(const char *deviceFolder, const char *attribute)
         ::close(fd);
     }
     if (n <= 0) {
-        LOG_ERROR << "error reading file" << QString::fromLocal8Bit(path);
+        LOG_ERROR << "error reading file" << QFile::decodeName(path);
         return QString();
     }
     return QString::fromLatin1(buffer, int(qstrnlen(buffer, uint(n)))).trimmed();

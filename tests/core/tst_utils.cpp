@@ -88,7 +88,7 @@ void TestUtils::hostNameRule_data()
 {
     QTest::addColumn<QString>("nodeName");
     QTest::addColumn<QString>("hostName");
-    QTest::newRow("domain part cut") << "box.example.com"
+    QTest::newRow("domain cut") << "box.example.com"
                                      << "box";
     QTest::newRow("no dot") << "box"
                             << "box";
