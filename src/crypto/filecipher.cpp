@@ -1,0 +1,115 @@
+#include "filecipher.h"
+
+#include "fileutils.h"
+#include "vynexception.h"
+#include "vynlogging.h"
+
+#include <QFile>
+
+#include <openssl/rand.h>
+
+namespace {
+
+const qint64 chunkSize = 65536;
+
+enum { ReadFailed = 15, WriteFailed = 14 };
+
+void openFiles(QFile &source, QFile &target, const QString &targetPath)
+{
+    if (!source.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "cannot open file for read" << source.fileName();
+        throw VYNException(QStringLiteral("cannot open file for read ") + source.fileName());
+    }
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        LOG_ERROR << "cannot open file for write" << targetPath;
+        throw VYNException(QStringLiteral("cannot open file for write ") + targetPath);
+    }
+}
+
+// Copies the rest of source to target through the buffer cipher. The stored content starts at
+// offset 512 in either direction, so that is where the key stream starts.
+int copyContent(QFile &source, QFile &target, const char *iv, int cipherId, const VYNKey &key)
+{
+    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
+    quint64 position = FileHeaderSize;
+    for (;;) {
+        const qint64 count = source.read(buffer.data(), chunkSize);
+        if (count < 0) {
+            LOG_ERROR << "error reading file" << source.fileName() << source.errorString();
+            return ReadFailed;
+        }
+        if (count == 0)
+            return 0;
+        if (encryptBuffer(buffer.data(), int(count), position, iv, cipherId, key) != 0)
+            return WriteFailed;
+        if (target.write(buffer.constData(), count) != count) {
+            LOG_ERROR << "error writing file" << target.fileName() << target.errorString();
+            return WriteFailed;
+        }
+        position += quint64(count);
+    }
+}
+
+// Flushes and closes the temporary target, then moves it over the real one.
+int finish(QFile &tmp, const QString &target)
+{
+    const bool flushed = tmp.flush();
+    tmp.close();
+    if (!flushed || tmp.error() != QFileDevice::NoError || !FileUtils::moveReplace(tmp.fileName(), target)) {
+        LOG_ERROR << "error writing file" << target << tmp.errorString();
+        return WriteFailed;
+    }
+    return 0;
+}
+
+int discard(QFile &tmp, int result)
+{
+    tmp.close();
+    tmp.remove();
+    return result;
+}
+
+int copyAndFinish(QFile &source, QFile &tmp, const QString &target, const char *iv, int cipherId, const VYNKey &key)
+{
+    int result = copyContent(source, tmp, iv, cipherId, key);
+    if (result == 0)
+        result = finish(tmp, target);
+    return result != 0 ? discard(tmp, result) : 0;
+}
+
+} // namespace
+
+int encryptFile(const QString &source, const QString &target, const QString &name, int cipherId, const VYNKey &key)
+{
+    LOG_DEBUG << "encrypting" << source << "to" << target;
+    QFile in(source);
+    QFile out(target + QStringLiteral(".tmp"));
+    openFiles(in, out, target);
+    char iv[8];
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), int(sizeof iv)) != 1) {
+        LOG_ERROR << "Could not create random bytes.";
+        return discard(out, 2);
+    }
+    if (writeFileHeader(&out, iv, FileUtils::created(source), name, cipherId, key) != 0) {
+        LOG_ERROR << "error during writeFileHeader";
+        return discard(out, 3);
+    }
+    return copyAndFinish(in, out, target, iv, cipherId, key);
+}
+
+int decryptFile(const QString &source, const QString &target, int cipherId, const VYNKey &key)
+{
+    LOG_DEBUG << "decrypting" << source << "to" << target;
+    QFile in(source);
+    QFile out(target + QStringLiteral(".tmp"));
+    openFiles(in, out, target);
+    char iv[8];
+    QDateTime time;
+    QString name;
+    if (readFileHeader(&in, iv, &time, &name, cipherId, key) != 0) {
+        LOG_ERROR << "Error during readFileHeader";
+        return discard(out, 2);
+    }
+    LOG_DEBUG << "read header name" << name << time.toString();
+    return copyAndFinish(in, out, target, iv, cipherId, key);
+}

@@ -1,0 +1,635 @@
+#include "vynciphers.h"
+
+#include "fileutils.h"
+#include "vyndatastream.h"
+#include "vynlogging.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtEndian>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstring>
+
+namespace {
+
+// Fixed by stored data: used as its 32 character bytes, never hex-decoded.
+const char passwordSalt[] = "3a7e91b2c5d80e6f4a1b7c29d3e5f086";
+const int passwordSaltLength = 32;
+const int pbkdf2Iterations = 10000;
+
+const int maxNameUnits = 240;
+const int keyWrapPasses = 8;
+
+void cleanse(QByteArray &bytes)
+{
+    if (bytes.isDetached())
+        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    bytes.clear();
+}
+
+// Key-stream slices of the buffer cipher: 1, 2, 4 or 8; 0 for an unknown id.
+int sliceCount(int cipherId)
+{
+    return VYNCipherProps(cipherId).bytes() / AesContext::BlockSize;
+}
+
+quint64 counterLow(const unsigned char *counter)
+{
+    return qFromBigEndian<quint64>(counter + 8);
+}
+
+// S(b) ^= AES(counter block b XOR w) for the stream bytes [skip, skip + length) counted from
+// the first block; with the plain counter stream this makes the buffer cipher of ids 2-4.
+void mixSlice(const AesContext &aes, const unsigned char *counter, int skip, unsigned char *data, size_t length,
+              const unsigned char *w)
+{
+    enum { Batch = 256 };
+    unsigned char blocks[Batch * AesContext::BlockSize];
+    quint64 high;
+    quint64 wLow;
+    std::memcpy(&high, counter, 8);
+    std::memcpy(&wLow, w + 8, 8);
+    quint64 wHigh;
+    std::memcpy(&wHigh, w, 8);
+    high ^= wHigh;
+    const quint64 low = counterLow(counter);
+    const size_t end = size_t(skip) + length;
+    const size_t blockCount = (end + AesContext::BlockSize - 1) / AesContext::BlockSize;
+    for (size_t first = 0; first < blockCount; first += Batch) {
+        const size_t count = qMin<size_t>(Batch, blockCount - first);
+        for (size_t j = 0; j < count; ++j) {
+            unsigned char *block = blocks + j * AesContext::BlockSize;
+            const quint64 number = qToBigEndian<quint64>(low + first + j) ^ wLow;
+            std::memcpy(block, &high, 8);
+            std::memcpy(block + 8, &number, 8);
+        }
+        aes.encryptBlocks(blocks, blocks, count);
+        const size_t streamStart = first * AesContext::BlockSize;
+        const size_t from = qMax(streamStart, size_t(skip));
+        const size_t to = qMin(streamStart + count * AesContext::BlockSize, end);
+        xorBytes(data + (from - size_t(skip)), blocks + (from - streamStart), to - from);
+    }
+    OPENSSL_cleanse(blocks, sizeof blocks);
+}
+
+QByteArray headerName(const QString &name)
+{
+    const QString shortened = name.size() > maxNameUnits ? QLatin1Char('.') + name.right(maxNameUnits - 1) : name;
+    const QByteArray utf8 = shortened.toUtf8();
+    if (utf8.size() <= FileHeaderNameRoom)
+        return utf8;
+    // Keep the end (the extension), starting at a character boundary.
+    int start = utf8.size() - FileHeaderNameRoom;
+    while (start < utf8.size() && (uchar(utf8.at(start)) & 0xC0) == 0x80)
+        ++start;
+    return utf8.mid(start);
+}
+
+quint32 headerTime(const QDateTime &time)
+{
+    if (!time.isValid())
+        return 0xFFFFFFFFu;
+    const qint64 seconds = time.toSecsSinceEpoch();
+    return seconds < 0 || seconds >= qint64(0xFFFFFFFFu) ? 0xFFFFFFFFu : quint32(seconds);
+}
+
+// Decrypts the time and name of a read header; 1 when the stored name length cannot be right.
+int decodeHeaderFields(QByteArray &header, int cipherId, const VYNKey &key, QDateTime *time, QString *name)
+{
+    char *h = header.data();
+    const int length = qFromLittleEndian<quint16>(h + 14);
+    if (length > FileHeaderNameRoom) {
+        LOG_ERROR << "invalid name length during readFileHeader" << length;
+        return 1;
+    }
+    if (encryptBuffer(h + 10, 4, 10, h, cipherId, key) != 0 || encryptBuffer(h + 16, length, 16, h, cipherId, key) != 0)
+        return 1;
+    if (time)
+        *time = QDateTime::fromSecsSinceEpoch(qFromLittleEndian<quint32>(h + 10));
+    if (name)
+        *name = QString::fromUtf8(h + 16, int(qstrnlen(h + 16, uint(length))));
+    return 0;
+}
+
+void drawKeyBytes(QByteArray &bytes)
+{
+    bytes.resize(VYNKey::Size);
+    unsigned char *p = reinterpret_cast<unsigned char *>(bytes.data());
+    for (;;) {
+        if (RAND_bytes(p, VYNKey::Size) != 1)
+            cryptoFatal("error generating random number, abort");
+        bool distinct = true;
+        for (int a = 0; a < 8 && distinct; ++a) {
+            for (int b = a + 1; b < 8 && distinct; ++b)
+                distinct = std::memcmp(p + 16 * a, p + 16 * b, 16) != 0;
+        }
+        if (distinct)
+            return;
+    }
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+// ---- cipher identifiers
+
+int defaultCipherId()
+{
+    return CipherAes512;
+}
+
+bool isKnownCipherId(int cipherId)
+{
+    return cipherId >= CipherAes128 && cipherId <= CipherAes1024;
+}
+
+QDataStream &operator<<(QDataStream &stream, const CipherId &id)
+{
+    return stream << qint32(id);
+}
+
+QDataStream &operator>>(QDataStream &stream, CipherId &id)
+{
+    qint32 value = 0;
+    stream >> value;
+    id = CipherId(value);
+    return stream;
+}
+
+VYNCipherProps::VYNCipherProps(int id)
+{
+    static const char *const names[] = { "AES128", "AES256", "AES512", "AES1024" };
+    if (!isKnownCipherId(id)) {
+        LOG_ERROR << "unknown cipher" << id;
+        return;
+    }
+    m_name = QString::fromLatin1(names[id - 1]);
+    m_bits = 128 << (id - 1);
+}
+
+// ---- keys
+
+VYNKey::VYNKey()
+{
+    drawKeyBytes(key);
+}
+
+VYNKey::VYNKey(const VYNKey &other)
+    : key(other.key.constData(), other.key.size())
+    , aesKey(other.aesKey)
+{
+}
+
+VYNKey &VYNKey::operator=(const VYNKey &other)
+{
+    if (this == &other)
+        return *this;
+    wipe();
+    key = QByteArray(other.key.constData(), other.key.size());
+    aesKey = other.aesKey;
+    return *this;
+}
+
+VYNKey::~VYNKey()
+{
+    wipe();
+}
+
+void VYNKey::wipe()
+{
+    cleanse(key);
+    aesKey.clear();
+}
+
+void VYNKey::replaceBytes(const QByteArray &bytes)
+{
+    wipe();
+    key = QByteArray(bytes.constData(), bytes.size());
+}
+
+VYNKey VYNKey::fromPassword(const QString &password, bool usePbkdf2)
+{
+    VYNKey result { Empty() };
+    result.key = usePbkdf2 ? pbkdf2_sha256(password, Size) : deriveKeyLegacy(password, Size);
+    return result;
+}
+
+VYNKey VYNKey::fromHex(const QString &text)
+{
+    VYNKey result;
+    QByteArray latin1 = text.toLatin1();
+    QByteArray bytes;
+    bytes.reserve(latin1.size() / 2);
+    int high = -1;
+    for (char c : qAsConst(latin1)) {
+        const int v = hexValue(c);
+        if (v < 0)
+            continue;
+        if (high < 0) {
+            high = v;
+        } else {
+            bytes.append(char(high << 4 | v));
+            high = -1;
+        }
+    }
+    result.replaceBytes(bytes);
+    cleanse(bytes);
+    cleanse(latin1);
+    return result;
+}
+
+QString VYNKey::toHex() const
+{
+    return QString::fromLatin1(key.toHex());
+}
+
+const AesContext &VYNKey::schedule() const
+{
+    if (key.size() >= AesContext::KeySize)
+        aesKey.ensureKey(reinterpret_cast<const unsigned char *>(key.constData()));
+    return aesKey;
+}
+
+int VYNKey::encrypt(const VYNKey &wrappingKey)
+{
+    if (!wrappingKey.isValid())
+        return 1;
+    const unsigned char *w = reinterpret_cast<const unsigned char *>(wrappingKey.key.constData());
+    AesContext k; // a fresh context: the wrapping key's own stays untouched
+    k.setKey(w);
+    unsigned char *data = reinterpret_cast<unsigned char *>(key.data());
+    for (int pass = keyWrapPasses - 1; pass >= 0; --pass) {
+        unsigned char counter[AesContext::BlockSize] = {};
+        if (pass > 0)
+            std::memcpy(counter, w + 16 * pass, 8);
+        k.ctrXor(counter, 0, data, size_t(key.size()));
+    }
+    // The bytes changed, so a context prepared from the old ones would be wrong.
+    aesKey.clear();
+    return 0;
+}
+
+int VYNKey::decrypt(VYNKey wrappingKey)
+{
+    return encrypt(wrappingKey);
+}
+
+QDataStream &operator<<(QDataStream &stream, const VYNKey &key)
+{
+    return stream << key.bytes();
+}
+
+QDataStream &operator>>(QDataStream &stream, VYNKey &key)
+{
+    QByteArray bytes;
+    stream >> bytes;
+    if (stream.status() == QDataStream::Ok) {
+        if (bytes.size() == VYNKey::Size)
+            key.replaceBytes(bytes);
+        else
+            stream.setStatus(QDataStream::ReadCorruptData);
+    }
+    cleanse(bytes);
+    return stream;
+}
+
+// ---- password keys
+
+QByteArray deriveKeyLegacy(const QString &password, int length)
+{
+    QByteArray pw(password.size(), Qt::Uninitialized);
+    for (int i = 0; i < password.size(); ++i) {
+        const ushort unit = password.at(i).unicode();
+        pw[i] = unit > 0xFF ? '?' : char(unit);
+    }
+    // Every block XORs the same chain MD5^2(pw) .. MD5^1000(pw); compute it once.
+    QByteArray h = QCryptographicHash::hash(pw, QCryptographicHash::Md5);
+    QByteArray chain(16, 0);
+    for (int round = 0; round < 999; ++round) {
+        QByteArray next = QCryptographicHash::hash(h, QCryptographicHash::Md5);
+        cleanse(h);
+        h = next;
+        xorBytes(reinterpret_cast<unsigned char *>(chain.data()), reinterpret_cast<const unsigned char *>(h.constData()),
+                 16);
+    }
+    QByteArray t(passwordSalt, passwordSaltLength);
+    t.resize(passwordSaltLength + 4);
+    QByteArray out;
+    out.reserve(length + 16);
+    for (quint32 block = 1; out.size() < length; ++block) {
+        qToBigEndian<quint32>(block, t.data() + passwordSaltLength);
+        QByteArray u = QCryptographicHash::hash(t, QCryptographicHash::Md5);
+        xorBytes(reinterpret_cast<unsigned char *>(u.data()), reinterpret_cast<const unsigned char *>(chain.constData()),
+                 16);
+        out.append(u);
+        cleanse(u);
+    }
+    out.truncate(length);
+    cleanse(pw);
+    cleanse(h);
+    cleanse(chain);
+    cleanse(t);
+    return out;
+}
+
+QByteArray pbkdf2_sha256(const QString &password, int length)
+{
+    QByteArray utf8 = password.toUtf8();
+    QByteArray out(qMax(length, 0), 0);
+    const int ok = PKCS5_PBKDF2_HMAC(utf8.constData(), int(qstrlen(utf8.constData())),
+                                     reinterpret_cast<const unsigned char *>(passwordSalt), passwordSaltLength,
+                                     pbkdf2Iterations, EVP_sha256(), length,
+                                     reinterpret_cast<unsigned char *>(out.data()));
+    cleanse(utf8);
+    if (ok != 1)
+        cryptoFatal("Error during PBKDF2, aborting!");
+    return out;
+}
+
+// ---- buffer cipher
+
+int ctrTransform(unsigned char *counter, int position, char *data, qint64 length, int cipherId, const VYNKey &key)
+{
+    if (cipherId != CipherNone) {
+        const int slices = sliceCount(cipherId);
+        if (slices == 0 || key.bytes().size() < AesContext::BlockSize * slices)
+            return -1;
+        unsigned char *bytes = reinterpret_cast<unsigned char *>(data);
+        const AesContext &aes = key.schedule();
+        aes.ctrXor(counter, position, bytes, size_t(length));
+        if (slices > 1) {
+            const unsigned char *w = reinterpret_cast<const unsigned char *>(key.bytes().constData()) + 16 * (slices - 1);
+            mixSlice(aes, counter, position, bytes, size_t(length), w);
+        }
+    }
+    const quint64 reached = quint64(position) + quint64(length);
+    qToBigEndian<quint64>(counterLow(counter) + reached / AesContext::BlockSize, counter + 8);
+    return int(reached % AesContext::BlockSize);
+}
+
+int encryptBuffer(char *data, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key)
+{
+    if (cipherId == CipherNone || length <= 0)
+        return 0;
+    unsigned char counter[AesContext::BlockSize];
+    std::memcpy(counter, iv, 8);
+    qToBigEndian<quint64>(offset / AesContext::BlockSize, counter + 8);
+    if (ctrTransform(counter, int(offset % AesContext::BlockSize), data, length, cipherId, key) < 0) {
+        LOG_ERROR << "cannot encrypt: unknown cipher or short key" << cipherId;
+        return 1;
+    }
+    return 0;
+}
+
+int decryptBuffer(char *data, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key)
+{
+    return encryptBuffer(data, length, offset, iv, cipherId, key);
+}
+
+// ---- file header
+
+int writeFileHeader(QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId,
+                    const VYNKey &key)
+{
+    if (cipherId != CipherNone && !isKnownCipherId(cipherId)) {
+        LOG_ERROR << "invalid cipher during writeFileHeader" << cipherId;
+        return 14;
+    }
+    const QByteArray nameBytes = headerName(name);
+    QByteArray header(FileHeaderSize, 0);
+    char *h = header.data();
+    std::memcpy(h, iv, 8);
+    h[8] = 1;
+    h[9] = char(cipherId);
+    qToLittleEndian<quint32>(headerTime(time), h + 10);
+    qToLittleEndian<quint16>(quint16(nameBytes.size()), h + 14);
+    std::memcpy(h + 16, nameBytes.constData(), size_t(nameBytes.size()));
+    if (encryptBuffer(h + 10, 4, 10, iv, cipherId, key) != 0
+        || encryptBuffer(h + 16, nameBytes.size(), 16, iv, cipherId, key) != 0)
+        return 14;
+    if (!device->seek(0))
+        return 14;
+    return device->write(header) == FileHeaderSize ? 0 : 14;
+}
+
+int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key)
+{
+    if (device->size() < FileHeaderSize) {
+        LOG_ERROR << "invalid file during readFileHeader";
+        return 1;
+    }
+    QByteArray header;
+    if (device->seek(0))
+        header = device->read(FileHeaderSize);
+    if (header.size() < FileHeaderSize) {
+        LOG_ERROR << "invalid file during readFileHeader";
+        return 1;
+    }
+    std::memcpy(iv, header.constData(), 8);
+    const int version = uchar(header.at(8));
+    if (version != 1) {
+        LOG_ERROR << "unknown version field during readFileHeader" << version;
+        return 3;
+    }
+    const int stored = uchar(header.at(9));
+    if (stored != int(uchar(cipherId)) || (cipherId != CipherNone && !isKnownCipherId(cipherId))) {
+        LOG_ERROR << "invalid cipher during readFileHeader" << stored;
+        return 2;
+    }
+    if (decodeHeaderFields(header, cipherId, key, time, name) != 0)
+        return 1;
+    device->seek(FileHeaderSize);
+    return 0;
+}
+
+int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cipherId, const VYNKey &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "error during readFileHeader" << file.errorString();
+        return 3;
+    }
+    QByteArray header = file.read(FileHeaderSize);
+    if (header.size() < FileHeaderSize) {
+        LOG_ERROR << "invalid file during readFileHeader" << file.size();
+        return 1;
+    }
+    const int version = uchar(header.at(8));
+    if (version != 1) {
+        LOG_ERROR << "unknown version field during readFileHeader" << version;
+        return 2;
+    }
+    const int stored = uchar(header.at(9));
+    *cipherId = stored;
+    LOG_DEBUG << "readFileHeader cipher id" << stored;
+    if (stored != CipherNone && !isKnownCipherId(stored)) {
+        LOG_ERROR << "invalid cipher during readFileHeader" << stored;
+        return 2;
+    }
+    return decodeHeaderFields(header, stored, key, time, name);
+}
+
+int readHeaderIV(QIODevice *device, char *iv)
+{
+    std::memset(iv, 0, AesContext::BlockSize);
+    if (!device->seek(0) || device->read(iv, 8) != 8)
+        return 1;
+    return device->seek(FileHeaderSize) ? 0 : 1;
+}
+
+int generateIV(QByteArray *iv)
+{
+    QByteArray bytes(AesContext::BlockSize, 0);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), 8) != 1) {
+        LOG_ERROR << "Could not create random bytes.";
+        return 1;
+    }
+    *iv = bytes;
+    return 0;
+}
+
+// ---- text cipher
+
+namespace {
+
+// Passes k = n-1 .. 0, pass k from the counter block of key bytes 16k..16k+7 and eight zeros.
+bool textStream(QByteArray &bytes, int cipherId, const VYNKey &key)
+{
+    const int passes = VYNCipherProps(cipherId).bits() / 128;
+    if (passes == 0 || key.bytes().size() < 16 * passes)
+        return false;
+    const AesContext &aes = key.schedule();
+    const unsigned char *k = reinterpret_cast<const unsigned char *>(key.bytes().constData());
+    for (int pass = passes - 1; pass >= 0; --pass) {
+        unsigned char counter[AesContext::BlockSize] = {};
+        if (pass > 0)
+            std::memcpy(counter, k + 16 * pass, 8);
+        aes.ctrXor(counter, 0, reinterpret_cast<unsigned char *>(bytes.data()), size_t(bytes.size()));
+    }
+    return true;
+}
+
+} // namespace
+
+int encryptString(QString *out, const QString &text, int cipherId, const VYNKey &key)
+{
+    QByteArray bytes = QByteArrayLiteral("VYN") + text.toUtf8();
+    if (!textStream(bytes, cipherId, key)) {
+        cleanse(bytes);
+        return 1;
+    }
+    *out = QString::fromLatin1(bytes.toBase64());
+    return 0;
+}
+
+int decryptString(QString *out, const QString &text, int cipherId, const VYNKey &key)
+{
+    QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    if (bytes.size() < 3)
+        return 1;
+    if (!textStream(bytes, cipherId, key) || !bytes.startsWith("VYN")) {
+        cleanse(bytes);
+        return 2;
+    }
+    *out = QString::fromUtf8(bytes.constData() + 3, int(qstrnlen(bytes.constData() + 3, uint(bytes.size() - 3))));
+    cleanse(bytes);
+    return 0;
+}
+
+// ---- key chain
+
+VYNKeyChain::VYNKeyChain(const QString &path)
+    : path(path)
+{
+    read();
+}
+
+int VYNKeyChain::readKeys(QDataStream &in, bool withVersion)
+{
+    if (withVersion) {
+        qint32 stored = 0;
+        in >> stored;
+        version = stored;
+    }
+    in >> keys;
+    // A file of the older format can parse as an empty new one; it then has bytes left over.
+    if (in.status() == QDataStream::Ok && !in.atEnd()) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        keys.clear();
+    }
+    return in.status();
+}
+
+int VYNKeyChain::read()
+{
+    QFile file(path);
+    if (!file.exists())
+        return 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "error reading keychain" << file.errorString();
+        return 1;
+    }
+    VYNDataStream in(&file);
+    int status = readKeys(in, true);
+    if (status != QDataStream::Ok) {
+        version = 0;
+        file.seek(0);
+        in.resetStatus();
+        status = readKeys(in, false);
+        if (status != QDataStream::Ok)
+            LOG_ERROR << QStringLiteral("VYNKeyChain::read failed. Status=%1").arg(status);
+    }
+    file.close();
+    return status;
+}
+
+int VYNKeyChain::write()
+{
+    // This file holds the only password-wrapped copy of the vault key: replace it atomically.
+    const QString tmp = path + QStringLiteral(".tmp");
+    QFile file(tmp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        LOG_ERROR << "error writing keychain" << file.errorString();
+        return 1;
+    }
+    VYNDataStream out(&file);
+    out << qint32(version) << keys;
+    bool written = out.status() == QDataStream::Ok && file.flush();
+    file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    if (!written || !FileUtils::moveReplace(tmp, path)) {
+        LOG_ERROR << "error writing keychain" << path << file.errorString();
+        QFile::remove(tmp);
+        return 1;
+    }
+    return 0;
+}
+
+int VYNKeyChain::getKey(const QString &name, VYNKey *key) const
+{
+    const auto it = keys.constFind(name);
+    if (it == keys.constEnd())
+        return 1;
+    *key = it.value();
+    return 0;
+}
+
+int VYNKeyChain::setKey(const QString &name, const VYNKey &key)
+{
+    keys.insert(name, key);
+    return write();
+}

@@ -1,0 +1,204 @@
+#include "vyncryptofile.h"
+
+#include "vynlogging.h"
+
+#include <QDateTime>
+#include <QtEndian>
+
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
+#include <cstring>
+
+namespace {
+const qint64 writeChunk = 65536;
+}
+
+VYNCryptoFile::VYNCryptoFile(const QString &fileName)
+    : QFile(fileName)
+{
+}
+
+VYNCryptoFile::~VYNCryptoFile()
+{
+    forgetKey();
+}
+
+void VYNCryptoFile::forgetKey()
+{
+    encrypting = false;
+    passes = 0;
+    if (keyBytes.isDetached())
+        OPENSSL_cleanse(keyBytes.data(), size_t(keyBytes.size()));
+    keyBytes.clear();
+    aesKey.clear();
+    OPENSSL_cleanse(iv, sizeof iv);
+}
+
+int VYNCryptoFile::failOpen(int result)
+{
+    forgetKey();
+    close();
+    return result;
+}
+
+int VYNCryptoFile::open(QIODevice::OpenMode mode, int *cipherId, const VYNKey &key, int *callerSize, QString *name)
+{
+    forgetKey();
+    if (isOpen())
+        close();
+    if (mode & QIODevice::WriteOnly)
+        return openForWrite(mode, *cipherId, key, *callerSize, name ? *name : QString());
+    if (mode & QIODevice::ReadOnly)
+        return openForRead(mode, cipherId, key, callerSize, name);
+    return 5;
+}
+
+int VYNCryptoFile::openByValue(QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize, QString name)
+{
+    return open(mode, &cipherId, key, &callerSize, &name);
+}
+
+int VYNCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize,
+                                const QString &name)
+{
+    // An unknown id has no key length: the payload would go out unencrypted.
+    if (!isKnownCipherId(cipherId) || !key.isValid()) {
+        LOG_ERROR << "VYNCryptoFile: unknown cipher or damaged key" << cipherId;
+        return 1;
+    }
+    if (RAND_bytes(iv, int(sizeof iv)) != 1) {
+        LOG_ERROR << "Could not create random bytes.";
+        return 6;
+    }
+    if (!QFile::open(mode | QIODevice::Unbuffered))
+        return 1;
+    if (!name.isEmpty()
+        && writeFileHeader(this, reinterpret_cast<const char *>(iv), QDateTime(), name, cipherId, key) != 0) {
+        LOG_ERROR << "error during writeFileHeader";
+        return failOpen(4);
+    }
+    char header[CryptoHeaderSize];
+    qToLittleEndian<quint32>(VYNCheckConstant, header);
+    qToLittleEndian<quint32>(quint32(callerSize), header + 4);
+    qToLittleEndian<quint32>(quint32(cipherId), header + 8);
+    std::memcpy(header + 12, iv, sizeof iv);
+    if (write(header, CryptoHeaderSize) != CryptoHeaderSize) {
+        LOG_ERROR << "VYNCryptoFile: cannot write the crypto header" << fileName() << errorString();
+        return failOpen(1);
+    }
+    setUpStream(cipherId, key);
+    char check[CheckWordSize];
+    qToLittleEndian<quint32>(VYNCheckConstant, check);
+    if (write(check, CheckWordSize) != CheckWordSize) {
+        LOG_ERROR << "VYNCryptoFile: cannot write the key check" << fileName() << errorString();
+        return failOpen(1);
+    }
+    return 0;
+}
+
+int VYNCryptoFile::openForRead(QIODevice::OpenMode mode, int *cipherId, const VYNKey &key, int *callerSize,
+                               QString *name)
+{
+    if (!QFile::open(mode | QIODevice::Unbuffered))
+        return 1;
+    if (name && !name->isEmpty()) {
+        char headerIv[8];
+        QDateTime time;
+        if (readFileHeader(this, headerIv, &time, name, *cipherId, key) != 0) {
+            LOG_ERROR << "error during writeFileHeader";
+            return failOpen(4);
+        }
+    }
+    const QByteArray header = read(CryptoHeaderSize);
+    if (header.size() < CryptoHeaderSize)
+        return failOpen(2);
+    const char *h = header.constData();
+    if (qFromLittleEndian<quint32>(h) != VYNCheckConstant)
+        return failOpen(3);
+    const int storedId = int(qFromLittleEndian<quint32>(h + 8));
+    if (!isKnownCipherId(storedId)) {
+        LOG_ERROR << "VYNCryptoFile: unknown cipher in" << fileName() << storedId;
+        return failOpen(3);
+    }
+    *callerSize = int(qFromLittleEndian<quint32>(h + 4));
+    *cipherId = storedId;
+    if (!key.isValid())
+        return failOpen(4);
+    std::memcpy(iv, h + 12, sizeof iv);
+    setUpStream(storedId, key);
+    char check[CheckWordSize];
+    if (read(check, CheckWordSize) != CheckWordSize)
+        return failOpen(2);
+    if (qFromLittleEndian<quint32>(check) != VYNCheckConstant)
+        return failOpen(4);
+    return 0;
+}
+
+void VYNCryptoFile::setUpStream(int cipherId, const VYNKey &key)
+{
+    const VYNCipherProps props(cipherId);
+    passes = props.bits() / 128;
+    keyBytes = QByteArray(key.bytes().constData(), props.bytes());
+    aesKey.setKey(reinterpret_cast<const unsigned char *>(keyBytes.constData()));
+    encrypting = true;
+}
+
+// The XOR over all passes of AES(iv ^ m(k) || block number), m(0) zero, m(k) key bytes 16k..16k+7.
+void VYNCryptoFile::applyStream(unsigned char *data, qint64 length, qint64 position) const
+{
+    const unsigned char *k = reinterpret_cast<const unsigned char *>(keyBytes.constData());
+    unsigned char counter[AesContext::BlockSize];
+    qToBigEndian<quint64>(quint64(position) / AesContext::BlockSize, counter + 8);
+    for (int pass = passes - 1; pass >= 0; --pass) {
+        for (int i = 0; i < 8; ++i)
+            counter[i] = pass > 0 ? iv[i] ^ k[16 * pass + i] : iv[i];
+        aesKey.ctrXor(counter, int(position % AesContext::BlockSize), data, size_t(length));
+    }
+}
+
+qint64 VYNCryptoFile::readData(char *data, qint64 maxSize)
+{
+    const qint64 position = pos();
+    const qint64 count = QFile::readData(data, maxSize);
+    if (encrypting && count > 0)
+        applyStream(reinterpret_cast<unsigned char *>(data), count, position);
+    return count;
+}
+
+qint64 VYNCryptoFile::writeData(const char *data, qint64 size)
+{
+    if (!encrypting)
+        return QFile::writeData(data, size);
+    if (scratch.size() < writeChunk)
+        scratch.resize(int(writeChunk));
+    const qint64 position = pos();
+    qint64 total = 0;
+    while (total < size) {
+        const qint64 n = qMin(writeChunk, size - total);
+        unsigned char *chunk = reinterpret_cast<unsigned char *>(scratch.data());
+        std::memcpy(chunk, data + total, size_t(n));
+        applyStream(chunk, n, position + total);
+        const qint64 written = QFile::writeData(scratch.constData(), n);
+        if (written < 0)
+            return total > 0 ? total : -1;
+        total += written;
+        if (written < n)
+            break;
+    }
+    return total;
+}
+
+qint64 VYNCryptoFile::writeDataE(char *buffer, qint64 length, int pad)
+{
+    const qint64 position = pos();
+    if (encrypting)
+        applyStream(reinterpret_cast<unsigned char *>(buffer + pad), length, position);
+    // The data is already encrypted: write it past the key stream, through QIODevice for the position.
+    const bool wasEncrypting = encrypting;
+    encrypting = false;
+    const qint64 written = write(buffer + pad, length);
+    encrypting = wasEncrypting;
+    LOG_DEBUG << "\nVYNCryptoFile::writeDataE: " << written << "bytes written, " << QDateTime::currentDateTime();
+    return written;
+}

@@ -1,0 +1,47 @@
+#ifndef VYNCRYPTOFILE_H
+#define VYNCRYPTOFILE_H
+
+#include "vynciphers.h"
+
+#include <QFile>
+
+// A file whose reads and writes pass through a counter-mode key stream addressed by file
+// position, so the program's own data files can be used with a QDataStream like plain files.
+// Layout: [512-byte file header when a name is given] magic, caller size, cipher id, IV (plain),
+// then the magic through the key stream (the key check), then the payload.
+class VYNCryptoFile : public QFile
+{
+    Q_OBJECT
+
+public:
+    enum { CryptoHeaderSize = 20, CheckWordSize = 4 };
+
+    explicit VYNCryptoFile(const QString &fileName);
+    ~VYNCryptoFile() override;
+
+    int open(QIODevice::OpenMode mode, int *cipherId, const VYNKey &key, int *callerSize, QString *name);
+    int openByValue(QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize, QString name);
+    // Writes `length` bytes that follow `pad` bytes of room in buffer, encrypting in place.
+    qint64 writeDataE(char *buffer, qint64 length, int pad);
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    int openForWrite(QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize, const QString &name);
+    int openForRead(QIODevice::OpenMode mode, int *cipherId, const VYNKey &key, int *callerSize, QString *name);
+    int failOpen(int result);
+    void setUpStream(int cipherId, const VYNKey &key);
+    void applyStream(unsigned char *data, qint64 length, qint64 position) const;
+    void forgetKey();
+
+    bool encrypting = false;
+    AesContext aesKey;
+    QByteArray keyBytes;
+    unsigned char iv[8] = {};
+    int passes = 0;
+    QByteArray scratch; // reused by writeData so a write allocates nothing
+};
+
+#endif
