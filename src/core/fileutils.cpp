@@ -9,6 +9,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,13 +48,14 @@ bool FileUtils::syncFile(const QString &path)
 
 bool FileUtils::moveReplace(const QString &source, const QString &destination)
 {
-    const QByteArray src = QFile::encodeName(source);
     if (!syncFile(source)) {
-        LOG_ERROR << "moveReplace: cannot sync" << source << "errno" << errno;
+        const int err = errno; // before the log call can change it
+        LOG_ERROR << "moveReplace: cannot sync" << source << std::strerror(err);
         return false;
     }
-    if (::rename(src.constData(), QFile::encodeName(destination).constData()) != 0) {
-        LOG_ERROR << "moveReplace: rename failed" << source << destination << "errno" << errno;
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0) {
+        const int err = errno;
+        LOG_ERROR << "moveReplace: rename failed" << source << destination << std::strerror(err);
         return false;
     }
     syncParentFolder(destination);

@@ -116,7 +116,8 @@ void writeLogLine(int level, const char *file, int line, const char *, const QSt
     std::fputc('\n', stdout);
     std::fflush(stdout);
 
-    if (loggingActive.load()) {
+    // An unopened file only loses its copy; writing to it would add a warning per line.
+    if (loggingActive.load() && s.file.isOpen()) {
         s.stream << text << "\n";
         s.stream.flush();
     }

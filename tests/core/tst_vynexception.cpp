@@ -20,13 +20,29 @@ void TestVYNException::codeTable_data()
     QTest::newRow("0") << 0 << "No error.";
     QTest::newRow("1") << 1 << "General error.";
     QTest::newRow("2") << 2 << "Disk is full.";
+    QTest::newRow("3") << 3
+                     << "The filename contains characters that are not allowed on all platforms and cannot be copied.";
     QTest::newRow("4") << 4 << "File already exists.";
-    QTest::newRow("6 has no text") << 6 << "";
+    QTest::newRow("5") << 5
+                     << "It is not possible to encrypt the selected file. This may be due to a restriction of the USB "
+                        "flash drive file system or the drive is full.";
+    QTest::newRow("6") << 6 << "";
+    QTest::newRow("7") << 7 << "Unable to copy the file.";
     QTest::newRow("8") << 8 << "The item was not found.";
+    QTest::newRow("9") << 9 << "Destination directory does not exist.";
+    QTest::newRow("10") << 10 << "Invalid pointer.";
+    QTest::newRow("11") << 11 << "Vault is write protected.";
+    QTest::newRow("12") << 12 << "Wrong key.";
     QTest::newRow("13") << 13 << "Item is locked by another thread.";
+    QTest::newRow("14") << 14 << "Cannot write data to disk.";
+    QTest::newRow("15") << 15 << "Cannot read data from disk.";
+    QTest::newRow("16") << 16 << "Action cancelled.";
+    QTest::newRow("17") << 17 << "Vault not found.";
+    QTest::newRow("18") << 18 << "Encryption error.";
+    QTest::newRow("19") << 19 << "Access denied.";
     QTest::newRow("20") << 20 << "File not found.";
-    QTest::newRow("-1") << -1 << "";
     QTest::newRow("21") << 21 << "";
+    QTest::newRow("-1") << -1 << "";
 }
 
 void TestVYNException::codeTable()

@@ -1,0 +1,184 @@
+#include "vynsettings.h"
+
+#include "fileutils.h"
+#include "vyndatastream.h"
+#include "vynlogging.h"
+
+#include <QFile>
+#include <QThreadPool>
+
+#include <atomic>
+#include <exception>
+
+namespace {
+
+std::atomic<VYNSettings::TypeRegistrationHook> g_registrationHook { nullptr };
+
+const QString kPrefix = QStringLiteral("Settings/");
+
+}
+
+void VYNSettings::setTypeRegistrationHook(TypeRegistrationHook hook)
+{
+    g_registrationHook.store(hook);
+}
+
+VYNSettings::VYNSettings()
+{
+    if (TypeRegistrationHook hook = g_registrationHook.load())
+        hook();
+    QThreadPool::globalInstance()->setMaxThreadCount(50);
+}
+
+VYNSettings *VYNSettings::instance()
+{
+    static VYNSettings *const store = new VYNSettings; // never destroyed: pool tasks may still read it at exit
+    return store;
+}
+
+void VYNSettings::setFileName(const QString &path)
+{
+    LOG_INFO << "Settings file name set to" << path;
+    QWriteLocker locker(&lock);
+    fileName = path;
+}
+
+bool VYNSettings::isDirty() const
+{
+    QReadLocker locker(&lock);
+    return dirty;
+}
+
+bool VYNSettings::contains(const QString &fullKey) const
+{
+    QReadLocker locker(&lock);
+    return values.contains(fullKey);
+}
+
+QVariant VYNSettings::fullValue(const QString &fullKey, const QVariant &defaultValue) const
+{
+    QReadLocker locker(&lock);
+    return values.value(fullKey, defaultValue);
+}
+
+QVariant VYNSettings::value(const QString &key, const QVariant &defaultValue) const
+{
+    return fullValue(kPrefix + key, defaultValue);
+}
+
+QVariant VYNSettings::value(const QString &key) const
+{
+    return fullValue(kPrefix + key, QVariant());
+}
+
+QVariant VYNSettings::globalValue(const QString &fullKey, const QVariant &defaultValue)
+{
+    return instance()->fullValue(fullKey, defaultValue);
+}
+
+QVariant VYNSettings::globalValue(const QString &fullKey)
+{
+    return instance()->fullValue(fullKey, QVariant());
+}
+
+void VYNSettings::setValue(const QString &key, const QVariant &value)
+{
+    const QString fullKey = kPrefix + key;
+    QWriteLocker locker(&lock);
+    const auto it = values.constFind(fullKey);
+    if (it != values.constEnd() && it.value() == value)
+        return;
+    values.insert(fullKey, value);
+    dirty = true;
+    ++changes;
+}
+
+int VYNSettings::read()
+{
+    LOG_DEBUG << "read settings";
+    QString path;
+    {
+        QWriteLocker locker(&lock);
+        values.clear();
+        path = fileName;
+    }
+    if (path.isEmpty() || !QFile::exists(path)) {
+        LOG_INFO << "no settings file found";
+        return 0;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "error reading settings" << file.errorString();
+        return 1;
+    }
+    // Parsed outside the lock: a registered type's stream operator may itself read settings.
+    QMap<QString, QVariant> loaded;
+    try {
+        VYNDataStream stream(&file);
+        stream >> loaded;
+        if (stream.status() != QDataStream::Ok) {
+            LOG_ERROR << "error reading settings" << "truncated or damaged file" << path;
+            return 1;
+        }
+    } catch (const std::exception &e) {
+        LOG_ERROR << "exception during settings read" << QString::fromUtf8(e.what());
+        LOG_ERROR << "error reading settings" << file.errorString();
+        return 1;
+    }
+    QWriteLocker locker(&lock);
+    values = loaded;
+    return 0;
+}
+
+int VYNSettings::write()
+{
+    LOG_DEBUG << "write settings";
+    QMap<QString, QVariant> snapshot;
+    quint64 seen;
+    {
+        QReadLocker locker(&lock);
+        snapshot = values;
+        seen = changes;
+    }
+    if (writeMap(snapshot) != 0)
+        return 1;
+    QWriteLocker locker(&lock);
+    if (changes == seen)
+        dirty = false;
+    return 0;
+}
+
+int VYNSettings::writeMap(const QMap<QString, QVariant> &map)
+{
+    QString path;
+    {
+        QReadLocker locker(&lock);
+        path = fileName;
+    }
+    if (path.isEmpty()) {
+        LOG_ERROR << "error writing settings" << "no file name set";
+        return 1;
+    }
+    const QString tmp = path + QStringLiteral(".tmp");
+    QFile file(tmp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        LOG_ERROR << "error writing settings" << file.errorString();
+        return 1;
+    }
+    bool written = false;
+    try {
+        VYNDataStream stream(&file);
+        stream << map;
+        written = stream.status() == QDataStream::Ok && file.flush();
+    } catch (const std::exception &e) {
+        LOG_ERROR << "exception during settings write" << QString::fromUtf8(e.what());
+    }
+    const QString error = file.errorString();
+    file.close();
+    if (!written || !FileUtils::moveReplace(tmp, path)) {
+        LOG_ERROR << "error writing settings" << error;
+        QFile::remove(tmp);
+        return 1;
+    }
+    return 0;
+}

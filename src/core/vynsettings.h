@@ -1,0 +1,49 @@
+#ifndef VYNSETTINGS_H
+#define VYNSETTINGS_H
+
+#include <QMap>
+#include <QReadWriteLock>
+#include <QString>
+#include <QVariant>
+
+// The user's preferences: a map of full keys ("Settings/" + short key) to values, kept in one
+// unencrypted data-stream file. Pool threads read it through globalValue, hence the lock.
+class VYNSettings
+{
+public:
+    using TypeRegistrationHook = void (*)();
+    // Registers the vault-list type before any read; set it before the first store is constructed.
+    static void setTypeRegistrationHook(TypeRegistrationHook hook);
+
+    VYNSettings();
+    VYNSettings(const VYNSettings &) = delete;
+    VYNSettings &operator=(const VYNSettings &) = delete;
+
+    static VYNSettings *instance();
+
+    void setFileName(const QString &path);
+    bool isDirty() const;
+    bool contains(const QString &fullKey) const;
+    QVariant value(const QString &key, const QVariant &defaultValue) const;
+    QVariant value(const QString &key) const;
+    static QVariant globalValue(const QString &fullKey, const QVariant &defaultValue);
+    static QVariant globalValue(const QString &fullKey);
+    void setValue(const QString &key, const QVariant &value);
+
+    // 0 on success (or no file yet), 1 on failure; a damaged file leaves the store empty.
+    int read();
+    // 0 on success, 1 on failure; the old file stays until the new one is complete.
+    int write();
+
+private:
+    QVariant fullValue(const QString &fullKey, const QVariant &defaultValue) const;
+    int writeMap(const QMap<QString, QVariant> &map);
+
+    mutable QReadWriteLock lock;
+    QMap<QString, QVariant> values;
+    QString fileName;
+    bool dirty = false;
+    quint64 changes = 0; // lets write() tell whether a change came in while the file was written
+};
+
+#endif

@@ -1,0 +1,321 @@
+#include "fileutils.h"
+#include "testutil.h"
+
+#include <QtTest>
+
+#include <unistd.h>
+
+class TestFileUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void validFileNames_data();
+    void validFileNames();
+    void sizeTexts_data();
+    void sizeTexts();
+    void uuidHex();
+    void moveReplaceOverExisting();
+    void moveReplaceMissingSourceKeepsTarget();
+    void copyReplace();
+    void writeFileAtomic();
+    void fileTimes_data();
+    void fileTimes();
+    void tempFolders();
+    void wipeFilePattern();
+    void removeDirTree();
+    void removeDirKeepsLinks();
+    void removeFolderDoesNotWipe();
+    void removeLinkLeavesTarget();
+    void removeDelayedRunsOnPool();
+    void isWritableFolder();
+    void sizesOfFoldersAndLists();
+    void copyWithEvents();
+
+private:
+    QString path(const QString &name) const { return dir->filePath(name); }
+    QScopedPointer<QTemporaryDir> dir;
+};
+
+void TestFileUtils::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+}
+
+void TestFileUtils::validFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << QStringLiteral("letter.txt") << true;
+    QTest::newRow("255 letters and dots") << QString(255, QLatin1Char('a')) + QStringLiteral("...") << true;
+    QTest::newRow("256 letters") << QString(256, QLatin1Char('a')) << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow(".") << QStringLiteral(".") << false;
+    QTest::newRow("..") << QStringLiteral("..") << false;
+    const QString forbidden = QStringLiteral("/\\:*?<>|\"");
+    for (const QChar c : forbidden)
+        QTest::newRow(qPrintable(QStringLiteral("holds %1").arg(c))) << QStringLiteral("a%1b").arg(c) << false;
+}
+
+void TestFileUtils::validFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(FileUtils::isValidFileName(name), valid);
+}
+
+void TestFileUtils::sizeTexts_data()
+{
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << quint64(0) << QStringLiteral("0 KB");
+    QTest::newRow("1") << quint64(1) << QStringLiteral("1 KB");
+    QTest::newRow("1024") << quint64(1024) << QStringLiteral("1 KB");
+    QTest::newRow("1025") << quint64(1025) << QStringLiteral("1.00 KB");
+    QTest::newRow("1 MiB") << quint64(1048576) << QStringLiteral("1024.00 KB");
+    QTest::newRow("1 MiB + 1") << quint64(1048577) << QStringLiteral("1.00 MB");
+    QTest::newRow("1 GiB") << quint64(1073741824) << QStringLiteral("1024.00 MB");
+    QTest::newRow("3.5 GiB") << quint64(3758096384ull) << QStringLiteral("3.50 GB");
+}
+
+void TestFileUtils::sizeTexts()
+{
+    QFETCH(quint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(FileUtils::sizeToString(bytes), text);
+}
+
+void TestFileUtils::uuidHex()
+{
+    const QUuid id = QUuid::createUuid();
+    const QString hex = FileUtils::uuidHex(id);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(hex).hasMatch(), qPrintable(hex));
+    QCOMPARE(FileUtils::uuidFromHex(hex), id);
+    QVERIFY(FileUtils::uuidFromHex(QStringLiteral("not hex")).isNull());
+}
+
+void TestFileUtils::moveReplaceOverExisting()
+{
+    QVERIFY(writeTestFile(path(QStringLiteral("new.tmp")), "new"));
+    QVERIFY(writeTestFile(path(QStringLiteral("target")), "old"));
+    QVERIFY(FileUtils::moveReplace(path(QStringLiteral("new.tmp")), path(QStringLiteral("target"))));
+    QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("new"));
+    QVERIFY(!QFile::exists(path(QStringLiteral("new.tmp"))));
+}
+
+void TestFileUtils::moveReplaceMissingSourceKeepsTarget()
+{
+    QVERIFY(writeTestFile(path(QStringLiteral("target")), "old"));
+    LogCapture log;
+    QVERIFY(!FileUtils::moveReplace(path(QStringLiteral("missing.tmp")), path(QStringLiteral("target"))));
+    QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("old"));
+    QCOMPARE(log.lines('E').size(), 1);
+}
+
+void TestFileUtils::copyReplace()
+{
+    QVERIFY(writeTestFile(path(QStringLiteral("source")), "copy me"));
+    QVERIFY(writeTestFile(path(QStringLiteral("target")), "old"));
+    QVERIFY(FileUtils::copyReplace(path(QStringLiteral("source")), path(QStringLiteral("target"))));
+    QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("copy me"));
+    QCOMPARE(readTestFile(path(QStringLiteral("source"))), QByteArray("copy me"));
+
+    QVERIFY(!FileUtils::copyReplace(path(QStringLiteral("missing")), path(QStringLiteral("target"))));
+    QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("copy me"));
+    QVERIFY(!QFile::exists(path(QStringLiteral("target.tmp"))));
+}
+
+void TestFileUtils::writeFileAtomic()
+{
+    QVERIFY(writeTestFile(path(QStringLiteral("target")), "old"));
+    QVERIFY(FileUtils::writeFileAtomic(path(QStringLiteral("target")), "fresh"));
+    QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("fresh"));
+    QVERIFY(!QFile::exists(path(QStringLiteral("target.tmp"))));
+    QVERIFY(!FileUtils::writeFileAtomic(path(QStringLiteral("target/below")), "x"));
+    QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("fresh"));
+}
+
+void TestFileUtils::fileTimes_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::newRow("2020") << QDateTime(QDate(2020, 5, 17), QTime(12, 30, 45), Qt::UTC);
+    QTest::newRow("before 1970") << QDateTime(QDate(1960, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    QTest::newRow("after 2106") << QDateTime(QDate(2110, 7, 1), QTime(0, 0, 1), Qt::UTC);
+}
+
+void TestFileUtils::fileTimes()
+{
+    QFETCH(QDateTime, time);
+    const QString file = path(QStringLiteral("timed"));
+    QVERIFY(writeTestFile(file, "t"));
+    QCOMPARE(FileUtils::setFileTimes(file, time, 0), 0);
+    QCOMPARE(QFileInfo(file).lastModified().toSecsSinceEpoch(), time.toSecsSinceEpoch());
+    QCOMPARE(QFileInfo(file).lastRead().toSecsSinceEpoch(), time.toSecsSinceEpoch());
+    QCOMPARE(FileUtils::setFileTimes(file, time, -10), 0);
+    QCOMPARE(QFileInfo(file).lastModified().toSecsSinceEpoch(), time.toSecsSinceEpoch() - 10);
+    QCOMPARE(FileUtils::setModificationTime(file, time.addSecs(7)), 0);
+    QCOMPARE(FileUtils::lastModified(file).toSecsSinceEpoch(), time.toSecsSinceEpoch() + 7);
+    QCOMPARE(FileUtils::setFileTimes(path(QStringLiteral("missing")), time, 0), -1);
+}
+
+void TestFileUtils::tempFolders()
+{
+    const QString base = path(QStringLiteral("VYN Keepwell"));
+    QVERIFY(FileUtils::setTempPath(base));
+    QCOMPARE(FileUtils::tempPath(), base);
+    QVERIFY(QFileInfo(base).isDir());
+
+    const QString folder = FileUtils::newTempFolder();
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(FileUtils::absolutePath(folder), base);
+    const QString name = FileUtils::fileName(folder);
+    QCOMPARE(name.size(), 38);
+    QVERIFY(name.startsWith(QLatin1Char('{')));
+
+    const QString file = FileUtils::newTempFileName();
+    QVERIFY(file.startsWith(base + QStringLiteral("/{")));
+    QVERIFY(file.endsWith(QStringLiteral("}.tmp")));
+    QVERIFY(!QFile::exists(file));
+
+    QVERIFY(writeTestFile(path(QStringLiteral("plain")), "p"));
+    QVERIFY(!FileUtils::setTempPath(path(QStringLiteral("plain/below"))));
+}
+
+void TestFileUtils::wipeFilePattern()
+{
+    const QString file = path(QStringLiteral("secret"));
+    QVERIFY(writeTestFile(file, QByteArray(10000, 'S')));
+    QVERIFY(FileUtils::wipeFile(file));
+    const QByteArray wiped = readTestFile(file);
+    QCOMPARE(wiped.size(), 10000);
+    const QByteArray block = wiped.left(4096);
+    QCOMPARE(wiped.mid(4096, 4096), block);
+    QCOMPARE(wiped.mid(8192), block.left(1808));
+    for (const char c : block)
+        QVERIFY(uchar(c) < 255);
+    QVERIFY(block.count('S') < 100);
+    QVERIFY(FileUtils::wipeFile(path(QStringLiteral("missing"))));
+}
+
+void TestFileUtils::removeDirTree()
+{
+    const QString root = path(QStringLiteral("tree"));
+    QVERIFY(writeTestFile(root + QStringLiteral("/a/b/c.txt"), "c"));
+    QVERIFY(writeTestFile(root + QStringLiteral("/.hidden"), "h"));
+    QVERIFY(writeTestFile(root + QStringLiteral("/.hd/x"), "x"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/empty")));
+    QVERIFY(FileUtils::removeDir(root, false));
+    QVERIFY(!QFileInfo::exists(root));
+}
+
+void TestFileUtils::removeDirKeepsLinks()
+{
+    const QString root = path(QStringLiteral("tree"));
+    QVERIFY(writeTestFile(root + QStringLiteral("/sub/file"), "f"));
+    QVERIFY(writeTestFile(path(QStringLiteral("elsewhere/target")), "t"));
+    QVERIFY(QFile::link(path(QStringLiteral("elsewhere")), root + QStringLiteral("/sub/dirlink")));
+    QVERIFY(QFile::link(path(QStringLiteral("elsewhere/target")), root + QStringLiteral("/sub/filelink")));
+    QVERIFY(!FileUtils::removeDir(root, true));
+    QVERIFY(QFileInfo(root + QStringLiteral("/sub/dirlink")).isSymLink());
+    QVERIFY(QFileInfo(root + QStringLiteral("/sub/filelink")).isSymLink());
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/sub/file")));
+    QCOMPARE(readTestFile(path(QStringLiteral("elsewhere/target"))), QByteArray("t"));
+}
+
+void TestFileUtils::removeFolderDoesNotWipe()
+{
+    // A second hard link shows whether the shared content was overwritten.
+    const QString folder = path(QStringLiteral("folder"));
+    QVERIFY(writeTestFile(folder + QStringLiteral("/data"), "keep me"));
+    QCOMPARE(::link(QFile::encodeName(folder + QStringLiteral("/data")).constData(),
+                 QFile::encodeName(path(QStringLiteral("twin"))).constData()),
+        0);
+    QVERIFY(FileUtils::removeFile(folder, true));
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(readTestFile(path(QStringLiteral("twin"))), QByteArray("keep me"));
+
+    QVERIFY(writeTestFile(path(QStringLiteral("single")), "wipe me"));
+    QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("single"))).constData(),
+                 QFile::encodeName(path(QStringLiteral("twin2"))).constData()),
+        0);
+    QVERIFY(FileUtils::removePath(path(QStringLiteral("single")), true));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("single"))));
+    QVERIFY(readTestFile(path(QStringLiteral("twin2"))) != QByteArray("wipe me"));
+    QCOMPARE(readTestFile(path(QStringLiteral("twin2"))).size(), 7);
+}
+
+void TestFileUtils::removeLinkLeavesTarget()
+{
+    QVERIFY(writeTestFile(path(QStringLiteral("target/f")), "f"));
+    QVERIFY(QFile::link(path(QStringLiteral("target")), path(QStringLiteral("dirlink"))));
+    QVERIFY(QFile::link(path(QStringLiteral("target/f")), path(QStringLiteral("filelink"))));
+    QVERIFY(FileUtils::removeFile(path(QStringLiteral("dirlink")), true));
+    QVERIFY(FileUtils::removeFile(path(QStringLiteral("filelink")), true));
+    QVERIFY(!QFileInfo(path(QStringLiteral("dirlink"))).isSymLink());
+    QVERIFY(!QFileInfo(path(QStringLiteral("filelink"))).isSymLink());
+    QCOMPARE(readTestFile(path(QStringLiteral("target/f"))), QByteArray("f"));
+}
+
+void TestFileUtils::removeDelayedRunsOnPool()
+{
+    QVERIFY(writeTestFile(path(QStringLiteral("later/x")), "x"));
+    QVERIFY(writeTestFile(path(QStringLiteral("one")), "1"));
+    QVERIFY(writeTestFile(path(QStringLiteral("two")), "2"));
+    FileUtils::removeDelayed(path(QStringLiteral("later")), false);
+    FileUtils::removeListAsync({ path(QStringLiteral("one")), path(QStringLiteral("two")) }, false);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("later"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("one"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("two"))));
+}
+
+void TestFileUtils::isWritableFolder()
+{
+    QVERIFY(FileUtils::isWritableFolder(dir->path()));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(writeTestFile(path(QStringLiteral("plain")), "p"));
+    QVERIFY(!FileUtils::isWritableFolder(path(QStringLiteral("plain"))));
+    QVERIFY(!FileUtils::isWritableFolder(path(QStringLiteral("plain/below"))));
+    QVERIFY(!FileUtils::mkpath(path(QStringLiteral("plain/below"))));
+}
+
+void TestFileUtils::sizesOfFoldersAndLists()
+{
+    const QString root = path(QStringLiteral("sized"));
+    QVERIFY(writeTestFile(root + QStringLiteral("/a"), QByteArray(100, 'a')));
+    QVERIFY(writeTestFile(root + QStringLiteral("/sub/b"), QByteArray(20, 'b')));
+    QVERIFY(writeTestFile(root + QStringLiteral("/.hidden"), QByteArray(1000, 'h')));
+    QVERIFY(writeTestFile(root + QStringLiteral("/.hd/c"), QByteArray(1000, 'c')));
+    QVERIFY(writeTestFile(path(QStringLiteral("outside/big")), QByteArray(5000, 'o')));
+    QVERIFY(QFile::link(path(QStringLiteral("outside")), root + QStringLiteral("/dirlink")));
+    QVERIFY(QFile::link(path(QStringLiteral("outside/big")), root + QStringLiteral("/filelink")));
+    QCOMPARE(FileUtils::folderSize(root), qint64(100 + 20 + 5000));
+    QCOMPARE(FileUtils::fileSizeOrZero(root), qint64(0));
+    QCOMPARE(FileUtils::fileSizeOrZero(root + QStringLiteral("/a")), qint64(100));
+    QCOMPARE(FileUtils::fileSizeOrZero(path(QStringLiteral("missing"))), qint64(0));
+    const QStringList list { root + QStringLiteral("/sub"), root + QStringLiteral("/a"), QStringLiteral("."),
+        QStringLiteral(".."), path(QStringLiteral("missing")) };
+    QCOMPARE(FileUtils::listSize(list), qint64(120));
+    int type = 0;
+    QCOMPARE(FileUtils::getFileSystemType(root, type), 0);
+    QCOMPARE(type, 1);
+}
+
+void TestFileUtils::copyWithEvents()
+{
+    const QByteArray content = QByteArray(200000, 'z') + "end";
+    QVERIFY(writeTestFile(path(QStringLiteral("source")), content));
+    QVERIFY(writeTestFile(path(QStringLiteral("target")), "old and longer than nothing"));
+    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("target"))), 0);
+    QCOMPARE(readTestFile(path(QStringLiteral("target"))), content);
+
+    LogCapture log;
+    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("missing")), path(QStringLiteral("target2"))), 1);
+    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("source/below"))), 2);
+    QCOMPARE(log.count('E', QStringLiteral("error opening")), 2);
+}
+
+QTEST_GUILESS_MAIN(TestFileUtils)
+#include "tst_fileutils.moc"

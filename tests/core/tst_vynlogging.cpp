@@ -1,0 +1,254 @@
+#include "testutil.h"
+#include "vynlogging.h"
+
+#include <QtTest>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Sends standard output to a file while it lives; nothing of the test framework may print meanwhile.
+class StdoutToFile
+{
+public:
+    explicit StdoutToFile(const QString &path)
+    {
+        std::fflush(stdout);
+        saved = ::dup(1);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, 1);
+        ::close(fd);
+    }
+    ~StdoutToFile()
+    {
+        std::fflush(stdout);
+        ::dup2(saved, 1);
+        ::close(saved);
+    }
+
+private:
+    int saved = -1;
+};
+
+QStringList fileLines(const QString &path)
+{
+    return QString::fromUtf8(readTestFile(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString nestedMessage()
+{
+    LOG_INFO << "inner";
+    return QStringLiteral("value");
+}
+
+const QString kTime = QStringLiteral("\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d");
+
+}
+
+class TestVYNLogging : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startWithEmptyNameStaysOff();
+    void debugAppearsOnlyAfterSetLogLevel();
+    void lineLayout_data();
+    void lineLayout();
+    void levelLetters_data();
+    void levelLetters();
+    void debugSpacing();
+    void messageLoggedInsideArgument();
+    void unwritableFileStillReachesStdout();
+    void appendsToExistingLog();
+    void twoThreadsNeverInterleave();
+    void levelNames();
+    void platformInfo();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestVYNLogging::startWithEmptyNameStaysOff()
+{
+    setLogFileName(QString());
+    startLogging();
+    QVERIFY(!isLoggingActive());
+    QCOMPARE(logLevel(), int(Info));
+}
+
+void TestVYNLogging::debugAppearsOnlyAfterSetLogLevel()
+{
+    LogCapture log;
+    LOG_DEBUG << "hidden debug";
+    QVERIFY(log.lines().isEmpty());
+    setLogLevel(Debug);
+    LOG_DEBUG << "shown debug";
+    setLogLevel(Info);
+    LOG_DEBUG << "hidden again";
+    QCOMPARE(log.lines().size(), 1);
+    QCOMPARE(log.count('D', QStringLiteral("shown debug")), 1);
+}
+
+void TestVYNLogging::lineLayout_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no folder") << QByteArray("plain.cpp") << QStringLiteral("plain.cpp");
+    QTest::newRow("relative levels") << QByteArray("src/core/deep/file.cpp") << QStringLiteral("file.cpp");
+    QTest::newRow("absolute") << QByteArray("/abs/x.cpp") << QStringLiteral("x.cpp");
+    QTest::newRow("null") << QByteArray() << QString();
+}
+
+void TestVYNLogging::lineLayout()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    LogCapture log;
+    logStream(Info, file.isNull() ? nullptr : file.constData(), 42, "function") << "msg %1";
+    QCOMPARE(log.lines().size(), 1);
+    const QRegularExpression pattern(QLatin1Char('^') + kTime + QStringLiteral(" I ")
+        + QRegularExpression::escape(shown) + QStringLiteral(" 42 msg %1 $"));
+    QVERIFY2(pattern.match(log.lines().first()).hasMatch(), qPrintable(log.lines().first()));
+}
+
+void TestVYNLogging::levelLetters_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("letter");
+    const char letters[] = "TDIWEF";
+    for (int level = Trace; level <= Fatal; ++level)
+        QTest::newRow(qPrintable(logLevelName(level))) << level << QString(QLatin1Char(letters[level]));
+}
+
+void TestVYNLogging::levelLetters()
+{
+    QFETCH(int, level);
+    QFETCH(QString, letter);
+    LogCapture log;
+    setLogLevel(Trace);
+    VYNLOG(level) << "x";
+    setLogLevel(Info);
+    QCOMPARE(log.lines().size(), 1);
+    QCOMPARE(log.lines().first().mid(12, 3), QStringLiteral(" %1 ").arg(letter));
+}
+
+void TestVYNLogging::debugSpacing()
+{
+    LogCapture log;
+    LOG_INFO << "count" << 5;
+    LOG_INFO << "name" << QStringLiteral("a \"b\"");
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].endsWith(QStringLiteral(" count 5 ")), qPrintable(lines[0]));
+    QVERIFY2(lines[1].endsWith(QStringLiteral(" name \"a \\\"b\\\"\" ")), qPrintable(lines[1]));
+}
+
+void TestVYNLogging::messageLoggedInsideArgument()
+{
+    LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        LOG_INFO << "outer" << nestedMessage() << i;
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.size(), 6);
+    QVERIFY(lines[0].endsWith(QStringLiteral(" inner ")));
+    QVERIFY2(lines[1].endsWith(QStringLiteral(" outer \"value\" 0 ")), qPrintable(lines[1]));
+    QVERIFY(lines[5].endsWith(QStringLiteral(" outer \"value\" 2 ")));
+}
+
+void TestVYNLogging::unwritableFileStillReachesStdout()
+{
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("plain")), "p"));
+    setLogFileName(dir.filePath(QStringLiteral("plain/app.log")));
+    startLogging();
+    QVERIFY(isLoggingActive());
+    const QString out = dir.filePath(QStringLiteral("stdout1.txt"));
+    {
+        StdoutToFile redirect(out);
+        LOG_INFO << "still on stdout";
+    }
+    const QStringList lines = fileLines(out);
+    QVERIFY2(lines.size() == 1, qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY(lines.first().endsWith(QStringLiteral(" still on stdout ")));
+    QCOMPARE(readTestFile(dir.filePath(QStringLiteral("plain"))), QByteArray("p"));
+}
+
+void TestVYNLogging::appendsToExistingLog()
+{
+    const QString logFile = dir.filePath(QStringLiteral("existing.log"));
+    QVERIFY(writeTestFile(logFile, "old line\n"));
+    setLogFileName(logFile);
+    startLogging();
+    LOG_INFO << "new line";
+    const QStringList lines = fileLines(logFile);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("old line"));
+    const QRegularExpression pattern(QStringLiteral("^%1 I tst_vynlogging.cpp \\d+ new line $").arg(kTime));
+    QVERIFY2(pattern.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+}
+
+void TestVYNLogging::twoThreadsNeverInterleave()
+{
+    const QString logFile = dir.filePath(QStringLiteral("threads.log"));
+    setLogFileName(logFile);
+    startLogging();
+    const int perThread = 2000;
+    const QString a(300, QLatin1Char('a'));
+    const QString b(300, QLatin1Char('b'));
+    const QString out = dir.filePath(QStringLiteral("stdout2.txt"));
+    {
+        StdoutToFile redirect(out);
+        auto writer = [perThread](const QString &text) {
+            for (int i = 0; i < perThread; ++i)
+                LOG_ERROR << text.toLatin1().constData() << i;
+        };
+        std::thread first(writer, a);
+        std::thread second(writer, b);
+        first.join();
+        second.join();
+    }
+    const QStringList fromFile = fileLines(logFile);
+    const QStringList fromStdout = fileLines(out);
+    QCOMPARE(fromFile.size(), 2 * perThread);
+    QCOMPARE(fromStdout, fromFile);
+    const QRegularExpression whole(QStringLiteral("^%1 E tst_vynlogging.cpp \\d+ (a{300}|b{300}) \\d+ $").arg(kTime));
+    int countA = 0;
+    for (const QString &line : fromFile) {
+        QVERIFY2(whole.match(line).hasMatch(), qPrintable(line.left(200)));
+        countA += line.contains(a) ? 1 : 0;
+    }
+    QCOMPARE(countA, perThread);
+}
+
+void TestVYNLogging::levelNames()
+{
+    QCOMPARE(logLevelName(Trace), QStringLiteral("Trace"));
+    QCOMPARE(logLevelName(Fatal), QStringLiteral("Fatal"));
+    QCOMPARE(logLevelName(6), QString());
+    QCOMPARE(logLevelName(-1), QString());
+    QCOMPARE(logLevelFromName(QStringLiteral("  WARNING\t")), int(Warning));
+    QCOMPARE(logLevelFromName(QStringLiteral("trace")), int(Trace));
+    QCOMPARE(logLevelFromName(QStringLiteral("fatal")), int(Fatal));
+    QCOMPARE(logLevelFromName(QStringLiteral("verbose")), int(Debug));
+}
+
+void TestVYNLogging::platformInfo()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+    LogCapture log;
+    LogPlatformInfo();
+    const QStringList lines = log.lines('I');
+    QCOMPARE(lines.size(), 6);
+    for (const QString &line : lines)
+        QVERIFY(line.mid(15).startsWith(QStringLiteral("vynlogging ")));
+    QCOMPARE(log.count('I', QStringLiteral("Application name: \"VYNKeepwell\"")), 1);
+    QCOMPARE(log.count('I', QStringLiteral("Organisation :")), 1);
+    QCOMPARE(log.count('I', QStringLiteral("Home folder:")), 1);
+    QCOMPARE(log.count('I', QStringLiteral("Data location:")), 1);
+    QCOMPARE(log.count('I', QStringLiteral("Document location:")), 1);
+}
+
+QTEST_GUILESS_MAIN(TestVYNLogging)
+#include "tst_vynlogging.moc"
