@@ -20,7 +20,8 @@ void openFiles(QFile &source, QFile &target, const QString &targetPath)
         LOG_ERROR << "cannot open file for read" << source.fileName();
         throw VYNException(QStringLiteral("cannot open file for read ") + source.fileName());
     }
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: a failed write shows at the call that made it, header included.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         LOG_ERROR << "cannot open file for write" << targetPath;
         throw VYNException(QStringLiteral("cannot open file for write ") + targetPath);
     }
