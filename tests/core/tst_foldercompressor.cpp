@@ -125,6 +125,8 @@ void TestFolderCompressor::roundTripReplacesDestination()
     QVERIFY(writeTestFile(dest + QStringLiteral("/old.txt"), "old"));
     QVERIFY(writeTestFile(dest + QStringLiteral("/olddir/a"), "a"));
     QVERIFY(QFile::link(path(QStringLiteral("outside")), dest + QStringLiteral("/oldlink")));
+    QVERIFY(writeTestFile(path(QStringLiteral("keepdir/k")), "k"));
+    QVERIFY(QFile::link(path(QStringLiteral("keepdir")), dest + QStringLiteral("/olddir/dirlink")));
     QVERIFY(compressor.decompressFolder(archive, dest + QLatin1Char('/')));
 
     const QStringList expected { QStringLiteral("abs->") + path(QStringLiteral("outside")), QStringLiteral("e="),
@@ -132,6 +134,7 @@ void TestFolderCompressor::roundTripReplacesDestination()
         QStringLiteral("x=xx") };
     QCOMPARE(tree(dest), expected);
     QCOMPARE(readTestFile(path(QStringLiteral("outside"))), QByteArray("o"));
+    QCOMPARE(readTestFile(path(QStringLiteral("keepdir/k"))), QByteArray("k")); // old links removed, not followed
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral(".tmp")));
 }
 
