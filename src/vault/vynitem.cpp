@@ -1,0 +1,353 @@
+#include "vynitem.h"
+
+#include "vynexception.h"
+#include "vynitemcontainer.h"
+#include "vynlogging.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QThread>
+
+#include <atomic>
+#include <optional>
+
+namespace {
+
+// Serialises every locker attempt and release of the process, so that "the item is free and no
+// ancestor or descendant is held against it" is one atomic test.
+QRecursiveMutex itemLockMutex;
+
+std::atomic<int> defaultLimit { 20000 };
+
+}
+
+VYNItemTryLocker::VYNItemTryLocker(VYNItem *item, bool write, int timeoutMs, bool probeChildren)
+    : item(item)
+    , lock(item ? item->getLock() : nullptr)
+{
+    if (!item)
+        throw VYNException(10);
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (attempt(write, probeChildren))
+            return;
+        QThread::msleep(5);
+        if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
+            break;
+    }
+    LOG_DEBUG << QThread::currentThreadId() << "Lock timeout  on " << QString();
+    throw VYNException(int(VYNException::LockedCode));
+}
+
+// The tries inside the mutex do not wait: no other locker can change a lock while this thread
+// holds the mutex, so a wait there would only keep everyone else out longer.
+bool VYNItemTryLocker::attempt(bool write, bool probeChildren)
+{
+    std::optional<VYNException> failure;
+    {
+        QMutexLocker guard(&itemLockMutex);
+        locked = write ? lock->tryLockForWrite(0) : lock->tryLockForRead(0);
+        if (!locked)
+            return false;
+        try {
+            const bool parentsFree = !item->checkParentLocks(false, 0);
+            const bool childrenFree = !probeChildren || !item->checkChildLocks(write, 0);
+            probesPassed = parentsFree && childrenFree;
+        } catch (const VYNException &e) {
+            probesPassed = false;
+            LOG_DEBUG << "Waiting for VYNItem to unlock.";
+            if (e.code() != VYNException::LockedCode)
+                failure = e;
+        }
+        if (!probesPassed) {
+            lock->unlock();
+            locked = false;
+        }
+    }
+    if (failure)
+        throw VYNException(*failure);
+    return locked;
+}
+
+VYNItemTryLocker::~VYNItemTryLocker()
+{
+    unlock();
+}
+
+void VYNItemTryLocker::unlock()
+{
+    QMutexLocker guard(&itemLockMutex);
+    if (locked) {
+        lock->unlock();
+        locked = false;
+    }
+}
+
+int VYNItemTryLocker::defaultTimeout()
+{
+    return defaultLimit.load();
+}
+
+void VYNItemTryLocker::setDefaultTimeout(int timeoutMs)
+{
+    defaultLimit.store(timeoutMs);
+}
+
+VYNItem::VYNItem(const QString &name)
+    : name(name)
+    , uuid(QUuid::createUuid())
+    , created(QDateTime::currentDateTime())
+    , modified(created)
+{
+    // Items made on pool threads (index loads) are deleted later on the application's thread.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        if (thread() != app->thread())
+            moveToThread(app->thread());
+    }
+}
+
+VYNItem::~VYNItem() = default;
+
+qint64 VYNItem::getSize()
+{
+    return size;
+}
+
+qint64 VYNItem::getSize_imp()
+{
+    return size;
+}
+
+qint64 VYNItem::getPhysicalSize()
+{
+    return physicalSize;
+}
+
+qint64 VYNItem::getPhysicalSize_imp()
+{
+    return physicalSize;
+}
+
+uint VYNItem::getHash()
+{
+    if (hash == 0)
+        computeHash();
+    return hash;
+}
+
+void VYNItem::computeHash()
+{
+    computeFileHash();
+}
+
+void VYNItem::computeFileHash()
+{
+    uint h = qHash(size, 0);
+    h = qHash(modified, h);
+    hash = nameHash(name, h);
+}
+
+uint VYNItem::nameHash(const QString &name, uint seed)
+{
+    return qHash(name.toLower(), seed);
+}
+
+QString VYNItem::getFullName()
+{
+    if (!parent)
+        return name;
+    const QString base = parent->getFullName();
+    return base.isEmpty() ? name : base + QLatin1Char('/') + name;
+}
+
+QString VYNItem::getPath()
+{
+    VYNItemTryLocker locker(this, false);
+    return getPath_imp();
+}
+
+QString VYNItem::getPath_imp()
+{
+    if (!parent)
+        return name;
+    const QString base = parent->getPath_imp();
+    return base.isEmpty() ? name : base + QLatin1Char('/') + name;
+}
+
+QString VYNItem::getInternalPath()
+{
+    VYNItemTryLocker locker(this, false);
+    return getInternalPath_imp();
+}
+
+QString VYNItem::getInternalPath_imp()
+{
+    if (!parent)
+        return name;
+    return parent->getInternalPath_imp() + QLatin1Char('/') + name;
+}
+
+bool VYNItem::checkChildLocks(bool write, int timeoutMs)
+{
+    RWTryLocker probe(&lock, write, timeoutMs);
+    return false;
+}
+
+bool VYNItem::isVault() const
+{
+    return false;
+}
+
+bool VYNItem::isUnlocked() const
+{
+    return true;
+}
+
+int VYNItem::serialize(QDataStream &out, int format)
+{
+    return serialize_imp(out, format);
+}
+
+int VYNItem::serialize_imp(QDataStream &out, int format)
+{
+    QString parentPath = getParentPath();
+    if (parentPath.isNull())
+        parentPath = QLatin1String(""); // length 0, not the null marker
+    out << qint32(type()) << parentPath << name << uuid << size << physicalSize << created << modified;
+    if (format > 2)
+        out << quint32(hash);
+    return 0;
+}
+
+void VYNItem::deserialize(QDataStream &in, int format)
+{
+    in >> name >> uuid >> size >> physicalSize >> created >> modified;
+    if (format > 2) {
+        quint32 stored = 0;
+        in >> stored;
+        hash = stored;
+    }
+}
+
+VYNVault *VYNItem::asVault()
+{
+    return nullptr;
+}
+
+void VYNItem::setName_imp(const QString &newName)
+{
+    const QString oldName = name;
+    name = newName;
+    if (parent)
+        parent->childRenamed(this, oldName);
+}
+
+void VYNItem::setName(const QString &newName)
+{
+    VYNItemTryLocker locker(this, true);
+    setName_imp(newName);
+}
+
+void VYNItem::setCreated(const QDateTime &date)
+{
+    created = date;
+    if (parent && parent->created < date)
+        parent->setCreated(date);
+}
+
+void VYNItem::setModified(const QDateTime &date)
+{
+    if (!(modified < date))
+        return;
+    modified = date;
+    if (parent)
+        parent->setModified(date);
+}
+
+QString VYNItem::getParentPath()
+{
+    return parent ? parent->getPath_imp() : QLatin1String("");
+}
+
+VYNItemContainer *VYNItem::vaultContainer() const
+{
+    for (const VYNItem *item = this; item; item = item->parent) {
+        // Only containers answer 3.
+        if (item->type() == TypeVault)
+            return static_cast<VYNItemContainer *>(const_cast<VYNItem *>(item));
+    }
+    return nullptr;
+}
+
+int VYNItem::getVault(VYNVault *&out)
+{
+    VYNItemContainer *container = vaultContainer();
+    VYNVault *vault = container ? container->asVault() : nullptr;
+    if (!vault)
+        return 1;
+    out = vault;
+    return 0;
+}
+
+QMutex *VYNItem::getVaultMutex() const
+{
+    for (const VYNItem *item = this; item; item = item->parent) {
+        const int t = item->type();
+        if (t == TypeVault || t == TypeRoot)
+            return item->vaultMutex;
+    }
+    return nullptr;
+}
+
+int VYNItem::incrementOpenCount()
+{
+    VYNItemTryLocker locker(this, true);
+    return ++openCount;
+}
+
+int VYNItem::decrementOpenCount()
+{
+    VYNItemTryLocker locker(this, true);
+    return --openCount;
+}
+
+bool VYNItem::checkParentLocks(bool write, int timeoutMs)
+{
+    RWTryLocker own(&lock, write, timeoutMs);
+    if (parent)
+        parent->checkParentLocks(write, timeoutMs);
+    return false;
+}
+
+bool VYNItem::isSafeName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+void VYNItem::dispose(VYNItem *item)
+{
+    if (!item)
+        return;
+    if (QCoreApplication::instance())
+        item->deleteLater();
+    else
+        delete item;
+}
+
+bool operator==(VYNItem &a, VYNItem &b)
+{
+    // The stored fields, not the getters: a container's getters would sum (and load) its subtree.
+    return a.type() == b.type() && a.name == b.name && a.uuid == b.uuid && a.size == b.size
+        && a.physicalSize == b.physicalSize && a.created == b.created && a.modified == b.modified;
+}
+
+QDataStream &operator<<(QDataStream &out, VYNItem *item)
+{
+    out << item->getName() << item->getUuid() << item->getSize() << item->getPhysicalSize() << item->getCreated()
+        << item->getModified();
+    return out;
+}

@@ -1,0 +1,145 @@
+#ifndef VYNITEM_H
+#define VYNITEM_H
+
+#include "rwtrylocker.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+class QMutex;
+class VYNItem;
+class VYNItemContainer;
+class VYNVault;
+
+// Takes one item's lock and, in the same step under one process-wide mutex, makes sure no
+// ancestor (and, when asked, no descendant) is held against it by another thread. Polls every
+// 5 ms and throws VYNException code 13 when the limit passes; -1 waits without limit.
+class VYNItemTryLocker
+{
+public:
+    VYNItemTryLocker(VYNItem *item, bool write, int timeoutMs = defaultTimeout(), bool probeChildren = false);
+    ~VYNItemTryLocker();
+    VYNItemTryLocker(const VYNItemTryLocker &) = delete;
+    VYNItemTryLocker &operator=(const VYNItemTryLocker &) = delete;
+
+    // Early release; the destructor then has nothing left to do.
+    void unlock();
+    bool isLocked() const { return locked; }
+
+    // The limit of every locked item operation (20000 ms); tests lower it.
+    static int defaultTimeout();
+    static void setDefaultTimeout(int timeoutMs);
+
+private:
+    bool attempt(bool write, bool probeChildren);
+
+    VYNItem *item;
+    RecursiveReadWriteLock *lock;
+    bool locked = false;
+    bool probesPassed = false;
+};
+
+// A node of the item tree: the root, vaults, folders and files.
+class VYNItem : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum { TypeFile = 1, TypeFolder = 2, TypeVault = 3, TypeRoot = 7, TypeContainer = 12 };
+
+    explicit VYNItem(const QString &name);
+    ~VYNItem() override;
+
+    virtual qint64 getSize();
+    virtual qint64 getSize_imp();
+    virtual qint64 getPhysicalSize();
+    virtual qint64 getPhysicalSize_imp();
+    virtual uint getHash();
+    virtual void computeHash();
+    virtual QString getFullName();
+    virtual QString getPath();
+    virtual QString getPath_imp();
+    virtual QString getInternalPath();
+    virtual QString getInternalPath_imp();
+    virtual bool checkChildLocks(bool write, int timeoutMs);
+    virtual int type() const = 0;
+    virtual bool isRoot() const = 0;
+    virtual bool canAddFolders() const = 0;
+    virtual bool canAddFiles() const = 0;
+    virtual bool isVault() const;
+    virtual bool isUnlocked() const;
+    // Return 0, or the result of the folder index save a container's record triggers.
+    virtual int serialize(QDataStream &out, int format);
+    virtual int serialize_imp(QDataStream &out, int format);
+    // Reads the record body (name to hash); type and parent path were read by the caller.
+    virtual void deserialize(QDataStream &in, int format);
+    // Answered by the vault class itself; getVault relies on it.
+    virtual VYNVault *asVault();
+
+    QString getName() const { return name; }
+    void setName_imp(const QString &newName);
+    void setName(const QString &newName);
+    QUuid getUuid() const { return uuid; }
+    void setUuid(const QUuid &id) { uuid = id; }
+    QDateTime getCreated() const { return created; }
+    QDateTime getModified() const { return modified; }
+    void setSize(qint64 value) { size = value; }
+    void setPhysicalSize(qint64 value) { physicalSize = value; }
+    // Raise the ancestors' dates where they are older; modification dates only move forward.
+    void setCreated(const QDateTime &date);
+    void setModified(const QDateTime &date);
+    QString getParentPath();
+    VYNItemContainer *getParent() const { return parent; }
+
+    // 0 and the vault above (or this) item; 1 and out unchanged when there is none.
+    int getVault(VYNVault *&out);
+    // The nearest container of type 3 from this item up, or null.
+    VYNItemContainer *vaultContainer() const;
+    QMutex *getVaultMutex() const;
+
+    int incrementOpenCount();
+    int decrementOpenCount();
+    int getOpenCount() const { return openCount; }
+
+    bool checkParentLocks(bool write, int timeoutMs);
+    RecursiveReadWriteLock *getLock() { return &lock; }
+
+    // Names read from index files or given to an item end up in paths: none may be empty, "."
+    // or "..", or hold "/" or NUL. Other characters stay allowed for older vaults.
+    static bool isSafeName(const QString &name);
+
+    // Deletes a detached item on the application's thread, where the holders of raw pointers
+    // (models, watcher, index, FUSE handles) have been told; at once when there is no application.
+    static void dispose(VYNItem *item);
+
+protected:
+    void computeFileHash();
+    // The string step of the item hash, shared by files and containers.
+    static uint nameHash(const QString &name, uint seed);
+
+    QString name;
+    QUuid uuid;
+    qint64 size = 0;
+    qint64 physicalSize = 0;
+    QDateTime created;
+    QDateTime modified;
+    VYNItemContainer *parent = nullptr;
+    QMutex *vaultMutex = nullptr;
+    int openCount = 0;
+    RecursiveReadWriteLock lock;
+    bool sizeDirty = false;
+    uint hash = 0;
+
+    friend class VYNItemContainer;
+    friend bool operator==(VYNItem &a, VYNItem &b);
+};
+
+bool operator==(VYNItem &a, VYNItem &b);
+
+// Fields 3-8 of the record: no type, parent path or hash.
+QDataStream &operator<<(QDataStream &out, VYNItem *item);
+
+#endif

@@ -1,0 +1,159 @@
+#ifndef VYNITEMCONTAINER_H
+#define VYNITEMCONTAINER_H
+
+#include "utils.h"
+#include "vynitem.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMultiHash>
+#include <QMutex>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class VYNFile;
+class VYNFolder;
+
+// An item with children: the base of folders, vaults and the root. Public operations take the
+// container's lock and call their "_imp" twin; code that already holds the lock calls the twin.
+class VYNItemContainer : public VYNItem
+{
+    Q_OBJECT
+
+public:
+    VYNItemContainer(const QString &name, VYNItemContainer *parent);
+    ~VYNItemContainer() override;
+
+    qint64 getSize() override;
+    qint64 getSize_imp() override;
+    qint64 getPhysicalSize() override;
+    qint64 getPhysicalSize_imp() override;
+    void computeHash() override;
+    bool checkChildLocks(bool write, int timeoutMs) override;
+    int type() const override;
+    int serialize(QDataStream &out, int format) override;
+    int serialize_imp(QDataStream &out, int format) override;
+    void deserialize(QDataStream &in, int format) override;
+
+    virtual qint64 recalcSize();
+    qint64 recalcSize_imp();
+    virtual VYNFolder *addFolder(const QString &name);
+    virtual VYNFolder *addFolder_imp(const QString &name);
+    virtual VYNFile *addFile(const QString &sourcePath);
+    virtual VYNFile *addFile_imp(const QString &sourcePath);
+    virtual VYNFile *newFile();
+    virtual VYNFile *newFile_imp();
+    virtual int childCount_imp();
+    virtual int childCount();
+    virtual int folderCount_imp();
+    virtual int folderCount();
+    virtual void renameItem(const QString &oldName, const QString &newName);
+    virtual void renameItem_imp(const QString &oldName, const QString &newName);
+    virtual bool removeItem_imp(const QString &name);
+    virtual bool removeItem(const QString &name);
+    virtual int save() const;
+    virtual int save_imp();
+    virtual int load();
+    virtual int load_imp();
+    virtual void setLoaded(bool value);
+    virtual int countFiles(VYNItemContainer *c = nullptr);
+    virtual void updateHash();
+
+    // What the vault above a container tells it; a tree without a vault has no storage.
+    virtual int getFormatVersion() const;
+    virtual int getTargetFormatVersion() const;
+    virtual QString getVaultDir_imp() const;
+    virtual void removeIndexWatcher_imp(const QString &path);
+
+    // Lookups ignore letter case and read a never-loaded container first.
+    VYNItem *findChild(const QString &name);
+    bool contains_imp(const QString &name);
+    bool contains(const QString &name);
+    VYNItem *childAt_imp(int i);
+    VYNItem *childAt(int i);
+    VYNItemContainer *findContainerByPath_imp(const QString &path);
+    VYNItemContainer *findContainerByPath(const QString &path);
+    VYNItem *findItem(const QString &path);
+    VYNItem *findSameItem(VYNItem *item);
+
+    void addItem_imp(VYNItem *item);
+    void addItem(VYNItem *item);
+    void removeChild_imp(const QString &name);
+    void removeChild(const QString &name);
+    void removeChildItem_imp(VYNItem *item);
+    void removeChildItem(VYNItem *item);
+    void freeChild(VYNItem *item);
+    void clear_imp();
+    void clear();
+    void deleteAll_imp();
+    void deleteAll();
+    void setSaveNeeded();
+    bool isSaveNeeded() const { return saveNeeded.load(); }
+    bool isLoaded() const { return loaded.load(); }
+    QDateTime getIndexTime() const { return indexTime; }
+    void sort(int column, int order);
+    void sort_imp(int column, int order);
+    QString makeUniqueName(const QString &name);
+
+    // Reads one item record; null for a record of another type or a damaged one.
+    static VYNItem *readItem(QDataStream &in, int format, VYNItemContainer *parent);
+    // Post-order over this container and the folders and vaults below it; false when stopped.
+    bool forEachContainer(const std::function<void(VYNItemContainer *)> &callback,
+        const std::atomic<int> *stop = nullptr);
+    static bool collectTransferEntries(const QList<VYNItem *> &items, TransferList &out, const QString &targetBase,
+        qint64 &totalSize);
+    static QList<VYNItem *> collectItems(const QList<VYNItem *> &items, const QString &basePath, QStringList &paths);
+    static bool isValidFileName(const QString &name);
+    // The folder index of a container: its current place, or with targetPlace the place of the
+    // format an upgrade is moving to.
+    static QString getIndexFilePhysicalName(VYNItemContainer *container, bool targetPlace);
+
+protected:
+    // Installs a loaded children list in file order.
+    void setChildren_imp(const QList<VYNItem *> &items);
+    // Detaches without marking a save: the record read again equals the child.
+    bool takeChild_imp(VYNItem *item);
+
+    QList<VYNItem *> children;
+    std::atomic<bool> loaded { false };
+    std::atomic<bool> saveNeeded { true };
+    QDateTime indexTime;
+
+private:
+    friend class VYNItem;
+
+    void ensureLoaded(bool throughSlot);
+    int runLoad(bool throughSlot);
+    QList<VYNItem *> lockedChildren();
+    void appendChild_imp(VYNItem *item);
+    VYNItem *takeChildAt_imp(int i);
+    VYNItem *firstNamed(const QString &name) const;
+    void childRenamed(VYNItem *item, const QString &oldName);
+    void forgetIndexWatch();
+    void retire(VYNItem *item);
+    static void discardUnattached(VYNItem *item);
+
+    // Case-folded name to child, so that lookups and unique names do not scan the siblings.
+    QMultiHash<QString, VYNItem *> nameIndex;
+    // Serialises the first load of this container; loaderThread lets that load's own lookups through.
+    QMutex loadGuard;
+    std::atomic<Qt::HANDLE> loaderThread { nullptr };
+};
+
+class VYNFolder : public VYNItemContainer
+{
+    Q_OBJECT
+
+public:
+    VYNFolder(VYNItemContainer *parent, const QString &name);
+    ~VYNFolder() override;
+
+    int type() const override;
+    bool isRoot() const override;
+    bool canAddFolders() const override;
+    bool canAddFiles() const override;
+};
+
+#endif
