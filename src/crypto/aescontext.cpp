@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const EVP_CIPHER *cipher(bool counterMode)
@@ -168,6 +172,13 @@ void AesContext::encryptBlocks(const unsigned char *in, unsigned char *out, std:
 void xorBytes(unsigned char *target, const unsigned char *source, std::size_t length)
 {
     std::size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= length; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(target + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(target + i), _mm_xor_si128(a, b));
+    }
+#endif
     for (; i + sizeof(std::uint64_t) <= length; i += sizeof(std::uint64_t)) {
         std::uint64_t a;
         std::uint64_t b;

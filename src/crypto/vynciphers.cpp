@@ -44,34 +44,37 @@ quint64 counterLow(const unsigned char *counter)
 
 // S(b) ^= AES(counter block b XOR w) for the stream bytes [skip, skip + length) counted from
 // the first block; with the plain counter stream this makes the buffer cipher of ids 2-4.
+// Blocks go in groups of 256 aligned block numbers: within a group only the last byte of the
+// block number changes, so each input block is a copied template with one byte set.
 void mixSlice(const AesContext &aes, const unsigned char *counter, int skip, unsigned char *data, size_t length,
               const unsigned char *w)
 {
-    enum { Batch = 256 };
-    unsigned char blocks[Batch * AesContext::BlockSize];
-    quint64 high;
-    quint64 wLow;
-    std::memcpy(&high, counter, 8);
-    std::memcpy(&wLow, w + 8, 8);
-    quint64 wHigh;
-    std::memcpy(&wHigh, w, 8);
-    high ^= wHigh;
-    const quint64 low = counterLow(counter);
+    enum { Group = 256 };
+    unsigned char blocks[Group * AesContext::BlockSize];
+    unsigned char pattern[AesContext::BlockSize];
+    const quint64 first = counterLow(counter);
     const size_t end = size_t(skip) + length;
     const size_t blockCount = (end + AesContext::BlockSize - 1) / AesContext::BlockSize;
-    for (size_t first = 0; first < blockCount; first += Batch) {
-        const size_t count = qMin<size_t>(Batch, blockCount - first);
+    for (size_t done = 0; done < blockCount;) {
+        const quint64 number = first + done;
+        const quint64 groupStart = number & ~quint64(Group - 1);
+        const unsigned within = unsigned(number - groupStart);
+        const size_t count = qMin<size_t>(Group - within, blockCount - done);
+        std::memcpy(pattern, counter, 8);
+        qToBigEndian<quint64>(groupStart, pattern + 8);
+        for (int i = 0; i < AesContext::BlockSize; ++i)
+            pattern[i] ^= w[i];
         for (size_t j = 0; j < count; ++j) {
             unsigned char *block = blocks + j * AesContext::BlockSize;
-            const quint64 number = qToBigEndian<quint64>(low + first + j) ^ wLow;
-            std::memcpy(block, &high, 8);
-            std::memcpy(block + 8, &number, 8);
+            std::memcpy(block, pattern, AesContext::BlockSize);
+            block[15] = pattern[15] ^ uchar(within + j);
         }
         aes.encryptBlocks(blocks, blocks, count);
-        const size_t streamStart = first * AesContext::BlockSize;
+        const size_t streamStart = done * AesContext::BlockSize;
         const size_t from = qMax(streamStart, size_t(skip));
         const size_t to = qMin(streamStart + count * AesContext::BlockSize, end);
         xorBytes(data + (from - size_t(skip)), blocks + (from - streamStart), to - from);
+        done += count;
     }
     OPENSSL_cleanse(blocks, sizeof blocks);
 }
