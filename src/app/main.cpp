@@ -1,6 +1,8 @@
+#include "fileutils.h"
 #include "vynlogging.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <openssl/crypto.h>
@@ -13,8 +15,10 @@ int main(int argc, char *argv[])
 
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("-d")) || args.contains(QStringLiteral("-dd"))) {
-        setLogFileName(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                       + QCoreApplication::applicationName() + QStringLiteral(".log"));
+        QString folder = QCoreApplication::applicationDirPath();
+        if (!FileUtils::isWritableFolder(folder))
+            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        setLogFileName(folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".log"));
         setLogLevel(Debug);
         startLogging();
     }
