@@ -4,6 +4,7 @@
 #include "vynexception.h"
 #include "vynfile.h"
 #include "vynlogging.h"
+#include "vynvault.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -418,6 +419,13 @@ void VYNItemContainer::setSaveNeeded()
         c->saveNeeded.store(true);
 }
 
+int VYNItemContainer::moveIndexToCurrentFormat(VYNItemContainer *container, QStringList *oldFiles)
+{
+    Q_UNUSED(container)
+    Q_UNUSED(oldFiles)
+    return 0;
+}
+
 // ---- sizes and hash -------------------------------------------------------------------------
 
 qint64 VYNItemContainer::getSize()
@@ -709,6 +717,24 @@ bool VYNItemContainer::isValidFileName(const QString &name)
 }
 
 // ---- creating children ----------------------------------------------------------------------
+
+VYNVault *VYNItemContainer::addVault(const QString &name, const QString &vaultDir, int cipherId, const VYNKey &key)
+{
+    VYNItemTryLocker locker(this, true);
+    // The name comes from the unencrypted "version.dat" and is joined to folder paths.
+    if (!isSafeName(name)) {
+        LOG_ERROR << "invalid vault name" << name;
+        throw VYNException(3);
+    }
+    QString unique = name;
+    if (contains_imp(name)) {
+        LOG_ERROR << "Name already exists";
+        unique = makeUniqueName(name);
+    }
+    auto *vault = new VYNVault(this, unique, vaultDir, cipherId, key);
+    appendChild_imp(vault);
+    return vault;
+}
 
 VYNFolder *VYNItemContainer::addFolder(const QString &name)
 {

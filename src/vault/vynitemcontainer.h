@@ -15,6 +15,8 @@
 
 class VYNFile;
 class VYNFolder;
+class VYNKey;
+class VYNVault;
 
 // An item with children: the base of folders, vaults and the root. Public operations take the
 // container's lock and call their "_imp" twin; code that already holds the lock calls the twin.
@@ -39,6 +41,8 @@ public:
 
     virtual qint64 recalcSize();
     qint64 recalcSize_imp();
+    // Refuses names that could leave the folder they are joined to (code 3).
+    virtual VYNVault *addVault(const QString &name, const QString &vaultDir, int cipherId, const VYNKey &key);
     virtual VYNFolder *addFolder(const QString &name);
     virtual VYNFolder *addFolder_imp(const QString &name);
     virtual VYNFile *addFile(const QString &sourcePath);
@@ -109,6 +113,9 @@ public:
     // The folder index of a container: its current place, or with targetPlace the place of the
     // format an upgrade is moving to.
     static QString getIndexFilePhysicalName(VYNItemContainer *container, bool targetPlace);
+    // Rewrites a container's index at the target place. The old file is deleted, or with
+    // oldFiles given, its path is handed there for the caller to delete later.
+    static int moveIndexToCurrentFormat(VYNItemContainer *container, QStringList *oldFiles = nullptr);
 
 protected:
     // Installs a loaded children list in file order.

@@ -1,0 +1,62 @@
+#ifndef VAULTSERVICES_H
+#define VAULTSERVICES_H
+
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class VYNItem;
+class VYNItemContainer;
+class VYNKey;
+
+// What the item model and the views call upward in the main window. MainWindow implements it;
+// tests fake it.
+class MainWindowServices
+{
+public:
+    virtual ~MainWindowServices() = default;
+
+    virtual bool isFolderWritable(const QFileInfo &entry) = 0;
+    virtual void refreshLocalView(const QString &path) = 0;
+    virtual void selectCurrentFolderInTree() = 0;
+    // Icon: 1 information, 2 warning, 4 question. The index of the clicked button, -1 for none.
+    virtual int showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons) = 0;
+    virtual void saveChanges(VYNItemContainer *container) = 0;
+    virtual bool copyMoveItems(const QStringList &sources, const QString &targetFolder, bool move) = 0;
+    virtual bool confirmFileDelete() = 0;
+    virtual void showContainer(VYNItemContainer *container) = 0;
+    virtual void saveAndShowContainer(const QString &containerPath) = 0;
+    virtual void unloadVaultsIfLocked() = 0;
+    virtual void decryptItems(const QList<VYNItem *> &items, const QString &targetFolder) = 0;
+    virtual bool encryptItems(const QString &containerPath, const QStringList &sources) = 0;
+};
+
+// Process-wide values the main window sets at start-up and logon. Set on the GUI thread before
+// any worker runs; read from any thread.
+namespace VaultServices {
+
+// The key of the vault list, derived from the user's password; zeroed by clearMasterKey.
+bool hasMasterKey();
+VYNKey masterKey();
+void setMasterKey(const VYNKey &key);
+void clearMasterKey();
+
+// The "MountType" setting: 0 no FUSE worker, 1 worker and mount, other values worker only.
+int mountType();
+void setMountType(int type);
+
+// The folder that holds "filesystem.dat".
+QString settingsFolder();
+void setSettingsFolder(const QString &folder);
+QString vaultListFileName();
+
+MainWindowServices *mainWindow();
+void setMainWindow(MainWindowServices *window);
+
+// Back to the start-up state, for tests.
+void reset();
+
+}
+
+#endif

@@ -1,0 +1,171 @@
+#ifndef VYNVAULT_H
+#define VYNVAULT_H
+
+#include "vynciphers.h"
+#include "vynitemcontainer.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QStringList>
+
+class FuseWorker;
+class VYNCryptoFile;
+class QFileSystemWatcher;
+class QTimer;
+
+// Where a vault folder lies; stored as a 32-bit integer. 1 is only read, never assigned.
+enum VaultType : qint32 {
+    VaultTypeUndefined = 0,
+    VaultTypeUsbOld = 1,
+    VaultTypeUsb = 2,
+    VaultTypeLocal = 3,
+    VaultTypeNetwork = 4
+};
+
+QDataStream &operator<<(QDataStream &out, const VaultType &type);
+QDataStream &operator>>(QDataStream &in, VaultType &type);
+
+// One index file reported changed that was missing when the report was handled.
+struct PendingIndex {
+    QString path;
+    QElapsedTimer timer;
+};
+
+// One encrypted store of user files in a folder of its own: owns the key, reads and writes
+// "index.dat" and "version.dat", resolves in-vault paths and mounts itself when loaded.
+class VYNVault : public VYNItemContainer
+{
+    Q_OBJECT
+
+public:
+    enum { CurrentFormatVersion = 3 };
+
+    // Only VYNItemContainer::addVault constructs vaults.
+    VYNVault(VYNItemContainer *parent, const QString &name, const QString &vaultDir, int cipherId, const VYNKey &key);
+    ~VYNVault() override;
+
+    QString getInternalPath() override;
+    QString getInternalPath_imp() override;
+    int type() const override;
+    bool isRoot() const override;
+    bool canAddFolders() const override;
+    bool canAddFiles() const override;
+    bool isVault() const override;
+    bool isUnlocked() const override;
+    VYNVault *asVault() override;
+    int serialize(QDataStream &out, int format) override;
+    int save() const override;
+    int load() override;
+    int load_imp() override;
+    void setLoaded(bool value) override;
+    virtual int getCipherId() const;
+    virtual bool indexExists() const;
+
+    // What the folder indexes below ask of their vault.
+    int getFormatVersion() const override;
+    int getTargetFormatVersion() const override;
+    QString getVaultDir_imp() const override;
+    void removeIndexWatcher_imp(const QString &path) override;
+
+    const VYNKey &getKey() const { return key; }
+    VaultType getVaultType() const { return vaultType; }
+    void setVaultType(VaultType type) { vaultType = type; }
+    int getFileSystemType() const { return fileSystemType; }
+    // The version folder indexes are written in: during an upgrade the target's.
+    int getWriteFormatVersion() const;
+
+    // Files and folders.
+    QString getVaultDir();
+    void setVaultDir(const QString &dir);
+    bool vaultDirExists();
+    QString getIndexFileName();
+    QString getVersionFileName();
+    QString getSyncListFileName();
+    QString getKeyChainFileName();
+    int createStorageDirs();
+    bool isMounted() const;
+    QString getMountDir() const;
+    void setMountDir(const QString &dir);
+
+    // Version file; both return false on success.
+    bool saveVaultVersion();
+    bool readVaultVersion();
+    // Rewrites every index in the current format; 0 on success.
+    int upgradeVault();
+
+    // Deletes the children without saving, stops the mount and forgets the index watch list.
+    void unload();
+    void startTimers();
+    void stopTimers();
+
+    // Marks the vault as needing a save.
+    void setSaveNeeded_imp();
+    void setSaveNeeded();
+
+    // Index watch list: every index file of the loaded vault with its owner.
+    void addIndexWatcher_imp(VYNItemContainer *owner, const QString &path);
+    void addIndexWatcher(VYNItemContainer *owner, const QString &path);
+    void removeIndexWatcher(const QString &path);
+    bool isIndexWatched(const QString &path) const;
+    int indexWatchCount() const;
+
+    // Serialises this vault's saves: "index.dat" and every folder index.
+    QRecursiveMutex *getSaveMutex() const { return &saveMutex; }
+
+    // In-vault paths ("/", "/a/b").
+    VYNItemContainer *findFolderByPath(const QString &path);
+    // The caller owns the locker; null when the path does not resolve. -1 waits for ever.
+    VYNItemTryLocker *getItem(const QString &path, bool write, int timeoutMs, bool probeChildren);
+    bool removeItemByPath(const QString &path);
+    bool removeItemByPath_imp(const QString &path);
+    VYNItem *createFileAt(const QString &parentPath, const QString &name);
+
+    void reportSyncProgress(const QString &text);
+
+signals:
+    void vaultRefresh(QString folderPath);
+    void itemSyncProgress(QString name);
+    void itemSyncScan(uint total);
+    void syncDone();
+    void itemArchiveScan(int total);
+    void vaultDamaged(VYNVault *vault);
+    void vaultChanged(VYNVault *vault);
+
+public slots:
+    void heartbeat();
+    void on_indexChanged(QString path);
+
+private:
+    int saveIndex();
+    int readIndex(VYNCryptoFile &file, int storedVersion);
+    VYNItemTryLocker *getItemAttempt(const QString &path, bool write, bool probeChildren);
+    void clearIndexWatch();
+    // QFileSystemWatcher belongs to the vault's thread; other threads queue their changes.
+    void watchPath(const QString &path, bool add);
+
+    VYNKey key;
+    int cipherId;
+    int fileSystemType = 0;
+    VaultType vaultType = VaultTypeUndefined;
+    FuseWorker *fuseWorker = nullptr;
+    QString mountDir;
+    QList<PendingIndex *> pendingIndexes;
+    QStringList damagedIndexes;
+    QString vaultDir;
+    int syncCount = 0;
+    bool saveRunning = false;
+    bool refreshPending = false;
+    QString pendingRefreshPath;
+    QTimer *heartbeatTimer = nullptr;
+    QElapsedTimer *saveTimer = nullptr;
+    QFileSystemWatcher *indexWatcher = nullptr;
+    QHash<QString, VYNItemContainer *> indexWatchMap;
+    mutable QMutex watchMutex;
+    mutable QRecursiveMutex saveMutex;
+    int formatVersion = CurrentFormatVersion;
+    int targetFormatVersion = 0;
+};
+
+#endif
