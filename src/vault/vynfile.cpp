@@ -1,9 +1,42 @@
 #include "vynfile.h"
 
+#include "filecipher.h"
 #include "fileutils.h"
 #include "vynexception.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QFileInfo>
+
+#include <openssl/rand.h>
+
+#include <cstring>
+
+namespace {
+
+const qint64 chunkSize = 65536;
+// The cipher takes an int length; longer calls simply move less, as a short read may.
+const qint64 maxTransfer = qint64(1) << 30;
+
+qint64 plainSizeOf(qint64 storedSize)
+{
+    return storedSize < FileHeaderSize ? 0 : storedSize - FileHeaderSize;
+}
+
+// The whole-file cipher's results as the codes of the item model's exception.
+int exceptionCode(int cipherResult)
+{
+    switch (cipherResult) {
+    case 14:
+    case 15:
+        return cipherResult;
+    default:
+        return 18;
+    }
+}
+
+} // namespace
 
 VYNFile::VYNFile(VYNItemContainer *parent)
     : VYNItem(QStringLiteral("file"))
@@ -30,7 +63,11 @@ VYNFile::VYNFile(VYNItemContainer *parent, const QString &sourcePath)
     modified = created;
 }
 
-VYNFile::~VYNFile() = default;
+VYNFile::~VYNFile()
+{
+    if (file.isOpen())
+        file.close();
+}
 
 int VYNFile::type() const
 {
@@ -71,4 +108,270 @@ QString VYNFile::getFullPhysicalFileName()
 {
     VYNItemTryLocker locker(this, false);
     return getFullPhysicalFileName_imp();
+}
+
+// ---- whole-file transfer ----------------------------------------------------------------------
+
+void VYNFile::encrypt(const QString &sourcePath)
+{
+    if (!QFileInfo::exists(sourcePath))
+        throw VYNException(tr("File %1 does not exist").arg(sourcePath));
+    VYNVault *vault = vaultAbove();
+    if (!vault)
+        return;
+    const QString storage = getFullPhysicalFileName_imp();
+    FileUtils::mkpath(FileUtils::absolutePath(storage));
+    // The cipher writes "<storage>.tmp" and renames it, so the old content stays until then.
+    const int result = encryptFile(sourcePath, storage, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
+    if (result != 0) {
+        LOG_ERROR << "encrypting" << sourcePath << "failed with" << result;
+        throw VYNException(exceptionCode(result));
+    }
+    size = FileUtils::fileSize(sourcePath);
+    created = FileUtils::created(sourcePath);
+    modified = FileUtils::lastModified(sourcePath);
+    physicalSize = FileUtils::fileSize(storage);
+    parent->setSaveNeeded();
+    parent->setModified(modified);
+}
+
+void VYNFile::decrypt(const QString &targetPath)
+{
+    const QString storage = getFullPhysicalFileName_imp();
+    if (storage.isEmpty() || !QFileInfo::exists(storage))
+        throw VYNException(QStringLiteral("Encrypted file doesn't exist."));
+    VYNVault *vault = nullptr;
+    if (getVault(vault) != 0) {
+        LOG_ERROR << "getVault failed d";
+        return;
+    }
+    // Written beside the target and renamed over it: an existing target stays until then.
+    const int result = decryptFile(storage, targetPath, vault->getCipherId(), vault->getKey());
+    if (result != 0) {
+        LOG_ERROR << "decrypting to" << targetPath << "failed with" << result;
+        if (result == 14 && QFileInfo::exists(targetPath))
+            throw VYNException(tr("File [%1] is locked.\nPlease close the application which is locking that file and "
+                                  "then try again.")
+                                   .arg(targetPath));
+        throw VYNException(exceptionCode(result));
+    }
+    FileUtils::setModificationTime(targetPath, modified);
+}
+
+// ---- positioned access ------------------------------------------------------------------------
+
+VYNVault *VYNFile::vaultAbove()
+{
+    VYNVault *vault = nullptr;
+    if (getVault(vault) != 0) {
+        LOG_ERROR << "getVault failed";
+        return nullptr;
+    }
+    return vault;
+}
+
+void VYNFile::openStorage(QIODevice::OpenMode mode)
+{
+    // Unbuffered: the data moves in large chunks and a failed write shows at its call.
+    if (!file.open(mode | QIODevice::Unbuffered)) {
+        LOG_ERROR << "cannot open file" << file.fileName();
+        forgetKey();
+        throw VYNException(QStringLiteral("cannot open file ") + file.fileName());
+    }
+}
+
+bool VYNFile::open(QIODevice::OpenMode mode)
+{
+    if (file.isOpen())
+        file.close();
+    file.setFileName(getFullPhysicalFileName_imp());
+    std::memset(iv, 0, sizeof iv);
+    wrote = false;
+    VYNVault *vault = vaultAbove();
+    if (!vault)
+        return false;
+    key.emplace(vault->getKey());
+    cipherId = vault->getCipherId();
+
+    const qint64 existing = FileUtils::fileSizeOrZero(file.fileName());
+    if (existing > 0) {
+        if (existing < FileHeaderSize) {
+            LOG_ERROR << "Something wrong here, no valid header found";
+            forgetKey();
+            return false;
+        }
+        openStorage(QIODevice::ReadOnly);
+        if (readFileHeader(&file, iv, nullptr, nullptr, cipherId, *key) != 0) {
+            LOG_ERROR << "Error during readFileHeader";
+            file.close();
+            forgetKey();
+            return false;
+        }
+        if (mode & QIODevice::WriteOnly) {
+            file.close();
+            // A plain write-only open would truncate the file, header and all.
+            openStorage((mode | QIODevice::ReadOnly) & ~QIODevice::Truncate);
+            if ((mode & QIODevice::Truncate) && existing > FileHeaderSize) {
+                file.resize(FileHeaderSize);
+                wrote = true;
+            }
+        }
+        storageSize = file.size();
+        file.seek(FileHeaderSize);
+    } else {
+        // Items made empty have no storage folder yet.
+        FileUtils::mkpath(FileUtils::absolutePath(file.fileName()));
+        openStorage(mode);
+        if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
+            LOG_ERROR << "Could not create random bytes.";
+            file.close();
+            forgetKey();
+            return false;
+        }
+        if (writeFileHeader(&file, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key) != 0) {
+            LOG_ERROR << "error during writeFileHeader";
+            file.close();
+            forgetKey();
+            return false;
+        }
+        storageSize = FileHeaderSize;
+        wrote = true;
+    }
+    position = FileHeaderSize;
+    return true;
+}
+
+bool VYNFile::isOpen() const
+{
+    return file.isOpen();
+}
+
+bool VYNFile::seek(qint64 offset)
+{
+    position = offset + FileHeaderSize;
+    return file.seek(position);
+}
+
+qint64 VYNFile::read(char *buffer, qint64 size)
+{
+    if (!vaultAbove())
+        return 0;
+    if (!key)
+        return -1;
+    const qint64 p = file.pos();
+    const qint64 n = file.read(buffer, qMin(size, maxTransfer));
+    if (n > 0) {
+        position += n;
+        decryptBuffer(buffer, int(n), quint64(p), iv, cipherId, *key);
+    }
+    return n;
+}
+
+// Extends the storage file to `end` with encrypted zeros, so the gap reads back as zeros.
+bool VYNFile::writeZerosUpTo(qint64 end)
+{
+    if (zeros.isEmpty())
+        zeros.resize(int(chunkSize));
+    if (!file.seek(storageSize))
+        return false;
+    for (qint64 at = storageSize; at < end;) {
+        const int n = int(qMin(chunkSize, end - at));
+        std::memset(zeros.data(), 0, size_t(n));
+        encryptBuffer(zeros.data(), n, quint64(at), iv, cipherId, *key);
+        if (file.write(zeros.constData(), n) != n) {
+            LOG_ERROR << "error writing file" << file.fileName() << file.errorString();
+            takeStorageSize(file.size());
+            return false;
+        }
+        at += n;
+        takeStorageSize(at);
+    }
+    wrote = true;
+    return true;
+}
+
+void VYNFile::takeStorageSize(qint64 storedSize)
+{
+    storageSize = storedSize;
+    physicalSize = storedSize;
+    size = plainSizeOf(storedSize);
+}
+
+qint64 VYNFile::write(char *buffer, qint64 length)
+{
+    if (!vaultAbove())
+        return 0;
+    if (!key)
+        return -1;
+    length = qMin(length, maxTransfer);
+    if (position > storageSize && (!writeZerosUpTo(position) || !file.seek(position)))
+        return -1;
+    encryptBuffer(buffer, int(length), quint64(position), iv, cipherId, *key);
+    const qint64 n = file.write(buffer, length);
+    if (n > 0) {
+        position += n;
+        wrote = true;
+        takeStorageSize(qMax(storageSize, position));
+    }
+    return n;
+}
+
+void VYNFile::release()
+{
+    if (!file.isOpen())
+        return;
+    file.close();
+    forgetKey();
+    // Only a handle that changed the storage file changes the item: reading leaves it alone.
+    if (!wrote)
+        return;
+    wrote = false;
+    takeStorageSize(FileUtils::fileSizeOrZero(file.fileName()));
+    setModified(QDateTime::currentDateTime());
+    // The folder holding the record must write its index too, not only the vault.
+    parent->setSaveNeeded();
+    VYNVault *vault = nullptr;
+    if (getVault(vault) == 0)
+        vault->setSaveNeeded();
+}
+
+void VYNFile::forgetKey()
+{
+    key.reset();
+}
+
+QIODevice::OpenMode VYNFile::openMode() const
+{
+    return file.openMode() & ~QIODevice::Unbuffered;
+}
+
+bool VYNFile::isReadable() const
+{
+    return file.isReadable();
+}
+
+bool VYNFile::isWritable() const
+{
+    return file.isWritable();
+}
+
+qint64 VYNFile::pos()
+{
+    position = file.pos();
+    return plainSizeOf(position);
+}
+
+bool VYNFile::resize(qint64 plainSize)
+{
+    const qint64 stored = plainSize + FileHeaderSize;
+    bool ok;
+    if (key && stored > storageSize)
+        ok = writeZerosUpTo(stored) && file.seek(position);
+    else
+        ok = file.resize(stored);
+    if (!ok)
+        return false;
+    wrote = true;
+    takeStorageSize(stored);
+    return true;
 }

@@ -1,9 +1,16 @@
 #ifndef VYNFILE_H
 #define VYNFILE_H
 
+#include "vynciphers.h"
 #include "vynitem.h"
 
-// A user file of a vault; its content lives in one storage file named by the item's id.
+#include <QByteArray>
+#include <QFile>
+
+#include <optional>
+
+// A user file of a vault; its content lives in one storage file named by the item's id: a
+// 512-byte header, then the data encrypted at its absolute offsets with the vault's key.
 class VYNFile : public VYNItem
 {
     Q_OBJECT
@@ -22,9 +29,47 @@ public:
     // The item's own reader has read the whole record.
     void deserialize(QDataStream &in, int format) override;
 
+    // Whole-file transfer; both replace their target only once it is complete and throw
+    // VYNException when that fails. No item lock of their own.
+    virtual void encrypt(const QString &sourcePath);
+    virtual void decrypt(const QString &targetPath);
+
     // Vault folder / first two id digits / the 32 id digits; empty without a vault.
     QString getFullPhysicalFileName_imp() const;
     QString getFullPhysicalFileName();
+
+    // Positioned access for the mount, on its one thread: offsets are plain (without the header).
+    bool open(QIODevice::OpenMode mode);
+    bool isOpen() const;
+    bool seek(qint64 offset);
+    qint64 read(char *buffer, qint64 size);
+    // Encrypts the buffer in place.
+    qint64 write(char *buffer, qint64 length);
+    void release();
+
+    QIODevice::OpenMode openMode() const;
+    bool isReadable() const;
+    bool isWritable() const;
+    qint64 pos();
+    bool resize(qint64 plainSize);
+
+private:
+    // The vault above, or null with the log line the data path gives for a detached file.
+    VYNVault *vaultAbove();
+    void openStorage(QIODevice::OpenMode mode);
+    bool writeZerosUpTo(qint64 end);
+    void takeStorageSize(qint64 storedSize);
+    void forgetKey();
+
+    char iv[16] = {};
+    QFile file;
+    qint64 position = 0;
+    // The vault's key and cipher while the storage file is open, so the data path asks nothing.
+    std::optional<VYNKey> key;
+    int cipherId = 0;
+    qint64 storageSize = 0;
+    bool wrote = false;
+    QByteArray zeros; // one chunk, made on the first gap
 };
 
 #endif

@@ -1,0 +1,105 @@
+#ifndef VYNFILESYSTEM_H
+#define VYNFILESYSTEM_H
+
+#include "vynciphers.h"
+#include "vynitemcontainer.h"
+#include "vynvault.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QStringList>
+#include <QUuid>
+
+// One vault in the vault list: where to find it and the key that opens it.
+class VYNFileSystemEntry
+{
+public:
+    QUuid id;
+    // Flash drive: the drive's serial; local disk: the host name; otherwise empty.
+    QString driveOrHost;
+    QString name;
+    // Flash drive: the folder below the drive's mount point; otherwise the full folder.
+    QString path;
+    VaultType vaultType = VaultTypeUndefined;
+    CipherId cipherId = CipherId(0);
+    VYNKey key;
+};
+
+bool operator==(const VYNFileSystemEntry &a, const VYNFileSystemEntry &b);
+// The record as the vault list file holds it: the key goes before the cipher id.
+QDataStream &operator<<(QDataStream &out, const VYNFileSystemEntry &entry);
+QDataStream &operator>>(QDataStream &in, VYNFileSystemEntry &entry);
+
+using VYNFileSystemEntryList = QList<VYNFileSystemEntry>;
+Q_DECLARE_METATYPE(VYNFileSystemEntryList)
+
+// Registers the vault-list type with the meta-type system; the settings store runs it through its
+// hook before the first read. The application calls installVaultTypeRegistration at start-up.
+void registerVaultListType();
+void installVaultTypeRegistration();
+
+// The single root of the item tree, named "Vaults": its children are the vaults, and it keeps
+// the vault list, stored encrypted with the master key in "filesystem.dat".
+class VYNFileSystem : public VYNItemContainer
+{
+    Q_OBJECT
+
+public:
+    static VYNFileSystem *instance();
+
+    QString getFullName() override;
+    QString getPath() override;
+    QString getPath_imp() override;
+    int type() const override;
+    bool isRoot() const override;
+    bool canAddFolders() const override;
+    bool canAddFiles() const override;
+    bool isUnlocked() const override;
+    VYNFolder *addFolder(const QString &name) override;
+    VYNFolder *addFolder_imp(const QString &name) override;
+    VYNFile *addFile(const QString &sourcePath) override;
+    VYNFile *addFile_imp(const QString &sourcePath) override;
+    VYNFile *newFile() override;
+    VYNFile *newFile_imp() override;
+    void renameItem(const QString &oldName, const QString &newName) override;
+    bool removeItem(const QString &name) override;
+
+    // "" is the root; a first part "Vaults" that names no vault is skipped. Any thread.
+    VYNItem *getItemByPath(const QString &path);
+    static bool itemExists(const QString &path);
+    VYNVault *findVaultByName(const QString &name);
+    static bool isFileItem(VYNItem *item);
+    static bool isFolderItem(VYNItem *item);
+    static bool isVaultItem(VYNItem *item);
+    // The name, or name_1, name_2, ... that no child vault has, ignoring letter case.
+    QString uniqueVaultName(const QString &name);
+    static VaultType getVaultType(const QString &vaultFolder);
+
+    int addVaultItem(VYNVault *vault);
+    int addNewVault(VYNVault *vault);
+    int vaultCount();
+    bool hasVaultDir(const QString &vaultDir);
+    QStringList vaultDirs();
+
+    // 0 written; 1 not opened; 14 a write or the replace failed (the old file stays).
+    int saveToFile(const QString &file, const VYNKey &key);
+    static int saveToFile(const QString &file, const VYNFileSystemEntryList &list, const VYNKey &key);
+    // The encrypting file's open result (0, 4 wrong key, ...); 15 for a damaged payload. The list
+    // only changes on 0.
+    int readVaultFile(const QString &file, const VYNKey &key);
+    // readVaultFile, then one unloaded vault child per entry.
+    int loadVaultList(const QString &file, const VYNKey &key);
+    void renameVaultItem(const QString &oldName, const QString &newName);
+    void removeVaultItem(const QString &name);
+    // 0 and the identity from a vault's "version.dat"; 1 and the outputs unchanged otherwise.
+    static int getVaultInfo(const QString &versionFile, QUuid &id, QString &name, CipherId &cipherId);
+    // The folder a vault of this entry lives in now; empty while its flash drive is absent.
+    static QString entryFolder(const VYNFileSystemEntry &entry);
+
+    VYNFileSystemEntryList vaultList;
+
+private:
+    VYNFileSystem();
+};
+
+#endif
