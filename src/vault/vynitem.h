@@ -28,6 +28,7 @@ public:
     // Early release; the destructor then has nothing left to do.
     void unlock();
     bool isLocked() const { return locked; }
+    VYNItem *getItem() const { return item; }
 
     // The limit of every locked item operation (20000 ms); tests lower it.
     static int defaultTimeout();

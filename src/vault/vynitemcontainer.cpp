@@ -1,6 +1,8 @@
 #include "vynitemcontainer.h"
 
 #include "fileutils.h"
+#include "vyncryptofile.h"
+#include "vyndatastream.h"
 #include "vynexception.h"
 #include "vynfile.h"
 #include "vynlogging.h"
@@ -9,9 +11,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -353,7 +357,8 @@ int VYNItemContainer::runLoad(bool throughSlot)
 
 void VYNItemContainer::ensureLoaded(bool throughSlot)
 {
-    if (loaded.load() || loaderThread.load() == QThread::currentThreadId())
+    // A vault is loaded only on request, with its key: never by a lookup.
+    if (loaded.load() || isVault() || loaderThread.load() == QThread::currentThreadId())
         return;
     LoadGuardLocker guard(loadGuard, loaderThread);
     if (!loaded.load())
@@ -372,12 +377,81 @@ int VYNItemContainer::load()
 int VYNItemContainer::load_imp()
 {
     LOG_DEBUG << "loading folder" << getPath_imp();
-    if (!vaultContainer()) {
+    VYNVault *vault = nullptr;
+    if (getVault(vault) != 0) {
         LOG_ERROR << "getVault failed";
         return 1;
     }
-    // No folder index reader in this build: nothing to load, the container stays unloaded.
-    return 1;
+    const QString path = getIndexFilePhysicalName(this, false);
+    VYNCryptoFile file(path);
+    int cipherId = vault->getCipherId();
+    int storedVersion = 0;
+    QString headerName = QStringLiteral("/"); // not empty: the file header is read
+    const int opened = file.open(QIODevice::ReadOnly, &cipherId, vault->getKey(), &storedVersion, &headerName);
+    if (opened != 0) {
+        LOG_ERROR << "could not read index file. crypto read returned" << opened;
+        return opened == 4 ? 12 : 1;
+    }
+
+    VYNDataStream fileIn(&file);
+    QByteArray plain;
+    std::unique_ptr<QDataStream> holder;
+    QDataStream *in = payloadStream(fileIn, vault->getFormatVersion() > 2, plain, holder);
+    if (!in)
+        return 1;
+    QList<VYNItem *> items;
+    readRecords(*in, storedVersion, items);
+    file.close();
+
+    clear_imp(); // the old children no record matched
+    setChildren_imp(items);
+    setLoaded(true);
+    indexTime = FileUtils::lastModified(path);
+    vault->addIndexWatcher_imp(this, path);
+    saveNeeded.store(false);
+    return 0;
+}
+
+QDataStream *VYNItemContainer::payloadStream(
+    QDataStream &fileIn, bool compressed, QByteArray &plain, std::unique_ptr<QDataStream> &holder)
+{
+    if (!compressed)
+        return &fileIn;
+    QByteArray packed;
+    fileIn >> packed;
+    plain = qUncompress(packed);
+    // qCompress of nothing is four zero bytes, which unpack to nothing.
+    if (fileIn.status() != QDataStream::Ok || (plain.isEmpty() && packed.size() > 4)) {
+        LOG_ERROR << "damaged index payload";
+        return nullptr;
+    }
+    holder = std::make_unique<VYNDataStream>(plain);
+    return holder.get();
+}
+
+void VYNItemContainer::readRecords(QDataStream &in, int storedVersion, QList<VYNItem *> &items)
+{
+    const QList<VYNItem *> before = children;
+    while (!in.atEnd()) {
+        VYNItem *item = readItem(in, storedVersion, this);
+        if (!item) {
+            // A damaged index must not cost children: the next save would drop them.
+            restoreChildren_imp(before, items);
+            items.clear();
+            throw VYNException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+        }
+        items.append(item);
+    }
+}
+
+void VYNItemContainer::restoreChildren_imp(const QList<VYNItem *> &before, const QList<VYNItem *> &readItems)
+{
+    const QSet<VYNItem *> old(before.cbegin(), before.cend());
+    for (VYNItem *item : readItems) {
+        if (!old.contains(item))
+            discardUnattached(item);
+    }
+    setChildren_imp(before);
 }
 
 int VYNItemContainer::save() const
@@ -390,22 +464,85 @@ int VYNItemContainer::save() const
 int VYNItemContainer::save_imp()
 {
     if (!(saveNeeded.load() && loaded.load())) {
+        int result = 0;
         for (VYNItem *child : qAsConst(children)) {
             if (child->type() == TypeFolder) {
-                if (VYNItemContainer *folder = asContainer(child))
-                    folder->save_imp();
+                if (VYNItemContainer *folder = asContainer(child)) {
+                    const int r = folder->save_imp();
+                    result = result ? result : r;
+                }
             }
         }
         size = getSize_imp();
-        return 0;
+        return result;
     }
     LOG_DEBUG << "saving folder " << name;
-    if (!vaultContainer()) {
+    VYNVault *vault = nullptr;
+    if (getVault(vault) != 0) {
         LOG_ERROR << "getVault failed";
         return 1;
     }
-    // No folder index writer in this build: the container stays marked as needing a save.
-    return 1;
+    QMutexLocker saveLock(vault->getSaveMutex());
+    const QString path = getIndexFilePhysicalName(this, true);
+    FileUtils::mkpath(FileUtils::absolutePath(path));
+    vault->removeIndexWatcher(path);
+    vault->reportSyncProgress(tr("Updating folder info") + QLatin1Char(' ') + getPath_imp());
+
+    // Cleared first: a change while the records are written is saved by the next save.
+    saveNeeded.store(false);
+    int childResult = 0;
+    if (writeIndexFile(vault, path, childResult) != 0) {
+        saveNeeded.store(true);
+        return 1;
+    }
+    indexTime = FileUtils::lastModified(path);
+    vault->addIndexWatcher(this, getIndexFilePhysicalName(this, false));
+    for (VYNItemContainer *c = this; c; c = c->parent)
+        c->sizeDirty = true;
+    size = getSize_imp();
+    return childResult;
+}
+
+int VYNItemContainer::writeIndexFile(VYNVault *vault, const QString &path, int &childResult)
+{
+    const QString tmpPath = path + QStringLiteral(".tmp");
+    const int format = vault->getWriteFormatVersion();
+    VYNCryptoFile file(tmpPath);
+    const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(),
+        vault->getKey(), format, getInternalPath_imp() + QLatin1Char('/'));
+    if (opened != 0) {
+        LOG_ERROR << "could not write index list" << opened << file.errorString();
+        return 1;
+    }
+    QByteArray records;
+    {
+        VYNDataStream out(&records, QIODevice::WriteOnly);
+        for (VYNItem *child : qAsConst(children)) {
+            const int r = child->serialize_imp(out, format);
+            childResult = childResult ? childResult : r;
+        }
+    }
+    bool written = false;
+    if (format > 2) {
+        VYNDataStream out(&file);
+        out << qCompress(records, 6);
+        written = out.status() == QDataStream::Ok;
+    } else {
+        written = file.write(records) == records.size();
+    }
+    written = written && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
+        QFile::remove(tmpPath);
+        return 1;
+    }
+    if (!FileUtils::moveReplace(tmpPath, path)) {
+        LOG_ERROR << "rename" << tmpPath << "to" << path << "failed";
+        QFile::remove(tmpPath);
+        return 1;
+    }
+    return 0;
 }
 
 void VYNItemContainer::setLoaded(bool value)
@@ -421,8 +558,22 @@ void VYNItemContainer::setSaveNeeded()
 
 int VYNItemContainer::moveIndexToCurrentFormat(VYNItemContainer *container, QStringList *oldFiles)
 {
-    Q_UNUSED(container)
-    Q_UNUSED(oldFiles)
+    const QString oldPath = getIndexFilePhysicalName(container, false);
+    container->setSaveNeeded();
+    const int result = container->save_imp();
+    if (result != 0)
+        return result; // the old index stays where it is
+    const QString newPath = getIndexFilePhysicalName(container, true);
+    if (oldPath == newPath)
+        return 0;
+    if (oldFiles) {
+        oldFiles->append(oldPath);
+        return 0;
+    }
+    VYNVault *vault = nullptr;
+    if (container->getVault(vault) == 0)
+        vault->removeIndexWatcher_imp(oldPath);
+    FileUtils::removeDelayed(oldPath, false);
     return 0;
 }
 

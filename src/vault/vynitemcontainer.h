@@ -12,11 +12,13 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class VYNFile;
 class VYNFolder;
 class VYNKey;
 class VYNVault;
+class QIODevice;
 
 // An item with children: the base of folders, vaults and the root. Public operations take the
 // container's lock and call their "_imp" twin; code that already holds the lock calls the twin.
@@ -122,6 +124,15 @@ protected:
     void setChildren_imp(const QList<VYNItem *> &items);
     // Detaches without marking a save: the record read again equals the child.
     bool takeChild_imp(VYNItem *item);
+    // Item records up to the end of an index payload; throws for a record of another type,
+    // with the children as they were.
+    void readRecords(QDataStream &in, int storedVersion, QList<VYNItem *> &items);
+    // The stream an index payload is read from: the file's own, or one on the unpacked bytes;
+    // null for a damaged compressed payload.
+    static QDataStream *payloadStream(
+        QDataStream &fileIn, bool compressed, QByteArray &plain, std::unique_ptr<QDataStream> &holder);
+    void restoreChildren_imp(const QList<VYNItem *> &before, const QList<VYNItem *> &readItems);
+    static void discardUnattached(VYNItem *item);
 
     QList<VYNItem *> children;
     std::atomic<bool> loaded { false };
@@ -140,7 +151,7 @@ private:
     void childRenamed(VYNItem *item, const QString &oldName);
     void forgetIndexWatch();
     void retire(VYNItem *item);
-    static void discardUnattached(VYNItem *item);
+    int writeIndexFile(VYNVault *vault, const QString &path, int &childResult);
 
     // Case-folded name to child, so that lookups and unique names do not scan the siblings.
     QMultiHash<QString, VYNItem *> nameIndex;

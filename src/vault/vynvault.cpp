@@ -1,11 +1,48 @@
 #include "vynvault.h"
 
+#include "fileutils.h"
 #include "fuseworker.h"
+#include "utils.h"
+#include "vaultservices.h"
+#include "vyncryptofile.h"
+#include "vyndatastream.h"
 #include "vynexception.h"
+#include "vynfile.h"
+#include "vynlogging.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const int heartbeatInterval = 1000;
+const int saveRestartMs = 6000;
+const int fuseStopWaitMs = 1000;
+const int getItemAttemptMs = 5;
+
+QString indexDirOf(const QString &vaultDir)
+{
+    return vaultDir + QStringLiteral("/idx");
+}
+
+// Format 1 keeps whole subtrees in "index.dat": every folder read is complete and unchanged.
+void markTreeRead(VYNItemContainer *container)
+{
+    for (int i = 0; VYNItem *child = container->childAt_imp(i); ++i) {
+        if (auto *folder = qobject_cast<VYNItemContainer *>(child)) {
+            folder->setLoaded(true);
+            markTreeRead(folder);
+        }
+    }
+}
+
+}
 
 QDataStream &operator<<(QDataStream &out, const VaultType &type)
 {
@@ -27,66 +64,728 @@ VYNVault::VYNVault(VYNItemContainer *parent, const QString &name, const QString 
     , cipherId(cipherId)
     , vaultDir(vaultDir)
 {
+    vaultMutex = new QMutex(QMutex::Recursive);
     saveNeeded.store(false);
+    int fsType = 0;
+    if (FileUtils::getFileSystemType(vaultDir, fsType) != 0)
+        LOG_ERROR << "GetFileSystemType failed";
+    fileSystemType = fsType;
+
+    // Both belong to the vault's thread (the item base moves the vault to the application's).
+    heartbeatTimer = new QTimer;
+    indexWatcher = new QFileSystemWatcher;
+    if (heartbeatTimer->thread() != thread()) {
+        heartbeatTimer->moveToThread(thread());
+        indexWatcher->moveToThread(thread());
+    }
+    connect(heartbeatTimer, &QTimer::timeout, this, &VYNVault::heartbeat);
+    connect(indexWatcher, &QFileSystemWatcher::fileChanged, this, &VYNVault::on_indexChanged);
+    connect(indexWatcher, &QFileSystemWatcher::directoryChanged, this, &VYNVault::on_indexChanged);
+    if (QThread::currentThread() == thread())
+        heartbeatTimer->start(heartbeatInterval);
+    saveTimer = new QElapsedTimer;
+    saveTimer->start();
 }
 
-VYNVault::~VYNVault() = default;
+VYNVault::~VYNVault()
+{
+    // Owners unload first; whatever is left is freed here, in memory only.
+    clear_imp();
+    qDeleteAll(pendingIndexes);
+    delete heartbeatTimer;
+    delete indexWatcher;
+    delete saveTimer;
+    delete vaultMutex;
+    vaultMutex = nullptr;
+}
 
-QString VYNVault::getInternalPath() { return QString(); }
-QString VYNVault::getInternalPath_imp() { return QString(); }
-int VYNVault::type() const { return TypeVault; }
-bool VYNVault::isRoot() const { return false; }
-bool VYNVault::canAddFolders() const { return isLoaded(); }
-bool VYNVault::canAddFiles() const { return isLoaded(); }
-bool VYNVault::isVault() const { return true; }
-bool VYNVault::isUnlocked() const { return isLoaded() || !indexExists(); }
-VYNVault *VYNVault::asVault() { return this; }
-int VYNVault::serialize(QDataStream &out, int) { return VYNItem::serialize_imp(out, formatVersion); }
-int VYNVault::save() const { return 1; }
-int VYNVault::load() { return 1; }
-int VYNVault::load_imp() { return 1; }
-void VYNVault::setLoaded(bool value) { VYNItemContainer::setLoaded(value); }
-int VYNVault::getCipherId() const { return cipherId; }
-bool VYNVault::indexExists() const { return QFileInfo::exists(vaultDir + QStringLiteral("/index.dat")); }
-int VYNVault::getFormatVersion() const { return formatVersion; }
-int VYNVault::getTargetFormatVersion() const { return targetFormatVersion; }
-QString VYNVault::getVaultDir_imp() const { return vaultDir; }
-void VYNVault::removeIndexWatcher_imp(const QString &) { }
-int VYNVault::getWriteFormatVersion() const { return formatVersion; }
-QString VYNVault::getVaultDir() { return vaultDir; }
-void VYNVault::setVaultDir(const QString &dir) { vaultDir = dir; }
-bool VYNVault::vaultDirExists() { return QDir(vaultDir).exists(); }
-QString VYNVault::getIndexFileName() { return vaultDir + QStringLiteral("/index.dat"); }
-QString VYNVault::getVersionFileName() { return vaultDir + QStringLiteral("/version.dat"); }
-QString VYNVault::getSyncListFileName() { return vaultDir + QStringLiteral("/synclist.dat"); }
-QString VYNVault::getKeyChainFileName() { return vaultDir + QStringLiteral("/keychain.dat"); }
-int VYNVault::createStorageDirs() { return 0; }
-bool VYNVault::isMounted() const { return isLoaded() && fuseWorker; }
-QString VYNVault::getMountDir() const { return isMounted() ? mountDir : QString(); }
-void VYNVault::setMountDir(const QString &dir) { mountDir = dir; }
-bool VYNVault::saveVaultVersion() { return true; }
-bool VYNVault::readVaultVersion() { return true; }
-int VYNVault::upgradeVault() { return 1; }
-void VYNVault::unload() { setLoaded(false); clear(); }
-void VYNVault::startTimers() { }
-void VYNVault::stopTimers() { }
-void VYNVault::setSaveNeeded_imp() { saveNeeded.store(true); }
-void VYNVault::setSaveNeeded() { setSaveNeeded_imp(); }
-void VYNVault::addIndexWatcher_imp(VYNItemContainer *, const QString &) { }
-void VYNVault::addIndexWatcher(VYNItemContainer *, const QString &) { }
-void VYNVault::removeIndexWatcher(const QString &) { }
-bool VYNVault::isIndexWatched(const QString &) const { return false; }
-int VYNVault::indexWatchCount() const { return 0; }
-VYNItemContainer *VYNVault::findFolderByPath(const QString &) { return nullptr; }
-VYNItemTryLocker *VYNVault::getItem(const QString &, bool, int, bool) { return nullptr; }
-bool VYNVault::removeItemByPath(const QString &) { return false; }
-bool VYNVault::removeItemByPath_imp(const QString &) { return false; }
-VYNItem *VYNVault::createFileAt(const QString &, const QString &) { return nullptr; }
-void VYNVault::reportSyncProgress(const QString &text) { emit itemSyncProgress(text); }
-void VYNVault::heartbeat() { }
-void VYNVault::on_indexChanged(QString) { }
-int VYNVault::saveIndex() { return 1; }
-int VYNVault::readIndex(VYNCryptoFile &, int) { return 1; }
-VYNItemTryLocker *VYNVault::getItemAttempt(const QString &, bool, bool) { return nullptr; }
-void VYNVault::clearIndexWatch() { }
-void VYNVault::watchPath(const QString &, bool) { }
+// ---- identity -------------------------------------------------------------------------------
+
+QString VYNVault::getInternalPath()
+{
+    return QString();
+}
+
+QString VYNVault::getInternalPath_imp()
+{
+    return QString();
+}
+
+int VYNVault::type() const
+{
+    return TypeVault;
+}
+
+bool VYNVault::isRoot() const
+{
+    return false;
+}
+
+bool VYNVault::canAddFolders() const
+{
+    return isLoaded();
+}
+
+bool VYNVault::canAddFiles() const
+{
+    return isLoaded();
+}
+
+bool VYNVault::isVault() const
+{
+    return true;
+}
+
+bool VYNVault::isUnlocked() const
+{
+    // A vault that was never saved counts as open.
+    return isLoaded() || !indexExists();
+}
+
+VYNVault *VYNVault::asVault()
+{
+    return this;
+}
+
+int VYNVault::serialize(QDataStream &out, int)
+{
+    return VYNItem::serialize_imp(out, formatVersion);
+}
+
+int VYNVault::getCipherId() const
+{
+    return cipherId;
+}
+
+bool VYNVault::indexExists() const
+{
+    return QFileInfo::exists(vaultDir + QStringLiteral("/index.dat"));
+}
+
+int VYNVault::getFormatVersion() const
+{
+    return formatVersion;
+}
+
+int VYNVault::getTargetFormatVersion() const
+{
+    return targetFormatVersion;
+}
+
+int VYNVault::getWriteFormatVersion() const
+{
+    return uint(targetFormatVersion) > uint(formatVersion) ? targetFormatVersion : formatVersion;
+}
+
+// ---- files and folders ----------------------------------------------------------------------
+
+QString VYNVault::getVaultDir_imp() const
+{
+    return vaultDir;
+}
+
+QString VYNVault::getVaultDir()
+{
+    VYNItemTryLocker locker(this, false);
+    return vaultDir;
+}
+
+void VYNVault::setVaultDir(const QString &dir)
+{
+    vaultDir = dir;
+}
+
+bool VYNVault::vaultDirExists()
+{
+    const QString dir = getVaultDir();
+    return !dir.isEmpty() && QDir(dir).exists();
+}
+
+QString VYNVault::getIndexFileName()
+{
+    return getVaultDir() + QStringLiteral("/index.dat");
+}
+
+QString VYNVault::getVersionFileName()
+{
+    return getVaultDir() + QStringLiteral("/version.dat");
+}
+
+QString VYNVault::getSyncListFileName()
+{
+    return getVaultDir() + QStringLiteral("/synclist.dat");
+}
+
+QString VYNVault::getKeyChainFileName()
+{
+    return getVaultDir() + QStringLiteral("/keychain.dat");
+}
+
+int VYNVault::createStorageDirs()
+{
+    const QString dir = getVaultDir();
+    for (int i = 0; i < 256; ++i)
+        FileUtils::mkpath(dir + QLatin1Char('/') + QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')));
+    Utils::platformPathHook(dir);
+    return 0;
+}
+
+bool VYNVault::isMounted() const
+{
+    return isLoaded() && fuseWorker;
+}
+
+QString VYNVault::getMountDir() const
+{
+    return isMounted() ? mountDir : QString();
+}
+
+void VYNVault::setMountDir(const QString &dir)
+{
+    mountDir = dir;
+}
+
+// ---- version file ---------------------------------------------------------------------------
+
+bool VYNVault::saveVaultVersion()
+{
+    const QString path = getVersionFileName();
+    QByteArray bytes;
+    {
+        VYNDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(formatVersion) << uuid << vaultType << qint32(cipherId) << name;
+    }
+    if (!FileUtils::writeFileAtomic(path, bytes)) {
+        LOG_ERROR << "Cannot write version file" << path << "error" << "write failed";
+        return true;
+    }
+    return false;
+}
+
+bool VYNVault::readVaultVersion()
+{
+    const QString path = getVersionFileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "Cannot read version file" << path << "error" << file.errorString();
+        return true;
+    }
+    VYNDataStream in(&file);
+    qint32 format = 0;
+    QUuid id;
+    VaultType storedType = VaultTypeUndefined;
+    qint32 storedCipher = 0;
+    in >> format >> id >> storedType >> storedCipher;
+    if (in.status() != QDataStream::Ok) {
+        LOG_ERROR << "Cannot read version file" << path << "error" << "file is cut short";
+        return true;
+    }
+    formatVersion = format;
+    setUuid(id);
+    vaultType = storedType;
+    cipherId = storedCipher;
+    targetFormatVersion = formatVersion;
+    return false;
+}
+
+// ---- index ----------------------------------------------------------------------------------
+
+int VYNVault::load()
+{
+    VYNItemTryLocker locker(this, true);
+    return load_imp();
+}
+
+int VYNVault::load_imp()
+{
+    LOG_DEBUG << "loading vault";
+    const QString indexPath = getIndexFileName();
+    VYNCryptoFile file(indexPath);
+    int fileCipher = cipherId;
+    int storedVersion = 0;
+    QString noHeader;
+    const int opened = file.open(QIODevice::ReadOnly, &fileCipher, key, &storedVersion, &noHeader);
+    if (opened == 4) {
+        LOG_ERROR << "could not load vault, invalid password";
+        return 12;
+    }
+    if (opened != 0) {
+        LOG_ERROR << "could not read index file. crypto read returned" << opened;
+        return 1;
+    }
+    const int read = readIndex(file, storedVersion);
+    file.close();
+    if (read != 0)
+        return read;
+    cipherId = fileCipher;
+    saveNeeded.store(false);
+
+    addIndexWatcher_imp(this, indexPath);
+    if (formatVersion > 2)
+        watchPath(indexDirOf(vaultDir), true);
+    setLoaded(true);
+
+    int fsType = 0;
+    const int fsResult = FileUtils::getFileSystemType(vaultDir, fsType);
+    if (fsResult != 0) {
+        LOG_ERROR << "getFileSystemType failed with return code" << fsResult;
+        return 1;
+    }
+    fileSystemType = fsType;
+    return 0;
+}
+
+int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
+{
+    VYNDataStream fileIn(&file);
+    QByteArray plain;
+    std::unique_ptr<QDataStream> holder;
+    // The file's own version decides its form, so an index written during an upgrade stays
+    // readable whichever version file survived.
+    QDataStream *in = payloadStream(fileIn, storedVersion >= 3, plain, holder);
+    if (!in)
+        return 1;
+    VaultType storedType = VaultTypeUndefined;
+    QString storedName;
+    QDateTime storedCreated;
+    QDateTime storedModified;
+    *in >> storedType >> storedName >> storedCreated >> storedModified;
+    if (in->status() != QDataStream::Ok) {
+        LOG_ERROR << "could not read index file. crypto read returned" << "a cut header";
+        return 1;
+    }
+
+    if (storedVersion >= 2) {
+        QList<VYNItem *> items;
+        readRecords(*in, storedVersion, items);
+        clear_imp();
+        setChildren_imp(items);
+    } else {
+        // Each record attaches itself below the folder its parent path names.
+        while (!in->atEnd()) {
+            if (!readItem(*in, storedVersion, this))
+                throw VYNException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+        }
+        markTreeRead(this);
+    }
+
+    vaultType = storedType;
+    if (isSafeName(storedName))
+        setName_imp(storedName);
+    setCreated(storedCreated);
+    setModified(storedModified);
+    return 0;
+}
+
+int VYNVault::save() const
+{
+    auto *self = const_cast<VYNVault *>(this);
+    // The save mutex before the lock, as everywhere: folder saves hold it while they lock.
+    QMutexLocker saveLock(&saveMutex);
+    VYNItemTryLocker locker(self, false);
+    return self->saveIndex();
+}
+
+int VYNVault::saveIndex()
+{
+    LOG_DEBUG << "saving vault";
+    const QString indexPath = getIndexFileName();
+    removeIndexWatcher_imp(indexPath);
+    // Cleared first: a change made while this save runs is saved by the next one.
+    saveNeeded.store(false);
+
+    const int format = getWriteFormatVersion();
+    const QString tmpPath = vaultDir + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
+    VYNCryptoFile file(tmpPath);
+    const int opened =
+        file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
+    if (opened != 0) {
+        LOG_ERROR << "could not write index list" << opened << file.errorString();
+        saveNeeded.store(true);
+        return opened;
+    }
+    const int pad = int(file.pos() % 16);
+
+    QByteArray buffer;
+    int childResult = 0;
+    {
+        VYNDataStream out(&buffer, QIODevice::WriteOnly);
+        if (format < 3)
+            out.writeRawData(QByteArray(pad, '\0').constData(), pad);
+        out << vaultType << name << created << modified;
+        for (VYNItem *child : qAsConst(children)) {
+            const int r = child->serialize_imp(out, format);
+            childResult = childResult ? childResult : r;
+        }
+    }
+    if (format >= 3) {
+        const QByteArray compressed = qCompress(buffer, 6);
+        QByteArray framed;
+        framed.reserve(pad + 4 + compressed.size() + 16);
+        framed.append(QByteArray(pad, '\0'));
+        {
+            VYNDataStream out(&framed, QIODevice::Append);
+            out << compressed; // length, then the bytes
+        }
+        buffer.swap(framed);
+    }
+    buffer.append(QByteArray(16 - pad, '\0'));
+    const qint64 length = buffer.size() - 16;
+    const bool written = file.writeDataE(buffer.data(), length, pad) == length && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
+        QFile::remove(tmpPath);
+        saveNeeded.store(true);
+        return 1;
+    }
+    if (!FileUtils::moveReplace(tmpPath, indexPath)) {
+        LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
+        QFile::remove(tmpPath);
+        saveNeeded.store(true);
+        return 1;
+    }
+    addIndexWatcher_imp(this, indexPath);
+    saveRunning = false;
+    if (childResult != 0) {
+        // A folder index could not be written: it still needs saving, and so does the vault.
+        saveNeeded.store(true);
+        return childResult;
+    }
+    return 0;
+}
+
+int VYNVault::upgradeVault()
+{
+    qDebug() << "Upgrading the vault to version " << int(CurrentFormatVersion);
+    QMutexLocker saveLock(&saveMutex);
+    const int previous = formatVersion;
+    targetFormatVersion = CurrentFormatVersion;
+
+    // Every folder index first, at its new place; the old files stay until everything is written.
+    QStringList oldFiles;
+    int result = 0;
+    forEachContainer([this, &oldFiles, &result](VYNItemContainer *container) {
+        if (container != this && result == 0)
+            result = moveIndexToCurrentFormat(container, &oldFiles);
+    });
+    if (result == 0) {
+        formatVersion = CurrentFormatVersion;
+        result = save();
+        if (result == 0 && saveVaultVersion())
+            result = 1;
+    }
+    if (result != 0) {
+        LOG_ERROR << "vault upgrade failed" << result;
+        formatVersion = previous;
+        targetFormatVersion = previous;
+        return result;
+    }
+    for (const QString &old : qAsConst(oldFiles)) {
+        if (isIndexWatched(old))
+            removeIndexWatcher_imp(old);
+        FileUtils::removeDelayed(old, false);
+    }
+    if (isLoaded())
+        watchPath(indexDirOf(vaultDir), true);
+    return 0;
+}
+
+void VYNVault::unload()
+{
+    LOG_DEBUG << "doing vault unload";
+    setLoaded(false);
+    clear();
+    // A locked vault must not load itself again because one of its files changed.
+    clearIndexWatch();
+}
+
+void VYNVault::setLoaded(bool value)
+{
+    if (value == isLoaded())
+        return;
+    VYNItemContainer::setLoaded(value);
+    if (value) {
+        const int mount = VaultServices::mountType();
+        if (mount != 0) {
+            LOG_DEBUG << "starting fuse";
+            fuseWorker = new FuseWorker;
+            if (mount == 1) {
+                if (fuseWorker->mountDir(this) != 0)
+                    LOG_ERROR << "fuse failed to start";
+                else
+                    LOG_DEBUG << "fuse started succesful";
+            }
+        }
+        startTimers();
+        return;
+    }
+    LOG_DEBUG << "stopping fuse";
+    if (FuseWorker *worker = fuseWorker) {
+        fuseWorker = nullptr;
+        if (worker->unmount() == 0)
+            LOG_DEBUG << "fuse unmount succesful";
+        if (worker->wait(fuseStopWaitMs)) {
+            delete worker;
+        } else {
+            LOG_ERROR << "FuseWorker thread failed to terminate";
+            // Never destroyed while its thread runs.
+            connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+        }
+    }
+    stopTimers();
+}
+
+void VYNVault::startTimers()
+{
+    if (QThread::currentThread() != thread())
+        return;
+    heartbeatTimer->start(heartbeatInterval);
+    saveTimer->restart();
+}
+
+void VYNVault::stopTimers()
+{
+    if (QThread::currentThread() != thread()) {
+        qDebug() << "Trying to stop the timers with the wrong thread!";
+        return;
+    }
+    heartbeatTimer->stop();
+    saveTimer->invalidate();
+}
+
+// ---- save marking ---------------------------------------------------------------------------
+
+void VYNVault::setSaveNeeded_imp()
+{
+    saveNeeded.store(true);
+    refreshPending = true;
+    if (saveTimer->isValid() && saveTimer->elapsed() > saveRestartMs)
+        saveTimer->restart();
+    else
+        LOG_DEBUG << "Too early, don't restart the timer";
+}
+
+void VYNVault::setSaveNeeded()
+{
+    VYNItemTryLocker locker(this, true);
+    setSaveNeeded_imp();
+}
+
+void VYNVault::heartbeat()
+{
+    // The autosave pacing runs here; until then saves come from the callers.
+}
+
+void VYNVault::on_indexChanged(QString path)
+{
+    Q_UNUSED(path)
+    if (!isLoaded())
+        return;
+}
+
+void VYNVault::reportSyncProgress(const QString &text)
+{
+    emit itemSyncProgress(text);
+}
+
+// ---- index watch list -----------------------------------------------------------------------
+
+void VYNVault::watchPath(const QString &path, bool add)
+{
+    QFileSystemWatcher *watcher = indexWatcher;
+    auto change = [watcher, path, add] {
+        if (add && QFileInfo::exists(path))
+            watcher->addPath(path);
+        else if (!add)
+            watcher->removePath(path);
+    };
+    if (QThread::currentThread() == watcher->thread())
+        change();
+    else
+        QMetaObject::invokeMethod(watcher, change, Qt::QueuedConnection);
+}
+
+void VYNVault::addIndexWatcher_imp(VYNItemContainer *owner, const QString &path)
+{
+    {
+        QMutexLocker locker(&watchMutex);
+        if (indexWatchMap.contains(path))
+            return;
+    }
+    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i)
+        QThread::msleep(1);
+    QMutexLocker locker(&watchMutex);
+    if (indexWatchMap.contains(path))
+        return;
+    if (formatVersion < 3)
+        watchPath(path, true);
+    indexWatchMap.insert(path, owner);
+}
+
+void VYNVault::addIndexWatcher(VYNItemContainer *owner, const QString &path)
+{
+    VYNItemTryLocker locker(this, false);
+    addIndexWatcher_imp(owner, path);
+}
+
+void VYNVault::removeIndexWatcher_imp(const QString &path)
+{
+    QMutexLocker locker(&watchMutex);
+    if (!indexWatchMap.remove(path)) {
+        LOG_ERROR << "Index file not found in watchlist";
+        return;
+    }
+    if (formatVersion <= 2)
+        watchPath(path, false);
+}
+
+void VYNVault::removeIndexWatcher(const QString &path)
+{
+    VYNItemTryLocker locker(this, false);
+    removeIndexWatcher_imp(path);
+}
+
+bool VYNVault::isIndexWatched(const QString &path) const
+{
+    QMutexLocker locker(&watchMutex);
+    return indexWatchMap.contains(path);
+}
+
+int VYNVault::indexWatchCount() const
+{
+    QMutexLocker locker(&watchMutex);
+    return indexWatchMap.size();
+}
+
+void VYNVault::clearIndexWatch()
+{
+    QMutexLocker locker(&watchMutex);
+    indexWatchMap.clear();
+    QFileSystemWatcher *watcher = indexWatcher;
+    auto forget = [watcher] {
+        const QStringList all = watcher->files() + watcher->directories();
+        if (!all.isEmpty())
+            watcher->removePaths(all);
+    };
+    if (QThread::currentThread() == watcher->thread())
+        forget();
+    else
+        QMetaObject::invokeMethod(watcher, forget, Qt::QueuedConnection);
+}
+
+// ---- paths inside the vault -----------------------------------------------------------------
+
+VYNItemContainer *VYNVault::findFolderByPath(const QString &path)
+{
+    if (path.size() == 1 || !path.contains(QLatin1Char('/')))
+        return this;
+    QString trimmed = path;
+    if (trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    const QStringList parts = trimmed.split(QLatin1Char('/'));
+    VYNItemContainer *current = this;
+    for (int i = 1; i < parts.size(); ++i) {
+        VYNItem *child = current->findChild(parts.at(i));
+        if (!child || child->type() == TypeFile)
+            return nullptr;
+        current = qobject_cast<VYNItemContainer *>(child);
+        if (!current)
+            return nullptr;
+    }
+    return current;
+}
+
+VYNItemTryLocker *VYNVault::getItemAttempt(const QString &path, bool write, bool probeChildren)
+{
+    if (path == QLatin1String("/"))
+        return new VYNItemTryLocker(this, write, getItemAttemptMs, probeChildren);
+    VYNItemTryLocker vaultLocker(this, write, getItemAttemptMs, false);
+    const QStringList parts = path.split(QLatin1Char('/'));
+    VYNItem *item = nullptr;
+    VYNItemContainer *current = this;
+    for (int i = 1; i < parts.size(); ++i) {
+        VYNItem *child = current->findChild(parts.at(i));
+        if (!child)
+            return nullptr;
+        if (i == parts.size() - 1) {
+            item = child;
+            break;
+        }
+        if (child->type() != TypeFolder)
+            return nullptr;
+        current = static_cast<VYNItemContainer *>(child);
+    }
+    // No component names no item: the locker refuses it with code 10.
+    return new VYNItemTryLocker(item, write, getItemAttemptMs, probeChildren);
+}
+
+VYNItemTryLocker *VYNVault::getItem(const QString &path, bool write, int timeoutMs, bool probeChildren)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        try {
+            return getItemAttempt(path, write, probeChildren);
+        } catch (const VYNException &e) {
+            LOG_DEBUG << "getItem is waiting for VYNItem to unlock.";
+            if (e.code() != VYNException::LockedCode)
+                throw VYNException(e);
+        }
+        QThread::msleep(getItemAttemptMs);
+        if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
+            break;
+    }
+    throw VYNException(int(VYNException::LockedCode));
+}
+
+namespace {
+
+void splitPath(const QString &path, QString &parentPath, QString &name)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    parentPath = slash < 0 ? QString() : path.left(slash);
+    if (parentPath.isEmpty())
+        parentPath = QStringLiteral("/");
+    name = path.mid(slash + 1);
+}
+
+}
+
+bool VYNVault::removeItemByPath(const QString &path)
+{
+    QString parentPath;
+    QString childName;
+    splitPath(path, parentPath, childName);
+    std::unique_ptr<VYNItemTryLocker> locker(getItem(parentPath, true, VYNItemTryLocker::defaultTimeout(), true));
+    auto *parentContainer = locker ? qobject_cast<VYNItemContainer *>(locker->getItem()) : nullptr;
+    if (!parentContainer)
+        return false;
+    return parentContainer->removeItem_imp(childName);
+}
+
+bool VYNVault::removeItemByPath_imp(const QString &path)
+{
+    QString parentPath;
+    QString childName;
+    splitPath(path, parentPath, childName);
+    VYNItemContainer *parentContainer = findFolderByPath(parentPath);
+    return parentContainer ? parentContainer->removeItem_imp(childName) : false;
+}
+
+VYNItem *VYNVault::createFileAt(const QString &parentPath, const QString &fileName)
+{
+    if (!FileUtils::isValidFileName(fileName))
+        throw VYNException(3);
+    auto *parentContainer = qobject_cast<VYNItemContainer *>(findItem(parentPath));
+    if (!parentContainer || (parentContainer->type() != TypeFolder && parentContainer->type() != TypeVault))
+        throw VYNException(9);
+    if (parentContainer->findChild(fileName))
+        throw VYNException(4);
+    if (!canAddFiles())
+        return nullptr;
+    VYNFile *file = parentContainer->addFile(fileName);
+    if (file)
+        file->setCreated(QDateTime::currentDateTime());
+    return file;
+}
