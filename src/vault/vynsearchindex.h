@@ -1,0 +1,73 @@
+#ifndef VYNSEARCHINDEX_H
+#define VYNSEARCHINDEX_H
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class VYNItem;
+class VYNItemContainer;
+
+// The memory-only index behind the search box: finds the items whose lower-cased names begin
+// with a typed text, most recently added first.
+//
+// A rebuild fills a table of its own and swaps it in under tableMutex, which find, clear,
+// addItem and removeItem also take only for a pointer swap, so a search never waits for a
+// rebuild; until the swap, searches see the table that was there before. A published table is
+// never changed, only replaced.
+//
+// Entries are plain item pointers: callers clear the index before items are unloaded or deleted
+// (items die on the GUI thread after their holders were told) and use no result afterwards.
+class VYNSearchIndex : public QObject
+{
+public:
+    static VYNSearchIndex *instance();
+
+    // Adds one entry per prefix of the item's lower-cased name; an empty name adds nothing.
+    void addItem(VYNItem *item);
+    // Drops every entry of this item.
+    void removeItem(VYNItem *item);
+    QList<VYNItem *> find(const QString &text) const;
+    void clear();
+    // Asks a running rebuild to end at its next check; what it added so far stays visible.
+    void stop();
+    bool stopRequested() const { return stopFlag.load() != 0; }
+
+    // Ends a running rebuild, then empties the index.
+    void truncateSearchIndex();
+    // Rebuilds from the whole item tree below the file-system root.
+    void rebuildSearchIndex();
+    // The rebuild from any top container; the top itself is never indexed. An exception of a
+    // container load ends it and reaches the caller, with what was added so far published.
+    void rebuildFrom(VYNItemContainer *root);
+    // Entries of the searchable table, prefixes counted with repetition.
+    qint64 keyCount() const;
+
+    struct Table;
+
+private:
+    VYNSearchIndex();
+    ~VYNSearchIndex() override;
+
+    std::shared_ptr<const Table> current() const;
+    // Installs a rebuild's table unless a clear came after its last batch (its entries are then
+    // older than the clear and are dropped); returns the entries now searchable.
+    qint64 publish(const std::shared_ptr<const Table> &table, quint64 sinceGeneration);
+    // Ends whatever holds indexMutex soon; the caller then waits for the mutex.
+    void stopRunning();
+
+    // The searchable table; readers copy the pointer under tableMutex and search outside it.
+    std::shared_ptr<const Table> index;
+    // Held by a rebuild and by a truncation for their whole run.
+    QMutex indexMutex;
+    std::atomic<int> stopFlag { 0 };
+    mutable QMutex tableMutex;
+    // Counts clears, so that a running rebuild forgets what it added before one.
+    std::atomic<quint64> generation { 0 };
+};
+
+#endif
