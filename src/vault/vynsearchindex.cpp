@@ -69,10 +69,12 @@ struct VYNSearchIndex::Table
     QList<VYNItem *> find(const QString &lowered) const
     {
         const auto keyBelow = [this](quint32 pos, const QString &text) { return entries.at(pos).key < text; };
+        // Cut to the text's length, sorted keys stay sorted: the run's end is found by halving too.
+        const auto prefixAbove = [this](const QString &text, quint32 pos) {
+            return entries.at(pos).key.leftRef(text.size()).compare(text) > 0;
+        };
         const auto first = std::lower_bound(byKey.cbegin(), byKey.cend(), lowered, keyBelow);
-        auto last = first;
-        while (last != byKey.cend() && entries.at(*last).key.startsWith(lowered))
-            ++last;
+        const auto last = std::upper_bound(first, byKey.cend(), lowered, prefixAbove);
         QList<VYNItem *> out;
         if (first == last)
             return out;

@@ -15,10 +15,10 @@ class VYNItemContainer;
 // The memory-only index behind the search box: finds the items whose lower-cased names begin
 // with a typed text, most recently added first.
 //
-// A rebuild fills a table of its own and swaps it in under tableMutex, which find, clear,
-// addItem and removeItem also take only for a pointer swap, so a search never waits for a
-// rebuild; until the swap, searches see the table that was there before. A published table is
-// never changed, only replaced.
+// A rebuild fills a table of its own and swaps it in under tableMutex, which find and clear
+// hold only to copy or swap a pointer, so a search never waits for a rebuild; until the swap,
+// searches see the table that was there before. A published table is never changed, only
+// replaced.
 //
 // Entries are plain item pointers: callers clear the index before items are unloaded or deleted
 // (items die on the GUI thread after their holders were told) and use no result afterwards.
@@ -28,6 +28,7 @@ public:
     static VYNSearchIndex *instance();
 
     // Adds one entry per prefix of the item's lower-cased name; an empty name adds nothing.
+    // Both copy the searchable table: they are for single items, rebuilds fill their own.
     void addItem(VYNItem *item);
     // Drops every entry of this item.
     void removeItem(VYNItem *item);
@@ -47,9 +48,9 @@ public:
     // Entries of the searchable table, prefixes counted with repetition.
     qint64 keyCount() const;
 
+private:
     struct Table;
 
-private:
     VYNSearchIndex();
     ~VYNSearchIndex() override;
 
