@@ -612,6 +612,20 @@ qint64 VYNItemContainer::recalcSize_imp()
     return sum;
 }
 
+void VYNItemContainer::refreshChangedSize_imp()
+{
+    // The record carries the size: a changed folder's must be the sum now, not the last cached one.
+    qint64 sum = 0;
+    for (VYNItem *child : qAsConst(children)) {
+        VYNItemContainer *container = asContainer(child);
+        if (container && container->saveNeeded.load() && container->loaded.load())
+            container->refreshChangedSize_imp();
+        sum += child->getSize_imp();
+    }
+    size = sum;
+    sizeDirty = false;
+}
+
 qint64 VYNItemContainer::getPhysicalSize()
 {
     VYNItemTryLocker locker(this, false);
@@ -669,8 +683,10 @@ int VYNItemContainer::serialize(QDataStream &out, int format)
 
 int VYNItemContainer::serialize_imp(QDataStream &out, int format)
 {
-    if (saveNeeded.load() && loaded.load())
+    if (saveNeeded.load() && loaded.load()) {
         computeHash();
+        refreshChangedSize_imp();
+    }
     VYNItem::serialize_imp(out, format);
     if (format >= 2)
         return save_imp();

@@ -43,6 +43,8 @@ public:
 
     virtual qint64 recalcSize();
     qint64 recalcSize_imp();
+    // Sums the children again, and first those of changed sub-folders.
+    void refreshChangedSize_imp();
     // Refuses names that could leave the folder they are joined to (code 3).
     virtual VYNVault *addVault(const QString &name, const QString &vaultDir, int cipherId, const VYNKey &key);
     virtual VYNFolder *addFolder(const QString &name);

@@ -2,10 +2,13 @@
 #define VAULTTESTFIXTURE_H
 
 #include "vynitemcontainer.h"
+#include "vynvault.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QThread>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -52,5 +55,77 @@ inline QThread *startThread(std::function<void()> body)
     thread->start();
     return thread;
 }
+
+// A plain root for real vaults: what the file-system root is to them, without the vault list.
+class FixtureRoot : public VYNItemContainer
+{
+public:
+    FixtureRoot()
+        : VYNItemContainer(QStringLiteral("Vaults"), nullptr)
+    {
+        setLoaded(true);
+    }
+    int type() const override { return TypeRoot; }
+    bool isRoot() const override { return true; }
+    bool canAddFolders() const override { return false; }
+    bool canAddFiles() const override { return false; }
+    // Item paths start at the vault.
+    QString getFullName() override { return QString(); }
+    QString getPath() override { return QString(); }
+    QString getPath_imp() override { return QString(); }
+};
+
+// One real vault in a folder of its own, under a plain root; drop() frees every object, open()
+// finds the vault again from its folder as the vault list does.
+class VaultSetup
+{
+public:
+    VaultSetup(const QString &dir, const VYNKey &key, const QString &name = QStringLiteral("Work"))
+        : dir(dir)
+        , key(key)
+        , name(name)
+    {
+    }
+    ~VaultSetup() { drop(); }
+
+    // A vault the program has just made: loaded, nothing stored yet.
+    VYNVault *create()
+    {
+        drop();
+        QDir().mkpath(dir);
+        root = new FixtureRoot;
+        vault = root->addVault(name, dir, CipherAes128, key);
+        vault->setLoaded(true);
+        return vault;
+    }
+
+    // The vault object again, its version read, not loaded.
+    VYNVault *open(const VYNKey &withKey)
+    {
+        drop();
+        root = new FixtureRoot;
+        vault = root->addVault(name, dir, CipherAes128, withKey);
+        return vault->readVaultVersion() ? nullptr : vault;
+    }
+
+    void drop()
+    {
+        if (!root)
+            return;
+        if (vault)
+            vault->unload();
+        destroyTree(root);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        root = nullptr;
+        vault = nullptr;
+    }
+
+    QString dir;
+    VYNKey key;
+    QString name;
+    FixtureRoot *root = nullptr;
+    VYNVault *vault = nullptr;
+};
 
 #endif

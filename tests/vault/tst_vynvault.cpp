@@ -1,0 +1,498 @@
+#include "fileutils.h"
+#include "storedformat.h"
+#include "testutil.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vyncryptofile.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct TreeLine {
+    QString path;
+    QUuid id;
+    int type;
+    qint64 size;
+    bool operator==(const TreeLine &o) const { return path == o.path && id == o.id && type == o.type && size == o.size; }
+};
+
+// Every item below a container, folders opened on the way.
+QList<TreeLine> treeOf(VYNItemContainer *top, const QString &prefix = QString())
+{
+    QList<TreeLine> lines;
+    for (int i = 0; i < top->childCount_imp(); ++i) {
+        VYNItem *child = top->childAt_imp(i);
+        const QString path = prefix + QLatin1Char('/') + child->getName();
+        lines.append({ path, child->getUuid(), child->type(), child->getSize_imp() });
+        if (auto *c = qobject_cast<VYNItemContainer *>(child))
+            lines += treeOf(c, path);
+    }
+    return lines;
+}
+
+QStringList filesBelow(const QString &dir, const QString &pattern)
+{
+    QStringList found;
+    QDirIterator it(dir, { pattern }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next().mid(dir.size() + 1);
+    found.sort();
+    return found;
+}
+
+// A few folders and file records, sizes set so a wrong parse shows.
+void fillTree(VYNVault *vault)
+{
+    VYNFolder *docs = vault->addFolder("Docs");
+    VYNFolder *letters = docs->addFolder("Letters");
+    VYNFile *a = docs->addFile("a.txt");
+    a->setSize(100);
+    letters->addFile("b.txt")->setSize(2000);
+    vault->addFile("top.txt")->setSize(7);
+}
+
+}
+
+class TestVYNVault : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newVaultIndexHasTheDocumentedLayout();
+    void versionFileHasTheDocumentedLayout();
+    void roundTripWithItsKeyAndAnother();
+    void missingIndexGivesOne();
+    void isUnlockedFollowsTheIndexFile();
+    void mountTypeDecidesTheWorker_data();
+    void mountTypeDecidesTheWorker();
+    void addVaultRefusesUnsafeNames_data();
+    void addVaultRefusesUnsafeNames();
+    void addVaultMakesTakenNamesUnique();
+    void failedOpenKeepsTheSaveFlag();
+    void failedRenameKeepsTheOldIndex();
+    void failedFolderSaveKeepsBothFlags();
+    void twoSavesLeaveNoTemporaryFile();
+    void formatTwoVaultUpgradesToThree();
+    void formatOneIndexNestsItsFolders();
+    void unloadForgetsTheWatchList();
+    void damagedVersionFileChangesNothing();
+
+private:
+    QString vaultDir(const QString &name = QStringLiteral("vault")) const { return tmp.path() + "/" + name; }
+
+    QTemporaryDir tmp;
+    VYNKey key;
+};
+
+void TestVYNVault::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VYNItemTryLocker::setDefaultTimeout(500);
+}
+
+void TestVYNVault::init()
+{
+    VaultServices::reset();
+    VaultServices::setMountType(0);
+}
+
+void TestVYNVault::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QDir(tmp.path()).removeRecursively();
+    QDir().mkpath(tmp.path());
+}
+
+void TestVYNVault::newVaultIndexHasTheDocumentedLayout()
+{
+    VaultSetup setup(vaultDir(), key, "Work");
+    VYNVault *vault = setup.create();
+    vault->setVaultType(VaultTypeLocal);
+    QCOMPARE(vault->save(), 0);
+
+    const StoredCryptoFile file = readStoredCryptoFile(vaultDir() + "/index.dat", 0, key);
+    QVERIFY(file.ok);
+    QCOMPARE(file.magic, VYNCheckConstant);
+    QCOMPARE(file.check, VYNCheckConstant);
+    QCOMPARE(file.callerSize, 3u);
+    QCOMPARE(file.cipherId, 1u);
+    const QByteArray plain = unpackPayload(file.payload);
+    QVERIFY(!plain.isEmpty());
+
+    VYNDataStream in(plain);
+    qint32 type = 0;
+    QString name;
+    QDateTime created, modified;
+    in >> type >> name >> created >> modified;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd()); // no item records
+    QCOMPARE(type, 3);
+    QCOMPARE(name, QString("Work"));
+    QCOMPARE(created, vault->getCreated());
+    QCOMPARE(modified, vault->getModified());
+}
+
+void TestVYNVault::versionFileHasTheDocumentedLayout()
+{
+    VaultSetup setup(vaultDir(), key, QString::fromUtf8("Büro"));
+    VYNVault *vault = setup.create();
+    vault->setVaultType(VaultTypeNetwork);
+    QCOMPARE(vault->saveVaultVersion(), false);
+    QVERIFY(!QFile::exists(vaultDir() + "/version.dat.tmp"));
+
+    const StoredVersion stored = readStoredVersion(vaultDir() + "/version.dat");
+    QVERIFY(stored.ok);
+    QCOMPARE(stored.head, QByteArray::fromHex("00000003"));
+    QCOMPARE(stored.id, vault->getUuid());
+    QCOMPARE(stored.vaultType, 4);
+    QCOMPARE(stored.cipherId, 1);
+    QCOMPARE(stored.name, QString::fromUtf8("Büro"));
+
+    VYNVault *again = setup.open(key);
+    QVERIFY(again);
+    QCOMPARE(again->getUuid(), stored.id);
+    QCOMPARE(again->getFormatVersion(), 3);
+    QCOMPARE(again->getTargetFormatVersion(), 3);
+    QCOMPARE(int(again->getVaultType()), 4);
+}
+
+void TestVYNVault::roundTripWithItsKeyAndAnother()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    fillTree(vault);
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->saveVaultVersion(), false);
+    QVERIFY(!vault->isSaveNeeded());
+    const QList<TreeLine> before = treeOf(vault);
+    QCOMPARE(before.size(), 5);
+    QCOMPARE(before.first().size, qint64(2100)); // Docs
+
+    // Found again from "version.dat" alone.
+    setup.name = readStoredVersion(vaultDir() + "/version.dat").name;
+    VYNVault *again = setup.open(key);
+    QVERIFY(again);
+    QCOMPARE(again->load(), 0);
+    QVERIFY(again->isLoaded());
+    QCOMPARE(again->getName(), QString("Work"));
+    QVERIFY(treeOf(again) == before);
+    QVERIFY(!again->isSaveNeeded());
+
+    VYNKey other;
+    VYNVault *wrong = setup.open(other);
+    QVERIFY(wrong);
+    LogCapture log;
+    QCOMPARE(wrong->load(), 12);
+    QVERIFY(!wrong->isLoaded());
+    QCOMPARE(wrong->childCount_imp(), 0);
+    QCOMPARE(log.count('E', "could not load vault, invalid password"), 1);
+}
+
+void TestVYNVault::missingIndexGivesOne()
+{
+    VaultSetup setup(vaultDir(), key);
+    setup.create()->saveVaultVersion();
+    VYNVault *vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 1);
+    QVERIFY(!vault->isLoaded());
+}
+
+void TestVYNVault::isUnlockedFollowsTheIndexFile()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    vault->setLoaded(false);
+    QVERIFY(vault->isUnlocked());
+    QVERIFY(!vault->indexExists());
+    vault->save();
+    QVERIFY(vault->indexExists());
+    QVERIFY(!vault->isUnlocked());
+    vault->setLoaded(true);
+    QVERIFY(vault->isUnlocked());
+    QVERIFY(vault->canAddFiles());
+}
+
+void TestVYNVault::mountTypeDecidesTheWorker_data()
+{
+    QTest::addColumn<int>("mountType");
+    QTest::addColumn<bool>("mounted");
+    QTest::newRow("no worker") << 0 << false;
+    QTest::newRow("worker and mount") << 1 << true;
+    QTest::newRow("worker only") << 2 << true;
+}
+
+void TestVYNVault::mountTypeDecidesTheWorker()
+{
+    QFETCH(int, mountType);
+    QFETCH(bool, mounted);
+    VaultServices::setMountType(mountType);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    QCOMPARE(vault->isMounted(), mounted);
+    setLogLevel(Debug);
+    QCOMPARE(vault->getMountDir(), QString());
+    vault->setMountDir("/mnt/x");
+    QCOMPARE(vault->getMountDir(), mounted ? QString("/mnt/x") : QString());
+
+    LogCapture log;
+    vault->setLoaded(true); // again: nothing new
+    QCOMPARE(log.count('D', "starting fuse"), 0);
+    vault->setLoaded(false);
+    QVERIFY(!vault->isMounted());
+    QCOMPARE(log.count('D', "stopping fuse"), 1);
+    QCOMPARE(log.count('D', "fuse unmount succesful"), mounted ? 1 : 0);
+    vault->setLoaded(false);
+    QCOMPARE(log.count('D', "stopping fuse"), 1);
+    setLogLevel(Info);
+}
+
+void TestVYNVault::addVaultRefusesUnsafeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slash") << "a/b";
+    QTest::newRow("parent") << "..";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("nul") << QString("a") + QChar(0) + "b";
+    QTest::newRow("empty") << "";
+}
+
+void TestVYNVault::addVaultRefusesUnsafeNames()
+{
+    QFETCH(QString, name);
+    FixtureRoot root;
+    try {
+        root.addVault(name, vaultDir(), CipherAes128, key);
+        QFAIL("no exception");
+    } catch (const VYNException &e) {
+        QCOMPARE(e.code(), 3);
+    }
+    QCOMPARE(root.childCount_imp(), 0);
+}
+
+void TestVYNVault::addVaultMakesTakenNamesUnique()
+{
+    FixtureRoot *root = new FixtureRoot;
+    root->addVault("Work", vaultDir("a"), CipherAes128, key);
+    LogCapture log;
+    VYNVault *second = root->addVault("work", vaultDir("b"), CipherAes128, key);
+    QCOMPARE(second->getName(), QString("work_1"));
+    QCOMPARE(log.count('E', "Name already exists"), 1);
+    destroyTree(root);
+}
+
+void TestVYNVault::failedOpenKeepsTheSaveFlag()
+{
+    // The vault folder lies below a regular file: nothing can be created there.
+    writeTestFile(tmp.path() + "/plain", "x");
+    VaultSetup setup(tmp.path() + "/plain/vault", key);
+    VYNVault *vault = setup.create();
+    vault->setSaveNeeded();
+    LogCapture log;
+    QVERIFY(vault->save() != 0);
+    QVERIFY(vault->isSaveNeeded());
+    QCOMPARE(log.count('E', "could not write index list"), 1);
+}
+
+void TestVYNVault::failedRenameKeepsTheOldIndex()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    QCOMPARE(vault->save(), 0);
+    const QByteArray old = readTestFile(vaultDir() + "/index.dat");
+    // The rename target becomes a folder with content: rename(2) refuses to replace it.
+    QFile::remove(vaultDir() + "/index.dat");
+    QDir().mkpath(vaultDir() + "/index.dat/keep");
+    vault->addFolder("New");
+    LogCapture log;
+    QCOMPARE(vault->save(), 1);
+    QVERIFY(vault->isSaveNeeded());
+    QVERIFY(log.count('E', "rename") >= 1);
+    QCOMPARE(filesBelow(vaultDir(), "*.tmp"), QStringList());
+
+    QDir(vaultDir() + "/index.dat").removeRecursively();
+    QVERIFY(writeTestFile(vaultDir() + "/index.dat", old));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->isSaveNeeded());
+}
+
+void TestVYNVault::failedFolderSaveKeepsBothFlags()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    VYNFolder *docs = vault->addFolder("Docs");
+    docs->addFile("a.txt");
+    vault->saveVaultVersion();
+    // "idx" is a file: no folder index can be written.
+    QVERIFY(writeTestFile(vaultDir() + "/idx", "x"));
+    QVERIFY(vault->save() != 0);
+    QVERIFY(docs->isSaveNeeded());
+    QVERIFY(vault->isSaveNeeded());
+
+    QFile::remove(vaultDir() + "/idx");
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!docs->isSaveNeeded());
+    QVERIFY(!vault->isSaveNeeded());
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->load(), 0);
+    QCOMPARE(treeOf(setup.vault).size(), 2);
+}
+
+void TestVYNVault::twoSavesLeaveNoTemporaryFile()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    fillTree(vault);
+    QCOMPARE(vault->save(), 0);
+    vault->addFolder("More")->addFolder("Deeper");
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(filesBelow(vaultDir(), "*.tmp"), QStringList());
+    // index.dat and one index per folder, nothing else.
+    QCOMPARE(filesBelow(vaultDir(), "*").size(), 1 + 4);
+}
+
+void TestVYNVault::formatTwoVaultUpgradesToThree()
+{
+    // A format 2 vault made by the code: its version file says 2 before it is first saved.
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *made = setup.create();
+    made->saveVaultVersion();
+    QByteArray version = readTestFile(vaultDir() + "/version.dat");
+    version[3] = 2;
+    QVERIFY(writeTestFile(vaultDir() + "/version.dat", version));
+    QVERIFY(setup.open(key));
+    VYNVault *vault = setup.vault;
+    QCOMPARE(vault->getFormatVersion(), 2);
+    vault->setLoaded(true);
+    fillTree(vault);
+    QCOMPARE(vault->save(), 0);
+
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    const QString hex = FileUtils::uuidHex(docs->getUuid());
+    const QString lettersHex = FileUtils::uuidHex(docs->findChild("Letters")->getUuid());
+    const QString oldPlace = hex.left(2) + "/" + hex;
+    QVERIFY(QFile::exists(vaultDir() + "/" + oldPlace));
+    QVERIFY(!QFile::exists(vaultDir() + "/idx"));
+    const StoredCryptoFile index = readStoredCryptoFile(vaultDir() + "/index.dat", 0, key);
+    QCOMPARE(index.callerSize, 2u);
+    {
+        // Format 2: the fields and records stand in the payload as they are.
+        VYNDataStream in(index.payload);
+        qint32 type;
+        QString name;
+        QDateTime created, modified;
+        in >> type >> name >> created >> modified;
+        const QList<StoredRecord> records = readStoredRecords(in, 2);
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).name, QString("Docs"));
+        QCOMPARE(records.at(0).parentPath, QString("Work"));
+        QCOMPARE(records.at(1).name, QString("top.txt"));
+    }
+    const QList<TreeLine> before = treeOf(vault);
+
+    // Upgraded after a fresh load, with the folders not yet opened.
+    QVERIFY(setup.open(key));
+    vault = setup.vault;
+    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->upgradeVault(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(vault->getFormatVersion(), 3);
+    QCOMPARE(readStoredVersion(vaultDir() + "/version.dat").format, 3);
+    QCOMPARE(readStoredCryptoFile(vaultDir() + "/index.dat", 0, key).callerSize, 3u);
+    QVERIFY(!QFile::exists(vaultDir() + "/" + oldPlace));
+    QStringList expected { "idx/" + hex, "idx/" + lettersHex, "index.dat", "version.dat" };
+    expected.sort();
+    QCOMPARE(filesBelow(vaultDir(), "*"), expected);
+    const StoredCryptoFile moved = readStoredCryptoFile(vaultDir() + "/idx/" + hex, FileHeaderSize, key);
+    QCOMPARE(moved.callerSize, 3u);
+    QVERIFY(!unpackPayload(moved.payload).isEmpty());
+
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->getFormatVersion(), 3);
+    QCOMPARE(setup.vault->load(), 0);
+    QVERIFY(treeOf(setup.vault) == before);
+}
+
+void TestVYNVault::formatOneIndexNestsItsFolders()
+{
+    // Written here by hand: version 1 keeps every record in "index.dat", each under its parent path.
+    VaultSetup setup(vaultDir(), key, "Old");
+    setup.create()->saveVaultVersion();
+    QByteArray version = readTestFile(vaultDir() + "/version.dat");
+    version[3] = 1;
+    QVERIFY(writeTestFile(vaultDir() + "/version.dat", version));
+    const QDateTime when(QDate(2012, 5, 1), QTime(10, 0));
+    {
+        VYNCryptoFile file(vaultDir() + "/index.dat");
+        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 1, QString()), 0);
+        VYNDataStream out(&file);
+        out << qint32(3) << QString("Old") << when << when;
+        auto record = [&](qint32 type, const QString &parent, const QString &name, qint64 size) {
+            out << type << parent << name << QUuid::createUuid() << size << size << when << when;
+        };
+        record(2, "Old", "Letters", 0);
+        record(1, "Old/Letters", "a.txt", 5);
+        record(2, "Old/Letters", "Inner", 0);
+        record(1, "Old/Letters/Inner", "b.txt", 6);
+        record(1, "Old", "c.txt", 7);
+    }
+    VYNVault *vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->getFormatVersion(), 1);
+    QCOMPARE(vault->load(), 0);
+    QStringList paths;
+    for (const TreeLine &line : treeOf(vault))
+        paths << line.path;
+    QCOMPARE(paths, (QStringList { "/Letters", "/Letters/a.txt", "/Letters/Inner", "/Letters/Inner/b.txt", "/c.txt" }));
+    QCOMPARE(vault->getSize(), qint64(18));
+}
+
+void TestVYNVault::unloadForgetsTheWatchList()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    fillTree(vault);
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(vault->isIndexWatched(vaultDir() + "/index.dat"));
+    QCOMPARE(vault->indexWatchCount(), 3); // index.dat, Docs, Letters
+    vault->unload();
+    QCOMPARE(vault->indexWatchCount(), 0);
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(vault->childCount_imp(), 0);
+    // A change notice for an unloaded vault does nothing.
+    vault->on_indexChanged(vaultDir() + "/index.dat");
+    QVERIFY(!vault->isLoaded());
+}
+
+void TestVYNVault::damagedVersionFileChangesNothing()
+{
+    VaultSetup setup(vaultDir(), key);
+    setup.create()->saveVaultVersion();
+    QByteArray version = readTestFile(vaultDir() + "/version.dat");
+    QVERIFY(writeTestFile(vaultDir() + "/version.dat", version.left(10)));
+    FixtureRoot root;
+    VYNVault *vault = root.addVault("Work", vaultDir(), CipherAes128, key);
+    const QUuid id = vault->getUuid();
+    LogCapture log;
+    QCOMPARE(vault->readVaultVersion(), true);
+    QCOMPARE(vault->getUuid(), id);
+    QCOMPARE(log.count('E', "Cannot read version file"), 1);
+    QFile::remove(vaultDir() + "/version.dat");
+    QCOMPARE(vault->readVaultVersion(), true);
+    root.clear_imp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_GUILESS_MAIN(TestVYNVault)
+#include "tst_vynvault.moc"
