@@ -1,0 +1,285 @@
+#include "fileutils.h"
+#include "storedformat.h"
+#include "testutil.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vyncryptofile.h"
+#include "vynexception.h"
+#include "vynfile.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFolderIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void indexHasTheDocumentedLayout();
+    void indexPlaceFollowsTheFormat_data();
+    void indexPlaceFollowsTheFormat();
+    void unchangedFolderWritesNothingButSavesItsSubFolders();
+    void indexTimeIsTheFileTime();
+    void deletedIndexLeavesTheFolderUnloaded();
+    void indexOfAnotherKeyGivesTwelve();
+    void recordOfAnotherTypeKeepsTheChildren();
+    void olderRecordsParseByTheStoredVersion();
+
+private:
+    QString vaultDir() const { return tmp.path() + "/vault"; }
+    QString indexOf(VYNItemContainer *folder) const
+    {
+        return VYNItemContainer::getIndexFilePhysicalName(folder, false);
+    }
+    // A saved vault with /Docs/Letters/b.txt and /Docs/a.txt, loaded again, folders unopened.
+    VYNVault *savedAndReopened(VaultSetup &setup);
+
+    QTemporaryDir tmp;
+    VYNKey key;
+};
+
+void TestFolderIndex::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VYNItemTryLocker::setDefaultTimeout(500);
+}
+
+void TestFolderIndex::init()
+{
+    VaultServices::setMountType(0);
+}
+
+void TestFolderIndex::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QDir(tmp.path()).removeRecursively();
+    QDir().mkpath(tmp.path());
+}
+
+VYNVault *TestFolderIndex::savedAndReopened(VaultSetup &setup)
+{
+    VYNVault *vault = setup.create();
+    VYNFolder *docs = vault->addFolder("Docs");
+    docs->addFolder("Letters")->addFile("b.txt")->setSize(20);
+    docs->addFile("a.txt")->setSize(10);
+    vault->save();
+    vault->saveVaultVersion();
+    vault = setup.open(key);
+    return vault && vault->load() == 0 ? vault : nullptr;
+}
+
+void TestFolderIndex::indexHasTheDocumentedLayout()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    VYNFolder *a = vault->addFolder("a");
+    VYNFolder *b = a->addFolder("b");
+    VYNFile *file = b->addFile("x.txt");
+    file->setSize(42);
+    QCOMPARE(vault->save(), 0);
+
+    const QString path = vaultDir() + "/idx/" + FileUtils::uuidHex(b->getUuid());
+    QCOMPARE(indexOf(b), path);
+    QDateTime time;
+    QString headerName;
+    int cipherId = 0;
+    QCOMPARE(readFileHeader(path, &time, &headerName, &cipherId, key), 0);
+    QCOMPARE(headerName, QString("/a/b/"));
+    QCOMPARE(cipherId, 1);
+
+    const StoredCryptoFile stored = readStoredCryptoFile(path, FileHeaderSize, key);
+    QVERIFY(stored.ok);
+    QCOMPARE(stored.check, VYNCheckConstant);
+    QCOMPARE(stored.callerSize, 3u);
+    const QByteArray plain = unpackPayload(stored.payload);
+    VYNDataStream in(plain);
+    const QList<StoredRecord> records = readStoredRecords(in, 3);
+    QCOMPARE(records.size(), 1);
+    const StoredRecord &r = records.first();
+    QCOMPARE(r.type, 1);
+    QCOMPARE(r.parentPath, QString("Work/a/b"));
+    QCOMPARE(r.name, QString("x.txt"));
+    QCOMPARE(r.id, file->getUuid());
+    QCOMPARE(r.size, qint64(42));
+    QCOMPARE(r.created, file->getCreated());
+    QCOMPARE(r.hash, file->getHash());
+
+    // An empty folder: the compressed form of no bytes.
+    VYNFolder *empty = vault->addFolder("empty");
+    QCOMPARE(vault->save(), 0);
+    const StoredCryptoFile none = readStoredCryptoFile(indexOf(empty), FileHeaderSize, key);
+    QCOMPARE(none.payload, QByteArray::fromHex("0000000400000000"));
+}
+
+void TestFolderIndex::indexPlaceFollowsTheFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("inIdx");
+    QTest::newRow("format 2") << 2 << false;
+    QTest::newRow("format 3") << 3 << true;
+}
+
+void TestFolderIndex::indexPlaceFollowsTheFormat()
+{
+    QFETCH(int, format);
+    QFETCH(bool, inIdx);
+    FixtureRoot *root = new FixtureRoot;
+    TestVault *vault = new TestVault("v", vaultDir(), format);
+    root->addItem_imp(vault);
+    VYNFolder *folder = vault->addFolder("f");
+    const QString hex = FileUtils::uuidHex(folder->getUuid());
+    QCOMPARE(indexOf(folder), vaultDir() + (inIdx ? "/idx/" : "/" + hex.left(2) + "/") + hex);
+    destroyTree(root);
+}
+
+void TestFolderIndex::unchangedFolderWritesNothingButSavesItsSubFolders()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    QVERIFY(vault);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    auto *letters = qobject_cast<VYNItemContainer *>(docs->findChild("Letters"));
+    QVERIFY(letters && letters->isLoaded() == false);
+    letters->childCount_imp(); // opened, unchanged
+    QVERIFY(!docs->isSaveNeeded());
+
+    // Nothing changed: no index is written at all.
+    QFile::remove(indexOf(docs));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!QFile::exists(indexOf(docs)));
+
+    // Letters cannot be written once (its temporary name is taken by a folder), Docs can.
+    letters->addFile("c.txt");
+    const QString blocker = indexOf(letters) + ".tmp";
+    QVERIFY(QDir().mkpath(blocker));
+    QVERIFY(vault->save() != 0);
+    QVERIFY(!docs->isSaveNeeded());
+    QVERIFY(letters->isSaveNeeded());
+    QVERIFY(vault->isSaveNeeded());
+
+    QDir(blocker).removeRecursively();
+    QFile::remove(indexOf(docs));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!QFile::exists(indexOf(docs)));
+    QVERIFY(!letters->isSaveNeeded());
+    const StoredCryptoFile stored = readStoredCryptoFile(indexOf(letters), FileHeaderSize, key);
+    VYNDataStream in(unpackPayload(stored.payload));
+    QCOMPARE(readStoredRecords(in, 3).size(), 2);
+}
+
+void TestFolderIndex::indexTimeIsTheFileTime()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    VYNFolder *docs = vault->addFolder("Docs");
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(docs->getIndexTime(), FileUtils::lastModified(indexOf(docs)));
+    QVERIFY(vault->isIndexWatched(indexOf(docs)));
+
+    VYNVault *again = savedAndReopened(setup);
+    auto *reopened = qobject_cast<VYNItemContainer *>(again->findChild("Docs"));
+    QCOMPARE(reopened->childCount_imp(), 2);
+    QCOMPARE(reopened->getIndexTime(), FileUtils::lastModified(indexOf(reopened)));
+    QVERIFY(again->isIndexWatched(indexOf(reopened)));
+}
+
+void TestFolderIndex::deletedIndexLeavesTheFolderUnloaded()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    QFile::remove(indexOf(docs));
+    LogCapture log;
+    QCOMPARE(docs->load(), 1);
+    QVERIFY(!docs->isLoaded());
+    QCOMPARE(docs->childCount_imp(), 0);
+    QVERIFY(log.count('E', "could not read index file. crypto read returned") >= 1);
+}
+
+void TestFolderIndex::indexOfAnotherKeyGivesTwelve()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    const QUuid id = docs->getUuid();
+    const QString docsIndex = indexOf(docs);
+
+    // The same folder id saved by a vault with another key, its index copied over.
+    VYNKey other;
+    VaultSetup second(tmp.path() + "/other", other);
+    VYNVault *foreign = second.create();
+    foreign->addFolder("Docs")->setUuid(id);
+    QCOMPARE(foreign->save(), 0);
+    QFile::remove(docsIndex);
+    QVERIFY(QFile::copy(tmp.path() + "/other/idx/" + FileUtils::uuidHex(id), docsIndex));
+
+    QCOMPARE(docs->load(), 12);
+    QVERIFY(!docs->isLoaded());
+}
+
+void TestFolderIndex::recordOfAnotherTypeKeepsTheChildren()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    QCOMPARE(docs->childCount_imp(), 2);
+    VYNItem *letters = docs->childAt_imp(0);
+
+    // The first record matches a child, the second has type 5.
+    QByteArray records;
+    {
+        VYNDataStream out(&records, QIODevice::WriteOnly);
+        letters->serialize_imp(out, 3);
+        out << qint32(5) << QString("Work/Docs");
+    }
+    {
+        VYNCryptoFile file(indexOf(docs));
+        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 3, "/Docs/"), 0);
+        VYNDataStream out(&file);
+        out << qCompress(records, 6);
+    }
+    try {
+        docs->load();
+        QFAIL("no exception");
+    } catch (const VYNException &e) {
+        QCOMPARE(e.code(), 1);
+        QCOMPARE(QString(e.what()), QString("Invalid class name in archive."));
+    }
+    QCOMPARE(docs->childCount_imp(), 2);
+    QCOMPARE(docs->childAt_imp(0), letters);
+    QCOMPARE(docs->childAt_imp(1)->getName(), QString("a.txt"));
+    QCOMPARE(docs->findChild("a.txt"), docs->childAt_imp(1));
+}
+
+void TestFolderIndex::olderRecordsParseByTheStoredVersion()
+{
+    // A format 3 place holding records of the eight-field form, as an older writer left them.
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    QByteArray records;
+    {
+        VYNDataStream out(&records, QIODevice::WriteOnly);
+        const QDateTime when(QDate(2015, 1, 2), QTime(3, 4));
+        out << qint32(1) << QString("Work/Docs") << QString("old.txt") << QUuid::createUuid() << qint64(9)
+            << qint64(9) << when << when;
+    }
+    {
+        VYNCryptoFile file(indexOf(docs));
+        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 2, "/Docs/"), 0);
+        VYNDataStream out(&file);
+        out << qCompress(records, 6);
+    }
+    QCOMPARE(docs->load(), 0);
+    QCOMPARE(docs->childCount_imp(), 1);
+    QCOMPARE(docs->childAt_imp(0)->getName(), QString("old.txt"));
+    QCOMPARE(docs->childAt_imp(0)->getSize(), qint64(9));
+}
+
+QTEST_GUILESS_MAIN(TestFolderIndex)
+#include "tst_folderindex.moc"
