@@ -58,6 +58,23 @@ void fillTree(VYNVault *vault)
     vault->addFile("top.txt")->setSize(7);
 }
 
+// A file whose record, as it is written, reports a change of the vault: a change during a save.
+class ChangingFile : public VYNFile
+{
+public:
+    explicit ChangingFile(VYNItemContainer *parent)
+        : VYNFile(parent, QStringLiteral("changing.txt"))
+    {
+    }
+    int serialize_imp(QDataStream &out, int format) override
+    {
+        VYNVault *vault = nullptr;
+        if (getVault(vault) == 0)
+            vault->setSaveNeeded_imp();
+        return VYNFile::serialize_imp(out, format);
+    }
+};
+
 }
 
 class TestVYNVault : public QObject
@@ -83,6 +100,7 @@ private slots:
     void failedRenameKeepsTheOldIndex();
     void failedFolderSaveKeepsBothFlags();
     void twoSavesLeaveNoTemporaryFile();
+    void changeDuringSaveIsSavedNext();
     void formatTwoVaultUpgradesToThree();
     void formatOneIndexNestsItsFolders();
     void unloadForgetsTheWatchList();
@@ -360,6 +378,15 @@ void TestVYNVault::twoSavesLeaveNoTemporaryFile()
     QCOMPARE(filesBelow(vaultDir(), "*.tmp"), QStringList());
     // index.dat and one index per folder, nothing else.
     QCOMPARE(filesBelow(vaultDir(), "*").size(), 1 + 4);
+}
+
+void TestVYNVault::changeDuringSaveIsSavedNext()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    vault->addItem(new ChangingFile(vault));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(vault->isSaveNeeded());
 }
 
 void TestVYNVault::formatTwoVaultUpgradesToThree()
