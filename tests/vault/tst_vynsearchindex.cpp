@@ -18,20 +18,6 @@ const QString Cleared = QStringLiteral("Search index cleared");
 const QString Terminated = QStringLiteral("Search index build terminated");
 const QString Complete = QStringLiteral("Search index build complete. Keys:");
 
-class TestRoot : public VYNItemContainer
-{
-public:
-    TestRoot()
-        : VYNItemContainer(QStringLiteral("Vaults"), nullptr)
-    {
-        setLoaded(true);
-    }
-    int type() const override { return TypeRoot; }
-    bool isRoot() const override { return true; }
-    bool canAddFolders() const override { return false; }
-    bool canAddFiles() const override { return false; }
-};
-
 // A never-opened folder: the walk loads it, and onLoad runs inside that load before its files
 // appear, so a test can hold, stop or fail a rebuild at a known point.
 class GateFolder : public VYNFolder
@@ -153,10 +139,10 @@ private slots:
     void manyItems();
 
 private:
-    TestRoot *newRoot();
+    FixtureRoot *newRoot();
     TestVault *newVault(VYNItemContainer *root, const QString &name, const QStringList &paths = {});
 
-    QList<TestRoot *> roots;
+    QList<FixtureRoot *> roots;
 };
 
 void TestVYNSearchIndex::initTestCase()
@@ -168,14 +154,14 @@ void TestVYNSearchIndex::initTestCase()
 void TestVYNSearchIndex::cleanup()
 {
     searchIndex()->clear();
-    for (TestRoot *root : qAsConst(roots))
+    for (FixtureRoot *root : qAsConst(roots))
         destroyTree(root);
     roots.clear();
 }
 
-TestRoot *TestVYNSearchIndex::newRoot()
+FixtureRoot *TestVYNSearchIndex::newRoot()
 {
-    roots << new TestRoot;
+    roots << new FixtureRoot;
     return roots.last();
 }
 
@@ -250,7 +236,7 @@ void TestVYNSearchIndex::removeItemDropsOnlyThatItem()
 
 void TestVYNSearchIndex::rebuildIndexesEveryItemBelowTheRoot()
 {
-    TestRoot *root = newRoot();
+    FixtureRoot *root = newRoot();
     TestVault *first = newVault(root, "Vault A", { "Var/vb.txt", "v.txt" });
     auto *lazy = new GateFolder(first, "vlazy", { "vdeep" });
     newVault(root, "Other", { "x/" });
@@ -277,7 +263,7 @@ void TestVYNSearchIndex::rebuildIndexesEveryItemBelowTheRoot()
 
 void TestVYNSearchIndex::rebuildReplacesThePreviousTable()
 {
-    TestRoot *root = newRoot();
+    FixtureRoot *root = newRoot();
     TestVault *vault = newVault(root, "v", { "one" });
     searchIndex()->rebuildFrom(root);
     searchIndex()->rebuildFrom(root);
@@ -314,7 +300,7 @@ void TestVYNSearchIndex::rebuildFromTheFileSystemRoot()
 
 void TestVYNSearchIndex::secondRebuildEndsTheFirst()
 {
-    TestRoot *root = newRoot();
+    FixtureRoot *root = newRoot();
     TestVault *vault = newVault(root, "v", { "alpha" });
     auto *gate = new GateFolder(vault, "gate", { "gamma" });
     gate->onLoad = [](int) { waitFor([] { return searchIndex()->stopRequested(); }); };
@@ -338,7 +324,7 @@ void TestVYNSearchIndex::secondRebuildEndsTheFirst()
 
 void TestVYNSearchIndex::stopLeavesPartialIndex()
 {
-    TestRoot *root = newRoot();
+    FixtureRoot *root = newRoot();
     TestVault *vault = newVault(root, "v", { "done/d1" });
     auto *gate = new GateFolder(vault, "gate", { "g1" });
     addPaths(vault, { "late" });
@@ -364,7 +350,7 @@ void TestVYNSearchIndex::stopLeavesPartialIndex()
 
 void TestVYNSearchIndex::truncateDuringRebuildEmptiesIndex()
 {
-    TestRoot *root = newRoot();
+    FixtureRoot *root = newRoot();
     TestVault *vault = newVault(root, "v", { "kept" });
     auto *gate = new GateFolder(vault, "gate", { "g1" });
     gate->onLoad = [](int) { waitFor([] { return searchIndex()->stopRequested(); }); };
@@ -388,12 +374,12 @@ void TestVYNSearchIndex::truncateDuringRebuildEmptiesIndex()
 
 void TestVYNSearchIndex::findAndClearDoNotWaitForRebuild()
 {
-    TestRoot *shown = newRoot();
+    FixtureRoot *shown = newRoot();
     newVault(shown, "Vault A", { "Var/vb.txt", "v.txt" });
     searchIndex()->rebuildFrom(shown);
     const QStringList before { "Vault A", "v.txt", "Var", "vb.txt" };
 
-    TestRoot *next = newRoot();
+    FixtureRoot *next = newRoot();
     TestVault *vault = newVault(next, "w", { "early/e1" });
     auto *gate = new GateFolder(vault, "gate", { "g1" });
     std::atomic<bool> release { false };
@@ -419,7 +405,7 @@ void TestVYNSearchIndex::findAndClearDoNotWaitForRebuild()
 
 void TestVYNSearchIndex::failedLoadEndsRebuildAndReleasesIt()
 {
-    TestRoot *root = newRoot();
+    FixtureRoot *root = newRoot();
     TestVault *vault = newVault(root, "v", { "done/d1" });
     auto *gate = new GateFolder(vault, "gate", { "g1" });
     gate->onLoad = [](int load) {
@@ -439,7 +425,7 @@ void TestVYNSearchIndex::failedLoadEndsRebuildAndReleasesIt()
 
 void TestVYNSearchIndex::manyItems()
 {
-    TestRoot *root = newRoot();
+    FixtureRoot *root = newRoot();
     TestVault *vault = newVault(root, "many");
     QList<VYNItem *> files;
     qint64 keys = 4;
