@@ -100,8 +100,11 @@ QString VYNFile::getFullPhysicalFileName_imp() const
         LOG_ERROR << "getFullPhysicalFileName_imp failed";
         return QString();
     }
+    const QString dir = vault->getVaultDir_imp();
+    if (dir.isEmpty()) // the vault's drive is absent
+        return QString();
     const QString id = FileUtils::uuidHex(uuid);
-    return vault->getVaultDir_imp() + QLatin1Char('/') + id.left(2) + QLatin1Char('/') + id;
+    return dir + QLatin1Char('/') + id.left(2) + QLatin1Char('/') + id;
 }
 
 QString VYNFile::getFullPhysicalFileName()

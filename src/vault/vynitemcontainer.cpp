@@ -248,6 +248,8 @@ QString VYNItemContainer::getIndexFilePhysicalName(VYNItemContainer *container, 
         VYNItemTryLocker locker(vault, false);
         dir = vault->getVaultDir_imp();
     }
+    if (dir.isEmpty()) // the vault's drive is absent
+        return QString();
     const QString id = FileUtils::uuidHex(container->getUuid());
     if (version > 2)
         return dir + QStringLiteral("/idx/") + id;
@@ -484,6 +486,10 @@ int VYNItemContainer::save_imp()
     }
     QMutexLocker saveLock(vault->getSaveMutex());
     const QString path = getIndexFilePhysicalName(this, true);
+    if (path.isEmpty()) {
+        LOG_ERROR << "could not write index list: the vault folder is unavailable";
+        return 1;
+    }
     FileUtils::mkpath(FileUtils::absolutePath(path));
     vault->removeIndexWatcher(path);
     vault->reportSyncProgress(tr("Updating folder info") + QLatin1Char(' ') + getPath_imp());

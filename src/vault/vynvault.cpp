@@ -57,6 +57,15 @@ QDataStream &operator>>(QDataStream &in, VaultType &type)
     return in;
 }
 
+namespace {
+// A vault whose drive is absent has no folder: none of its files may resolve against "/" or
+// the working directory.
+QString vaultFile(const QString &dir, const QString &name)
+{
+    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + name;
+}
+}
+
 VYNVault::VYNVault(VYNItemContainer *parent, const QString &name, const QString &vaultDir, int cipherId,
     const VYNKey &key)
     : VYNItemContainer(name, parent)
@@ -138,7 +147,9 @@ bool VYNVault::isVault() const
 
 bool VYNVault::isUnlocked() const
 {
-    // A vault that was never saved counts as open.
+    // A vault that was never saved counts as open; one without a folder is unavailable.
+    if (vaultDir.isEmpty())
+        return false;
     return isLoaded() || !indexExists();
 }
 
@@ -159,7 +170,8 @@ int VYNVault::getCipherId() const
 
 bool VYNVault::indexExists() const
 {
-    return QFileInfo::exists(vaultDir + QStringLiteral("/index.dat"));
+    const QString path = vaultFile(vaultDir, QStringLiteral("index.dat"));
+    return !path.isEmpty() && QFileInfo::exists(path);
 }
 
 int VYNVault::getFormatVersion() const
@@ -203,22 +215,22 @@ bool VYNVault::vaultDirExists()
 
 QString VYNVault::getIndexFileName()
 {
-    return getVaultDir() + QStringLiteral("/index.dat");
+    return vaultFile(getVaultDir(), QStringLiteral("index.dat"));
 }
 
 QString VYNVault::getVersionFileName()
 {
-    return getVaultDir() + QStringLiteral("/version.dat");
+    return vaultFile(getVaultDir(), QStringLiteral("version.dat"));
 }
 
 QString VYNVault::getSyncListFileName()
 {
-    return getVaultDir() + QStringLiteral("/synclist.dat");
+    return vaultFile(getVaultDir(), QStringLiteral("synclist.dat"));
 }
 
 QString VYNVault::getKeyChainFileName()
 {
-    return getVaultDir() + QStringLiteral("/keychain.dat");
+    return vaultFile(getVaultDir(), QStringLiteral("keychain.dat"));
 }
 
 int VYNVault::createStorageDirs()
@@ -250,6 +262,10 @@ void VYNVault::setMountDir(const QString &dir)
 bool VYNVault::saveVaultVersion()
 {
     const QString path = getVersionFileName();
+    if (path.isEmpty()) {
+        LOG_ERROR << "Cannot write version file: the vault folder is unavailable";
+        return true;
+    }
     QByteArray bytes;
     {
         VYNDataStream out(&bytes, QIODevice::WriteOnly);
@@ -300,6 +316,10 @@ int VYNVault::load_imp()
 {
     LOG_DEBUG << "loading vault";
     const QString indexPath = getIndexFileName();
+    if (indexPath.isEmpty()) {
+        LOG_ERROR << "could not load vault, the vault folder is unavailable";
+        return 1;
+    }
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
@@ -390,6 +410,10 @@ int VYNVault::saveIndex()
 {
     LOG_DEBUG << "saving vault";
     const QString indexPath = getIndexFileName();
+    if (indexPath.isEmpty()) {
+        LOG_ERROR << "could not write index list: the vault folder is unavailable";
+        return 1;
+    }
     removeIndexWatcher_imp(indexPath);
     // Cleared first: a change made while this save runs is saved by the next one.
     saveNeeded.store(false);

@@ -91,6 +91,7 @@ private slots:
     void roundTripWithItsKeyAndAnother();
     void missingIndexGivesOne();
     void isUnlockedFollowsTheIndexFile();
+    void vaultWithoutFolderIsUnavailable();
     void mountTypeDecidesTheWorker_data();
     void mountTypeDecidesTheWorker();
     void addVaultRefusesUnsafeNames_data();
@@ -240,6 +241,32 @@ void TestVYNVault::isUnlockedFollowsTheIndexFile()
     vault->setLoaded(true);
     QVERIFY(vault->isUnlocked());
     QVERIFY(vault->canAddFiles());
+}
+
+void TestVYNVault::vaultWithoutFolderIsUnavailable()
+{
+    // A flash-drive vault whose drive is absent: nothing may resolve against "/" or the working folder.
+    const QString work = vaultDir(QStringLiteral("cwd"));
+    QVERIFY(QDir().mkpath(work));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work));
+    {
+        VaultSetup setup(QString(), key);
+        VYNVault *vault = setup.create();
+        vault->addFolder(QStringLiteral("Docs"));
+        QVERIFY(vault->getIndexFileName().isEmpty());
+        QVERIFY(vault->save() != 0);
+        QVERIFY(vault->isSaveNeeded());
+        QVERIFY(vault->saveVaultVersion());
+        vault->unload();
+        QVERIFY(!vault->isUnlocked());
+        QCOMPARE(vault->load(), 1);
+        QVERIFY(!vault->isLoaded());
+    }
+    QDir::setCurrent(before);
+    QVERIFY(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/index.dat")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/version.dat")));
 }
 
 void TestVYNVault::mountTypeDecidesTheWorker_data()
