@@ -1,0 +1,374 @@
+#include "vyncryptothread.h"
+
+#include "fileutils.h"
+#include "utils.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynfilesystem.h"
+#include "vynitemcontainer.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <openssl/rand.h>
+
+namespace {
+
+const qint64 chunkSize = 65536;
+const int progressIntervalMs = 100;
+
+enum Result {
+    Done = 0,
+    DiskFull = 2,
+    InvalidName = 3,
+    FileExists = 4,
+    EncryptFailed = 5,
+    NotFound = 8,
+    NoFolder = 9,
+    NotAFile = 10,
+    WriteFailed = 14,
+    ReadFailed = 15,
+    Cancelled = 16,
+    NoVault = 17,
+    EncryptionError = 18,
+    OpenFailed = 19,
+    NoSource = 20,
+};
+
+QString tempName(const QString &target)
+{
+    return target + QStringLiteral(".tmp");
+}
+
+// Unbuffered, so a failed write shows at the call that made it.
+bool openTarget(QFile &out)
+{
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+}
+
+int discard(QFile &tmp, int result)
+{
+    tmp.close();
+    if (tmp.exists() && !tmp.remove())
+        LOG_ERROR << "cannot remove the partial file" << tmp.fileName() << tmp.errorString();
+    return result;
+}
+
+// Closes the complete temporary file and moves it over the target; the old target stays
+// until then.
+int finish(QFile &tmp, const QString &target)
+{
+    const bool flushed = tmp.flush();
+    tmp.close();
+    if (!flushed || tmp.error() != QFileDevice::NoError) {
+        LOG_ERROR << "error writing file" << tmp.fileName() << tmp.errorString();
+        return discard(tmp, WriteFailed);
+    }
+    if (!FileUtils::moveReplace(tmp.fileName(), target)) {
+        LOG_ERROR << "cannot replace" << target;
+        return discard(tmp, WriteFailed);
+    }
+    return Done;
+}
+
+int percentOf(quint64 position, quint64 total)
+{
+    return total == 0 ? 100 : int(qMin<quint64>(100, position * 100 / total));
+}
+
+VYNItemContainer *containerAt(const QString &path)
+{
+    return qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(path));
+}
+
+} // namespace
+
+VYNCryptoThread::VYNCryptoThread()
+    : freeDisk(&Utils::getFreeDisk)
+{
+}
+
+// The key wipes itself; a running job is the caller's to wait for.
+VYNCryptoThread::~VYNCryptoThread() = default;
+
+void VYNCryptoThread::setKey(const VYNKey &newKey, int newCipherId)
+{
+    key = newKey;
+    cipherId = newCipherId;
+}
+
+void VYNCryptoThread::progress_canceled()
+{
+    canceled = true;
+    if (QThread::currentThread() != this)
+        wait(1000);
+}
+
+void VYNCryptoThread::run()
+{
+    result = Done;
+    canceled = false;
+    try {
+        switch (function) {
+        case EncryptToVault:
+            encryptIntoVault();
+            break;
+        case DecryptFromVault:
+            decryptFromVault();
+            break;
+        default:
+            LOG_ERROR << "unknown crypto function:" << function;
+            break;
+        }
+    } catch (const VYNException &e) {
+        LOG_ERROR << "crypto job failed:" << e.what();
+        result = e.code();
+    } catch (const std::exception &e) {
+        LOG_ERROR << "crypto job failed:" << e.what();
+        result = 1;
+    } catch (...) {
+        LOG_ERROR << "crypto job failed";
+        result = 1;
+    }
+}
+
+void VYNCryptoThread::encryptIntoVault()
+{
+    if (!QFileInfo::exists(localPath)) {
+        result = NoSource;
+        return;
+    }
+    const QString name = FileUtils::fileName(localPath);
+    VYNItemContainer *folder = containerAt(targetFolder);
+    if (!folder) {
+        LOG_ERROR << "no target folder" << targetFolder;
+        result = NoFolder;
+        return;
+    }
+    VYNItemTryLocker folderLock(folder, true);
+    VYNItem *existing = folder->findChild(name);
+    qint64 oldSize = 0;
+    if (existing) {
+        if (!overwrite) {
+            result = FileExists;
+            return;
+        }
+        oldSize = existing->getSize();
+        replacing = true;
+    }
+    VYNVault *vault = nullptr;
+    if (folder->getVault(vault) != 0) {
+        LOG_ERROR << "getVault failed";
+        result = NoVault;
+        return;
+    }
+    setKey(vault->getKey(), vault->getCipherId());
+    quint64 freeBytes = 0;
+    if (!freeDisk || freeDisk(vault->getVaultDir_imp(), freeBytes) == 0) {
+        result = EncryptFailed;
+        return;
+    }
+    if (fileSize > oldSize && quint64(fileSize - oldSize) > freeBytes) {
+        result = DiskFull;
+        return;
+    }
+    VYNItem *item = existing;
+    if (!item && folder->canAddFiles())
+        item = folder->addFile_imp(name);
+    if (!VYNFileSystem::isFileItem(item)) {
+        result = NotAFile;
+        return;
+    }
+    auto *file = static_cast<VYNFile *>(item);
+    const QString storage = file->getFullPhysicalFileName_imp();
+    const QString internalPath = file->getInternalPath_imp();
+    VYNItemTryLocker fileLock(file, true, -1);
+    folderLock.unlock();
+
+    const QString source = localPath.startsWith(QLatin1Char('/')) ? localPath : QLatin1Char('/') + localPath;
+    const int r = storage.isEmpty() ? int(EncryptFailed) : encrypt(source, storage, internalPath);
+    if (r != Done) {
+        // A replaced file keeps its item and its old content; a new one goes again.
+        result = (r == Cancelled || canceled) ? Cancelled : EncryptFailed;
+        fileLock.unlock();
+        if (!existing)
+            removeFailedItem(file);
+        return;
+    }
+    const qint64 stored = FileUtils::fileSize(storage);
+    // What was stored, which is fileSize unless the source changed since the batch was made.
+    file->setSize(qMax<qint64>(0, stored - FileHeaderSize));
+    file->setPhysicalSize(stored);
+    file->setModified(FileUtils::lastModified(localPath));
+    file->setCreated(FileUtils::created(localPath));
+    if (VYNItemContainer *parent = file->getParent())
+        parent->setSaveNeeded();
+}
+
+// Detaches the new item of a failed job. The folder is found again: it may have moved while
+// the file was copied without its lock.
+void VYNCryptoThread::removeFailedItem(VYNFile *file)
+{
+    VYNItemContainer *folder = containerAt(targetFolder);
+    if (!folder) {
+        LOG_ERROR << "the failed item cannot be removed, no folder" << targetFolder;
+        return;
+    }
+    VYNItemTryLocker folderLock(folder, true, VYNItemTryLocker::defaultTimeout(), true);
+    // Only a pointer comparison until it is known to be a child, so a file gone elsewhere is
+    // never touched.
+    folder->freeChild(file);
+}
+
+void VYNCryptoThread::decryptFromVault()
+{
+    VYNItem *item = VYNFileSystem::instance()->getItemByPath(vaultPath);
+    if (!VYNFileSystem::isFileItem(item)) {
+        LOG_ERROR << "unknown crypto function:" << function;
+        result = NotFound;
+        return;
+    }
+    auto *file = static_cast<VYNFile *>(item);
+    VYNItemTryLocker lock(file, false);
+    VYNVault *vault = nullptr;
+    if (file->getVault(vault) != 0) {
+        LOG_ERROR << "getVault failed";
+        result = NoVault;
+        return;
+    }
+    if (!FileUtils::isValidFileName(file->getName()) || !isTargetInsideBase()) {
+        LOG_ERROR << "refused decryption target" << localPath;
+        result = InvalidName;
+        return;
+    }
+    setKey(vault->getKey(), vault->getCipherId());
+    result = decrypt(file->getFullPhysicalFileName_imp(), localPath);
+}
+
+// The names below the base come from the vault: none may climb out of it or be a name the
+// local file system cannot take.
+bool VYNCryptoThread::isTargetInsideBase() const
+{
+    QString base = targetBase;
+    if (base.isEmpty())
+        base = QFileInfo(localPath).path();
+    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
+    if (!localPath.startsWith(prefix))
+        return false;
+    const QStringList names = localPath.mid(prefix.size()).split(QLatin1Char('/'));
+    for (const QString &name : names) {
+        if (!FileUtils::isValidFileName(name))
+            return false;
+    }
+    const QString cleanBase = QDir::cleanPath(base);
+    const QString cleanTarget = QDir::cleanPath(localPath);
+    const QString cleanPrefix = cleanBase == QLatin1String("/") ? cleanBase : cleanBase + QLatin1Char('/');
+    return cleanTarget.startsWith(cleanPrefix) && cleanTarget.size() > cleanPrefix.size();
+}
+
+int VYNCryptoThread::encrypt(const QString &source, const QString &storagePath, const QString &internalPath)
+{
+    LOG_DEBUG << "threaded encrypting" << source << "to" << storagePath;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        emit VYNFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+        return OpenFailed;
+    }
+    FileUtils::mkpath(FileUtils::absolutePath(storagePath));
+    QFile out(tempName(storagePath));
+    if (!openTarget(out)) {
+        emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(storagePath, out.errorString()));
+        return WriteFailed;
+    }
+    char iv[AesContext::BlockSize] = {};
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
+        LOG_ERROR << "Could not create random bytes.";
+        return discard(out, EncryptionError);
+    }
+    if (writeFileHeader(&out, iv, headerTime, internalPath, cipherId, key) != 0) {
+        LOG_ERROR << "error during writeFileHeader";
+        return discard(out, WriteFailed);
+    }
+    const int r = copyChunks(in, out, in.size() + FileHeaderSize, iv, &encryptBuffer);
+    return r != Done ? discard(out, r) : finish(out, storagePath);
+}
+
+int VYNCryptoThread::decrypt(const QString &storagePath, const QString &target)
+{
+    LOG_DEBUG << "threaded decrypting" << storagePath << "to" << target;
+    if (storagePath.isEmpty() || !QFileInfo::exists(storagePath))
+        return NoSource;
+    QFile in(storagePath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        emit VYNFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(storagePath, in.errorString()));
+        return OpenFailed;
+    }
+    const qint64 total = in.size();
+    if (total < FileHeaderSize) {
+        LOG_ERROR << "storage file without a header" << storagePath << total;
+        return ReadFailed;
+    }
+    QFile out(tempName(target));
+    if (!openTarget(out)) {
+        emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(target, out.errorString()));
+        return WriteFailed;
+    }
+    char iv[AesContext::BlockSize] = {};
+    if (readHeaderIV(&in, iv) != 0) {
+        LOG_ERROR << "cannot read the header of" << storagePath << in.errorString();
+        return discard(out, ReadFailed);
+    }
+    const int r = copyChunks(in, out, total, iv, &decryptBuffer);
+    return r != Done ? discard(out, r) : finish(out, target);
+}
+
+// Both directions: the content starts at offset 512 on the stored side, so that is where the
+// key stream starts. One buffer per copy; progress at most every 100 ms, never the same value
+// twice, and always 100 at the end.
+int VYNCryptoThread::copyChunks(QFile &in, QFile &out, qint64 total, const char *iv, BufferCipher cipher)
+{
+    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
+    quint64 position = FileHeaderSize;
+    int last = 0;
+    emit progress(0);
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const qint64 count = in.read(buffer.data(), chunkSize);
+        if (count < 0) {
+            LOG_ERROR << "error reading file" << in.fileName() << in.errorString();
+            return ReadFailed;
+        }
+        if (count > 0) {
+            if (cipher(buffer.data(), int(count), position, iv, cipherId, key) != 0) {
+                LOG_ERROR << "unknown cipher" << cipherId;
+                return EncryptionError;
+            }
+            if (out.write(buffer.constData(), count) != count) {
+                LOG_ERROR << "error writing file" << out.fileName() << out.errorString();
+                return WriteFailed;
+            }
+            position += quint64(count);
+        }
+        const int percent = percentOf(position, quint64(total));
+        if (percent != last && (percent == 100 || timer.elapsed() > progressIntervalMs)) {
+            emit progress(percent);
+            timer.restart();
+            last = percent;
+        }
+        if (canceled)
+            return Cancelled;
+        // Read to the end rather than stop at a short read: a file that grew is taken whole.
+        if (count == 0)
+            break;
+    }
+    if (last != 100)
+        emit progress(100);
+    return Done;
+}

@@ -1,0 +1,554 @@
+#include "fileutils.h"
+#include "testutil.h"
+#include "vaultservices.h"
+#include "vyncryptothread.h"
+#include "vynfile.h"
+#include "vynfilesystem.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(seed);
+    for (char &c : bytes)
+        c = char(generator.generate());
+    return bytes;
+}
+
+int runJob(VYNCryptoThread &thread)
+{
+    thread.start();
+    if (!thread.wait(60000))
+        return -1;
+    return thread.result;
+}
+
+// 0 first, 100 last, rising, never the same value twice in a row.
+bool progressIsWellFormed(const QSignalSpy &spy)
+{
+    if (spy.isEmpty() || spy.first().at(0).toInt() != 0 || spy.last().at(0).toInt() != 100)
+        return false;
+    for (int i = 1; i < spy.size(); ++i) {
+        if (spy.at(i).at(0).toInt() <= spy.at(i - 1).at(0).toInt())
+            return false;
+    }
+    return true;
+}
+
+int fullDisk(const QString &, quint64 &bytes)
+{
+    bytes = 10;
+    return 1;
+}
+
+int unknownDisk(const QString &, quint64 &)
+{
+    return 0;
+}
+
+// The partial file a job writes beside its target.
+QString tmpOf(const QString &path)
+{
+    return path + QStringLiteral(".tmp");
+}
+
+} // namespace
+
+class TestVYNCryptoThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTrip_data();
+    void roundTrip();
+    void replaceKeepsIdentity();
+    void encryptRefusals_data();
+    void encryptRefusals();
+    void cancel_data();
+    void cancel();
+    void writeFailureKeepsOld_data();
+    void writeFailureKeepsOld();
+    void decryptRefusals_data();
+    void decryptRefusals();
+    void dotDotFolderRefused_data();
+    void dotDotFolderRefused();
+    void lockedFolderTimesOut();
+    void unknownFunction();
+
+private:
+    VYNFile *encryptNew(const QString &name, const QByteArray &content);
+    void setEncrypt(VYNCryptoThread &thread, const QString &source, const QString &folder, bool overwrite);
+    void setDecrypt(VYNCryptoThread &thread, const QString &vaultPath, const QString &target);
+    QByteArray decrypted(VYNFile *file);
+    QStringList storageFiles() const;
+
+    QTemporaryDir tmp;
+    int round = 0;
+    VYNKey key;
+    QString vaultDir;
+    QString local; // the user's side: sources and decryption targets
+    VYNVault *vault = nullptr;
+    VYNFolder *docs = nullptr;
+};
+
+void TestVYNCryptoThread::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VaultServices::setMountType(0);
+}
+
+void TestVYNCryptoThread::init()
+{
+    ++round;
+    vaultDir = tmp.path() + QStringLiteral("/vault%1").arg(round);
+    local = tmp.path() + QStringLiteral("/local%1").arg(round);
+    QVERIFY(QDir().mkpath(vaultDir));
+    QVERIFY(QDir().mkpath(local));
+    vault = VYNFileSystem::instance()->addVault(QStringLiteral("Work"), vaultDir, CipherAes512, key);
+    vault->setLoaded(true);
+    docs = vault->addFolder(QStringLiteral("Docs"));
+}
+
+void TestVYNCryptoThread::cleanup()
+{
+    VYNItemTryLocker::setDefaultTimeout(20000);
+    VYNFileSystem *root = VYNFileSystem::instance();
+    for (int i = 0; i < root->childCount(); ++i)
+        root->childAt(i)->asVault()->unload();
+    root->clear();
+    root->vaultList.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vault = nullptr;
+    docs = nullptr;
+}
+
+void TestVYNCryptoThread::setEncrypt(
+    VYNCryptoThread &thread, const QString &source, const QString &folder, bool overwrite)
+{
+    thread.function = VYNCryptoThread::EncryptToVault;
+    thread.localPath = source;
+    thread.targetFolder = folder;
+    thread.fileSize = FileUtils::fileSizeOrZero(source);
+    thread.overwrite = overwrite;
+    thread.replacing = false;
+}
+
+void TestVYNCryptoThread::setDecrypt(VYNCryptoThread &thread, const QString &vaultPath, const QString &target)
+{
+    thread.function = VYNCryptoThread::DecryptFromVault;
+    thread.vaultPath = vaultPath;
+    thread.localPath = target;
+    thread.targetBase = local;
+}
+
+VYNFile *TestVYNCryptoThread::encryptNew(const QString &name, const QByteArray &content)
+{
+    const QString source = local + QLatin1Char('/') + name;
+    if (!writeTestFile(source, content))
+        return nullptr;
+    VYNCryptoThread thread;
+    setEncrypt(thread, source, QStringLiteral("Work/Docs"), false);
+    if (runJob(thread) != 0)
+        return nullptr;
+    return qobject_cast<VYNFile *>(docs->findChild(name));
+}
+
+QByteArray TestVYNCryptoThread::decrypted(VYNFile *file)
+{
+    const QString target = local + QStringLiteral("/check/") + file->getName();
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
+    VYNCryptoThread thread;
+    setDecrypt(thread, QStringLiteral("Work/Docs/") + file->getName(), target);
+    if (runJob(thread) != 0)
+        return QByteArray("<decryption failed>");
+    return readTestFile(target);
+}
+
+// Every file below the vault folder that is not an index or the version file.
+QStringList TestVYNCryptoThread::storageFiles() const
+{
+    QStringList files;
+    const QDir dir(vaultDir);
+    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString &name : QDir(dir.filePath(sub)).entryList(QDir::Files | QDir::System))
+            files << sub + QLatin1Char('/') + name;
+    }
+    return files;
+}
+
+void TestVYNCryptoThread::roundTrip_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("one byte") << 1;
+    QTest::newRow("one chunk") << 65536;
+    QTest::newRow("1 MiB") << 1024 * 1024;
+    QTest::newRow("odd tail") << 3 * 65536 + 17;
+}
+
+void TestVYNCryptoThread::roundTrip()
+{
+    QFETCH(int, size);
+    const QByteArray content = randomBytes(size, quint32(size) + 3);
+    const QString source = local + QStringLiteral("/report.pdf");
+    QVERIFY(writeTestFile(source, content));
+
+    VYNCryptoThread thread;
+    QSignalSpy progress(&thread, &VYNCryptoThread::progress);
+    setEncrypt(thread, source, QStringLiteral("Work/Docs"), false);
+    QCOMPARE(runJob(thread), 0);
+    QVERIFY(progressIsWellFormed(progress));
+    QVERIFY(!thread.replacing);
+    QCOMPARE(thread.cipherId, int(CipherAes512));
+    QCOMPARE(thread.key.bytes(), key.bytes());
+
+    auto *file = qobject_cast<VYNFile *>(docs->findChild(QStringLiteral("report.pdf")));
+    QVERIFY(file);
+    const QString storage = file->getFullPhysicalFileName();
+    QCOMPARE(file->getSize(), qint64(size));
+    QCOMPARE(file->getPhysicalSize(), qint64(size) + FileHeaderSize);
+    QCOMPARE(FileUtils::fileSize(storage), qint64(size) + FileHeaderSize);
+    QVERIFY(!QFile::exists(tmpOf(storage)));
+    QVERIFY(docs->isSaveNeeded());
+    QString name;
+    QDateTime time;
+    int storedCipher = 0;
+    QCOMPARE(readFileHeader(storage, &time, &name, &storedCipher, key), 0);
+    QCOMPARE(name, QStringLiteral("/Docs/report.pdf"));
+    QCOMPARE(storedCipher, int(CipherAes512));
+
+    // Back out, also over an existing local file.
+    const QString target = local + QStringLiteral("/out/report.pdf");
+    QVERIFY(writeTestFile(target, "older local content"));
+    progress.clear();
+    setDecrypt(thread, QStringLiteral("Work/Docs/report.pdf"), target);
+    QCOMPARE(runJob(thread), 0);
+    QVERIFY(progressIsWellFormed(progress));
+    QCOMPARE(readTestFile(target), content);
+    QVERIFY(!QFile::exists(tmpOf(target)));
+}
+
+void TestVYNCryptoThread::replaceKeepsIdentity()
+{
+    VYNFile *file = encryptNew(QStringLiteral("a.txt"), randomBytes(200000, 1));
+    QVERIFY(file);
+    const QUuid id = file->getUuid();
+    const QString storage = file->getFullPhysicalFileName();
+
+    // Smaller than before: even a full disk does not stop it.
+    const QByteArray smaller = randomBytes(70000, 2);
+    const QString source = local + QStringLiteral("/a.txt");
+    QVERIFY(writeTestFile(source, smaller));
+    VYNCryptoThread thread;
+    thread.freeDisk = fullDisk;
+    setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
+    QCOMPARE(runJob(thread), 0);
+    QVERIFY(thread.replacing);
+    QCOMPARE(docs->childCount(), 1);
+    QCOMPARE(docs->findChild(QStringLiteral("A.TXT")), file);
+    QCOMPARE(file->getUuid(), id);
+    QCOMPARE(file->getSize(), qint64(smaller.size()));
+    QCOMPARE(file->getPhysicalSize(), FileUtils::fileSize(storage));
+    QCOMPARE(file->getCreated(), FileUtils::created(source));
+    QCOMPARE(decrypted(file), smaller);
+    QVERIFY(!QFile::exists(tmpOf(storage)));
+}
+
+void TestVYNCryptoThread::encryptRefusals_data()
+{
+    QTest::addColumn<QString>("targetFolder");
+    QTest::addColumn<bool>("sourceExists");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<QString>("freeSpace"); // "real", "full", "unknown"
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("missing source") << "Work/Docs" << false << true << "real" << 20;
+    QTest::newRow("existing, no overwrite") << "Work/Docs" << true << false << "real" << 4;
+    QTest::newRow("disk full") << "Work/Docs" << true << true << "full" << 2;
+    QTest::newRow("free space unknown") << "Work/Docs" << true << true << "unknown" << 5;
+    QTest::newRow("no such folder") << "Work/Nowhere" << true << true << "real" << 9;
+    QTest::newRow("target is a file") << "Work/Docs/a.txt" << true << true << "real" << 9;
+    QTest::newRow("root has no vault") << "" << true << true << "real" << 17;
+}
+
+// Every refusal leaves the vault as it was: items, stored bytes and nothing partial.
+void TestVYNCryptoThread::encryptRefusals()
+{
+    QFETCH(QString, targetFolder);
+    QFETCH(bool, sourceExists);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, freeSpace);
+    QFETCH(int, expected);
+
+    const QByteArray old = randomBytes(1000, 5);
+    VYNFile *file = encryptNew(QStringLiteral("a.txt"), old);
+    QVERIFY(file);
+    const QStringList storedBefore = storageFiles();
+    const QByteArray storedBytes = readTestFile(file->getFullPhysicalFileName());
+
+    // Bigger than the old file, so that a full disk matters.
+    const QString source = local + QStringLiteral("/new/a.txt");
+    if (sourceExists)
+        QVERIFY(writeTestFile(source, randomBytes(5000, 6)));
+    VYNCryptoThread thread;
+    if (freeSpace == QLatin1String("full"))
+        thread.freeDisk = fullDisk;
+    else if (freeSpace == QLatin1String("unknown"))
+        thread.freeDisk = unknownDisk;
+    setEncrypt(thread, source, targetFolder, overwrite);
+    QSignalSpy progress(&thread, &VYNCryptoThread::progress);
+    QCOMPARE(runJob(thread), expected);
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(docs->childCount(), 1);
+    QCOMPARE(vault->childCount(), 1);
+    QCOMPARE(docs->findChild(QStringLiteral("a.txt")), file);
+    QCOMPARE(file->getSize(), qint64(old.size()));
+    QCOMPARE(storageFiles(), storedBefore);
+    QCOMPARE(readTestFile(file->getFullPhysicalFileName()), storedBytes);
+}
+
+void TestVYNCryptoThread::cancel_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("new file") << 0 << false;
+    QTest::newRow("replace") << 0 << true;
+    QTest::newRow("decrypt over a local file") << 1 << true;
+}
+
+// The cancel comes through the slot while the first chunk is under way.
+void TestVYNCryptoThread::cancel()
+{
+    QFETCH(int, function);
+    QFETCH(bool, replace);
+
+    const QByteArray old = randomBytes(300000, 8);
+    VYNFile *file = nullptr;
+    if (replace || function == 1) {
+        file = encryptNew(QStringLiteral("big.bin"), old);
+        QVERIFY(file);
+    }
+    const QStringList storedBefore = storageFiles();
+    const QString source = local + QStringLiteral("/new/big.bin");
+    QVERIFY(writeTestFile(source, randomBytes(1024 * 1024, 9)));
+    const QString target = local + QStringLiteral("/out/big.bin");
+    QVERIFY(writeTestFile(target, "kept"));
+
+    VYNCryptoThread thread;
+    if (function == 0)
+        setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
+    else
+        setDecrypt(thread, QStringLiteral("Work/Docs/big.bin"), target);
+    QSemaphore started;
+    connect(&thread, &VYNCryptoThread::progress, &thread, [&](int percent) {
+        if (percent != 0)
+            return;
+        started.release();
+        for (int i = 0; i < 10000 && !thread.canceled; ++i)
+            QThread::msleep(1);
+    }, Qt::DirectConnection);
+    thread.start();
+    QVERIFY(started.tryAcquire(1, 10000));
+    thread.progress_canceled();
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(thread.result, 16);
+    QVERIFY(thread.canceled);
+
+    QCOMPARE(storageFiles(), storedBefore);
+    QVERIFY(!QFile::exists(tmpOf(target)));
+    QCOMPARE(readTestFile(target), QByteArray("kept"));
+    if (!file) {
+        QCOMPARE(docs->childCount(), 0);
+        return;
+    }
+    QCOMPARE(docs->findChild(QStringLiteral("big.bin")), file);
+    QCOMPARE(file->getSize(), qint64(old.size()));
+    QCOMPARE(decrypted(file), old);
+}
+
+void TestVYNCryptoThread::writeFailureKeepsOld_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("replace in the vault") << 0 << 5;
+    QTest::newRow("decrypt over a local file") << 1 << 14;
+}
+
+// The partial file is a link to /dev/full, so every write of the copy fails.
+void TestVYNCryptoThread::writeFailureKeepsOld()
+{
+    QFETCH(int, function);
+    QFETCH(int, expected);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+
+    const QByteArray old = randomBytes(100000, 11);
+    VYNFile *file = encryptNew(QStringLiteral("c.bin"), old);
+    QVERIFY(file);
+    const QString storage = file->getFullPhysicalFileName();
+    const QString source = local + QStringLiteral("/new/c.bin");
+    QVERIFY(writeTestFile(source, randomBytes(90000, 12)));
+    const QString target = local + QStringLiteral("/out/c.bin");
+    QVERIFY(writeTestFile(target, "kept"));
+
+    VYNCryptoThread thread;
+    QString partial;
+    if (function == 0) {
+        setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
+        partial = tmpOf(storage);
+    } else {
+        setDecrypt(thread, QStringLiteral("Work/Docs/c.bin"), target);
+        partial = tmpOf(target);
+    }
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), partial));
+    QCOMPARE(runJob(thread), expected);
+    QVERIFY(!QFileInfo(partial).isSymLink());
+    QVERIFY(!QFile::exists(partial));
+    QCOMPARE(readTestFile(target), QByteArray("kept"));
+    QCOMPARE(docs->findChild(QStringLiteral("c.bin")), file);
+    QCOMPARE(file->getSize(), qint64(old.size()));
+    QCOMPARE(decrypted(file), old);
+}
+
+void TestVYNCryptoThread::decryptRefusals_data()
+{
+    QTest::addColumn<QString>("renameTo"); // past the checks of the item calls, as an index could
+    QTest::addColumn<QString>("vaultPath");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("storage"); // "ok", "missing", "short", "empty"
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("writeErrors");
+
+    QTest::newRow("storage missing") << "" << "Work/Docs/d.txt" << "d.txt" << "missing" << 20 << 0;
+    QTest::newRow("storage shorter than a header") << "" << "Work/Docs/d.txt" << "d.txt" << "short" << 15 << 0;
+    QTest::newRow("storage empty") << "" << "Work/Docs/d.txt" << "d.txt" << "empty" << 15 << 0;
+    QTest::newRow("no such item") << "" << "Work/Docs/e.txt" << "e.txt" << "ok" << 8 << 0;
+    QTest::newRow("a folder") << "" << "Work/Docs" << "Docs" << "ok" << 8 << 0;
+    QTest::newRow("name not valid here") << "d:1.txt" << "Work/Docs/d:1.txt" << "d:1.txt" << "ok" << 3 << 0;
+    QTest::newRow("target not writable") << "" << "Work/Docs/d.txt" << "plain/d.txt" << "ok" << 14 << 1;
+}
+
+void TestVYNCryptoThread::decryptRefusals()
+{
+    QFETCH(QString, renameTo);
+    QFETCH(QString, vaultPath);
+    QFETCH(QString, target);
+    QFETCH(QString, storage);
+    QFETCH(int, expected);
+    QFETCH(int, writeErrors);
+
+    VYNFile *file = encryptNew(QStringLiteral("d.txt"), randomBytes(3000, 13));
+    QVERIFY(file);
+    if (!renameTo.isEmpty())
+        file->setName(renameTo);
+    const QString stored = file->getFullPhysicalFileName();
+    if (storage == QLatin1String("missing"))
+        QVERIFY(QFile::remove(stored));
+    else if (storage == QLatin1String("short"))
+        QVERIFY(QFile::resize(stored, 100));
+    else if (storage == QLatin1String("empty"))
+        QVERIFY(QFile::resize(stored, 0));
+    // A path below a regular file cannot be created, even by root.
+    QVERIFY(writeTestFile(local + QStringLiteral("/out/plain"), "a file"));
+    const QString targetPath = local + QStringLiteral("/out/") + target;
+
+    VYNCryptoThread thread;
+    QSignalSpy writeError(&thread, &VYNCryptoThread::VYNCryptToError);
+    setDecrypt(thread, vaultPath, targetPath);
+    QCOMPARE(runJob(thread), expected);
+    QCOMPARE(writeError.count(), writeErrors);
+    QVERIFY(!QFile::exists(tmpOf(targetPath)));
+    if (target != QLatin1String("plain/d.txt"))
+        QVERIFY(!QFile::exists(targetPath));
+}
+
+void TestVYNCryptoThread::dotDotFolderRefused_data()
+{
+    QTest::addColumn<QString>("vaultPath");
+    QTest::addColumn<QString>("target");
+    // Decrypting the vault: the folder is one name of the path, the result stays inside.
+    QTest::newRow("inside a decrypted vault") << "Work/../x.txt" << "/out/Work/../x.txt";
+    // Decrypting the folder itself: the path climbs above the chosen folder.
+    QTest::newRow("the folder itself") << "Work/../x.txt" << "/out/../x.txt";
+}
+
+// An index another program wrote may carry any name; the check is the worker's own, so the
+// folder is renamed in memory past the index reader's refusal.
+void TestVYNCryptoThread::dotDotFolderRefused()
+{
+    QFETCH(QString, vaultPath);
+    QFETCH(QString, target);
+
+    VYNFolder *evil = vault->addFolder(QStringLiteral("evil"));
+    const QString source = local + QStringLiteral("/x.txt");
+    QVERIFY(writeTestFile(source, "escaped"));
+    VYNCryptoThread thread;
+    setEncrypt(thread, source, QStringLiteral("Work/evil"), false);
+    QCOMPARE(runJob(thread), 0);
+    QVERIFY(QFile::remove(source));
+    evil->setName(QStringLiteral(".."));
+    QVERIFY(VYNFileSystem::instance()->getItemByPath(vaultPath));
+
+    const QString out = local + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/Work")));
+    setDecrypt(thread, vaultPath, local + target);
+    thread.targetBase = out;
+    QCOMPARE(runJob(thread), 3);
+    QVERIFY(!QFile::exists(source));
+    QVERIFY(!QFile::exists(tmpOf(source)));
+    QVERIFY(!QFile::exists(out + QStringLiteral("/x.txt")));
+    QVERIFY(!QFile::exists(out + QStringLiteral("/x.txt.tmp")));
+}
+
+// Another thread holds the target folder for writing past the (shortened) limit.
+void TestVYNCryptoThread::lockedFolderTimesOut()
+{
+    const QString source = local + QStringLiteral("/l.txt");
+    QVERIFY(writeTestFile(source, "locked out"));
+    VYNItemTryLocker::setDefaultTimeout(50);
+    QSemaphore held;
+    QSemaphore done;
+    QThread *holder = QThread::create([&] {
+        VYNItemTryLocker lock(docs, true, -1);
+        held.release();
+        done.acquire();
+    });
+    holder->start();
+    QVERIFY(held.tryAcquire(1, 10000));
+    VYNCryptoThread thread;
+    setEncrypt(thread, source, QStringLiteral("Work/Docs"), false);
+    const int result = runJob(thread);
+    done.release();
+    holder->wait();
+    delete holder;
+    QCOMPARE(result, 13);
+    QCOMPARE(docs->childCount(), 0);
+}
+
+void TestVYNCryptoThread::unknownFunction()
+{
+    LogCapture log;
+    VYNCryptoThread thread;
+    thread.function = 2;
+    thread.result = 7;
+    QCOMPARE(runJob(thread), 0);
+    QCOMPARE(log.count('E', QStringLiteral("unknown crypto function: 2")), 1);
+}
+
+QTEST_GUILESS_MAIN(TestVYNCryptoThread)
+#include "tst_vyncryptothread.moc"
