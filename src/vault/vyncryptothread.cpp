@@ -218,10 +218,15 @@ void VYNCryptoThread::removeFailedItem(VYNFile *file)
         LOG_ERROR << "the failed item cannot be removed, no folder" << targetFolder;
         return;
     }
-    VYNItemTryLocker folderLock(folder, true, VYNItemTryLocker::defaultTimeout(), true);
-    // Only a pointer comparison until it is known to be a child, so a file gone elsewhere is
-    // never touched.
-    folder->freeChild(file);
+    try {
+        VYNItemTryLocker folderLock(folder, true, VYNItemTryLocker::defaultTimeout(), true);
+        // Only a pointer comparison until it is known to be a child, so a file gone elsewhere
+        // is never touched.
+        folder->freeChild(file);
+    } catch (const VYNException &e) {
+        // The job's own failure stays its result; the empty item stays behind.
+        LOG_ERROR << "the failed item cannot be removed:" << e.what();
+    }
 }
 
 void VYNCryptoThread::decryptFromVault()

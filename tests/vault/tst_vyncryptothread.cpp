@@ -231,6 +231,9 @@ void TestVYNCryptoThread::roundTrip()
     QCOMPARE(readFileHeader(storage, &time, &name, &storedCipher, key), 0);
     QCOMPARE(name, QStringLiteral("/Docs/report.pdf"));
     QCOMPARE(storedCipher, int(CipherAes512));
+    QCOMPARE(time.toSecsSinceEpoch(), qint64(0xFFFFFFFFu)); // no header time given
+    if (size == 0)
+        QCOMPARE(progress.count(), 2);
 
     // Back out, also over an existing local file.
     const QString target = local + QStringLiteral("/out/report.pdf");
@@ -272,28 +275,35 @@ void TestVYNCryptoThread::replaceKeepsIdentity()
 void TestVYNCryptoThread::encryptRefusals_data()
 {
     QTest::addColumn<QString>("targetFolder");
-    QTest::addColumn<bool>("sourceExists");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("source"); // "file", "none", "folder"
     QTest::addColumn<bool>("overwrite");
     QTest::addColumn<QString>("freeSpace"); // "real", "full", "unknown"
     QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("readErrors");
 
-    QTest::newRow("missing source") << "Work/Docs" << false << true << "real" << 20;
-    QTest::newRow("existing, no overwrite") << "Work/Docs" << true << false << "real" << 4;
-    QTest::newRow("disk full") << "Work/Docs" << true << true << "full" << 2;
-    QTest::newRow("free space unknown") << "Work/Docs" << true << true << "unknown" << 5;
-    QTest::newRow("no such folder") << "Work/Nowhere" << true << true << "real" << 9;
-    QTest::newRow("target is a file") << "Work/Docs/a.txt" << true << true << "real" << 9;
-    QTest::newRow("root has no vault") << "" << true << true << "real" << 17;
+    QTest::newRow("missing source") << "Work/Docs" << "a.txt" << "none" << true << "real" << 20 << 0;
+    QTest::newRow("existing, no overwrite") << "Work/Docs" << "a.txt" << "file" << false << "real" << 4 << 0;
+    QTest::newRow("disk full") << "Work/Docs" << "a.txt" << "file" << true << "full" << 2 << 0;
+    QTest::newRow("disk full, new file") << "Work/Docs" << "b.txt" << "file" << true << "full" << 2 << 0;
+    QTest::newRow("free space unknown") << "Work/Docs" << "a.txt" << "file" << true << "unknown" << 5 << 0;
+    QTest::newRow("no such folder") << "Work/Nowhere" << "a.txt" << "file" << true << "real" << 9 << 0;
+    QTest::newRow("target is a file") << "Work/Docs/a.txt" << "a.txt" << "file" << true << "real" << 9 << 0;
+    QTest::newRow("root has no vault") << "" << "a.txt" << "file" << true << "real" << 17 << 0;
+    QTest::newRow("unreadable, replace") << "Work/Docs" << "a.txt" << "folder" << true << "real" << 5 << 1;
+    QTest::newRow("unreadable, new file") << "Work/Docs" << "b.txt" << "folder" << true << "real" << 5 << 1;
 }
 
 // Every refusal leaves the vault as it was: items, stored bytes and nothing partial.
 void TestVYNCryptoThread::encryptRefusals()
 {
     QFETCH(QString, targetFolder);
-    QFETCH(bool, sourceExists);
+    QFETCH(QString, name);
+    QFETCH(QString, source);
     QFETCH(bool, overwrite);
     QFETCH(QString, freeSpace);
     QFETCH(int, expected);
+    QFETCH(int, readErrors);
 
     const QByteArray old = randomBytes(1000, 5);
     VYNFile *file = encryptNew(QStringLiteral("a.txt"), old);
@@ -302,18 +312,23 @@ void TestVYNCryptoThread::encryptRefusals()
     const QByteArray storedBytes = readTestFile(file->getFullPhysicalFileName());
 
     // Bigger than the old file, so that a full disk matters.
-    const QString source = local + QStringLiteral("/new/a.txt");
-    if (sourceExists)
-        QVERIFY(writeTestFile(source, randomBytes(5000, 6)));
+    const QString sourcePath = local + QStringLiteral("/new/") + name;
+    if (source == QLatin1String("file"))
+        QVERIFY(writeTestFile(sourcePath, randomBytes(5000, 6)));
+    else if (source == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(sourcePath));
     VYNCryptoThread thread;
     if (freeSpace == QLatin1String("full"))
         thread.freeDisk = fullDisk;
     else if (freeSpace == QLatin1String("unknown"))
         thread.freeDisk = unknownDisk;
-    setEncrypt(thread, source, targetFolder, overwrite);
+    setEncrypt(thread, sourcePath, targetFolder, overwrite);
     QSignalSpy progress(&thread, &VYNCryptoThread::progress);
+    QSignalSpy readError(&thread, &VYNCryptoThread::VYNFileAccessDeny);
     QCOMPARE(runJob(thread), expected);
     QCOMPARE(progress.count(), 0);
+    QCOMPARE(readError.count(), readErrors);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(docs->childCount(), 1);
     QCOMPARE(vault->childCount(), 1);
     QCOMPARE(docs->findChild(QStringLiteral("a.txt")), file);
