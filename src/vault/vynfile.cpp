@@ -100,11 +100,15 @@ QString VYNFile::getFullPhysicalFileName_imp() const
         LOG_ERROR << "getFullPhysicalFileName_imp failed";
         return QString();
     }
-    const QString dir = vault->getVaultDir_imp();
-    if (dir.isEmpty()) // the vault's drive is absent
+    return storagePath(vault->getVaultDir_imp(), uuid);
+}
+
+QString VYNFile::storagePath(const QString &vaultDir, const QUuid &id)
+{
+    if (vaultDir.isEmpty()) // the vault's drive is absent
         return QString();
-    const QString id = FileUtils::uuidHex(uuid);
-    return dir + QLatin1Char('/') + id.left(2) + QLatin1Char('/') + id;
+    const QString hex = FileUtils::uuidHex(id);
+    return vaultDir + QLatin1Char('/') + hex.left(2) + QLatin1Char('/') + hex;
 }
 
 QString VYNFile::getFullPhysicalFileName()

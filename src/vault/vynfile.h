@@ -37,6 +37,8 @@ public:
     // Vault folder / first two id digits / the 32 id digits; empty without a vault.
     QString getFullPhysicalFileName_imp() const;
     QString getFullPhysicalFileName();
+    // Where the item of this id keeps its data in a vault folder; empty for an absent folder.
+    static QString storagePath(const QString &vaultDir, const QUuid &id);
 
     // Positioned access for the mount, on its one thread: offsets are plain (without the header).
     bool open(QIODevice::OpenMode mode);

@@ -1,17 +1,21 @@
 #include "vynfilesystem.h"
 
+#include "filecipher.h"
 #include "fileutils.h"
 #include "utils.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
 #include "vynexception.h"
+#include "vynfile.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
 #include "vynstickmanager.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -458,4 +462,310 @@ int VYNFileSystem::getVaultInfo(const QString &versionFile, QUuid &id, QString &
     name = storedName;
     cipherId = CipherId(cipher);
     return 0;
+}
+
+// ---- copying and moving -----------------------------------------------------------------------
+
+namespace {
+
+enum { CopyFailed = 7, VaultMissing = 17, StorageMissing = 20 };
+
+bool isSameOrInside(const VYNItem *item, const VYNItem *ancestor)
+{
+    for (const VYNItem *i = item; i; i = i->getParent()) {
+        if (i == ancestor)
+            return true;
+    }
+    return false;
+}
+
+VYNVault *vaultOf(VYNItem *item)
+{
+    VYNVault *vault = nullptr;
+    if (item->getVault(vault) != 0) {
+        LOG_ERROR << "getVault failed";
+        return nullptr;
+    }
+    return vault;
+}
+
+// Stored bytes are readable in another vault only when it has the same cipher and key.
+bool sameEncryption(VYNVault *a, VYNVault *b)
+{
+    return a == b || (a->getCipherId() == b->getCipherId() && a->getKey().bytes() == b->getKey().bytes());
+}
+
+// Writes a stored file so that vault `to` reads it: the bytes as they are under the same key,
+// otherwise decrypted into a private temporary folder and encrypted again with to's key. The
+// plain copy is gone when this returns.
+bool writeStorageFor(const QString &source, VYNVault *from, VYNVault *to, const QString &target,
+    const QString &headerName)
+{
+    FileUtils::mkpath(FileUtils::absolutePath(target));
+    if (sameEncryption(from, to)) {
+        if (FileUtils::copyReplace(source, target))
+            return true;
+        LOG_ERROR << "cannot copy" << source << "to" << target;
+        return false;
+    }
+    FileUtils::mkpath(FileUtils::tempPath());
+    QTemporaryDir plainDir(FileUtils::tempPath() + QStringLiteral("/transfer-XXXXXX"));
+    if (!plainDir.isValid()) {
+        LOG_ERROR << "no temporary folder to re-encrypt" << source << plainDir.errorString();
+        return false;
+    }
+    const QString plain = plainDir.filePath(QStringLiteral("data"));
+    int result = 1;
+    try {
+        result = decryptFile(source, plain, from->getCipherId(), from->getKey());
+        if (result == 0)
+            result = encryptFile(plain, target, headerName, to->getCipherId(), to->getKey());
+    } catch (const VYNException &e) {
+        LOG_ERROR << "Exception " << QString::fromUtf8(e.what());
+        result = 1;
+    }
+    QFile::remove(plain);
+    if (result != 0)
+        LOG_ERROR << "cannot re-encrypt" << source << "to" << target << "result" << result;
+    return result == 0;
+}
+
+void removeFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            LOG_ERROR << "cannot remove" << path;
+    }
+}
+
+// The new item's data is staged in the target vault folder before anything there changes, so
+// a failed copy leaves a replaced item in place and adds nothing.
+void copyFileInto(VYNFile *file, VYNItemContainer *target)
+{
+    VYNVault *from = vaultOf(file);
+    VYNVault *to = vaultOf(target);
+    if (!from || !to || to->getVaultDir().isEmpty())
+        throw VYNException(int(VaultMissing));
+    const QString name = file->getName();
+    const QString source = file->getFullPhysicalFileName();
+    const bool hasData = QFileInfo::exists(source);
+    // Only a file never written has no stored data.
+    if (!hasData && file->getPhysicalSize() > 0) {
+        LOG_ERROR << "stored file missing" << source;
+        throw VYNException(int(StorageMissing));
+    }
+    QString staged;
+    if (hasData) {
+        staged = to->getVaultDir() + QLatin1Char('/') + FileUtils::uuidHex(QUuid::createUuid()) + QStringLiteral(".tmp");
+        const QString header = target->getInternalPath() + QLatin1Char('/') + name;
+        if (!writeStorageFor(source, from, to, staged, header)) {
+            QFile::remove(staged);
+            throw VYNException(int(CopyFailed));
+        }
+    }
+    VYNFile *copy = nullptr;
+    try {
+        if (target->findChild(name))
+            target->removeItem(name);
+        copy = target->addFile(name);
+        const QString storage = copy->getFullPhysicalFileName();
+        if (hasData && !FileUtils::moveReplace(staged, storage)) {
+            LOG_ERROR << "cannot move" << staged << "to" << storage;
+            VYNItemTryLocker locker(target, true);
+            target->freeChild(copy);
+            throw VYNException(int(CopyFailed));
+        }
+    } catch (...) {
+        if (hasData)
+            QFile::remove(staged);
+        throw;
+    }
+    copy->setSize(file->getSize());
+    copy->setPhysicalSize(hasData ? FileUtils::fileSize(copy->getFullPhysicalFileName()) : 0);
+    copy->setCreated(file->getCreated());
+    copy->setModified(file->getModified());
+    copy->setModified(QDateTime::currentDateTime());
+}
+
+void copyInto(VYNItem *item, VYNItemContainer *target)
+{
+    VYNItem *existing = target->findChild(item->getName());
+    // Replacing or merging into an item that holds the source would destroy the source.
+    if (existing && isSameOrInside(item, existing)) {
+        LOG_ERROR << "cannot copy" << item->getPath() << "over a folder that holds it";
+        throw VYNException(int(CopyFailed));
+    }
+    if (item->type() == VYNItem::TypeFolder && target->canAddFolders()) {
+        auto *source = static_cast<VYNItemContainer *>(item);
+        auto *merge = qobject_cast<VYNItemContainer *>(existing);
+        if (!merge)
+            merge = target->addFolder(item->getName());
+        for (int i = 0; i < source->childCount(); ++i)
+            copyInto(source->childAt(i), merge);
+    } else if (item->type() == VYNItem::TypeFile && target->canAddFiles()) {
+        copyFileInto(static_cast<VYNFile *>(item), target);
+    }
+}
+
+// A move between vault folders: the stored data written at the new place, and what the old
+// folder holds that may go once both vaults have saved.
+struct Carry {
+    QStringList written;
+    QStringList oldStorage;
+    QStringList oldIndexes;
+    QList<VYNItemContainer *> containers;
+};
+
+// Reads every never-opened folder of the moved tree while it still has its old vault's key.
+int loadSubtree(VYNItemContainer *container)
+{
+    if (!container->isLoaded()) {
+        const int result = container->load();
+        if (result != 0) {
+            LOG_ERROR << "cannot read folder" << container->getPath() << "result" << result;
+            return result;
+        }
+    }
+    for (int i = 0; i < container->childCount(); ++i) {
+        if (auto *sub = qobject_cast<VYNItemContainer *>(container->childAt(i))) {
+            const int result = loadSubtree(sub);
+            if (result != 0)
+                return result;
+        }
+    }
+    return 0;
+}
+
+// oldPrefix and newPrefix are the in-vault paths of the old parent and of the target.
+bool carryStorage(VYNItem *item, VYNVault *from, VYNVault *to, const QString &oldPrefix, const QString &newPrefix,
+    Carry &carry)
+{
+    if (auto *container = qobject_cast<VYNItemContainer *>(item)) {
+        carry.containers.append(container);
+        carry.oldIndexes.append(VYNItemContainer::getIndexFilePhysicalName(container, false));
+        for (int i = 0; i < container->childCount(); ++i) {
+            if (!carryStorage(container->childAt(i), from, to, oldPrefix, newPrefix, carry))
+                return false;
+        }
+        return true;
+    }
+    auto *file = qobject_cast<VYNFile *>(item);
+    if (!file)
+        return true;
+    const QString old = file->getFullPhysicalFileName();
+    if (!QFileInfo::exists(old)) {
+        LOG_INFO << "no stored data to carry for" << file->getPath();
+        return true;
+    }
+    const QString target = VYNFile::storagePath(to->getVaultDir(), file->getUuid());
+    const QString header = newPrefix + file->getInternalPath().mid(oldPrefix.length());
+    if (!writeStorageFor(old, from, to, target, header))
+        return false;
+    carry.written.append(target);
+    carry.oldStorage.append(old);
+    return true;
+}
+
+} // namespace
+
+bool VYNFileSystem::copyItem(const QString &sourcePath, const QString &targetPath)
+{
+    if (sourcePath == targetPath)
+        return false;
+    VYNItem *item = getItemByPath(sourcePath);
+    VYNItem *targetItem = getItemByPath(targetPath);
+    if (!item || !targetItem)
+        return false;
+    auto *target = qobject_cast<VYNItemContainer *>(targetItem);
+    // A file takes nothing: passed over like any target that cannot take the item.
+    if (!target)
+        return true;
+    // The item is there already; a replace would delete the source itself.
+    if (target == item->getParent())
+        return true;
+    if (isSameOrInside(target, item)) {
+        LOG_ERROR << "cannot copy" << sourcePath << "into itself";
+        return false;
+    }
+    try {
+        copyInto(item, target);
+    } catch (const VYNException &e) {
+        LOG_ERROR << "Exception " << QString::fromUtf8(e.what());
+        return false;
+    }
+    return true;
+}
+
+bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPath)
+{
+    VYNItem *item = getItemByPath(sourcePath);
+    auto *target = qobject_cast<VYNItemContainer *>(getItemByPath(targetPath));
+    if (!item || !target)
+        return false;
+    const int kind = item->type();
+    // A vault or the root moved into a folder would leave the vault list behind.
+    if (kind != TypeFile && kind != TypeFolder)
+        return false;
+    if (kind == TypeFolder ? !target->canAddFolders() : !target->canAddFiles())
+        return false;
+    VYNItemContainer *oldParent = item->getParent();
+    if (target == oldParent)
+        return true;
+    if (isSameOrInside(target, item)) {
+        LOG_ERROR << "cannot move" << sourcePath << "into itself";
+        return false;
+    }
+    VYNItem *existing = target->findChild(item->getName());
+    if (existing && isSameOrInside(item, existing)) {
+        LOG_ERROR << "cannot move" << sourcePath << "over a folder that holds it";
+        return false;
+    }
+    VYNVault *from = vaultOf(oldParent);
+    VYNVault *to = vaultOf(target);
+    if (!from || !to)
+        return false;
+    const bool crossing = from->getVaultDir() != to->getVaultDir();
+    Carry carry;
+    if (crossing) {
+        if (from->getVaultDir().isEmpty() || to->getVaultDir().isEmpty())
+            return false;
+        auto *folder = qobject_cast<VYNItemContainer *>(item);
+        if (folder && loadSubtree(folder) != 0)
+            return false;
+        if (!carryStorage(item, from, to, oldParent->getInternalPath(), target->getInternalPath(), carry)) {
+            removeFiles(carry.written);
+            return false;
+        }
+    }
+
+    try {
+        VYNItemTryLocker targetLocker(target, true);
+        VYNItemTryLocker parentLocker(oldParent, true, VYNItemTryLocker::defaultTimeout(), true);
+        if (target->findChild(item->getName()))
+            target->removeItem_imp(item->getName());
+        oldParent->removeChildItem_imp(item);
+        target->addItem_imp(item);
+    } catch (...) {
+        removeFiles(carry.written);
+        throw;
+    }
+    item->setModified(QDateTime::currentDateTime());
+    if (!crossing)
+        return true;
+
+    // The target writes the moved folders' indexes at its own place; the old ones go only once
+    // both vaults no longer need them.
+    for (VYNItemContainer *container : qAsConst(carry.containers))
+        container->setSaveNeeded();
+    for (const QString &index : qAsConst(carry.oldIndexes))
+        from->removeIndexWatcher(index);
+    const int savedTarget = to->save();
+    const int savedSource = from->save();
+    if (savedTarget != 0 || savedSource != 0) {
+        LOG_ERROR << "moved" << sourcePath << "but an index was not written (" << savedTarget << savedSource
+                  << "); the old stored files stay";
+        return true;
+    }
+    removeFiles(carry.oldStorage + carry.oldIndexes);
+    return true;
 }

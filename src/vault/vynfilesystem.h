@@ -96,6 +96,16 @@ public:
     // The folder a vault of this entry lives in now; empty while its flash drive is absent.
     static QString entryFolder(const VYNFileSystemEntry &entry);
 
+    // Copies the item at sourcePath, with its stored data, into the container at targetPath; a
+    // same-named item there is replaced, a same-named folder merged. False for paths that do not
+    // resolve, equal paths, a target inside the item and any failure (logged); the items copied
+    // before a failure stay. Into the item's own folder nothing happens.
+    bool copyItem(const QString &sourcePath, const QString &targetPath);
+    // Moves the item into the container at targetPath, replacing a same-named item there. False,
+    // with nothing changed, for paths that do not resolve, a target that cannot take the item,
+    // a target inside it or stored data that could not be carried; lock time-outs throw.
+    bool moveItem(const QString &sourcePath, const QString &targetPath);
+
     VYNFileSystemEntryList vaultList;
 
 private:

@@ -1,0 +1,392 @@
+#include "fileutils.h"
+#include "testutil.h"
+#include "vaultservices.h"
+#include "vynfile.h"
+#include "vynfilesystem.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+
+// Copy and move of items between containers of real vaults under the file-system root, with
+// their stored files.
+class TestCopyMove : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void copyFileWithinVault();
+    void copyFolderMergesIntoSameName();
+    void intoOwnParentIsNoop_data();
+    void intoOwnParentIsNoop();
+    void intoOwnSubtreeRefused_data();
+    void intoOwnSubtreeRefused();
+    void overFolderHoldingSourceRefused_data();
+    void overFolderHoldingSourceRefused();
+    void failedStorageCopyAddsNothing_data();
+    void failedStorageCopyAddsNothing();
+    void moveWithinVaultKeepsStorage();
+    void moveOntoUnloadedVaultRefused();
+    void crossVaultMoveOfNeverOpenedFolder();
+    void crossVaultCopyOfNeverOpenedFolder();
+
+private:
+    VYNVault *makeVault(const QString &name, int cipherId, const VYNKey &key);
+    VYNFile *addEncrypted(VYNItemContainer *folder, const QString &name, const QByteArray &content);
+    // The vault as at the next logon: saved, emptied, read again; its folders not opened.
+    void reopen(VYNVault *vault);
+    QByteArray plainOf(const QString &itemPath);
+    VYNItem *item(const QString &path) { return VYNFileSystem::instance()->getItemByPath(path); }
+    static QSet<QString> filesBelow(const QString &dir);
+    static void settle();
+
+    QTemporaryDir tmp;
+    int outCount = 0;
+    // Work: Docs (a.txt, Inner (b.bin)), Other
+    VYNVault *work = nullptr;
+    VYNFolder *docs = nullptr;
+    VYNFolder *inner = nullptr;
+    VYNFolder *other = nullptr;
+    VYNFile *fileA = nullptr;
+    VYNFile *fileB = nullptr;
+    const QByteArray contentA = QByteArray("alpha content ").repeated(300);
+    const QByteArray contentB = QByteArray(70000, 'b');
+};
+
+void TestCopyMove::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VaultServices::setMountType(0);
+    QVERIFY(FileUtils::setTempPath(tmp.filePath(QStringLiteral("temp"))));
+}
+
+void TestCopyMove::init()
+{
+    work = makeVault(QStringLiteral("Work"), CipherAes128, VYNKey());
+    docs = work->addFolder(QStringLiteral("Docs"));
+    inner = docs->addFolder(QStringLiteral("Inner"));
+    other = work->addFolder(QStringLiteral("Other"));
+    fileA = addEncrypted(docs, QStringLiteral("a.txt"), contentA);
+    fileB = addEncrypted(inner, QStringLiteral("b.bin"), contentB);
+    QCOMPARE(work->save(), 0);
+}
+
+void TestCopyMove::cleanup()
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    for (int i = 0; i < root->childCount(); ++i)
+        root->childAt(i)->asVault()->unload();
+    root->clear();
+    settle();
+    // No plain copy is ever left in the temporary folder.
+    QCOMPARE(QDir(FileUtils::tempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+VYNVault *TestCopyMove::makeVault(const QString &name, int cipherId, const VYNKey &key)
+{
+    const QString dir = tmp.filePath(name + QString::number(outCount++));
+    if (!QDir().mkpath(dir))
+        return nullptr;
+    VYNVault *vault = VYNFileSystem::instance()->addVault(name, dir, cipherId, key);
+    vault->setLoaded(true);
+    if (vault->saveVaultVersion())
+        return nullptr;
+    return vault;
+}
+
+VYNFile *TestCopyMove::addEncrypted(VYNItemContainer *folder, const QString &name, const QByteArray &content)
+{
+    const QString source = tmp.filePath(QStringLiteral("in/") + name);
+    if (!writeTestFile(source, content))
+        return nullptr;
+    VYNFile *file = folder->addFile(source);
+    file->encrypt(source);
+    return file;
+}
+
+void TestCopyMove::reopen(VYNVault *vault)
+{
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    settle();
+    QCOMPARE(vault->load(), 0);
+}
+
+QByteArray TestCopyMove::plainOf(const QString &itemPath)
+{
+    auto *file = qobject_cast<VYNFile *>(item(itemPath));
+    if (!file)
+        return QByteArray("<no file item>");
+    const QString out = tmp.filePath(QStringLiteral("out/%1").arg(outCount++));
+    QDir().mkpath(FileUtils::absolutePath(out));
+    file->decrypt(out);
+    return readTestFile(out);
+}
+
+QSet<QString> TestCopyMove::filesBelow(const QString &dir)
+{
+    QSet<QString> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.insert(it.next());
+    return files;
+}
+
+void TestCopyMove::settle()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestCopyMove::copyFileWithinVault()
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    QVERIFY(VYNFileSystem::instance()->copyItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Work/Other")));
+
+    auto *copy = qobject_cast<VYNFile *>(item(QStringLiteral("Work/Other/a.txt")));
+    QVERIFY(copy);
+    QVERIFY(copy != fileA);
+    QVERIFY(copy->getUuid() != fileA->getUuid());
+    QVERIFY(copy->getFullPhysicalFileName() != fileA->getFullPhysicalFileName());
+    QCOMPARE(copy->getSize(), fileA->getSize());
+    QCOMPARE(copy->getPhysicalSize(), fileA->getPhysicalSize());
+    QCOMPARE(copy->getCreated(), fileA->getCreated());
+    QVERIFY(copy->getModified() >= before);
+    QVERIFY(other->isSaveNeeded());
+    QCOMPARE(plainOf(QStringLiteral("Work/Other/a.txt")), contentA);
+    QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), contentA);
+
+    // Saved and read again, the copy has its own record and data.
+    reopen(work);
+    QCOMPARE(plainOf(QStringLiteral("Work/Other/a.txt")), contentA);
+    QCOMPARE(static_cast<VYNItemContainer *>(item(QStringLiteral("Work/Docs")))->childCount(), 2);
+}
+
+void TestCopyMove::copyFolderMergesIntoSameName()
+{
+    // Other/Docs already holds an a.txt of its own and a keep.txt.
+    VYNFolder *existing = other->addFolder(QStringLiteral("docs"));
+    VYNFile *oldA = addEncrypted(existing, QStringLiteral("A.TXT"), "old");
+    const QString oldStorage = oldA->getFullPhysicalFileName();
+    addEncrypted(existing, QStringLiteral("keep.txt"), "kept");
+    QVERIFY(VYNFileSystem::instance()->copyItem(QStringLiteral("Work/Docs"), QStringLiteral("Work/Other")));
+    settle();
+
+    QCOMPARE(other->childCount(), 1);
+    QCOMPARE(existing->childCount(), 3);
+    QCOMPARE(plainOf(QStringLiteral("Work/Other/docs/a.txt")), contentA);
+    QCOMPARE(plainOf(QStringLiteral("Work/Other/docs/keep.txt")), QByteArray("kept"));
+    QCOMPARE(plainOf(QStringLiteral("Work/Other/docs/Inner/b.bin")), contentB);
+    QVERIFY(!QFile::exists(oldStorage));
+    auto *innerCopy = qobject_cast<VYNItemContainer *>(item(QStringLiteral("Work/Other/docs/Inner")));
+    QVERIFY(innerCopy);
+    QVERIFY(innerCopy->getUuid() != inner->getUuid());
+
+    // The copied folder writes an index of its own.
+    reopen(work);
+    QCOMPARE(plainOf(QStringLiteral("Work/Other/docs/Inner/b.bin")), contentB);
+    QCOMPARE(plainOf(QStringLiteral("Work/Docs/Inner/b.bin")), contentB);
+}
+
+void TestCopyMove::intoOwnParentIsNoop_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("copy file") << false << "Work/Docs/a.txt" << "Work/Docs";
+    QTest::newRow("copy folder") << false << "Work/Docs" << "Work";
+    QTest::newRow("move file") << true << "Work/Docs/a.txt" << "Work/Docs";
+    QTest::newRow("move folder") << true << "Work/Docs" << "Work";
+}
+
+void TestCopyMove::intoOwnParentIsNoop()
+{
+    QFETCH(bool, move);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    VYNItem *before = item(source);
+    const int count = static_cast<VYNItemContainer *>(item(target))->childCount();
+    VYNFileSystem *root = VYNFileSystem::instance();
+    QVERIFY(move ? root->moveItem(source, target) : root->copyItem(source, target));
+    settle();
+    QCOMPARE(item(source), before);
+    QCOMPARE(static_cast<VYNItemContainer *>(item(target))->childCount(), count);
+    QVERIFY(QFile::exists(fileA->getFullPhysicalFileName()));
+    QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), contentA);
+}
+
+void TestCopyMove::intoOwnSubtreeRefused_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("copy into child") << false << "Work/Docs/Inner";
+    QTest::newRow("copy onto itself") << false << "Work/Docs";
+    QTest::newRow("move into child") << true << "Work/Docs/Inner";
+    QTest::newRow("move onto itself") << true << "Work/Docs";
+}
+
+void TestCopyMove::intoOwnSubtreeRefused()
+{
+    QFETCH(bool, move);
+    QFETCH(QString, target);
+    VYNFileSystem *root = VYNFileSystem::instance();
+    const QString source = QStringLiteral("Work/Docs");
+    QVERIFY(!(move ? root->moveItem(source, target) : root->copyItem(source, target)));
+    QCOMPARE(docs->getParent(), static_cast<VYNItemContainer *>(work));
+    QCOMPARE(docs->childCount(), 2);
+    QCOMPARE(inner->childCount(), 1);
+}
+
+void TestCopyMove::overFolderHoldingSourceRefused_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy") << false;
+    QTest::newRow("move") << true;
+}
+
+// Work/Docs/Docs into Work: the same-named item there is the source's own folder.
+void TestCopyMove::overFolderHoldingSourceRefused()
+{
+    QFETCH(bool, move);
+    VYNFile *nested = addEncrypted(docs, QStringLiteral("Docs"), "nested");
+    VYNFileSystem *root = VYNFileSystem::instance();
+    const QString source = QStringLiteral("Work/Docs/Docs");
+    QVERIFY(!(move ? root->moveItem(source, QStringLiteral("Work")) : root->copyItem(source, QStringLiteral("Work"))));
+    settle();
+    QCOMPARE(item(QStringLiteral("Work/Docs")), static_cast<VYNItem *>(docs));
+    QCOMPARE(item(source), static_cast<VYNItem *>(nested));
+    QCOMPARE(plainOf(source), QByteArray("nested"));
+    QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), contentA);
+}
+
+void TestCopyMove::failedStorageCopyAddsNothing_data()
+{
+    QTest::addColumn<bool>("otherVault");
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("same vault") << false << false;
+    QTest::newRow("same vault, over an item") << false << true;
+    QTest::newRow("other vault") << true << false;
+    QTest::newRow("other vault, over an item") << true << true;
+}
+
+// The source's stored file is gone: no item without data is added, a same-named one stays.
+void TestCopyMove::failedStorageCopyAddsNothing()
+{
+    QFETCH(bool, otherVault);
+    QFETCH(bool, replacing);
+    VYNItemContainer *target = other;
+    QString targetPath = QStringLiteral("Work/Other");
+    QString targetDir = work->getVaultDir();
+    if (otherVault) {
+        VYNVault *vault = makeVault(QStringLiteral("Home"), CipherAes256, VYNKey());
+        QVERIFY(vault);
+        target = vault;
+        targetPath = QStringLiteral("Home");
+        targetDir = vault->getVaultDir();
+    }
+    VYNFile *kept = replacing ? addEncrypted(target, QStringLiteral("a.txt"), "kept") : nullptr;
+    QVERIFY(QFile::remove(fileA->getFullPhysicalFileName()));
+    const QSet<QString> storedBefore = filesBelow(work->getVaultDir());
+    const QSet<QString> targetBefore = filesBelow(targetDir);
+
+    QVERIFY(!VYNFileSystem::instance()->copyItem(QStringLiteral("Work/Docs/a.txt"), targetPath));
+    settle();
+    QCOMPARE(target->childCount(), replacing ? 1 : 0);
+    QCOMPARE(item(targetPath + QStringLiteral("/a.txt")), static_cast<VYNItem *>(kept));
+    if (kept)
+        QCOMPARE(plainOf(targetPath + QStringLiteral("/a.txt")), QByteArray("kept"));
+    QCOMPARE(filesBelow(work->getVaultDir()), storedBefore);
+    QCOMPARE(filesBelow(targetDir), targetBefore);
+}
+
+// Within one vault a move changes records only: the stored file stays at its name.
+void TestCopyMove::moveWithinVaultKeepsStorage()
+{
+    const QString storage = fileB->getFullPhysicalFileName();
+    QVERIFY(VYNFileSystem::instance()->moveItem(QStringLiteral("Work/Docs/Inner"), QStringLiteral("Work/Other")));
+    QCOMPARE(inner->getParent(), static_cast<VYNItemContainer *>(other));
+    QCOMPARE(fileB->getFullPhysicalFileName(), storage);
+    QVERIFY(QFile::exists(storage));
+    QCOMPARE(docs->childCount(), 1);
+    reopen(work);
+    QCOMPARE(plainOf(QStringLiteral("Work/Other/Inner/b.bin")), contentB);
+    QVERIFY(!item(QStringLiteral("Work/Docs/Inner")));
+}
+
+void TestCopyMove::moveOntoUnloadedVaultRefused()
+{
+    VYNVault *closed = makeVault(QStringLiteral("Closed"), CipherAes128, VYNKey());
+    QVERIFY(closed);
+    QCOMPARE(closed->save(), 0);
+    closed->unload();
+    QVERIFY(!VYNFileSystem::instance()->moveItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Closed")));
+    QCOMPARE(fileA->getParent(), static_cast<VYNItemContainer *>(docs));
+    QVERIFY(QFile::exists(fileA->getFullPhysicalFileName()));
+}
+
+void TestCopyMove::crossVaultMoveOfNeverOpenedFolder()
+{
+    const VYNKey targetKey;
+    VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes512, targetKey);
+    QVERIFY(home);
+    QCOMPARE(home->save(), 0);
+    const QStringList moved = { fileA->getFullPhysicalFileName(), fileB->getFullPhysicalFileName(),
+        VYNItemContainer::getIndexFilePhysicalName(docs, false),
+        VYNItemContainer::getIndexFilePhysicalName(inner, false) };
+    const QUuid idA = fileA->getUuid();
+    reopen(work);
+    auto *closedDocs = qobject_cast<VYNItemContainer *>(item(QStringLiteral("Work/Docs")));
+    QVERIFY(closedDocs);
+    QVERIFY(!closedDocs->isLoaded());
+    QSet<QString> sourceFiles = filesBelow(work->getVaultDir());
+    for (const QString &path : moved)
+        QVERIFY2(sourceFiles.remove(path), qPrintable(path));
+
+    QVERIFY(VYNFileSystem::instance()->moveItem(QStringLiteral("Work/Docs"), QStringLiteral("Home")));
+    settle();
+
+    // Nothing of the moved tree stays in the source vault folder.
+    QCOMPARE(filesBelow(work->getVaultDir()), sourceFiles);
+    QVERIFY(!item(QStringLiteral("Work/Docs")));
+    QVERIFY(!work->isSaveNeeded());
+    // Both vaults as at the next logon: the target reads the files with its own key.
+    reopen(work);
+    QCOMPARE(work->childCount(), 1);
+    reopen(home);
+    auto *movedA = qobject_cast<VYNFile *>(item(QStringLiteral("Home/Docs/a.txt")));
+    QVERIFY(movedA);
+    QCOMPARE(movedA->getUuid(), idA);
+    QVERIFY(movedA->getFullPhysicalFileName().startsWith(home->getVaultDir() + QLatin1Char('/')));
+    QCOMPARE(plainOf(QStringLiteral("Home/Docs/a.txt")), contentA);
+    QCOMPARE(plainOf(QStringLiteral("Home/Docs/Inner/b.bin")), contentB);
+}
+
+void TestCopyMove::crossVaultCopyOfNeverOpenedFolder()
+{
+    VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes256, VYNKey());
+    QVERIFY(home);
+    reopen(work);
+    QVERIFY(VYNFileSystem::instance()->copyItem(QStringLiteral("Work/Docs"), QStringLiteral("Home")));
+    settle();
+    reopen(home);
+    reopen(work);
+    QCOMPARE(plainOf(QStringLiteral("Home/Docs/a.txt")), contentA);
+    QCOMPARE(plainOf(QStringLiteral("Home/Docs/Inner/b.bin")), contentB);
+    QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), contentA);
+    QCOMPARE(plainOf(QStringLiteral("Work/Docs/Inner/b.bin")), contentB);
+    auto *copyB = qobject_cast<VYNFile *>(item(QStringLiteral("Home/Docs/Inner/b.bin")));
+    auto *sourceB = qobject_cast<VYNFile *>(item(QStringLiteral("Work/Docs/Inner/b.bin")));
+    QVERIFY(copyB && sourceB);
+    QVERIFY(copyB->getUuid() != sourceB->getUuid());
+}
+
+QTEST_GUILESS_MAIN(TestCopyMove)
+#include "tst_copymove.moc"
