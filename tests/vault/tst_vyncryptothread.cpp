@@ -240,6 +240,7 @@ void TestVYNCryptoThread::roundTrip()
     QVERIFY(writeTestFile(target, "older local content"));
     progress.clear();
     setDecrypt(thread, QStringLiteral("Work/Docs/report.pdf"), target);
+    thread.targetBase.clear(); // the target's own folder
     QCOMPARE(runJob(thread), 0);
     QVERIFY(progressIsWellFormed(progress));
     QCOMPARE(readTestFile(target), content);
@@ -455,6 +456,7 @@ void TestVYNCryptoThread::decryptRefusals_data()
     QTest::newRow("no such item") << "" << "Work/Docs/e.txt" << "e.txt" << "ok" << 8 << 0;
     QTest::newRow("a folder") << "" << "Work/Docs" << "Docs" << "ok" << 8 << 0;
     QTest::newRow("name not valid here") << "d:1.txt" << "Work/Docs/d:1.txt" << "d:1.txt" << "ok" << 3 << 0;
+    QTest::newRow("file named ..") << ".." << "Work/Docs/.." << "x/.." << "ok" << 3 << 0;
     QTest::newRow("target not writable") << "" << "Work/Docs/d.txt" << "plain/d.txt" << "ok" << 14 << 1;
 }
 
