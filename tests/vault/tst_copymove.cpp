@@ -23,7 +23,10 @@ private slots:
     void init();
     void cleanup();
 
+    void unresolvedPathsFail_data();
+    void unresolvedPathsFail();
     void copyFileWithinVault();
+    void copyFileReplacesSameNamedFolder();
     void copyFolderMergesIntoSameName();
     void intoOwnParentIsNoop_data();
     void intoOwnParentIsNoop();
@@ -37,6 +40,7 @@ private slots:
     void moveOntoUnloadedVaultRefused();
     void crossVaultMoveOfNeverOpenedFolder();
     void crossVaultCopyOfNeverOpenedFolder();
+    void crossVaultMoveFailingStorageChangesNothing();
 
 private:
     VYNVault *makeVault(const QString &name, int cipherId, const VYNKey &key);
@@ -146,6 +150,29 @@ void TestCopyMove::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TestCopyMove::unresolvedPathsFail_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("copy, no source") << false << "Work/none.txt" << "Work/Other";
+    QTest::newRow("copy, no target") << false << "Work/Docs/a.txt" << "Work/None";
+    QTest::newRow("move, no source") << true << "Work/none.txt" << "Work/Other";
+    QTest::newRow("move, no target") << true << "Work/Docs/a.txt" << "Work/None";
+    QTest::newRow("move, file target") << true << "Work/Docs/Inner" << "Work/Docs/a.txt";
+}
+
+void TestCopyMove::unresolvedPathsFail()
+{
+    QFETCH(bool, move);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    VYNFileSystem *root = VYNFileSystem::instance();
+    QVERIFY(!(move ? root->moveItem(source, target) : root->copyItem(source, target)));
+    QCOMPARE(other->childCount(), 0);
+    QCOMPARE(docs->childCount(), 2);
+}
+
 void TestCopyMove::copyFileWithinVault()
 {
     const QDateTime before = QDateTime::currentDateTime();
@@ -168,6 +195,19 @@ void TestCopyMove::copyFileWithinVault()
     reopen(work);
     QCOMPARE(plainOf(QStringLiteral("Work/Other/a.txt")), contentA);
     QCOMPARE(static_cast<VYNItemContainer *>(item(QStringLiteral("Work/Docs")))->childCount(), 2);
+}
+
+// A same-named folder in the target goes, with everything in it, for the copied file.
+void TestCopyMove::copyFileReplacesSameNamedFolder()
+{
+    VYNFolder *folder = other->addFolder(QStringLiteral("A.txt"));
+    const QString hidden = addEncrypted(folder, QStringLiteral("x"), "x")->getFullPhysicalFileName();
+    QVERIFY(VYNFileSystem::instance()->copyItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Work/Other")));
+    settle();
+    QCOMPARE(other->childCount(), 1);
+    QVERIFY(VYNFileSystem::isFileItem(item(QStringLiteral("Work/Other/a.txt"))));
+    QCOMPARE(plainOf(QStringLiteral("Work/Other/a.txt")), contentA);
+    QVERIFY(!QFile::exists(hidden));
 }
 
 void TestCopyMove::copyFolderMergesIntoSameName()
@@ -229,6 +269,7 @@ void TestCopyMove::intoOwnSubtreeRefused_data()
     QTest::addColumn<QString>("target");
     QTest::newRow("copy into child") << false << "Work/Docs/Inner";
     QTest::newRow("copy onto itself") << false << "Work/Docs";
+    QTest::newRow("copy onto itself, other case") << false << "work/docs";
     QTest::newRow("move into child") << true << "Work/Docs/Inner";
     QTest::newRow("move onto itself") << true << "Work/Docs";
 }
@@ -386,6 +427,29 @@ void TestCopyMove::crossVaultCopyOfNeverOpenedFolder()
     auto *sourceB = qobject_cast<VYNFile *>(item(QStringLiteral("Work/Docs/Inner/b.bin")));
     QVERIFY(copyB && sourceB);
     QVERIFY(copyB->getUuid() != sourceB->getUuid());
+}
+
+// The stored data of a.txt, carried after Inner/b.bin, cannot be written in the target vault (a
+// folder stands at its storage path there): nothing moves, nothing is replaced, and b.bin's new
+// copy is taken away again.
+void TestCopyMove::crossVaultMoveFailingStorageChangesNothing()
+{
+    VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes256, VYNKey());
+    QVERIFY(home);
+    VYNFile *kept = addEncrypted(home, QStringLiteral("Docs"), "kept");
+    QCOMPARE(home->save(), 0);
+    QVERIFY(QDir().mkpath(VYNFile::storagePath(home->getVaultDir(), fileA->getUuid())));
+    const QSet<QString> targetBefore = filesBelow(home->getVaultDir());
+    const QSet<QString> sourceBefore = filesBelow(work->getVaultDir());
+
+    QVERIFY(!VYNFileSystem::instance()->moveItem(QStringLiteral("Work/Docs"), QStringLiteral("Home")));
+    settle();
+    QCOMPARE(docs->getParent(), static_cast<VYNItemContainer *>(work));
+    QCOMPARE(item(QStringLiteral("Home/Docs")), static_cast<VYNItem *>(kept));
+    QCOMPARE(filesBelow(home->getVaultDir()), targetBefore);
+    QCOMPARE(filesBelow(work->getVaultDir()), sourceBefore);
+    QCOMPARE(plainOf(QStringLiteral("Work/Docs/Inner/b.bin")), contentB);
+    QCOMPARE(plainOf(QStringLiteral("Home/Docs")), QByteArray("kept"));
 }
 
 QTEST_GUILESS_MAIN(TestCopyMove)
