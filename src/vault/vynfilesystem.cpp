@@ -587,6 +587,17 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
     copy->setModified(QDateTime::currentDateTime());
 }
 
+// A lookup would read a never-opened folder too, but would take a failed read for an empty one.
+int readFolder(VYNItemContainer *container)
+{
+    if (container->isLoaded())
+        return 0;
+    const int result = container->load();
+    if (result != 0)
+        LOG_ERROR << "cannot read folder" << container->getPath() << "result" << result;
+    return result;
+}
+
 void copyInto(VYNItem *item, VYNItemContainer *target)
 {
     VYNItem *existing = target->findChild(item->getName());
@@ -597,6 +608,8 @@ void copyInto(VYNItem *item, VYNItemContainer *target)
     }
     if (item->type() == VYNItem::TypeFolder && target->canAddFolders()) {
         auto *source = static_cast<VYNItemContainer *>(item);
+        if (readFolder(source) != 0)
+            throw VYNException(int(CopyFailed));
         auto *merge = qobject_cast<VYNItemContainer *>(existing);
         if (!merge)
             merge = target->addFolder(item->getName());
@@ -619,13 +632,8 @@ struct Carry {
 // Reads every never-opened folder of the moved tree while it still has its old vault's key.
 int loadSubtree(VYNItemContainer *container)
 {
-    if (!container->isLoaded()) {
-        const int result = container->load();
-        if (result != 0) {
-            LOG_ERROR << "cannot read folder" << container->getPath() << "result" << result;
-            return result;
-        }
-    }
+    if (const int result = readFolder(container))
+        return result;
     for (int i = 0; i < container->childCount(); ++i) {
         if (auto *sub = qobject_cast<VYNItemContainer *>(container->childAt(i))) {
             const int result = loadSubtree(sub);

@@ -41,6 +41,8 @@ private slots:
     void crossVaultMoveOfNeverOpenedFolder();
     void crossVaultCopyOfNeverOpenedFolder();
     void crossVaultMoveFailingStorageChangesNothing();
+    void unreadableFolderFails_data();
+    void unreadableFolderFails();
 
 private:
     VYNVault *makeVault(const QString &name, int cipherId, const VYNKey &key);
@@ -450,6 +452,32 @@ void TestCopyMove::crossVaultMoveFailingStorageChangesNothing()
     QCOMPARE(filesBelow(work->getVaultDir()), sourceBefore);
     QCOMPARE(plainOf(QStringLiteral("Work/Docs/Inner/b.bin")), contentB);
     QCOMPARE(plainOf(QStringLiteral("Home/Docs")), QByteArray("kept"));
+}
+
+void TestCopyMove::unreadableFolderFails_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy") << false;
+    QTest::newRow("move") << true;
+}
+
+// A never-opened folder whose index is gone is no empty folder: neither copied nor moved as one.
+void TestCopyMove::unreadableFolderFails()
+{
+    QFETCH(bool, move);
+    VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes256, VYNKey());
+    QVERIFY(home);
+    const QString index = VYNItemContainer::getIndexFilePhysicalName(inner, false);
+    reopen(work);
+    QVERIFY(QFile::remove(index));
+    const QSet<QString> sourceBefore = filesBelow(work->getVaultDir());
+    VYNFileSystem *root = VYNFileSystem::instance();
+    const QString source = QStringLiteral("Work/Docs");
+    QVERIFY(!(move ? root->moveItem(source, QStringLiteral("Home")) : root->copyItem(source, QStringLiteral("Home"))));
+    settle();
+    QVERIFY(item(source));
+    QVERIFY(!item(QStringLiteral("Home/Docs/Inner")));
+    QCOMPARE(filesBelow(work->getVaultDir()), sourceBefore);
 }
 
 QTEST_GUILESS_MAIN(TestCopyMove)
