@@ -51,6 +51,8 @@ private:
     void reopen(VYNVault *vault);
     QByteArray plainOf(const QString &itemPath);
     VYNItem *item(const QString &path) { return VYNFileSystem::instance()->getItemByPath(path); }
+    static bool transfer(bool move, const QString &source, const QString &target);
+    static void copyAndMoveRows();
     static QSet<QString> filesBelow(const QString &dir);
     static void settle();
 
@@ -146,6 +148,19 @@ QSet<QString> TestCopyMove::filesBelow(const QString &dir)
     return files;
 }
 
+bool TestCopyMove::transfer(bool move, const QString &source, const QString &target)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    return move ? root->moveItem(source, target) : root->copyItem(source, target);
+}
+
+void TestCopyMove::copyAndMoveRows()
+{
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy") << false;
+    QTest::newRow("move") << true;
+}
+
 void TestCopyMove::settle()
 {
     QThreadPool::globalInstance()->waitForDone();
@@ -169,8 +184,7 @@ void TestCopyMove::unresolvedPathsFail()
     QFETCH(bool, move);
     QFETCH(QString, source);
     QFETCH(QString, target);
-    VYNFileSystem *root = VYNFileSystem::instance();
-    QVERIFY(!(move ? root->moveItem(source, target) : root->copyItem(source, target)));
+    QVERIFY(!transfer(move, source, target));
     QCOMPARE(other->childCount(), 0);
     QCOMPARE(docs->childCount(), 2);
 }
@@ -256,8 +270,7 @@ void TestCopyMove::intoOwnParentIsNoop()
     QFETCH(QString, target);
     VYNItem *before = item(source);
     const int count = static_cast<VYNItemContainer *>(item(target))->childCount();
-    VYNFileSystem *root = VYNFileSystem::instance();
-    QVERIFY(move ? root->moveItem(source, target) : root->copyItem(source, target));
+    QVERIFY(transfer(move, source, target));
     settle();
     QCOMPARE(item(source), before);
     QCOMPARE(static_cast<VYNItemContainer *>(item(target))->childCount(), count);
@@ -280,9 +293,8 @@ void TestCopyMove::intoOwnSubtreeRefused()
 {
     QFETCH(bool, move);
     QFETCH(QString, target);
-    VYNFileSystem *root = VYNFileSystem::instance();
     const QString source = QStringLiteral("Work/Docs");
-    QVERIFY(!(move ? root->moveItem(source, target) : root->copyItem(source, target)));
+    QVERIFY(!transfer(move, source, target));
     QCOMPARE(docs->getParent(), static_cast<VYNItemContainer *>(work));
     QCOMPARE(docs->childCount(), 2);
     QCOMPARE(inner->childCount(), 1);
@@ -290,9 +302,7 @@ void TestCopyMove::intoOwnSubtreeRefused()
 
 void TestCopyMove::overFolderHoldingSourceRefused_data()
 {
-    QTest::addColumn<bool>("move");
-    QTest::newRow("copy") << false;
-    QTest::newRow("move") << true;
+    copyAndMoveRows();
 }
 
 // Work/Docs/Docs into Work: the same-named item there is the source's own folder.
@@ -300,9 +310,8 @@ void TestCopyMove::overFolderHoldingSourceRefused()
 {
     QFETCH(bool, move);
     VYNFile *nested = addEncrypted(docs, QStringLiteral("Docs"), "nested");
-    VYNFileSystem *root = VYNFileSystem::instance();
     const QString source = QStringLiteral("Work/Docs/Docs");
-    QVERIFY(!(move ? root->moveItem(source, QStringLiteral("Work")) : root->copyItem(source, QStringLiteral("Work"))));
+    QVERIFY(!transfer(move, source, QStringLiteral("Work")));
     settle();
     QCOMPARE(item(QStringLiteral("Work/Docs")), static_cast<VYNItem *>(docs));
     QCOMPARE(item(source), static_cast<VYNItem *>(nested));
@@ -456,9 +465,7 @@ void TestCopyMove::crossVaultMoveFailingStorageChangesNothing()
 
 void TestCopyMove::unreadableFolderFails_data()
 {
-    QTest::addColumn<bool>("move");
-    QTest::newRow("copy") << false;
-    QTest::newRow("move") << true;
+    copyAndMoveRows();
 }
 
 // A never-opened folder whose index is gone is no empty folder: neither copied nor moved as one.
@@ -471,9 +478,8 @@ void TestCopyMove::unreadableFolderFails()
     reopen(work);
     QVERIFY(QFile::remove(index));
     const QSet<QString> sourceBefore = filesBelow(work->getVaultDir());
-    VYNFileSystem *root = VYNFileSystem::instance();
     const QString source = QStringLiteral("Work/Docs");
-    QVERIFY(!(move ? root->moveItem(source, QStringLiteral("Home")) : root->copyItem(source, QStringLiteral("Home"))));
+    QVERIFY(!transfer(move, source, QStringLiteral("Home")));
     settle();
     QVERIFY(item(source));
     QVERIFY(!item(QStringLiteral("Home/Docs/Inner")));
