@@ -14,15 +14,20 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <memory>
 
 namespace {
 
-const int heartbeatInterval = 1000;
-const int saveRestartMs = 6000;
+std::atomic<int> heartbeatMs { 1000 };
+std::atomic<int> damagedMs { 5000 };
+std::atomic<int> autosaveMs { 5000 };
+std::atomic<int> saveRestartMs { 6000 };
+std::atomic<int> saveWaitStepMs { 100 };
 const int fuseStopWaitMs = 1000;
 const int getItemAttemptMs = 5;
 
@@ -91,13 +96,17 @@ VYNVault::VYNVault(VYNItemContainer *parent, const QString &name, const QString 
     connect(indexWatcher, &QFileSystemWatcher::fileChanged, this, &VYNVault::on_indexChanged);
     connect(indexWatcher, &QFileSystemWatcher::directoryChanged, this, &VYNVault::on_indexChanged);
     if (QThread::currentThread() == thread())
-        heartbeatTimer->start(heartbeatInterval);
+        heartbeatTimer->start(heartbeatMs.load());
     saveTimer = new QElapsedTimer;
     saveTimer->start();
 }
 
 VYNVault::~VYNVault()
 {
+    // Pool tasks that have not begun find the watch off; the others still need this object.
+    indexWatchActive.store(false);
+    for (QFuture<void> &task : poolTasks)
+        task.waitForFinished();
     // Owners unload first; whatever is left is freed here, in memory only.
     clear_imp();
     qDeleteAll(pendingIndexes);
@@ -106,6 +115,26 @@ VYNVault::~VYNVault()
     delete saveTimer;
     delete vaultMutex;
     vaultMutex = nullptr;
+}
+
+VaultTiming VYNVault::timing()
+{
+    VaultTiming value;
+    value.heartbeat = heartbeatMs.load();
+    value.damaged = damagedMs.load();
+    value.autosave = autosaveMs.load();
+    value.saveRestart = saveRestartMs.load();
+    value.saveWaitStep = saveWaitStepMs.load();
+    return value;
+}
+
+void VYNVault::setTiming(const VaultTiming &value)
+{
+    heartbeatMs.store(value.heartbeat);
+    damagedMs.store(value.damaged);
+    autosaveMs.store(value.autosave);
+    saveRestartMs.store(value.saveRestart);
+    saveWaitStepMs.store(value.saveWaitStep);
 }
 
 // ---- identity -------------------------------------------------------------------------------
@@ -518,6 +547,15 @@ int VYNVault::upgradeVault()
 void VYNVault::unload()
 {
     LOG_DEBUG << "doing vault unload";
+    {
+        // A reaction that holds the lock finishes first; none after this one reloads anything.
+        VYNItemTryLocker locker(this, true, -1);
+        indexWatchActive.store(false);
+        qDeleteAll(pendingIndexes);
+        pendingIndexes.clear();
+        // Their owners go now; kept, they could name healthy folders after the next load.
+        damagedIndexes.clear();
+    }
     setLoaded(false);
     clear();
     // A locked vault must not load itself again because one of its files changed.
@@ -530,6 +568,7 @@ void VYNVault::setLoaded(bool value)
         return;
     VYNItemContainer::setLoaded(value);
     if (value) {
+        indexWatchActive.store(true);
         const int mount = VaultServices::mountType();
         if (mount != 0) {
             LOG_DEBUG << "starting fuse";
@@ -564,8 +603,8 @@ void VYNVault::startTimers()
 {
     if (QThread::currentThread() != thread())
         return;
-    heartbeatTimer->start(heartbeatInterval);
-    saveTimer->restart();
+    heartbeatTimer->start(heartbeatMs.load());
+    restartSaveTimer();
 }
 
 void VYNVault::stopTimers()
@@ -575,16 +614,25 @@ void VYNVault::stopTimers()
         return;
     }
     heartbeatTimer->stop();
+    QMutexLocker locker(&timerMutex);
     saveTimer->invalidate();
 }
 
-// ---- save marking ---------------------------------------------------------------------------
+void VYNVault::restartSaveTimer()
+{
+    QMutexLocker locker(&timerMutex);
+    saveTimer->restart();
+}
+
+// ---- save marking and refresh notices -------------------------------------------------------
 
 void VYNVault::setSaveNeeded_imp()
 {
+    qDebug() << "setSaveNeeded_imp";
     saveNeeded.store(true);
     refreshPending = true;
-    if (saveTimer->isValid() && saveTimer->elapsed() > saveRestartMs)
+    QMutexLocker locker(&timerMutex);
+    if (saveTimer->isValid() && saveTimer->elapsed() > saveRestartMs.load())
         saveTimer->restart();
     else
         LOG_DEBUG << "Too early, don't restart the timer";
@@ -596,21 +644,168 @@ void VYNVault::setSaveNeeded()
     setSaveNeeded_imp();
 }
 
-void VYNVault::heartbeat()
+void VYNVault::notifyRefresh_imp(const QString &folderPath, bool immediate)
 {
-    // The autosave pacing runs here; until then saves come from the callers.
+    if (immediate) {
+        emit vaultRefresh(name + folderPath);
+        return;
+    }
+    if (!refreshPending) {
+        refreshPending = true;
+        pendingRefreshPath = folderPath;
+        return;
+    }
+    if (folderPath.compare(pendingRefreshPath, Qt::CaseInsensitive) == 0)
+        return;
+    // Another folder: the notice waiting so far goes out now.
+    if (!pendingRefreshPath.isEmpty())
+        emit vaultRefresh(name + pendingRefreshPath);
+    pendingRefreshPath = folderPath;
 }
 
-void VYNVault::on_indexChanged(QString path)
+void VYNVault::notifyRefresh(const QString &folderPath, bool immediate)
 {
-    Q_UNUSED(path)
-    if (!isLoaded())
-        return;
+    VYNItemTryLocker locker(this, true);
+    notifyRefresh_imp(folderPath, immediate);
 }
 
 void VYNVault::reportSyncProgress(const QString &text)
 {
     emit itemSyncProgress(text);
+}
+
+// ---- heartbeat ------------------------------------------------------------------------------
+
+QFuture<void> VYNVault::startPoolTask(const char *what, std::function<void()> body)
+{
+    for (int i = poolTasks.size() - 1; i >= 0; --i) {
+        if (poolTasks.at(i).isFinished())
+            poolTasks.removeAt(i);
+    }
+    QFuture<void> task = QtConcurrent::run([what, body] {
+        try {
+            body();
+        } catch (const VYNException &e) {
+            LOG_DEBUG << what << "ended:" << e.what() << e.code();
+        } catch (const std::exception &e) {
+            LOG_ERROR << what << "failed:" << e.what();
+        } catch (...) {
+            LOG_ERROR << what << "failed";
+        }
+    });
+    poolTasks.append(task);
+    return task;
+}
+
+bool VYNVault::checkPendingIndexes_imp()
+{
+    bool damaged = false;
+    const int limit = damagedMs.load();
+    for (int i = 0; i < pendingIndexes.size();) {
+        PendingIndex *pending = pendingIndexes.at(i);
+        if (pending->timer.elapsed() > limit) {
+            damagedIndexes.append(pending->path);
+            delete pendingIndexes.takeAt(i);
+            damaged = true;
+        } else if (QFileInfo::exists(pending->path)) {
+            const QString path = pending->path;
+            delete pendingIndexes.takeAt(i);
+            reloadChangedIndex(path);
+        } else {
+            ++i;
+        }
+    }
+    return damaged;
+}
+
+bool VYNVault::takeAutosave_imp()
+{
+    // An unloaded vault has no tree to save: its index on disk is all there is.
+    if (!isLoaded() || !saveNeeded.load() || saveRunning.load())
+        return false;
+    QMutexLocker locker(&timerMutex);
+    if (!saveTimer->isValid() || saveTimer->elapsed() <= autosaveMs.load())
+        return false;
+    saveNeeded.store(false);
+    saveRunning.store(true);
+    saveTimer->invalidate();
+    return true;
+}
+
+void VYNVault::autosave()
+{
+    bool saved = false;
+    try {
+        saved = save() == 0;
+    } catch (const VYNException &e) {
+        LOG_ERROR << "autosave failed:" << e.what();
+    } catch (const std::exception &e) {
+        LOG_ERROR << "autosave failed:" << e.what();
+    }
+    // A failed save is tried again by a later heartbeat.
+    if (!saved)
+        saveNeeded.store(true);
+    saveRunning.store(false);
+}
+
+void VYNVault::runHeartbeatSave()
+{
+    QPointer<VYNVault> self(this);
+    const QFuture<void> task = startPoolTask("autosave", [this] { autosave(); });
+    while (!task.isFinished())
+        Utils::waitWithEvents(saveWaitStepMs.load());
+    // The events processed meanwhile may have unloaded or even freed the vault.
+    if (self && heartbeatTimer->isActive())
+        restartSaveTimer();
+}
+
+void VYNVault::heartbeat()
+{
+    QPointer<VYNVault> self(this);
+    // While a save runs, a tick that cannot have a lock at once leaves it to the next tick, so
+    // that the events keep flowing.
+    const bool saving = saveRunning.load();
+    const int limit = saving ? 0 : VYNItemTryLocker::defaultTimeout();
+    try {
+        bool damaged = false;
+        {
+            VYNItemTryLocker locker(this, true, limit);
+            damaged = checkPendingIndexes_imp();
+        }
+        if (damaged)
+            emit vaultDamaged(this);
+
+        QString notice;
+        bool saveNow = false;
+        {
+            VYNItemTryLocker locker(this, false, limit);
+            if (refreshPending) {
+                refreshPending = false;
+                if (!pendingRefreshPath.isEmpty())
+                    notice = name + pendingRefreshPath;
+                pendingRefreshPath.clear();
+            }
+            saveNow = takeAutosave_imp();
+        }
+        if (saveNow)
+            runHeartbeatSave();
+        if (self && !notice.isEmpty())
+            emit vaultRefresh(notice);
+    } catch (const VYNException &e) {
+        if (e.code() == VYNException::LockedCode && !saving)
+            qDebug() << "Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another "
+                        "thread.";
+    }
+}
+
+void VYNVault::on_indexChanged(QString path)
+{
+    if (!isLoaded() || !indexWatchActive.load())
+        return;
+    startPoolTask("index change", [this, path] {
+        if (indexWatchActive.load())
+            indexChanged(path);
+    });
 }
 
 // ---- index watch list -----------------------------------------------------------------------
@@ -696,6 +891,195 @@ void VYNVault::clearIndexWatch()
         forget();
     else
         QMetaObject::invokeMethod(watcher, forget, Qt::QueuedConnection);
+}
+
+VYNItemContainer *VYNVault::watchedOwner(const QString &path) const
+{
+    QMutexLocker locker(&watchMutex);
+    return indexWatchMap.value(path);
+}
+
+void VYNVault::watchAgain(const QString &path, VYNItemContainer *owner)
+{
+    QMutexLocker locker(&watchMutex);
+    if (!indexWatchMap.contains(path))
+        indexWatchMap.insert(path, owner);
+}
+
+// ---- reactions to index changes -------------------------------------------------------------
+
+void VYNVault::indexChanged(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        reloadChangedIndex(path);
+        return;
+    }
+    auto *pending = new PendingIndex { path, QElapsedTimer() };
+    pending->timer.start();
+    VYNItemTryLocker locker(this, true, -1);
+    if (!indexWatchActive.load()) {
+        delete pending;
+        return;
+    }
+    pendingIndexes.append(pending);
+}
+
+bool VYNVault::reloadOwner(VYNItemContainer *owner, const QString &path)
+{
+    // Reading the index over unsaved changes would drop new items and orphan their stored
+    // files; the save writes them, the outside change loses.
+    if (owner->isSaveNeeded()) {
+        LOG_ERROR << "Index file" << path << "changed outside while its folder has unsaved changes; saving those first";
+        return false;
+    }
+    owner->load();
+    notifyRefresh_imp(owner == this ? QStringLiteral("/") : owner->getInternalPath_imp(), false);
+    return true;
+}
+
+void VYNVault::reloadChangedIndex(const QString &path)
+{
+    VYNItemTryLocker locker(this, true);
+    if (!indexWatchActive.load())
+        return;
+    if (formatVersion > 2 && path == indexDirOf(vaultDir)) {
+        reloadIndexDir(path);
+        return;
+    }
+    VYNItemContainer *owner = watchedOwner(path);
+    if (!owner)
+        return;
+    reloadOwner(owner, path);
+    // A replaced file drops out of the watcher.
+    watchPath(path, true);
+    watchAgain(path, owner);
+}
+
+void VYNVault::reloadIndexDir(const QString &folderPath)
+{
+    const QStringList entries =
+        QDir(folderPath).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    for (const QString &entry : entries) {
+        const QString path = folderPath + QLatin1Char('/') + entry;
+        VYNItemContainer *owner = watchedOwner(path);
+        if (!owner || !QFileInfo(path).isFile())
+            continue;
+        if (!(owner->getIndexTime() < FileUtils::lastModified(path)))
+            continue;
+        if (reloadOwner(owner, path))
+            watchAgain(path, owner);
+    }
+}
+
+// ---- recovery -------------------------------------------------------------------------------
+
+QStringList VYNVault::getDamagedIndexes()
+{
+    VYNItemTryLocker locker(this, false);
+    return damagedIndexes;
+}
+
+void VYNVault::clearDamagedList()
+{
+    VYNItemTryLocker locker(this, true);
+    damagedIndexes.clear();
+}
+
+template <typename Action> void VYNVault::forEachDamagedFolder(const char *what, Action action)
+{
+    VYNItemTryLocker locker(this, true);
+    const QStringList paths = damagedIndexes;
+    damagedIndexes.clear();
+    for (const QString &path : paths) {
+        // Looked up each time: an earlier entry may have taken this folder with it.
+        VYNItemContainer *owner = watchedOwner(path);
+        if (!owner)
+            continue;
+        if (owner == this) {
+            // The tree in memory is whole: writing it again restores the missing vault index.
+            LOG_ERROR << what << "leaves the vault itself in place; its index is written again";
+            setSaveNeeded_imp();
+            continue;
+        }
+        action(owner, path);
+    }
+}
+
+void VYNVault::removeDamagedFolders()
+{
+    forEachDamagedFolder("removeDamagedFolders", [](VYNItemContainer *folder, const QString &) {
+        folder->deleteAll();
+        // freeChild detaches and marks the parent like removeChildItem, and also frees the folder
+        // and its watch entry.
+        if (VYNItemContainer *parentFolder = folder->getParent())
+            parentFolder->freeChild(folder);
+    });
+}
+
+void VYNVault::dropDamagedFolders()
+{
+    forEachDamagedFolder("dropDamagedFolders", [this](VYNItemContainer *folder, const QString &path) {
+        if (VYNItemContainer *parentFolder = folder->getParent()) {
+            parentFolder->freeChild(folder);
+            return;
+        }
+        // Without a parent nothing else forgets its watch entry.
+        removeIndexWatcher_imp(path);
+        folder->clear();
+        VYNItem::dispose(folder);
+    });
+}
+
+// ---- synchronisation state ------------------------------------------------------------------
+
+void VYNVault::setSyncScanResult(int total, const VYNSyncFileList &toDisk, const VYNSyncFileList &toVault,
+    const VYNSyncFileList &deleteFromDisk, const VYNSyncFileList &deleteFromVault)
+{
+    {
+        VYNItemTryLocker locker(this, true);
+        syncCount = total;
+        syncToDisk = toDisk;
+        syncToVault = toVault;
+        syncDeleteFromDisk = deleteFromDisk;
+        syncDeleteFromVault = deleteFromVault;
+    }
+    emit itemSyncScan(uint(total));
+}
+
+void VYNVault::setSyncDone()
+{
+    {
+        VYNItemTryLocker locker(this, true);
+        syncCount = 0;
+    }
+    emit syncDone();
+}
+
+int VYNVault::getSyncCount()
+{
+    VYNItemTryLocker locker(this, false);
+    return syncCount;
+}
+
+VYNSyncFileList VYNVault::getSyncEntries(SyncSet set)
+{
+    VYNItemTryLocker locker(this, false);
+    switch (set) {
+    case SyncToDisk:
+        return syncToDisk;
+    case SyncToVault:
+        return syncToVault;
+    case SyncDeleteFromDisk:
+        return syncDeleteFromDisk;
+    case SyncDeleteFromVault:
+        return syncDeleteFromVault;
+    }
+    return VYNSyncFileList();
+}
+
+void VYNVault::emitItemArchiveScan(int n)
+{
+    emit itemArchiveScan(n);
 }
 
 // ---- paths inside the vault -----------------------------------------------------------------

@@ -3,12 +3,17 @@
 
 #include "vynciphers.h"
 #include "vynitemcontainer.h"
+#include "vynsyncfileinfo.h"
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QHash>
 #include <QMutex>
 #include <QRecursiveMutex>
 #include <QStringList>
+
+#include <atomic>
+#include <functional>
 
 class FuseWorker;
 class VYNCryptoFile;
@@ -33,6 +38,15 @@ struct PendingIndex {
     QElapsedTimer timer;
 };
 
+// Pace of the autosave and the index watch, in ms; process-wide so that tests can shorten it.
+struct VaultTiming {
+    int heartbeat = 1000; // heartbeat interval
+    int damaged = 5000; // a missing index file counts as damaged after this
+    int autosave = 5000; // quiet time of the save timer before an autosave
+    int saveRestart = 6000; // a change restarts the save timer only after this
+    int saveWaitStep = 100; // event-processing step while a heartbeat save runs
+};
+
 // One encrypted store of user files in a folder of its own: owns the key, reads and writes
 // "index.dat" and "version.dat", resolves in-vault paths and mounts itself when loaded.
 class VYNVault : public VYNItemContainer
@@ -41,6 +55,12 @@ class VYNVault : public VYNItemContainer
 
 public:
     enum { CurrentFormatVersion = 3 };
+    // The four sets of a sync scan.
+    enum SyncSet { SyncToDisk, SyncToVault, SyncDeleteFromDisk, SyncDeleteFromVault };
+
+    static VaultTiming timing();
+    // Applies to timers started afterwards.
+    static void setTiming(const VaultTiming &value);
 
     // Only VYNItemContainer::addVault constructs vaults.
     VYNVault(VYNItemContainer *parent, const QString &name, const QString &vaultDir, int cipherId, const VYNKey &key);
@@ -103,6 +123,10 @@ public:
     // Marks the vault as needing a save.
     void setSaveNeeded_imp();
     void setSaveNeeded();
+    // Asks the main window to refresh a folder ("/", "/Docs"); notices for one folder coalesce
+    // until the next heartbeat.
+    void notifyRefresh_imp(const QString &folderPath, bool immediate);
+    void notifyRefresh(const QString &folderPath, bool immediate);
 
     // Index watch list: every index file of the loaded vault with its owner.
     void addIndexWatcher_imp(VYNItemContainer *owner, const QString &path);
@@ -110,6 +134,25 @@ public:
     void removeIndexWatcher(const QString &path);
     bool isIndexWatched(const QString &path) const;
     int indexWatchCount() const;
+
+    // Pool-side reactions to a watcher notice.
+    void indexChanged(const QString &path);
+    void reloadChangedIndex(const QString &path);
+    void reloadIndexDir(const QString &folderPath);
+
+    // Recovery from index files that stayed missing.
+    QStringList getDamagedIndexes();
+    void clearDamagedList();
+    void removeDamagedFolders();
+    void dropDamagedFolders();
+
+    // Synchronisation state.
+    void setSyncScanResult(int total, const VYNSyncFileList &toDisk, const VYNSyncFileList &toVault,
+        const VYNSyncFileList &deleteFromDisk, const VYNSyncFileList &deleteFromVault);
+    void setSyncDone();
+    int getSyncCount();
+    VYNSyncFileList getSyncEntries(SyncSet set);
+    void emitItemArchiveScan(int n);
 
     // Serialises this vault's saves: "index.dat" and every folder index.
     QRecursiveMutex *getSaveMutex() const { return &saveMutex; }
@@ -144,6 +187,18 @@ private:
     void clearIndexWatch();
     // QFileSystemWatcher belongs to the vault's thread; other threads queue their changes.
     void watchPath(const QString &path, bool add);
+    VYNItemContainer *watchedOwner(const QString &path) const;
+    void watchAgain(const QString &path, VYNItemContainer *owner);
+    // Reads an owner's index again unless it holds unsaved changes; true when it did.
+    bool reloadOwner(VYNItemContainer *owner, const QString &path);
+    bool checkPendingIndexes_imp();
+    bool takeAutosave_imp();
+    void runHeartbeatSave();
+    void autosave();
+    void restartSaveTimer();
+    // Every pool task of the vault; exceptions end at its boundary. Started on the vault's thread.
+    QFuture<void> startPoolTask(const char *what, std::function<void()> body);
+    template <typename Action> void forEachDamagedFolder(const char *what, Action action);
 
     VYNKey key;
     int cipherId;
@@ -155,7 +210,14 @@ private:
     QStringList damagedIndexes;
     QString vaultDir;
     int syncCount = 0;
-    bool saveRunning = false;
+    VYNSyncFileList syncToDisk;
+    VYNSyncFileList syncToVault;
+    VYNSyncFileList syncDeleteFromDisk;
+    VYNSyncFileList syncDeleteFromVault;
+    std::atomic<bool> saveRunning { false };
+    // Off from the start of an unload until the next load: no notice reloads anything then.
+    std::atomic<bool> indexWatchActive { false };
+    QList<QFuture<void>> poolTasks;
     bool refreshPending = false;
     QString pendingRefreshPath;
     QTimer *heartbeatTimer = nullptr;
@@ -163,6 +225,7 @@ private:
     QFileSystemWatcher *indexWatcher = nullptr;
     QHash<QString, VYNItemContainer *> indexWatchMap;
     mutable QMutex watchMutex;
+    mutable QMutex timerMutex;
     mutable QRecursiveMutex saveMutex;
     int formatVersion = CurrentFormatVersion;
     int targetFormatVersion = 0;

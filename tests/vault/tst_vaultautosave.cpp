@@ -1,0 +1,382 @@
+#include "testutil.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vynfile.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+#include "watchedvault.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const int waitLimit = 5000;
+
+QStringList texts(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const QList<QVariant> &args : spy)
+        out << args.at(0).toString();
+    return out;
+}
+
+}
+
+class TestVaultAutosave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void burstOfChangesGivesOneSave();
+    void quietTimeDecidesTheRestart();
+    void failedAutosaveIsTriedAgain();
+    void refreshNoticesCoalesce_data();
+    void refreshNoticesCoalesce();
+    void outsideChangeReloadsItsFolder_data();
+    void outsideChangeReloadsItsFolder();
+    void outsideChangeKeepsUnsavedChanges_data();
+    void outsideChangeKeepsUnsavedChanges();
+    void vanishedIndex_data();
+    void vanishedIndex();
+    void unloadedVaultReloadsNothing();
+    void unknownWatchPathIsLogged();
+
+private:
+    QString vaultDir() const { return tmp.path() + "/vault"; }
+    // A vault of the format with Docs holding the given files, saved, then loaded as at logon.
+    VYNVault *vaultWithDocs(VaultSetup &setup, int format, const QStringList &files);
+    VYNItemContainer *docsOf(VYNVault *vault) const
+    {
+        return qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    }
+
+    QTemporaryDir tmp;
+    VYNKey key;
+};
+
+void TestVaultAutosave::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VYNItemTryLocker::setDefaultTimeout(2000);
+    setLogLevel(Debug);
+}
+
+void TestVaultAutosave::init()
+{
+    VaultServices::reset();
+    VaultServices::setMountType(0);
+    // Autosave out of the way unless a test asks for it.
+    VYNVault::setTiming(shortTiming(60000));
+}
+
+void TestVaultAutosave::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    VYNVault::setTiming(VaultTiming());
+    QDir(tmp.path()).removeRecursively();
+    QDir().mkpath(tmp.path());
+}
+
+VYNVault *TestVaultAutosave::vaultWithDocs(VaultSetup &setup, int format, const QStringList &files)
+{
+    VYNVault *vault = format == 2 ? formatTwoVault(setup) : setup.create();
+    if (!vault)
+        return nullptr;
+    VYNFolder *docs = vault->addFolder("Docs");
+    for (const QString &file : files)
+        docs->addFile(file);
+    if (vault->save() != 0 || vault->saveVaultVersion())
+        return nullptr;
+    vault = setup.open(key);
+    if (!vault || vault->load() != 0 || !docsOf(vault))
+        return nullptr;
+    // Opened by the user: only folders read once are watched.
+    docsOf(vault)->findChild("a.txt");
+    return vault;
+}
+
+void TestVaultAutosave::burstOfChangesGivesOneSave()
+{
+    const int autosave = 1000;
+    VYNVault::setTiming(shortTiming(autosave));
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->saveVaultVersion(), false);
+    LogCapture log;
+
+    // Changes from another thread, as the mount makes them, while this one runs the heartbeat.
+    QThread *worker = startThread([vault] {
+        for (int i = 0; i < 5; ++i) {
+            vault->addFolder(QString("F%1").arg(i));
+            vault->setSaveNeeded();
+            QThread::msleep(20);
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), waitLimit);
+    delete worker;
+    QTRY_COMPARE_WITH_TIMEOUT(log.count('D', "saving vault"), 1, waitLimit);
+    QTest::qWait(3 * autosave);
+    QCOMPARE(log.count('D', "saving vault"), 1);
+    QVERIFY(!vault->isSaveNeeded());
+    QVERIFY(log.count('D', "Too early, don't restart the timer") >= 4);
+
+    VaultSetup stored(vaultDir(), key);
+    QVERIFY(stored.open(key));
+    QCOMPARE(stored.vault->load(), 0);
+    QCOMPARE(stored.vault->childCount_imp(), 5);
+}
+
+void TestVaultAutosave::quietTimeDecidesTheRestart()
+{
+    const VaultTiming timing = shortTiming(300);
+    VYNVault::setTiming(timing);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    QCOMPARE(vault->save(), 0);
+    QTest::qWait(timing.saveRestart + 100);
+
+    LogCapture log;
+    vault->setSaveNeeded(); // after the quiet time: restarts the save timer
+    QCOMPARE(log.count('D', "Too early, don't restart the timer"), 0);
+    vault->setSaveNeeded();
+    QCOMPARE(log.count('D', "Too early, don't restart the timer"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count('D', "saving vault"), 1, waitLimit);
+    QVERIFY(!vault->isSaveNeeded());
+}
+
+void TestVaultAutosave::failedAutosaveIsTriedAgain()
+{
+    VYNVault::setTiming(shortTiming(200));
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->saveVaultVersion(), false);
+
+    // The vault folder turns into a plain file: no temporary index can be made in it.
+    const QString away = vaultDir() + ".away";
+    QVERIFY(QDir().rename(vaultDir(), away));
+    QVERIFY(writeTestFile(vaultDir(), "not a folder"));
+    LogCapture log;
+    vault->addFolder("Late");
+    vault->setSaveNeeded();
+    QTRY_VERIFY_WITH_TIMEOUT(log.count('E', "could not write index list") >= 2, waitLimit);
+    QVERIFY(vault->isSaveNeeded());
+
+    QVERIFY(QFile::remove(vaultDir()));
+    QVERIFY(QDir().rename(away, vaultDir()));
+    QTRY_VERIFY_WITH_TIMEOUT(!vault->isSaveNeeded(), waitLimit);
+    QThreadPool::globalInstance()->waitForDone();
+
+    VaultSetup stored(vaultDir(), key);
+    QVERIFY(stored.open(key));
+    QCOMPARE(stored.vault->load(), 0);
+    QVERIFY(stored.vault->findChild("Late"));
+}
+
+void TestVaultAutosave::refreshNoticesCoalesce_data()
+{
+    // "!" asks for an immediate notice, "*" marks the vault as needing save.
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("atOnce");
+    QTest::addColumn<QStringList>("fromHeartbeat");
+    QTest::newRow("one folder thrice") << QStringList { "/Docs", "/Docs", "/Docs" } << QStringList()
+                                       << QStringList { "Work/Docs" };
+    QTest::newRow("another folder flushes") << QStringList { "/Docs", "/Pics" } << QStringList { "Work/Docs" }
+                                            << QStringList { "Work/Pics" };
+    QTest::newRow("letter case ignored") << QStringList { "/Docs", "/docs" } << QStringList()
+                                         << QStringList { "Work/Docs" };
+    QTest::newRow("immediate leaves the pending one") << QStringList { "/Docs", "!/Pics" }
+                                                      << QStringList { "Work/Pics" } << QStringList { "Work/Docs" };
+    QTest::newRow("save mark alone") << QStringList { "*" } << QStringList() << QStringList();
+    QTest::newRow("save mark, then a folder") << QStringList { "*", "/Docs" } << QStringList()
+                                              << QStringList { "Work/Docs" };
+    QTest::newRow("vault root") << QStringList { "/" } << QStringList() << QStringList { "Work/" };
+}
+
+void TestVaultAutosave::refreshNoticesCoalesce()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, atOnce);
+    QFETCH(QStringList, fromHeartbeat);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    vault->stopTimers(); // the heartbeats below are the only ones
+    QSignalSpy refresh(vault, &VYNVault::vaultRefresh);
+    for (const QString &call : calls) {
+        if (call == "*")
+            vault->setSaveNeeded();
+        else if (call.startsWith('!'))
+            vault->notifyRefresh(call.mid(1), true);
+        else
+            vault->notifyRefresh(call, false);
+    }
+    QCOMPARE(texts(refresh), atOnce);
+    vault->heartbeat();
+    QCOMPARE(texts(refresh), atOnce + fromHeartbeat);
+    vault->heartbeat();
+    QCOMPARE(refresh.count(), atOnce.size() + fromHeartbeat.size());
+}
+
+void TestVaultAutosave::outsideChangeReloadsItsFolder_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("format 2, file watched") << 2 << true;
+    QTest::newRow("format 3, folder idx watched") << 3 << true;
+    // Format 3 reads only files newer than the index it read or wrote last.
+    QTest::newRow("format 3, copy of the same time") << 3 << false;
+}
+
+void TestVaultAutosave::outsideChangeReloadsItsFolder()
+{
+    QFETCH(int, format);
+    QFETCH(bool, newer);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = vaultWithDocs(setup, format, { "a.txt", "b.txt" });
+    QVERIFY(vault);
+    VYNItemContainer *docs = docsOf(vault);
+    const QString indexPath = VYNItemContainer::getIndexFilePhysicalName(docs, false);
+    const QByteArray withBoth = readTestFile(indexPath);
+    QVERIFY(docs->removeItem("b.txt"));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!docs->findChild("b.txt"));
+
+    QSignalSpy refresh(vault, &VYNVault::vaultRefresh);
+    const QDateTime when = newer ? QDateTime::currentDateTime().addSecs(5) : docs->getIndexTime();
+    QVERIFY(replaceFromOutside(indexPath, withBoth, when));
+    if (newer) {
+        QTRY_COMPARE_WITH_TIMEOUT(refresh.count(), 1, waitLimit);
+        QCOMPARE(refresh.at(0).at(0).toString(), QString("Work/Docs"));
+        QVERIFY(vault->isIndexWatched(indexPath));
+    }
+    QTest::qWait(200);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(refresh.count(), newer ? 1 : 0);
+    QCOMPARE(docs->findChild("b.txt") != nullptr, newer);
+}
+
+void TestVaultAutosave::outsideChangeKeepsUnsavedChanges_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("format 2") << 2;
+    QTest::newRow("format 3") << 3;
+}
+
+void TestVaultAutosave::outsideChangeKeepsUnsavedChanges()
+{
+    QFETCH(int, format);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = vaultWithDocs(setup, format, { "a.txt" });
+    QVERIFY(vault);
+    VYNItemContainer *docs = docsOf(vault);
+    const QString indexPath = VYNItemContainer::getIndexFilePhysicalName(docs, false);
+    const QByteArray older = readTestFile(indexPath);
+    docs->addFile("new.txt"); // not saved yet
+
+    LogCapture log;
+    QSignalSpy refresh(vault, &VYNVault::vaultRefresh);
+    QVERIFY(replaceFromOutside(indexPath, older, QDateTime::currentDateTime().addSecs(5)));
+    QTRY_COMPARE_WITH_TIMEOUT(log.count('E', "changed outside while its folder has unsaved changes"), 1, waitLimit);
+    QVERIFY(docs->findChild("new.txt"));
+    QCOMPARE(refresh.count(), 0);
+
+    // The save goes first and keeps the new item.
+    QCOMPARE(vault->save(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(docs->findChild("new.txt"));
+    VaultSetup stored(vaultDir(), key);
+    QVERIFY(stored.open(key));
+    QCOMPARE(stored.vault->load(), 0);
+    auto *storedDocs = qobject_cast<VYNItemContainer *>(stored.vault->findChild("Docs"));
+    QVERIFY(storedDocs);
+    QVERIFY(storedDocs->findChild("a.txt"));
+    QVERIFY(storedDocs->findChild("new.txt"));
+}
+
+void TestVaultAutosave::vanishedIndex_data()
+{
+    QTest::addColumn<bool>("comesBack");
+    QTest::newRow("back in time") << true;
+    QTest::newRow("gone for good") << false;
+}
+
+void TestVaultAutosave::vanishedIndex()
+{
+    QFETCH(bool, comesBack);
+    const VaultTiming timing = shortTiming(60000, 500);
+    VYNVault::setTiming(timing);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = vaultWithDocs(setup, 2, { "a.txt" });
+    QVERIFY(vault);
+    const QString indexPath = VYNItemContainer::getIndexFilePhysicalName(docsOf(vault), false);
+    const QByteArray bytes = readTestFile(indexPath);
+
+    QSignalSpy damaged(vault, &VYNVault::vaultDamaged);
+    QSignalSpy refresh(vault, &VYNVault::vaultRefresh);
+    QVERIFY(QFile::remove(indexPath));
+    if (comesBack) {
+        QTest::qWait(100);
+        QVERIFY(writeTestFile(indexPath, bytes));
+        QTRY_COMPARE_WITH_TIMEOUT(refresh.count(), 1, waitLimit);
+        QCOMPARE(refresh.at(0).at(0).toString(), QString("Work/Docs"));
+        QTest::qWait(timing.damaged + 200);
+        QCOMPARE(damaged.count(), 0);
+        QVERIFY(vault->getDamagedIndexes().isEmpty());
+        QVERIFY(docsOf(vault)->findChild("a.txt"));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, waitLimit);
+    QCOMPARE(damaged.at(0).at(0).value<VYNVault *>(), vault);
+    QTest::qWait(timing.damaged + 200);
+    QCOMPARE(damaged.count(), 1);
+    QCOMPARE(vault->getDamagedIndexes(), QStringList { indexPath });
+    QCOMPARE(refresh.count(), 0);
+}
+
+void TestVaultAutosave::unloadedVaultReloadsNothing()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = vaultWithDocs(setup, 2, { "a.txt" });
+    QVERIFY(vault);
+    const QString indexFile = vaultDir() + "/index.dat";
+    const QString docsIndex = VYNItemContainer::getIndexFilePhysicalName(docsOf(vault), false);
+
+    // Loaded, a touched "index.dat" is read again.
+    QSignalSpy refresh(vault, &VYNVault::vaultRefresh);
+    QVERIFY(replaceFromOutside(indexFile, readTestFile(indexFile), QDateTime::currentDateTime().addSecs(5)));
+    QTRY_COMPARE_WITH_TIMEOUT(refresh.count(), 1, waitLimit);
+    QCOMPARE(refresh.at(0).at(0).toString(), QString("Work/"));
+    QVERIFY(docsOf(vault));
+
+    vault->unload();
+    QVERIFY(replaceFromOutside(indexFile, readTestFile(indexFile), QDateTime::currentDateTime().addSecs(10)));
+    QVERIFY(replaceFromOutside(docsIndex, readTestFile(docsIndex), QDateTime::currentDateTime().addSecs(10)));
+    QTest::qWait(300);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(refresh.count(), 1);
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(vault->childCount_imp(), 0);
+    QCOMPARE(vault->indexWatchCount(), 0);
+}
+
+void TestVaultAutosave::unknownWatchPathIsLogged()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = vaultWithDocs(setup, 3, {});
+    QVERIFY(vault);
+    const int before = vault->indexWatchCount();
+    LogCapture log;
+    vault->removeIndexWatcher(vaultDir() + "/idx/nothing");
+    QCOMPARE(log.count('E', "Index file not found in watchlist"), 1);
+    QCOMPARE(vault->indexWatchCount(), before);
+}
+
+QTEST_GUILESS_MAIN(TestVaultAutosave)
+#include "tst_vaultautosave.moc"
