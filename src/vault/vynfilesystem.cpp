@@ -547,6 +547,9 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
     if (!from || !to || to->getVaultDir().isEmpty())
         throw VYNException(int(VaultMissing));
     const QString name = file->getName();
+    // Older vaults hold names a new file item refuses; found out only after the replace otherwise.
+    if (!FileUtils::isValidFileName(name))
+        throw VYNException(3);
     const QString source = file->getFullPhysicalFileName();
     const bool hasData = QFileInfo::exists(source);
     // Only a file never written has no stored data.

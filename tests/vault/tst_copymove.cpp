@@ -36,6 +36,7 @@ private slots:
     void overFolderHoldingSourceRefused();
     void failedStorageCopyAddsNothing_data();
     void failedStorageCopyAddsNothing();
+    void unportableNameKeepsReplacedItem();
     void moveWithinVaultKeepsStorage();
     void moveOntoUnloadedVaultRefused();
     void crossVaultMoveOfNeverOpenedFolder();
@@ -357,6 +358,19 @@ void TestCopyMove::failedStorageCopyAddsNothing()
         QCOMPARE(plainOf(targetPath + QStringLiteral("/a.txt")), QByteArray("kept"));
     QCOMPARE(filesBelow(work->getVaultDir()), storedBefore);
     QCOMPARE(filesBelow(targetDir), targetBefore);
+}
+
+// A name an older vault allowed but a new file item refuses: the same-named item stays.
+void TestCopyMove::unportableNameKeepsReplacedItem()
+{
+    docs->renameItem(QStringLiteral("a.txt"), QStringLiteral("a:b.txt"));
+    VYNFile *kept = addEncrypted(other, QStringLiteral("x"), "kept");
+    other->renameItem(QStringLiteral("x"), QStringLiteral("A:B.txt"));
+    QVERIFY(!VYNFileSystem::instance()->copyItem(QStringLiteral("Work/Docs/a:b.txt"), QStringLiteral("Work/Other")));
+    settle();
+    QCOMPARE(other->childCount(), 1);
+    QCOMPARE(item(QStringLiteral("Work/Other/a:b.txt")), static_cast<VYNItem *>(kept));
+    QCOMPARE(plainOf(QStringLiteral("Work/Other/a:b.txt")), QByteArray("kept"));
 }
 
 // Within one vault a move changes records only: the stored file stays at its name.
