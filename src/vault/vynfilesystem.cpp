@@ -498,8 +498,8 @@ bool sameEncryption(VYNVault *a, VYNVault *b)
 // Writes a stored file so that vault `to` reads it: the bytes as they are under the same key,
 // otherwise decrypted into a private temporary folder and encrypted again with to's key. The
 // plain copy is gone when this returns.
-bool writeStorageFor(const QString &source, VYNVault *from, VYNVault *to, const QString &target,
-    const QString &headerName)
+bool writeStorageFor(
+    const QString &source, VYNVault *from, VYNVault *to, const QString &target, const QString &headerName)
 {
     FileUtils::mkpath(FileUtils::absolutePath(target));
     if (sameEncryption(from, to)) {
@@ -559,7 +559,8 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
     }
     QString staged;
     if (hasData) {
-        staged = to->getVaultDir() + QLatin1Char('/') + FileUtils::uuidHex(QUuid::createUuid()) + QStringLiteral(".tmp");
+        staged
+            = to->getVaultDir() + QLatin1Char('/') + FileUtils::uuidHex(QUuid::createUuid()) + QStringLiteral(".tmp");
         const QString header = target->getInternalPath() + QLatin1Char('/') + name;
         if (!writeStorageFor(source, from, to, staged, header)) {
             QFile::remove(staged);
@@ -625,7 +626,8 @@ void copyInto(VYNItem *item, VYNItemContainer *target)
 
 // A move between vault folders: the stored data written at the new place, and what the old
 // folder holds that may go once both vaults have saved.
-struct Carry {
+struct Carry
+{
     QStringList written;
     QStringList oldStorage;
     QStringList oldIndexes;
@@ -648,8 +650,8 @@ int loadSubtree(VYNItemContainer *container)
 }
 
 // oldPrefix and newPrefix are the in-vault paths of the old parent and of the target.
-bool carryStorage(VYNItem *item, VYNVault *from, VYNVault *to, const QString &oldPrefix, const QString &newPrefix,
-    Carry &carry)
+bool carryStorage(
+    VYNItem *item, VYNVault *from, VYNVault *to, const QString &oldPrefix, const QString &newPrefix, Carry &carry)
 {
     if (auto *container = qobject_cast<VYNItemContainer *>(item)) {
         carry.containers.append(container);
