@@ -39,6 +39,7 @@ private slots:
     void unportableNameKeepsReplacedItem();
     void moveWithinVaultKeepsStorage();
     void moveOntoUnloadedVaultRefused();
+    void crossVaultMoveOfFile();
     void crossVaultMoveOfNeverOpenedFolder();
     void crossVaultCopyOfNeverOpenedFolder();
     void crossVaultMoveFailingStorageChangesNothing();
@@ -50,6 +51,8 @@ private:
     VYNFile *addEncrypted(VYNItemContainer *folder, const QString &name, const QByteArray &content);
     // The vault as at the next logon: saved, emptied, read again; its folders not opened.
     void reopen(VYNVault *vault);
+    // The same without the save: what is on disk now.
+    void reload(VYNVault *vault);
     QByteArray plainOf(const QString &itemPath);
     VYNItem *item(const QString &path) { return VYNFileSystem::instance()->getItemByPath(path); }
     static bool transfer(bool move, const QString &source, const QString &target);
@@ -124,6 +127,11 @@ VYNFile *TestCopyMove::addEncrypted(VYNItemContainer *folder, const QString &nam
 void TestCopyMove::reopen(VYNVault *vault)
 {
     QCOMPARE(vault->save(), 0);
+    reload(vault);
+}
+
+void TestCopyMove::reload(VYNVault *vault)
+{
     vault->unload();
     settle();
     QCOMPARE(vault->load(), 0);
@@ -398,6 +406,25 @@ void TestCopyMove::moveOntoUnloadedVaultRefused()
     QVERIFY(QFile::exists(fileA->getFullPhysicalFileName()));
 }
 
+// The file keeps its id: its data is at the same two-level name below the other vault folder.
+void TestCopyMove::crossVaultMoveOfFile()
+{
+    VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes128, VYNKey());
+    QVERIFY(home);
+    VYNFolder *inbox = home->addFolder(QStringLiteral("Inbox"));
+    const QUuid id = fileA->getUuid();
+    const QString oldStorage = fileA->getFullPhysicalFileName();
+    QVERIFY(VYNFileSystem::instance()->moveItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Home/Inbox")));
+    settle();
+    QCOMPARE(fileA->getParent(), static_cast<VYNItemContainer *>(inbox));
+    QCOMPARE(fileA->getFullPhysicalFileName(), VYNFile::storagePath(home->getVaultDir(), id));
+    QVERIFY(!QFile::exists(oldStorage));
+    reload(work);
+    QVERIFY(!item(QStringLiteral("Work/Docs/a.txt")));
+    reload(home);
+    QCOMPARE(plainOf(QStringLiteral("Home/Inbox/a.txt")), contentA);
+}
+
 void TestCopyMove::crossVaultMoveOfNeverOpenedFolder()
 {
     const VYNKey targetKey;
@@ -422,11 +449,10 @@ void TestCopyMove::crossVaultMoveOfNeverOpenedFolder()
     // Nothing of the moved tree stays in the source vault folder.
     QCOMPARE(filesBelow(work->getVaultDir()), sourceFiles);
     QVERIFY(!item(QStringLiteral("Work/Docs")));
-    QVERIFY(!work->isSaveNeeded());
-    // Both vaults as at the next logon: the target reads the files with its own key.
-    reopen(work);
+    // Both vaults wrote their indexes at once; the target reads the files with its own key.
+    reload(work);
     QCOMPARE(work->childCount(), 1);
-    reopen(home);
+    reload(home);
     auto *movedA = qobject_cast<VYNFile *>(item(QStringLiteral("Home/Docs/a.txt")));
     QVERIFY(movedA);
     QCOMPARE(movedA->getUuid(), idA);
