@@ -752,9 +752,19 @@ void VYNVault::runHeartbeatSave()
 {
     QPointer<VYNVault> self(this);
     const QFuture<void> task = startPoolTask("autosave", [this] { autosave(); });
-    while (!task.isFinished())
+    // A timer is not fired again while its own slot runs: the ticks of this wait come from here.
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    while (!task.isFinished()) {
         Utils::waitWithEvents(saveWaitStepMs.load());
-    // The events processed meanwhile may have unloaded or even freed the vault.
+        // The events processed meanwhile may have unloaded or even freed the vault.
+        if (!self || !heartbeatTimer->isActive())
+            continue;
+        if (sinceTick.elapsed() >= heartbeatMs.load()) {
+            sinceTick.restart();
+            heartbeat();
+        }
+    }
     if (self && heartbeatTimer->isActive())
         restartSaveTimer();
 }
@@ -768,9 +778,13 @@ void VYNVault::heartbeat()
     const int limit = saving ? 0 : VYNItemTryLocker::defaultTimeout();
     try {
         bool damaged = false;
-        {
+        try {
             VYNItemTryLocker locker(this, true, limit);
             damaged = checkPendingIndexes_imp();
+        } catch (const VYNException &e) {
+            // The save's read lock keeps writers out; the notices below need only a reader.
+            if (!saving || e.code() != VYNException::LockedCode)
+                throw;
         }
         if (damaged)
             emit vaultDamaged(this);

@@ -9,10 +9,42 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
 
 namespace {
 
 const int waitLimit = 5000;
+
+std::atomic<bool> gateArmed { false };
+std::atomic<bool> gateEntered { false };
+std::atomic<bool> gateOpen { false };
+
+// Holds the first save that writes its record until the test opens the gate; meanwhile the vault
+// is changed and a folder notice waits.
+class GatedFile : public VYNFile
+{
+public:
+    explicit GatedFile(VYNItemContainer *parent)
+        : VYNFile(parent, QStringLiteral("gated.txt"))
+    {
+    }
+    int serialize_imp(QDataStream &out, int format) override
+    {
+        VYNVault *vault = nullptr;
+        if (gateArmed.exchange(false) && getVault(vault) == 0) {
+            vault->setSaveNeeded_imp();
+            vault->notifyRefresh_imp("/Held", false);
+            gateEntered.store(true);
+            QElapsedTimer clock;
+            clock.start();
+            while (!gateOpen.load() && clock.elapsed() < 10000)
+                QThread::msleep(5);
+        }
+        return VYNFile::serialize_imp(out, format);
+    }
+};
 
 QStringList texts(const QSignalSpy &spy)
 {
@@ -36,6 +68,7 @@ private slots:
     void burstOfChangesGivesOneSave();
     void quietTimeDecidesTheRestart();
     void failedAutosaveIsTriedAgain();
+    void eventsFlowWhileTheHeartbeatSaves();
     void refreshNoticesCoalesce_data();
     void refreshNoticesCoalesce();
     void outsideChangeReloadsItsFolder_data();
@@ -178,6 +211,44 @@ void TestVaultAutosave::failedAutosaveIsTriedAgain()
     QVERIFY(stored.open(key));
     QCOMPARE(stored.vault->load(), 0);
     QVERIFY(stored.vault->findChild("Late"));
+}
+
+void TestVaultAutosave::eventsFlowWhileTheHeartbeatSaves()
+{
+    const int autosave = 200;
+    VYNVault::setTiming(shortTiming(autosave));
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    gateArmed.store(true);
+    gateEntered.store(false);
+    gateOpen.store(false);
+    vault->addItem(new GatedFile(vault));
+    LogCapture log;
+    QSignalSpy refresh(vault, &VYNVault::vaultRefresh);
+
+    // Runs only if the heartbeat keeps the events flowing while its save is held.
+    int ticksWhileHeld = 0;
+    int savesWhenOpened = -1;
+    QStringList refreshedWhenOpened;
+    QTimer probe;
+    probe.setInterval(10);
+    connect(&probe, &QTimer::timeout, [&] {
+        if (!gateEntered.load() || gateOpen.load())
+            return;
+        // Many heartbeats pass, the vault is marked again, yet no second save starts.
+        if (++ticksWhileHeld * probe.interval() > 3 * autosave) {
+            savesWhenOpened = log.count('D', "saving vault");
+            refreshedWhenOpened = texts(refresh);
+            gateOpen.store(true);
+        }
+    });
+    probe.start();
+    QTRY_VERIFY_WITH_TIMEOUT(gateOpen.load(), waitLimit);
+    QCOMPARE(savesWhenOpened, 1);
+    QCOMPARE(refreshedWhenOpened, QStringList { "Work/Held" });
+    // The change made during that save is saved by the next one.
+    QTRY_COMPARE_WITH_TIMEOUT(log.count('D', "saving vault"), 2, waitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(!vault->isSaveNeeded(), waitLimit);
 }
 
 void TestVaultAutosave::refreshNoticesCoalesce_data()
