@@ -869,8 +869,9 @@ void VYNVault::removeIndexWatcher_imp(const QString &path)
         LOG_ERROR << "Index file not found in watchlist";
         return;
     }
-    if (formatVersion <= 2)
-        watchPath(path, false);
+    // Whatever the format: an upgrade drops old index files once the format is already 3, and
+    // format 3 watches files that came back one by one.
+    watchPath(path, false);
 }
 
 void VYNVault::removeIndexWatcher(const QString &path)
@@ -928,6 +929,10 @@ void VYNVault::indexChanged(const QString &path)
         reloadChangedIndex(path);
         return;
     }
+    // A file dropped from the list (folder removed, index moved) was deleted by this program; the
+    // watcher may still report it when the drop came from another thread.
+    if (!isIndexWatched(path) && path != indexDirOf(vaultDir))
+        return;
     auto *pending = new PendingIndex { path, QElapsedTimer() };
     pending->timer.start();
     VYNItemTryLocker locker(this, true, -1);

@@ -78,6 +78,8 @@ private slots:
     void vanishedIndex_data();
     void vanishedIndex();
     void unloadedVaultReloadsNothing();
+    void ownRemovalsAreNoDamage_data();
+    void ownRemovalsAreNoDamage();
     void unknownWatchPathIsLogged();
 
 private:
@@ -435,6 +437,37 @@ void TestVaultAutosave::unloadedVaultReloadsNothing()
     QVERIFY(!vault->isLoaded());
     QCOMPARE(vault->childCount_imp(), 0);
     QCOMPARE(vault->indexWatchCount(), 0);
+}
+
+void TestVaultAutosave::ownRemovalsAreNoDamage_data()
+{
+    QTest::addColumn<bool>("upgrade");
+    QTest::newRow("upgrade moves the folder indexes") << true;
+    QTest::newRow("folder removed from another thread") << false;
+}
+
+void TestVaultAutosave::ownRemovalsAreNoDamage()
+{
+    QFETCH(bool, upgrade);
+    const VaultTiming timing = shortTiming(60000, 300);
+    VYNVault::setTiming(timing);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = vaultWithDocs(setup, 2, { "a.txt" });
+    QVERIFY(vault);
+    const QString oldIndex = VYNItemContainer::getIndexFilePhysicalName(docsOf(vault), false);
+    QSignalSpy damaged(vault, &VYNVault::vaultDamaged);
+    if (upgrade) {
+        QCOMPARE(vault->upgradeVault(), 0);
+    } else {
+        QThread *worker = startThread([vault] { vault->removeItem("Docs"); });
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), waitLimit);
+        delete worker;
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldIndex), waitLimit);
+    QTest::qWait(timing.damaged + 200);
+    QCOMPARE(damaged.count(), 0);
+    QVERIFY(vault->getDamagedIndexes().isEmpty());
 }
 
 void TestVaultAutosave::unknownWatchPathIsLogged()
