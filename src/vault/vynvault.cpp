@@ -771,6 +771,10 @@ void VYNVault::runHeartbeatSave()
 
 void VYNVault::heartbeat()
 {
+    // Before its first load a vault has nothing to do here, and the load on the pool holds its
+    // write lock: waiting for that would stop the events.
+    if (!isLoaded())
+        return;
     QPointer<VYNVault> self(this);
     // While a save runs, a tick that cannot have a lock at once leaves it to the next tick, so
     // that the events keep flowing.

@@ -69,6 +69,7 @@ private slots:
     void quietTimeDecidesTheRestart();
     void failedAutosaveIsTriedAgain();
     void eventsFlowWhileTheHeartbeatSaves();
+    void heartbeatLeavesALoadingVaultAlone();
     void refreshNoticesCoalesce_data();
     void refreshNoticesCoalesce();
     void outsideChangeReloadsItsFolder_data();
@@ -251,6 +252,35 @@ void TestVaultAutosave::eventsFlowWhileTheHeartbeatSaves()
     // The change made during that save is saved by the next one.
     QTRY_COMPARE_WITH_TIMEOUT(log.count('D', "saving vault"), 2, waitLimit);
     QTRY_VERIFY_WITH_TIMEOUT(!vault->isSaveNeeded(), waitLimit);
+}
+
+void TestVaultAutosave::heartbeatLeavesALoadingVaultAlone()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *made = setup.create();
+    QCOMPARE(made->save(), 0);
+    QCOMPARE(made->saveVaultVersion(), false);
+    VYNVault *vault = setup.open(key);
+    QVERIFY(vault);
+
+    // A load on the pool holds the write lock for its whole run.
+    std::atomic<bool> held { false };
+    std::atomic<bool> release { false };
+    QThread *loader = startThread([&] {
+        VYNItemTryLocker locker(vault, true);
+        held.store(true);
+        while (!release.load())
+            QThread::msleep(5);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(held.load(), waitLimit);
+    VYNItemTryLocker::setDefaultTimeout(100);
+    LogCapture log;
+    vault->heartbeat();
+    VYNItemTryLocker::setDefaultTimeout(2000);
+    release.store(true);
+    QVERIFY(loader->wait(waitLimit));
+    delete loader;
+    QCOMPARE(log.count('D', "Lock timeout"), 0);
 }
 
 void TestVaultAutosave::refreshNoticesCoalesce_data()
