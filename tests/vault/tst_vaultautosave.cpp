@@ -74,6 +74,7 @@ private slots:
     void refreshNoticesCoalesce();
     void outsideChangeReloadsItsFolder_data();
     void outsideChangeReloadsItsFolder();
+    void damagedCopyKeepsTheFolder();
     void outsideChangeKeepsUnsavedChanges_data();
     void outsideChangeKeepsUnsavedChanges();
     void vanishedIndex_data();
@@ -363,6 +364,27 @@ void TestVaultAutosave::outsideChangeReloadsItsFolder()
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(refresh.count(), newer ? 1 : 0);
     QCOMPARE(docs->findChild("b.txt") != nullptr, newer);
+}
+
+void TestVaultAutosave::damagedCopyKeepsTheFolder()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = vaultWithDocs(setup, 2, { "a.txt" });
+    QVERIFY(vault);
+    VYNItemContainer *docs = docsOf(vault);
+    const QString indexPath = VYNItemContainer::getIndexFilePhysicalName(docs, false);
+    const QByteArray good = readTestFile(indexPath);
+
+    LogCapture log;
+    QVERIFY(replaceFromOutside(indexPath, QByteArray(600, 'x')));
+    QTRY_VERIFY_WITH_TIMEOUT(log.count('E', "could not read index file") >= 1, waitLimit);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(docs->findChild("a.txt"));
+    // Still watched: a good copy afterwards is read.
+    QSignalSpy refresh(vault, &VYNVault::vaultRefresh);
+    QVERIFY(replaceFromOutside(indexPath, good));
+    QTRY_VERIFY_WITH_TIMEOUT(texts(refresh).contains("Work/Docs"), waitLimit);
+    QVERIFY(docs->findChild("a.txt"));
 }
 
 void TestVaultAutosave::outsideChangeKeepsUnsavedChanges_data()
