@@ -18,6 +18,7 @@
 class FuseWorker;
 class VYNCryptoFile;
 class QFileSystemWatcher;
+class QListWidgetItem;
 class QTimer;
 
 // Where a vault folder lies; stored as a 32-bit integer. 1 is only read, never assigned.
@@ -152,6 +153,9 @@ public:
     void setSyncDone();
     int getSyncCount();
     VYNSyncFileList getSyncEntries(SyncSet set);
+    // The lines of the sync status dialog; the caller owns list and items. Defined on the widgets
+    // side (kw_views), so that this library links no Qt Widgets.
+    QList<QListWidgetItem *> *getSyncStatusItems();
     void emitItemArchiveScan(int n);
 
     // Serialises this vault's saves: "index.dat" and every folder index.
