@@ -34,7 +34,7 @@ QByteArray streamString(const QString &s)
     return b;
 }
 
-// Stream version 17: julian day, milliseconds of the day, time spec (0 local).
+// Stream version 17: julian day, milliseconds of the day, Qt::TimeSpec byte (0 local).
 QByteArray streamLocalDateTime(const QDateTime &d)
 {
     return be64(quint64(d.date().toJulianDay())) + be32(quint32(d.time().msecsSinceStartOfDay())) + QByteArray(1, '\0');
