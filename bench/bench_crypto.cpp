@@ -1,6 +1,7 @@
 // Speed of the ciphers beside OpenSSL's raw AES-128-CTR on this machine, in one run.
 // Prints Google Benchmark's lines, then a table of ratios against the raw figures.
 
+#include "benchcommon.h"
 #include "filecipher.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
@@ -168,23 +169,6 @@ BENCHMARK(BM_CryptoFileWrite)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CryptoFileRead)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncryptFile)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpensslEnc)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-// Keeps every run's throughput (bytes per second) by name while printing as usual.
-class CollectingReporter : public benchmark::ConsoleReporter
-{
-public:
-    QMap<QString, double> speed;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            const auto it = run.counters.find("bytes_per_second");
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && it != run.counters.end())
-                speed.insert(QString::fromStdString(run.benchmark_name()), it->second.value);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 void printRow(const CollectingReporter &r, const char *label, const QString &name, const QString &raw,
               const char *target)

@@ -1,6 +1,7 @@
 // The crypto worker thread taking a 256 MiB file into a vault and back out, beside the whole-file
 // cipher on the same file. Prints Google Benchmark's lines, then the ratios.
 
+#include "benchcommon.h"
 #include "filecipher.h"
 #include "vaultservices.h"
 #include "vyncryptothread.h"
@@ -119,22 +120,6 @@ BENCHMARK(BM_EncryptFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 BENCHMARK(BM_WorkerEncrypt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_DecryptFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_WorkerDecrypt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-class CollectingReporter : public benchmark::ConsoleReporter
-{
-public:
-    QMap<QString, double> speed;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            const auto it = run.counters.find("bytes_per_second");
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && it != run.counters.end())
-                speed.insert(QString::fromStdString(run.benchmark_name()), it->second.value);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 void printRatio(const CollectingReporter &reporter, const char *mine, const char *base)
 {

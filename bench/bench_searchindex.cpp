@@ -1,6 +1,8 @@
 // Search index over 100,000 items in 1,000 folders: rebuild time, resident memory of the index
 // beyond the names, and find() for one and three letters.
 
+#define BENCH_WITH_VAULT
+#include "benchcommon.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynlogging.h"
@@ -18,21 +20,6 @@ namespace {
 
 const int folderCount = 1000;
 const int itemCount = 100000;
-
-class BenchRoot : public VYNItemContainer
-{
-public:
-    BenchRoot()
-        : VYNItemContainer(QStringLiteral("Vaults"), nullptr)
-    {
-        setLoaded(true);
-    }
-    int type() const override { return TypeRoot; }
-    bool isRoot() const override { return true; }
-    bool canAddFolders() const override { return false; }
-    bool canAddFiles() const override { return false; }
-    QString getPath_imp() override { return QString(); }
-};
 
 qint64 heapBytes()
 {

@@ -1,6 +1,8 @@
 // Vault scale: N files in 1,000 folders created and saved, then loaded whole in a fresh process
 // (this program again, run with --load), which reports time and resident memory per item.
 
+#define BENCH_WITH_VAULT
+#include "benchcommon.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynlogging.h"
@@ -20,21 +22,6 @@
 namespace {
 
 const int folderCount = 1000;
-
-class BenchRoot : public VYNItemContainer
-{
-public:
-    BenchRoot()
-        : VYNItemContainer(QStringLiteral("Vaults"), nullptr)
-    {
-        setLoaded(true);
-    }
-    int type() const override { return TypeRoot; }
-    bool isRoot() const override { return true; }
-    bool canAddFolders() const override { return false; }
-    bool canAddFiles() const override { return false; }
-    QString getPath_imp() override { return QString(); }
-};
 
 const VYNKey &benchKey()
 {

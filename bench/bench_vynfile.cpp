@@ -1,6 +1,7 @@
 // Sequential access to a stored file through VYNFile's positioned 64 KiB calls, beside the buffer
 // cipher alone over the same bytes. Prints Google Benchmark's lines, then the ratios.
 
+#include "benchcommon.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
@@ -100,22 +101,6 @@ void BM_VYNFileRead(benchmark::State &state)
 BENCHMARK(BM_BufferCipher)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_VYNFileWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_VYNFileRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-class CollectingReporter : public benchmark::ConsoleReporter
-{
-public:
-    QMap<QString, double> speed;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            const auto it = run.counters.find("bytes_per_second");
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && it != run.counters.end())
-                speed.insert(QString::fromStdString(run.benchmark_name()), it->second.value);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
