@@ -1,0 +1,337 @@
+#include "fileutils.h"
+#include "vaultservices.h"
+#include "vynfile.h"
+#include "vynfilewatcher.h"
+#include "vynvault.h"
+
+#include "../common/testutil.h"
+#include "../vault/vaulttestfixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestVynFileWatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newTimeIsWrittenBackAndSaved();
+    void sameSecondDoesNothing();
+    void replacedCopyIsWaitedFor();
+    void missingCopyIsReportedAndStillCleared();
+    void goneItemIsReported_data();
+    void goneItemIsReported();
+    void addTwiceKeepsFirstItem();
+    void removeUnlistedOnlyLogs();
+    void clearRemovesEmptiedFolders_data();
+    void clearRemovesEmptiedFolders();
+    void destructorWipesCopies();
+    void copyFoldersArePrivate();
+
+private:
+    // A vault file with old dates (in the vault unless a folder is given), and its decrypted
+    // copy under the temp root, watched.
+    VYNFile *openCopy(const QString &name, const QByteArray &content, QString *copyPath,
+        VYNItemContainer *folder = nullptr);
+    QString tempRoot() const { return tmp.filePath("temp"); }
+    QString storage(VYNFile *file) const { return file->getFullPhysicalFileName(); }
+    QByteArray decrypted(VYNFile *file);
+
+    QTemporaryDir tmp;
+    VYNKey key = VYNKey::fromHex(QString(256, QLatin1Char('5')));
+    std::unique_ptr<VaultSetup> setup;
+    std::unique_ptr<VYNFileWatcher> watcher;
+    QStringList reported;
+    const QDateTime oldDate = QDateTime::fromSecsSinceEpoch(1600000000);
+};
+
+void TestVynFileWatcher::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VaultServices::setMountType(0);
+}
+
+void TestVynFileWatcher::init()
+{
+    reported.clear();
+    setup.reset(new VaultSetup(tmp.filePath("vault"), key));
+    QVERIFY(setup->create());
+    watcher.reset(new VYNFileWatcher);
+    watcher->tempFolder = tempRoot();
+    watcher->setErrorReporter([this](const QString &text) { reported.append(text); });
+}
+
+void TestVynFileWatcher::cleanup()
+{
+    watcher.reset();
+    setup.reset();
+    QDir(tmp.filePath("vault")).removeRecursively();
+    QDir(tempRoot()).removeRecursively();
+    QDir(tmp.filePath("src")).removeRecursively();
+}
+
+VYNFile *TestVynFileWatcher::openCopy(const QString &name, const QByteArray &content, QString *copyPath,
+    VYNItemContainer *folder)
+{
+    const QString source = tmp.filePath("src/") + name;
+    if (!writeTestFile(source, content))
+        return nullptr;
+    FileUtils::setModificationTime(source, oldDate);
+    VYNFile *file = (folder ? folder : setup->vault)->addFile(source);
+    file->encrypt(source);
+    const QString path = watcher->prepareCopyPath(file);
+    if (path.isEmpty())
+        return nullptr;
+    file->decrypt(path);
+    watcher->addFile(path, file);
+    *copyPath = path;
+    return file;
+}
+
+QByteArray TestVynFileWatcher::decrypted(VYNFile *file)
+{
+    const QString out = tmp.filePath("out.bin");
+    file->decrypt(out);
+    const QByteArray bytes = readTestFile(out);
+    QFile::remove(out);
+    return bytes;
+}
+
+void TestVynFileWatcher::newTimeIsWrittenBackAndSaved()
+{
+    QString path;
+    VYNFile *file = openCopy("notes.txt", "first", &path);
+    QVERIFY(file);
+    QCOMPARE(path, tempRoot() + "/" + setup->vault->getUuid().toString() + "/Work/notes.txt");
+    QCOMPARE(FileUtils::lastModified(path).toSecsSinceEpoch(), oldDate.toSecsSinceEpoch());
+    QCOMPARE(setup->vault->save(), 0);
+    QCOMPARE(setup->vault->saveVaultVersion(), false); // false: written
+
+    // As a desktop application saves: new content, a later time.
+    QVERIFY(writeTestFile(path, "second version"));
+    const QDateTime later = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 3600);
+    QCOMPARE(FileUtils::setModificationTime(path, later), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(file->getModified().toSecsSinceEpoch(), later.toSecsSinceEpoch(), 10000);
+    QCOMPARE(decrypted(file), QByteArray("second version"));
+    QCOMPARE(file->getSize(), qint64(14));
+    QVERIFY(setup->vault->getModified() >= later);
+    QVERIFY(reported.isEmpty());
+
+    // Still watched: the next save is written back as well.
+    QVERIFY(writeTestFile(path, "third"));
+    const QDateTime evenLater = later.addSecs(60);
+    QCOMPARE(FileUtils::setModificationTime(path, evenLater), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(file->getModified().toSecsSinceEpoch(), evenLater.toSecsSinceEpoch(), 10000);
+
+    // The vault was saved: a fresh load finds the new content and date.
+    const QUuid id = file->getUuid();
+    watcher->clear();
+    VYNVault *again = setup->open(key);
+    QVERIFY(again);
+    QCOMPARE(again->load(), 0);
+    auto *reloaded = qobject_cast<VYNFile *>(again->findItem("notes.txt"));
+    QVERIFY(reloaded);
+    QCOMPARE(reloaded->getUuid(), id);
+    QCOMPARE(reloaded->getModified().toSecsSinceEpoch(), evenLater.toSecsSinceEpoch());
+    QCOMPARE(decrypted(reloaded), QByteArray("third"));
+}
+
+void TestVynFileWatcher::sameSecondDoesNothing()
+{
+    QString path;
+    VYNFile *file = openCopy("same.txt", "kept", &path);
+    QVERIFY(file);
+    const QByteArray stored = readTestFile(storage(file));
+
+    // A permission change only, reported straight to the handler.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    watcher->on_fileChanged(path);
+    QCOMPARE(readTestFile(storage(file)), stored);
+    QCOMPARE(file->getModified(), oldDate);
+    QVERIFY(reported.isEmpty());
+}
+
+void TestVynFileWatcher::replacedCopyIsWaitedFor()
+{
+    QString path;
+    VYNFile *file = openCopy("swap.txt", "old", &path);
+    QVERIFY(file);
+    const QString next = path + ".new";
+    QVERIFY(writeTestFile(next, "renamed over"));
+    const QDateTime later = oldDate.addSecs(100);
+    QCOMPARE(FileUtils::setModificationTime(next, later), 0);
+    QVERIFY(QFile::remove(path));
+
+    // The editor's rename lands while the handler waits for the name.
+    QThread *editor = startThread([&] {
+        QThread::msleep(200);
+        QFile::rename(next, path);
+    });
+    watcher->on_fileChanged(path);
+    editor->wait();
+    delete editor;
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QCOMPARE(file->getModified(), later);
+    QCOMPARE(decrypted(file), QByteArray("renamed over"));
+
+    // The new file is watched.
+    const QDateTime evenLater = later.addSecs(100);
+    QCOMPARE(FileUtils::setModificationTime(path, evenLater), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(file->getModified(), evenLater, 10000);
+}
+
+void TestVynFileWatcher::missingCopyIsReportedAndStillCleared()
+{
+    QString path;
+    VYNFile *file = openCopy("lost.txt", "content", &path);
+    QVERIFY(file);
+    const QByteArray stored = readTestFile(storage(file));
+    QVERIFY(QFile::remove(path));
+    watcher->on_fileChanged(path);
+    QCOMPARE(reported, QStringList { QString("File %1 does not exist").arg(path) });
+    QCOMPARE(readTestFile(storage(file)), stored);
+    QVERIFY(watcher->contains(path));
+
+    // The editor writes it again later, unwatched; the lock still wipes it.
+    QVERIFY(writeTestFile(path, "plaintext"));
+    watcher->clear();
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!watcher->contains(path));
+    QVERIFY(!QFileInfo::exists(tempRoot()));
+}
+
+void TestVynFileWatcher::goneItemIsReported_data()
+{
+    QTest::addColumn<bool>("unload");
+    QTest::newRow("item removed") << false;
+    QTest::newRow("vault unloaded") << true;
+}
+
+void TestVynFileWatcher::goneItemIsReported()
+{
+    QFETCH(bool, unload);
+    QString path;
+    VYNFile *file = openCopy("gone.txt", "content", &path);
+    QVERIFY(file);
+    const QString storagePath = storage(file);
+    if (unload)
+        setup->vault->unload();
+    else
+        QVERIFY(setup->vault->removeItem("gone.txt"));
+    QThreadPool::globalInstance()->waitForDone();
+
+    // Before and after the deferred deletion of the item.
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    watcher->on_fileChanged(path);
+    QCOMPARE(reported.size(), 2);
+    QVERIFY(reported.first().contains(path));
+    QCOMPARE(QFileInfo::exists(storagePath), unload);
+    QVERIFY(watcher->contains(path));
+    watcher->clear();
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestVynFileWatcher::addTwiceKeepsFirstItem()
+{
+    QString path;
+    VYNFile *first = openCopy("a.txt", "a", &path);
+    QVERIFY(first);
+    VYNFile *second = setup->vault->addFile(tmp.filePath("src/b.txt"));
+    LogCapture log;
+    watcher->addFile(path, second);
+    QCOMPARE(log.count('E', "file already monitored"), 1);
+
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(5)), 0);
+    watcher->on_fileChanged(path);
+    QCOMPARE(first->getModified(), oldDate.addSecs(5));
+    QCOMPARE(decrypted(first), QByteArray("a"));
+    QVERIFY(!QFileInfo::exists(storage(second)));
+}
+
+void TestVynFileWatcher::removeUnlistedOnlyLogs()
+{
+    QString path;
+    QVERIFY(openCopy("r.txt", "r", &path));
+    LogCapture log;
+    watcher->removeFile(path + "x");
+    QCOMPARE(log.count('E', "file not found in watchlist"), 1);
+    QVERIFY(watcher->contains(path));
+
+    // Removed: no longer written back, and the copy is the caller's again.
+    watcher->removeFile(path);
+    QVERIFY(!watcher->contains(path));
+    watcher->clear();
+    QVERIFY(QFileInfo::exists(path));
+}
+
+void TestVynFileWatcher::clearRemovesEmptiedFolders_data()
+{
+    QTest::addColumn<QString>("stranger");
+    QTest::newRow("all emptied") << QString();
+    QTest::newRow("a file beside the vault folder") << QString("other.txt");
+    QTest::newRow("hidden file only") << QString(".~lock.a.txt#");
+}
+
+void TestVynFileWatcher::clearRemovesEmptiedFolders()
+{
+    QFETCH(QString, stranger);
+    VYNFolder *sub = setup->vault->addFolder("sub");
+    QVERIFY(sub);
+    QString one;
+    QString two;
+    QVERIFY(openCopy("one.txt", "1", &one));
+    QVERIFY(openCopy("two.txt", "2", &two, sub));
+    QCOMPARE(QFileInfo(two).absolutePath(), QFileInfo(one).absolutePath() + "/sub");
+
+    const QString vaultFolder = QFileInfo(QFileInfo(one).absolutePath()).absolutePath();
+    if (!stranger.isEmpty())
+        QVERIFY(writeTestFile(vaultFolder + "/" + stranger, "x"));
+    watcher->clear();
+    QVERIFY(!QFileInfo::exists(one));
+    QVERIFY(!QFileInfo::exists(two));
+    QVERIFY(!QFileInfo::exists(vaultFolder + "/Work"));
+    QVERIFY(!watcher->contains(one) && !watcher->contains(two));
+    // Any entry left keeps its folder, and so the temp root above it.
+    QCOMPARE(QFileInfo::exists(vaultFolder), !stranger.isEmpty());
+    QCOMPARE(QFileInfo::exists(tempRoot()), !stranger.isEmpty());
+    QVERIFY(QFileInfo::exists(tmp.filePath("vault")));
+}
+
+void TestVynFileWatcher::destructorWipesCopies()
+{
+    QString path;
+    QVERIFY(openCopy("d.txt", "secret", &path));
+    watcher.reset();
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestVynFileWatcher::copyFoldersArePrivate()
+{
+    QString path;
+    VYNFile *file = openCopy("p.txt", "p", &path);
+    QVERIFY(file);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (QString folder = QFileInfo(path).absolutePath(); folder.length() >= tempRoot().length();
+         folder = QFileInfo(folder).absolutePath()) {
+        const auto mode = QFileInfo(folder).permissions();
+        QVERIFY2((mode & ownerOnly) == ownerOnly && !(mode & others), qPrintable(folder));
+    }
+
+    // Without a vault above there is no copy path.
+    VYNFile *detached = file;
+    QVERIFY(setup->vault->removeItem("p.txt"));
+    QVERIFY(watcher->prepareCopyPath(detached).isEmpty());
+    QVERIFY(watcher->prepareCopyPath(nullptr).isEmpty());
+}
+
+QTEST_MAIN(TestVynFileWatcher)
+#include "tst_vynfilewatcher.moc"
