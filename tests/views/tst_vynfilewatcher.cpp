@@ -24,6 +24,7 @@ private slots:
     void sameSecondDoesNothing();
     void replacedCopyIsWaitedFor();
     void missingCopyIsReportedAndStillCleared();
+    void failedSaveIsReported();
     void goneItemIsReported_data();
     void goneItemIsReported();
     void addTwiceKeepsFirstItem();
@@ -203,6 +204,23 @@ void TestVynFileWatcher::missingCopyIsReportedAndStillCleared()
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!watcher->contains(path));
     QVERIFY(!QFileInfo::exists(tempRoot()));
+}
+
+void TestVynFileWatcher::failedSaveIsReported()
+{
+    QString path;
+    VYNFile *file = openCopy("unsaved.txt", "content", &path);
+    QVERIFY(file);
+    // A folder where the vault index belongs: the index cannot be put in place.
+    QVERIFY(QDir().mkpath(tmp.filePath("vault/index.dat/blocked")));
+    QVERIFY(writeTestFile(path, "changed"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains("could not be saved"), qPrintable(reported.first()));
+    // Written back all the same; the autosave tries the index again later.
+    QCOMPARE(decrypted(file), QByteArray("changed"));
+    QVERIFY(setup->vault->isSaveNeeded());
 }
 
 void TestVynFileWatcher::goneItemIsReported_data()
