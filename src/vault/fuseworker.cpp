@@ -1,4 +1,214 @@
+#define FUSE_USE_VERSION 26
+
 #include "fuseworker.h"
+
+#include "fileutils.h"
+#include "fuse/fuseoperations.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+
+#include <fuse.h>
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+// Mounting and unmounting never overlap, so an unmount cannot come before the mount it ends.
+QMutex &mountMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+FuseOperations *ops()
+{
+    return static_cast<FuseOperations *>(fuse_get_context()->private_data);
+}
+
+// No exception leaves a C callback.
+template <typename Body> int forward(Body body)
+{
+    try {
+        return body(ops());
+    } catch (...) {
+        return -EIO;
+    }
+}
+
+QString pathOf(const char *path)
+{
+    return QString::fromUtf8(path);
+}
+
+int cbGetattr(const char *path, struct stat *st)
+{
+    return forward([&](FuseOperations *o) { return o->getattr(pathOf(path), st); });
+}
+
+int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, struct fuse_file_info *)
+{
+    return forward([&](FuseOperations *o) {
+        QStringList names;
+        const int result = o->readdir(pathOf(path), names);
+        for (const QString &name : names) {
+            if (filler(buffer, name.toUtf8().constData(), nullptr, 0) != 0)
+                break;
+        }
+        return result;
+    });
+}
+
+int cbMknod(const char *path, mode_t, dev_t)
+{
+    return forward([&](FuseOperations *o) { return o->mknod(pathOf(path)); });
+}
+
+int cbMkdir(const char *path, mode_t)
+{
+    return forward([&](FuseOperations *o) { return o->mkdir(pathOf(path)); });
+}
+
+int cbUnlink(const char *path)
+{
+    return forward([&](FuseOperations *o) { return o->unlink(pathOf(path)); });
+}
+
+int cbRmdir(const char *path)
+{
+    return forward([&](FuseOperations *o) { return o->rmdir(pathOf(path)); });
+}
+
+int cbRename(const char *from, const char *to)
+{
+    return forward([&](FuseOperations *o) { return o->rename(pathOf(from), pathOf(to)); });
+}
+
+// Items carry no owner or mode; accepted so that cp -a and friends go on.
+int cbChmod(const char *, mode_t)
+{
+    return 0;
+}
+
+int cbChown(const char *, uid_t, gid_t)
+{
+    return 0;
+}
+
+int cbTruncate(const char *path, off_t size)
+{
+    return forward([&](FuseOperations *o) { return o->truncate(pathOf(path), size); });
+}
+
+int cbFtruncate(const char *path, off_t size, struct fuse_file_info *info)
+{
+    return forward([&](FuseOperations *o) { return o->ftruncate(pathOf(path), size, info->fh); });
+}
+
+int cbUtimens(const char *path, const struct timespec tv[2])
+{
+    return forward([&](FuseOperations *o) { return o->utimens(pathOf(path), tv[1].tv_sec); });
+}
+
+int cbOpen(const char *path, struct fuse_file_info *info)
+{
+    return forward([&](FuseOperations *o) {
+        quint64 handle = 0;
+        const int result = o->open(pathOf(path), handle);
+        if (result == 0)
+            info->fh = handle;
+        return result;
+    });
+}
+
+int cbCreate(const char *path, mode_t, struct fuse_file_info *info)
+{
+    return forward([&](FuseOperations *o) {
+        quint64 handle = 0;
+        const int result = o->create(pathOf(path), info->flags, handle);
+        if (result == 0)
+            info->fh = handle;
+        return result;
+    });
+}
+
+int cbRead(const char *path, char *buffer, size_t size, off_t offset, struct fuse_file_info *info)
+{
+    return forward([&](FuseOperations *o) { return o->read(pathOf(path), buffer, size, offset, info->fh); });
+}
+
+int cbWrite(const char *path, const char *data, size_t size, off_t offset, struct fuse_file_info *info)
+{
+    return forward([&](FuseOperations *o) { return o->write(pathOf(path), data, size, offset, info->fh); });
+}
+
+int cbStatfs(const char *, struct statvfs *st)
+{
+    return forward([&](FuseOperations *o) { return o->statfs(st); });
+}
+
+int cbFlush(const char *path, struct fuse_file_info *info)
+{
+    return forward([&](FuseOperations *o) { return o->flush(pathOf(path), info->fh); });
+}
+
+int cbFsync(const char *path, int, struct fuse_file_info *info)
+{
+    return cbFlush(path, info);
+}
+
+int cbRelease(const char *path, struct fuse_file_info *info)
+{
+    return forward([&](FuseOperations *o) { return o->release(pathOf(path), info->fh); });
+}
+
+fuse_operations makeOperations()
+{
+    fuse_operations o {};
+    o.getattr = cbGetattr;
+    o.mknod = cbMknod;
+    o.mkdir = cbMkdir;
+    o.unlink = cbUnlink;
+    o.rmdir = cbRmdir;
+    o.rename = cbRename;
+    o.chmod = cbChmod;
+    o.chown = cbChown;
+    o.truncate = cbTruncate;
+    o.open = cbOpen;
+    o.read = cbRead;
+    o.write = cbWrite;
+    o.statfs = cbStatfs;
+    o.flush = cbFlush;
+    o.release = cbRelease;
+    o.fsync = cbFsync;
+    o.readdir = cbReaddir;
+    o.create = cbCreate;
+    o.ftruncate = cbFtruncate;
+    o.utimens = cbUtimens;
+    return o;
+}
+
+// Detaches a mount whose process went away, which would otherwise block the folder.
+void detachMount(const QString &path)
+{
+    if (geteuid() == 0) {
+        if (umount2(path.toUtf8().constData(), MNT_DETACH) != 0)
+            LOG_WARNING << "cannot detach" << path << errno;
+        return;
+    }
+    QProcess process;
+    process.start(QStringLiteral("fusermount"), {QStringLiteral("-uz"), path});
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        LOG_WARNING << "fusermount -uz failed for" << path;
+}
+
+}
 
 FuseWorker::FuseWorker(QObject *parent)
     : QThread(parent)
@@ -11,18 +221,107 @@ FuseWorker::~FuseWorker()
         wait();
 }
 
-int FuseWorker::mountDir(VYNVault *vault)
+QString FuseWorker::mountPointFor(const QString &vaultName)
 {
-    this->vault = vault;
-    return 0;
+    QString name = vaultName;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QChar(0), QLatin1Char('_'));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return QDir::homePath() + QStringLiteral("/My Vaults/") + name;
 }
 
-int FuseWorker::unmount()
+int FuseWorker::mountDir(VYNVault *vault)
 {
-    vault = nullptr;
+    const QString point = mountPointFor(vault->getName());
+    if (point.isEmpty()) {
+        LOG_ERROR << "no mount folder for the vault name" << vault->getName();
+        return 1;
+    }
+    struct stat st;
+    if (::stat(point.toUtf8().constData(), &st) != 0 && errno == ENOTCONN)
+        detachMount(point);
+    const QString base = QDir::homePath() + QStringLiteral("/My Vaults");
+    if (!FileUtils::mkpath(point)
+        || QFileInfo(QFileInfo(point).canonicalFilePath()).path() != QFileInfo(base).canonicalFilePath()) {
+        LOG_ERROR << "cannot make the mount folder" << point;
+        return 1;
+    }
+    mountPoint = point;
+    LOG_INFO << "Starting fuse drive on" << mountPoint;
+    vault->setMountDir(mountPoint);
+    this->vault = vault;
+    operations = std::make_unique<FuseOperations>(vault);
+    start();
     return 0;
 }
 
 void FuseWorker::run()
 {
+    LOG_INFO << "starting fusing";
+    const QByteArray point = mountPoint.toUtf8();
+    const char *argv[] = {"keepwell", point.constData(), "-s", "-o", "big_writes,max_write=131072,max_read=131072"};
+    fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));
+    char *parsedPoint = nullptr;
+    int multithreaded = 0;
+    int foreground = 0;
+    {
+        QMutexLocker locker(&mountMutex());
+        if (stopping) {
+            fuse_opt_free_args(&args);
+            return;
+        }
+        if (fuse_parse_cmdline(&args, &parsedPoint, &multithreaded, &foreground) != 0 || !parsedPoint) {
+            LOG_WARNING << "fuse_parse_cmdline failed";
+            fuse_opt_free_args(&args);
+            return;
+        }
+        channel = fuse_mount(parsedPoint, &args);
+        if (!channel) {
+            LOG_WARNING << "fuse_mount return NULL, err = " << -1;
+            fuse_opt_free_args(&args);
+            free(parsedPoint);
+            return;
+        }
+        const fuse_operations callbacks = makeOperations();
+        handle = fuse_new(channel, &args, &callbacks, sizeof callbacks, operations.get());
+        if (!handle) {
+            LOG_WARNING << "fuse_new return NULL, err = " << -1;
+            fuse_unmount(parsedPoint, channel);
+            channel = nullptr;
+            fuse_opt_free_args(&args);
+            free(parsedPoint);
+            return;
+        }
+    }
+    // Returns once the kernel side is unmounted.
+    fuse_loop(handle);
+    {
+        QMutexLocker locker(&mountMutex());
+        fuse_unmount(parsedPoint, channel);
+        channel = nullptr;
+        fuse_destroy(handle);
+        handle = nullptr;
+    }
+    fuse_opt_free_args(&args);
+    free(parsedPoint);
+}
+
+int FuseWorker::unmount()
+{
+    if (mountPoint.size() < 2) {
+        LOG_ERROR << "Unmount failed for drive" << mountPoint;
+        return 1;
+    }
+    LOG_INFO << "unmounting" << mountPoint;
+    {
+        QMutexLocker locker(&mountMutex());
+        stopping = true;
+        // The loop thread cleans up its libfuse objects once the kernel has let go.
+        if (channel)
+            detachMount(mountPoint);
+    }
+    wait(1000);
+    QDir().rmdir(mountPoint);
+    return 0;
 }

@@ -1,12 +1,18 @@
 #ifndef FUSEWORKER_H
 #define FUSEWORKER_H
 
+#include <QString>
 #include <QThread>
 
-class VYNVault;
+#include <memory>
 
-// The mount thread of a loaded vault. Mounting is not wired up yet: both calls succeed without
-// starting the thread, so the vault's life runs the same way it will with a real mount.
+class FuseOperations;
+class VYNVault;
+struct fuse;
+struct fuse_chan;
+
+// The mount of a loaded vault: one thread running a single-threaded FUSE loop on
+// "~/My Vaults/<vault name>".
 class FuseWorker : public QThread
 {
     Q_OBJECT
@@ -15,15 +21,26 @@ public:
     explicit FuseWorker(QObject *parent = nullptr);
     ~FuseWorker() override;
 
-    // 0 when mounted (or nothing to do).
+    // 0 when the thread was started; 1 when no mount folder could be made.
     int mountDir(VYNVault *vault);
+    // 0 on success, 1 without a mount point.
     int unmount();
+
+    QString getMountPoint() const { return mountPoint; }
+    // The folder a vault of this name mounts on; empty for a name that cannot be one.
+    static QString mountPointFor(const QString &vaultName);
 
 protected:
     void run() override;
 
 private:
     VYNVault *vault = nullptr;
+    QString mountPoint;
+    fuse_chan *channel = nullptr;
+    fuse *handle = nullptr;
+    // Set by unmount, under the mount mutex: a loop that has not mounted yet never does.
+    bool stopping = false;
+    std::unique_ptr<FuseOperations> operations;
 };
 
 #endif

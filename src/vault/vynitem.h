@@ -92,6 +92,8 @@ public:
     // Raise the ancestors' dates where they are older; modification dates only move forward.
     void setCreated(const QDateTime &date);
     void setModified(const QDateTime &date);
+    // Takes the date as given, an earlier one too (a copy keeping its source's time).
+    void setModifiedExactly(const QDateTime &date) { modified = date; }
     QString getParentPath();
     VYNItemContainer *getParent() const { return parent; }
 

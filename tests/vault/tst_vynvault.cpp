@@ -118,6 +118,8 @@ void TestVYNVault::initTestCase()
 {
     QVERIFY(tmp.isValid());
     VYNItemTryLocker::setDefaultTimeout(500);
+    // A vault loaded with mount type 1 mounts itself in the home folder.
+    qputenv("HOME", tmp.path().toUtf8());
 }
 
 void TestVYNVault::init()
@@ -287,7 +289,7 @@ void TestVYNVault::mountTypeDecidesTheWorker()
     VYNVault *vault = setup.create();
     QCOMPARE(vault->isMounted(), mounted);
     setLogLevel(Debug);
-    QCOMPARE(vault->getMountDir(), QString());
+    QCOMPARE(vault->getMountDir(), mountType == 1 ? tmp.path() + "/My Vaults/Work" : QString());
     vault->setMountDir("/mnt/x");
     QCOMPARE(vault->getMountDir(), mounted ? QString("/mnt/x") : QString());
 
@@ -297,7 +299,9 @@ void TestVYNVault::mountTypeDecidesTheWorker()
     vault->setLoaded(false);
     QVERIFY(!vault->isMounted());
     QCOMPARE(log.count('D', "stopping fuse"), 1);
-    QCOMPARE(log.count('D', "fuse unmount succesful"), mounted ? 1 : 0);
+    // Only a worker that was given a mount folder unmounts one.
+    QCOMPARE(log.count('D', "fuse unmount succesful"), mountType == 1 ? 1 : 0);
+    QVERIFY(!QFileInfo::exists(tmp.path() + "/My Vaults/Work"));
     vault->setLoaded(false);
     QCOMPARE(log.count('D', "stopping fuse"), 1);
     setLogLevel(Info);

@@ -1,0 +1,405 @@
+#include "fuseoperations.h"
+
+#include "fileutils.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynitemcontainer.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What a mount handle keeps: the file is deleted on the GUI thread after its removal, and the
+// guarded pointer turns null then instead of dangling.
+struct FuseHandle {
+    QPointer<VYNFile> file;
+};
+
+FuseHandle *handleOf(quint64 handle)
+{
+    return reinterpret_cast<FuseHandle *>(static_cast<quintptr>(handle));
+}
+
+int timeout()
+{
+    return VYNItemTryLocker::defaultTimeout();
+}
+
+VYNItemContainer *asContainer(VYNItem *item)
+{
+    return item && item->type() != VYNItem::TypeFile ? qobject_cast<VYNItemContainer *>(item) : nullptr;
+}
+
+}
+
+FuseOperations::FuseOperations(VYNVault *vault)
+    : vaultPtr(vault)
+{
+}
+
+void FuseOperations::splitPath(const QString &path, QString &parentPath, QString &name)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    name = path.mid(slash + 1);
+    parentPath = slash > 0 ? path.left(slash) : QStringLiteral("/");
+}
+
+int FuseOperations::guarded(const char *what, int failure, const std::function<int()> &body)
+{
+    try {
+        return body();
+    } catch (const VYNException &e) {
+        LOG_ERROR << what << e.what();
+    } catch (const std::exception &e) {
+        LOG_ERROR << what << e.what();
+    } catch (...) {
+        LOG_ERROR << what << "unknown exception";
+    }
+    return failure;
+}
+
+int FuseOperations::getattr(const QString &path, struct stat *st)
+{
+    return guarded("fuse_getattr", -ENOENT, [&] {
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false));
+        VYNItem *item = locker ? locker->getItem() : nullptr;
+        if (!item)
+            return -ENOENT;
+        std::memset(st, 0, sizeof *st);
+        st->st_mode = 0777 | (item->type() == VYNItem::TypeFile ? S_IFREG : S_IFDIR);
+        st->st_size = item->getSize_imp();
+        st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
+        st->st_ctime = item->getCreated().toSecsSinceEpoch();
+        return 0;
+    });
+}
+
+int FuseOperations::readdir(const QString &path, QStringList &names)
+{
+    return guarded("fuse_readdir", -ENOENT, [&] {
+        // The folder's lock stays taken for the whole walk, so no child goes away under it.
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false));
+        VYNItemContainer *folder = asContainer(locker ? locker->getItem() : nullptr);
+        if (!folder)
+            return -ENOENT;
+        for (int i = 0; i < folder->childCount_imp(); ++i)
+            names.append(folder->childAt_imp(i)->getName());
+        return 0;
+    });
+}
+
+int FuseOperations::mknod(const QString &path)
+{
+    const int result = guarded("fuse_mknod", -EINVAL, [&] {
+        if (!vaultPtr)
+            return -EINVAL;
+        if (qobject_cast<VYNFile *>(vaultPtr->findItem(path)))
+            return -EEXIST;
+        QString parentPath, name;
+        splitPath(path, parentPath, name);
+        if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
+            return -ENOENT;
+        vaultPtr->setSaveNeeded();
+        return 0;
+    });
+    LOG_DEBUG << "fuse_mknod. Path: " << path << " Result: " << result;
+    return result;
+}
+
+int FuseOperations::mkdir(const QString &path)
+{
+    LOG_DEBUG << "fuse_mkdir. Path: " << path;
+    return guarded("fuse_mkdir", -ENOENT, [&] {
+        QString parentPath, name;
+        splitPath(path, parentPath, name);
+        VYNItemContainer *parent = asContainer(vaultPtr->findItem(parentPath));
+        if (!parent)
+            return -ENOENT;
+        if (!FileUtils::isValidFileName(name))
+            return -EINVAL;
+        // The container would pick another name for a taken one; a program expects EEXIST.
+        if (parent->contains(name))
+            return -EEXIST;
+        if (!parent->addFolder(name))
+            return -EINVAL;
+        vaultPtr->setSaveNeeded();
+        return 0;
+    });
+}
+
+int FuseOperations::removeEntry(const QString &path, bool folder)
+{
+    LOG_DEBUG << (folder ? "fuse_rmdir. Path: " : "fuse_unlink. Path: ") << path;
+    return guarded(folder ? "fuse_rmdir" : "fuse_unlink", -ENOENT, [&] {
+        if (!vaultPtr)
+            return -EINVAL;
+        QString parentPath, name;
+        splitPath(path, parentPath, name);
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false));
+        VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
+        if (!parent)
+            return -ENOENT;
+        VYNItem *child = parent->findChild(name);
+        if (!child)
+            return -ENOENT;
+        VYNItemContainer *childFolder = asContainer(child);
+        if (folder && !childFolder)
+            return -ENOTDIR;
+        if (!folder && childFolder)
+            return -EISDIR;
+        if (childFolder && childFolder->childCount() > 0)
+            return -ENOTEMPTY;
+        parent->removeItem_imp(child->getName());
+        vaultPtr->setSaveNeeded();
+        return 0;
+    });
+}
+
+int FuseOperations::unlink(const QString &path)
+{
+    return removeEntry(path, false);
+}
+
+int FuseOperations::rmdir(const QString &path)
+{
+    return removeEntry(path, true);
+}
+
+int FuseOperations::rename(const QString &from, const QString &to)
+{
+    LOG_DEBUG << "fuse_rename. oldpath: " << from << "newpath" << to;
+    return guarded("fuse_rename", -ENOENT, [&] {
+        QString fromParent, oldName, toParent, newName;
+        splitPath(from, fromParent, oldName);
+        splitPath(to, toParent, newName);
+        LOG_DEBUG << oldName << newName << fromParent << toParent;
+        VYNItemContainer *source = vaultPtr->findFolderByPath(fromParent);
+        VYNItemContainer *target = vaultPtr->findFolderByPath(toParent);
+        if (!source)
+            return -EINVAL;
+        if (!target) {
+            LOG_ERROR << "dest folder not found";
+            return -EINVAL;
+        }
+        // Both folders stay locked from the first check to the last change.
+        VYNItemTryLocker sourceLocker(source, true);
+        VYNItemTryLocker targetLocker(target, true);
+        VYNItem *item = source->findChild(oldName);
+        if (!item)
+            return -EINVAL;
+        VYNItemContainer *itemFolder = asContainer(item);
+        if (itemFolder && (toParent == from || toParent.startsWith(from + QLatin1Char('/')))) {
+            LOG_DEBUG << "newdir" << toParent << "startwith" << from;
+            LOG_ERROR << "cannot do recursive move";
+            return -EINVAL;
+        }
+        const bool caseOnly = source == target && QString::compare(item->getName(), newName, Qt::CaseInsensitive) == 0;
+        if (!caseOnly && !FileUtils::isValidFileName(newName))
+            return -EINVAL;
+        VYNItem *existing = target->findChild(newName);
+        if (existing == item)
+            existing = nullptr;
+        if (existing) {
+            VYNItemContainer *existingFolder = asContainer(existing);
+            if (existingFolder && !itemFolder)
+                return -EISDIR;
+            if (!existingFolder && itemFolder)
+                return -ENOTDIR;
+            if (existingFolder && existingFolder->childCount() > 0)
+                return -ENOTEMPTY;
+            target->removeItem_imp(existing->getName());
+        }
+        if (source == target) {
+            source->renameItem_imp(item->getName(), newName);
+        } else {
+            source->removeChildItem_imp(item);
+            item->setName_imp(newName);
+            target->addItem_imp(item);
+        }
+        vaultPtr->setSaveNeeded();
+        return 0;
+    });
+}
+
+int FuseOperations::openFile(VYNFile *file, quint64 &handle)
+{
+    // Programs that open the same file share its open storage file.
+    if (!file->isOpen() && !file->open(QIODevice::ReadWrite)) {
+        LOG_DEBUG << "file open failed";
+        return -ENOENT;
+    }
+    file->incrementOpenCount();
+    auto *h = new FuseHandle;
+    h->file = file;
+    handle = reinterpret_cast<quintptr>(h);
+    return 0;
+}
+
+int FuseOperations::open(const QString &path, quint64 &handle)
+{
+    const int result = guarded("fuse_open", -ENOENT, [&] {
+        auto *file = qobject_cast<VYNFile *>(vaultPtr->findItem(path));
+        return file ? openFile(file, handle) : -ENOENT;
+    });
+    LOG_DEBUG << "fuse_open. Result: " << result << " Path: " << path;
+    return result;
+}
+
+int FuseOperations::create(const QString &path, int flags, quint64 &handle)
+{
+    const int result = guarded("fuse_create", -ENOENT, [&] {
+        VYNItem *item = vaultPtr->findItem(path);
+        if (!item) {
+            if ((flags & O_ACCMODE) == O_RDONLY)
+                return -ENOENT;
+            QString parentPath, name;
+            splitPath(path, parentPath, name);
+            item = vaultPtr->createFileAt(parentPath, name);
+            if (!qobject_cast<VYNFile *>(item))
+                return -ENOENT;
+            vaultPtr->setSaveNeeded();
+        }
+        auto *file = qobject_cast<VYNFile *>(item);
+        return file ? openFile(file, handle) : -ENOENT;
+    });
+    LOG_DEBUG << "fuse_create. Path: " << path << " Result: " << result;
+    return result;
+}
+
+int FuseOperations::withHandleFile(
+    const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action)
+{
+    FuseHandle *h = handleOf(handle);
+    if (!h)
+        return -EBADF;
+    VYNFile *file = h->file.data();
+    if (!file)
+        return -ENOENT;
+    QString parentPath, name;
+    splitPath(path, parentPath, name);
+    // Removal takes the parent's write lock, so while this lock is held the file stays.
+    std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, write, timeout(), false));
+    VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
+    if (!parent || parent->findChild(name) != file)
+        return -ENOENT;
+    return action(file);
+}
+
+int FuseOperations::read(const QString &path, char *buffer, size_t size, qint64 offset, quint64 handle)
+{
+    return guarded("fuse_read", -ENOENT, [&] {
+        return withHandleFile(path, handle, false, [&](VYNFile *file) {
+            if (!file->seek(offset))
+                return -EIO;
+            const qint64 n = file->read(buffer, qint64(size));
+            return n < 0 ? -EIO : int(n);
+        });
+    });
+}
+
+int FuseOperations::write(const QString &path, const char *data, size_t size, qint64 offset, quint64 handle)
+{
+    return guarded("fuse_write", -ENOENT, [&] {
+        return withHandleFile(path, handle, false, [&](VYNFile *file) {
+            if (!file->seek(offset))
+                return -EIO;
+            // The file encrypts in place; the caller's buffer stays as it was.
+            std::vector<char> copy(data, data + size);
+            const qint64 n = file->write(copy.data(), qint64(size));
+            return n < 0 ? -EIO : int(n);
+        });
+    });
+}
+
+int FuseOperations::release(const QString &path, quint64 handle)
+{
+    FuseHandle *h = handleOf(handle);
+    if (!h)
+        return -EBADF;
+    const int result = guarded("fuse_release", -ENOENT, [&] {
+        // A file removed meanwhile is not touched: its object may already be gone.
+        return withHandleFile(path, handle, true, [&](VYNFile *file) {
+            const int remaining = file->decrementOpenCount();
+            if (remaining > 0) {
+                LOG_DEBUG << "fuse_release. The file will not be closed because there are still " << remaining
+                          << " references to it. Path: " << path;
+                return 0;
+            }
+            file->release();
+            return 0;
+        });
+    });
+    delete h;
+    return result == -ENOENT ? 0 : result;
+}
+
+int FuseOperations::truncate(const QString &path, qint64 size)
+{
+    return guarded("fuse_truncate", -ENOENT, [&] {
+        if (size < 0)
+            return -EINVAL;
+        VYNItem *item = vaultPtr->findItem(path);
+        auto *file = qobject_cast<VYNFile *>(item);
+        if (!file)
+            return item ? -EISDIR : -ENOENT;
+        VYNItemTryLocker locker(file, true);
+        if (file->isOpen())
+            return file->resize(size) ? 0 : -EIO;
+        if (!file->open(QIODevice::ReadWrite))
+            return -EIO;
+        const bool ok = file->resize(size);
+        file->release();
+        return ok ? 0 : -EIO;
+    });
+}
+
+int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
+{
+    return guarded("fuse_ftruncate", -ENOENT, [&] {
+        if (size < 0)
+            return -EINVAL;
+        return withHandleFile(path, handle, false, [&](VYNFile *file) { return file->resize(size) ? 0 : -EIO; });
+    });
+}
+
+int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
+{
+    return guarded("fuse_utimens", -ENOENT, [&] {
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false));
+        VYNItem *item = locker ? locker->getItem() : nullptr;
+        if (!item)
+            return -ENOENT;
+        item->setModifiedExactly(QDateTime::fromSecsSinceEpoch(modifiedSeconds));
+        if (VYNItemContainer *parent = item->getParent())
+            parent->setSaveNeeded();
+        vaultPtr->setSaveNeeded();
+        return 0;
+    });
+}
+
+int FuseOperations::flush(const QString &path, quint64 handle)
+{
+    return guarded("fuse_fsync", -ENOENT, [&] {
+        return withHandleFile(path, handle, false, [&](VYNFile *file) {
+            return FileUtils::syncFile(file->getFullPhysicalFileName_imp()) ? 0 : -EIO;
+        });
+    });
+}
+
+int FuseOperations::statfs(struct statvfs *st)
+{
+    if (!vaultPtr)
+        return -EINVAL;
+    return guarded("fuse_statfs", -EIO, [&] {
+        return ::statvfs(vaultPtr->getVaultDir().toUtf8().constData(), st) == 0 ? 0 : -errno;
+    });
+}

@@ -1,0 +1,60 @@
+#ifndef FUSEOPERATIONS_H
+#define FUSEOPERATIONS_H
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/types.h>
+
+class VYNFile;
+class VYNVault;
+
+// What the mount's requests do to a vault's item tree, with no kernel in between: every call
+// returns 0 (or a byte count) or a negative errno and lets no exception out. A handle is an
+// opaque number the caller keeps between open/create and release.
+class FuseOperations
+{
+public:
+    explicit FuseOperations(VYNVault *vault);
+
+    VYNVault *vault() const { return vaultPtr; }
+
+    int getattr(const QString &path, struct stat *st);
+    int readdir(const QString &path, QStringList &names);
+    int mknod(const QString &path);
+    int mkdir(const QString &path);
+    int unlink(const QString &path);
+    int rmdir(const QString &path);
+    int rename(const QString &from, const QString &to);
+    int open(const QString &path, quint64 &handle);
+    int create(const QString &path, int flags, quint64 &handle);
+    int read(const QString &path, char *buffer, size_t size, qint64 offset, quint64 handle);
+    int write(const QString &path, const char *data, size_t size, qint64 offset, quint64 handle);
+    int release(const QString &path, quint64 handle);
+    int truncate(const QString &path, qint64 size);
+    int ftruncate(const QString &path, qint64 size, quint64 handle);
+    int utimens(const QString &path, qint64 modifiedSeconds);
+    int flush(const QString &path, quint64 handle);
+    int statfs(struct statvfs *st);
+
+    // "/" for "/a.txt", "/Letters" for "/Letters/a.txt".
+    static void splitPath(const QString &path, QString &parentPath, QString &name);
+
+private:
+    // Runs one request; exceptions become the failure value and an Error log line.
+    int guarded(const char *what, int failure, const std::function<int()> &body);
+    int removeEntry(const QString &path, bool folder);
+    // The handle's file when it is still the item at path; the parent's lock is held during the
+    // action, so the item cannot be removed meanwhile. Write for actions that change the parent.
+    int withHandleFile(
+        const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action);
+    int openFile(VYNFile *file, quint64 &handle);
+
+    VYNVault *vaultPtr;
+};
+
+#endif

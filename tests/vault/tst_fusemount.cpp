@@ -1,0 +1,343 @@
+#include "fileutils.h"
+#include "fuseworker.h"
+#include "testutil.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vynfile.h"
+#include "vynitemcontainer.h"
+#include "vynvault.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace {
+
+bool isFuseMount(const QString &path)
+{
+    struct statfs st;
+    return ::statfs(path.toUtf8().constData(), &st) == 0 && st.f_type == 0x65735546;
+}
+
+struct Run {
+    int exitCode = -1;
+    QString errors;
+};
+
+// Runs a program while this thread keeps serving events, since requests to the mount may need
+// the GUI thread (deferred deletions); bounded, never hangs the test.
+Run run(const QString &program, const QStringList &args, const QString &dir)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.start(program, args);
+    Run result;
+    if (!process.waitForStarted(5000)) {
+        result.errors = "did not start";
+        return result;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(20)) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (clock.elapsed() > 60000) {
+            process.kill();
+            process.waitForFinished(5000);
+            result.errors = "timed out";
+            return result;
+        }
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+Run sh(const QString &command, const QString &dir)
+{
+    return run("sh", {"-c", command}, dir);
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (char &c : bytes)
+        c = char(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+}
+
+// A loaded vault mounted under a temporary home, driven by ordinary programs.
+class TestFuseMount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void mountPointNames_data();
+    void mountPointNames();
+    void mountFolderOutsideMyVaultsIsRefused();
+
+    void echoGivesTenByteItem();
+    void overwriteWithCpAndRedirect();
+    void copyTreeInAndOut();
+    void mkdirMvRmAndRmdirOfNonEmpty();
+    void tarExtractInto();
+    void writtenFileDecryptsAfterReload();
+    void unmountRemovesFolder();
+
+private:
+    // Mounts a fresh vault; skips the test where the system does not allow it.
+    bool mount();
+    void makeTree(const QString &dir);
+
+    QTemporaryDir tmp;
+    QString home;
+    QString point;
+    VYNKey key;
+    std::unique_ptr<VaultSetup> setup;
+    VYNVault *vault = nullptr;
+    bool fuseUsable = false;
+    QString fuseReason;
+};
+
+void TestFuseMount::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    // Before anything reads the home folder.
+    home = tmp.path() + "/home";
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", home.toUtf8());
+    const int fd = ::open("/dev/fuse", O_RDWR);
+    if (fd < 0) {
+        fuseReason = QString("/dev/fuse cannot be opened: ") + strerror(errno);
+    } else {
+        ::close(fd);
+        fuseUsable = true;
+    }
+}
+
+void TestFuseMount::init()
+{
+    VaultServices::setMountType(0);
+}
+
+void TestFuseMount::cleanup()
+{
+    setup.reset();
+    vault = nullptr;
+    // A mount the vault did not take down must not outlive the test.
+    if (!point.isEmpty() && isFuseMount(point))
+        umount2(point.toUtf8().constData(), MNT_DETACH);
+    point.clear();
+    VaultServices::setMountType(0);
+}
+
+bool TestFuseMount::mount()
+{
+    if (!fuseUsable)
+        return false;
+    static int serial = 0;
+    const QString name = QString("Vault %1").arg(++serial);
+    setup = std::make_unique<VaultSetup>(tmp.path() + "/vaults/" + QString::number(serial), key, name);
+    VaultServices::setMountType(1);
+    vault = setup->create();
+    vault->createStorageDirs();
+    point = home + "/My Vaults/" + name;
+    if (vault->getMountDir() != point)
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!isFuseMount(point) && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    if (!isFuseMount(point))
+        fuseReason = "mounting failed in this environment";
+    return isFuseMount(point);
+}
+
+#define MOUNT_OR_SKIP()                                                                                      \
+    do {                                                                                                     \
+        if (!mount())                                                                                        \
+            QSKIP(qPrintable(fuseReason.isEmpty() ? QString("no mount") : fuseReason));                      \
+    } while (false)
+
+void TestFuseMount::makeTree(const QString &dir)
+{
+    QVERIFY(writeTestFile(dir + "/a.txt", "alpha\n"));
+    QVERIFY(writeTestFile(dir + "/empty.bin", QByteArray()));
+    QVERIFY(writeTestFile(dir + "/sub/big.bin", randomBytes(300 * 1024 + 17)));
+    QVERIFY(writeTestFile(dir + "/sub/deeper/c.txt", "gamma"));
+    QVERIFY(writeTestFile(dir + QString::fromUtf8("/sub/\xc3\xbc\xd0\xb6.txt"), "unicode"));
+}
+
+void TestFuseMount::mountPointNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "Work" << "Work";
+    QTest::newRow("slash") << "a/b" << "a_b";
+    QTest::newRow("dot") << "." << "";
+    QTest::newRow("dot dot") << ".." << "";
+}
+
+void TestFuseMount::mountPointNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QCOMPARE(FuseWorker::mountPointFor(name), folder.isEmpty() ? QString() : home + "/My Vaults/" + folder);
+}
+
+void TestFuseMount::mountFolderOutsideMyVaultsIsRefused()
+{
+    const QString elsewhere = tmp.path() + "/elsewhere";
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(home + "/My Vaults"));
+    QVERIFY(QFile::link(elsewhere, home + "/My Vaults/Evil"));
+    setup = std::make_unique<VaultSetup>(tmp.path() + "/vaults/evil", key, "Evil");
+    vault = setup->create();
+    LogCapture log;
+    FuseWorker worker;
+    QCOMPARE(worker.mountDir(vault), 1);
+    QVERIFY(!worker.isRunning());
+    QCOMPARE(log.count('E', "cannot make the mount folder"), 1);
+    QFile::remove(home + "/My Vaults/Evil");
+}
+
+void TestFuseMount::echoGivesTenByteItem()
+{
+    MOUNT_OR_SKIP();
+    const Run r = sh("echo -n 0123456789 > new.txt", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/new.txt"));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(10));
+    QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), qint64(522));
+    QVERIFY(vault->isSaveNeeded());
+    QCOMPARE(QFileInfo(point + "/new.txt").size(), qint64(10));
+    QCOMPARE(readTestFile(point + "/new.txt"), QByteArray("0123456789"));
+}
+
+void TestFuseMount::overwriteWithCpAndRedirect()
+{
+    MOUNT_OR_SKIP();
+    const QString longer = tmp.path() + "/longer.txt";
+    const QString shorter = tmp.path() + "/shorter.txt";
+    QVERIFY(writeTestFile(longer, randomBytes(70000)));
+    QVERIFY(writeTestFile(shorter, "short"));
+    Run r = run("cp", {longer, point + "/f.txt"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QCOMPARE(readTestFile(point + "/f.txt"), readTestFile(longer));
+    r = run("cp", {shorter, point + "/f.txt"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QCOMPARE(readTestFile(point + "/f.txt"), QByteArray("short"));
+    r = sh("echo -n ab > f.txt", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QCOMPARE(readTestFile(point + "/f.txt"), QByteArray("ab"));
+    r = sh("echo -n cd >> f.txt", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QCOMPARE(readTestFile(point + "/f.txt"), QByteArray("abcd"));
+    QCOMPARE(vault->findItem("/f.txt")->getSize(), qint64(4));
+}
+
+void TestFuseMount::copyTreeInAndOut()
+{
+    MOUNT_OR_SKIP();
+    const QString tree = tmp.path() + "/tree";
+    makeTree(tree);
+    Run r = run("cp", {"-a", tree, point + "/"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("diff", {"-r", tree, point + "/tree"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    const QString out = tmp.path() + "/out";
+    r = run("cp", {"-a", point + "/tree", out}, tmp.path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("diff", {"-r", tree, out}, tmp.path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QVERIFY(vault->findItem("/tree/sub/deeper/c.txt"));
+}
+
+void TestFuseMount::mkdirMvRmAndRmdirOfNonEmpty()
+{
+    MOUNT_OR_SKIP();
+    Run r = run("mkdir", {"d"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = sh("echo -n x > d/f.txt", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("rmdir", {"d"}, point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains("not empty"), qPrintable(r.errors));
+    QVERIFY(vault->findItem("/d/f.txt"));
+    r = run("mv", {"d/f.txt", "g.txt"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QCOMPARE(readTestFile(point + "/g.txt"), QByteArray("x"));
+    r = run("rmdir", {"d"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("rm", {"g.txt"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QVERIFY(!vault->findItem("/d"));
+    QVERIFY(!vault->findItem("/g.txt"));
+    QCOMPARE(QDir(point).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestFuseMount::tarExtractInto()
+{
+    MOUNT_OR_SKIP();
+    const QString tree = tmp.path() + "/tartree";
+    makeTree(tree);
+    Run r = run("tar", {"-cf", tmp.path() + "/tree.tar", "-C", tmp.path(), "tartree"}, tmp.path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("tar", {"-xf", tmp.path() + "/tree.tar", "-C", point}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("diff", {"-r", tree, point + "/tartree"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+}
+
+void TestFuseMount::writtenFileDecryptsAfterReload()
+{
+    MOUNT_OR_SKIP();
+    const QString source = tmp.path() + "/source.bin";
+    const QByteArray data = randomBytes(200 * 1024 + 5);
+    QVERIFY(writeTestFile(source, data));
+    QVERIFY(QDir().mkpath(point + "/Docs"));
+    Run r = run("cp", {source, point + "/Docs/data.bin"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->saveVaultVersion());
+
+    VaultServices::setMountType(0);
+    vault = setup->open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 0);
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/Docs/data.bin"));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(data.size()));
+    const QString target = tmp.path() + "/decrypted.bin";
+    file->decrypt(target);
+    QCOMPARE(readTestFile(target), data);
+}
+
+void TestFuseMount::unmountRemovesFolder()
+{
+    MOUNT_OR_SKIP();
+    QVERIFY(vault->isMounted());
+    LogCapture log;
+    setup->drop();
+    vault = nullptr;
+    QVERIFY(!isFuseMount(point));
+    QVERIFY(!QFileInfo::exists(point));
+    QCOMPARE(log.count('E', "failed to terminate"), 0);
+}
+
+QTEST_MAIN(TestFuseMount)
+#include "tst_fusemount.moc"

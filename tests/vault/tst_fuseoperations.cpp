@@ -1,0 +1,350 @@
+#include "fileutils.h"
+#include "fuseoperations.h"
+#include "testutil.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vynfile.h"
+#include "vynitemcontainer.h"
+#include "vynvault.h"
+
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+
+// The mount's request logic on a real vault, without the kernel.
+class TestFuseOperations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void getattrOfFolderFileAndMissing();
+    void readdirListsChildren();
+    void createWriteReadGivesTenByteItem();
+    void openSharesTheStorageFile();
+    void truncateShortensAndLengthensWithZeros();
+    void removeCodes_data();
+    void removeCodes();
+    void mkdirCodes_data();
+    void mkdirCodes();
+    void renameCodes_data();
+    void renameCodes();
+    void movedItemTakesItsOwnNewName();
+    void handleOfRemovedFileAnswersNoEntry();
+    void utimensSetsModified();
+    void lockedTreeGivesFailureValue();
+
+private:
+    QByteArray readAll(const QString &path);
+    VYNItem *item(const QString &path) { return vault->findItem(path); }
+
+    QTemporaryDir tmp;
+    VYNKey key;
+    std::unique_ptr<VaultSetup> setup;
+    VYNVault *vault = nullptr;
+    std::unique_ptr<FuseOperations> ops;
+};
+
+void TestFuseOperations::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VaultServices::setMountType(0);
+    VYNItemTryLocker::setDefaultTimeout(500);
+}
+
+// /Docs/Letters/b.txt, /Docs/a.txt, /Empty, /top.txt; /A/x.txt, /A/B, /A/C, /B/x.txt, /Full/f.txt
+void TestFuseOperations::init()
+{
+    setup = std::make_unique<VaultSetup>(tmp.path() + "/vault", key);
+    vault = setup->create();
+    QCOMPARE(vault->createStorageDirs(), 0);
+    ops = std::make_unique<FuseOperations>(vault);
+    for (const char *folder : {"/Docs", "/Docs/Letters", "/Empty", "/A", "/A/B", "/A/C", "/B", "/Full"})
+        QCOMPARE(ops->mkdir(folder), 0);
+    for (const char *file : {"/Docs/Letters/b.txt", "/Docs/a.txt", "/top.txt", "/A/x.txt", "/B/x.txt", "/Full/f.txt"})
+        QCOMPARE(ops->mknod(file), 0);
+}
+
+void TestFuseOperations::cleanup()
+{
+    ops.reset();
+    setup.reset();
+    vault = nullptr;
+}
+
+QByteArray TestFuseOperations::readAll(const QString &path)
+{
+    quint64 handle = 0;
+    if (ops->open(path, handle) != 0)
+        return "<open failed>";
+    QByteArray data(4096, 'x');
+    const int n = ops->read(path, data.data(), size_t(data.size()), 0, handle);
+    ops->release(path, handle);
+    return n < 0 ? QByteArray("<read failed>") : data.left(n);
+}
+
+void TestFuseOperations::getattrOfFolderFileAndMissing()
+{
+    struct stat st;
+    QCOMPARE(ops->getattr("/", &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(ops->getattr("/Docs", &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+
+
+    QCOMPARE(ops->utimens("/top.txt", 1600000000), 0);
+    QCOMPARE(ops->getattr("/top.txt", &st), 0);
+    QCOMPARE(st.st_mode, mode_t(S_IFREG | 0777));
+    QCOMPARE(qint64(st.st_mtime), qint64(1600000000));
+    QCOMPARE(qint64(st.st_atime), qint64(1600000000));
+
+    QCOMPARE(ops->getattr("/missing", &st), -ENOENT);
+    QCOMPARE(ops->getattr("/top.txt/below", &st), -ENOENT);
+}
+
+void TestFuseOperations::readdirListsChildren()
+{
+    QCOMPARE(ops->mknod(QString::fromUtf8("/Docs/\xd0\x9f\xd0\xb8\xd1\x81\xd1\x8c\xd0\xbc\xd0\xbe.txt")), 0);
+    QStringList names;
+    QCOMPARE(ops->readdir("/Docs", names), 0);
+    names.sort();
+    QCOMPARE(names, QStringList({"Letters", "a.txt", QString::fromUtf8("\xd0\x9f\xd0\xb8\xd1\x81\xd1\x8c\xd0\xbc\xd0\xbe.txt")}));
+    names.clear();
+    QCOMPARE(ops->readdir("/top.txt", names), -ENOENT);
+    QCOMPARE(ops->readdir("/missing", names), -ENOENT);
+}
+
+void TestFuseOperations::createWriteReadGivesTenByteItem()
+{
+    quint64 handle = 0;
+    QCOMPARE(ops->create("/new.txt", O_WRONLY | O_CREAT, handle), 0);
+    QCOMPARE(ops->write("/new.txt", "0123456789", 10, 0, handle), 10);
+    QCOMPARE(ops->release("/new.txt", handle), 0);
+
+    auto *file = qobject_cast<VYNFile *>(item("/new.txt"));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(10));
+    QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), qint64(522));
+    QVERIFY(vault->isSaveNeeded());
+    QCOMPARE(readAll("/new.txt"), QByteArray("0123456789"));
+
+    // Plain text never reaches the storage file.
+    QVERIFY(!readTestFile(file->getFullPhysicalFileName()).contains("0123456789"));
+
+    QCOMPARE(ops->create("/missing.txt", O_RDONLY, handle), -ENOENT);
+    QCOMPARE(ops->create("/nofolder/x.txt", O_RDWR | O_CREAT, handle), -ENOENT);
+    QCOMPARE(ops->create("/Docs", O_RDWR | O_CREAT, handle), -ENOENT);
+    QCOMPARE(ops->mknod("/top.txt"), -EEXIST);
+    QCOMPARE(ops->read("/new.txt", nullptr, 0, 0, 0), -EBADF);
+    QCOMPARE(ops->write("/new.txt", "", 0, 0, 0), -EBADF);
+    QCOMPARE(ops->release("/new.txt", 0), -EBADF);
+}
+
+void TestFuseOperations::openSharesTheStorageFile()
+{
+    quint64 first = 0, second = 0;
+    QCOMPARE(ops->open("/top.txt", first), 0);
+    QCOMPARE(ops->open("/top.txt", second), 0);
+    QCOMPARE(ops->write("/top.txt", "abc", 3, 0, first), 3);
+    auto *file = qobject_cast<VYNFile *>(item("/top.txt"));
+    QCOMPARE(ops->release("/top.txt", first), 0);
+    QVERIFY(file->isOpen());
+    char buffer[8] = {};
+    QCOMPARE(ops->read("/top.txt", buffer, sizeof buffer, 0, second), 3);
+    QCOMPARE(QByteArray(buffer, 3), QByteArray("abc"));
+    QCOMPARE(ops->release("/top.txt", second), 0);
+    QVERIFY(!file->isOpen());
+    QCOMPARE(ops->open("/Docs", first), -ENOENT);
+    QCOMPARE(ops->open("/missing", first), -ENOENT);
+}
+
+void TestFuseOperations::truncateShortensAndLengthensWithZeros()
+{
+    quint64 handle = 0;
+    QCOMPARE(ops->open("/top.txt", handle), 0);
+    QCOMPARE(ops->write("/top.txt", "0123456789", 10, 0, handle), 10);
+    QCOMPARE(ops->release("/top.txt", handle), 0);
+
+    QCOMPARE(ops->truncate("/top.txt", 4), 0);
+    QCOMPARE(readAll("/top.txt"), QByteArray("0123"));
+    QCOMPARE(ops->truncate("/top.txt", 8), 0);
+    QCOMPARE(readAll("/top.txt"), QByteArray("0123\0\0\0\0", 8));
+    auto *file = qobject_cast<VYNFile *>(item("/top.txt"));
+    QCOMPARE(file->getSize(), qint64(8));
+    QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), qint64(520));
+    // The zeros are stored encrypted like any data.
+    QVERIFY(!readTestFile(file->getFullPhysicalFileName()).endsWith(QByteArray(4, '\0')));
+
+    QCOMPARE(ops->open("/top.txt", handle), 0);
+    QCOMPARE(ops->ftruncate("/top.txt", 2, handle), 0);
+    QCOMPARE(ops->ftruncate("/top.txt", 5, handle), 0);
+    QCOMPARE(ops->flush("/top.txt", handle), 0);
+    QCOMPARE(ops->release("/top.txt", handle), 0);
+    QCOMPARE(readAll("/top.txt"), QByteArray("01\0\0\0", 5));
+    QCOMPARE(file->getSize(), qint64(5));
+
+    QCOMPARE(ops->truncate("/top.txt", -1), -EINVAL);
+    QCOMPARE(ops->truncate("/Docs", 0), -EISDIR);
+    QCOMPARE(ops->truncate("/missing", 0), -ENOENT);
+}
+
+void TestFuseOperations::removeCodes_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("rmdir empty") << true << "/Empty" << 0 << true;
+    QTest::newRow("rmdir non-empty") << true << "/Docs" << -ENOTEMPTY << false;
+    QTest::newRow("rmdir file") << true << "/top.txt" << -ENOTDIR << false;
+    QTest::newRow("rmdir missing") << true << "/missing" << -ENOENT << false;
+    QTest::newRow("unlink file") << false << "/Docs/a.txt" << 0 << true;
+    QTest::newRow("unlink folder") << false << "/Empty" << -EISDIR << false;
+    QTest::newRow("unlink missing") << false << "/missing" << -ENOENT << false;
+    QTest::newRow("unlink below missing") << false << "/nofolder/x" << -ENOENT << false;
+}
+
+void TestFuseOperations::removeCodes()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, path);
+    QFETCH(int, result);
+    QFETCH(bool, gone);
+    const bool existed = item(path);
+    QCOMPARE(folder ? ops->rmdir(path) : ops->unlink(path), result);
+    QCOMPARE(item(path) == nullptr, gone || !existed);
+    QVERIFY(item("/Docs/Letters/b.txt"));
+}
+
+void TestFuseOperations::mkdirCodes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("result");
+    QTest::newRow("new") << "/Docs/New" << 0;
+    QTest::newRow("colon") << "/Docs/a:b" << -EINVAL;
+    QTest::newRow("missing parent") << "/nofolder/New" << -ENOENT;
+    QTest::newRow("taken") << "/Docs/Letters" << -EEXIST;
+}
+
+void TestFuseOperations::mkdirCodes()
+{
+    QFETCH(QString, path);
+    QFETCH(int, result);
+    QCOMPARE(ops->mkdir(path), result);
+    QStringList names;
+    QCOMPARE(ops->readdir("/Docs", names), 0);
+    QCOMPARE(names.size(), result == 0 ? 3 : 2);
+}
+
+void TestFuseOperations::renameCodes_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("replace file in other folder")
+        << "/A/x.txt" << "/B/x.txt" << 0 << QStringList{"/B/x.txt"} << QStringList{"/A/x.txt"};
+    QTest::newRow("into own subtree")
+        << "/A" << "/A/B/A" << -EINVAL << QStringList{"/A/B", "/A/x.txt"} << QStringList{"/A/B/A"};
+    QTest::newRow("into sibling folder")
+        << "/A/B" << "/A/C/B" << 0 << QStringList{"/A/C/B"} << QStringList{"/A/B"};
+    QTest::newRow("case only") << "/top.txt" << "/TOP.txt" << 0 << QStringList{"/top.txt"} << QStringList{};
+    QTest::newRow("same folder") << "/top.txt" << "/other.txt" << 0 << QStringList{"/other.txt"}
+                                 << QStringList{"/top.txt"};
+    QTest::newRow("over non-empty folder")
+        << "/Empty" << "/Full" << -ENOTEMPTY << QStringList{"/Empty", "/Full/f.txt"} << QStringList{};
+    QTest::newRow("over empty folder") << "/Docs/Letters" << "/Empty" << 0 << QStringList{"/Empty/b.txt"}
+                                       << QStringList{"/Docs/Letters"};
+    QTest::newRow("file over folder")
+        << "/top.txt" << "/Empty" << -EISDIR << QStringList{"/top.txt", "/Empty"} << QStringList{};
+    QTest::newRow("folder over file")
+        << "/Empty" << "/top.txt" << -ENOTDIR << QStringList{"/top.txt", "/Empty"} << QStringList{};
+    QTest::newRow("missing source") << "/missing" << "/x" << -EINVAL << QStringList{} << QStringList{"/x"};
+    QTest::newRow("missing target folder")
+        << "/top.txt" << "/nofolder/top.txt" << -EINVAL << QStringList{"/top.txt"} << QStringList{};
+    QTest::newRow("bad new name") << "/top.txt" << "/B/a:b" << -EINVAL << QStringList{"/top.txt"} << QStringList{};
+}
+
+void TestFuseOperations::renameCodes()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, result);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    const QUuid moved = item(from) ? item(from)->getUuid() : QUuid();
+    QCOMPARE(ops->rename(from, to), result);
+    for (const QString &path : present)
+        QVERIFY2(item(path), qPrintable(path));
+    for (const QString &path : absent)
+        QVERIFY2(!item(path), qPrintable(path));
+    if (result == 0) {
+        QCOMPARE(item(to)->getUuid(), moved);
+        QCOMPARE(item(to)->getName(), to.mid(to.lastIndexOf('/') + 1).compare("TOP.txt") == 0
+                     ? QString("top.txt") : to.mid(to.lastIndexOf('/') + 1));
+    }
+}
+
+void TestFuseOperations::movedItemTakesItsOwnNewName()
+{
+    const QUuid stays = item("/B/x.txt")->getUuid();
+    const QUuid moved = item("/A/x.txt")->getUuid();
+    QCOMPARE(ops->rename("/A/x.txt", "/B/y.txt"), 0);
+    QCOMPARE(item("/B/x.txt")->getUuid(), stays);
+    QCOMPARE(item("/B/y.txt")->getUuid(), moved);
+    QVERIFY(!item("/A/x.txt"));
+}
+
+void TestFuseOperations::handleOfRemovedFileAnswersNoEntry()
+{
+    quint64 handle = 0;
+    QCOMPARE(ops->open("/top.txt", handle), 0);
+    QCOMPARE(ops->write("/top.txt", "abc", 3, 0, handle), 3);
+    QVERIFY(vault->removeItemByPath("/top.txt"));
+    char buffer[4];
+    QCOMPARE(ops->read("/top.txt", buffer, sizeof buffer, 0, handle), -ENOENT);
+    // The object itself is gone now, the handle must still answer.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ops->read("/top.txt", buffer, sizeof buffer, 0, handle), -ENOENT);
+    QCOMPARE(ops->write("/top.txt", "x", 1, 0, handle), -ENOENT);
+    QCOMPARE(ops->ftruncate("/top.txt", 0, handle), -ENOENT);
+    QCOMPARE(ops->release("/top.txt", handle), 0);
+}
+
+void TestFuseOperations::utimensSetsModified()
+{
+    QCOMPARE(ops->utimens("/Docs/a.txt", 1500000000), 0);
+    QCOMPARE(item("/Docs/a.txt")->getModified().toSecsSinceEpoch(), qint64(1500000000));
+    QVERIFY(vault->isSaveNeeded());
+    QCOMPARE(ops->utimens("/missing", 1), -ENOENT);
+}
+
+void TestFuseOperations::lockedTreeGivesFailureValue()
+{
+    QSemaphore taken, done;
+    QThread *holder = startThread([&] {
+        VYNItemTryLocker locker(vault, true);
+        taken.release();
+        done.acquire();
+    });
+    taken.acquire();
+    LogCapture log;
+    struct stat st;
+    QCOMPARE(ops->getattr("/top.txt", &st), -ENOENT);
+    QCOMPARE(ops->mknod("/z.txt"), -EINVAL);
+    QVERIFY(log.count('E', "fuse_getattr") >= 1);
+    done.release();
+    holder->wait();
+    delete holder;
+    QCOMPARE(ops->getattr("/top.txt", &st), 0);
+}
+
+QTEST_MAIN(TestFuseOperations)
+#include "tst_fuseoperations.moc"
