@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
