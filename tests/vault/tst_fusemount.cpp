@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -96,10 +97,11 @@ private slots:
     void tarExtractInto();
     void writtenFileDecryptsAfterReload();
     void unmountRemovesFolder();
+    void staleMountIsDetachedBeforeMounting();
 
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
-    bool mount();
+    bool mount(const QString &vaultName = QString());
     void makeTree(const QString &dir);
 
     QTemporaryDir tmp;
@@ -137,19 +139,22 @@ void TestFuseMount::cleanup()
 {
     setup.reset();
     vault = nullptr;
-    // A mount the vault did not take down must not outlive the test.
-    if (!point.isEmpty() && isFuseMount(point))
-        umount2(point.toUtf8().constData(), MNT_DETACH);
+    // A mount the vault did not take down, or a stale one, must not outlive the test.
+    for (int i = 0; i < 3 && !point.isEmpty(); ++i) {
+        if (umount2(point.toUtf8().constData(), MNT_DETACH) != 0)
+            break;
+    }
     point.clear();
     VaultServices::setMountType(0);
 }
 
-bool TestFuseMount::mount()
+bool TestFuseMount::mount(const QString &vaultName)
 {
     if (!fuseUsable)
         return false;
     static int serial = 0;
-    const QString name = QString("Vault %1").arg(++serial);
+    const QString name = vaultName.isEmpty() ? QString("Vault %1").arg(++serial) : vaultName;
+    ++serial;
     setup = std::make_unique<VaultSetup>(tmp.path() + "/vaults/" + QString::number(serial), key, name);
     VaultServices::setMountType(1);
     vault = setup->create();
@@ -166,11 +171,12 @@ bool TestFuseMount::mount()
     return isFuseMount(point);
 }
 
-#define MOUNT_OR_SKIP()                                                                                      \
+#define MOUNT_OR_SKIP_NAMED(name)                                                                            \
     do {                                                                                                     \
-        if (!mount())                                                                                        \
+        if (!mount(name))                                                                                    \
             QSKIP(qPrintable(fuseReason.isEmpty() ? QString("no mount") : fuseReason));                      \
     } while (false)
+#define MOUNT_OR_SKIP() MOUNT_OR_SKIP_NAMED(QString())
 
 void TestFuseMount::makeTree(const QString &dir)
 {
@@ -255,6 +261,8 @@ void TestFuseMount::copyTreeInAndOut()
     MOUNT_OR_SKIP();
     const QString tree = tmp.path() + "/tree";
     makeTree(tree);
+    const QDateTime old = QDateTime::fromSecsSinceEpoch(1300000000);
+    QCOMPARE(FileUtils::setModificationTime(tree + "/sub/big.bin", old), 0);
     Run r = run("cp", {"-a", tree, point + "/"}, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     r = run("diff", {"-r", tree, point + "/tree"}, point);
@@ -265,6 +273,8 @@ void TestFuseMount::copyTreeInAndOut()
     r = run("diff", {"-r", tree, out}, tmp.path());
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QVERIFY(vault->findItem("/tree/sub/deeper/c.txt"));
+    QCOMPARE(vault->findItem("/tree/sub/big.bin")->getModified(), old);
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(point + "/tree/sub/big.bin").lastModified(), old, 3000);
 }
 
 void TestFuseMount::mkdirMvRmAndRmdirOfNonEmpty()
@@ -337,6 +347,33 @@ void TestFuseMount::unmountRemovesFolder()
     QVERIFY(!isFuseMount(point));
     QVERIFY(!QFileInfo::exists(point));
     QCOMPARE(log.count('E', "failed to terminate"), 0);
+}
+
+void TestFuseMount::staleMountIsDetachedBeforeMounting()
+{
+    if (!fuseUsable)
+        QSKIP(qPrintable(fuseReason));
+    if (geteuid() != 0)
+        QSKIP("making a stale mount needs root");
+    // What a crashed mount leaves: a FUSE mount whose connection has no process any more.
+    point = home + "/My Vaults/Stale";
+    QVERIFY(QDir().mkpath(point));
+    const int fd = ::open("/dev/fuse", O_RDWR);
+    QVERIFY(fd >= 0);
+    const QByteArray options = QString("fd=%1,rootmode=40000,user_id=0,group_id=0").arg(fd).toUtf8();
+    const int mounted = ::mount("keepwell", point.toUtf8().constData(), "fuse", MS_NOSUID | MS_NODEV, options.constData());
+    ::close(fd);
+    if (mounted != 0)
+        QSKIP("a FUSE mount cannot be made by hand here");
+    struct stat st;
+    QCOMPARE(::stat(point.toUtf8().constData(), &st), -1);
+    QCOMPARE(errno, ENOTCONN);
+
+    MOUNT_OR_SKIP_NAMED("Stale");
+    QCOMPARE(::stat(point.toUtf8().constData(), &st), 0);
+    const Run r = sh("echo -n abc > s.txt", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QVERIFY(vault->findItem("/s.txt"));
 }
 
 QTEST_MAIN(TestFuseMount)

@@ -324,6 +324,14 @@ void TestFuseOperations::utimensSetsModified()
     QCOMPARE(item("/Docs/a.txt")->getModified().toSecsSinceEpoch(), qint64(1500000000));
     QVERIFY(vault->isSaveNeeded());
     QCOMPARE(ops->utimens("/missing", 1), -ENOENT);
+
+    // A copy that keeps its source's time sets it before closing the file it wrote.
+    quint64 handle = 0;
+    QCOMPARE(ops->open("/top.txt", handle), 0);
+    QCOMPARE(ops->write("/top.txt", "abc", 3, 0, handle), 3);
+    QCOMPARE(ops->utimens("/top.txt", 1400000000), 0);
+    QCOMPARE(ops->release("/top.txt", handle), 0);
+    QCOMPARE(item("/top.txt")->getModified().toSecsSinceEpoch(), qint64(1400000000));
 }
 
 void TestFuseOperations::lockedTreeGivesFailureValue()

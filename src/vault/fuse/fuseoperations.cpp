@@ -335,6 +335,11 @@ int FuseOperations::release(const QString &path, quint64 handle)
                 return 0;
             }
             file->release();
+            const auto pending = pendingTimes.find(file->getUuid());
+            if (pending != pendingTimes.end()) {
+                file->setModifiedExactly(QDateTime::fromSecsSinceEpoch(pending.value()));
+                pendingTimes.erase(pending);
+            }
             return 0;
         });
     });
@@ -379,6 +384,9 @@ int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
         if (!item)
             return -ENOENT;
         item->setModifiedExactly(QDateTime::fromSecsSinceEpoch(modifiedSeconds));
+        auto *file = qobject_cast<VYNFile *>(item);
+        if (file && file->isOpen())
+            pendingTimes.insert(file->getUuid(), modifiedSeconds);
         if (VYNItemContainer *parent = item->getParent())
             parent->setSaveNeeded();
         vaultPtr->setSaveNeeded();

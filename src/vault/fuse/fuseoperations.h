@@ -1,7 +1,9 @@
 #ifndef FUSEOPERATIONS_H
 #define FUSEOPERATIONS_H
 
+#include <QHash>
 #include <QString>
+#include <QUuid>
 #include <QStringList>
 
 #include <functional>
@@ -55,6 +57,9 @@ private:
     int openFile(VYNFile *file, quint64 &handle);
 
     VYNVault *vaultPtr;
+    // Times set while a file is open: closing a written file stamps it with the current time,
+    // so a copy that keeps its source's time (cp -a) gets it only after the close.
+    QHash<QUuid, qint64> pendingTimes;
 };
 
 #endif
