@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -74,6 +75,83 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
+// The whole content of an open file.
+QByteArray contentOf(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return "<fstat failed>";
+    QByteArray bytes(int(st.st_size), '\0');
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), done);
+        if (n <= 0)
+            return "<short read>";
+        done += n;
+    }
+    return bytes;
+}
+
+// Applies the same random writes, reads, truncates, renames and reopenings to a file on the mount
+// and to a shadow file on the plain disk; empty when both agree after every step.
+QString randomOperations(const QString &mountDir, const QString &shadowDir, int steps, unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    const QString names[2] = {"/r0.bin", "/r1.bin"};
+    int current = 0;
+    auto openBoth = [&](int &m, int &s, int flags) {
+        m = ::open((mountDir + names[current]).toUtf8().constData(), O_RDWR | flags, 0644);
+        s = ::open((shadowDir + names[current]).toUtf8().constData(), O_RDWR | flags, 0644);
+    };
+    int m = -1, s = -1;
+    openBoth(m, s, O_CREAT);
+    if (m < 0 || s < 0)
+        return "cannot create the files";
+    QString failure;
+    for (int step = 0; step < steps && failure.isEmpty(); ++step) {
+        const int op = below(10);
+        const QString what = QString("step %1 op %2 (seed %3): ").arg(step).arg(op).arg(seed);
+        if (op < 5) {
+            QByteArray data(1 + below(5000), '\0');
+            for (char &c : data)
+                c = char(below(256));
+            const off_t at = below(70000);
+            if (::pwrite(m, data.constData(), size_t(data.size()), at) != data.size()
+                || ::pwrite(s, data.constData(), size_t(data.size()), at) != data.size())
+                failure = what + "write failed";
+        } else if (op < 7) {
+            const off_t at = below(75000);
+            QByteArray a(below(9000), '\0'), b(a.size(), '\0');
+            const ssize_t na = ::pread(m, a.data(), size_t(a.size()), at);
+            const ssize_t nb = ::pread(s, b.data(), size_t(b.size()), at);
+            if (na != nb || a.left(int(qMax<ssize_t>(na, 0))) != b.left(int(qMax<ssize_t>(nb, 0))))
+                failure = what + "read differs";
+        } else if (op < 8) {
+            const off_t size = below(72000);
+            if (::ftruncate(m, size) != 0 || ::ftruncate(s, size) != 0)
+                failure = what + "truncate failed";
+        } else if (op < 9) {
+            const int next = 1 - current;
+            if (::rename((mountDir + names[current]).toUtf8().constData(), (mountDir + names[next]).toUtf8().constData()) != 0
+                || ::rename((shadowDir + names[current]).toUtf8().constData(), (shadowDir + names[next]).toUtf8().constData()) != 0)
+                failure = what + "rename failed: " + strerror(errno);
+            current = next;
+        } else {
+            ::close(m);
+            ::close(s);
+            openBoth(m, s, 0);
+            if (m < 0 || s < 0)
+                return what + "reopen failed";
+        }
+        if (failure.isEmpty() && contentOf(m) != contentOf(s))
+            failure = what + "contents differ";
+    }
+    ::close(m);
+    ::close(s);
+    return failure;
+}
+
 }
 
 // A loaded vault mounted under a temporary home, driven by ordinary programs.
@@ -98,6 +176,7 @@ private slots:
     void writtenFileDecryptsAfterReload();
     void unmountRemovesFolder();
     void staleMountIsDetachedBeforeMounting();
+    void randomOperationsMatchAPlainFile();
 
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
@@ -374,6 +453,41 @@ void TestFuseMount::staleMountIsDetachedBeforeMounting()
     const Run r = sh("echo -n abc > s.txt", point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QVERIFY(vault->findItem("/s.txt"));
+}
+
+void TestFuseMount::randomOperationsMatchAPlainFile()
+{
+    MOUNT_OR_SKIP();
+    const QString shadow = tmp.path() + "/shadow";
+    QVERIFY(QDir().mkpath(shadow));
+    QString failure;
+    // The requests go to the mount's own thread; this one keeps serving events meanwhile.
+    QThread *worker = QThread::create([&] { failure = randomOperations(point, shadow, 3000, 20261215u); });
+    worker->start();
+    QElapsedTimer clock;
+    clock.start();
+    while (!worker->wait(20) && clock.elapsed() < 120000) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const bool finished = worker->isFinished();
+    if (!finished) {
+        // Ends the requests it is stuck in.
+        umount2(point.toUtf8().constData(), MNT_DETACH);
+        worker->wait(10000);
+    }
+    delete worker;
+    QVERIFY2(finished, "the random operations did not end");
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    // What the storage file holds, not only what the page cache shows.
+    const QString name = QFileInfo::exists(shadow + "/r0.bin") ? "r0.bin" : "r1.bin";
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/" + name));
+    QVERIFY(file);
+    const QByteArray expected = readTestFile(shadow + "/" + name);
+    QCOMPARE(file->getSize(), qint64(expected.size()));
+    file->decrypt(tmp.path() + "/random.out");
+    QVERIFY(readTestFile(tmp.path() + "/random.out") == expected);
 }
 
 QTEST_MAIN(TestFuseMount)
