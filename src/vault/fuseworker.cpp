@@ -155,12 +155,12 @@ int cbStatfs(const char *, struct statvfs *st)
 
 int cbFlush(const char *path, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) { return o->flush(pathOf(path), info->fh); });
+    return forward([&](FuseOperations *o) { return o->flush(pathOf(path), info->fh, false); });
 }
 
 int cbFsync(const char *path, int, struct fuse_file_info *info)
 {
-    return cbFlush(path, info);
+    return forward([&](FuseOperations *o) { return o->flush(pathOf(path), info->fh, true); });
 }
 
 int cbRelease(const char *path, struct fuse_file_info *info)

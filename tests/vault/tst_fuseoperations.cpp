@@ -184,7 +184,8 @@ void TestFuseOperations::truncateShortensAndLengthensWithZeros()
     QCOMPARE(ops->open("/top.txt", handle), 0);
     QCOMPARE(ops->ftruncate("/top.txt", 2, handle), 0);
     QCOMPARE(ops->ftruncate("/top.txt", 5, handle), 0);
-    QCOMPARE(ops->flush("/top.txt", handle), 0);
+    QCOMPARE(ops->flush("/top.txt", handle, false), 0);
+    QCOMPARE(ops->flush("/top.txt", handle, true), 0);
     QCOMPARE(ops->release("/top.txt", handle), 0);
     QCOMPARE(readAll("/top.txt"), QByteArray("01\0\0\0", 5));
     QCOMPARE(file->getSize(), qint64(5));

@@ -394,10 +394,12 @@ int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
     });
 }
 
-int FuseOperations::flush(const QString &path, quint64 handle)
+int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
 {
-    return guarded("fuse_fsync", -ENOENT, [&] {
+    return guarded(sync ? "fuse_fsync" : "fuse_flush", -ENOENT, [&] {
         return withHandleFile(path, handle, false, [&](VYNFile *file) {
+            if (!sync)
+                return 0;
             return FileUtils::syncFile(file->getFullPhysicalFileName_imp()) ? 0 : -EIO;
         });
     });

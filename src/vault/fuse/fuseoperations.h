@@ -40,7 +40,9 @@ public:
     int truncate(const QString &path, qint64 size);
     int ftruncate(const QString &path, qint64 size, quint64 handle);
     int utimens(const QString &path, qint64 modifiedSeconds);
-    int flush(const QString &path, quint64 handle);
+    // Writes go to the storage file as they come; a sync also forces them to the disk (fsync),
+    // a plain flush (every close) only checks the handle, so closing many files stays cheap.
+    int flush(const QString &path, quint64 handle, bool sync);
     int statfs(struct statvfs *st);
 
     // "/" for "/a.txt", "/Letters" for "/Letters/a.txt".

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The same workload on a Keepwell mount and on a gocryptfs mount, both on the same disk; prints
+# each time in seconds and the ratio Keepwell/gocryptfs.
+# Usage: fuse_compare.sh <build folder with bench/kw_fusemount> [work folder on the disk to test]
+set -euo pipefail
+build=${1:?build folder}
+work=${2:-$build/fuse-compare}
+helper=$build/bench/kw_fusemount
+[ -x "$helper" ] || { echo "missing $helper" >&2; exit 1; }
+[ -r /dev/fuse ] && [ -w /dev/fuse ] || { echo "skipped: /dev/fuse cannot be used here"; exit 0; }
+if ! command -v gocryptfs >/dev/null; then
+    if [ "$(id -u)" = 0 ]; then apt-get install -y -q gocryptfs >/dev/null; else sudo apt-get install -y -q gocryptfs >/dev/null; fi
+fi
+
+rm -rf "$work"
+mkdir -p "$work/home" "$work/gocrypt.cipher" "$work/gocrypt.plain" "$work/src"
+tar -cf "$work/src/include.tar" -C /usr include 2>/dev/null
+
+kw_pid=
+cleanup() {
+    set +e
+    touch "$work/vault/stop"
+    [ -n "$kw_pid" ] && wait "$kw_pid"
+    fusermount -uz "$work/gocrypt.plain" 2>/dev/null || umount -l "$work/gocrypt.plain" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+HOME="$work/home" "$helper" "$work/vault" >"$work/mountpoint" &
+kw_pid=$!
+# Log lines share the helper's output; the mount point is the line that is a path.
+for _ in $(seq 100); do grep -q '^/' "$work/mountpoint" && break; sleep 0.1; done
+keepwell=$(grep -m1 '^/' "$work/mountpoint" || true)
+[ -n "$keepwell" ] || { echo "the Keepwell mount did not come up" >&2; exit 1; }
+
+gocryptfs -q -init -extpass "echo bench-password" "$work/gocrypt.cipher" >/dev/null
+gocryptfs -q -extpass "echo bench-password" "$work/gocrypt.cipher" "$work/gocrypt.plain"
+
+drop_caches() { sync; echo 3 >/proc/sys/vm/drop_caches 2>/dev/null || true; }
+
+# Prints the seconds a command took.
+timed() {
+    local start end
+    start=$(date +%s.%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s.%N)
+    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
+}
+
+workload() {
+    local m=$1
+    drop_caches
+    echo "write $(timed dd if=/dev/zero of="$m/big" bs=1M count=256 conv=fsync)"
+    drop_caches
+    echo "read $(timed dd if="$m/big" of=/dev/null bs=1M)"
+    rm -f "$m/big"
+    echo "untar $(timed tar -xf "$work/src/include.tar" -C "$m")"
+    echo "ls-lR $(timed ls -lR "$m")"
+    drop_caches
+    echo "cat-all $(timed sh -c "cd '$m' && find . -type f -print0 | xargs -0 cat")"
+    echo "rm-rf $(timed rm -rf "$m/include")"
+}
+
+workload "$keepwell" >"$work/kw.times"
+workload "$work/gocrypt.plain" >"$work/gc.times"
+printf '%-8s %10s %10s %8s\n' step keepwell gocryptfs ratio
+paste -d ' ' "$work/kw.times" "$work/gc.times" \
+    | awk '{ printf "%-8s %10.3f %10.3f %8.2f\n", $1, $2, $4, ($4 > 0 ? $2 / $4 : 0) }'

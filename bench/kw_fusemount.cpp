@@ -1,0 +1,52 @@
+// Mounts a new, empty vault for the mount comparison script: kw_fusemount <vault folder>.
+// The mount appears under "$HOME/My Vaults/Bench"; its path is printed once it is up. The
+// program unmounts and ends when a file named "stop" appears in the vault folder.
+#define BENCH_WITH_VAULT
+#include "benchcommon.h"
+
+#include "vaultservices.h"
+#include "vynvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+#include <sys/vfs.h>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kw_fusemount <vault folder>\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    VaultServices::setMountType(1);
+    BenchRoot root;
+    VYNVault *vault = root.addVault(QStringLiteral("Bench"), dir, CipherAes128, VYNKey());
+    if (vault->createStorageDirs() != 0) {
+        std::fprintf(stderr, "cannot create the vault folders\n");
+        return 1;
+    }
+    vault->setLoaded(true);
+    const QString point = vault->getMountDir();
+    bool announced = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        struct statfs st;
+        if (!announced && ::statfs(point.toUtf8().constData(), &st) == 0 && st.f_type == 0x65735546) {
+            std::printf("%s\n", point.toUtf8().constData());
+            std::fflush(stdout);
+            announced = true;
+        }
+        if (QFileInfo::exists(dir + "/stop")) {
+            vault->unload();
+            app.quit();
+        }
+    });
+    poll.start(50);
+    return app.exec();
+}
