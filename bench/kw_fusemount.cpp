@@ -5,6 +5,7 @@
 #include "benchcommon.h"
 
 #include "vaultservices.h"
+#include "vynlogging.h"
 #include "vynvault.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ int main(int argc, char **argv)
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
+    // As the program runs by default: a debug line per request would be measured too.
+    setLogLevel(Info);
     VaultServices::setMountType(1);
     BenchRoot root;
     VYNVault *vault = root.addVault(QStringLiteral("Bench"), dir, CipherAes128, VYNKey());
