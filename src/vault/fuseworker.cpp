@@ -321,7 +321,7 @@ int FuseWorker::unmount()
         if (channel)
             detachMount(mountPoint);
     }
-    wait(1000);
+    // Detached at once, so the folder is a plain one again; the vault waits for the thread.
     QDir().rmdir(mountPoint);
     return 0;
 }
