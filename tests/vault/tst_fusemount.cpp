@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +174,7 @@ private slots:
     void copyTreeInAndOut();
     void mkdirMvRmAndRmdirOfNonEmpty();
     void tarExtractInto();
+    void rsyncIntoAndUpdate();
     void writtenFileDecryptsAfterReload();
     void unmountRemovesFolder();
     void staleMountIsDetachedBeforeMounting();
@@ -389,6 +391,27 @@ void TestFuseMount::tarExtractInto()
     r = run("tar", {"-xf", tmp.path() + "/tree.tar", "-C", point}, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     r = run("diff", {"-r", tree, point + "/tartree"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+}
+
+void TestFuseMount::rsyncIntoAndUpdate()
+{
+    if (QStandardPaths::findExecutable("rsync").isEmpty())
+        QSKIP("rsync is not installed");
+    MOUNT_OR_SKIP();
+    const QString tree = tmp.path() + "/rsynctree";
+    makeTree(tree);
+    // rsync writes a hidden temporary file, sets its times and renames it over the target.
+    Run r = run("rsync", {"-a", tree + "/", point + "/synced/"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("diff", {"-r", tree, point + "/synced"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+
+    QVERIFY(writeTestFile(tree + "/a.txt", "alpha, changed and longer\n"));
+    QVERIFY(QFile::remove(tree + "/sub/deeper/c.txt"));
+    r = run("rsync", {"-a", "--delete", tree + "/", point + "/synced/"}, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("diff", {"-r", tree, point + "/synced"}, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
 }
 
