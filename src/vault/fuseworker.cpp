@@ -35,8 +35,15 @@ FuseOperations *ops()
 // No exception leaves a C callback.
 template <typename Body> int forward(Body body)
 {
+    FuseOperations *o = ops();
+    if (!o->enter())
+        return -ENOENT; // unmounted: the vault may be gone
+    struct Leave {
+        FuseOperations *o;
+        ~Leave() { o->leave(); }
+    } leave { o };
     try {
-        return body(ops());
+        return body(o);
     } catch (...) {
         return -EIO;
     }
@@ -314,6 +321,8 @@ int FuseWorker::unmount()
         return 1;
     }
     LOG_INFO << "unmounting" << mountPoint;
+    if (operations && !operations->detach(1000))
+        LOG_WARNING << "a request on" << mountPoint << "was still running at unmount";
     {
         QMutexLocker locker(&mountMutex());
         stopping = true;

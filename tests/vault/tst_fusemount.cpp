@@ -177,6 +177,7 @@ private slots:
     void rsyncIntoAndUpdate();
     void writtenFileDecryptsAfterReload();
     void unmountRemovesFolder();
+    void fileHeldOpenOutlivesTheVault();
     void staleMountIsDetachedBeforeMounting();
     void randomOperationsMatchAPlainFile();
 
@@ -449,6 +450,24 @@ void TestFuseMount::unmountRemovesFolder()
     QVERIFY(!isFuseMount(point));
     QVERIFY(!QFileInfo::exists(point));
     QCOMPARE(log.count('E', "failed to terminate"), 0);
+}
+
+void TestFuseMount::fileHeldOpenOutlivesTheVault()
+{
+    MOUNT_OR_SKIP();
+    QVERIFY(writeTestFile(point + "/held.txt", "still open"));
+    // A program that keeps a file open keeps the detached mount's loop running after the vault
+    // is unloaded and destroyed: its later requests must not reach the vault.
+    const int fd = ::open((point + "/held.txt").toUtf8().constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    setup->drop();
+    vault = nullptr;
+    char buffer[16];
+    errno = 0;
+    QCOMPARE(::pread(fd, buffer, sizeof buffer, 0), ssize_t(-1));
+    QCOMPARE(errno, ENOENT);
+    ::close(fd);
+    QVERIFY(!QFileInfo::exists(point + "/held.txt"));
 }
 
 void TestFuseMount::staleMountIsDetachedBeforeMounting()

@@ -46,6 +46,29 @@ FuseOperations::FuseOperations(VYNVault *vault)
 {
 }
 
+bool FuseOperations::detach(int ms)
+{
+    const bool idle = gate.tryLockForWrite(ms);
+    detached.store(true);
+    if (idle)
+        gate.unlock();
+    return idle;
+}
+
+bool FuseOperations::enter()
+{
+    gate.lockForRead();
+    if (!detached.load())
+        return true;
+    gate.unlock();
+    return false;
+}
+
+void FuseOperations::leave()
+{
+    gate.unlock();
+}
+
 void FuseOperations::splitPath(const QString &path, QString &parentPath, QString &name)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));

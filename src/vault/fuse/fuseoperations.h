@@ -2,10 +2,12 @@
 #define FUSEOPERATIONS_H
 
 #include <QHash>
+#include <QReadWriteLock>
 #include <QString>
 #include <QUuid>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 #include <sys/stat.h>
@@ -24,6 +26,14 @@ public:
     explicit FuseOperations(VYNVault *vault);
 
     VYNVault *vault() const { return vaultPtr; }
+
+    // An unmount is finished by the kernel only once no program holds a file of the mount open,
+    // and the vault may be gone by then: after detach no request touches the vault. It waits up
+    // to ms for a request in progress; false when that one was still running.
+    bool detach(int ms);
+    // Every kernel request runs between these; enter is false once detached.
+    bool enter();
+    void leave();
 
     int getattr(const QString &path, struct stat *st);
     int readdir(const QString &path, QStringList &names);
@@ -49,6 +59,9 @@ public:
     static void splitPath(const QString &path, QString &parentPath, QString &name);
 
 private:
+    QReadWriteLock gate;
+    std::atomic<bool> detached { false };
+
     // Runs one request; exceptions become the failure value and an Error log line.
     int guarded(const char *what, int failure, const std::function<int()> &body);
     int removeEntry(const QString &path, bool folder);
