@@ -21,5 +21,7 @@ public:
 // Writes bytes to a file, creating its folders; fails the test on error.
 bool writeTestFile(const QString &path, const QByteArray &bytes);
 QByteArray readTestFile(const QString &path);
+// The same bytes for the same seed, so a failure can be repeated.
+QByteArray randomBytes(int size, quint32 seed);
 
 #endif

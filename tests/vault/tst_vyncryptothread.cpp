@@ -16,15 +16,6 @@
 
 namespace {
 
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (char &c : bytes)
-        c = char(generator.generate());
-    return bytes;
-}
-
 int runJob(VYNCryptoThread &thread)
 {
     thread.start();

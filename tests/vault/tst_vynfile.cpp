@@ -14,15 +14,6 @@
 
 namespace {
 
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (char &c : bytes)
-        c = char(generator.generate());
-    return bytes;
-}
-
 qint64 writeAt(VYNFile *file, qint64 offset, QByteArray data)
 {
     if (!file->seek(offset))
