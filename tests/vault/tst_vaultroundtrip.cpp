@@ -1,5 +1,6 @@
 #include "testutil.h"
 #include "vaultservices.h"
+#include "vaulttestfixture.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
 #include "vynvault.h"
@@ -39,12 +40,7 @@ void TestVaultRoundTrip::cleanup()
 
 void TestVaultRoundTrip::dropEverything()
 {
-    VYNFileSystem *root = VYNFileSystem::instance();
-    for (int i = 0; i < root->childCount(); ++i)
-        root->childAt(i)->asVault()->unload();
-    root->clear();
-    root->vaultList.clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetFileSystemRoot();
 }
 
 // What "Add Existing Vault" does: the identity from "version.dat", then the version and the index.

@@ -1,6 +1,7 @@
 #include "fileutils.h"
 #include "testutil.h"
 #include "vaultservices.h"
+#include "vaulttestfixture.h"
 #include "vyncryptothread.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
@@ -117,12 +118,7 @@ void TestVYNCryptoThread::init()
 void TestVYNCryptoThread::cleanup()
 {
     VYNItemTryLocker::setDefaultTimeout(20000);
-    VYNFileSystem *root = VYNFileSystem::instance();
-    for (int i = 0; i < root->childCount(); ++i)
-        root->childAt(i)->asVault()->unload();
-    root->clear();
-    root->vaultList.clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetFileSystemRoot();
     vault = nullptr;
     docs = nullptr;
 }

@@ -2,6 +2,7 @@
 #define VAULTTESTFIXTURE_H
 
 #include "vynitemcontainer.h"
+#include "vynfilesystem.h"
 #include "vynvault.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,17 @@ inline void destroyTree(VYNItemContainer *top)
 {
     top->clear_imp();
     delete top;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Empties the process-wide root between tests: every vault unloaded and freed, no list entry.
+inline void resetFileSystemRoot()
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    for (int i = 0; i < root->childCount(); ++i)
+        root->childAt(i)->asVault()->unload();
+    root->clear();
+    root->vaultList.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
