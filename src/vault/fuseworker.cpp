@@ -170,6 +170,11 @@ int cbFsync(const char *path, int, struct fuse_file_info *info)
     return forward([&](FuseOperations *o) { return o->flush(pathOf(path), info->fh, true); });
 }
 
+int cbFsyncdir(const char *path, int, struct fuse_file_info *)
+{
+    return forward([&](FuseOperations *o) { return o->fsyncdir(pathOf(path)); });
+}
+
 int cbRelease(const char *path, struct fuse_file_info *info)
 {
     return forward([&](FuseOperations *o) { return o->release(pathOf(path), info->fh); });
@@ -194,6 +199,7 @@ fuse_operations makeOperations()
     o.flush = cbFlush;
     o.release = cbRelease;
     o.fsync = cbFsync;
+    o.fsyncdir = cbFsyncdir;
     o.readdir = cbReaddir;
     o.create = cbCreate;
     o.ftruncate = cbFtruncate;

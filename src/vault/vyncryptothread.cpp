@@ -184,7 +184,9 @@ void VYNCryptoThread::encryptIntoVault()
         return;
     }
     auto *file = static_cast<VYNFile *>(item);
-    const QString storage = file->getFullPhysicalFileName_imp();
+    // A replaced file's old storage stays named by the saved index until the next save.
+    const QUuid storageId = file->replacementId();
+    const QString storage = VYNFile::storagePath(vault->getVaultDir_imp(), storageId);
     const QString internalPath = file->getInternalPath_imp();
     VYNItemTryLocker fileLock(file, true, -1);
     folderLock.unlock();
@@ -207,6 +209,7 @@ void VYNCryptoThread::encryptIntoVault()
     file->setCreated(FileUtils::created(localPath));
     if (VYNItemContainer *parent = file->getParent())
         parent->setSaveNeeded();
+    file->adoptStorage(storageId);
 }
 
 // Detaches the new item of a failed job. The folder is found again: it may have moved while

@@ -111,6 +111,30 @@ QString VYNFile::storagePath(const QString &vaultDir, const QUuid &id)
     return vaultDir + QLatin1Char('/') + hex.left(2) + QLatin1Char('/') + hex;
 }
 
+QUuid VYNFile::replacementId() const
+{
+    const QString current = getFullPhysicalFileName_imp();
+    return !current.isEmpty() && QFileInfo::exists(current) ? QUuid::createUuid() : uuid;
+}
+
+void VYNFile::adoptStorage(const QUuid &id)
+{
+    if (id == uuid)
+        return;
+    const QString old = getFullPhysicalFileName_imp();
+    uuid = id;
+    VYNVault *vault = vaultAbove();
+    if (vault && parent)
+        vault->queueStoredDeletion(old, parent);
+}
+
+bool VYNFile::takeUnsyncedChange()
+{
+    const bool changed = unsynced;
+    unsynced = false;
+    return changed;
+}
+
 QString VYNFile::getFullPhysicalFileName()
 {
     VYNItemTryLocker locker(this, false);
@@ -126,9 +150,12 @@ void VYNFile::encrypt(const QString &sourcePath)
     VYNVault *vault = vaultAbove();
     if (!vault)
         return;
-    const QString storage = getFullPhysicalFileName_imp();
+    const QUuid id = replacementId();
+    const QString storage = storagePath(vault->getVaultDir_imp(), id);
+    if (storage.isEmpty())
+        throw VYNException(exceptionCode(14));
     FileUtils::mkpath(FileUtils::absolutePath(storage));
-    // The cipher writes "<storage>.tmp" and renames it, so the old content stays until then.
+    // The cipher writes "<storage>.tmp" and renames it, so nothing appears there half written.
     const int result = encryptFile(sourcePath, storage, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
     if (result != 0) {
         LOG_ERROR << "encrypting" << sourcePath << "failed with" << result;
@@ -140,6 +167,7 @@ void VYNFile::encrypt(const QString &sourcePath)
     physicalSize = FileUtils::fileSize(storage);
     parent->setSaveNeeded();
     parent->setModified(modified);
+    adoptStorage(id);
 }
 
 void VYNFile::decrypt(const QString &targetPath)
@@ -201,6 +229,12 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     cipherId = vault->getCipherId();
 
     const qint64 existing = FileUtils::fileSizeOrZero(file.fileName());
+    // Only an item made empty has no storage yet: a lost one must never read as an empty file.
+    if (existing == 0 && (size > 0 || physicalSize > 0)) {
+        LOG_ERROR << "the stored data of" << name << "is missing:" << file.fileName();
+        forgetKey();
+        return false;
+    }
     if (existing > 0) {
         if (existing < FileHeaderSize) {
             LOG_ERROR << "Something wrong here, no valid header found";
@@ -221,6 +255,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             if ((mode & QIODevice::Truncate) && existing > FileHeaderSize) {
                 file.resize(FileHeaderSize);
                 wrote = true;
+                unsynced = true;
             }
         }
         storageSize = file.size();
@@ -243,6 +278,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         }
         storageSize = FileHeaderSize;
         wrote = true;
+        unsynced = true;
     }
     position = FileHeaderSize;
     return true;
@@ -261,8 +297,9 @@ bool VYNFile::seek(qint64 offset)
 
 qint64 VYNFile::read(char *buffer, qint64 size)
 {
+    // A detached file is an error, never an empty one.
     if (!vaultAbove())
-        return 0;
+        return -1;
     if (!key)
         return -1;
     const qint64 p = file.pos();
@@ -294,6 +331,7 @@ bool VYNFile::writeZerosUpTo(qint64 end)
         takeStorageSize(at);
     }
     wrote = true;
+    unsynced = true;
     return true;
 }
 
@@ -307,7 +345,7 @@ void VYNFile::takeStorageSize(qint64 storedSize)
 qint64 VYNFile::write(char *buffer, qint64 length)
 {
     if (!vaultAbove())
-        return 0;
+        return -1;
     if (!key)
         return -1;
     length = qMin(length, maxTransfer);
@@ -318,6 +356,7 @@ qint64 VYNFile::write(char *buffer, qint64 length)
     if (n > 0) {
         position += n;
         wrote = true;
+        unsynced = true;
         takeStorageSize(qMax(storageSize, position));
     }
     return n;
@@ -379,6 +418,7 @@ bool VYNFile::resize(qint64 plainSize)
     if (!ok)
         return false;
     wrote = true;
+    unsynced = true;
     takeStorageSize(stored);
     return true;
 }

@@ -39,6 +39,14 @@ public:
     QString getFullPhysicalFileName();
     // Where the item of this id keeps its data in a vault folder; empty for an absent folder.
     static QString storagePath(const QString &vaultDir, const QUuid &id);
+    // New content never overwrites storage that a saved index names: it goes under a fresh id
+    // while this item's storage exists, and adoptStorage then takes that id over, leaving the
+    // old file to the vault's queue until the next save. Call adoptStorage after marking the
+    // parent for saving.
+    QUuid replacementId() const;
+    void adoptStorage(const QUuid &id);
+    // True once since the last call when the content changed: an fsync then saves the index.
+    bool takeUnsyncedChange();
 
     // Positioned access for the mount, on its one thread: offsets are plain (without the header).
     bool open(QIODevice::OpenMode mode);
@@ -71,6 +79,7 @@ private:
     int cipherId = 0;
     qint64 storageSize = 0;
     bool wrote = false;
+    bool unsynced = false;
     QByteArray zeros; // one chunk, made on the first gap
 };
 

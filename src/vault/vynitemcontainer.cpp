@@ -30,10 +30,18 @@ VYNItemContainer *asContainer(VYNItem *item)
     return qobject_cast<VYNItemContainer *>(item);
 }
 
-void removeStored(const QString &path)
+// The index on disk still names the removed item until its holder is saved again: the data
+// waits in the vault's queue for that save.
+void removeStored(VYNItemContainer *holder, const QString &path)
 {
-    if (!path.isEmpty())
-        FileUtils::removeDelayed(path, false);
+    if (path.isEmpty())
+        return;
+    VYNVault *vault = nullptr;
+    if (holder->getVault(vault) != 0) {
+        LOG_ERROR << "no vault for removed stored data, kept" << path;
+        return;
+    }
+    vault->queueStoredDeletion(path, holder);
 }
 
 int sign(qint64 value)
@@ -385,6 +393,22 @@ int VYNItemContainer::load_imp()
         return 1;
     }
     const QString path = getIndexFilePhysicalName(this, false);
+    QList<VYNItem *> items;
+    const int read = readIndexFile(vault, path, items);
+    if (read != 0)
+        return read;
+
+    clear_imp(); // the old children no record matched
+    setChildren_imp(items);
+    setLoaded(true);
+    indexTime = FileUtils::lastModified(path);
+    vault->addIndexWatcher_imp(this, path);
+    saveNeeded.store(false);
+    return 0;
+}
+
+int VYNItemContainer::readIndexFile(VYNVault *vault, const QString &path, QList<VYNItem *> &items)
+{
     VYNCryptoFile file(path);
     int cipherId = vault->getCipherId();
     int storedVersion = 0;
@@ -394,24 +418,43 @@ int VYNItemContainer::load_imp()
         LOG_ERROR << "could not read index file. crypto read returned" << opened;
         return opened == 4 ? 12 : 1;
     }
-
     VYNDataStream fileIn(&file);
     QByteArray plain;
     std::unique_ptr<QDataStream> holder;
     QDataStream *in = payloadStream(fileIn, vault->getFormatVersion() > 2, plain, holder);
     if (!in)
         return 1;
-    QList<VYNItem *> items;
     readRecords(*in, storedVersion, items);
-    file.close();
-
-    clear_imp(); // the old children no record matched
-    setChildren_imp(items);
-    setLoaded(true);
-    indexTime = FileUtils::lastModified(path);
-    vault->addIndexWatcher_imp(this, path);
-    saveNeeded.store(false);
     return 0;
+}
+
+bool VYNItemContainer::collectStoredIds(VYNVault *vault, QList<QUuid> folders, QSet<QString> &ids)
+{
+    // A scratch container, linked up but never attached, reads the records: nothing of it reaches
+    // the tree, and it leaves before its destructor could forget a live folder's watch.
+    VYNFolder scratch(vault, QStringLiteral("scan"));
+    struct Unlink {
+        VYNFolder &folder;
+        ~Unlink() { folder.parent = nullptr; }
+    } unlink { scratch };
+    bool complete = true;
+    while (!folders.isEmpty()) {
+        scratch.setUuid(folders.takeLast());
+        QList<VYNItem *> items;
+        try {
+            if (scratch.readIndexFile(vault, getIndexFilePhysicalName(&scratch, false), items) != 0)
+                complete = false;
+        } catch (const VYNException &) {
+            complete = false;
+        }
+        for (VYNItem *item : qAsConst(items)) {
+            ids.insert(FileUtils::uuidHex(item->getUuid()));
+            if (item->type() != TypeFile)
+                folders.append(item->getUuid());
+            discardUnattached(item);
+        }
+    }
+    return complete;
 }
 
 QDataStream *VYNItemContainer::payloadStream(
@@ -494,6 +537,7 @@ int VYNItemContainer::save_imp()
     vault->removeIndexWatcher(path);
     vault->reportSyncProgress(tr("Updating folder info") + QLatin1Char(' ') + getPath_imp());
 
+    const quint64 mark = vault->deletionMark();
     // Cleared first: a change while the records are written is saved by the next save.
     saveNeeded.store(false);
     int childResult = 0;
@@ -501,6 +545,9 @@ int VYNItemContainer::save_imp()
         saveNeeded.store(true);
         return 1;
     }
+    // Format 1 keeps every record in "index.dat": only the vault's own save frees anything.
+    if (vault->getWriteFormatVersion() >= 2)
+        vault->storedDataReleased(this, mark);
     indexTime = FileUtils::lastModified(path);
     vault->addIndexWatcher(this, getIndexFilePhysicalName(this, false));
     for (VYNItemContainer *c = this; c; c = c->parent)
@@ -1020,18 +1067,19 @@ bool VYNItemContainer::removeItem_imp(const QString &name)
         setSaveNeeded();
         return false;
     }
+    // Marked before anything is queued, so no save that missed the removal frees its data.
+    setSaveNeeded();
     QString stored;
     if (VYNItemContainer *container = asContainer(child)) {
         VYNItemTryLocker childLocker(container, true, VYNItemTryLocker::defaultTimeout(), true);
-        container->deleteAll_imp();
+        container->deleteAll_imp(this);
         stored = getIndexFilePhysicalName(container, false);
     } else if (auto *file = qobject_cast<VYNFile *>(child)) {
         stored = file->getFullPhysicalFileName();
     }
     takeChild_imp(child);
     retire(child);
-    removeStored(stored);
-    setSaveNeeded();
+    removeStored(this, stored);
     return true;
 }
 
@@ -1099,22 +1147,28 @@ void VYNItemContainer::deleteAll()
     deleteAll_imp();
 }
 
-void VYNItemContainer::deleteAll_imp()
+void VYNItemContainer::deleteAll_imp(VYNItemContainer *holder)
 {
     LOG_DEBUG << "deleteAll on" << name;
+    // A removed folder is named by its parent's index until that is saved: the whole subtree
+    // waits for that save.
+    if (!holder) {
+        holder = this;
+        setSaveNeeded();
+    }
     // Sub-folders never opened still have children and index files on disk.
     ensureLoaded(true);
     while (!children.isEmpty()) {
         VYNItem *child = takeChildAt_imp(0);
         QString stored;
         if (VYNItemContainer *container = asContainer(child)) {
-            container->deleteAll_imp();
+            container->deleteAll_imp(holder);
             stored = getIndexFilePhysicalName(container, false);
         } else if (auto *file = qobject_cast<VYNFile *>(child)) {
             stored = file->getFullPhysicalFileName_imp();
         }
         retire(child);
-        removeStored(stored);
+        removeStored(holder, stored);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QMultiHash>
 #include <QMutex>
 #include <QStringList>
@@ -95,7 +96,9 @@ public:
     void freeChild(VYNItem *item);
     void clear_imp();
     void clear();
-    void deleteAll_imp();
+    // Removes every child with its stored data; the data is freed once holder's index (this one's
+    // when null) has been saved without them.
+    void deleteAll_imp(VYNItemContainer *holder = nullptr);
     void deleteAll();
     void setSaveNeeded();
     bool isSaveNeeded() const { return saveNeeded.load(); }
@@ -119,6 +122,9 @@ public:
     static QString getIndexFilePhysicalName(VYNItemContainer *container, bool targetPlace);
     // Rewrites a container's index at the target place. The old file is deleted, or with
     // oldFiles given, its path is handed there for the caller to delete later.
+    // Ids of every item the saved folder indexes below name, read from disk without touching
+    // the tree; the folders to start from are given with their ids. False when one could not be read.
+    static bool collectStoredIds(VYNVault *vault, QList<QUuid> folders, QSet<QString> &ids);
     static int moveIndexToCurrentFormat(VYNItemContainer *container, QStringList *oldFiles = nullptr);
 
 protected:
@@ -129,6 +135,9 @@ protected:
     // Item records up to the end of an index payload; throws for a record of another type,
     // with the children as they were.
     void readRecords(QDataStream &in, int storedVersion, QList<VYNItem *> &items);
+    // Reads the folder index at path into items whose container is this one; 0, 12 for an
+    // index of another key, 1 when it cannot be read. Throws for a damaged record.
+    int readIndexFile(VYNVault *vault, const QString &path, QList<VYNItem *> &items);
     // The stream an index payload is read from: the file's own, or one on the unpacked bytes;
     // null for a damaged compressed payload.
     static QDataStream *payloadStream(

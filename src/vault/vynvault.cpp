@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
@@ -344,6 +345,7 @@ int VYNVault::load()
 int VYNVault::load_imp()
 {
     LOG_DEBUG << "loading vault";
+    const QDateTime loadStart = QDateTime::currentDateTimeUtc();
     const QString indexPath = getIndexFileName();
     if (indexPath.isEmpty()) {
         LOG_ERROR << "could not load vault, the vault folder is unavailable";
@@ -381,7 +383,83 @@ int VYNVault::load_imp()
         return 1;
     }
     fileSystemType = fsType;
+    leftoverStop.store(0);
+    leftoverTask = startPoolTask("leftover check", [this, loadStart] { checkLeftovers(loadStart); });
     return 0;
+}
+
+namespace {
+
+bool isStorageName(const QString &name)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
+    return hex.match(name).hasMatch();
+}
+
+} // namespace
+
+void VYNVault::checkLeftovers(const QDateTime &loadStart)
+{
+    const QString dir = vaultDir;
+    if (dir.isEmpty())
+        return;
+    QStringList places { dir, indexDirOf(dir) };
+    const QStringList subs = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &sub : subs) {
+        if (sub.size() == 2)
+            places.append(dir + QLatin1Char('/') + sub);
+    }
+    QHash<QString, qint64> stored;
+    int removed = 0;
+    for (const QString &folder : qAsConst(places)) {
+        const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo &entry : entries) {
+            const QString fileName = entry.fileName();
+            if (fileName.endsWith(QLatin1String(".tmp"))) {
+                // Written before this load began: a save or copy that a crash cut short, never
+                // renamed into place. Later ones belong to saves of this process.
+                if (entry.lastModified() < loadStart && QFile::remove(entry.filePath()))
+                    ++removed;
+            } else if (folder != dir && isStorageName(fileName) && folder.endsWith(fileName.left(2))) {
+                stored.insert(fileName, entry.size());
+            }
+        }
+    }
+    if (removed > 0)
+        LOG_INFO << "removed" << removed << "unfinished temporary files in" << dir;
+    if (leftoverStop.load())
+        return;
+    // Folder index files of format 2 lie beside the storage files: every item id counts. The
+    // indexes are read from disk, so no folder of the tree is loaded for this.
+    QSet<QString> listed;
+    QList<QUuid> folders;
+    {
+        VYNItemTryLocker locker(this, false);
+        if (!isLoaded())
+            return;
+        for (VYNItem *child : qAsConst(children)) {
+            listed.insert(FileUtils::uuidHex(child->getUuid()));
+            if (child->type() != TypeFile && formatVersion >= 2)
+                folders.append(child->getUuid());
+        }
+        if (formatVersion < 2) {
+            forEachContainer([&listed](VYNItemContainer *container) {
+                for (int i = 0; i < container->childCount_imp(); ++i)
+                    listed.insert(FileUtils::uuidHex(container->childAt_imp(i)->getUuid()));
+            });
+        }
+    }
+    if (!collectStoredIds(this, folders, listed) || leftoverStop.load())
+        return; // a damaged index is reported by its own load; no count without it
+    for (const QString &id : qAsConst(listed))
+        stored.remove(id);
+    if (stored.isEmpty())
+        return;
+    qint64 total = 0;
+    for (qint64 size : qAsConst(stored))
+        total += size;
+    LOG_INFO << stored.size() << "stored files that no index names," << total << "bytes, in" << dir
+             << "(left for the repair)";
 }
 
 int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
@@ -444,6 +522,8 @@ int VYNVault::saveIndex()
         return 1;
     }
     removeIndexWatcher_imp(indexPath);
+    // Taken before the flag is cleared: whatever was queued by then is absent from this save.
+    const quint64 mark = deletionMark();
     // Cleared first: a change made while this save runs is saved by the next one.
     saveNeeded.store(false);
 
@@ -505,7 +585,50 @@ int VYNVault::saveIndex()
         saveNeeded.store(true);
         return childResult;
     }
+    storedDataReleased(nullptr, mark);
     return 0;
+}
+
+int VYNVault::saveIfNeeded()
+{
+    QMutexLocker saveLock(&saveMutex);
+    return saveNeeded.load() ? save() : 0;
+}
+
+void VYNVault::queueStoredDeletion(const QString &path, VYNItemContainer *holder)
+{
+    if (path.isEmpty())
+        return;
+    QMutexLocker locker(&deletionMutex);
+    pendingDeletions.append({ path, holder ? holder->getUuid() : getUuid(), ++deletionSeq });
+}
+
+int VYNVault::pendingDeletionCount() const
+{
+    QMutexLocker locker(&deletionMutex);
+    return pendingDeletions.size();
+}
+
+void VYNVault::storedDataReleased(VYNItemContainer *holder, quint64 mark)
+{
+    QStringList ready;
+    {
+        QMutexLocker locker(&deletionMutex);
+        const QUuid id = holder ? holder->getUuid() : QUuid();
+        for (int i = 0; i < pendingDeletions.size();) {
+            const PendingDeletion &entry = pendingDeletions.at(i);
+            if (entry.seq <= mark && (!holder || entry.holder == id)) {
+                ready.append(entry.path);
+                pendingDeletions.removeAt(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+    for (const QString &path : qAsConst(ready)) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            LOG_ERROR << "cannot remove" << path;
+    }
 }
 
 int VYNVault::upgradeVault()
@@ -547,6 +670,8 @@ int VYNVault::upgradeVault()
 void VYNVault::unload()
 {
     LOG_DEBUG << "doing vault unload";
+    leftoverStop.store(1);
+    leftoverTask.waitForFinished();
     {
         // A reaction that holds the lock finishes first; none after this one reloads anything.
         VYNItemTryLocker locker(this, true, -1);
@@ -560,6 +685,11 @@ void VYNVault::unload()
     clear();
     // A locked vault must not load itself again because one of its files changed.
     clearIndexWatch();
+    // What is still queued was removed after the last save: the index on disk names it.
+    QMutexLocker locker(&deletionMutex);
+    if (!pendingDeletions.isEmpty())
+        LOG_INFO << "unload keeps" << pendingDeletions.size() << "stored files that the saved index still names";
+    pendingDeletions.clear();
 }
 
 void VYNVault::setLoaded(bool value)

@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QRecursiveMutex>
 #include <QStringList>
+#include <QUuid>
 
 #include <atomic>
 #include <functional>
@@ -161,6 +162,18 @@ public:
     // Serialises this vault's saves: "index.dat" and every folder index.
     QRecursiveMutex *getSaveMutex() const { return &saveMutex; }
 
+    // Stored data of a removed item (a storage file, a folder index) stays on disk until an index
+    // save that no longer names it has finished: holder is the folder whose index listed it.
+    // Call after marking the holder for saving.
+    void queueStoredDeletion(const QString &path, VYNItemContainer *holder);
+    int pendingDeletionCount() const;
+    // Saves now when anything is marked; 0 when nothing needed it. For promises such as fsync.
+    int saveIfNeeded();
+    // Snapshot taken by a save before it reads the tree, and what it frees once written: every
+    // entry queued before the snapshot (holder null: the whole vault was saved) or that holder's.
+    quint64 deletionMark() const { return deletionSeq.load(); }
+    void storedDataReleased(VYNItemContainer *holder, quint64 mark);
+
     // In-vault paths ("/", "/a/b").
     VYNItemContainer *findFolderByPath(const QString &path);
     // The caller owns the locker; null when the path does not resolve. -1 waits for ever.
@@ -170,6 +183,8 @@ public:
     VYNItem *createFileAt(const QString &parentPath, const QString &name);
 
     void reportSyncProgress(const QString &text);
+    // The look for leftovers that the last load started; finished when none runs.
+    QFuture<void> leftoverCheck() const { return leftoverTask; }
 
 signals:
     void vaultRefresh(QString folderPath);
@@ -203,6 +218,10 @@ private:
     // Every pool task of the vault; exceptions end at its boundary. Started on the vault's thread.
     QFuture<void> startPoolTask(const char *what, std::function<void()> body);
     template <typename Action> void forEachDamagedFolder(const char *what, Action action);
+    // Leftovers of a process that died, looked for on the pool after a load: index saves cut
+    // short (".tmp" files older than the load) are removed, storage files no index names are
+    // counted for the repair and left in place.
+    void checkLeftovers(const QDateTime &loadStart);
 
     VYNKey key;
     int cipherId;
@@ -222,6 +241,8 @@ private:
     // Off from the start of an unload until the next load: no notice reloads anything then.
     std::atomic<bool> indexWatchActive { false };
     QList<QFuture<void>> poolTasks;
+    QFuture<void> leftoverTask;
+    std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;
     QString pendingRefreshPath;
     QTimer *heartbeatTimer = nullptr;
@@ -231,6 +252,15 @@ private:
     mutable QMutex watchMutex;
     mutable QMutex timerMutex;
     mutable QRecursiveMutex saveMutex;
+    struct PendingDeletion {
+        QString path;
+        QUuid holder; // an id, not a pointer: a freed folder's address can come back
+        quint64 seq;
+    };
+    // Guards pendingDeletions; taken last, after any item lock or the save mutex.
+    mutable QMutex deletionMutex;
+    QList<PendingDeletion> pendingDeletions;
+    std::atomic<quint64> deletionSeq { 0 };
     int formatVersion = CurrentFormatVersion;
     int targetFormatVersion = 0;
 };

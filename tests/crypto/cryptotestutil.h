@@ -4,6 +4,7 @@
 // Block-at-a-time reference forms of the key streams (one EVP ECB call per block, none of the
 // library's bulk paths), fixtures and failure injection shared by the crypto tests.
 
+#include "filesizelimit.h"
 #include "vynciphers.h"
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 
 #include <openssl/evp.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 inline QByteArray aesBlock(const QByteArray &key16, const QByteArray &block)
 {
@@ -117,29 +116,6 @@ protected:
 
 private:
     qint64 room;
-};
-
-// Files this process writes cannot grow past `bytes` while it lives: a full disk, for root too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit old {};
-    void (*oldHandler)(int) = nullptr;
 };
 
 #endif

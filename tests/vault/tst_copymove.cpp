@@ -232,6 +232,9 @@ void TestCopyMove::copyFileReplacesSameNamedFolder()
     QCOMPARE(other->childCount(), 1);
     QVERIFY(VYNFileSystem::isFileItem(item(QStringLiteral("Work/Other/a.txt"))));
     QCOMPARE(plainOf(QStringLiteral("Work/Other/a.txt")), contentA);
+    // The replaced folder's data stays until an index save no longer names it.
+    QVERIFY(QFile::exists(hidden));
+    QCOMPARE(work->save(), 0);
     QVERIFY(!QFile::exists(hidden));
 }
 
@@ -250,6 +253,8 @@ void TestCopyMove::copyFolderMergesIntoSameName()
     QCOMPARE(plainOf(QStringLiteral("Work/Other/docs/a.txt")), contentA);
     QCOMPARE(plainOf(QStringLiteral("Work/Other/docs/keep.txt")), QByteArray("kept"));
     QCOMPARE(plainOf(QStringLiteral("Work/Other/docs/Inner/b.bin")), contentB);
+    QVERIFY(QFile::exists(oldStorage));
+    QCOMPARE(work->save(), 0);
     QVERIFY(!QFile::exists(oldStorage));
     auto *innerCopy = qobject_cast<VYNItemContainer *>(item(QStringLiteral("Work/Other/docs/Inner")));
     QVERIFY(innerCopy);

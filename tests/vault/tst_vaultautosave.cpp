@@ -516,6 +516,8 @@ void TestVaultAutosave::ownRemovalsAreNoDamage()
         delete worker;
     }
     QThreadPool::globalInstance()->waitForDone();
+    // A removed folder's index goes with the save that drops it.
+    QCOMPARE(vault->save(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldIndex), waitLimit);
     QTest::qWait(timing.damaged + 200);
     QCOMPARE(damaged.count(), 0);

@@ -225,7 +225,8 @@ void TestVaultPaths::removeItemByPath()
     QVERIFY(writeTestFile(stored, "data"));
     QVERIFY(vault->removeItemByPath("/Docs/report.txt"));
     QVERIFY(!docs->findChild("report.txt"));
-    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFile::exists(stored)); // the saved index still names it
+    QCOMPARE(vault->save(), 0);
     QVERIFY(!QFile::exists(stored));
     QVERIFY(vault->removeItemByPath("/top.txt"));
     QVERIFY(!vault->findChild("top.txt"));

@@ -146,13 +146,14 @@ void TestVaultRepair::damagedFolderRecovery()
     QVERIFY(vault->findChild("Pics"));
     QVERIFY(vault->isSaveNeeded());
     QVERIFY(!vault->isIndexWatched(docsIndex));
-    QThreadPool::globalInstance()->waitForDone(); // stored files go on the pool
+    // Stored files go once the vault index written next no longer holds the folder.
+    for (const QString &file : docsFiles)
+        QVERIFY(QFile::exists(file));
+    QCOMPARE(vault->save(), 0);
     for (const QString &file : docsFiles)
         QCOMPARE(QFile::exists(file), !remove);
     QVERIFY(QFile::exists(picsFile));
 
-    // The vault index written next no longer holds the folder.
-    QCOMPARE(vault->save(), 0);
     VaultSetup stored(vaultDir(), key);
     QVERIFY(stored.open(key));
     QCOMPARE(stored.vault->load(), 0);

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "fileutils.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -8,6 +9,7 @@
 #include "vynvault.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSemaphore>
@@ -252,12 +254,18 @@ void TestVYNCryptoThread::replaceKeepsIdentity()
     QVERIFY(thread.replacing);
     QCOMPARE(docs->childCount(), 1);
     QCOMPARE(docs->findChild(QStringLiteral("A.TXT")), file);
-    QCOMPARE(file->getUuid(), id);
+    // The new content has storage of its own; the old one stays, named by the saved index,
+    // until the next save.
+    QVERIFY(file->getUuid() != id);
+    const QString newStorage = file->getFullPhysicalFileName();
     QCOMPARE(file->getSize(), qint64(smaller.size()));
-    QCOMPARE(file->getPhysicalSize(), FileUtils::fileSize(storage));
+    QCOMPARE(file->getPhysicalSize(), FileUtils::fileSize(newStorage));
     QCOMPARE(file->getCreated(), FileUtils::created(source));
     QCOMPARE(decrypted(file), smaller);
-    QVERIFY(!QFile::exists(tmpOf(storage)));
+    QVERIFY(!QFile::exists(tmpOf(newStorage)));
+    QVERIFY(QFile::exists(storage));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!QFile::exists(storage));
 }
 
 void TestVYNCryptoThread::encryptRefusals_data()
@@ -392,7 +400,8 @@ void TestVYNCryptoThread::writeFailureKeepsOld_data()
     QTest::newRow("decrypt over a local file") << 1 << 14;
 }
 
-// The partial file is a link to /dev/full, so every write of the copy fails.
+// The partial file is a link to /dev/full, so every write of the copy fails; a replace writes
+// under a new id, so there the file size limit fills the disk.
 void TestVYNCryptoThread::writeFailureKeepsOld()
 {
     QFETCH(int, function);
@@ -413,15 +422,19 @@ void TestVYNCryptoThread::writeFailureKeepsOld()
     QString partial;
     if (function == 0) {
         setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
-        partial = tmpOf(storage);
+        FileSizeLimit full(40000);
+        QCOMPARE(runJob(thread), expected);
     } else {
         setDecrypt(thread, QStringLiteral("Work/Docs/c.bin"), target);
         partial = tmpOf(target);
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), partial));
+        QCOMPARE(runJob(thread), expected);
+        QVERIFY(!QFileInfo(partial).isSymLink());
+        QVERIFY(!QFile::exists(partial));
     }
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), partial));
-    QCOMPARE(runJob(thread), expected);
-    QVERIFY(!QFileInfo(partial).isSymLink());
-    QVERIFY(!QFile::exists(partial));
+    QDirIterator left(vault->getVaultDir(), { QStringLiteral("*.tmp") }, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY(!left.hasNext());
+    QCOMPARE(file->getFullPhysicalFileName(), storage);
     QCOMPARE(readTestFile(target), QByteArray("kept"));
     QCOMPARE(docs->findChild(QStringLiteral("c.bin")), file);
     QCOMPARE(file->getSize(), qint64(old.size()));

@@ -1,4 +1,5 @@
 #include "filecipher.h"
+#include "filesizelimit.h"
 #include "fileutils.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -155,34 +156,43 @@ void TestVYNFile::emptyStorageGetsHeader()
 
 void TestVYNFile::unusableStorageFails_data()
 {
-    QTest::addColumn<bool>("shortFile");
+    QTest::addColumn<QString>("storage");
     QTest::addColumn<QString>("message");
-    QTest::newRow("100 bytes") << true << QStringLiteral("Something wrong here, no valid header found");
-    QTest::newRow("other cipher") << false << QStringLiteral("Error during readFileHeader");
+    QTest::newRow("100 bytes") << "short" << QStringLiteral("Something wrong here, no valid header found");
+    QTest::newRow("other cipher") << "other" << QStringLiteral("Error during readFileHeader");
+    // A lost storage file of a non-empty item never reads as an empty file.
+    QTest::newRow("missing") << "missing" << QStringLiteral("is missing");
 }
 
 void TestVYNFile::unusableStorageFails()
 {
-    QFETCH(bool, shortFile);
+    QFETCH(QString, storage);
     QFETCH(QString, message);
     VYNFile *file = folder->newFile();
-    const QString storage = file->getFullPhysicalFileName();
+    const QString path = file->getFullPhysicalFileName();
     QByteArray bytes;
-    if (shortFile) {
+    if (storage == "short") {
         bytes = randomBytes(100, 1);
-    } else {
+    } else if (storage == "other") {
         const QString source = tmp->path() + QStringLiteral("/other.txt");
         QVERIFY(writeTestFile(source, "secret"));
-        QVERIFY(writeTestFile(storage, QByteArray()));
-        QCOMPARE(encryptFile(source, storage, QStringLiteral("/Docs/file"), CipherAes128, vault->getKey()), 0);
-        bytes = readTestFile(storage);
+        QVERIFY(writeTestFile(path, QByteArray()));
+        QCOMPARE(encryptFile(source, path, QStringLiteral("/Docs/file"), CipherAes128, vault->getKey()), 0);
+        bytes = readTestFile(path);
+    } else {
+        file->setSize(6);
+        file->setPhysicalSize(518);
     }
-    QVERIFY(writeTestFile(storage, bytes));
+    if (!bytes.isEmpty())
+        QVERIFY(writeTestFile(path, bytes));
     LogCapture log;
     QVERIFY(!file->open(QIODevice::ReadWrite));
     QVERIFY(!file->isOpen());
     QCOMPARE(log.count('E', message), 1);
-    QCOMPARE(readTestFile(storage), bytes);
+    if (bytes.isEmpty())
+        QVERIFY(!QFile::exists(path));
+    else
+        QCOMPARE(readTestFile(path), bytes);
 }
 
 void TestVYNFile::partialReadsEqualWholeRead_data()
@@ -316,13 +326,16 @@ void TestVYNFile::encryptFailureKeepsOldContent()
     VYNFile *file = encryptedFile("first version");
     const QString storage = file->getFullPhysicalFileName();
     const QByteArray stored = readTestFile(storage);
-    // The temporary copy cannot be made: the encryption fails and the storage file stays.
-    QVERIFY(QDir().mkpath(storage + QStringLiteral(".tmp/blocker")));
     const QString source = tmp->path() + QStringLiteral("/src/data.bin");
-    QVERIFY(writeTestFile(source, "second version"));
-    QVERIFY_EXCEPTION_THROWN(file->encrypt(source), VYNException);
+    QVERIFY(writeTestFile(source, randomBytes(4000, 3)));
+    {
+        // The new copy cannot be completed: the encryption fails and the storage file stays.
+        FileSizeLimit full(2000);
+        QVERIFY_EXCEPTION_THROWN(file->encrypt(source), VYNException);
+    }
     QCOMPARE(readTestFile(storage), stored);
     QCOMPARE(file->getSize(), qint64(13));
+    QCOMPARE(file->getFullPhysicalFileName(), storage);
 }
 
 void TestVYNFile::decryptReplacesTarget()

@@ -250,7 +250,8 @@ void TestVynFileWatcher::goneItemIsReported()
     watcher->on_fileChanged(path);
     QCOMPARE(reported.size(), 2);
     QVERIFY(reported.first().contains(path));
-    QCOMPARE(QFileInfo::exists(storagePath), unload);
+    // Unsaved, the removal keeps the stored data the index on disk names.
+    QVERIFY(QFileInfo::exists(storagePath));
     QVERIFY(watcher->contains(path));
     watcher->clear();
     QVERIFY(!QFileInfo::exists(path));

@@ -256,9 +256,10 @@ int FuseOperations::rename(const QString &from, const QString &to)
 int FuseOperations::openFile(VYNFile *file, quint64 &handle)
 {
     // Programs that open the same file share its open storage file.
+    // A file whose stored data is missing or damaged is an error, never an empty file.
     if (!file->isOpen() && !file->open(QIODevice::ReadWrite)) {
-        LOG_DEBUG << "file open failed";
-        return -ENOENT;
+        LOG_ERROR << "fuse: cannot open the stored data of" << file->getName();
+        return -EIO;
     }
     file->incrementOpenCount();
     auto *h = new FuseHandle;
@@ -419,13 +420,49 @@ int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
 
 int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
 {
-    return guarded(sync ? "fuse_fsync" : "fuse_flush", -ENOENT, [&] {
-        return withHandleFile(path, handle, false, [&](VYNFile *file) {
-            if (!sync)
-                return 0;
-            return FileUtils::syncFile(file->getFullPhysicalFileName_imp()) ? 0 : -EIO;
+    if (!sync) {
+        return guarded("fuse_flush", -ENOENT,
+            [&] { return withHandleFile(path, handle, false, [](VYNFile *) { return 0; }); });
+    }
+    return guarded("fuse_fsync", -EIO, [&] {
+        bool marked = false;
+        const int synced = withHandleFile(path, handle, false, [&](VYNFile *file) {
+            if (!FileUtils::syncFile(file->getFullPhysicalFileName_imp()))
+                return -EIO;
+            VYNItemContainer *parent = file->getParent();
+            if (file->takeUnsyncedChange()) {
+                // The record must carry what the data now holds.
+                file->setModified(QDateTime::currentDateTime());
+                parent->setSaveNeeded();
+            }
+            marked = parent->isSaveNeeded();
+            return 0;
         });
+        if (synced != 0 || !marked)
+            return synced;
+        // Outside the folder's lock: a save takes the save mutex before any item lock.
+        return saveIndexes();
     });
+}
+
+int FuseOperations::fsyncdir(const QString &path)
+{
+    return guarded("fuse_fsyncdir", -EIO, [&] {
+        VYNItemContainer *folder = vaultPtr->findFolderByPath(path);
+        if (!folder)
+            return -ENOENT;
+        return folder->isSaveNeeded() ? saveIndexes() : 0;
+    });
+}
+
+int FuseOperations::saveIndexes()
+{
+    const int saved = vaultPtr->saveIfNeeded();
+    if (saved != 0) {
+        LOG_ERROR << "fsync: the vault's indexes could not be saved:" << saved;
+        return -EIO;
+    }
+    return 0;
 }
 
 int FuseOperations::statfs(struct statvfs *st)

@@ -50,9 +50,12 @@ public:
     int truncate(const QString &path, qint64 size);
     int ftruncate(const QString &path, qint64 size, quint64 handle);
     int utimens(const QString &path, qint64 modifiedSeconds);
-    // Writes go to the storage file as they come; a sync also forces them to the disk (fsync),
-    // a plain flush (every close) only checks the handle, so closing many files stays cheap.
+    // Writes go to the storage file as they come; a sync also forces them to the disk (fsync)
+    // and answers only once every index naming the file's state is saved. A plain flush (every
+    // close) only checks the handle, so closing many files stays cheap.
     int flush(const QString &path, quint64 handle, bool sync);
+    // Saves the indexes when the folder or anything below it changed.
+    int fsyncdir(const QString &path);
     int statfs(struct statvfs *st);
 
     // "/" for "/a.txt", "/Letters" for "/Letters/a.txt".
@@ -70,6 +73,7 @@ private:
     int withHandleFile(
         const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action);
     int openFile(VYNFile *file, quint64 &handle);
+    int saveIndexes();
 
     VYNVault *vaultPtr;
     // Times set while a file is open: closing a written file stamps it with the current time,
