@@ -8,9 +8,10 @@ work=${2:-$build/fuse-compare}
 helper=$build/bench/kw_fusemount
 [ -x "$helper" ] || { echo "missing $helper" >&2; exit 1; }
 [ -r /dev/fuse ] && [ -w /dev/fuse ] || { echo "skipped: /dev/fuse cannot be used here"; exit 0; }
-if ! command -v gocryptfs >/dev/null; then
-    if [ "$(id -u)" = 0 ]; then apt-get install -y -q gocryptfs >/dev/null; else sudo apt-get install -y -q gocryptfs >/dev/null; fi
-fi
+for tool in gocryptfs sqlite3; do
+    command -v "$tool" >/dev/null && continue
+    if [ "$(id -u)" = 0 ]; then apt-get install -y -q "$tool" >/dev/null; else sudo apt-get install -y -q "$tool" >/dev/null; fi
+done
 
 rm -rf "$work"
 mkdir -p "$work/home" "$work/gocrypt.cipher" "$work/gocrypt.plain" "$work/src"
@@ -59,7 +60,31 @@ workload() {
     drop_caches
     echo "cat-all $(timed sh -c "cd '$m' && find . -type f -print0 | xargs -0 cat")"
     echo "rm-rf $(timed rm -rf "$m/include")"
+    # fsync-heavy: a database committing row by row, and small files each fsynced into a folder
+    # that already holds 5,000 files.
+    echo "sqlite $(timed sqlite3 "$m/db.sqlite" <"$work/src/inserts.sql")"
+    python3 "$work/src/files.py" "$m/many" 5000 0 >/dev/null
+    echo "fsync-1k $(timed python3 "$work/src/files.py" "$m/many" 1000 1)"
+    rm -rf "$m/many" "$m/db.sqlite"
 }
+
+{
+    echo "PRAGMA synchronous=FULL;"
+    echo "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT);"
+    for i in $(seq 2000); do echo "INSERT INTO t (v) VALUES ('row $i of the fsync benchmark');"; done
+} >"$work/src/inserts.sql"
+cat >"$work/src/files.py" <<'PY'
+import os, sys
+folder, count, sync = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "1"
+os.makedirs(folder, exist_ok=True)
+prefix = "s" if sync else "p"
+for i in range(count):
+    fd = os.open(os.path.join(folder, "%s%05d.txt" % (prefix, i)), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+    os.write(fd, b"small file %d\n" % i)
+    if sync:
+        os.fsync(fd)
+    os.close(fd)
+PY
 
 workload "$keepwell" >"$work/kw.times"
 workload "$work/gocrypt.plain" >"$work/gc.times"

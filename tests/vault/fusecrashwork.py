@@ -1,0 +1,73 @@
+# What programs do on a mounted vault before it dies: run by the FUSE crash test.
+# Arguments: mount folder, source folder, phase ("before" or "after"), mode after the
+# promises ("stop", "write", "churn"). Prints "synced" once every promise was answered.
+import os
+import sys
+
+mount, source, phase, mode = sys.argv[1:5]
+
+
+def src(name):
+    with open(os.path.join(source, name), "rb") as f:
+        return f.read()
+
+
+def write(path, data, sync):
+    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+    try:
+        os.write(fd, data)
+        if sync:
+            os.fsync(fd)
+    finally:
+        os.close(fd)
+
+
+def sync_dir(path):
+    fd = os.open(path, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        os.fsync(fd)
+    finally:
+        os.close(fd)
+
+
+old = os.path.join(mount, "old")
+new = os.path.join(mount, "new")
+if phase == "before":
+    os.mkdir(old)
+    for name in ("keep.bin", "doc1.txt", "doc2.txt", "gone.txt"):
+        write(os.path.join(old, name), src("old-" + name), True)
+    sync_dir(old)
+    sync_dir(mount)
+else:
+    # An editor's save: a new file, fsync, rename over the document, fsync of the folder.
+    write(os.path.join(old, "doc1.txt.new"), src("new-doc1.txt"), True)
+    os.rename(os.path.join(old, "doc1.txt.new"), os.path.join(old, "doc1.txt"))
+    sync_dir(old)
+    # The same without any sync, and a removal nothing saved yet.
+    write(os.path.join(old, "doc2.txt~"), src("new-doc2.txt"), False)
+    os.rename(os.path.join(old, "doc2.txt~"), os.path.join(old, "doc2.txt"))
+    os.remove(os.path.join(old, "gone.txt"))
+    os.mkdir(new)
+    for i in range(5):
+        write(os.path.join(new, "f%d.bin" % i), src("f%d.bin" % i), True)
+    sync_dir(new)
+    for i in range(3):
+        write(os.path.join(mount, "u%d.bin" % i), src("u%d.bin" % i), False)
+print("synced", flush=True)
+
+# The mount dies under what follows: its errors are expected.
+try:
+    if mode == "write":
+        data = src("big.bin")
+        fd = os.open(os.path.join(mount, "big.bin"), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+        for at in range(0, len(data), 65536):
+            os.write(fd, data[at:at + 65536])
+        os.close(fd)
+    elif mode == "churn":
+        # Changes that keep the autosave busy until the kill.
+        for i in range(100000):
+            write(os.path.join(mount, "c%d.bin" % (i % 7)), src("u0.bin")[: 100 + i % 900], False)
+            if i % 3 == 0:
+                os.rename(os.path.join(mount, "c%d.bin" % (i % 7)), os.path.join(mount, "r%d.bin" % (i % 5)))
+except OSError:
+    pass

@@ -1,0 +1,261 @@
+#include "testutil.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vynfile.h"
+#include "vynvault.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace {
+
+bool isFuseMount(const QString &path)
+{
+    struct statfs st;
+    return ::statfs(path.toUtf8().constData(), &st) == 0 && st.f_type == 0x65735546;
+}
+
+QString python()
+{
+    return QFileInfo::exists("/usr/bin/python3") ? QString("/usr/bin/python3") : QString("python3");
+}
+
+// A file's content read back through the item, or a marker that cannot be a content.
+QByteArray contentOf(VYNVault *vault, const QString &path, const QString &scratch)
+{
+    auto *file = qobject_cast<VYNFile *>(vault->findItem(path));
+    if (!file)
+        return QByteArray();
+    const QString target = scratch + "/out.bin";
+    QFile::remove(target);
+    try {
+        file->decrypt(target);
+    } catch (const std::exception &e) {
+        return QByteArray("<error ") + e.what() + ">";
+    }
+    return readTestFile(target);
+}
+
+void collectNames(VYNItemContainer *folder, const QString &path, QStringList &out)
+{
+    for (int i = 0; i < folder->childCount(); ++i) {
+        VYNItem *child = folder->childAt(i);
+        out << path + "/" + child->getName();
+        if (auto *sub = qobject_cast<VYNItemContainer *>(child))
+            collectNames(sub, path + "/" + child->getName(), out);
+    }
+}
+
+}
+
+// A vault served by a child process through its mount, written by ordinary programs, and the
+// child killed: what an fsync answered, and what was there before, is there after a load.
+class TestFuseCrash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void killedMountKeepsWhatWasPromised_data();
+    void killedMountKeepsWhatWasPromised();
+
+private:
+    bool startHelper(const QString &how, int autosaveMs);
+    void killHelper();
+    bool runWork(const QString &phase, const QString &mode, int killAfterMs);
+    void checkVault(bool afterWork);
+
+    QTemporaryDir tmp;
+    QString home;
+    QString source;
+    QString fuseReason;
+    VYNKey key = VYNKey::fromHex(QString(256, 'b'));
+    QString dir;
+    QString name;
+    QString point;
+    QProcess helper;
+    QHash<QString, QByteArray> files;
+};
+
+void TestFuseCrash::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    home = tmp.path() + "/home";
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", home.toUtf8());
+    const int fd = ::open("/dev/fuse", O_RDWR);
+    if (fd < 0)
+        fuseReason = QString("/dev/fuse cannot be opened: ") + strerror(errno);
+    else
+        ::close(fd);
+    source = tmp.path() + "/source";
+    const QList<QPair<QString, int>> sizes { { "old-keep.bin", 100000 }, { "old-doc1.txt", 3000 },
+        { "old-doc2.txt", 4000 }, { "old-gone.txt", 5000 }, { "new-doc1.txt", 3500 }, { "new-doc2.txt", 4500 },
+        { "f0.bin", 1 }, { "f1.bin", 700 }, { "f2.bin", 65536 }, { "f3.bin", 200001 }, { "f4.bin", 12 },
+        { "u0.bin", 1000 }, { "u1.bin", 70000 }, { "u2.bin", 300 }, { "big.bin", 8 << 20 } };
+    quint32 seed = 1;
+    for (const auto &entry : sizes) {
+        files.insert(entry.first, randomBytes(entry.second, seed++));
+        QVERIFY(writeTestFile(source + "/" + entry.first, files.value(entry.first)));
+    }
+}
+
+void TestFuseCrash::cleanup()
+{
+    killHelper();
+}
+
+bool TestFuseCrash::startHelper(const QString &how, int autosaveMs)
+{
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(FUSE_CRASH_HELPER, { dir, name, how, QString::number(autosaveMs) });
+    if (!helper.waitForStarted(5000))
+        return false;
+    helper.write((key.toHex() + "\n").toLatin1());
+    // Log lines may come first.
+    QElapsedTimer clock;
+    clock.start();
+    while (helper.state() == QProcess::Running && clock.elapsed() < 20000) {
+        if (!helper.canReadLine()) {
+            helper.waitForReadyRead(100);
+            continue;
+        }
+        const QString line = QString::fromLocal8Bit(helper.readLine()).trimmed();
+        if (line.startsWith("mounted ")) {
+            point = line.mid(8);
+            QElapsedTimer up;
+            up.start();
+            while (!isFuseMount(point) && up.elapsed() < 5000)
+                QTest::qSleep(20);
+            return isFuseMount(point);
+        }
+    }
+    return false;
+}
+
+// SIGKILL, then what a restart does first: the dead mount is detached.
+void TestFuseCrash::killHelper()
+{
+    if (helper.state() != QProcess::NotRunning) {
+        ::kill(pid_t(helper.processId()), SIGKILL);
+        helper.waitForFinished(5000);
+    }
+    if (point.isEmpty())
+        return;
+    if (::umount2(point.toUtf8().constData(), MNT_DETACH) != 0 && isFuseMount(point))
+        QProcess::execute("fusermount", { "-uz", point });
+}
+
+// Runs the work script; the helper is killed once it has said "synced" and killAfterMs passed.
+bool TestFuseCrash::runWork(const QString &phase, const QString &mode, int killAfterMs)
+{
+    QProcess work;
+    work.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    work.start(python(), { QFINDTESTDATA("fusecrashwork.py"), point, source, phase, mode });
+    if (!work.waitForStarted(5000))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!work.canReadLine() && work.state() != QProcess::NotRunning && clock.elapsed() < 60000)
+        work.waitForReadyRead(50);
+    const bool synced = work.readLine().trimmed() == "synced";
+    if (synced && killAfterMs > 0)
+        QTest::qSleep(killAfterMs);
+    killHelper();
+    work.kill();
+    work.waitForFinished(5000);
+    return synced;
+}
+
+void TestFuseCrash::checkVault(bool afterWork)
+{
+    VaultServices::setMountType(0);
+    VaultSetup setup(dir, key, name);
+    VYNVault *vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 0);
+    const QString scratch = tmp.path() + "/scratch";
+    QVERIFY(QDir().mkpath(scratch));
+    QCOMPARE(contentOf(vault, "/old/keep.bin", scratch), files.value("old-keep.bin"));
+    if (!afterWork) {
+        for (const QString &doc : { "doc1.txt", "doc2.txt", "gone.txt" })
+            QCOMPARE(contentOf(vault, "/old/" + doc, scratch), files.value("old-" + doc));
+        return;
+    }
+    // Saved by its folder's fsync after the rename.
+    QCOMPARE(contentOf(vault, "/old/doc1.txt", scratch), files.value("new-doc1.txt"));
+    // Unsaved changes: the old document whole, or the new one whole.
+    const QByteArray doc2 = contentOf(vault, "/old/doc2.txt", scratch);
+    QVERIFY2(doc2 == files.value("old-doc2.txt") || doc2 == files.value("new-doc2.txt"), doc2.left(40).constData());
+    const QByteArray gone = contentOf(vault, "/old/gone.txt", scratch);
+    QVERIFY(!vault->findItem("/old/gone.txt") || gone == files.value("old-gone.txt"));
+    for (int i = 0; i < 5; ++i) {
+        const QString f = QString("f%1.bin").arg(i);
+        QCOMPARE(contentOf(vault, "/new/" + f, scratch), files.value(f));
+    }
+    // Never fsynced: absent, whole or cut short, never other bytes.
+    QStringList names;
+    collectNames(vault, QString(), names);
+    for (const QString &path : qAsConst(names)) {
+        QVERIFY2(!path.endsWith(".tmp"), qPrintable(path));
+        const QString base = path.mid(path.lastIndexOf('/') + 1);
+        QString from;
+        if (base.startsWith('u') || base == "big.bin")
+            from = base;
+        else if (path.count('/') == 1 && (base.startsWith('c') || base.startsWith('r')))
+            from = "u0.bin";
+        if (from.isEmpty())
+            continue;
+        const QByteArray content = contentOf(vault, path, scratch);
+        QVERIFY2(files.value(from).startsWith(content), qPrintable(path));
+    }
+}
+
+void TestFuseCrash::killedMountKeepsWhatWasPromised_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("autosaveMs");
+    QTest::addColumn<int>("killAfterMs");
+    QTest::newRow("right after the fsyncs") << "stop" << 0 << 0;
+    QTest::newRow("during a later write") << "write" << 0 << 150;
+    QTest::newRow("during index saves") << "churn" << 20 << 300;
+    QTest::newRow("during index saves, later") << "churn" << 20 << 900;
+}
+
+void TestFuseCrash::killedMountKeepsWhatWasPromised()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, autosaveMs);
+    QFETCH(int, killAfterMs);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    static int serial = 0;
+    ++serial;
+    dir = tmp.path() + QString("/vaults/%1").arg(serial);
+    name = QString("Crash %1").arg(serial);
+
+    // The documents a user had: written and fsynced, then the program killed.
+    if (!startHelper("create", 0))
+        QSKIP("the mount did not come up in this environment");
+    QVERIFY(runWork("before", "stop", 0));
+    checkVault(false);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(startHelper("open", autosaveMs));
+    QVERIFY(runWork("after", mode, killAfterMs));
+    checkVault(true);
+}
+
+QTEST_GUILESS_MAIN(TestFuseCrash)
+#include "tst_fusecrash.moc"
