@@ -188,7 +188,7 @@ void TestFuseCrash::checkVault(bool afterWork)
     QVERIFY(QDir().mkpath(scratch));
     QCOMPARE(contentOf(vault, "/old/keep.bin", scratch), files.value("old-keep.bin"));
     if (!afterWork) {
-        for (const QString &doc : { "doc1.txt", "doc2.txt", "gone.txt" })
+        for (const QString &doc : QStringList { "doc1.txt", "doc2.txt", "gone.txt" })
             QCOMPARE(contentOf(vault, "/old/" + doc, scratch), files.value("old-" + doc));
         return;
     }
