@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -16,7 +17,47 @@
 
 namespace {
 
-QString g_tempPath;
+QMutex g_tempMutex; // guards the two below
+QString g_tempPath; // as set; empty: the default
+QString g_tempRoot; // the private folder in use, once found
+
+// A real folder (not a link) of this user that no one else may enter.
+bool isPrivateFolder(const QByteArray &path)
+{
+    struct stat info;
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 0777) == 0700;
+}
+
+// Makes the folder when nothing is there; true when it is private afterwards. Whatever else
+// stands there (a planted link, another user's folder, one open to others) is left alone.
+bool makePrivateFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        const int err = errno;
+        LOG_ERROR << "cannot create folder" << path << std::strerror(err);
+        return false;
+    }
+    if (isPrivateFolder(name))
+        return true;
+    LOG_WARNING << "not a private folder of this user, not used" << path;
+    return false;
+}
+
+// Temporary files hold plain copies of vault files, so they go where no one else can look or
+// plant a link: the folder asked for, else a per-user name beside it.
+QString makeTempRoot(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (makePrivateFolder(path))
+        return path;
+    const QString perUser = path + QLatin1Char('-') + QString::number(::geteuid());
+    if (makePrivateFolder(perUser))
+        return perUser;
+    LOG_ERROR << "no private temporary folder" << path;
+    return QString();
+}
 
 bool fsyncPath(const QByteArray &path, int flags)
 {
@@ -98,28 +139,67 @@ bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes)
 
 QString FileUtils::tempPath()
 {
-    if (g_tempPath.isEmpty())
-        g_tempPath = QDir::tempPath();
-    return g_tempPath;
+    QMutexLocker locker(&g_tempMutex);
+    // The folder in use stays in use (it is made again when it was removed once empty).
+    if (!g_tempRoot.isEmpty() && makePrivateFolder(g_tempRoot))
+        return g_tempRoot;
+    g_tempRoot = makeTempRoot(g_tempPath.isEmpty() ? QDir::tempPath() + QStringLiteral("/VYN Keepwell") : g_tempPath);
+    return g_tempRoot;
 }
 
 bool FileUtils::setTempPath(const QString &path)
 {
-    g_tempPath = path;
-    QDir().mkpath(path);
-    return QFileInfo(path).isDir();
+    {
+        QMutexLocker locker(&g_tempMutex);
+        g_tempPath = path;
+        g_tempRoot.clear();
+    }
+    return !tempPath().isEmpty();
 }
 
 QString FileUtils::newTempFolder()
 {
-    const QString path = tempPath() + QLatin1Char('/') + bracedUuid();
-    QDir().mkpath(path);
+    const QString root = tempPath();
+    if (root.isEmpty())
+        return QString();
+    const QString path = root + QLatin1Char('/') + bracedUuid();
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0) {
+        const int err = errno;
+        LOG_ERROR << "cannot create folder" << path << std::strerror(err);
+        return QString();
+    }
     return path;
 }
 
 QString FileUtils::newTempFileName()
 {
-    return tempPath() + QLatin1Char('/') + bracedUuid() + QStringLiteral(".tmp");
+    const QString root = tempPath();
+    return root.isEmpty() ? QString() : root + QLatin1Char('/') + bracedUuid() + QStringLiteral(".tmp");
+}
+
+bool FileUtils::makePrivatePath(const QString &root, const QString &path)
+{
+    if (path != root && !path.startsWith(root + QLatin1Char('/')))
+        return false;
+    QDir().mkpath(QFileInfo(root).absolutePath());
+    if (!makePrivateFolder(root))
+        return false;
+    // Below a private root only this user can have put anything; a folder an older run left
+    // open is closed, a link is not followed.
+    QString level = root;
+    const QStringList parts = path.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        level += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(level);
+        struct stat info;
+        if (::mkdir(name.constData(), 0700) != 0
+            && (errno != EEXIST || ::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+                || info.st_uid != ::geteuid() || ::chmod(name.constData(), 0700) != 0)) {
+            LOG_ERROR << "cannot create a private folder" << level;
+            return false;
+        }
+    }
+    return true;
 }
 
 int FileUtils::setFileTimes(const QString &path, const QDateTime &time, int correctionSeconds)

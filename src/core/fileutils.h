@@ -26,10 +26,19 @@ public:
     // Flushes a file's data to the disk; false when it cannot be opened or synced.
     static bool syncFile(const QString &path);
 
+    // The folder for temporary files, private to this user: a real folder (never a link) that
+    // the user owns and no one else may enter, made with mode 0700 when missing. When the path
+    // set (by default "VYN Keepwell" in the system's temporary folder) is anything else,
+    // "<path>-<uid>" is used under the same rule; empty when neither can be had.
     static QString tempPath();
+    // False when no private folder can be had for the path.
     static bool setTempPath(const QString &path);
+    // A new folder (mode 0700) below tempPath(); empty when it cannot be made.
     static QString newTempFolder();
     static QString newTempFileName();
+    // Makes root private as tempPath() does and every missing folder from it down to path with
+    // mode 0700; false when path is not below root or a folder cannot be had.
+    static bool makePrivatePath(const QString &root, const QString &path);
 
     static int setFileTimes(const QString &path, const QDateTime &time, int correctionSeconds);
     static int setModificationTime(const QString &path, const QDateTime &time);

@@ -12,7 +12,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +100,24 @@ quint32 headerTime(const QDateTime &time)
         return 0xFFFFFFFFu;
     const qint64 seconds = time.toSecsSinceEpoch();
     return seconds < 0 || seconds >= qint64(0xFFFFFFFFu) ? 0xFFFFFFFFu : quint32(seconds);
+}
+
+enum HeaderCheck { HeaderFits, HeaderVersionUnknown, HeaderCipherOther };
+
+// Whether a read header is of version 1 and stored under cipherId; logs why not.
+HeaderCheck checkHeader(const QByteArray &header, int cipherId, const char *caller)
+{
+    const int version = uchar(header.at(8));
+    if (version != 1) {
+        LOG_ERROR << "unknown version field during" << caller << version;
+        return HeaderVersionUnknown;
+    }
+    const int stored = uchar(header.at(9));
+    if (stored != int(uchar(cipherId)) || (cipherId != CipherNone && !isKnownCipherId(cipherId))) {
+        LOG_ERROR << "invalid cipher during" << caller << stored;
+        return HeaderCipherOther;
+    }
+    return HeaderFits;
 }
 
 // Decrypts the time and name of a read header; 1 when the stored name length cannot be right.
@@ -443,15 +463,13 @@ int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, 
         return 1;
     }
     std::memcpy(iv, header.constData(), 8);
-    const int version = uchar(header.at(8));
-    if (version != 1) {
-        LOG_ERROR << "unknown version field during readFileHeader" << version;
+    switch (checkHeader(header, cipherId, "readFileHeader")) {
+    case HeaderVersionUnknown:
         return 3;
-    }
-    const int stored = uchar(header.at(9));
-    if (stored != int(uchar(cipherId)) || (cipherId != CipherNone && !isKnownCipherId(cipherId))) {
-        LOG_ERROR << "invalid cipher during readFileHeader" << stored;
+    case HeaderCipherOther:
         return 2;
+    case HeaderFits:
+        break;
     }
     if (decodeHeaderFields(header, cipherId, key, time, name) != 0)
         return 1;
@@ -484,6 +502,47 @@ int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cip
         return 2;
     }
     return decodeHeaderFields(header, stored, key, time, name);
+}
+
+int updateFileHeader(const QString &path, const QString &name, int cipherId, const VYNKey &key)
+{
+    // ExistingOnly: a missing file is not created just to be found too small.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        LOG_ERROR << "updateFileHeader failed while opening" << path << file.errorString();
+        return 2;
+    }
+    const QByteArray header = file.read(FileHeaderSize);
+    if (header.size() < FileHeaderSize) {
+        LOG_ERROR << "updateFileHeader failed because file too small" << path;
+        return 1;
+    }
+    // A name written under another layout or key stream would damage the header.
+    switch (checkHeader(header, cipherId, "updateFileHeader")) {
+    case HeaderVersionUnknown:
+        return 3;
+    case HeaderCipherOther:
+        return 4;
+    case HeaderFits:
+        break;
+    }
+    // Length and the whole name room: no byte of a longer old name stays behind the new one.
+    const QByteArray nameBytes = headerName(name);
+    QByteArray field(2 + FileHeaderNameRoom, 0);
+    qToLittleEndian<quint16>(quint16(nameBytes.size()), field.data());
+    std::memcpy(field.data() + 2, nameBytes.constData(), size_t(nameBytes.size()));
+    if (encryptBuffer(field.data() + 2, nameBytes.size(), 16, header.constData(), cipherId, key) != 0)
+        return 4;
+    if (!file.seek(14) || file.write(field) != field.size()) {
+        LOG_ERROR << "updateFileHeader failed while writing" << path << file.errorString();
+        return 14;
+    }
+    if (::fsync(file.handle()) != 0) {
+        const int err = errno;
+        LOG_ERROR << "updateFileHeader failed while syncing" << path << std::strerror(err);
+        return 14;
+    }
+    return 0;
 }
 
 int readHeaderIV(QIODevice *device, char *iv)

@@ -99,6 +99,10 @@ int writeFileHeader(QIODevice *device, const char *iv, const QDateTime &time, co
                     const VYNKey &key);
 int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
 int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cipherId, const VYNKey &key);
+// Replaces the in-vault name of a stored file's header in place and syncs the file. 0 done,
+// 1 shorter than a header, 2 not opened, 3 no header of this version, 4 stored under another
+// cipher id, 14 not written or not synced. The key cannot be checked: this header has no check word.
+int updateFileHeader(const QString &path, const QString &name, int cipherId, const VYNKey &key);
 int readHeaderIV(QIODevice *device, char *iv);
 int generateIV(QByteArray *iv);
 

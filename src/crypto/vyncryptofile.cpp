@@ -1,5 +1,6 @@
 #include "vyncryptofile.h"
 
+#include "fileutils.h"
 #include "vynlogging.h"
 
 #include <QDateTime>
@@ -201,4 +202,57 @@ qint64 VYNCryptoFile::writeDataE(char *buffer, qint64 length, int pad)
     encrypting = wasEncrypting;
     LOG_DEBUG << "\nVYNCryptoFile::writeDataE: " << written << "bytes written, " << QDateTime::currentDateTime();
     return written;
+}
+
+int VYNCryptoFile::reKey(const QString &path, const VYNKey &oldKey, const VYNKey &newKey)
+{
+    VYNCryptoFile in(path);
+    int cipherId = 0;
+    int callerSize = 0;
+    QString noHeader;
+    const int opened = in.open(QIODevice::ReadOnly, &cipherId, oldKey, &callerSize, &noHeader);
+    if (opened != 0) {
+        if (opened == 1)
+            LOG_ERROR << "cannot open file" << path << in.errorString();
+        return opened;
+    }
+    if (!newKey.isValid()) {
+        LOG_ERROR << "reKey: damaged new key";
+        return 6;
+    }
+    VYNCryptoFile out(path + QStringLiteral(".tmp"));
+    const int created
+        = out.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, newKey, callerSize, QString());
+    if (created != 0) {
+        LOG_ERROR << "cannot open file" << out.fileName() << out.errorString();
+        const bool made = out.exists();
+        out.remove();
+        return made || created == 6 ? 6 : 5;
+    }
+    out.setPermissions(in.permissions());
+    QByteArray buffer(int(writeChunk), Qt::Uninitialized);
+    int result = 0;
+    for (;;) {
+        const qint64 count = in.read(buffer.data(), writeChunk);
+        if (count < 0) {
+            LOG_ERROR << "reKey: cannot read" << path << in.errorString();
+            result = 15;
+            break;
+        }
+        if (count == 0)
+            break;
+        if (out.write(buffer.constData(), count) != count) {
+            LOG_ERROR << "reKey: cannot write" << out.fileName() << out.errorString();
+            result = 14;
+            break;
+        }
+    }
+    OPENSSL_cleanse(buffer.data(), size_t(buffer.size()));
+    in.close();
+    out.close();
+    if (result == 0 && (out.error() != QFileDevice::NoError || !FileUtils::moveReplace(out.fileName(), path)))
+        result = 14;
+    if (result != 0)
+        out.remove();
+    return result;
 }

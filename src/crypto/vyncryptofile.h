@@ -24,6 +24,14 @@ public:
     // Writes `length` bytes that follow `pad` bytes of room in buffer, encrypting in place.
     qint64 writeDataE(char *buffer, qint64 length, int pad);
 
+    // Re-encrypts a file without file header from oldKey to newKey, keeping its cipher id and
+    // caller value, through "<path>.tmp" moved over it when complete: on any failure the file
+    // stays as it was. 0 done, 1 not opened, 2 crypto header or key check cut short, 3 not a
+    // file of this kind, 4 not under oldKey, 5 the new file cannot be created, 6 its header
+    // cannot be written, 14 the payload cannot be written or the new file not put in place,
+    // 15 the payload cannot be read.
+    static int reKey(const QString &path, const VYNKey &oldKey, const VYNKey &newKey);
+
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *data, qint64 size) override;

@@ -151,13 +151,11 @@ void VYNCryptoThread::encryptIntoVault()
     }
     VYNItemTryLocker folderLock(folder, true);
     VYNItem *existing = folder->findChild(name);
-    qint64 oldSize = 0;
     if (existing) {
         if (!overwrite) {
             result = FileExists;
             return;
         }
-        oldSize = existing->getSize();
         replacing = true;
     }
     VYNVault *vault = nullptr;
@@ -172,7 +170,8 @@ void VYNCryptoThread::encryptIntoVault()
         result = EncryptFailed;
         return;
     }
-    if (fileSize > oldSize && quint64(fileSize - oldSize) > freeBytes) {
+    // A replaced file goes only once its whole new copy sits beside it.
+    if (quint64(qMax<qint64>(0, fileSize)) + FileHeaderSize > freeBytes) {
         result = DiskFull;
         return;
     }

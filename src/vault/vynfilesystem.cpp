@@ -508,8 +508,10 @@ bool writeStorageFor(
         LOG_ERROR << "cannot copy" << source << "to" << target;
         return false;
     }
-    FileUtils::mkpath(FileUtils::tempPath());
-    QTemporaryDir plainDir(FileUtils::tempPath() + QStringLiteral("/transfer-XXXXXX"));
+    const QString tempRoot = FileUtils::tempPath();
+    if (tempRoot.isEmpty())
+        return false;
+    QTemporaryDir plainDir(tempRoot + QStringLiteral("/transfer-XXXXXX"));
     if (!plainDir.isValid()) {
         LOG_ERROR << "no temporary folder to re-encrypt" << source << plainDir.errorString();
         return false;

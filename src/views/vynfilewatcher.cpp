@@ -13,9 +13,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
 
 namespace {
 // Whole seconds since 1970, unsigned 32-bit: the resolution at which a copy counts as changed.
@@ -28,23 +25,6 @@ void showError(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("FileWatcher error"), text, QMessageBox::Ok);
     box.exec();
-}
-
-// Creates every missing folder of path with mode 0700, so no other user can read the copies.
-bool makePrivatePath(const QString &path)
-{
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString level;
-    for (const QString &part : parts) {
-        level += QLatin1Char('/') + part;
-        if (QFileInfo(level).isDir())
-            continue;
-        if (::mkdir(QFile::encodeName(level).constData(), 0700) != 0 && errno != EEXIST) {
-            LOG_ERROR << "cannot create folder" << level << std::strerror(errno);
-            return false;
-        }
-    }
-    return QFileInfo(path).isDir();
 }
 }
 
@@ -139,10 +119,8 @@ QString VYNFileWatcher::prepareCopyPath(VYNItem *item)
         LOG_ERROR << "refusing copy path" << path;
         return QString();
     }
-    if (!makePrivatePath(path.left(path.lastIndexOf(QLatin1Char('/')))))
+    if (!FileUtils::makePrivatePath(tempFolder, path.left(path.lastIndexOf(QLatin1Char('/')))))
         return QString();
-    // A vault folder left by an older run may be open to others.
-    QFile::setPermissions(vaultFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestFileUtils : public QObject
@@ -23,6 +24,9 @@ private slots:
     void fileTimes_data();
     void fileTimes();
     void tempFolders();
+    void tempRootIsPrivate_data();
+    void tempRootIsPrivate();
+    void privatePathBelowRoot();
     void wipeFilePattern();
     void removeDirTree();
     void removeDirKeepsLinks();
@@ -179,8 +183,107 @@ void TestFileUtils::tempFolders()
     QVERIFY(file.endsWith(QStringLiteral("}.tmp")));
     QVERIFY(!QFile::exists(file));
 
+    // Removed once empty (as the file watcher does), it is made again.
+    QVERIFY(QDir(folder).removeRecursively() && QDir().rmdir(base));
+    QCOMPARE(FileUtils::tempPath(), base);
+    QVERIFY(QFileInfo(base).isDir());
+
     QVERIFY(writeTestFile(path(QStringLiteral("plain")), "p"));
     QVERIFY(!FileUtils::setTempPath(path(QStringLiteral("plain/below"))));
+    QVERIFY(FileUtils::tempPath().isEmpty());
+    QVERIFY(FileUtils::newTempFolder().isEmpty());
+    QVERIFY(FileUtils::newTempFileName().isEmpty());
+
+    // Not the shared system folder itself: a folder of the program's own in it.
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir->path()));
+    QVERIFY(FileUtils::setTempPath(QString()));
+    QCOMPARE(FileUtils::tempPath(), base);
+    qputenv("TMPDIR", oldTmp);
+}
+
+void TestFileUtils::tempRootIsPrivate_data()
+{
+    QTest::addColumn<QString>("atRoot"); // what stands at the path set: "nothing", "private", "link", "open", "foreign"
+    QTest::addColumn<bool>("linkAtPerUserName");
+    QTest::addColumn<bool>("perUserUsed"); // else the path set
+    QTest::newRow("nothing") << "nothing" << false << false;
+    QTest::newRow("own private folder") << "private" << false << false;
+    QTest::newRow("link to a private folder") << "link" << false << true;
+    QTest::newRow("folder open to others") << "open" << false << true;
+    QTest::newRow("another user's folder") << "foreign" << false << true;
+    QTest::newRow("links at both names") << "link" << true << false;
+}
+
+// Plain copies of vault files go below the temporary root: nothing planted there by another
+// user is ever written through.
+void TestFileUtils::tempRootIsPrivate()
+{
+    QFETCH(QString, atRoot);
+    QFETCH(bool, linkAtPerUserName);
+    QFETCH(bool, perUserUsed);
+    const QString root = path(QStringLiteral("VYN Keepwell"));
+    const QString perUser = root + QLatin1Char('-') + QString::number(::geteuid());
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::setPermissions(elsewhere, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    if (atRoot == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, root));
+    } else if (atRoot != QLatin1String("nothing")) {
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(::chmod(QFile::encodeName(root).constData(), atRoot == QLatin1String("open") ? 0755 : 0700) == 0);
+        if (atRoot == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a folder to another user");
+            QVERIFY(::chown(QFile::encodeName(root).constData(), 12345, 12345) == 0);
+        }
+    }
+    if (linkAtPerUserName)
+        QVERIFY(QFile::link(elsewhere, perUser));
+
+    const bool usable = !linkAtPerUserName;
+    QCOMPARE(FileUtils::setTempPath(root), usable);
+    const QString expected = !usable ? QString() : perUserUsed ? perUser : root;
+    QCOMPARE(FileUtils::tempPath(), expected);
+    const QString folder = FileUtils::newTempFolder();
+    QCOMPARE(folder.isEmpty(), !usable);
+    if (usable) {
+        QCOMPARE(FileUtils::absolutePath(folder), expected);
+        for (const QString &made : { expected, folder }) {
+            struct stat info;
+            QVERIFY(::lstat(QFile::encodeName(made).constData(), &info) == 0);
+            QVERIFY(S_ISDIR(info.st_mode));
+            QCOMPARE(int(info.st_mode & 0777), 0700);
+            QCOMPARE(info.st_uid, ::geteuid());
+        }
+    }
+    QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+void TestFileUtils::privatePathBelowRoot()
+{
+    const QString root = path(QStringLiteral("temp"));
+    const QString deep = root + QStringLiteral("/{vault}/Work/sub");
+    QVERIFY(FileUtils::makePrivatePath(root, deep));
+    for (QString folder = deep; folder.size() >= root.size(); folder = FileUtils::absolutePath(folder)) {
+        struct stat info;
+        QVERIFY(::lstat(QFile::encodeName(folder).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 0777), 0700);
+    }
+    // A folder left open by an older run is closed.
+    QVERIFY(::chmod(QFile::encodeName(root + QStringLiteral("/{vault}")).constData(), 0755) == 0);
+    QVERIFY(FileUtils::makePrivatePath(root, deep));
+    QCOMPARE(QFileInfo(root + QStringLiteral("/{vault}")).permissions() & QFileDevice::ReadOther,
+        QFileDevice::Permissions());
+
+    // A link below the root is not followed, nor is a path outside it made.
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, root + QStringLiteral("/linked")));
+    QVERIFY(!FileUtils::makePrivatePath(root, root + QStringLiteral("/linked/below")));
+    QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/below")));
+    QVERIFY(!FileUtils::makePrivatePath(root, path(QStringLiteral("tempx/a"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("tempx"))));
 }
 
 void TestFileUtils::wipeFilePattern()

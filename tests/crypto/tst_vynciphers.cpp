@@ -88,6 +88,8 @@ private slots:
     void headerReadFailures();
     void headerReadByPath();
     void headerShortWrite();
+    void headerUpdate_data();
+    void headerUpdate();
     void ivFunctions();
     void textCipher();
 };
@@ -610,6 +612,83 @@ void TestVynCiphers::headerShortWrite()
     buffer.open(QIODevice::ReadWrite);
     QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime(), QStringLiteral("a"), 6, key), 14);
     QCOMPARE(buffer.size(), qint64(0));
+}
+
+void TestVynCiphers::headerUpdate_data()
+{
+    QTest::addColumn<int>("writtenId");
+    QTest::addColumn<int>("patchOffset");
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<int>("size"); // -1 as written, -2 no file
+    QTest::addColumn<int>("cipherId");
+    QTest::addColumn<bool>("otherKey");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("id 1") << 1 << 0 << QByteArray() << -1 << 1 << false << 0 << QString();
+    QTest::newRow("id 3") << 3 << 0 << QByteArray() << -1 << 3 << false << 0 << QString();
+    QTest::newRow("short file") << 3 << 0 << QByteArray() << 511 << 3 << false << 1
+                                << "updateFileHeader failed because file too small";
+    QTest::newRow("no file") << 3 << 0 << QByteArray() << -2 << 3 << false << 2
+                             << "updateFileHeader failed while opening";
+    QTest::newRow("wrong version") << 3 << 8 << hex("02") << -1 << 3 << false << 3
+                                   << "unknown version field during updateFileHeader 2";
+    QTest::newRow("other cipher id") << 3 << 0 << QByteArray() << -1 << 2 << false << 4
+                                     << "invalid cipher during updateFileHeader 3";
+    // No check word in this header: a name under another key cannot be told from the right one.
+    QTest::newRow("wrong key") << 3 << 0 << QByteArray() << -1 << 3 << true << 0 << QString();
+}
+
+void TestVynCiphers::headerUpdate()
+{
+    QFETCH(int, writtenId);
+    QFETCH(int, patchOffset);
+    QFETCH(QByteArray, patch);
+    QFETCH(int, size);
+    QFETCH(int, cipherId);
+    QFETCH(bool, otherKey);
+    QFETCH(int, result);
+    QFETCH(QString, logged);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("storage"));
+    const VYNKey key;
+    const VYNKey updateKey = otherKey ? VYNKey() : key;
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(1234567890);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QCOMPARE(writeFileHeader(
+                 &buffer, "ivivivik", time, QStringLiteral("/Letters/a much longer old name.odt"), writtenId, key),
+        0);
+    QByteArray before = buffer.data() + QByteArray("stored content");
+    before.replace(patchOffset, patch.size(), patch);
+    if (size >= 0)
+        before.resize(size);
+    if (size != -2)
+        QVERIFY(writeTestFile(path, before));
+
+    LogCapture log;
+    QCOMPARE(updateFileHeader(path, QStringLiteral("/b.txt"), cipherId, updateKey), result);
+    if (result != 0) {
+        QVERIFY2(log.count('E', logged) == 1, qPrintable(log.lines().join('\n')));
+        QCOMPARE(QFileInfo::exists(path), size != -2);
+        if (size != -2)
+            QCOMPARE(readTestFile(path), before);
+        return;
+    }
+    // Only the name changed, and no byte of the longer old one is left behind it.
+    const QByteArray after = readTestFile(path);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.left(14), before.left(14));
+    QCOMPARE(after.mid(14, 2), hex("0600"));
+    QCOMPARE(after.mid(22, 512 - 22), QByteArray(512 - 22, 0));
+    QCOMPARE(after.mid(512), before.mid(512));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    char iv[8];
+    QDateTime readTime;
+    QString name;
+    QCOMPARE(readFileHeader(&file, iv, &readTime, &name, writtenId, updateKey), 0);
+    QCOMPARE(name, QStringLiteral("/b.txt"));
+    QCOMPARE(readTime == time, !otherKey);
 }
 
 void TestVynCiphers::ivFunctions()

@@ -3,8 +3,12 @@
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -18,6 +22,44 @@ int writeSample(const QString &path, int cipherId, const VYNKey &key, const QStr
     VYNDataStream out(&file);
     out << payload << QStringLiteral("after") << qint32(-5);
     return out.status() == QDataStream::Ok ? 0 : -1;
+}
+
+// Opens a file under key and reads what writeSample wrote; 0 and the payload, or open's result.
+int readSample(const QString &path, const VYNKey &key, QByteArray *payload, int *cipherId)
+{
+    VYNCryptoFile file(path);
+    int callerSize = 0;
+    QString noName;
+    const int result = file.open(QIODevice::ReadOnly, cipherId, key, &callerSize, &noName);
+    if (result != 0)
+        return result;
+    VYNDataStream in(&file);
+    QString text;
+    qint32 number = 0;
+    in >> *payload >> text >> number;
+    const bool whole = in.status() == QDataStream::Ok && text == QLatin1String("after") && number == -5;
+    return whole && callerSize == 7 ? 0 : -1;
+}
+
+VYNKey childKey(char digit)
+{
+    return VYNKey::fromHex(QString(256, QLatin1Char(digit)));
+}
+
+// Child mode: re-keys the file back and forth between keys "a" and "b", printing the key it is
+// under after each, `rounds` times (0: until killed), then waits to be killed.
+int runReKeyChild(const char *path, int rounds)
+{
+    const QString file = QString::fromLocal8Bit(path);
+    for (int i = 0; rounds == 0 || i < rounds; ++i) {
+        const bool toB = i % 2 == 0;
+        if (VYNCryptoFile::reKey(file, childKey(toB ? 'a' : 'b'), childKey(toB ? 'b' : 'a')) != 0)
+            return 1;
+        std::printf("%c\n", toB ? 'b' : 'a');
+        std::fflush(stdout);
+    }
+    for (;;)
+        QThread::sleep(1);
 }
 
 } // namespace
@@ -39,6 +81,12 @@ private slots:
     void shortHeaderWriteFails_data();
     void shortHeaderWriteFails();
     void unknownCipherIsNotWritten();
+    void reKey_data();
+    void reKey();
+    void reKeyOnFullDisk_data();
+    void reKeyOnFullDisk();
+    void reKeyKilled_data();
+    void reKeyKilled();
 
 private:
     QTemporaryDir dir;
@@ -254,5 +302,136 @@ void TestVynCryptoFile::unknownCipherIsNotWritten()
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_GUILESS_MAIN(TestVynCryptoFile)
+void TestVynCryptoFile::reKey_data()
+{
+    QTest::addColumn<int>("cipherId");
+    QTest::addColumn<QString>("name"); // of a file header in front
+    QTest::addColumn<int>("patchOffset");
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<int>("size"); // -1 as written, -2 no file
+    QTest::addColumn<bool>("wrongKey");
+    QTest::addColumn<int>("result");
+    for (int id = 1; id <= 4; ++id)
+        QTest::addRow("id %d", id) << id << QString() << 0 << QByteArray() << -1 << false << 0;
+    QTest::newRow("short file") << 3 << QString() << 0 << QByteArray() << 10 << false << 2;
+    QTest::newRow("no check word") << 3 << QString() << 0 << QByteArray() << 22 << false << 2;
+    QTest::newRow("wrong magic") << 3 << QString() << 0 << QByteArray("XXXX") << -1 << false << 3;
+    QTest::newRow("file header in front") << 3 << "/idx" << 0 << QByteArray() << -1 << false << 3;
+    QTest::newRow("wrong key") << 3 << QString() << 0 << QByteArray() << -1 << true << 4;
+    QTest::newRow("no file") << 3 << QString() << 0 << QByteArray() << -2 << false << 1;
+}
+
+void TestVynCryptoFile::reKey()
+{
+    QFETCH(int, cipherId);
+    QFETCH(QString, name);
+    QFETCH(int, patchOffset);
+    QFETCH(QByteArray, patch);
+    QFETCH(int, size);
+    QFETCH(bool, wrongKey);
+    QFETCH(int, result);
+    const VYNKey oldKey;
+    const VYNKey newKey;
+    // More than one 64 KiB block, ending inside one.
+    const QByteArray payload = randomBytes(150001);
+    QCOMPARE(writeSample(path, cipherId, oldKey, name, payload), 0);
+    QByteArray before = readTestFile(path);
+    before.replace(patchOffset, patch.size(), patch);
+    if (size >= 0)
+        before.resize(size);
+    if (size == -2)
+        QVERIFY(QFile::remove(path));
+    else
+        QVERIFY(writeTestFile(path, before));
+
+    QCOMPARE(VYNCryptoFile::reKey(path, wrongKey ? VYNKey() : oldKey, newKey), result);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
+    if (result != 0) {
+        QCOMPARE(QFileInfo::exists(path), size != -2);
+        if (size != -2)
+            QCOMPARE(readTestFile(path), before);
+        return;
+    }
+    QByteArray back;
+    int readId = 0;
+    QCOMPARE(readSample(path, newKey, &back, &readId), 0);
+    QCOMPARE(readId, cipherId);
+    QCOMPARE(back, payload);
+    QCOMPARE(readSample(path, oldKey, &back, &readId), 4);
+}
+
+void TestVynCryptoFile::reKeyOnFullDisk_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("result");
+    QTest::newRow("crypto header") << 10 << 6;
+    QTest::newRow("payload") << 100000 << 14;
+}
+
+void TestVynCryptoFile::reKeyOnFullDisk()
+{
+    QFETCH(int, limit);
+    QFETCH(int, result);
+    const VYNKey oldKey;
+    const QByteArray payload = randomBytes(300000);
+    QCOMPARE(writeSample(path, 3, oldKey, QString(), payload), 0);
+    const QByteArray before = readTestFile(path);
+    {
+        FileSizeLimit full { rlim_t(limit) };
+        QCOMPARE(VYNCryptoFile::reKey(path, oldKey, VYNKey()), result);
+    }
+    QCOMPARE(readTestFile(path), before);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
+}
+
+void TestVynCryptoFile::reKeyKilled_data()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("right after a re-key") << 1;
+    QTest::newRow("while re-keying") << 0;
+}
+
+// Killed at any moment, the file is whole under one key or the other; killed right after a
+// reported re-key, it is under the new one.
+void TestVynCryptoFile::reKeyKilled()
+{
+    QFETCH(int, rounds);
+    const QByteArray payload = randomBytes(4 << 20);
+    QCOMPARE(writeSample(path, 3, childKey('a'), QString(), payload), 0);
+    for (int kill = 0; kill < (rounds == 0 ? 5 : 1); ++kill) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--rekey-child"), path, QString::number(rounds) });
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(30000));
+        if (rounds == 0)
+            QThread::msleep(QRandomGenerator::global()->bounded(50));
+        const QByteArray reported = child.readAll().trimmed();
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QByteArray back;
+        int id = 0;
+        const int underA = readSample(path, childKey('a'), &back, &id);
+        if (underA != 0)
+            QCOMPARE(readSample(path, childKey('b'), &back, &id), 0);
+        QCOMPARE(back, payload);
+        if (rounds == 1) {
+            QCOMPARE(reported, QByteArray("b"));
+            QCOMPARE(underA, 4);
+        }
+        // Start the next child from key "a".
+        if (underA != 0)
+            QCOMPARE(VYNCryptoFile::reKey(path, childKey('b'), childKey('a')), 0);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 3 && qstrcmp(argv[1], "--rekey-child") == 0)
+        return runReKeyChild(argv[2], std::atoi(argv[3]));
+    QCoreApplication app(argc, argv);
+    TestVynCryptoFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_vyncryptofile.moc"

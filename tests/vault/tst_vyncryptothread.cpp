@@ -70,6 +70,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void replaceKeepsIdentity();
+    void replaceNeedsRoomForWholeCopy_data();
+    void replaceNeedsRoomForWholeCopy();
     void encryptRefusals_data();
     void encryptRefusals();
     void cancel_data();
@@ -243,12 +245,10 @@ void TestVYNCryptoThread::replaceKeepsIdentity()
     const QUuid id = file->getUuid();
     const QString storage = file->getFullPhysicalFileName();
 
-    // Smaller than before: even a full disk does not stop it.
     const QByteArray smaller = randomBytes(70000, 2);
     const QString source = local + QStringLiteral("/a.txt");
     QVERIFY(writeTestFile(source, smaller));
     VYNCryptoThread thread;
-    thread.freeDisk = fullDisk;
     setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
     QCOMPARE(runJob(thread), 0);
     QVERIFY(thread.replacing);
@@ -266,6 +266,52 @@ void TestVYNCryptoThread::replaceKeepsIdentity()
     QVERIFY(QFile::exists(storage));
     QCOMPARE(vault->save(), 0);
     QVERIFY(!QFile::exists(storage));
+}
+
+void TestVYNCryptoThread::replaceNeedsRoomForWholeCopy_data()
+{
+    QTest::addColumn<int>("newSize");
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<int>("expected");
+    // The old file holds 100000 bytes; the new copy needs its size plus the 512-byte header.
+    QTest::newRow("smaller, one byte short") << 70000 << qint64(70511) << 2;
+    QTest::newRow("smaller, just enough") << 70000 << qint64(70512) << 0;
+    QTest::newRow("bigger, room for the growth only") << 150000 << qint64(60000) << 2;
+    QTest::newRow("bigger, just enough") << 150000 << qint64(150512) << 0;
+}
+
+// The new copy sits beside the old one until it is moved over it, so the old one's space does
+// not count; a refused replace leaves the old file whole.
+void TestVYNCryptoThread::replaceNeedsRoomForWholeCopy()
+{
+    QFETCH(int, newSize);
+    QFETCH(qint64, freeBytes);
+    QFETCH(int, expected);
+    const QByteArray old = randomBytes(100000, 7);
+    VYNFile *file = encryptNew(QStringLiteral("a.txt"), old);
+    QVERIFY(file);
+    const QString storage = file->getFullPhysicalFileName();
+    const QByteArray storedBytes = readTestFile(storage);
+
+    const QByteArray content = randomBytes(newSize, 8);
+    const QString source = local + QStringLiteral("/new/a.txt");
+    QVERIFY(writeTestFile(source, content));
+    VYNCryptoThread thread;
+    thread.freeDisk = [freeBytes](const QString &, quint64 &bytes) {
+        bytes = quint64(freeBytes);
+        return 1;
+    };
+    setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
+    QCOMPARE(runJob(thread), expected);
+    QCOMPARE(docs->findChild(QStringLiteral("a.txt")), file);
+    QVERIFY(!QFile::exists(tmpOf(storage)));
+    if (expected == 0) {
+        QCOMPARE(decrypted(file), content);
+        return;
+    }
+    QCOMPARE(readTestFile(storage), storedBytes);
+    QCOMPARE(file->getSize(), qint64(old.size()));
+    QCOMPARE(decrypted(file), old);
 }
 
 void TestVYNCryptoThread::encryptRefusals_data()

@@ -33,6 +33,7 @@ private slots:
     void clearRemovesEmptiedFolders();
     void destructorWipesCopies();
     void copyFoldersArePrivate();
+    void linkAtTempRootIsRefused();
 
 private:
     // A vault file with old dates (in the vault unless a folder is given), and its decrypted
@@ -350,6 +351,18 @@ void TestVynFileWatcher::copyFoldersArePrivate()
     QVERIFY(setup->vault->removeItem("p.txt"));
     QVERIFY(watcher->prepareCopyPath(detached).isEmpty());
     QVERIFY(watcher->prepareCopyPath(nullptr).isEmpty());
+}
+
+void TestVynFileWatcher::linkAtTempRootIsRefused()
+{
+    const QString elsewhere = tmp.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, tempRoot()));
+    QString path;
+    QVERIFY(!openCopy("l.txt", "secret", &path));
+    QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    QFile::remove(tempRoot());
+    QDir(elsewhere).removeRecursively();
 }
 
 QTEST_MAIN(TestVynFileWatcher)
