@@ -221,7 +221,9 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         file.close();
     file.setFileName(getFullPhysicalFileName_imp());
     std::memset(iv, 0, sizeof iv);
+    // An earlier open's changes went to the folder's save mark at its release.
     wrote = false;
+    unsynced = false;
     VYNVault *vault = vaultAbove();
     if (!vault)
         return false;

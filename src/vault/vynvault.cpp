@@ -409,19 +409,20 @@ void VYNVault::checkLeftovers(const QDateTime &loadStart)
         if (sub.size() == 2)
             places.append(dir + QLatin1Char('/') + sub);
     }
-    QHash<QString, qint64> stored;
+    // Names only: a stat for each of many thousand storage files would cost more than the rest.
+    QHash<QString, QString> stored;
     int removed = 0;
     for (const QString &folder : qAsConst(places)) {
-        const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo &entry : entries) {
-            const QString fileName = entry.fileName();
+        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &fileName : names) {
+            const QString path = folder + QLatin1Char('/') + fileName;
             if (fileName.endsWith(QLatin1String(".tmp"))) {
                 // Written before this load began: a save or copy that a crash cut short, never
                 // renamed into place. Later ones belong to saves of this process.
-                if (entry.lastModified() < loadStart && QFile::remove(entry.filePath()))
+                if (QFileInfo(path).lastModified() < loadStart && QFile::remove(path))
                     ++removed;
             } else if (folder != dir && isStorageName(fileName) && folder.endsWith(fileName.left(2))) {
-                stored.insert(fileName, entry.size());
+                stored.insert(fileName, path);
             }
         }
     }
@@ -456,8 +457,8 @@ void VYNVault::checkLeftovers(const QDateTime &loadStart)
     if (stored.isEmpty())
         return;
     qint64 total = 0;
-    for (qint64 size : qAsConst(stored))
-        total += size;
+    for (const QString &path : qAsConst(stored))
+        total += QFileInfo(path).size();
     LOG_INFO << stored.size() << "stored files that no index names," << total << "bytes, in" << dir
              << "(left for the repair)";
 }
