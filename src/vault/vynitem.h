@@ -147,8 +147,10 @@ protected:
     QDateTime created;
     QDateTime modified;
     VYNItemContainer *parent = nullptr;
+    // A vault's own mutex, guarding nothing: no code locks it; getVaultMutex hands it out.
     QMutex *vaultMutex = nullptr;
     int openCount = 0;
+    // Guards this item's fields and, for containers, the children list; taken through VYNItemTryLocker.
     RecursiveReadWriteLock lock;
     bool sizeDirty = false;
     uint hash = 0;
