@@ -1,4 +1,4 @@
-# Shared by scripts/run, scripts/test and scripts/bench: install what is missing, then build.
+# Shared by the scripts: install what is missing, build, find and check the C++ sources.
 set -euo pipefail
 KW_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -23,4 +23,30 @@ kw_build() {
     local dir="$1"; shift
     cmake -S "$KW_ROOT" -B "$KW_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$KW_ROOT/$dir"
+}
+
+# The C++ sources that scripts/format formats and kw_check_format checks, NUL-separated.
+kw_format_files() {
+    local dirs=() dir
+    for dir in src tests bench fuzz; do
+        [ -d "$KW_ROOT/$dir" ] && dirs+=("$KW_ROOT/$dir")
+    done
+    find "${dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z
+}
+
+# Lists the sources that scripts/format would change and fails when there is one (needs clang-format).
+kw_check_format() {
+    local report files status=0
+    report="$(kw_format_files | xargs -0 -r clang-format --dry-run --Werror --style=file 2>&1)" || status=$?
+    [ "$status" -eq 0 ] && return 0
+    files="$(grep -oE '^.+:[0-9]+:[0-9]+: error: code should be clang-formatted' <<<"$report" \
+        | sed -E 's/:[0-9]+:[0-9]+: error: .*$//' | sort -u || true)"
+    if [ -z "$files" ]; then
+        echo "clang-format failed:"
+        echo "$report"
+    else
+        echo "Not formatted (scripts/format formats them):"
+        echo "${files//$KW_ROOT\//    }"
+    fi
+    return 1
 }

@@ -16,6 +16,7 @@
 namespace {
 
 struct LogState {
+    // Guards the fields below and keeps each line whole on both outputs.
     QMutex mutex;
     QString fileName;
     QFile file;

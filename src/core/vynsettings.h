@@ -39,6 +39,7 @@ private:
     QVariant fullValue(const QString &fullKey, const QVariant &defaultValue) const;
     int writeMap(const QMap<QString, QVariant> &map);
 
+    // Guards values, fileName, dirty and changes; never held while a file is read or written.
     mutable QReadWriteLock lock;
     QMap<QString, QVariant> values;
     QString fileName;

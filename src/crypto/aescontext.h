@@ -36,6 +36,7 @@ private:
     void setKeyLocked(const unsigned char *key) const;
     void clearLocked() const;
 
+    // Guards ecb and ctr: keying, clearing and every call that runs one of them.
     mutable std::mutex mutex;
     mutable EVP_CIPHER_CTX *ecb = nullptr;
     mutable EVP_CIPHER_CTX *ctr = nullptr;

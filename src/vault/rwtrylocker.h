@@ -23,10 +23,12 @@ public:
     int holds() const;
 
 private:
+    // The item lock itself; the fields below only count what it granted.
     QReadWriteLock rwLock;
     Qt::HANDLE writerThread = nullptr;
     int holdCount = 0;
     int readsInWrite = 0;
+    // Guards writerThread, holdCount and readsInWrite; never held while waiting for rwLock.
     mutable QMutex guard;
 };
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+// Guards the master key and the settings folder; the other two values are atomic.
 QMutex valuesMutex;
 std::unique_ptr<VYNKey> currentMasterKey;
 std::atomic<int> currentMountType { 1 };

@@ -754,8 +754,7 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
     }
 
     try {
-        VYNItemTryLocker targetLocker(target, true);
-        VYNItemTryLocker parentLocker(oldParent, true, VYNItemTryLocker::defaultTimeout(), true);
+        VYNItemPairLocker lockers(oldParent, target, true);
         if (target->findChild(item->getName()))
             target->removeItem_imp(item->getName());
         oldParent->removeChildItem_imp(item);

@@ -95,6 +95,32 @@ void VYNItemTryLocker::setDefaultTimeout(int timeoutMs)
     defaultLimit.store(timeoutMs);
 }
 
+namespace {
+
+bool isAncestorOf(const VYNItem *ancestor, const VYNItem *item)
+{
+    for (const VYNItem *above = item->getParent(); above; above = above->getParent()) {
+        if (above == ancestor)
+            return true;
+    }
+    return false;
+}
+
+}
+
+VYNItemPairLocker::VYNItemPairLocker(VYNItem *source, VYNItem *target, bool probeSource)
+{
+    const int limit = VYNItemTryLocker::defaultTimeout();
+    if (isAncestorOf(target, source)) {
+        first.emplace(target, true, limit, false);
+        second.emplace(source, true, limit, probeSource);
+        return;
+    }
+    first.emplace(source, true, limit, probeSource);
+    if (target != source)
+        second.emplace(target, true, limit, false);
+}
+
 VYNItem::VYNItem(const QString &name)
     : name(name)
     , uuid(QUuid::createUuid())

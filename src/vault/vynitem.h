@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <optional>
+
 class QMutex;
 class VYNItem;
 class VYNItemContainer;
@@ -41,6 +43,21 @@ private:
     RecursiveReadWriteLock *lock;
     bool locked = false;
     bool probesPassed = false;
+};
+
+// Write locks on the two items a move changes together, taken in the program's lock order: an
+// ancestor before its descendant, otherwise the source before the target. probeSource asks the
+// subtree probe for the source.
+class VYNItemPairLocker
+{
+public:
+    VYNItemPairLocker(VYNItem *source, VYNItem *target, bool probeSource);
+    VYNItemPairLocker(const VYNItemPairLocker &) = delete;
+    VYNItemPairLocker &operator=(const VYNItemPairLocker &) = delete;
+
+private:
+    std::optional<VYNItemTryLocker> first;
+    std::optional<VYNItemTryLocker> second;
 };
 
 // A node of the item tree: the root, vaults, folders and files.
@@ -130,8 +147,10 @@ protected:
     QDateTime created;
     QDateTime modified;
     VYNItemContainer *parent = nullptr;
+    // A vault's own mutex, guarding nothing: no code locks it; getVaultMutex hands it out.
     QMutex *vaultMutex = nullptr;
     int openCount = 0;
+    // Guards this item's fields and, for containers, the children list; taken through VYNItemTryLocker.
     RecursiveReadWriteLock lock;
     bool sizeDirty = false;
     uint hash = 0;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -502,6 +503,12 @@ void VYNItemContainer::restoreChildren_imp(const QList<VYNItem *> &before, const
 int VYNItemContainer::save() const
 {
     auto *self = const_cast<VYNItemContainer *>(this);
+    // The save mutex before the lock, as VYNVault::save: a thread that holds the mutex and then
+    // locks this folder must not wait for a save that holds the lock and waits for the mutex.
+    VYNVault *vault = nullptr;
+    std::optional<QMutexLocker> saveLock;
+    if (self->getVault(vault) == 0)
+        saveLock.emplace(vault->getSaveMutex());
     VYNItemTryLocker locker(self, false);
     return self->save_imp();
 }

@@ -66,6 +66,7 @@ private:
     // Held by a rebuild and by a truncation for their whole run.
     QMutex indexMutex;
     std::atomic<int> stopFlag { 0 };
+    // Guards the index pointer; innermost: held to copy or replace the table, nothing locked under it.
     mutable QMutex tableMutex;
     // Counts clears, so that a running rebuild forgets what it added before one.
     std::atomic<quint64> generation { 0 };

@@ -237,6 +237,7 @@ private:
     VYNSyncFileList syncToVault;
     VYNSyncFileList syncDeleteFromDisk;
     VYNSyncFileList syncDeleteFromVault;
+    // Claimed by the heartbeat that starts an autosave and cleared when it ends: one at a time.
     std::atomic<bool> saveRunning { false };
     // Off from the start of an unload until the next load: no notice reloads anything then.
     std::atomic<bool> indexWatchActive { false };
@@ -249,8 +250,11 @@ private:
     QElapsedTimer *saveTimer = nullptr;
     QFileSystemWatcher *indexWatcher = nullptr;
     QHash<QString, VYNItemContainer *> indexWatchMap;
+    // Guards indexWatchMap; innermost of the vault's locks (only the log is locked under it).
     mutable QMutex watchMutex;
+    // Guards saveTimer; innermost, like watchMutex.
     mutable QMutex timerMutex;
+    // Guards the writing of "index.dat" and of every folder index; taken before any item lock.
     mutable QRecursiveMutex saveMutex;
     struct PendingDeletion {
         QString path;

@@ -8,8 +8,11 @@
 #include "vynfile.h"
 
 #include <QBuffer>
+#include <QMutexLocker>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 class TestFolderIndex : public QObject
 {
@@ -25,6 +28,7 @@ private slots:
     void indexPlaceFollowsTheFormat();
     void unchangedFolderWritesNothingButSavesItsSubFolders();
     void indexTimeIsTheFileTime();
+    void folderSaveTakesTheSaveMutexFirst();
     void deletedIndexLeavesTheFolderUnloaded();
     void indexOfAnotherKeyGivesTwelve();
     void recordOfAnotherTypeKeepsTheChildren();
@@ -186,6 +190,41 @@ void TestFolderIndex::indexTimeIsTheFileTime()
     QCOMPARE(reopened->childCount_imp(), 2);
     QCOMPARE(reopened->getIndexTime(), FileUtils::lastModified(indexOf(reopened)));
     QVERIFY(again->isIndexWatched(indexOf(reopened)));
+}
+
+// The lock order: a vault's save mutex, then the item locks. A thread that keeps it gets a
+// folder's write lock while a save of that folder waits for the mutex.
+void TestFolderIndex::folderSaveTakesTheSaveMutexFirst()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    VYNFolder *docs = vault->addFolder("Docs");
+    QCOMPARE(vault->save(), 0);
+    docs->addFile("a.txt");
+
+    std::atomic<bool> holding { false };
+    std::atomic<int> code { -1 };
+    QThread *writer = startThread([&] {
+        QMutexLocker saveLock(vault->getSaveMutex());
+        holding.store(true);
+        QThread::msleep(50); // the save below has started meanwhile
+        try {
+            VYNItemTryLocker locker(docs, true);
+            code.store(0);
+        } catch (const VYNException &e) {
+            code.store(e.code());
+        }
+    });
+    while (!holding.load())
+        QThread::msleep(1);
+    QCOMPARE(docs->save(), 0);
+    QVERIFY(writer->wait(5000));
+    delete writer;
+    QCOMPARE(code.load(), 0);
+    QVERIFY(!docs->isSaveNeeded());
+    const StoredCryptoFile stored = readStoredCryptoFile(indexOf(docs), FileHeaderSize, key);
+    VYNDataStream in(unpackPayload(stored.payload));
+    QCOMPARE(readStoredRecords(in, 3).size(), 1);
 }
 
 void TestFolderIndex::deletedIndexLeavesTheFolderUnloaded()

@@ -45,9 +45,12 @@ private slots:
     void subtreeProbeWaitsForDescendant();
     void timeoutLeavesNothingHeld();
     void earlyUnlock();
+    void pairLockFollowsTheOrder_data();
+    void pairLockFollowsTheOrder();
 
 private:
     int waitingLines() const;
+    VYNItem *named(const QString &name) const;
 
     VYNFolder *top = nullptr;
     VYNItem *x = nullptr;
@@ -214,6 +217,61 @@ void TestItemLocks::earlyUnlock()
     locker.unlock();
     QVERIFY(!locker.isLocked());
     QCOMPARE(x->getLock()->holds(), 0);
+}
+
+VYNItem *TestItemLocks::named(const QString &name) const
+{
+    return name == "F" ? top : name == "S" ? sub : name == "x" ? x : y;
+}
+
+void TestItemLocks::pairLockFollowsTheOrder_data()
+{
+    // Another thread holds `held` for reading and then locks `wanted`, as the lock order allows.
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("wanted");
+    QTest::newRow("target above the source") << "S" << "F" << "F" << "S";
+    QTest::newRow("target below the source") << "F" << "S" << "F" << "S";
+    QTest::newRow("apart") << "S" << "x" << "S" << "x";
+}
+
+// The pair waits for the reader's first lock holding nothing, so neither thread gives up.
+void TestItemLocks::pairLockFollowsTheOrder()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, held);
+    QFETCH(QString, wanted);
+    VYNItemTryLocker::setDefaultTimeout(1000);
+    std::atomic<bool> holding { false };
+    std::atomic<int> code { -1 };
+    QThread *reader = startThread([&] {
+        VYNItemTryLocker first(named(held), false);
+        holding.store(true);
+        QThread::msleep(50); // the pair below has started meanwhile
+        try {
+            VYNItemTryLocker second(named(wanted), false);
+            code.store(0);
+        } catch (const VYNException &e) {
+            code.store(e.code());
+        }
+    });
+    while (!holding.load())
+        QThread::msleep(1);
+    int pairCode = 0;
+    try {
+        VYNItemPairLocker pair(named(source), named(target), true);
+    } catch (const VYNException &e) {
+        pairCode = e.code();
+    }
+    VYNItemTryLocker::setDefaultTimeout(150);
+    QVERIFY(reader->wait(5000));
+    delete reader;
+    QCOMPARE(code.load(), 0);
+    QCOMPARE(pairCode, 0);
+    for (VYNItem *item : { static_cast<VYNItem *>(top), x, static_cast<VYNItem *>(sub), y })
+        QCOMPARE(item->getLock()->holds(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestItemLocks)

@@ -214,8 +214,7 @@ int FuseOperations::rename(const QString &from, const QString &to)
             return -EINVAL;
         }
         // Both folders stay locked from the first check to the last change.
-        VYNItemTryLocker sourceLocker(source, true);
-        VYNItemTryLocker targetLocker(target, true);
+        VYNItemPairLocker lockers(source, target, false);
         VYNItem *item = source->findChild(oldName);
         if (!item)
             return -EINVAL;

@@ -62,7 +62,9 @@ public:
     static void splitPath(const QString &path, QString &parentPath, QString &name);
 
 private:
+    // Held for reading by every request from enter to leave; detach takes it for writing.
     QReadWriteLock gate;
+    // Set once by detach; a request that enters afterwards leaves at once.
     std::atomic<bool> detached { false };
 
     // Runs one request; exceptions become the failure value and an Error log line.
