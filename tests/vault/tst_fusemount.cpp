@@ -180,6 +180,8 @@ private slots:
     void fileHeldOpenOutlivesTheVault();
     void staleMountIsDetachedBeforeMounting();
     void randomOperationsMatchAPlainFile();
+    void lostStorageFailsReads();
+    void fsyncedFileIsOnDiskBeforeClose();
 
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
@@ -530,6 +532,99 @@ void TestFuseMount::randomOperationsMatchAPlainFile()
     QCOMPARE(file->getSize(), qint64(expected.size()));
     file->decrypt(tmp.path() + "/random.out");
     QVERIFY(readTestFile(tmp.path() + "/random.out") == expected);
+}
+
+void TestFuseMount::lostStorageFailsReads()
+{
+    MOUNT_OR_SKIP();
+    const QByteArray content = randomBytes(5000);
+    QVERIFY(writeTestFile(point + "/f.bin", content));
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/f.bin"));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(content.size()));
+    // The kernel sends the release after close() has returned; an open storage file would still
+    // serve reads.
+    QTRY_VERIFY_WITH_TIMEOUT(!file->isOpen(), 10000);
+    const QString storage = file->getFullPhysicalFileName();
+    QVERIFY(QFile::remove(storage));
+
+    Run r = sh("LC_ALL=C cat f.bin > /dev/null", point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains("Input/output error"), qPrintable(r.errors));
+    const QString out = tmp.path() + "/lost.out";
+    r = run("cp", { point + "/f.bin", out }, tmp.path());
+    QVERIFY(r.exitCode != 0);
+    QVERIFY(readTestFile(out) != content);
+    // The failures left the record alone and put nothing in the lost file's place.
+    QCOMPARE(vault->findItem("/f.bin")->getSize(), qint64(content.size()));
+    QVERIFY(!QFile::exists(storage));
+}
+
+void TestFuseMount::fsyncedFileIsOnDiskBeforeClose()
+{
+    if (QStandardPaths::findExecutable("python3").isEmpty())
+        QSKIP("python3 is not installed");
+    // No autosave may write the indexes meanwhile: only the fsync can have.
+    struct TimingBack
+    {
+        VaultTiming old = VYNVault::timing();
+        ~TimingBack() { VYNVault::setTiming(old); }
+    } timingBack;
+    VaultTiming slow = timingBack.old;
+    slow.autosave = 3600 * 1000;
+    VYNVault::setTiming(slow);
+    MOUNT_OR_SKIP();
+    QVERIFY(!vault->saveVaultVersion());
+    const QString source = tmp.path() + "/fsync.src";
+    const QByteArray content = randomBytes(70000 + 3);
+    QVERIFY(writeTestFile(source, content));
+
+    // Writes and fsyncs, says so, and keeps the file open until its input ends.
+    const QString script = "import os, sys\n"
+                           "data = open(sys.argv[1], 'rb').read()\n"
+                           "fd = os.open('synced.bin', os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)\n"
+                           "done = 0\n"
+                           "while done < len(data):\n"
+                           "    done += os.write(fd, data[done:])\n"
+                           "os.fsync(fd)\n"
+                           "print('synced', flush=True)\n"
+                           "sys.stdin.read()\n"
+                           "os.close(fd)\n";
+    QProcess python;
+    python.setWorkingDirectory(point);
+    python.start("python3", { "-c", script, source });
+    QVERIFY(python.waitForStarted(5000));
+    auto serveUntil = [&](const std::function<bool()> &done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && python.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+            python.waitForReadyRead(20);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    QByteArray said;
+    serveUntil([&] {
+        said += python.readAllStandardOutput();
+        return said.contains("synced");
+    });
+    QVERIFY2(said.contains("synced"), python.readAllStandardError().constData());
+
+    VaultServices::setMountType(0);
+    {
+        VaultSetup disk(setup->dir, key, setup->name);
+        QVERIFY(disk.open(key));
+        QCOMPARE(disk.vault->load(), 0);
+        auto *file = qobject_cast<VYNFile *>(disk.vault->findItem("/synced.bin"));
+        QVERIFY(file);
+        QCOMPARE(file->getSize(), qint64(content.size()));
+        file->decrypt(tmp.path() + "/synced.out");
+        QVERIFY(readTestFile(tmp.path() + "/synced.out") == content);
+    }
+    python.closeWriteChannel();
+    serveUntil([&] { return python.state() == QProcess::NotRunning; });
+    QCOMPARE(python.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(python.exitCode(), 0);
 }
 
 QTEST_MAIN(TestFuseMount)

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "fileutils.h"
 #include "fuseoperations.h"
 #include "testutil.h"
@@ -7,12 +8,40 @@
 #include "vynitemcontainer.h"
 #include "vynvault.h"
 
+#include <QDir>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Identity and change time of every index file: a save puts a new file in each one's place.
+QStringList indexStamps(const QString &vaultDir)
+{
+    QStringList paths { vaultDir + "/index.dat" };
+    for (const QString &name : QDir(vaultDir + "/idx").entryList(QDir::Files))
+        paths << vaultDir + "/idx/" + name;
+    QStringList stamps;
+    for (const QString &path : paths) {
+        struct stat st;
+        if (::stat(path.toUtf8().constData(), &st) != 0) {
+            stamps << path + " missing";
+            continue;
+        }
+        stamps << QString("%1 %2 %3.%4")
+                      .arg(path)
+                      .arg(qulonglong(st.st_ino))
+                      .arg(qlonglong(st.st_mtim.tv_sec))
+                      .arg(qlonglong(st.st_mtim.tv_nsec));
+    }
+    return stamps;
+}
+
+}
 
 // The mount's request logic on a real vault, without the kernel.
 class TestFuseOperations : public QObject
@@ -39,9 +68,26 @@ private slots:
     void handleOfRemovedFileAnswersNoEntry();
     void utimensSetsModified();
     void lockedTreeGivesFailureValue();
+    void fsyncSavesWhatChanged_data();
+    void fsyncSavesWhatChanged();
+    void fsyncOfFailedSaveGivesIoError_data();
+    void fsyncOfFailedSaveGivesIoError();
+    void readOnlyFsyncAfterSaveKeepsTheRecord();
+    void removedDataWaitsForTheSave_data();
+    void removedDataWaitsForTheSave();
+    void unloadKeepsUnsavedRemovals();
+    void lostStorageIsAnError_data();
+    void lostStorageIsAnError();
 
 private:
     QByteArray readAll(const QString &path);
+    bool writeAll(const QString &path, const QByteArray &data);
+    QString storageOf(const QString &path);
+    // Saves, then loads the same vault folder into fresh objects, as a new process would.
+    void saveAndReload();
+    // A second vault object loaded from the folder, the live one untouched; null on failure.
+    std::unique_ptr<VaultSetup> fromDisk();
+    QByteArray plainOf(VYNVault *from, const QString &path);
     VYNItem *item(const QString &path) { return vault->findItem(path); }
 
     QTemporaryDir tmp;
@@ -61,6 +107,7 @@ void TestFuseOperations::initTestCase()
 // /Docs/Letters/b.txt, /Docs/a.txt, /Empty, /top.txt; /A/x.txt, /A/B, /A/C, /B/x.txt, /Full/f.txt
 void TestFuseOperations::init()
 {
+    QDir(tmp.path() + "/vault").removeRecursively();
     setup = std::make_unique<VaultSetup>(tmp.path() + "/vault", key);
     vault = setup->create();
     QCOMPARE(vault->createStorageDirs(), 0);
@@ -76,6 +123,51 @@ void TestFuseOperations::cleanup()
     ops.reset();
     setup.reset();
     vault = nullptr;
+}
+
+bool TestFuseOperations::writeAll(const QString &path, const QByteArray &data)
+{
+    quint64 handle = 0;
+    if (ops->open(path, handle) != 0)
+        return false;
+    const int n = ops->write(path, data.constData(), size_t(data.size()), 0, handle);
+    return ops->release(path, handle) == 0 && n == data.size();
+}
+
+QString TestFuseOperations::storageOf(const QString &path)
+{
+    auto *file = qobject_cast<VYNFile *>(item(path));
+    return file ? file->getFullPhysicalFileName() : QString();
+}
+
+void TestFuseOperations::saveAndReload()
+{
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->saveVaultVersion());
+    ops.reset();
+    vault = setup->open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 0);
+    ops = std::make_unique<FuseOperations>(vault);
+}
+
+std::unique_ptr<VaultSetup> TestFuseOperations::fromDisk()
+{
+    auto disk = std::make_unique<VaultSetup>(setup->dir, key);
+    if (!disk->open(key) || disk->vault->load() != 0)
+        return nullptr;
+    return disk;
+}
+
+QByteArray TestFuseOperations::plainOf(VYNVault *from, const QString &path)
+{
+    auto *file = qobject_cast<VYNFile *>(from->findItem(path));
+    if (!file)
+        return "<no item>";
+    const QString target = tmp.path() + "/plain.out";
+    QFile::remove(target);
+    file->decrypt(target);
+    return readTestFile(target);
 }
 
 QByteArray TestFuseOperations::readAll(const QString &path)
@@ -353,6 +445,262 @@ void TestFuseOperations::lockedTreeGivesFailureValue()
     holder->wait();
     delete holder;
     QCOMPARE(ops->getattr("/top.txt", &st), 0);
+}
+
+void TestFuseOperations::fsyncSavesWhatChanged_data()
+{
+    QTest::addColumn<QString>("op"); // "read", "write" (a file, then fsync), "fsyncdir"
+    QTest::addColumn<QString>("dirty"); // a folder made before, or none
+    QTest::addColumn<QString>("synced");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("file only read") << "read" << "" << "/Docs/a.txt" << false;
+    QTest::newRow("file only read, other folder changed") << "read" << "/B/New" << "/Docs/a.txt" << false;
+    QTest::newRow("file written") << "write" << "" << "/Docs/a.txt" << true;
+    QTest::newRow("file at the top written") << "write" << "" << "/top.txt" << true;
+    QTest::newRow("new folder") << "fsyncdir" << "/Docs/New" << "/Docs/New" << true;
+    QTest::newRow("parent of new folder") << "fsyncdir" << "/Docs/New" << "/Docs" << true;
+    QTest::newRow("unchanged folder, other changed") << "fsyncdir" << "/B/New" << "/Docs" << false;
+}
+
+void TestFuseOperations::fsyncSavesWhatChanged()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, dirty);
+    QFETCH(QString, synced);
+    QFETCH(bool, saved);
+    QVERIFY(writeAll(synced == "/top.txt" ? synced : "/Docs/a.txt", "first"));
+    saveAndReload();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!vault->isSaveNeeded());
+    if (!dirty.isEmpty())
+        QCOMPARE(ops->mkdir(dirty), 0);
+    if (op == "fsyncdir") {
+        // Listed first, as a program that syncs a folder has opened it.
+        QStringList names;
+        QCOMPARE(ops->readdir(synced, names), 0);
+    }
+    const QStringList before = indexStamps(setup->dir);
+    const bool neededBefore = vault->isSaveNeeded();
+    const QByteArray written = "second version";
+
+    quint64 handle = 0;
+    if (op == "fsyncdir") {
+        QCOMPARE(ops->fsyncdir(synced), 0);
+    } else {
+        QCOMPARE(ops->open(synced, handle), 0);
+        if (op == "write") {
+            QCOMPARE(ops->write(synced, written.constData(), size_t(written.size()), 0, handle), written.size());
+        } else {
+            char buffer[16];
+            QCOMPARE(ops->read(synced, buffer, sizeof buffer, 0, handle), 5);
+        }
+        QCOMPARE(ops->flush(synced, handle, true), 0);
+    }
+
+    if (!saved) {
+        QCOMPARE(indexStamps(setup->dir), before);
+        QCOMPARE(vault->isSaveNeeded(), neededBefore);
+    } else {
+        QVERIFY(indexStamps(setup->dir).first() != before.first());
+        QVERIFY(!vault->isSaveNeeded());
+        // What the disk holds once fsync has answered, the file still open.
+        std::unique_ptr<VaultSetup> disk = fromDisk();
+        QVERIFY(disk);
+        if (!dirty.isEmpty())
+            QVERIFY(disk->vault->findItem(dirty));
+        if (op == "write") {
+            VYNItem *stored = disk->vault->findItem(synced);
+            QVERIFY(stored);
+            QCOMPARE(stored->getSize(), qint64(written.size()));
+            QCOMPARE(plainOf(disk->vault, synced), written);
+        }
+    }
+    if (handle)
+        QCOMPARE(ops->release(synced, handle), 0);
+}
+
+void TestFuseOperations::fsyncOfFailedSaveGivesIoError_data()
+{
+    QTest::addColumn<QString>("synced"); // a file written, or a folder given a new sub-folder
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("file at the top") << "/top.txt" << false;
+    QTest::newRow("file in a folder") << "/Docs/a.txt" << false;
+    QTest::newRow("folder") << "/Docs" << true;
+}
+
+void TestFuseOperations::fsyncOfFailedSaveGivesIoError()
+{
+    QFETCH(QString, synced);
+    QFETCH(bool, folder);
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->saveVaultVersion());
+    const QString index = setup->dir + "/index.dat";
+    const QByteArray oldIndex = readTestFile(index);
+    // rename(2) refuses to replace a folder with content, for root too.
+    QVERIFY(QFile::remove(index));
+    QVERIFY(QDir().mkpath(index + "/keep"));
+
+    quint64 handle = 0;
+    LogCapture log;
+    if (folder) {
+        QCOMPARE(ops->mkdir(synced + "/New"), 0);
+        QCOMPARE(ops->fsyncdir(synced), -EIO);
+    } else {
+        QCOMPARE(ops->open(synced, handle), 0);
+        QCOMPARE(ops->write(synced, "fsynced", 7, 0, handle), 7);
+        QCOMPARE(ops->flush(synced, handle, true), -EIO);
+    }
+    QVERIFY(vault->isSaveNeeded());
+    QCOMPARE(log.count('E', "could not be saved"), 1);
+
+    // Once the index can be written again, the next sync succeeds and the disk holds the change.
+    QVERIFY(QDir(index).removeRecursively());
+    QVERIFY(writeTestFile(index, oldIndex));
+    QCOMPARE(folder ? ops->fsyncdir(synced) : ops->flush(synced, handle, true), 0);
+    std::unique_ptr<VaultSetup> disk = fromDisk();
+    QVERIFY(disk);
+    if (folder) {
+        QVERIFY(disk->vault->findItem(synced + "/New"));
+    } else {
+        QCOMPARE(plainOf(disk->vault, synced), QByteArray("fsynced"));
+        QCOMPARE(ops->release(synced, handle), 0);
+    }
+}
+
+void TestFuseOperations::readOnlyFsyncAfterSaveKeepsTheRecord()
+{
+    // Written and saved in this session: a later reader's fsync has nothing to record.
+    QVERIFY(writeAll("/Docs/a.txt", "first"));
+    QVERIFY(!vault->saveVaultVersion());
+    QCOMPARE(vault->save(), 0);
+    const QDateTime modified = item("/Docs/a.txt")->getModified();
+    const QStringList before = indexStamps(setup->dir);
+    quint64 handle = 0;
+    QCOMPARE(ops->open("/Docs/a.txt", handle), 0);
+    char buffer[8];
+    QCOMPARE(ops->read("/Docs/a.txt", buffer, sizeof buffer, 0, handle), 5);
+    QCOMPARE(ops->flush("/Docs/a.txt", handle, true), 0);
+    QCOMPARE(ops->release("/Docs/a.txt", handle), 0);
+    QCOMPARE(item("/Docs/a.txt")->getModified(), modified);
+    QCOMPARE(indexStamps(setup->dir), before);
+    QVERIFY(!vault->isSaveNeeded());
+}
+
+void TestFuseOperations::removedDataWaitsForTheSave_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("to"); // rename only
+    QTest::addColumn<QString>("saved"); // the folder whose save frees the data, or the vault
+    QTest::addColumn<QString>("readsBack"); // a file still there after the save, with its content
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("unlink") << "unlink" << "/B/x.txt" << "" << "" << "/A/x.txt" << QByteArray("from A");
+    QTest::newRow("unlink, its folder saved alone")
+        << "unlink" << "/B/x.txt" << "" << "/B" << "/A/x.txt" << QByteArray("from A");
+    QTest::newRow("rename over a file")
+        << "rename" << "/A/x.txt" << "/B/x.txt" << "" << "/B/x.txt" << QByteArray("from A");
+    QTest::newRow("rmdir") << "rmdir" << "/Empty" << "" << "" << "/B/x.txt" << QByteArray("from B");
+}
+
+void TestFuseOperations::removedDataWaitsForTheSave()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, path);
+    QFETCH(QString, to);
+    QFETCH(QString, saved);
+    QFETCH(QString, readsBack);
+    QFETCH(QByteArray, content);
+    QVERIFY(writeAll("/A/x.txt", "from A"));
+    QVERIFY(writeAll("/B/x.txt", "from B"));
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->getFormatVersion(), 3);
+    const QString removed = op == "rename" ? to : path;
+    QString stored;
+    if (op == "rmdir") {
+        auto *folder = qobject_cast<VYNItemContainer *>(item(removed));
+        QVERIFY(folder);
+        stored = VYNItemContainer::getIndexFilePhysicalName(folder, false);
+        QCOMPARE(stored, setup->dir + "/idx/" + FileUtils::uuidHex(folder->getUuid()));
+    } else {
+        stored = storageOf(removed);
+    }
+    QVERIFY(QFile::exists(stored));
+
+    if (op == "unlink")
+        QCOMPARE(ops->unlink(path), 0);
+    else if (op == "rmdir")
+        QCOMPARE(ops->rmdir(path), 0);
+    else
+        QCOMPARE(ops->rename(path, to), 0);
+    QVERIFY(QFile::exists(stored));
+    QCOMPARE(vault->pendingDeletionCount(), 1);
+    VYNItemContainer *saver = saved.isEmpty() ? vault : qobject_cast<VYNItemContainer *>(item(saved));
+    QVERIFY(saver);
+    {
+        // No index can be written: the saved ones still name the item.
+        FileSizeLimit full(100);
+        QVERIFY(saver->save() != 0);
+    }
+    QVERIFY(QFile::exists(stored));
+    QCOMPARE(vault->pendingDeletionCount(), 1);
+
+    QCOMPARE(saver->save(), 0);
+    QVERIFY(!QFile::exists(stored));
+    QCOMPARE(vault->pendingDeletionCount(), 0);
+    QCOMPARE(readAll(readsBack), content);
+}
+
+void TestFuseOperations::unloadKeepsUnsavedRemovals()
+{
+    QVERIFY(writeAll("/Docs/a.txt", "kept"));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->saveVaultVersion());
+    const QString stored = storageOf("/Docs/a.txt");
+    QCOMPARE(ops->unlink("/Docs/a.txt"), 0);
+    LogCapture log;
+    ops.reset();
+    vault->unload();
+    QCOMPARE(log.count('I', "unload keeps"), 1);
+    QCOMPARE(vault->pendingDeletionCount(), 0);
+    QVERIFY(QFile::exists(stored));
+    // The index on disk still names the file: it must still read.
+    std::unique_ptr<VaultSetup> disk = fromDisk();
+    QVERIFY(disk);
+    QCOMPARE(plainOf(disk->vault, "/Docs/a.txt"), QByteArray("kept"));
+}
+
+void TestFuseOperations::lostStorageIsAnError_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("open") << "open";
+    QTest::newRow("create of an existing file") << "create";
+    QTest::newRow("truncate") << "truncate";
+}
+
+void TestFuseOperations::lostStorageIsAnError()
+{
+    QFETCH(QString, op);
+    QVERIFY(writeAll("/Docs/a.txt", "0123456789"));
+    const QString stored = storageOf("/Docs/a.txt");
+    QVERIFY(QFile::remove(stored));
+    LogCapture log;
+    quint64 handle = 0;
+    int result = 0;
+    if (op == "open")
+        result = ops->open("/Docs/a.txt", handle);
+    else if (op == "create")
+        result = ops->create("/Docs/a.txt", O_RDWR | O_CREAT, handle);
+    else
+        result = ops->truncate("/Docs/a.txt", 4);
+    QCOMPARE(result, -EIO);
+    QCOMPARE(log.count('E', "is missing"), 1);
+    auto *file = qobject_cast<VYNFile *>(item("/Docs/a.txt"));
+    QVERIFY(file);
+    QVERIFY(!file->isOpen());
+    QCOMPARE(file->getSize(), qint64(10));
+    // Nothing takes the lost file's place.
+    QVERIFY(!QFile::exists(stored));
 }
 
 QTEST_MAIN(TestFuseOperations)

@@ -106,9 +106,13 @@ private slots:
     void formatOneIndexNestsItsFolders();
     void unloadForgetsTheWatchList();
     void damagedVersionFileChangesNothing();
+    void leftoversAfterLoad_data();
+    void leftoversAfterLoad();
 
 private:
     QString vaultDir(const QString &name = QStringLiteral("vault")) const { return tmp.path() + "/" + name; }
+    // A new, loaded vault whose version file names the format; null when it cannot be made.
+    VYNVault *createVault(VaultSetup &setup, int format);
 
     QTemporaryDir tmp;
     VYNKey key;
@@ -133,6 +137,22 @@ void TestVYNVault::cleanup()
     QThreadPool::globalInstance()->waitForDone();
     QDir(tmp.path()).removeRecursively();
     QDir().mkpath(tmp.path());
+}
+
+VYNVault *TestVYNVault::createVault(VaultSetup &setup, int format)
+{
+    VYNVault *vault = setup.create();
+    if (vault->saveVaultVersion())
+        return nullptr;
+    if (format == VYNVault::CurrentFormatVersion)
+        return vault;
+    // An older vault made by the code: its version file says so before it is first saved.
+    QByteArray version = readTestFile(setup.dir + "/version.dat");
+    version[3] = char(format);
+    if (!writeTestFile(setup.dir + "/version.dat", version) || !setup.open(key))
+        return nullptr;
+    setup.vault->setLoaded(true);
+    return setup.vault->getFormatVersion() == format ? setup.vault : nullptr;
 }
 
 void TestVYNVault::newVaultIndexHasTheDocumentedLayout()
@@ -422,17 +442,9 @@ void TestVYNVault::changeDuringSaveIsSavedNext()
 
 void TestVYNVault::formatTwoVaultUpgradesToThree()
 {
-    // A format 2 vault made by the code: its version file says 2 before it is first saved.
     VaultSetup setup(vaultDir(), key);
-    VYNVault *made = setup.create();
-    made->saveVaultVersion();
-    QByteArray version = readTestFile(vaultDir() + "/version.dat");
-    version[3] = 2;
-    QVERIFY(writeTestFile(vaultDir() + "/version.dat", version));
-    QVERIFY(setup.open(key));
-    VYNVault *vault = setup.vault;
-    QCOMPARE(vault->getFormatVersion(), 2);
-    vault->setLoaded(true);
+    VYNVault *vault = createVault(setup, 2);
+    QVERIFY(vault);
     fillTree(vault);
     QCOMPARE(vault->save(), 0);
 
@@ -550,6 +562,67 @@ void TestVYNVault::damagedVersionFileChangesNothing()
     QCOMPARE(vault->readVaultVersion(), true);
     root.clear_imp();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestVYNVault::leftoversAfterLoad_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("format 3") << 3;
+    // Folder indexes lie beside the storage files, named like them.
+    QTest::newRow("format 2") << 2;
+}
+
+void TestVYNVault::leftoversAfterLoad()
+{
+    QFETCH(int, format);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = createVault(setup, format);
+    QVERIFY(vault);
+    // Stored files named only by a folder index that the load below leaves unopened.
+    const QString source = tmp.path() + "/source.txt";
+    QVERIFY(writeTestFile(source, "stored"));
+    vault->addFile("top.txt")->encrypt(source);
+    VYNFolder *docs = vault->addFolder("Docs");
+    docs->addFile("a.txt")->encrypt(source);
+    docs->addFolder("Inner")->addFile("deep.txt")->encrypt(source);
+    QCOMPARE(vault->save(), 0);
+
+    auto hex = [] { return FileUtils::uuidHex(QUuid::createUuid()); };
+    const QString orphanHex = "ab" + hex().mid(2);
+    const QString orphan = vaultDir() + "/ab/" + orphanHex;
+    const QString misplaced = vaultDir() + "/cd/" + orphanHex; // not in the folder it starts with
+    const QString tmpHex = hex();
+    const QStringList cutShort { vaultDir() + "/" + QUuid::createUuid().toString() + ".tmp",
+        vaultDir() + "/idx/" + hex() + ".tmp", vaultDir() + "/" + tmpHex.left(2) + "/" + tmpHex + ".tmp" };
+    const QString recent = vaultDir() + "/recent.tmp";
+    QVERIFY(writeTestFile(orphan, QByteArray(1000, 'o')));
+    QVERIFY(writeTestFile(misplaced, QByteArray(7, 'm')));
+    for (const QString &path : cutShort) {
+        QVERIFY(writeTestFile(path, "partial"));
+        QCOMPARE(FileUtils::setModificationTime(path, QDateTime::currentDateTime().addDays(-2)), 0);
+    }
+    // Written after the load began, as a save of this process would be.
+    QVERIFY(writeTestFile(recent, "in progress"));
+    QCOMPARE(FileUtils::setModificationTime(recent, QDateTime::currentDateTime().addSecs(3600)), 0);
+
+    LogCapture log;
+    vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->getFormatVersion(), format);
+    QCOMPARE(vault->load(), 0);
+    vault->leftoverCheck().waitForFinished();
+
+    for (const QString &path : cutShort)
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    QVERIFY(QFile::exists(recent));
+    QCOMPARE(readTestFile(orphan).size(), 1000);
+    QVERIFY(QFile::exists(misplaced));
+    QCOMPARE(log.count('I', "removed 3 unfinished temporary files"), 1);
+    QCOMPARE(log.count('I', "1 stored files that no index names, 1000 bytes"), 1);
+    QCOMPARE(log.count('I', "(left for the repair)"), 1);
+    auto *stillClosed = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    QVERIFY(stillClosed);
+    QVERIFY(!stillClosed->isLoaded());
 }
 
 QTEST_GUILESS_MAIN(TestVYNVault)
