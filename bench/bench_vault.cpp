@@ -6,6 +6,7 @@
 
 #define BENCH_WITH_VAULT
 #include "benchcommon.h"
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vyndatastream.h"
 #include "vynfile.h"
@@ -220,6 +221,7 @@ BENCHMARK(BM_ReadRecords)->Iterations(5)->UseManualTime()->Unit(benchmark::kMill
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     QCoreApplication app(argc, argv);
     setLogLevel(Fatal);
     VaultServices::setMountType(0);

@@ -1,4 +1,5 @@
 #include "cryptotestutil.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
@@ -254,5 +255,5 @@ void TestVynCryptoFile::unknownCipherIsNotWritten()
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_GUILESS_MAIN(TestVynCryptoFile)
+KW_TEST_GUILESS_MAIN(TestVynCryptoFile)
 #include "tst_vyncryptofile.moc"

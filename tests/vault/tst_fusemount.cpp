@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "fuseworker.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -532,5 +533,5 @@ void TestFuseMount::randomOperationsMatchAPlainFile()
     QVERIFY(readTestFile(tmp.path() + "/random.out") == expected);
 }
 
-QTEST_MAIN(TestFuseMount)
+KW_TEST_MAIN(TestFuseMount)
 #include "tst_fusemount.moc"

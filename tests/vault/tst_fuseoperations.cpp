@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "fuseoperations.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -355,5 +356,5 @@ void TestFuseOperations::lockedTreeGivesFailureValue()
     QCOMPARE(ops->getattr("/top.txt", &st), 0);
 }
 
-QTEST_MAIN(TestFuseOperations)
+KW_TEST_MAIN(TestFuseOperations)
 #include "tst_fuseoperations.moc"

@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -554,5 +555,5 @@ void TestVYNCryptoThread::unknownFunction()
     QCOMPARE(log.count('E', QStringLiteral("unknown crypto function: 2")), 1);
 }
 
-QTEST_GUILESS_MAIN(TestVYNCryptoThread)
+KW_TEST_GUILESS_MAIN(TestVYNCryptoThread)
 #include "tst_vyncryptothread.moc"

@@ -1,5 +1,6 @@
 #include "filecipher.h"
 #include "fileutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vynexception.h"
@@ -372,5 +373,5 @@ void TestVYNFile::nameClashGetsUniqueName()
     QCOMPARE(log.count('E', QStringLiteral("Name already exists")), 1);
 }
 
-QTEST_GUILESS_MAIN(TestVYNFile)
+KW_TEST_GUILESS_MAIN(TestVYNFile)
 #include "tst_vynfile.moc"

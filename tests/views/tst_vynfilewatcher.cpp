@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynfilewatcher.h"
@@ -351,5 +352,5 @@ void TestVynFileWatcher::copyFoldersArePrivate()
     QVERIFY(watcher->prepareCopyPath(nullptr).isEmpty());
 }
 
-QTEST_MAIN(TestVynFileWatcher)
+KW_TEST_MAIN(TestVynFileWatcher)
 #include "tst_vynfilewatcher.moc"
