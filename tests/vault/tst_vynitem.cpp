@@ -79,6 +79,8 @@ private slots:
     void damagedRecordsRefused();
     void storedDatesReadAlikeWithZoneSet_data();
     void storedDatesReadAlikeWithZoneSet();
+    void newItemsTakeTheClockAndAFreshId_data();
+    void newItemsTakeTheClockAndAFreshId();
     void datesPropagateUpwards();
     void openCountHasNoBound();
     void equalityIgnoresHashButNotCase();
@@ -267,6 +269,38 @@ void TestVYNItem::storedDatesReadAlikeWithZoneSet()
     }
     QCOMPARE(shown.at(1), shown.at(0));
     QCOMPARE(shown.at(0).at(0), created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz t")));
+}
+
+void TestVYNItem::newItemsTakeTheClockAndAFreshId_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("folder") << 0;
+    QTest::newRow("file by name") << 1;
+    QTest::newRow("empty file") << 2;
+}
+
+void TestVYNItem::newItemsTakeTheClockAndAFreshId()
+{
+    QFETCH(int, kind);
+    const QDateTime before = QDateTime::currentDateTime();
+    QList<VYNItem *> made;
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QStringLiteral("new%1").arg(i);
+        if (kind == 0)
+            made << a->addFolder_imp(name);
+        else if (kind == 1)
+            made << a->addFile_imp(name);
+        else
+            made << a->newFile_imp();
+    }
+    const QDateTime after = QDateTime::currentDateTime();
+    for (VYNItem *item : made) {
+        QVERIFY(!item->getUuid().isNull());
+        QVERIFY(item->getUuid() != x->getUuid());
+        QVERIFY(item->getCreated() >= before && item->getCreated() <= after);
+        QCOMPARE(item->getModified(), item->getCreated());
+    }
+    QVERIFY(made.at(0)->getUuid() != made.at(1)->getUuid());
 }
 
 void TestVYNItem::datesPropagateUpwards()
