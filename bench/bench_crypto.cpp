@@ -3,6 +3,7 @@
 
 #include "benchcommon.h"
 #include "filecipher.h"
+#include "processsetup.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
 #include "vynlogging.h"
@@ -186,6 +187,7 @@ void printRow(const CollectingReporter &r, const char *label, const QString &nam
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     QCoreApplication app(argc, argv);
     setLogLevel(Warning);
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 
 #include "benchcommon.h"
 #include "filecipher.h"
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vyncryptothread.h"
 #include "vynfile.h"
@@ -133,6 +134,7 @@ void printRatio(const CollectingReporter &reporter, const char *mine, const char
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     QCoreApplication app(argc, argv);
     setLogLevel(Warning);
     benchmark::Initialize(&argc, argv);

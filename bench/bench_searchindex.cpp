@@ -3,6 +3,7 @@
 
 #define BENCH_WITH_VAULT
 #include "benchcommon.h"
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynlogging.h"
@@ -83,6 +84,7 @@ BENCHMARK_CAPTURE(BM_SearchFind, narrow, "report 99")->Unit(benchmark::kMicrosec
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     QCoreApplication app(argc, argv);
     setLogLevel(Fatal);
     VaultServices::setMountType(0);

@@ -2,6 +2,7 @@
 // cipher alone over the same bytes. Prints Google Benchmark's lines, then the ratios.
 
 #include "benchcommon.h"
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
@@ -106,6 +107,7 @@ BENCHMARK(BM_VYNFileRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     QCoreApplication app(argc, argv);
     setLogLevel(Warning);
     benchmark::Initialize(&argc, argv);

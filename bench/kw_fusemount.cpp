@@ -4,6 +4,7 @@
 #define BENCH_WITH_VAULT
 #include "benchcommon.h"
 
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vynlogging.h"
 #include "vynvault.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: kw_fusemount <vault folder>\n");

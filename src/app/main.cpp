@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "processsetup.h"
 #include "vynlogging.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    setUpProcess();
     QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
     QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
     QCoreApplication app(argc, argv);

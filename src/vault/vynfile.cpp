@@ -41,9 +41,13 @@ int exceptionCode(int cipherResult)
 VYNFile::VYNFile(VYNItemContainer *parent)
     : VYNItem(QStringLiteral("file"))
 {
-    if (!parent)
-        throw VYNException(QStringLiteral("File without a container."));
-    this->parent = parent;
+    attachTo(parent);
+}
+
+VYNFile::VYNFile(VYNItemContainer *parent, FromRecord tag)
+    : VYNItem(QStringLiteral("file"), tag)
+{
+    attachTo(parent);
 }
 
 VYNFile::VYNFile(VYNItemContainer *parent, const QString &sourcePath)
@@ -59,8 +63,13 @@ VYNFile::VYNFile(VYNItemContainer *parent, const QString &sourcePath)
     const QString storage = getFullPhysicalFileName_imp();
     if (!storage.isEmpty())
         FileUtils::mkpath(FileUtils::absolutePath(storage));
-    created = QDateTime::currentDateTime();
-    modified = created;
+}
+
+void VYNFile::attachTo(VYNItemContainer *container)
+{
+    if (!container)
+        throw VYNException(QStringLiteral("File without a container."));
+    parent = container;
 }
 
 VYNFile::~VYNFile()

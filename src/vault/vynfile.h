@@ -16,8 +16,10 @@ class VYNFile : public VYNItem
     Q_OBJECT
 
 public:
-    // For records read from an index and for empty new files; throws without a container.
+    // An empty new file; this constructor and the other two throw without a container.
     explicit VYNFile(VYNItemContainer *parent);
+    // The file of an index record, which the reader fills in.
+    VYNFile(VYNItemContainer *parent, FromRecord);
     // For a file added by path or name: takes the file-name part, made unique among the siblings.
     VYNFile(VYNItemContainer *parent, const QString &sourcePath);
     ~VYNFile() override;
@@ -64,6 +66,7 @@ public:
     bool resize(qint64 plainSize);
 
 private:
+    void attachTo(VYNItemContainer *container);
     // The vault above, or null with the log line the data path gives for a detached file.
     VYNVault *vaultAbove();
     void openStorage(QIODevice::OpenMode mode);

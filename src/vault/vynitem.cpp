@@ -122,10 +122,15 @@ VYNItemPairLocker::VYNItemPairLocker(VYNItem *source, VYNItem *target, bool prob
 }
 
 VYNItem::VYNItem(const QString &name)
+    : VYNItem(name, FromRecord())
+{
+    uuid = QUuid::createUuid();
+    created = QDateTime::currentDateTime();
+    modified = created;
+}
+
+VYNItem::VYNItem(const QString &name, FromRecord)
     : name(name)
-    , uuid(QUuid::createUuid())
-    , created(QDateTime::currentDateTime())
-    , modified(created)
 {
     // Items made on pool threads (index loads) are deleted later on the application's thread.
     if (QCoreApplication *app = QCoreApplication::instance()) {

@@ -68,7 +68,14 @@ class VYNItem : public QObject
 public:
     enum { TypeFile = 1, TypeFolder = 2, TypeVault = 3, TypeRoot = 7, TypeContainer = 12 };
 
+    // Marks the constructors of the index readers: the record read next gives the id and the dates,
+    // so neither the clock nor the random generator is asked for them.
+    struct FromRecord {
+    };
+
+    // A new item: a fresh id, created and modified now.
     explicit VYNItem(const QString &name);
+    VYNItem(const QString &name, FromRecord);
     ~VYNItem() override;
 
     virtual qint64 getSize();

@@ -205,6 +205,12 @@ VYNItemContainer::VYNItemContainer(const QString &name, VYNItemContainer *parent
     this->parent = parent;
 }
 
+VYNItemContainer::VYNItemContainer(const QString &name, VYNItemContainer *parent, FromRecord tag)
+    : VYNItem(name, tag)
+{
+    this->parent = parent;
+}
+
 VYNItemContainer::~VYNItemContainer()
 {
     // Retired containers have no parent any more; this covers one deleted while still attached.
@@ -768,9 +774,9 @@ VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContaine
     in >> type >> parentPath;
     VYNItem *item = nullptr;
     if (type == TypeFolder)
-        item = new VYNFolder(parent, QStringLiteral("load"));
+        item = new VYNFolder(parent, FromRecord());
     else if (type == TypeFile)
-        item = new VYNFile(parent);
+        item = new VYNFile(parent, FromRecord());
     else
         return nullptr;
     item->VYNItem::deserialize(in, format);
@@ -1285,6 +1291,11 @@ QList<VYNItem *> VYNItemContainer::collectItems(
 
 VYNFolder::VYNFolder(VYNItemContainer *parent, const QString &name)
     : VYNItemContainer(name, parent)
+{
+}
+
+VYNFolder::VYNFolder(VYNItemContainer *parent, FromRecord tag)
+    : VYNItemContainer(QStringLiteral("load"), parent, tag)
 {
 }
 

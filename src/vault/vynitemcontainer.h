@@ -29,6 +29,7 @@ class VYNItemContainer : public VYNItem
 
 public:
     VYNItemContainer(const QString &name, VYNItemContainer *parent);
+    VYNItemContainer(const QString &name, VYNItemContainer *parent, FromRecord);
     ~VYNItemContainer() override;
 
     qint64 getSize() override;
@@ -177,6 +178,7 @@ class VYNFolder : public VYNItemContainer
 
 public:
     VYNFolder(VYNItemContainer *parent, const QString &name);
+    VYNFolder(VYNItemContainer *parent, FromRecord);
     ~VYNFolder() override;
 
     int type() const override;

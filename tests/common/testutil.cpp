@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <time.h>
+
 namespace {
 QMutex g_mutex;
 QStringList g_lines;
@@ -84,4 +86,23 @@ QByteArray randomBytes(int size, quint32 seed)
     for (char &c : bytes)
         c = char(generator.generate());
     return bytes;
+}
+
+TimeZoneRestorer::TimeZoneRestorer()
+    : saved(qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ") : QByteArray())
+{
+}
+
+TimeZoneRestorer::~TimeZoneRestorer()
+{
+    setZone(saved);
+}
+
+void TimeZoneRestorer::setZone(const QByteArray &value)
+{
+    if (value.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", value);
+    tzset();
 }

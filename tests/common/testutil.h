@@ -1,6 +1,7 @@
 #ifndef TESTUTIL_H
 #define TESTUTIL_H
 
+#include <QByteArray>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -23,5 +24,21 @@ bool writeTestFile(const QString &path, const QByteArray &bytes);
 QByteArray readTestFile(const QString &path);
 // The same bytes for the same seed, so a failure can be repeated.
 QByteArray randomBytes(int size, quint32 seed);
+
+// Gives TZ back the value it had (or its absence) when it goes, for tests that change the zone.
+class TimeZoneRestorer
+{
+public:
+    TimeZoneRestorer();
+    ~TimeZoneRestorer();
+    TimeZoneRestorer(const TimeZoneRestorer &) = delete;
+    TimeZoneRestorer &operator=(const TimeZoneRestorer &) = delete;
+
+    // TZ set to the value, or unset for a null one; the C library reads it at once.
+    static void setZone(const QByteArray &value);
+
+private:
+    QByteArray saved;
+};
 
 #endif

@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "testmain.h"
 #include "testutil.h"
 
 #include <QtTest>
@@ -420,5 +421,5 @@ void TestFileUtils::copyWithEvents()
     QCOMPARE(log.count('E', QStringLiteral("error opening")), 2);
 }
 
-QTEST_GUILESS_MAIN(TestFileUtils)
+KW_TEST_GUILESS_MAIN(TestFileUtils)
 #include "tst_fileutils.moc"

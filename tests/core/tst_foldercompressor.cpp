@@ -1,4 +1,5 @@
 #include "foldercompressor.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vyndatastream.h"
 
@@ -289,5 +290,5 @@ void TestFolderCompressor::badArchiveRefused()
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("x"))));
 }
 
-QTEST_GUILESS_MAIN(TestFolderCompressor)
+KW_TEST_GUILESS_MAIN(TestFolderCompressor)
 #include "tst_foldercompressor.moc"

@@ -1,6 +1,7 @@
 #include "fakedrives.h"
 #include "linuxusb.h"
 #include "linuxutils.h"
+#include "testmain.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -255,5 +256,5 @@ void TestLinuxUsb::unreadableValueIsLogged()
     QVERIFY(log.lines('E').first().contains(path(QStringLiteral("dev/attr"))));
 }
 
-QTEST_GUILESS_MAIN(TestLinuxUsb)
+KW_TEST_GUILESS_MAIN(TestLinuxUsb)
 #include "tst_linuxusb.moc"

@@ -1,5 +1,6 @@
 #include "fakedrives.h"
 #include "linuxutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "utils.h"
 #include "vynlogging.h"
@@ -365,5 +366,5 @@ void TestUtils::platformHooks()
     QVERIFY(QDir(m_dir->path()).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestUtils)
+KW_TEST_GUILESS_MAIN(TestUtils)
 #include "tst_utils.moc"

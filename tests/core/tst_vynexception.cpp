@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "vynexception.h"
 
 #include <QtTest>
@@ -82,5 +83,5 @@ void TestVYNException::copyKeepsMessageAndCode()
     }
 }
 
-QTEST_GUILESS_MAIN(TestVYNException)
+KW_TEST_GUILESS_MAIN(TestVYNException)
 #include "tst_vynexception.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "testutil.h"
 #include "vynlogging.h"
 
@@ -250,5 +251,5 @@ void TestVYNLogging::platformInfo()
     QCOMPARE(log.count('I', QStringLiteral("Document location:")), 1);
 }
 
-QTEST_GUILESS_MAIN(TestVYNLogging)
+KW_TEST_GUILESS_MAIN(TestVYNLogging)
 #include "tst_vynlogging.moc"

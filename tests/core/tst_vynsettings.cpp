@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "testutil.h"
 #include "vyndatastream.h"
 #include "vynexception.h"
@@ -324,5 +325,5 @@ void TestVYNSettings::readsFromPoolThreadWhileChanging()
     QCOMPARE(store->value(QStringLiteral("counter")), QVariant(2000));
 }
 
-QTEST_GUILESS_MAIN(TestVYNSettings)
+KW_TEST_GUILESS_MAIN(TestVYNSettings)
 #include "tst_vynsettings.moc"

@@ -1,5 +1,6 @@
 #include "fakedrives.h"
 #include "linuxutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vynstickmanager.h"
 
@@ -177,5 +178,5 @@ void TestVYNStickManager::loadsGivenTable()
     QVERIFY(!VYNStickManager::hasSticks());
 }
 
-QTEST_GUILESS_MAIN(TestVYNStickManager)
+KW_TEST_GUILESS_MAIN(TestVYNStickManager)
 #include "tst_vynstickmanager.moc"

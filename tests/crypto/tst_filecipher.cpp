@@ -1,6 +1,7 @@
 #include "cryptotestutil.h"
 #include "filecipher.h"
 #include "fileutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vynexception.h"
 
@@ -189,5 +190,5 @@ void TestFileCipher::unopenableFilesThrow()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFileCipher)
+KW_TEST_GUILESS_MAIN(TestFileCipher)
 #include "tst_filecipher.moc"

@@ -1,4 +1,5 @@
 #include "passwordrules.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -61,5 +62,5 @@ void TestPasswordRules::rules()
     QCOMPARE(passwordStrength(text, excluded), strength);
 }
 
-QTEST_GUILESS_MAIN(TestPasswordRules)
+KW_TEST_GUILESS_MAIN(TestPasswordRules)
 #include "tst_passwordrules.moc"

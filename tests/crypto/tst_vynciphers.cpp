@@ -1,6 +1,7 @@
 // The failing-random child replaces OpenSSL's random method, an interface OpenSSL 3 deprecates.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include "cryptotestutil.h"
+#include "processsetup.h"
 #include "testutil.h"
 #include "vyndatastream.h"
 #include "vynciphers.h"
@@ -731,6 +732,7 @@ void TestVynCiphers::textCipher()
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     if (argc > 1 && qstrcmp(argv[1], "--failing-random-child") == 0)
         return runFailingRandomChild();
     if (argc > 1 && qstrcmp(argv[1], "--failing-pbkdf2-child") == 0)

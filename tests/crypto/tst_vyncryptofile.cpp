@@ -1,4 +1,5 @@
 #include "cryptotestutil.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
@@ -427,6 +428,7 @@ void TestVynCryptoFile::reKeyKilled()
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     if (argc > 3 && qstrcmp(argv[1], "--rekey-child") == 0)
         return runReKeyChild(argv[2], std::atoi(argv[3]));
     QCoreApplication app(argc, argv);

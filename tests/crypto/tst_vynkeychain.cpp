@@ -1,4 +1,5 @@
 #include "cryptotestutil.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vyndatastream.h"
 #include "vynciphers.h"
@@ -155,5 +156,5 @@ void TestVynKeyChain::failedWriteKeepsOldFile()
     QCOMPARE(blocked.setKey(QString(), key), 1);
 }
 
-QTEST_GUILESS_MAIN(TestVynKeyChain)
+KW_TEST_GUILESS_MAIN(TestVynKeyChain)
 #include "tst_vynkeychain.moc"

@@ -2,6 +2,7 @@
 // of the work that ordinary programs do on the mount. Arguments: vault folder, vault name,
 // "create" or "open", autosave quiet time in ms (0: the program's own pace). The key arrives on
 // standard input; "mounted <folder>" on standard output says the mount is up.
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     QCoreApplication app(argc, argv);
     if (argc < 5)
         return 1;

@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vynfile.h"
@@ -531,5 +532,5 @@ void TestCopyMove::unreadableFolderFails()
     QCOMPARE(filesBelow(work->getVaultDir()), sourceBefore);
 }
 
-QTEST_GUILESS_MAIN(TestCopyMove)
+KW_TEST_GUILESS_MAIN(TestCopyMove)
 #include "tst_copymove.moc"

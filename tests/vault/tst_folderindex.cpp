@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "storedformat.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -320,5 +321,5 @@ void TestFolderIndex::olderRecordsParseByTheStoredVersion()
     QCOMPARE(docs->childAt_imp(0)->getSize(), qint64(9));
 }
 
-QTEST_GUILESS_MAIN(TestFolderIndex)
+KW_TEST_GUILESS_MAIN(TestFolderIndex)
 #include "tst_folderindex.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -257,5 +258,5 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised()
     checkVault(true);
 }
 
-QTEST_GUILESS_MAIN(TestFuseCrash)
+KW_TEST_GUILESS_MAIN(TestFuseCrash)
 #include "tst_fusecrash.moc"

@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "fuseworker.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -627,5 +628,5 @@ void TestFuseMount::fsyncedFileIsOnDiskBeforeClose()
     QCOMPARE(python.exitCode(), 0);
 }
 
-QTEST_MAIN(TestFuseMount)
+KW_TEST_MAIN(TestFuseMount)
 #include "tst_fusemount.moc"

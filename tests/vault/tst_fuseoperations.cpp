@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "fileutils.h"
 #include "fuseoperations.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -703,5 +704,5 @@ void TestFuseOperations::lostStorageIsAnError()
     QVERIFY(!QFile::exists(stored));
 }
 
-QTEST_MAIN(TestFuseOperations)
+KW_TEST_MAIN(TestFuseOperations)
 #include "tst_fuseoperations.moc"

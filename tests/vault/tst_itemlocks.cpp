@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "testutil.h"
 #include "vaulttestfixture.h"
 #include "vynexception.h"
@@ -274,5 +275,5 @@ void TestItemLocks::pairLockFollowsTheOrder()
         QCOMPARE(item->getLock()->holds(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestItemLocks)
+KW_TEST_GUILESS_MAIN(TestItemLocks)
 #include "tst_itemlocks.moc"

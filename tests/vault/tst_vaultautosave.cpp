@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -536,5 +537,5 @@ void TestVaultAutosave::unknownWatchPathIsLogged()
     QCOMPARE(vault->indexWatchCount(), before);
 }
 
-QTEST_GUILESS_MAIN(TestVaultAutosave)
+KW_TEST_GUILESS_MAIN(TestVaultAutosave)
 #include "tst_vaultautosave.moc"

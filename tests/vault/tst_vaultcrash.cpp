@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 
@@ -73,5 +74,5 @@ void TestVaultCrash::killedWhileSaving()
     }
 }
 
-QTEST_GUILESS_MAIN(TestVaultCrash)
+KW_TEST_GUILESS_MAIN(TestVaultCrash)
 #include "tst_vaultcrash.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -234,5 +235,5 @@ void TestVaultPaths::removeItemByPath()
     QCOMPARE(docs->childCount_imp(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestVaultPaths)
+KW_TEST_GUILESS_MAIN(TestVaultPaths)
 #include "tst_vaultpaths.moc"

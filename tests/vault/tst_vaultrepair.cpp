@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -274,5 +275,5 @@ void TestVaultRepair::progressSignalsPassThrough()
     QCOMPARE(archive.at(0).at(0).toInt(), 12);
 }
 
-QTEST_GUILESS_MAIN(TestVaultRepair)
+KW_TEST_GUILESS_MAIN(TestVaultRepair)
 #include "tst_vaultrepair.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -127,5 +128,5 @@ void TestVaultRoundTrip::createSaveDropAndLoad()
     QVERIFY(root->getItemByPath(QStringLiteral("Vaults/personal vault/docs/REPORT.PDF")));
 }
 
-QTEST_GUILESS_MAIN(TestVaultRoundTrip)
+KW_TEST_GUILESS_MAIN(TestVaultRoundTrip)
 #include "tst_vaultroundtrip.moc"

@@ -1,5 +1,6 @@
 #include "filesizelimit.h"
 #include "fileutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -613,5 +614,5 @@ void TestVYNCryptoThread::unknownFunction()
     QCOMPARE(log.count('E', QStringLiteral("unknown crypto function: 2")), 1);
 }
 
-QTEST_GUILESS_MAIN(TestVYNCryptoThread)
+KW_TEST_GUILESS_MAIN(TestVYNCryptoThread)
 #include "tst_vyncryptothread.moc"

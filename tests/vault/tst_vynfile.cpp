@@ -1,6 +1,7 @@
 #include "filecipher.h"
 #include "filesizelimit.h"
 #include "fileutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vynexception.h"
@@ -385,5 +386,5 @@ void TestVYNFile::nameClashGetsUniqueName()
     QCOMPARE(log.count('E', QStringLiteral("Name already exists")), 1);
 }
 
-QTEST_GUILESS_MAIN(TestVYNFile)
+KW_TEST_GUILESS_MAIN(TestVYNFile)
 #include "tst_vynfile.moc"

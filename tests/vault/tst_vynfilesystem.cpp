@@ -1,5 +1,6 @@
 #include "fakedrives.h"
 #include "fileutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "utils.h"
 #include "vaultservices.h"
@@ -520,5 +521,5 @@ void TestVYNFileSystem::listTypeRegisteredButNotStoredInSettings()
     QVERIFY(reread.value(QStringLiteral("List")).value<VYNFileSystemEntryList>().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestVYNFileSystem)
+KW_TEST_GUILESS_MAIN(TestVYNFileSystem)
 #include "tst_vynfilesystem.moc"

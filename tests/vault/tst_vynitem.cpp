@@ -1,3 +1,5 @@
+#include "processsetup.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaulttestfixture.h"
 #include "vyndatastream.h"
@@ -6,6 +8,8 @@
 
 #include <QtEndian>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -73,6 +77,10 @@ private slots:
     void recordsReadBack();
     void damagedRecordsRefused_data();
     void damagedRecordsRefused();
+    void storedDatesReadAlikeWithZoneSet_data();
+    void storedDatesReadAlikeWithZoneSet();
+    void newItemsTakeTheClockAndAFreshId_data();
+    void newItemsTakeTheClockAndAFreshId();
     void datesPropagateUpwards();
     void openCountHasNoBound();
     void equalityIgnoresHashButNotCase();
@@ -222,6 +230,79 @@ void TestVYNItem::damagedRecordsRefused()
     QCOMPARE(a->childCount_imp(), before);
 }
 
+void TestVYNItem::storedDatesReadAlikeWithZoneSet_data()
+{
+    QTest::addColumn<QDateTime>("created");
+    QTest::addColumn<QDateTime>("modified");
+    QTest::newRow("winter, summer") << QDateTime(QDate(2019, 1, 15), QTime(10, 20, 30, 400))
+                                    << QDateTime(QDate(2021, 7, 4), QTime(22, 59, 58, 123));
+    QTest::newRow("before 1970, far ahead") << QDateTime(QDate(1961, 6, 1), QTime(0, 0))
+                                            << QDateTime(QDate(2100, 12, 31), QTime(23, 59, 59, 999));
+}
+
+// Each process sets TZ to the system's own zone file at start: a stored record reads and writes
+// back as it does where TZ is unset.
+void TestVYNItem::storedDatesReadAlikeWithZoneSet()
+{
+    QFETCH(QDateTime, created);
+    QFETCH(QDateTime, modified);
+    const QByteArray stored = be32(1) + streamString(QStringLiteral("V/a")) + streamString(QStringLiteral("y"))
+        + kId.toRfc4122() + be64(3) + be64(515) + streamLocalDateTime(created) + streamLocalDateTime(modified)
+        + be32(0x1234abcd);
+    TimeZoneRestorer restorer;
+    QList<QStringList> shown;
+    for (const bool zoneSet : { false, true }) {
+        if (zoneSet)
+            setUpProcess();
+        else
+            TimeZoneRestorer::setZone(QByteArray());
+        VYNDataStream in(stored);
+        std::unique_ptr<VYNItem> item(VYNItemContainer::readItem(in, 3, a));
+        QVERIFY(item);
+        QCOMPARE(recordOf(item.get(), 3).toHex(), stored.toHex());
+        QStringList dates;
+        for (const QDateTime &d : { item->getCreated(), item->getModified() }) {
+            dates << d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz t")) << QString::number(d.toMSecsSinceEpoch())
+                  << QString::number(d.offsetFromUtc());
+        }
+        shown << dates;
+    }
+    QCOMPARE(shown.at(1), shown.at(0));
+    QCOMPARE(shown.at(0).at(0), created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz t")));
+}
+
+void TestVYNItem::newItemsTakeTheClockAndAFreshId_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("folder") << 0;
+    QTest::newRow("file by name") << 1;
+    QTest::newRow("empty file") << 2;
+}
+
+void TestVYNItem::newItemsTakeTheClockAndAFreshId()
+{
+    QFETCH(int, kind);
+    const QDateTime before = QDateTime::currentDateTime();
+    QList<VYNItem *> made;
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QStringLiteral("new%1").arg(i);
+        if (kind == 0)
+            made << a->addFolder_imp(name);
+        else if (kind == 1)
+            made << a->addFile_imp(name);
+        else
+            made << a->newFile_imp();
+    }
+    const QDateTime after = QDateTime::currentDateTime();
+    for (VYNItem *item : made) {
+        QVERIFY(!item->getUuid().isNull());
+        QVERIFY(item->getUuid() != x->getUuid());
+        QVERIFY(item->getCreated() >= before && item->getCreated() <= after);
+        QCOMPARE(item->getModified(), item->getCreated());
+    }
+    QVERIFY(made.at(0)->getUuid() != made.at(1)->getUuid());
+}
+
 void TestVYNItem::datesPropagateUpwards()
 {
     const QDateTime old(QDate(2000, 1, 1), QTime(0, 0));
@@ -283,5 +364,5 @@ void TestVYNItem::renameKeepsLookupsRight()
     QCOMPARE(a->findChild(QStringLiteral("x")), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestVYNItem)
+KW_TEST_GUILESS_MAIN(TestVYNItem)
 #include "tst_vynitem.moc"

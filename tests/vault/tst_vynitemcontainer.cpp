@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaulttestfixture.h"
 #include "vyndatastream.h"
@@ -460,5 +461,5 @@ void TestVYNItemContainer::removedItemsDieOnTheApplicationThread()
     QVERIFY(!watched && !file);
 }
 
-QTEST_GUILESS_MAIN(TestVYNItemContainer)
+KW_TEST_GUILESS_MAIN(TestVYNItemContainer)
 #include "tst_vynitemcontainer.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "testutil.h"
 #include "vaulttestfixture.h"
 #include "vynexception.h"
@@ -451,5 +452,5 @@ void TestVYNSearchIndex::manyItems()
     QCOMPARE(searchIndex()->find("d").size(), 100);
 }
 
-QTEST_GUILESS_MAIN(TestVYNSearchIndex)
+KW_TEST_GUILESS_MAIN(TestVYNSearchIndex)
 #include "tst_vynsearchindex.moc"

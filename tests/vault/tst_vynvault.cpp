@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "storedformat.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -625,5 +626,5 @@ void TestVYNVault::leftoversAfterLoad()
     QVERIFY(!stillClosed->isLoaded());
 }
 
-QTEST_GUILESS_MAIN(TestVYNVault)
+KW_TEST_GUILESS_MAIN(TestVYNVault)
 #include "tst_vynvault.moc"

@@ -1,5 +1,6 @@
 // Saves a growing vault in a loop and reports each finished save on standard output, so a test
 // can kill it at any moment. The vault key arrives on standard input.
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynfile.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 1;

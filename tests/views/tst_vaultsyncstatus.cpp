@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vynvault.h"
 
@@ -82,5 +83,5 @@ void TestVaultSyncStatus::groupsInOrderWithTheirColours()
     qDeleteAll(*items);
 }
 
-QTEST_MAIN(TestVaultSyncStatus)
+KW_TEST_MAIN(TestVaultSyncStatus)
 #include "tst_vaultsyncstatus.moc"

@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynfilewatcher.h"
@@ -365,5 +366,5 @@ void TestVynFileWatcher::linkAtTempRootIsRefused()
     QDir(elsewhere).removeRecursively();
 }
 
-QTEST_MAIN(TestVynFileWatcher)
+KW_TEST_MAIN(TestVynFileWatcher)
 #include "tst_vynfilewatcher.moc"
