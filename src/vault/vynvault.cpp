@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "fuseworker.h"
+#include "storeddata.h"
 #include "utils.h"
 #include "vaultservices.h"
 #include "vyncryptofile.h"
@@ -398,7 +399,9 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
     QString storedName;
     QDateTime storedCreated;
     QDateTime storedModified;
-    *in >> storedType >> storedName >> storedCreated >> storedModified;
+    *in >> storedType >> storedName;
+    StoredData::readDate(*in, storedCreated);
+    StoredData::readDate(*in, storedModified);
     if (in->status() != QDataStream::Ok) {
         LOG_ERROR << "could not read index file. crypto read returned" << "a cut header";
         return 1;

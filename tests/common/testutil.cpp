@@ -2,6 +2,7 @@
 
 #include "vynlogging.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,5 +84,16 @@ QByteArray randomBytes(int size, quint32 seed)
     QRandomGenerator generator(seed);
     for (char &c : bytes)
         c = char(generator.generate());
+    return bytes;
+}
+
+QByteArray storedDateBytes(qint64 julianDay, quint32 msecs, qint8 spec, const QString &zone)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out << julianDay << msecs << spec;
+    if (spec == Qt::TimeZone)
+        out << zone;
     return bytes;
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 class TestFolderIndex : public QObject
 {
     Q_OBJECT
@@ -27,8 +29,10 @@ private slots:
     void indexTimeIsTheFileTime();
     void deletedIndexLeavesTheFolderUnloaded();
     void indexOfAnotherKeyGivesTwelve();
-    void recordOfAnotherTypeKeepsTheChildren();
+    void damagedRecordKeepsTheChildren_data();
+    void damagedRecordKeepsTheChildren();
     void olderRecordsParseByTheStoredVersion();
+    void zoneLessRecordDatesReadAsUtc();
 
 private:
     QString vaultDir() const { return tmp.path() + "/vault"; }
@@ -38,6 +42,8 @@ private:
     }
     // A saved vault with /Docs/Letters/b.txt and /Docs/a.txt, loaded again, folders unopened.
     VYNVault *savedAndReopened(VaultSetup &setup);
+    // Replaces a folder's index by records written here, compressed as format 3 stores them.
+    bool writeIndex(VYNItemContainer *folder, const QByteArray &records, int storedVersion);
 
     QTemporaryDir tmp;
     VYNKey key;
@@ -71,6 +77,17 @@ VYNVault *TestFolderIndex::savedAndReopened(VaultSetup &setup)
     vault->saveVaultVersion();
     vault = setup.open(key);
     return vault && vault->load() == 0 ? vault : nullptr;
+}
+
+bool TestFolderIndex::writeIndex(VYNItemContainer *folder, const QByteArray &records, int storedVersion)
+{
+    VYNCryptoFile file(indexOf(folder));
+    const QString header = folder->getInternalPath_imp() + "/";
+    if (file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, storedVersion, header) != 0)
+        return false;
+    VYNDataStream out(&file);
+    out << qCompress(records, 6);
+    return out.status() == QDataStream::Ok;
 }
 
 void TestFolderIndex::indexHasTheDocumentedLayout()
@@ -222,27 +239,40 @@ void TestFolderIndex::indexOfAnotherKeyGivesTwelve()
     QVERIFY(!docs->isLoaded());
 }
 
-void TestFolderIndex::recordOfAnotherTypeKeepsTheChildren()
+void TestFolderIndex::damagedRecordKeepsTheChildren_data()
 {
+    QTest::addColumn<QByteArray>("damaged");
+    QByteArray otherType;
+    VYNDataStream(&otherType, QIODevice::WriteOnly) << qint32(5) << QString("Work/Docs");
+    QByteArray noInstant;
+    {
+        VYNDataStream out(&noInstant, QIODevice::WriteOnly);
+        out << qint32(1) << QString("Work/Docs") << QString("when.txt") << QUuid::createUuid() << qint64(1)
+            << qint64(1);
+    }
+    // No date, no time and a zone nobody knows: no instant to read.
+    noInstant += storedDateBytes(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 3, "No/Such_Zone");
+    noInstant += storedDateBytes(QDate(2020, 1, 1).toJulianDay(), 0, 1) + QByteArray(4, 0);
+    QTest::newRow("record of another type") << otherType;
+    QTest::newRow("date of no instant") << noInstant;
+}
+
+void TestFolderIndex::damagedRecordKeepsTheChildren()
+{
+    QFETCH(QByteArray, damaged);
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = savedAndReopened(setup);
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     QCOMPARE(docs->childCount_imp(), 2);
     VYNItem *letters = docs->childAt_imp(0);
 
-    // The first record matches a child, the second has type 5.
+    // The first record matches a child, the second is damaged.
     QByteArray records;
     {
         VYNDataStream out(&records, QIODevice::WriteOnly);
         letters->serialize_imp(out, 3);
-        out << qint32(5) << QString("Work/Docs");
     }
-    {
-        VYNCryptoFile file(indexOf(docs));
-        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 3, "/Docs/"), 0);
-        VYNDataStream out(&file);
-        out << qCompress(records, 6);
-    }
+    QVERIFY(writeIndex(docs, records + damaged, 3));
     try {
         docs->load();
         QFAIL("no exception");
@@ -269,16 +299,41 @@ void TestFolderIndex::olderRecordsParseByTheStoredVersion()
         out << qint32(1) << QString("Work/Docs") << QString("old.txt") << QUuid::createUuid() << qint64(9)
             << qint64(9) << when << when;
     }
-    {
-        VYNCryptoFile file(indexOf(docs));
-        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 2, "/Docs/"), 0);
-        VYNDataStream out(&file);
-        out << qCompress(records, 6);
-    }
+    QVERIFY(writeIndex(docs, records, 2));
     QCOMPARE(docs->load(), 0);
     QCOMPARE(docs->childCount_imp(), 1);
     QCOMPARE(docs->childAt_imp(0)->getName(), QString("old.txt"));
     QCOMPARE(docs->childAt_imp(0)->getSize(), qint64(9));
+}
+
+void TestFolderIndex::zoneLessRecordDatesReadAsUtc()
+{
+    // Dates whose zone is unknown, or whose time spec byte is damaged: Qt would read them but
+    // crash writing them again, at the next save of the folder.
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    const QDate day(2016, 2, 29);
+    QByteArray records;
+    {
+        VYNDataStream out(&records, QIODevice::WriteOnly);
+        out << qint32(1) << QString("Work/Docs") << QString("dated.txt") << QUuid::createUuid() << qint64(4)
+            << qint64(4);
+    }
+    records += storedDateBytes(day.toJulianDay(), 8 * 3600 * 1000, 3, "No/Such_Zone");
+    records += storedDateBytes(day.toJulianDay(), 9 * 3600 * 1000, 7) + QByteArray(4, 0);
+    QVERIFY(writeIndex(docs, records, 3));
+    QCOMPARE(docs->load(), 0);
+    VYNItem *dated = docs->findChild("dated.txt");
+    QVERIFY(dated);
+    QCOMPARE(dated->getCreated(), QDateTime(day, QTime(8, 0), Qt::UTC));
+    QCOMPARE(dated->getCreated().timeSpec(), Qt::UTC);
+    QCOMPARE(dated->getModified(), QDateTime(day, QTime(9, 0), Qt::UTC));
+
+    docs->setSaveNeeded();
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(docs->load(), 0);
+    QCOMPARE(docs->findChild("dated.txt")->getCreated(), QDateTime(day, QTime(8, 0), Qt::UTC));
 }
 
 QTEST_GUILESS_MAIN(TestFolderIndex)

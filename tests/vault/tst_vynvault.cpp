@@ -106,6 +106,7 @@ private slots:
     void formatOneIndexNestsItsFolders();
     void unloadForgetsTheWatchList();
     void damagedVersionFileChangesNothing();
+    void zoneLessVaultDatesReadAsUtc();
 
 private:
     QString vaultDir(const QString &name = QStringLiteral("vault")) const { return tmp.path() + "/" + name; }
@@ -550,6 +551,40 @@ void TestVYNVault::damagedVersionFileChangesNothing()
     QCOMPARE(vault->readVaultVersion(), true);
     root.clear_imp();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestVYNVault::zoneLessVaultDatesReadAsUtc()
+{
+    // The vault's own dates in "index.dat", one without a usable zone: read, it is written again
+    // by every autosave, which Qt could not do.
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->saveVaultVersion());
+    const QDate day(2017, 3, 26);
+    QByteArray header;
+    {
+        VYNDataStream out(&header, QIODevice::WriteOnly);
+        out << VaultTypeLocal << QString("Work");
+    }
+    header += storedDateBytes(day.toJulianDay(), 2 * 3600 * 1000, 3, "Mars/Olympus_Mons");
+    header += storedDateBytes(day.toJulianDay(), 0, 3, "");
+    {
+        VYNCryptoFile file(vaultDir() + "/index.dat");
+        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 3, QString()), 0);
+        VYNDataStream out(&file);
+        out << qCompress(header, 6);
+    }
+    vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->getCreated(), QDateTime(day, QTime(2, 0), Qt::UTC));
+    QCOMPARE(vault->getCreated().timeSpec(), Qt::UTC);
+    vault->setSaveNeeded_imp();
+    QCOMPARE(vault->save(), 0);
+    vault = setup.open(key);
+    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->getCreated(), QDateTime(day, QTime(2, 0), Qt::UTC));
 }
 
 QTEST_GUILESS_MAIN(TestVYNVault)
