@@ -198,6 +198,8 @@ void loadLookAndSave(VYNItemContainer *container)
     VYNVault *v = vault();
     try {
         if (container->load() == 0) {
+            // The event loop runs between a load and the next look: items the load let go are gone.
+            flushDeletes();
             walk(container, 3);
             container->setSaveNeeded();
             v->save();

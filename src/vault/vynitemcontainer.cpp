@@ -434,8 +434,12 @@ QDataStream *VYNItemContainer::payloadStream(
 void VYNItemContainer::readRecords(QDataStream &in, int storedVersion, QList<VYNItem *> &items)
 {
     const QList<VYNItem *> before = children;
+    // These records are this container's children whatever version wrote them: installed here
+    // once, never attached by their parent path as format 1 records are (that would attach one
+    // twice, and clear_imp would free it while the new list still holds it). Both parse alike.
+    const int recordFormat = qMax(storedVersion, 2);
     while (!in.atEnd()) {
-        VYNItem *item = readItem(in, storedVersion, this);
+        VYNItem *item = readItem(in, recordFormat, this);
         if (!item) {
             // A damaged index must not cost children: the next save would drop them.
             restoreChildren_imp(before, items);

@@ -8,10 +8,33 @@
 #include "vynfile.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
+
+namespace {
+
+// A file record up to its dates: type, parent path, name, id and the two sizes.
+QByteArray recordHead(const QString &parentPath, const QString &name, qint64 size)
+{
+    QByteArray bytes;
+    VYNDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(1) << parentPath << name << QUuid::createUuid() << size << size;
+    return bytes;
+}
+
+// The eight fields of a file record as versions 0 to 2 write it.
+QByteArray olderRecord(const QString &parentPath, const QString &name, qint64 size, const QDateTime &when)
+{
+    QByteArray bytes = recordHead(parentPath, name, size);
+    VYNDataStream out(&bytes, QIODevice::Append);
+    out << when << when;
+    return bytes;
+}
+
+}
 
 class TestFolderIndex : public QObject
 {
@@ -33,6 +56,8 @@ private slots:
     void damagedRecordKeepsTheChildren();
     void olderRecordsParseByTheStoredVersion();
     void zoneLessRecordDatesReadAsUtc();
+    void versionOneRecordsAttachOnce_data();
+    void versionOneRecordsAttachOnce();
 
 private:
     QString vaultDir() const { return tmp.path() + "/vault"; }
@@ -244,13 +269,8 @@ void TestFolderIndex::damagedRecordKeepsTheChildren_data()
     QTest::addColumn<QByteArray>("damaged");
     QByteArray otherType;
     VYNDataStream(&otherType, QIODevice::WriteOnly) << qint32(5) << QString("Work/Docs");
-    QByteArray noInstant;
-    {
-        VYNDataStream out(&noInstant, QIODevice::WriteOnly);
-        out << qint32(1) << QString("Work/Docs") << QString("when.txt") << QUuid::createUuid() << qint64(1)
-            << qint64(1);
-    }
     // No date, no time and a zone nobody knows: no instant to read.
+    QByteArray noInstant = recordHead("Work/Docs", "when.txt", 1);
     noInstant += storedDateBytes(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 3, "No/Such_Zone");
     noInstant += storedDateBytes(QDate(2020, 1, 1).toJulianDay(), 0, 1) + QByteArray(4, 0);
     QTest::newRow("record of another type") << otherType;
@@ -292,13 +312,7 @@ void TestFolderIndex::olderRecordsParseByTheStoredVersion()
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = savedAndReopened(setup);
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
-    QByteArray records;
-    {
-        VYNDataStream out(&records, QIODevice::WriteOnly);
-        const QDateTime when(QDate(2015, 1, 2), QTime(3, 4));
-        out << qint32(1) << QString("Work/Docs") << QString("old.txt") << QUuid::createUuid() << qint64(9)
-            << qint64(9) << when << when;
-    }
+    const QByteArray records = olderRecord("Work/Docs", "old.txt", 9, QDateTime(QDate(2015, 1, 2), QTime(3, 4)));
     QVERIFY(writeIndex(docs, records, 2));
     QCOMPARE(docs->load(), 0);
     QCOMPARE(docs->childCount_imp(), 1);
@@ -314,12 +328,7 @@ void TestFolderIndex::zoneLessRecordDatesReadAsUtc()
     VYNVault *vault = savedAndReopened(setup);
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     const QDate day(2016, 2, 29);
-    QByteArray records;
-    {
-        VYNDataStream out(&records, QIODevice::WriteOnly);
-        out << qint32(1) << QString("Work/Docs") << QString("dated.txt") << QUuid::createUuid() << qint64(4)
-            << qint64(4);
-    }
+    QByteArray records = recordHead("Work/Docs", "dated.txt", 4);
     records += storedDateBytes(day.toJulianDay(), 8 * 3600 * 1000, 3, "No/Such_Zone");
     records += storedDateBytes(day.toJulianDay(), 9 * 3600 * 1000, 7) + QByteArray(4, 0);
     QVERIFY(writeIndex(docs, records, 3));
@@ -334,6 +343,36 @@ void TestFolderIndex::zoneLessRecordDatesReadAsUtc()
     QCOMPARE(vault->save(), 0);
     QCOMPARE(docs->load(), 0);
     QCOMPARE(docs->findChild("dated.txt")->getCreated(), QDateTime(day, QTime(8, 0), Qt::UTC));
+}
+
+void TestFolderIndex::versionOneRecordsAttachOnce_data()
+{
+    QTest::addColumn<QString>("parentPath");
+    QTest::newRow("the folder itself") << "Docs";
+    QTest::newRow("a sub-folder of it") << "Docs/Letters";
+    QTest::newRow("the folder from the vault") << "Work/Docs";
+}
+
+void TestFolderIndex::versionOneRecordsAttachOnce()
+{
+    // A folder index of version 1 (only "index.dat" had records of that form) whose parent path
+    // resolves inside the folder: the record once was attached there and installed as a child as
+    // well, then freed with the old children while the folder still listed it.
+    QFETCH(QString, parentPath);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    const QByteArray records = olderRecord(parentPath, "once.txt", 3, QDateTime(QDate(2011, 4, 5), QTime(6, 7)));
+    QVERIFY(writeIndex(docs, records, 1));
+    QCOMPARE(docs->load(), 0);
+    QCOMPARE(docs->childCount_imp(), 1);
+    const QPointer<VYNItem> once = docs->childAt_imp(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(once);
+    QCOMPARE(once->getName(), QString("once.txt"));
+    QCOMPARE(once->getParent(), docs);
+    docs->setSaveNeeded();
+    QCOMPARE(vault->save(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFolderIndex)
