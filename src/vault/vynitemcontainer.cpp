@@ -740,6 +740,13 @@ VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContaine
         if ((slash < 0 ? rest : rest.left(slash)) == parent->name)
             rest = slash < 0 ? QString() : rest.mid(slash + 1);
         target = parent->findContainerByPath(rest);
+        // Parents come before their children: a path that names no folder is damage, and the
+        // record would be neither attached nor freed.
+        if (!target) {
+            LOG_ERROR << "damaged item record, no folder" << parentPath;
+            discardUnattached(item);
+            return nullptr;
+        }
     }
     if (!target)
         return item;

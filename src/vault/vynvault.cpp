@@ -413,7 +413,10 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
         clear_imp();
         setChildren_imp(items);
     } else {
-        // Each record attaches itself below the folder its parent path names.
+        // Each record attaches itself below the folder its parent path names. The paths begin with
+        // the vault's name as this file stores it, which the list may have made unique since.
+        if (isSafeName(storedName))
+            setName_imp(storedName);
         while (!in->atEnd()) {
             if (!readItem(*in, storedVersion, this))
                 throw VYNException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
