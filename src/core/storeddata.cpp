@@ -1,6 +1,17 @@
 #include "storeddata.h"
 
 #include <QTimeZone>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+// Deflate codes at most 258 bytes in a little over two bits: no stream unpacks to more than 1032
+// times its length.
+const qint64 kMaxRatio = 1032;
+
+}
 
 namespace StoredData {
 
@@ -22,4 +33,26 @@ QDataStream &readDate(QDataStream &in, QDateTime &date)
     return in;
 }
 
+bool uncompress(const QByteArray &packed, QByteArray &plain, quint32 limit)
+{
+    plain.clear();
+    if (packed.size() < 4)
+        return false;
+    const quint32 declared = qFromBigEndian<quint32>(packed.constData());
+    const qint64 streamBytes = packed.size() - 4;
+    if (declared == 0 && streamBytes == 0)
+        return true; // the form of no bytes
+    if (declared > limit || qint64(declared) > streamBytes * kMaxRatio)
+        return false;
+    QByteArray out(int(declared), Qt::Uninitialized);
+    Bytef none = 0; // zlib wants a buffer even for nothing
+    Bytef *target = declared > 0 ? reinterpret_cast<Bytef *>(out.data()) : &none;
+    uLongf length = declared;
+    const int result
+        = ::uncompress(target, &length, reinterpret_cast<const Bytef *>(packed.constData()) + 4, uLong(streamBytes));
+    if (result != Z_OK || length != declared)
+        return false;
+    plain = out;
+    return true;
+}
 }

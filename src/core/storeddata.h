@@ -1,6 +1,7 @@
 #ifndef STOREDDATA_H
 #define STOREDDATA_H
 
+#include <QByteArray>
 #include <QDataStream>
 #include <QDateTime>
 
@@ -15,6 +16,15 @@ bool normaliseDate(QDateTime &date);
 // Reads a date and normalises it; one that cannot be had marks the stream as corrupt.
 QDataStream &readDate(QDataStream &in, QDateTime &date);
 
+// No folder index or archive entry of ours unpacks to more.
+constexpr quint32 MaxUnpackedBytes = 1u << 30;
+
+// Unpacks qCompress data (the plain size as 4 big-endian bytes, then a zlib stream) once the
+// declared size passed its checks: at most limit, and no more than a zlib stream of that length
+// can hold, so crafted data cannot make it allocate (qUncompress allocates whatever is declared,
+// up to 2 GiB). The stream must unpack to exactly the declared size. False for damaged data, with
+// plain empty.
+bool uncompress(const QByteArray &packed, QByteArray &plain, quint32 limit = MaxUnpackedBytes);
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "vynitemcontainer.h"
 
 #include "fileutils.h"
+#include "storeddata.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
 #include "vynexception.h"
@@ -421,9 +422,8 @@ QDataStream *VYNItemContainer::payloadStream(
         return &fileIn;
     QByteArray packed;
     fileIn >> packed;
-    plain = qUncompress(packed);
-    // qCompress of nothing is four zero bytes, which unpack to nothing.
-    if (fileIn.status() != QDataStream::Ok || (plain.isEmpty() && packed.size() > 4)) {
+    // The declared size is checked before anything is allocated: the file comes from outside.
+    if (fileIn.status() != QDataStream::Ok || !StoredData::uncompress(packed, plain)) {
         LOG_ERROR << "damaged index payload";
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "vyndatastream.h"
 
 #include <QTimeZone>
+#include <QtEndian>
 #include <QtTest>
 
 #include <limits>
@@ -30,6 +31,8 @@ class TestStoredData : public QObject
 private slots:
     void datesReadAsTheyCanBeWritten_data();
     void datesReadAsTheyCanBeWritten();
+    void uncompressChecksTheDeclaredSize_data();
+    void uncompressChecksTheDeclaredSize();
 };
 
 void TestStoredData::datesReadAsTheyCanBeWritten_data()
@@ -76,6 +79,47 @@ void TestStoredData::datesReadAsTheyCanBeWritten()
     StoredData::readDate(back, again);
     QCOMPARE(back.status(), QDataStream::Ok);
     QCOMPARE(again, expected);
+}
+
+void TestStoredData::uncompressChecksTheDeclaredSize_data()
+{
+    QTest::addColumn<QByteArray>("packed");
+    QTest::addColumn<quint32>("limit");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray text = randomBytes(3000, 7).toHex();
+    const QByteArray packed = qCompress(text);
+    const QByteArray stream = packed.mid(4);
+    auto declaring = [&stream](quint32 size) {
+        QByteArray bytes(4, 0);
+        qToBigEndian<quint32>(size, bytes.data());
+        return bytes + stream;
+    };
+    QTest::newRow("as written") << packed << StoredData::MaxUnpackedBytes << true;
+    QTest::newRow("nothing, as written") << qCompress(QByteArray()) << StoredData::MaxUnpackedBytes << true;
+    QTest::newRow("at the limit") << packed << quint32(text.size()) << true;
+    QTest::newRow("over the limit") << packed << quint32(text.size() - 1) << false;
+    QTest::newRow("more than the stream holds")
+        << declaring(quint32(stream.size()) * 1033) << StoredData::MaxUnpackedBytes << false;
+    QTest::newRow("nearly 2 GiB") << declaring(0x7fffff00u) << 0xffffffffu << false;
+    QTest::newRow("declared short") << declaring(quint32(text.size() - 1)) << StoredData::MaxUnpackedBytes << false;
+    QTest::newRow("declared long") << declaring(quint32(text.size() + 1)) << StoredData::MaxUnpackedBytes << false;
+    QTest::newRow("stream cut") << packed.left(packed.size() - 10) << StoredData::MaxUnpackedBytes << false;
+    QTest::newRow("no stream") << declaring(0).left(4) + QByteArray("zz") << StoredData::MaxUnpackedBytes << false;
+    QTest::newRow("three bytes") << QByteArray(3, 0) << StoredData::MaxUnpackedBytes << false;
+    QTest::newRow("size only") << QByteArray::fromHex("00000005") << StoredData::MaxUnpackedBytes << false;
+}
+
+void TestStoredData::uncompressChecksTheDeclaredSize()
+{
+    QFETCH(QByteArray, packed);
+    QFETCH(quint32, limit);
+    QFETCH(bool, accepted);
+    QByteArray plain("left over");
+    QCOMPARE(StoredData::uncompress(packed, plain, limit), accepted);
+    if (accepted)
+        QCOMPARE(plain, qUncompress(packed));
+    else
+        QVERIFY(plain.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStoredData)

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <limits>
+#include <sys/resource.h>
+#include <zlib.h>
 
 namespace {
 
@@ -58,6 +60,7 @@ private slots:
     void zoneLessRecordDatesReadAsUtc();
     void versionOneRecordsAttachOnce_data();
     void versionOneRecordsAttachOnce();
+    void hugeDeclaredSizeRefusedBeforeAllocating();
 
 private:
     QString vaultDir() const { return tmp.path() + "/vault"; }
@@ -67,8 +70,9 @@ private:
     }
     // A saved vault with /Docs/Letters/b.txt and /Docs/a.txt, loaded again, folders unopened.
     VYNVault *savedAndReopened(VaultSetup &setup);
-    // Replaces a folder's index by records written here, compressed as format 3 stores them.
-    bool writeIndex(VYNItemContainer *folder, const QByteArray &records, int storedVersion);
+    // Replaces a folder's index by a payload written here, as format 3 stores it: one byte array
+    // holding the compressed records.
+    bool writeIndex(VYNItemContainer *folder, const QByteArray &packed, int storedVersion);
 
     QTemporaryDir tmp;
     VYNKey key;
@@ -104,14 +108,14 @@ VYNVault *TestFolderIndex::savedAndReopened(VaultSetup &setup)
     return vault && vault->load() == 0 ? vault : nullptr;
 }
 
-bool TestFolderIndex::writeIndex(VYNItemContainer *folder, const QByteArray &records, int storedVersion)
+bool TestFolderIndex::writeIndex(VYNItemContainer *folder, const QByteArray &packed, int storedVersion)
 {
     VYNCryptoFile file(indexOf(folder));
     const QString header = folder->getInternalPath_imp() + "/";
     if (file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, storedVersion, header) != 0)
         return false;
     VYNDataStream out(&file);
-    out << qCompress(records, 6);
+    out << packed;
     return out.status() == QDataStream::Ok;
 }
 
@@ -292,7 +296,7 @@ void TestFolderIndex::damagedRecordKeepsTheChildren()
         VYNDataStream out(&records, QIODevice::WriteOnly);
         letters->serialize_imp(out, 3);
     }
-    QVERIFY(writeIndex(docs, records + damaged, 3));
+    QVERIFY(writeIndex(docs, qCompress(records + damaged, 6), 3));
     try {
         docs->load();
         QFAIL("no exception");
@@ -313,7 +317,7 @@ void TestFolderIndex::olderRecordsParseByTheStoredVersion()
     VYNVault *vault = savedAndReopened(setup);
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     const QByteArray records = olderRecord("Work/Docs", "old.txt", 9, QDateTime(QDate(2015, 1, 2), QTime(3, 4)));
-    QVERIFY(writeIndex(docs, records, 2));
+    QVERIFY(writeIndex(docs, qCompress(records, 6), 2));
     QCOMPARE(docs->load(), 0);
     QCOMPARE(docs->childCount_imp(), 1);
     QCOMPARE(docs->childAt_imp(0)->getName(), QString("old.txt"));
@@ -331,7 +335,7 @@ void TestFolderIndex::zoneLessRecordDatesReadAsUtc()
     QByteArray records = recordHead("Work/Docs", "dated.txt", 4);
     records += storedDateBytes(day.toJulianDay(), 8 * 3600 * 1000, 3, "No/Such_Zone");
     records += storedDateBytes(day.toJulianDay(), 9 * 3600 * 1000, 7) + QByteArray(4, 0);
-    QVERIFY(writeIndex(docs, records, 3));
+    QVERIFY(writeIndex(docs, qCompress(records, 6), 3));
     QCOMPARE(docs->load(), 0);
     VYNItem *dated = docs->findChild("dated.txt");
     QVERIFY(dated);
@@ -363,7 +367,7 @@ void TestFolderIndex::versionOneRecordsAttachOnce()
     VYNVault *vault = savedAndReopened(setup);
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     const QByteArray records = olderRecord(parentPath, "once.txt", 3, QDateTime(QDate(2011, 4, 5), QTime(6, 7)));
-    QVERIFY(writeIndex(docs, records, 1));
+    QVERIFY(writeIndex(docs, qCompress(records, 6), 1));
     QCOMPARE(docs->load(), 0);
     QCOMPARE(docs->childCount_imp(), 1);
     const QPointer<VYNItem> once = docs->childAt_imp(0);
@@ -373,6 +377,52 @@ void TestFolderIndex::versionOneRecordsAttachOnce()
     QCOMPARE(once->getParent(), docs);
     docs->setSaveNeeded();
     QCOMPARE(vault->save(), 0);
+}
+
+void TestFolderIndex::hugeDeclaredSizeRefusedBeforeAllocating()
+{
+    // A real zlib stream of 256 MiB of zero bytes (about 256 KiB of file) whose size field
+    // declares nearly 2 GiB: qUncompress allocated that and unpacked the stream into it.
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    QCOMPARE(docs->childCount_imp(), 2);
+    QByteArray packed = QByteArray::fromHex("7fffff00");
+    {
+        const QByteArray zeros(64 * 1024, 0);
+        QByteArray chunk(64 * 1024, Qt::Uninitialized);
+        z_stream zs = {};
+        QCOMPARE(deflateInit(&zs, Z_BEST_COMPRESSION), Z_OK);
+        for (int i = 0; i < 4096; ++i) {
+            zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+            zs.avail_in = uInt(zeros.size());
+            const int flush = i == 4095 ? Z_FINISH : Z_NO_FLUSH;
+            do {
+                zs.next_out = reinterpret_cast<Bytef *>(chunk.data());
+                zs.avail_out = uInt(chunk.size());
+                deflate(&zs, flush);
+                packed.append(chunk.constData(), chunk.size() - int(zs.avail_out));
+            } while (zs.avail_out == 0);
+        }
+        deflateEnd(&zs);
+    }
+    QVERIFY(packed.size() < 1024 * 1024);
+    QVERIFY(writeIndex(docs, packed, 3));
+
+    rusage before = {};
+    getrusage(RUSAGE_SELF, &before);
+    bool refused = false;
+    try {
+        refused = docs->load() != 0;
+    } catch (const VYNException &) {
+        refused = true;
+    }
+    rusage after = {};
+    getrusage(RUSAGE_SELF, &after);
+    QVERIFY(refused);
+    const long grownKiB = after.ru_maxrss - before.ru_maxrss;
+    QVERIFY2(grownKiB < 32 * 1024, qPrintable(QString("peak grew by %1 KiB").arg(grownKiB)));
+    QCOMPARE(docs->childCount_imp(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestFolderIndex)
