@@ -1,11 +1,11 @@
 #include "foldercompressor.h"
 
 #include "fileutils.h"
+#include "storeddata.h"
 #include "vynlogging.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <cerrno>
 #include <climits>
@@ -15,23 +15,8 @@
 namespace {
 
 // No record of ours is larger; a bigger declared size is damage or an attempt to exhaust memory.
-const quint32 kMaxRecordBytes = 1u << 30;
+const quint32 kMaxRecordBytes = StoredData::MaxUnpackedBytes;
 const QByteArray kLinkMarker = QByteArrayLiteral("symlink");
-
-// qCompress data: the plain length as 4 big-endian bytes, then the zlib stream.
-bool unpackData(const QByteArray &packed, QByteArray &plain)
-{
-    plain.clear();
-    if (packed.size() < 4)
-        return false;
-    const quint32 declared = qFromBigEndian<quint32>(packed.constData());
-    if (declared > kMaxRecordBytes)
-        return false;
-    if (declared == 0 && packed.size() == 4)
-        return true; // the form of an empty file
-    plain = qUncompress(packed);
-    return quint32(plain.size()) == declared;
-}
 
 // The path's components below the destination, or none when the path may not be unpacked.
 QStringList recordComponents(const QString &path)
@@ -260,7 +245,7 @@ bool FolderCompressor::unpackRecord(const QString &folder, const QString &path, 
         return false;
     }
     QByteArray plain;
-    if (!unpackData(packed, plain)) {
+    if (!StoredData::uncompress(packed, plain)) {
         LOG_ERROR << "damaged archive entry" << path;
         return false;
     }

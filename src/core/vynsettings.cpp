@@ -1,6 +1,7 @@
 #include "vynsettings.h"
 
 #include "fileutils.h"
+#include "storeddata.h"
 #include "vyndatastream.h"
 #include "vynlogging.h"
 
@@ -16,6 +17,39 @@ std::atomic<VYNSettings::TypeRegistrationHook> g_registrationHook { nullptr };
 
 const QString kPrefix = QStringLiteral("Settings/");
 
+bool normaliseDates(QVariant &value);
+
+template<typename Container> bool normaliseEach(QVariant &value, Container items)
+{
+    for (QVariant &item : items) {
+        if (!normaliseDates(item))
+            return false;
+    }
+    value = items;
+    return true;
+}
+
+// Dates may stand in lists and maps at any depth; false for one that cannot be had.
+bool normaliseDates(QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::QDateTime: {
+        QDateTime date = value.toDateTime();
+        if (!StoredData::normaliseDate(date))
+            return false;
+        value = date;
+        return true;
+    }
+    case QMetaType::QVariantList:
+        return normaliseEach(value, value.toList());
+    case QMetaType::QVariantMap:
+        return normaliseEach(value, value.toMap());
+    case QMetaType::QVariantHash:
+        return normaliseEach(value, value.toHash());
+    default:
+        return true;
+    }
+}
 }
 
 void VYNSettings::setTypeRegistrationHook(TypeRegistrationHook hook)
@@ -119,6 +153,14 @@ int VYNSettings::read()
         if (stream.status() != QDataStream::Ok) {
             LOG_ERROR << "error reading settings" << "truncated or damaged file" << path;
             return 1;
+        }
+        // Read values are written again at the next save: each must be writable.
+        for (QVariant &value : loaded) {
+            if (!normaliseDates(value)) {
+                LOG_ERROR << "error reading settings"
+                          << "damaged date" << path;
+                return 1;
+            }
         }
     } catch (const std::exception &e) {
         LOG_ERROR << "exception during settings read" << QString::fromUtf8(e.what());

@@ -1,5 +1,6 @@
 #include "vynitem.h"
 
+#include "storeddata.h"
 #include "vynexception.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
@@ -254,7 +255,9 @@ int VYNItem::serialize_imp(QDataStream &out, int format)
 
 void VYNItem::deserialize(QDataStream &in, int format)
 {
-    in >> name >> uuid >> size >> physicalSize >> created >> modified;
+    in >> name >> uuid >> size >> physicalSize;
+    StoredData::readDate(in, created);
+    StoredData::readDate(in, modified);
     if (format > 2) {
         quint32 stored = 0;
         in >> stored;

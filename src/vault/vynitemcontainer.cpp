@@ -1,6 +1,7 @@
 #include "vynitemcontainer.h"
 
 #include "fileutils.h"
+#include "storeddata.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
 #include "vynexception.h"
@@ -471,9 +472,8 @@ QDataStream *VYNItemContainer::payloadStream(
         return &fileIn;
     QByteArray packed;
     fileIn >> packed;
-    plain = qUncompress(packed);
-    // qCompress of nothing is four zero bytes, which unpack to nothing.
-    if (fileIn.status() != QDataStream::Ok || (plain.isEmpty() && packed.size() > 4)) {
+    // The declared size is checked before anything is allocated: the file comes from outside.
+    if (fileIn.status() != QDataStream::Ok || !StoredData::uncompress(packed, plain)) {
         LOG_ERROR << "damaged index payload";
         return nullptr;
     }
@@ -484,8 +484,12 @@ QDataStream *VYNItemContainer::payloadStream(
 void VYNItemContainer::readRecords(QDataStream &in, int storedVersion, QList<VYNItem *> &items)
 {
     const QList<VYNItem *> before = children;
+    // These records are this container's children whatever version wrote them: installed here
+    // once, never attached by their parent path as format 1 records are (that would attach one
+    // twice, and clear_imp would free it while the new list still holds it). Both parse alike.
+    const int recordFormat = qMax(storedVersion, 2);
     while (!in.atEnd()) {
-        VYNItem *item = readItem(in, storedVersion, this);
+        VYNItem *item = readItem(in, recordFormat, this);
         if (!item) {
             // A damaged index must not cost children: the next save would drop them.
             restoreChildren_imp(before, items);
@@ -796,6 +800,13 @@ VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContaine
         if ((slash < 0 ? rest : rest.left(slash)) == parent->name)
             rest = slash < 0 ? QString() : rest.mid(slash + 1);
         target = parent->findContainerByPath(rest);
+        // Parents come before their children: a path that names no folder is damage, and the
+        // record would be neither attached nor freed.
+        if (!target) {
+            LOG_ERROR << "damaged item record, no folder" << parentPath;
+            discardUnattached(item);
+            return nullptr;
+        }
     }
     if (!target)
         return item;

@@ -109,7 +109,9 @@ public:
     void sort_imp(int column, int order);
     QString makeUniqueName(const QString &name);
 
-    // Reads one item record; null for a record of another type or a damaged one.
+    // Reads one item record; null for a record of another type or a damaged one. From format 2 on
+    // the caller installs the result; a format 1 record attaches itself below the folder its
+    // parent path names, and is damaged when that names none.
     static VYNItem *readItem(QDataStream &in, int format, VYNItemContainer *parent);
     // Post-order over this container and the folders and vaults below it; false when stopped.
     bool forEachContainer(const std::function<void(VYNItemContainer *)> &callback,

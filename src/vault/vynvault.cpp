@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "fuseworker.h"
+#include "storeddata.h"
 #include "utils.h"
 #include "vaultservices.h"
 #include "vyncryptofile.h"
@@ -477,7 +478,9 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
     QString storedName;
     QDateTime storedCreated;
     QDateTime storedModified;
-    *in >> storedType >> storedName >> storedCreated >> storedModified;
+    *in >> storedType >> storedName;
+    StoredData::readDate(*in, storedCreated);
+    StoredData::readDate(*in, storedModified);
     if (in->status() != QDataStream::Ok) {
         LOG_ERROR << "could not read index file. crypto read returned" << "a cut header";
         return 1;
@@ -489,7 +492,10 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
         clear_imp();
         setChildren_imp(items);
     } else {
-        // Each record attaches itself below the folder its parent path names.
+        // Each record attaches itself below the folder its parent path names. The paths begin with
+        // the vault's name as this file stores it, which the list may have made unique since.
+        if (isSafeName(storedName))
+            setName_imp(storedName);
         while (!in->atEnd()) {
             if (!readItem(*in, storedVersion, this))
                 throw VYNException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));

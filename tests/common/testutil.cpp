@@ -2,6 +2,7 @@
 
 #include "vynlogging.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,4 +106,15 @@ void TimeZoneRestorer::setZone(const QByteArray &value)
     else
         qputenv("TZ", value);
     tzset();
+}
+
+QByteArray storedDateBytes(qint64 julianDay, quint32 msecs, qint8 spec, const QString &zone)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out << julianDay << msecs << spec;
+    if (spec == Qt::TimeZone)
+        out << zone;
+    return bytes;
 }

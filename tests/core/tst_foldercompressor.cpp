@@ -244,6 +244,8 @@ void TestFolderCompressor::badArchiveRefused_data()
         damaged[i] = char(damaged[i] ^ 0x5a);
     QByteArray overCap = qCompress(QByteArray("x"));
     overCap.replace(0, 4, bigEndian32((1u << 30) + 1));
+    QByteArray beyondStream = overCap;
+    beyondStream.replace(0, 4, bigEndian32(1u << 30));
     const QString none;
 
     QTest::newRow("/../x") << none << fileRecord(QStringLiteral("/../x"), evil);
@@ -262,6 +264,7 @@ void TestFolderCompressor::badArchiveRefused_data()
         << none << fileRecord(QStringLiteral("/x"), bigEndian32(16) + QByteArray("not zlib data"));
     QTest::newRow("shorter than a length") << none << fileRecord(QStringLiteral("/x"), "ab");
     QTest::newRow("declared plain size over 1 GiB") << none << fileRecord(QStringLiteral("/x"), overCap);
+    QTest::newRow("declared plain size beyond its stream") << none << fileRecord(QStringLiteral("/x"), beyondStream);
     QTest::newRow("record size over 1 GiB") << none << good + fileRecord(QStringLiteral("/x"), QByteArray()).left(8)
             + bigEndian32((1u << 30) + 1) + QByteArray(64, 'z');
 }

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <limits>
 
 // A registered type whose stream operators fail, standing in for a damaged vault list entry.
 struct Exploding {
@@ -54,6 +55,14 @@ QByteArray oneEntry(const QByteArray &variantBytes, quint32 count = 1)
     return out + utf16Field(QStringLiteral("Settings/x")) + variantBytes;
 }
 
+// A date variant: type id, null flag, the stored date.
+QByteArray dateVariant(const QByteArray &storedDate)
+{
+    QByteArray out;
+    QDataStream(&out, QIODevice::WriteOnly) << quint32(QMetaType::QDateTime) << qint8(0);
+    return out + storedDate;
+}
+
 QByteArray userTypeVariant(const char *typeName)
 {
     QByteArray out;
@@ -80,6 +89,8 @@ private slots:
     void failedWriteKeepsDirty_data();
     void failedWriteKeepsDirty();
     void exceptionDuringWriteKeepsOldFile();
+    void zoneLessDatesReadAsUtc_data();
+    void zoneLessDatesReadAsUtc();
     void damagedFileRefused_data();
     void damagedFileRefused();
     void folderAsFileRefused();
@@ -253,6 +264,44 @@ void TestVYNSettings::exceptionDuringWriteKeepsOldFile()
     QVERIFY(!QFile::exists(file + QStringLiteral(".tmp")));
 }
 
+void TestVYNSettings::zoneLessDatesReadAsUtc_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QVariant>("expected");
+    const QDate day(2022, 11, 5);
+    const QByteArray zoneLess = storedDateBytes(day.toJulianDay(), 3600 * 1000, 3, "No/Such_Zone");
+    const QDateTime utc(day, QTime(1, 0), Qt::UTC);
+    QTest::newRow("value") << oneEntry(dateVariant(zoneLess)) << QVariant(utc);
+    QByteArray list;
+    QDataStream(&list, QIODevice::WriteOnly)
+        << quint32(QMetaType::QVariantList) << qint8(0) << quint32(2) << QVariant(7);
+    QTest::newRow("in a list") << oneEntry(list + dateVariant(zoneLess)) << QVariant(QVariantList { 7, utc });
+    QByteArray map;
+    QDataStream(&map, QIODevice::WriteOnly)
+        << quint32(QMetaType::QVariantMap) << qint8(0) << quint32(1) << QStringLiteral("when");
+    QTest::newRow("in a map") << oneEntry(map + dateVariant(zoneLess))
+                              << QVariant(QVariantMap { { QStringLiteral("when"), utc } });
+}
+
+void TestVYNSettings::zoneLessDatesReadAsUtc()
+{
+    // Without a usable zone Qt could not write the date again: every save would crash.
+    QFETCH(QByteArray, content);
+    QFETCH(QVariant, expected);
+    const QString file = path(QStringLiteral("zoneless.dat"));
+    QVERIFY(writeTestFile(file, content));
+    VYNSettings s;
+    s.setFileName(file);
+    QCOMPARE(s.read(), 0);
+    QCOMPARE(s.value(QStringLiteral("x")), expected);
+    s.setValue(QStringLiteral("other"), 1);
+    QCOMPARE(s.write(), 0);
+    VYNSettings again;
+    again.setFileName(file);
+    QCOMPARE(again.read(), 0);
+    QCOMPARE(again.value(QStringLiteral("x")), expected);
+}
+
 void TestVYNSettings::damagedFileRefused_data()
 {
     VYNSettings s;
@@ -274,6 +323,8 @@ void TestVYNSettings::damagedFileRefused_data()
     QTest::newRow("unknown type") << oneEntry(userTypeVariant("NoSuchType")) << reading;
     QTest::newRow("type that throws") << oneEntry(userTypeVariant("Exploding"))
                                       << QStringLiteral("exception during settings read");
+    const QByteArray noInstant = storedDateBytes(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 3, "No/Such_Zone");
+    QTest::newRow("date of no instant") << oneEntry(dateVariant(noInstant)) << QStringLiteral("damaged date");
 }
 
 void TestVYNSettings::damagedFileRefused()

@@ -10,10 +10,36 @@
 
 #include <QBuffer>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <limits>
+#include <sys/resource.h>
+#include <zlib.h>
+
+namespace {
+
+// A file record up to its dates: type, parent path, name, id and the two sizes.
+QByteArray recordHead(const QString &parentPath, const QString &name, qint64 size)
+{
+    QByteArray bytes;
+    VYNDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(1) << parentPath << name << QUuid::createUuid() << size << size;
+    return bytes;
+}
+
+// The eight fields of a file record as versions 0 to 2 write it.
+QByteArray olderRecord(const QString &parentPath, const QString &name, qint64 size, const QDateTime &when)
+{
+    QByteArray bytes = recordHead(parentPath, name, size);
+    VYNDataStream out(&bytes, QIODevice::Append);
+    out << when << when;
+    return bytes;
+}
+
+}
 
 class TestFolderIndex : public QObject
 {
@@ -32,8 +58,13 @@ private slots:
     void folderSaveTakesTheSaveMutexFirst();
     void deletedIndexLeavesTheFolderUnloaded();
     void indexOfAnotherKeyGivesTwelve();
-    void recordOfAnotherTypeKeepsTheChildren();
+    void damagedRecordKeepsTheChildren_data();
+    void damagedRecordKeepsTheChildren();
     void olderRecordsParseByTheStoredVersion();
+    void zoneLessRecordDatesReadAsUtc();
+    void versionOneRecordsAttachOnce_data();
+    void versionOneRecordsAttachOnce();
+    void hugeDeclaredSizeRefusedBeforeAllocating();
 
 private:
     QString vaultDir() const { return tmp.path() + "/vault"; }
@@ -43,6 +74,9 @@ private:
     }
     // A saved vault with /Docs/Letters/b.txt and /Docs/a.txt, loaded again, folders unopened.
     VYNVault *savedAndReopened(VaultSetup &setup);
+    // Replaces a folder's index by a payload written here, as format 3 stores it: one byte array
+    // holding the compressed records.
+    bool writeIndex(VYNItemContainer *folder, const QByteArray &packed, int storedVersion);
 
     QTemporaryDir tmp;
     VYNKey key;
@@ -76,6 +110,17 @@ VYNVault *TestFolderIndex::savedAndReopened(VaultSetup &setup)
     vault->saveVaultVersion();
     vault = setup.open(key);
     return vault && vault->load() == 0 ? vault : nullptr;
+}
+
+bool TestFolderIndex::writeIndex(VYNItemContainer *folder, const QByteArray &packed, int storedVersion)
+{
+    VYNCryptoFile file(indexOf(folder));
+    const QString header = folder->getInternalPath_imp() + "/";
+    if (file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, storedVersion, header) != 0)
+        return false;
+    VYNDataStream out(&file);
+    out << packed;
+    return out.status() == QDataStream::Ok;
 }
 
 void TestFolderIndex::indexHasTheDocumentedLayout()
@@ -262,27 +307,35 @@ void TestFolderIndex::indexOfAnotherKeyGivesTwelve()
     QVERIFY(!docs->isLoaded());
 }
 
-void TestFolderIndex::recordOfAnotherTypeKeepsTheChildren()
+void TestFolderIndex::damagedRecordKeepsTheChildren_data()
 {
+    QTest::addColumn<QByteArray>("damaged");
+    QByteArray otherType;
+    VYNDataStream(&otherType, QIODevice::WriteOnly) << qint32(5) << QString("Work/Docs");
+    // No date, no time and a zone nobody knows: no instant to read.
+    QByteArray noInstant = recordHead("Work/Docs", "when.txt", 1);
+    noInstant += storedDateBytes(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 3, "No/Such_Zone");
+    noInstant += storedDateBytes(QDate(2020, 1, 1).toJulianDay(), 0, 1) + QByteArray(4, 0);
+    QTest::newRow("record of another type") << otherType;
+    QTest::newRow("date of no instant") << noInstant;
+}
+
+void TestFolderIndex::damagedRecordKeepsTheChildren()
+{
+    QFETCH(QByteArray, damaged);
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = savedAndReopened(setup);
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     QCOMPARE(docs->childCount_imp(), 2);
     VYNItem *letters = docs->childAt_imp(0);
 
-    // The first record matches a child, the second has type 5.
+    // The first record matches a child, the second is damaged.
     QByteArray records;
     {
         VYNDataStream out(&records, QIODevice::WriteOnly);
         letters->serialize_imp(out, 3);
-        out << qint32(5) << QString("Work/Docs");
     }
-    {
-        VYNCryptoFile file(indexOf(docs));
-        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 3, "/Docs/"), 0);
-        VYNDataStream out(&file);
-        out << qCompress(records, 6);
-    }
+    QVERIFY(writeIndex(docs, qCompress(records + damaged, 6), 3));
     try {
         docs->load();
         QFAIL("no exception");
@@ -302,23 +355,113 @@ void TestFolderIndex::olderRecordsParseByTheStoredVersion()
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = savedAndReopened(setup);
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
-    QByteArray records;
-    {
-        VYNDataStream out(&records, QIODevice::WriteOnly);
-        const QDateTime when(QDate(2015, 1, 2), QTime(3, 4));
-        out << qint32(1) << QString("Work/Docs") << QString("old.txt") << QUuid::createUuid() << qint64(9)
-            << qint64(9) << when << when;
-    }
-    {
-        VYNCryptoFile file(indexOf(docs));
-        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 2, "/Docs/"), 0);
-        VYNDataStream out(&file);
-        out << qCompress(records, 6);
-    }
+    const QByteArray records = olderRecord("Work/Docs", "old.txt", 9, QDateTime(QDate(2015, 1, 2), QTime(3, 4)));
+    QVERIFY(writeIndex(docs, qCompress(records, 6), 2));
     QCOMPARE(docs->load(), 0);
     QCOMPARE(docs->childCount_imp(), 1);
     QCOMPARE(docs->childAt_imp(0)->getName(), QString("old.txt"));
     QCOMPARE(docs->childAt_imp(0)->getSize(), qint64(9));
+}
+
+void TestFolderIndex::zoneLessRecordDatesReadAsUtc()
+{
+    // Dates whose zone is unknown, or whose time spec byte is damaged: Qt would read them but
+    // crash writing them again, at the next save of the folder.
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    const QDate day(2016, 2, 29);
+    QByteArray records = recordHead("Work/Docs", "dated.txt", 4);
+    records += storedDateBytes(day.toJulianDay(), 8 * 3600 * 1000, 3, "No/Such_Zone");
+    records += storedDateBytes(day.toJulianDay(), 9 * 3600 * 1000, 7) + QByteArray(4, 0);
+    QVERIFY(writeIndex(docs, qCompress(records, 6), 3));
+    QCOMPARE(docs->load(), 0);
+    VYNItem *dated = docs->findChild("dated.txt");
+    QVERIFY(dated);
+    QCOMPARE(dated->getCreated(), QDateTime(day, QTime(8, 0), Qt::UTC));
+    QCOMPARE(dated->getCreated().timeSpec(), Qt::UTC);
+    QCOMPARE(dated->getModified(), QDateTime(day, QTime(9, 0), Qt::UTC));
+
+    docs->setSaveNeeded();
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(docs->load(), 0);
+    QCOMPARE(docs->findChild("dated.txt")->getCreated(), QDateTime(day, QTime(8, 0), Qt::UTC));
+}
+
+void TestFolderIndex::versionOneRecordsAttachOnce_data()
+{
+    QTest::addColumn<QString>("parentPath");
+    QTest::newRow("the folder itself") << "Docs";
+    QTest::newRow("a sub-folder of it") << "Docs/Letters";
+    QTest::newRow("the folder from the vault") << "Work/Docs";
+}
+
+void TestFolderIndex::versionOneRecordsAttachOnce()
+{
+    // A folder index of version 1 (only "index.dat" had records of that form) whose parent path
+    // resolves inside the folder: the record once was attached there and installed as a child as
+    // well, then freed with the old children while the folder still listed it.
+    QFETCH(QString, parentPath);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    const QByteArray records = olderRecord(parentPath, "once.txt", 3, QDateTime(QDate(2011, 4, 5), QTime(6, 7)));
+    QVERIFY(writeIndex(docs, qCompress(records, 6), 1));
+    QCOMPARE(docs->load(), 0);
+    QCOMPARE(docs->childCount_imp(), 1);
+    const QPointer<VYNItem> once = docs->childAt_imp(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(once);
+    QCOMPARE(once->getName(), QString("once.txt"));
+    QCOMPARE(once->getParent(), docs);
+    docs->setSaveNeeded();
+    QCOMPARE(vault->save(), 0);
+}
+
+void TestFolderIndex::hugeDeclaredSizeRefusedBeforeAllocating()
+{
+    // A real zlib stream of 256 MiB of zero bytes (about 256 KiB of file) whose size field
+    // declares nearly 2 GiB: qUncompress allocated that and unpacked the stream into it.
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = savedAndReopened(setup);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    QCOMPARE(docs->childCount_imp(), 2);
+    QByteArray packed = QByteArray::fromHex("7fffff00");
+    {
+        const QByteArray zeros(64 * 1024, 0);
+        QByteArray chunk(64 * 1024, Qt::Uninitialized);
+        z_stream zs = {};
+        QCOMPARE(deflateInit(&zs, Z_BEST_COMPRESSION), Z_OK);
+        for (int i = 0; i < 4096; ++i) {
+            zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+            zs.avail_in = uInt(zeros.size());
+            const int flush = i == 4095 ? Z_FINISH : Z_NO_FLUSH;
+            do {
+                zs.next_out = reinterpret_cast<Bytef *>(chunk.data());
+                zs.avail_out = uInt(chunk.size());
+                deflate(&zs, flush);
+                packed.append(chunk.constData(), chunk.size() - int(zs.avail_out));
+            } while (zs.avail_out == 0);
+        }
+        deflateEnd(&zs);
+    }
+    QVERIFY(packed.size() < 1024 * 1024);
+    QVERIFY(writeIndex(docs, packed, 3));
+
+    rusage before = {};
+    getrusage(RUSAGE_SELF, &before);
+    bool refused = false;
+    try {
+        refused = docs->load() != 0;
+    } catch (const VYNException &) {
+        refused = true;
+    }
+    rusage after = {};
+    getrusage(RUSAGE_SELF, &after);
+    QVERIFY(refused);
+    const long grownKiB = after.ru_maxrss - before.ru_maxrss;
+    QVERIFY2(grownKiB < 32 * 1024, qPrintable(QString("peak grew by %1 KiB").arg(grownKiB)));
+    QCOMPARE(docs->childCount_imp(), 2);
 }
 
 KW_TEST_GUILESS_MAIN(TestFolderIndex)

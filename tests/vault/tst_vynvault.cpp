@@ -104,16 +104,22 @@ private slots:
     void twoSavesLeaveNoTemporaryFile();
     void changeDuringSaveIsSavedNext();
     void formatTwoVaultUpgradesToThree();
+    void formatOneIndexNestsItsFolders_data();
     void formatOneIndexNestsItsFolders();
+    void formatOneRecordOfNoFolderIsDamaged();
     void unloadForgetsTheWatchList();
     void damagedVersionFileChangesNothing();
     void leftoversAfterLoad_data();
     void leftoversAfterLoad();
+    void zoneLessVaultDatesReadAsUtc();
 
 private:
     QString vaultDir(const QString &name = QStringLiteral("vault")) const { return tmp.path() + "/" + name; }
     // A new, loaded vault whose version file names the format; null when it cannot be made.
     VYNVault *createVault(VaultSetup &setup, int format);
+    // A vault of format 1 whose index stores the name "Old" and records of type, parent path, name
+    // and size.
+    bool writeFormatOneVault(VaultSetup &setup, const QList<QStringList> &records);
 
     QTemporaryDir tmp;
     VYNKey key;
@@ -495,38 +501,72 @@ void TestVYNVault::formatTwoVaultUpgradesToThree()
     QVERIFY(treeOf(setup.vault) == before);
 }
 
-void TestVYNVault::formatOneIndexNestsItsFolders()
+bool TestVYNVault::writeFormatOneVault(VaultSetup &setup, const QList<QStringList> &records)
 {
     // Written here by hand: version 1 keeps every record in "index.dat", each under its parent path.
-    VaultSetup setup(vaultDir(), key, "Old");
     setup.create()->saveVaultVersion();
     QByteArray version = readTestFile(vaultDir() + "/version.dat");
     version[3] = 1;
-    QVERIFY(writeTestFile(vaultDir() + "/version.dat", version));
+    if (!writeTestFile(vaultDir() + "/version.dat", version))
+        return false;
     const QDateTime when(QDate(2012, 5, 1), QTime(10, 0));
-    {
-        VYNCryptoFile file(vaultDir() + "/index.dat");
-        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 1, QString()), 0);
-        VYNDataStream out(&file);
-        out << qint32(3) << QString("Old") << when << when;
-        auto record = [&](qint32 type, const QString &parent, const QString &name, qint64 size) {
-            out << type << parent << name << QUuid::createUuid() << size << size << when << when;
-        };
-        record(2, "Old", "Letters", 0);
-        record(1, "Old/Letters", "a.txt", 5);
-        record(2, "Old/Letters", "Inner", 0);
-        record(1, "Old/Letters/Inner", "b.txt", 6);
-        record(1, "Old", "c.txt", 7);
+    VYNCryptoFile file(vaultDir() + "/index.dat");
+    if (file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 1, QString()) != 0)
+        return false;
+    VYNDataStream out(&file);
+    out << qint32(3) << QString("Old") << when << when;
+    for (const QStringList &r : records) {
+        const qint64 size = r.at(3).toLongLong();
+        out << qint32(r.at(0).toInt()) << r.at(1) << r.at(2) << QUuid::createUuid() << size << size << when << when;
     }
+    return out.status() == QDataStream::Ok;
+}
+
+void TestVYNVault::formatOneIndexNestsItsFolders_data()
+{
+    QTest::addColumn<QString>("listName");
+    QTest::newRow("list name as stored") << "Old";
+    // The paths begin with the name the index stores, not the one the vault list gave.
+    QTest::newRow("list name made unique") << "Old_1";
+}
+
+void TestVYNVault::formatOneIndexNestsItsFolders()
+{
+    QFETCH(QString, listName);
+    VaultSetup setup(vaultDir(), key, listName);
+    QVERIFY(writeFormatOneVault(setup,
+        { { "2", "Old", "Letters", "0" }, { "1", "Old/Letters", "a.txt", "5" }, { "2", "Old/Letters", "Inner", "0" },
+            { "1", "Old/Letters/Inner", "b.txt", "6" }, { "1", "Old", "c.txt", "7" } }));
     VYNVault *vault = setup.open(key);
     QVERIFY(vault);
     QCOMPARE(vault->getFormatVersion(), 1);
     QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->getName(), QString("Old"));
     QStringList paths;
     for (const TreeLine &line : treeOf(vault))
         paths << line.path;
     QCOMPARE(paths, (QStringList { "/Letters", "/Letters/a.txt", "/Letters/Inner", "/Letters/Inner/b.txt", "/c.txt" }));
     QCOMPARE(vault->getSize(), qint64(18));
+}
+
+void TestVYNVault::formatOneRecordOfNoFolderIsDamaged()
+{
+    // Once neither attached nor freed: the record leaked and vanished, and the next save of the
+    // vault would have dropped it for good.
+    VaultSetup setup(vaultDir(), key, "Old");
+    QVERIFY(writeFormatOneVault(setup, { { "1", "Old", "a.txt", "5" }, { "1", "Old/Nowhere", "lost.txt", "6" } }));
+    VYNVault *vault = setup.open(key);
+    QVERIFY(vault);
+    LogCapture log;
+    try {
+        vault->load();
+        QFAIL("no exception");
+    } catch (const VYNException &e) {
+        QCOMPARE(e.code(), 1);
+        QCOMPARE(QString(e.what()), QString("Invalid class name in archive."));
+    }
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(log.count('E', "damaged item record, no folder"), 1);
 }
 
 void TestVYNVault::unloadForgetsTheWatchList()
@@ -624,6 +664,40 @@ void TestVYNVault::leftoversAfterLoad()
     auto *stillClosed = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     QVERIFY(stillClosed);
     QVERIFY(!stillClosed->isLoaded());
+}
+
+void TestVYNVault::zoneLessVaultDatesReadAsUtc()
+{
+    // The vault's own dates in "index.dat", one without a usable zone: read, it is written again
+    // by every autosave, which Qt could not do.
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->saveVaultVersion());
+    const QDate day(2017, 3, 26);
+    QByteArray header;
+    {
+        VYNDataStream out(&header, QIODevice::WriteOnly);
+        out << VaultTypeLocal << QString("Work");
+    }
+    header += storedDateBytes(day.toJulianDay(), 2 * 3600 * 1000, 3, "Mars/Olympus_Mons");
+    header += storedDateBytes(day.toJulianDay(), 0, 3, "");
+    {
+        VYNCryptoFile file(vaultDir() + "/index.dat");
+        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 3, QString()), 0);
+        VYNDataStream out(&file);
+        out << qCompress(header, 6);
+    }
+    vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->getCreated(), QDateTime(day, QTime(2, 0), Qt::UTC));
+    QCOMPARE(vault->getCreated().timeSpec(), Qt::UTC);
+    vault->setSaveNeeded_imp();
+    QCOMPARE(vault->save(), 0);
+    vault = setup.open(key);
+    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->getCreated(), QDateTime(day, QTime(2, 0), Qt::UTC));
 }
 
 KW_TEST_GUILESS_MAIN(TestVYNVault)

@@ -1,0 +1,23 @@
+// The key chain "keychain.dat", in either of its forms; a chain that read must write and read
+// back with the same keys.
+#include "fuzzcommon.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::setUp();
+    const QString path = Fuzz::workDir() + QStringLiteral("/keychain.dat");
+    if (!Fuzz::writeFile(path, Fuzz::bytes(data, size)))
+        Fuzz::fail("input not written");
+    VYNKeyChain chain(path);
+    if (chain.read() != 0)
+        return 0;
+    VYNKey probe;
+    chain.getKey(QStringLiteral("default"), &probe);
+    const int count = chain.count();
+    if (chain.write() != 0)
+        Fuzz::fail("key chain not written");
+    VYNKeyChain again(path);
+    if (again.read() != 0 || again.count() != count || again.getVersion() != chain.getVersion())
+        Fuzz::fail("key chain does not read back");
+    return 0;
+}
