@@ -391,6 +391,10 @@ int VYNVault::load_imp()
 
 namespace {
 
+// File times come from a coarser clock than the load's start: a margin keeps the temporary
+// files of saves that began right after the load.
+const int tmpAgeMarginSecs = 2;
+
 bool isStorageName(const QString &name)
 {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
@@ -420,7 +424,7 @@ void VYNVault::checkLeftovers(const QDateTime &loadStart)
             if (fileName.endsWith(QLatin1String(".tmp"))) {
                 // Written before this load began: a save or copy that a crash cut short, never
                 // renamed into place. Later ones belong to saves of this process.
-                if (QFileInfo(path).lastModified() < loadStart && QFile::remove(path))
+                if (QFileInfo(path).lastModified() < loadStart.addSecs(-tmpAgeMarginSecs) && QFile::remove(path))
                     ++removed;
             } else if (folder != dir && isStorageName(fileName) && folder.endsWith(fileName.left(2))) {
                 stored.insert(fileName, path);
@@ -599,7 +603,9 @@ int VYNVault::saveIndex()
 int VYNVault::saveIfNeeded()
 {
     QMutexLocker saveLock(&saveMutex);
-    return saveNeeded.load() ? save() : 0;
+    // An autosave the heartbeat has claimed took the mark but may not have written yet, or may
+    // fail: a promise cannot lean on it.
+    return saveNeeded.load() || saveRunning.load() ? save() : 0;
 }
 
 void VYNVault::queueStoredDeletion(const QString &path, VYNItemContainer *holder)
