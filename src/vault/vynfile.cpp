@@ -300,6 +300,17 @@ bool VYNFile::isOpen() const
     return file.isOpen();
 }
 
+bool VYNFile::dropStaleStorage()
+{
+    if (!file.isOpen() || file.fileName() == getFullPhysicalFileName_imp())
+        return false;
+    file.close();
+    forgetKey();
+    wrote = false;
+    unsynced = false;
+    return true;
+}
+
 bool VYNFile::seek(qint64 offset)
 {
     position = offset + FileHeaderSize;

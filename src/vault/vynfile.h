@@ -53,6 +53,9 @@ public:
     // Positioned access for the mount, on its one thread: offsets are plain (without the header).
     bool open(QIODevice::OpenMode mode);
     bool isOpen() const;
+    // Open on storage that is no longer this item's (a move took it to another vault): closed
+    // without touching the item, so nothing more goes into the file the move deletes.
+    bool dropStaleStorage();
     bool seek(qint64 offset);
     qint64 read(char *buffer, qint64 size);
     // Encrypts the buffer in place.

@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "fuseoperations.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+
+#include <cerrno>
 
 // Copy and move of items between containers of real vaults under the file-system root, with
 // their stored files.
@@ -41,6 +44,7 @@ private slots:
     void moveWithinVaultKeepsStorage();
     void moveOntoUnloadedVaultRefused();
     void crossVaultMoveOfFile();
+    void mountHandleAfterCrossVaultMove();
     void crossVaultMoveOfNeverOpenedFolder();
     void crossVaultCopyOfNeverOpenedFolder();
     void crossVaultMoveFailingStorageChangesNothing();
@@ -429,6 +433,42 @@ void TestCopyMove::crossVaultMoveOfFile()
     QVERIFY(!item(QStringLiteral("Work/Docs/a.txt")));
     reload(home);
     QCOMPARE(plainOf(QStringLiteral("Home/Inbox/a.txt")), contentA);
+}
+
+// A program holding the file open through the old vault's mount: its handle answers ENOENT and
+// never writes into the storage the move deletes; the new vault's mount opens the file afresh.
+void TestCopyMove::mountHandleAfterCrossVaultMove()
+{
+    VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes128, VYNKey());
+    QVERIFY(home);
+    VYNFolder *inbox = home->addFolder(QStringLiteral("Inbox"));
+    FuseOperations workMount(work);
+    FuseOperations homeMount(home);
+    const QString oldStorage = fileA->getFullPhysicalFileName();
+    quint64 handle = 0;
+    QCOMPARE(workMount.open(QStringLiteral("/Docs/a.txt"), handle), 0);
+    QVERIFY(VYNFileSystem::instance()->moveItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Home/Inbox")));
+    settle();
+    QCOMPARE(fileA->getParent(), static_cast<VYNItemContainer *>(inbox));
+
+    char data[] = "late write";
+    char buffer[64];
+    QCOMPARE(workMount.write(QStringLiteral("/Docs/a.txt"), data, sizeof data - 1, 0, handle), -ENOENT);
+    QCOMPARE(workMount.read(QStringLiteral("/Docs/a.txt"), buffer, sizeof buffer, 0, handle), -ENOENT);
+    QCOMPARE(workMount.flush(QStringLiteral("/Docs/a.txt"), handle, true), -ENOENT);
+    QVERIFY(!QFile::exists(oldStorage));
+
+    // What the new mount writes reaches the file's storage in its new vault.
+    quint64 fresh = 0;
+    QCOMPARE(homeMount.open(QStringLiteral("/Inbox/a.txt"), fresh), 0);
+    QCOMPARE(homeMount.write(QStringLiteral("/Inbox/a.txt"), data, sizeof data - 1, 0, fresh), int(sizeof data - 1));
+    QCOMPARE(homeMount.release(QStringLiteral("/Inbox/a.txt"), fresh), 0);
+    QVERIFY(!fileA->isOpen());
+    QByteArray expected = contentA;
+    expected.replace(0, int(sizeof data - 1), QByteArray(data, int(sizeof data - 1)));
+    QCOMPARE(plainOf(QStringLiteral("Home/Inbox/a.txt")), expected);
+    QCOMPARE(workMount.release(QStringLiteral("/Docs/a.txt"), handle), 0);
+    QVERIFY(!QFile::exists(oldStorage));
 }
 
 void TestCopyMove::crossVaultMoveOfNeverOpenedFolder()

@@ -255,6 +255,11 @@ int FuseOperations::rename(const QString &from, const QString &to)
 int FuseOperations::openFile(VYNFile *file, quint64 &handle)
 {
     // Programs that open the same file share its open storage file.
+    // The handles of the mount it left answer ENOENT and count for nothing here.
+    if (file->dropStaleStorage()) {
+        while (file->getOpenCount() > 0)
+            file->decrementOpenCount();
+    }
     // A file whose stored data is missing or damaged is an error, never an empty file.
     if (!file->isOpen() && !file->open(QIODevice::ReadWrite)) {
         LOG_ERROR << "fuse: cannot open the stored data of" << file->getName();
