@@ -1,5 +1,6 @@
 #include "fuzzcommon.h"
 
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vyncryptofile.h"
@@ -28,6 +29,8 @@ struct State
 {
     State()
     {
+        // libFuzzer's main runs before the first target call.
+        setUpProcess();
         static int argc = 1;
         static char name[] = "fuzz";
         static char *argv[] = { name, nullptr };

@@ -1,6 +1,8 @@
 // Stands in for libFuzzer where it is not linked: runs the target once on every file named on the
 // command line and every file in every folder named (a missing folder counts as empty), so CTest
 // replays the seed corpora and past findings with the ordinary build. Fails when nothing ran.
+#include "processsetup.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,7 @@ bool replay(const QString &path)
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     int count = 0;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QFile::decodeName(argv[i]);

@@ -1,4 +1,5 @@
 #include "storeddata.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "vyndatastream.h"
 
@@ -122,5 +123,5 @@ void TestStoredData::uncompressChecksTheDeclaredSize()
         QVERIFY(plain.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestStoredData)
+KW_TEST_GUILESS_MAIN(TestStoredData)
 #include "tst_storeddata.moc"
