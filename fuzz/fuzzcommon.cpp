@@ -39,13 +39,19 @@ struct State
         for (int i = 0; i < VYNKey::Size; ++i)
             material.append(char((i * 37 + 11) & 0xff));
         fixedKey = new VYNKey(VYNKey::fromHex(QString::fromLatin1(material.toHex())));
-        if (!dir.isValid())
+        if (!dir().isValid())
             Fuzz::fail("no work folder");
+    }
+
+    // Removed at exit, when libFuzzer's time is up; the state itself stays for the items.
+    static QTemporaryDir &dir()
+    {
+        static QTemporaryDir folder;
+        return folder;
     }
 
     QCoreApplication *app = nullptr;
     VYNKey *fixedKey = nullptr;
-    QTemporaryDir dir;
     FixtureRoot *root = nullptr;
     VYNVault *vault = nullptr;
 };
@@ -72,7 +78,8 @@ void setUp()
 
 QString workDir()
 {
-    return state().dir.path();
+    state();
+    return State::dir().path();
 }
 
 const VYNKey &key()
