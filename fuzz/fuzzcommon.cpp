@@ -185,16 +185,16 @@ VYNVault *freshVault(int format)
 
 namespace {
 
-void walk(VYNItemContainer *container, int depth)
+// The whole tree, as the search index walks it: every folder whose index is there is read.
+void walk(VYNItemContainer *container)
 {
     for (int i = 0; VYNItem *child = container->childAt(i); ++i) {
         child->getName().size();
         child->getSize();
         child->getHash();
         child->getCreated().isValid();
-        auto *sub = qobject_cast<VYNItemContainer *>(child);
-        if (sub && depth > 0)
-            walk(sub, depth - 1);
+        if (auto *sub = qobject_cast<VYNItemContainer *>(child))
+            walk(sub);
     }
 }
 
@@ -207,7 +207,7 @@ void loadLookAndSave(VYNItemContainer *container)
         if (container->load() == 0) {
             // The event loop runs between a load and the next look: items the load let go are gone.
             flushDeletes();
-            walk(container, 3);
+            walk(container);
             container->setSaveNeeded();
             v->save();
         }

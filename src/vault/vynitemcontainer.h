@@ -128,14 +128,16 @@ protected:
     void setChildren_imp(const QList<VYNItem *> &items);
     // Detaches without marking a save: the record read again equals the child.
     bool takeChild_imp(VYNItem *item);
-    // Item records up to the end of an index payload; throws for a record of another type,
-    // with the children as they were.
+    // Item records up to the end of an index payload; throws for a record of another type or a
+    // damaged one, with the children as they were.
     void readRecords(QDataStream &in, int storedVersion, QList<VYNItem *> &items);
     // The stream an index payload is read from: the file's own, or one on the unpacked bytes;
     // null for a damaged compressed payload.
     static QDataStream *payloadStream(
         QDataStream &fileIn, bool compressed, QByteArray &plain, std::unique_ptr<QDataStream> &holder);
     void restoreChildren_imp(const QList<VYNItem *> &before, const QList<VYNItem *> &readItems);
+    // A folder record with the id of this container or one above it.
+    bool namesContainerAbove(VYNItem *item) const;
     static void discardUnattached(VYNItem *item);
 
     QList<VYNItem *> children;
