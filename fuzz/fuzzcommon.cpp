@@ -42,13 +42,19 @@ struct State
         for (int i = 0; i < VYNKey::Size; ++i)
             material.append(char((i * 37 + 11) & 0xff));
         fixedKey = new VYNKey(VYNKey::fromHex(QString::fromLatin1(material.toHex())));
-        if (!dir.isValid())
+        if (!dir().isValid())
             Fuzz::fail("no work folder");
+    }
+
+    // Removed at exit, when libFuzzer's time is up; the state itself stays for the items.
+    static QTemporaryDir &dir()
+    {
+        static QTemporaryDir folder;
+        return folder;
     }
 
     QCoreApplication *app = nullptr;
     VYNKey *fixedKey = nullptr;
-    QTemporaryDir dir;
     FixtureRoot *root = nullptr;
     VYNVault *vault = nullptr;
 };
@@ -75,7 +81,8 @@ void setUp()
 
 QString workDir()
 {
-    return state().dir.path();
+    state();
+    return State::dir().path();
 }
 
 const VYNKey &key()
@@ -181,16 +188,16 @@ VYNVault *freshVault(int format)
 
 namespace {
 
-void walk(VYNItemContainer *container, int depth)
+// The whole tree, as the search index walks it: every folder whose index is there is read.
+void walk(VYNItemContainer *container)
 {
     for (int i = 0; VYNItem *child = container->childAt(i); ++i) {
         child->getName().size();
         child->getSize();
         child->getHash();
         child->getCreated().isValid();
-        auto *sub = qobject_cast<VYNItemContainer *>(child);
-        if (sub && depth > 0)
-            walk(sub, depth - 1);
+        if (auto *sub = qobject_cast<VYNItemContainer *>(child))
+            walk(sub);
     }
 }
 
@@ -203,7 +210,7 @@ void loadLookAndSave(VYNItemContainer *container)
         if (container->load() == 0) {
             // The event loop runs between a load and the next look: items the load let go are gone.
             flushDeletes();
-            walk(container, 3);
+            walk(container);
             container->setSaveNeeded();
             v->save();
         }

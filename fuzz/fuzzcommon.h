@@ -46,8 +46,9 @@ void setVaultFormat(int format);
 void clearVaultFolder();
 // The vault of the given format with an empty folder.
 VYNVault *freshVault(int format);
-// Loads the container as a first look does, looks through it as a view would and saves the vault
-// as the next autosave does; then the vault is unloaded. Exceptions are the readers' refusals.
+// Loads the container as a first look does, looks through the whole tree as the search index does
+// (every folder whose index file is there) and saves the vault as the next autosave does; then the
+// vault is unloaded. Exceptions are the readers' refusals.
 void loadLookAndSave(VYNItemContainer *container);
 
 }

@@ -490,14 +490,29 @@ void VYNItemContainer::readRecords(QDataStream &in, int storedVersion, QList<VYN
     const int recordFormat = qMax(storedVersion, 2);
     while (!in.atEnd()) {
         VYNItem *item = readItem(in, recordFormat, this);
-        if (!item) {
+        if (item)
+            items.append(item);
+        if (!item || namesContainerAbove(item)) {
             // A damaged index must not cost children: the next save would drop them.
             restoreChildren_imp(before, items);
             items.clear();
             throw VYNException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
         }
-        items.append(item);
     }
+}
+
+bool VYNItemContainer::namesContainerAbove(VYNItem *item) const
+{
+    // Its index would be one being read already: a walk over the tree would load it without end.
+    if (item->type() != TypeFolder)
+        return false;
+    for (const VYNItem *above = this; above; above = above->parent) {
+        if (above->uuid == item->uuid) {
+            LOG_ERROR << "damaged item record, the id of a folder above" << item->name;
+            return true;
+        }
+    }
+    return false;
 }
 
 void VYNItemContainer::restoreChildren_imp(const QList<VYNItem *> &before, const QList<VYNItem *> &readItems)

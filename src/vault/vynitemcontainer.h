@@ -135,8 +135,8 @@ protected:
     void setChildren_imp(const QList<VYNItem *> &items);
     // Detaches without marking a save: the record read again equals the child.
     bool takeChild_imp(VYNItem *item);
-    // Item records up to the end of an index payload; throws for a record of another type,
-    // with the children as they were.
+    // Item records up to the end of an index payload; throws for a record of another type or a
+    // damaged one, with the children as they were.
     void readRecords(QDataStream &in, int storedVersion, QList<VYNItem *> &items);
     // Reads the folder index at path into items whose container is this one; 0, 12 for an
     // index of another key, 1 when it cannot be read. Throws for a damaged record.
@@ -146,6 +146,8 @@ protected:
     static QDataStream *payloadStream(
         QDataStream &fileIn, bool compressed, QByteArray &plain, std::unique_ptr<QDataStream> &holder);
     void restoreChildren_imp(const QList<VYNItem *> &before, const QList<VYNItem *> &readItems);
+    // A folder record with the id of this container or one above it.
+    bool namesContainerAbove(VYNItem *item) const;
     static void discardUnattached(VYNItem *item);
 
     QList<VYNItem *> children;

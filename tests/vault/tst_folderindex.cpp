@@ -21,6 +21,8 @@
 
 namespace {
 
+const QUuid kPlaceholderId(QStringLiteral("{0000000f-0000-0000-0000-00000000000f}"));
+
 // A file record up to its dates: type, parent path, name, id and the two sizes.
 QByteArray recordHead(const QString &parentPath, const QString &name, qint64 size)
 {
@@ -310,22 +312,37 @@ void TestFolderIndex::indexOfAnotherKeyGivesTwelve()
 void TestFolderIndex::damagedRecordKeepsTheChildren_data()
 {
     QTest::addColumn<QByteArray>("damaged");
+    // Where the damaged record holds this id, the test puts the folder's (0) or the vault's (1).
+    QTest::addColumn<int>("idAbove");
     QByteArray otherType;
     VYNDataStream(&otherType, QIODevice::WriteOnly) << qint32(5) << QString("Work/Docs");
     // No date, no time and a zone nobody knows: no instant to read.
     QByteArray noInstant = recordHead("Work/Docs", "when.txt", 1);
     noInstant += storedDateBytes(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 3, "No/Such_Zone");
     noInstant += storedDateBytes(QDate(2020, 1, 1).toJulianDay(), 0, 1) + QByteArray(4, 0);
-    QTest::newRow("record of another type") << otherType;
-    QTest::newRow("date of no instant") << noInstant;
+    QByteArray loop;
+    {
+        VYNDataStream out(&loop, QIODevice::WriteOnly);
+        const QDateTime when(QDate(2020, 1, 1), QTime(0, 0));
+        out << qint32(2) << QString("Work/Docs") << QString("Loop") << kPlaceholderId << qint64(0) << qint64(0) << when
+            << when << quint32(0);
+    }
+    QTest::newRow("record of another type") << otherType << -1;
+    QTest::newRow("date of no instant") << noInstant << -1;
+    // Its index would be the one being read: a walk over the tree would load it without end.
+    QTest::newRow("folder with the folder's own id") << loop << 0;
+    QTest::newRow("folder with the vault's id") << loop << 1;
 }
 
 void TestFolderIndex::damagedRecordKeepsTheChildren()
 {
     QFETCH(QByteArray, damaged);
+    QFETCH(int, idAbove);
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = savedAndReopened(setup);
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
+    if (idAbove >= 0)
+        damaged.replace(kPlaceholderId.toRfc4122(), (idAbove == 0 ? docs : vault)->getUuid().toRfc4122());
     QCOMPARE(docs->childCount_imp(), 2);
     VYNItem *letters = docs->childAt_imp(0);
 
