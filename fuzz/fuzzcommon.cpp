@@ -139,7 +139,7 @@ QByteArray readCryptoPayload(const QString &path, bool withHeader, int *callerSi
 
 void flushDeletes()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deleteDisposedItems();
 }
 
 VYNVault *vault()

@@ -91,6 +91,31 @@ VYNFileSystem *VYNFileSystem::instance()
     return root;
 }
 
+void VYNFileSystem::announceRetiring(VYNItemContainer *container)
+{
+    QMutexLocker locker(&retiringMutex);
+    if (retiringSet.contains(container))
+        return;
+    // The first pending notice posts the delivery; the others ride on it.
+    if (retiring.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { deliverRetiring(); }, Qt::QueuedConnection);
+    retiring.append(container);
+    retiringSet.insert(container);
+}
+
+void VYNFileSystem::deliverRetiring()
+{
+    QVector<VYNItemContainer *> pending;
+    {
+        QMutexLocker locker(&retiringMutex);
+        pending.swap(retiring);
+        retiringSet.clear();
+    }
+    for (VYNItemContainer *container : qAsConst(pending))
+        emit itemsRetiring(container);
+}
+
 QString VYNFileSystem::getFullName()
 {
     return QString();

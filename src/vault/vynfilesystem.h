@@ -7,8 +7,11 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QMutex>
+#include <QSet>
 #include <QStringList>
 #include <QUuid>
+#include <QVector>
 
 // One vault in the vault list: where to find it and the key that opens it.
 class VYNFileSystemEntry
@@ -106,10 +109,25 @@ public:
     // a target inside it or stored data that could not be carried; lock time-outs throw.
     bool moveItem(const QString &sourcePath, const QString &targetPath);
 
+    // Any thread: items taken from the container are about to be disposed of. Notices pending
+    // together are delivered once per container, in order.
+    void announceRetiring(VYNItemContainer *container);
+
     VYNFileSystemEntryList vaultList;
+
+signals:
+    // On this object's (the GUI) thread, before the deletion of items detached from the container
+    // runs: holders of raw item pointers let go of them. The container is alive during the call
+    // and may itself be detached; null for a file disposed of outside any container.
+    void itemsRetiring(VYNItemContainer *container);
 
 private:
     VYNFileSystem();
+    void deliverRetiring();
+
+    QMutex retiringMutex;
+    QVector<VYNItemContainer *> retiring;
+    QSet<VYNItemContainer *> retiringSet;
 };
 
 #endif

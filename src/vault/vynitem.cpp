@@ -2,6 +2,7 @@
 
 #include "storeddata.h"
 #include "vynexception.h"
+#include "vynfilesystem.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
 
@@ -366,10 +367,15 @@ void VYNItem::dispose(VYNItem *item)
 {
     if (!item)
         return;
-    if (QCoreApplication::instance())
-        item->deleteLater();
-    else
+    VYNItemContainer *from = item->parent ? item->parent : qobject_cast<VYNItemContainer *>(item);
+    item->parent = nullptr; // a holder that walks up from it finds no vault
+    if (!QCoreApplication::instance()) {
         delete item;
+        return;
+    }
+    // Posted first, so the holders are told before the deletion runs.
+    VYNFileSystem::instance()->announceRetiring(from);
+    item->deleteLater();
 }
 
 bool operator==(VYNItem &a, VYNItem &b)

@@ -138,8 +138,9 @@ public:
     // or "..", or hold "/" or NUL. Other characters stay allowed for older vaults.
     static bool isSafeName(const QString &name);
 
-    // Deletes a detached item on the application's thread, where the holders of raw pointers
-    // (models, watcher, index, FUSE handles) have been told; at once when there is no application.
+    // Deletes a detached item on the application's thread, after the holders of raw pointers
+    // (models, index) were told through the root's itemsRetiring; at once when there is no
+    // application. The item loses its parent here.
     static void dispose(VYNItem *item);
 
 protected:

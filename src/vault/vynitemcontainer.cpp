@@ -354,7 +354,6 @@ void VYNItemContainer::retire(VYNItem *item)
 {
     if (VYNItemContainer *container = asContainer(item))
         container->forgetIndexWatch();
-    item->parent = nullptr; // a holder that walks up from it finds no vault
     VYNItem::dispose(item);
 }
 

@@ -97,6 +97,10 @@ struct VYNSearchIndex::Table
 VYNSearchIndex::VYNSearchIndex()
     : index(std::make_shared<Table>())
 {
+    // Entries are plain pointers: items about to be deleted take the table with them until the
+    // next rebuild.
+    VYNFileSystem *root = VYNFileSystem::instance();
+    connect(root, &VYNFileSystem::itemsRetiring, root, [this] { clear(); });
 }
 
 VYNSearchIndex::~VYNSearchIndex() = default;

@@ -20,8 +20,9 @@ class VYNItemContainer;
 // searches see the table that was there before. A published table is never changed, only
 // replaced.
 //
-// Entries are plain item pointers: callers clear the index before items are unloaded or deleted
-// (items die on the GUI thread after their holders were told) and use no result afterwards.
+// Entries are plain item pointers: the index empties itself on the root's notice that items are
+// about to be deleted (they die on the GUI thread after their holders were told); callers use no
+// result across a return to the event loop.
 class VYNSearchIndex : public QObject
 {
 public:

@@ -2,7 +2,7 @@
 #include "vaultservices.h"
 #include "vynvault.h"
 
-#include "../vault/vaulttestfixture.h"
+#include "vaulttestfixture.h"
 
 #include <QListWidgetItem>
 #include <QTemporaryDir>

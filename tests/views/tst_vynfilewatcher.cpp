@@ -6,7 +6,7 @@
 #include "vynvault.h"
 
 #include "../common/testutil.h"
-#include "../vault/vaulttestfixture.h"
+#include "vaulttestfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

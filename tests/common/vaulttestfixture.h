@@ -1,8 +1,8 @@
 #ifndef VAULTTESTFIXTURE_H
 #define VAULTTESTFIXTURE_H
 
-#include "vynitemcontainer.h"
 #include "vynfilesystem.h"
+#include "vynitemcontainer.h"
 #include "vynvault.h"
 
 #include <QCoreApplication>
@@ -42,12 +42,20 @@ public:
     QStringList forgotten;
 };
 
+// Runs the deferred deletions of disposed items, after the root's notices about them, in the
+// order the event loop keeps.
+inline void deleteDisposedItems()
+{
+    QCoreApplication::sendPostedEvents(VYNFileSystem::instance(), QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Frees a test tree: children go through the deferred deletion, the top item at once.
 inline void destroyTree(VYNItemContainer *top)
 {
     top->clear_imp();
+    deleteDisposedItems();
     delete top;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Empties the process-wide root between tests: every vault unloaded and freed, no list entry.
@@ -58,7 +66,7 @@ inline void resetFileSystemRoot()
         root->childAt(i)->asVault()->unload();
     root->clear();
     root->vaultList.clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deleteDisposedItems();
 }
 
 inline QThread *startThread(std::function<void()> body)
@@ -128,7 +136,7 @@ public:
             vault->unload();
         destroyTree(root);
         QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteDisposedItems();
         root = nullptr;
         vault = nullptr;
     }
