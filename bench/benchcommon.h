@@ -6,19 +6,28 @@
 
 #include <benchmark/benchmark.h>
 
-// Keeps every run's throughput (bytes per second) by name while printing as usual, so a
-// benchmark can print ratios between runs measured in the same binary.
+// Keeps every run's throughput (bytes per second) and real time per iteration (seconds, the
+// quickest of repeated runs) by name while printing as usual, so a benchmark can print ratios
+// between runs measured in the same binary.
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
     QMap<QString, double> speed;
+    QMap<QString, double> seconds;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const QString name = QString::fromStdString(run.benchmark_name());
+            // Of repeated runs the quickest, the one least disturbed by other load.
+            const double perIteration = run.iterations > 0 ? run.real_accumulated_time / double(run.iterations) : 0;
+            if (perIteration > 0 && (!seconds.contains(name) || perIteration < seconds.value(name)))
+                seconds.insert(name, perIteration);
             const auto it = run.counters.find("bytes_per_second");
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && it != run.counters.end())
-                speed.insert(QString::fromStdString(run.benchmark_name()), it->second.value);
+            if (it != run.counters.end())
+                speed.insert(name, it->second.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -7,9 +7,10 @@ function(kw_library name folder)
     target_link_libraries(${name} PUBLIC ${KW_LIBS})
 endfunction()
 
-# kw_tests(<label> [LIBS ...]): one test program per tst_*.cpp in the current folder.
+# kw_tests(<label> [LIBS ...] [WINDOW tst_...]): one test program per tst_*.cpp in the current
+# folder, on the offscreen platform; those named after WINDOW run in a real X server (Xvfb).
 function(kw_tests label)
-    cmake_parse_arguments(KW "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(KW "" "" "LIBS;WINDOW" ${ARGN})
     file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     foreach(_file ${_tests})
         get_filename_component(_name ${_file} NAME_WE)
@@ -20,8 +21,14 @@ function(kw_tests label)
         endif()
         add_executable(${_name} ${_file})
         target_link_libraries(${_name} PRIVATE kw_testcommon ${KW_LIBS} Qt5::Test)
-        add_test(NAME ${_name} COMMAND ${_name})
-        set_tests_properties(${_name} PROPERTIES LABELS ${label} TIMEOUT 300
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        if(_name IN_LIST KW_WINDOW)
+            add_test(NAME ${_name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-in-xvfb $<TARGET_FILE:${_name}>)
+            set_tests_properties(${_name} PROPERTIES LABELS ${label} TIMEOUT 300 SKIP_RETURN_CODE 77
+                ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+        else()
+            add_test(NAME ${_name} COMMAND ${_name})
+            set_tests_properties(${_name} PROPERTIES LABELS ${label} TIMEOUT 300
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        endif()
     endforeach()
 endfunction()

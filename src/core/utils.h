@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
+
 // One file or folder of an encryption or decryption batch.
 struct TransferEntry
 {
@@ -48,6 +50,12 @@ public:
     // 0 when a folder path has no name (the paths after it are then left out).
     static int expandDirTree(
         const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase);
+
+    // The sync action's picture, with the count of files waiting as a badge, and its tool tip.
+    // Defined on the widgets side (kw_views), so that this library links no Qt Widgets.
+    static void updateSyncIconTip(QAction *action, unsigned count);
+    // The same for the versioning action; offered, not used by the application.
+    static void updateVersioningIconTip(QAction *action, unsigned count);
 
     // Platform hooks; nothing to do on this platform.
     static void platformPathHook(const QString &folder);

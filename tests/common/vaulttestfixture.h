@@ -69,6 +69,16 @@ inline void resetFileSystemRoot()
     deleteDisposedItems();
 }
 
+// A vault the program has just made, loaded, below the process-wide root (as the views see
+// vaults); resetFileSystemRoot frees it.
+inline VYNVault *addRootVault(const QString &dir, const VYNKey &key, const QString &name = QStringLiteral("Work"))
+{
+    QDir().mkpath(dir);
+    VYNVault *vault = VYNFileSystem::instance()->addVault(name, dir, CipherAes128, key);
+    vault->setLoaded(true);
+    return vault;
+}
+
 inline QThread *startThread(std::function<void()> body)
 {
     QThread *thread = QThread::create(std::move(body));

@@ -1,0 +1,387 @@
+// Draws the program's pictures into a folder: drawpictures <folder>. The PNG files in res/ are
+// its output; run scripts/pictures after changing a drawing here.
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using Drawing = std::function<void(QPainter &, qreal)>;
+
+const QColor steel(84, 104, 128);
+const QColor steelLight(150, 170, 196);
+const QColor steelDark(40, 52, 68);
+const QColor gold(230, 180, 60);
+const QColor folderYellow(240, 196, 80);
+const QColor folderDark(198, 150, 40);
+
+QPen outline(const QColor &colour, qreal width)
+{
+    QPen pen(colour, width);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
+
+// A safe seen from the front on a unit square scaled to s.
+void drawVault(QPainter &p, qreal s, const QColor &body, const QColor &light)
+{
+    QLinearGradient shade(0, 0, s, s);
+    shade.setColorAt(0, light);
+    shade.setColorAt(1, body);
+    p.setPen(outline(steelDark, s * 0.03));
+    p.setBrush(shade);
+    p.drawRoundedRect(QRectF(s * 0.08, s * 0.06, s * 0.84, s * 0.80), s * 0.08, s * 0.08);
+    // Feet.
+    p.setBrush(steelDark);
+    p.drawRect(QRectF(s * 0.16, s * 0.86, s * 0.14, s * 0.07));
+    p.drawRect(QRectF(s * 0.70, s * 0.86, s * 0.14, s * 0.07));
+    // Door.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outline(steelDark.lighter(130), s * 0.025));
+    p.drawRoundedRect(QRectF(s * 0.16, s * 0.14, s * 0.68, s * 0.64), s * 0.05, s * 0.05);
+    // Hinges.
+    p.setPen(Qt::NoPen);
+    p.setBrush(steelDark);
+    p.drawRect(QRectF(s * 0.10, s * 0.24, s * 0.06, s * 0.10));
+    p.drawRect(QRectF(s * 0.10, s * 0.56, s * 0.06, s * 0.10));
+    // Dial with spokes.
+    const QPointF centre(s * 0.52, s * 0.46);
+    QRadialGradient dial(centre, s * 0.17);
+    dial.setColorAt(0, QColor(250, 250, 250));
+    dial.setColorAt(1, QColor(170, 176, 186));
+    p.setPen(outline(steelDark, s * 0.025));
+    p.setBrush(dial);
+    p.drawEllipse(centre, s * 0.17, s * 0.17);
+    p.setPen(outline(steelDark, s * 0.035));
+    for (int i = 0; i < 4; ++i) {
+        const qreal a = qDegreesToRadians(45.0 + 90.0 * i);
+        p.drawLine(centre, centre + QPointF(qCos(a), qSin(a)) * s * 0.13);
+    }
+    p.setBrush(gold);
+    p.setPen(outline(steelDark, s * 0.02));
+    p.drawEllipse(centre, s * 0.05, s * 0.05);
+}
+
+void drawBadgeCircle(QPainter &p, qreal s, const QColor &colour)
+{
+    QRadialGradient fill(QPointF(s * 0.4, s * 0.35), s * 0.6);
+    fill.setColorAt(0, colour.lighter(150));
+    fill.setColorAt(1, colour);
+    p.setPen(outline(colour.darker(160), s * 0.05));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
+}
+
+void drawError(QPainter &p, qreal s)
+{
+    drawBadgeCircle(p, s, QColor(210, 40, 40));
+    p.setPen(outline(Qt::white, s * 0.13));
+    p.drawLine(QPointF(s * 0.33, s * 0.33), QPointF(s * 0.67, s * 0.67));
+    p.drawLine(QPointF(s * 0.67, s * 0.33), QPointF(s * 0.33, s * 0.67));
+}
+
+void drawHelp(QPainter &p, qreal s)
+{
+    drawBadgeCircle(p, s, QColor(40, 110, 210));
+    QPainterPath mark;
+    mark.moveTo(s * 0.36, s * 0.38);
+    mark.cubicTo(s * 0.36, s * 0.16, s * 0.66, s * 0.16, s * 0.64, s * 0.38);
+    mark.cubicTo(s * 0.63, s * 0.50, s * 0.50, s * 0.48, s * 0.50, s * 0.62);
+    p.setPen(outline(Qt::white, s * 0.11));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 0.50, s * 0.78), s * 0.07, s * 0.07);
+}
+
+void drawStick(QPainter &p, qreal s)
+{
+    p.save();
+    p.translate(s * 0.5, s * 0.5);
+    p.rotate(-45);
+    p.translate(-s * 0.5, -s * 0.5);
+    p.setPen(outline(QColor(90, 90, 90), s * 0.04));
+    p.setBrush(QColor(200, 200, 205));
+    p.drawRect(QRectF(s * 0.36, s * 0.04, s * 0.28, s * 0.22));
+    p.setBrush(QColor(90, 90, 90));
+    p.drawRect(QRectF(s * 0.42, s * 0.10, s * 0.05, s * 0.06));
+    p.drawRect(QRectF(s * 0.53, s * 0.10, s * 0.05, s * 0.06));
+    QLinearGradient body(s * 0.28, 0, s * 0.72, 0);
+    body.setColorAt(0, QColor(60, 130, 60));
+    body.setColorAt(1, QColor(30, 90, 30));
+    p.setPen(outline(QColor(20, 60, 20), s * 0.04));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(s * 0.28, s * 0.26, s * 0.44, s * 0.66), s * 0.08, s * 0.08);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 220, 80));
+    p.drawEllipse(QPointF(s * 0.5, s * 0.80), s * 0.05, s * 0.05);
+    p.restore();
+}
+
+void drawHardDrive(QPainter &p, qreal s)
+{
+    // A drive lying flat, seen slightly from above.
+    QPolygonF topFace;
+    topFace << QPointF(s * 0.20, s * 0.28) << QPointF(s * 0.92, s * 0.28) << QPointF(s * 0.80, s * 0.52)
+            << QPointF(s * 0.08, s * 0.52);
+    QLinearGradient top(0, s * 0.28, 0, s * 0.52);
+    top.setColorAt(0, QColor(225, 228, 234));
+    top.setColorAt(1, QColor(180, 186, 196));
+    p.setPen(outline(QColor(70, 76, 88), s * 0.03));
+    p.setBrush(top);
+    p.drawPolygon(topFace);
+    QLinearGradient front(0, s * 0.52, 0, s * 0.74);
+    front.setColorAt(0, QColor(140, 146, 158));
+    front.setColorAt(1, QColor(96, 102, 114));
+    p.setBrush(front);
+    p.drawRect(QRectF(s * 0.08, s * 0.52, s * 0.72, s * 0.20));
+    QPolygonF side;
+    side << QPointF(s * 0.80, s * 0.52) << QPointF(s * 0.92, s * 0.28) << QPointF(s * 0.92, s * 0.48)
+         << QPointF(s * 0.80, s * 0.72);
+    p.setBrush(QColor(110, 116, 128));
+    p.drawPolygon(side);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 220, 90));
+    p.drawEllipse(QPointF(s * 0.68, s * 0.62), s * 0.035, s * 0.035);
+    p.setBrush(QColor(70, 76, 88));
+    for (int i = 0; i < 4; ++i)
+        p.drawRect(QRectF(s * (0.14 + 0.06 * i), s * 0.58, s * 0.03, s * 0.08));
+}
+
+void drawNetwork(QPainter &p, qreal s)
+{
+    const QPointF centre(s * 0.5, s * 0.5);
+    QRadialGradient sea(QPointF(s * 0.4, s * 0.35), s * 0.55);
+    sea.setColorAt(0, QColor(120, 190, 250));
+    sea.setColorAt(1, QColor(30, 100, 190));
+    p.setPen(outline(QColor(20, 60, 120), s * 0.04));
+    p.setBrush(sea);
+    p.drawEllipse(centre, s * 0.42, s * 0.42);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outline(QColor(230, 240, 255), s * 0.035));
+    p.drawEllipse(centre, s * 0.18, s * 0.42);
+    p.drawLine(QPointF(s * 0.08, s * 0.5), QPointF(s * 0.92, s * 0.5));
+    p.drawLine(QPointF(s * 0.5, s * 0.08), QPointF(s * 0.5, s * 0.92));
+    p.drawArc(QRectF(s * 0.14, s * 0.10, s * 0.72, s * 0.40), 200 * 16, 140 * 16);
+    p.drawArc(QRectF(s * 0.14, s * 0.50, s * 0.72, s * 0.40), 20 * 16, 140 * 16);
+}
+
+void drawFolder(QPainter &p, qreal s, bool open)
+{
+    p.setPen(outline(folderDark.darker(130), s * 0.035));
+    QPainterPath back;
+    back.moveTo(s * 0.06, s * 0.84);
+    back.lineTo(s * 0.06, s * 0.20);
+    back.lineTo(s * 0.36, s * 0.20);
+    back.lineTo(s * 0.44, s * 0.30);
+    back.lineTo(s * 0.90, s * 0.30);
+    back.lineTo(s * 0.90, s * 0.84);
+    back.closeSubpath();
+    p.setBrush(folderDark);
+    p.drawPath(back);
+    if (open) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(s * 0.16, s * 0.24, s * 0.62, s * 0.40));
+        QPolygonF flap;
+        flap << QPointF(s * 0.20, s * 0.44) << QPointF(s * 0.98, s * 0.44) << QPointF(s * 0.86, s * 0.84)
+             << QPointF(s * 0.06, s * 0.84);
+        QLinearGradient fill(0, s * 0.44, 0, s * 0.84);
+        fill.setColorAt(0, folderYellow.lighter(115));
+        fill.setColorAt(1, folderYellow);
+        p.setBrush(fill);
+        p.drawPolygon(flap);
+        return;
+    }
+    QLinearGradient fill(0, s * 0.36, 0, s * 0.84);
+    fill.setColorAt(0, folderYellow.lighter(115));
+    fill.setColorAt(1, folderYellow);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(s * 0.06, s * 0.38, s * 0.84, s * 0.46), s * 0.04, s * 0.04);
+}
+
+void drawMagnifier(QPainter &p, qreal s)
+{
+    // Handle towards the lower left; views in left-to-right layouts show it mirrored.
+    p.setPen(outline(QColor(70, 50, 30), s * 0.10));
+    p.drawLine(QPointF(s * 0.36, s * 0.64), QPointF(s * 0.10, s * 0.90));
+    p.setPen(outline(QColor(120, 84, 50), s * 0.07));
+    p.drawLine(QPointF(s * 0.34, s * 0.66), QPointF(s * 0.12, s * 0.88));
+    const QPointF centre(s * 0.58, s * 0.42);
+    QRadialGradient glass(QPointF(s * 0.50, s * 0.34), s * 0.34);
+    glass.setColorAt(0, QColor(235, 245, 255, 230));
+    glass.setColorAt(1, QColor(150, 190, 230, 200));
+    p.setPen(outline(QColor(60, 64, 72), s * 0.06));
+    p.setBrush(glass);
+    p.drawEllipse(centre, s * 0.30, s * 0.30);
+    p.setPen(outline(QColor(255, 255, 255, 220), s * 0.03));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(centre.x() - s * 0.21, centre.y() - s * 0.21, s * 0.42, s * 0.42), 100 * 16, 70 * 16);
+}
+
+void drawRefresh(QPainter &p, qreal s)
+{
+    const QRectF ring(s * 0.16, s * 0.16, s * 0.68, s * 0.68);
+    const QColor green(40, 150, 60);
+    p.setPen(outline(green, s * 0.12));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(ring, 30 * 16, 130 * 16);
+    p.drawArc(ring, 210 * 16, 130 * 16);
+    p.setPen(outline(green.darker(120), s * 0.02));
+    p.setBrush(green);
+    const QPointF a = ring.center() + QPointF(qCos(qDegreesToRadians(30.0)), -qSin(qDegreesToRadians(30.0))) * s * 0.34;
+    p.drawPolygon(QPolygonF() << a + QPointF(-s * 0.14, -s * 0.02) << a + QPointF(s * 0.12, -s * 0.04)
+                              << a + QPointF(s * 0.02, s * 0.16));
+    const QPointF b = ring.center() - (a - ring.center());
+    p.drawPolygon(QPolygonF() << b + QPointF(s * 0.14, s * 0.02) << b + QPointF(-s * 0.12, s * 0.04)
+                              << b + QPointF(-s * 0.02, -s * 0.16));
+}
+
+void drawCabinet(QPainter &p, qreal s)
+{
+    QLinearGradient body(0, 0, s, 0);
+    body.setColorAt(0, QColor(150, 120, 80));
+    body.setColorAt(1, QColor(110, 84, 50));
+    p.setPen(outline(QColor(60, 44, 24), s * 0.04));
+    p.setBrush(body);
+    p.drawRect(QRectF(s * 0.18, s * 0.06, s * 0.64, s * 0.88));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = s * (0.12 + 0.27 * i);
+        p.setBrush(QColor(180, 150, 105));
+        p.drawRect(QRectF(s * 0.24, y, s * 0.52, s * 0.22));
+        p.setBrush(QColor(220, 220, 225));
+        p.drawRect(QRectF(s * 0.40, y + s * 0.08, s * 0.20, s * 0.06));
+    }
+}
+
+void drawLock(QPainter &p, qreal s, const QRectF &box)
+{
+    p.setPen(outline(QColor(90, 70, 20), s * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(box.x() + box.width() * 0.2, box.y() - box.height() * 0.55, box.width() * 0.6, box.height() * 1.0),
+        0, 180 * 16);
+    p.setBrush(gold);
+    p.drawRoundedRect(box, s * 0.04, s * 0.04);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 70, 20));
+    p.drawEllipse(box.center(), box.width() * 0.10, box.width() * 0.10);
+}
+
+void drawFolderLock(QPainter &p, qreal s)
+{
+    drawFolder(p, s, false);
+    drawLock(p, s, QRectF(s * 0.50, s * 0.58, s * 0.40, s * 0.34));
+}
+
+void drawContract(QPainter &p, qreal s)
+{
+    p.setPen(outline(QColor(90, 90, 100), s * 0.04));
+    p.setBrush(QColor(252, 252, 246));
+    QPolygonF sheet;
+    sheet << QPointF(s * 0.18, s * 0.06) << QPointF(s * 0.64, s * 0.06) << QPointF(s * 0.82, s * 0.24)
+          << QPointF(s * 0.82, s * 0.94) << QPointF(s * 0.18, s * 0.94);
+    p.drawPolygon(sheet);
+    p.setPen(outline(QColor(120, 130, 150), s * 0.035));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QPointF(s * 0.28, s * (0.28 + 0.1 * i)), QPointF(s * 0.72, s * (0.28 + 0.1 * i)));
+    p.setPen(outline(QColor(150, 20, 20), s * 0.03));
+    p.setBrush(QColor(200, 40, 40));
+    p.drawEllipse(QPointF(s * 0.64, s * 0.80), s * 0.11, s * 0.11);
+}
+
+void drawTitle(QPainter &p, const QRectF &box, const QString &text, const QColor &colour)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(int(box.height() * 0.7));
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+bool write(const QString &folder, const QString &name, int width, int height, const Drawing &drawing)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing(painter, qMin(width, height));
+    painter.end();
+    const QString path = folder + QLatin1Char('/') + name;
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+Drawing vault(const QColor &body, const QColor &light)
+{
+    return [body, light](QPainter &p, qreal s) { drawVault(p, s, body, light); };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drawpictures <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const QColor teal(40, 120, 120);
+    const QColor tealLight(120, 200, 190);
+    bool ok = true;
+    ok &= write(folder, "vault.png", 64, 64, vault(steel, steelLight));
+    ok &= write(folder, "vlmr_vault.png", 64, 64, vault(teal, tealLight));
+    ok &= write(folder, "vault_error.png", 64, 64, [](QPainter &p, qreal s) {
+        drawVault(p, s, steel, steelLight);
+        p.save();
+        p.translate(s * 0.5, s * 0.5);
+        p.scale(0.5, 0.5);
+        drawError(p, s);
+        p.restore();
+    });
+    ok &= write(folder, "error_32.png", 32, 32, drawError);
+    ok &= write(folder, "help2.png", 32, 32, drawHelp);
+    ok &= write(folder, "stick_32.png", 32, 32, drawStick);
+    ok &= write(folder, "harddrive_32.png", 32, 32, drawHardDrive);
+    ok &= write(folder, "network_32.png", 32, 32, drawNetwork);
+    ok &= write(folder, "openfolder.png", 32, 32, [](QPainter &p, qreal s) { drawFolder(p, s, true); });
+    ok &= write(folder, "closedfolder.png", 32, 32, [](QPainter &p, qreal s) { drawFolder(p, s, false); });
+    ok &= write(folder, "refresh_32.png", 32, 32, drawRefresh);
+    ok &= write(folder, "cabinet_32.png", 32, 32, drawCabinet);
+    ok &= write(folder, "folder_lock_32.png", 32, 32, drawFolderLock);
+    ok &= write(folder, "contract_32.png", 32, 32, drawContract);
+    ok &= write(folder, "valmora_watermark_vault.png", 256, 256, vault(steel, steelLight));
+    ok &= write(folder, "magnifyglass256.png", 256, 256, drawMagnifier);
+    ok &= write(folder, "harddrive_256.png", 256, 256, drawHardDrive);
+    ok &= write(folder, "app-icon.png", 64, 64, vault(steel, steelLight));
+    ok &= write(folder, "vault_logo.png", 256, 64, [](QPainter &p, qreal s) {
+        drawVault(p, s, steel, steelLight);
+        drawTitle(p, QRectF(s * 1.1, s * 0.15, s * 2.8, s * 0.7), QStringLiteral("Keepwell"), steelDark);
+    });
+    ok &= write(folder, "vault_about.png", 256, 256, [](QPainter &p, qreal s) {
+        p.save();
+        p.translate(s * 0.15, 0);
+        p.scale(0.7, 0.7);
+        drawVault(p, s, steel, steelLight);
+        p.restore();
+        drawTitle(p, QRectF(0, s * 0.74, s, s * 0.2), QStringLiteral("Keepwell"), steelDark);
+    });
+    return ok ? 0 : 1;
+}

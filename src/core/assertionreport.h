@@ -1,0 +1,18 @@
+#ifndef ASSERTIONREPORT_H
+#define ASSERTIONREPORT_H
+
+#include <QString>
+
+#include <functional>
+
+// Reports an internal condition that failed; returns to the caller, which decides whether to go
+// on. Until the problem report takes it over, the report is one line on standard error:
+// "Assertion failed at <file>:<line> inside <function> Condition: <condition>".
+void reportAssertion(const QString &file, int line, const QString &function, const QString &condition);
+
+using AssertionHandler
+    = std::function<void(const QString &file, int line, const QString &function, const QString &condition)>;
+// Replaces the report; an empty handler brings back the standard-error line.
+void setAssertionHandler(AssertionHandler handler);
+
+#endif

@@ -1,0 +1,110 @@
+#include "vynsearchmodel.h"
+
+#include "iconcache.h"
+#include "vynfilesystem.h"
+#include "vynfilesystemmodel.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+
+QPointer<VYNSearchModel> VYNSearchModel::self;
+
+VYNSearchModel::VYNSearchModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    setObjectName(QStringLiteral("VYNSearchModel"));
+    IconCache::instance(); // the pictures
+    connect(VYNFileSystem::instance(), &VYNFileSystem::itemsRetiring, this, [this] { onItemsRetiring(); });
+}
+
+VYNSearchModel::~VYNSearchModel() = default;
+
+VYNSearchModel *VYNSearchModel::instance(QObject *parent)
+{
+    if (!self)
+        self = new VYNSearchModel(parent);
+    return self;
+}
+
+void VYNSearchModel::setResults(const QList<VYNItem *> &items)
+{
+    beginResetModel();
+    results = items;
+    endResetModel();
+}
+
+void VYNSearchModel::onItemsRetiring()
+{
+    // Every item loses its parent when it is disposed of.
+    for (VYNItem *item : qAsConst(results)) {
+        if (!item->getParent()) {
+            setResults({});
+            return;
+        }
+    }
+}
+
+VYNItem *VYNSearchModel::itemFromIndex(const QModelIndex &index)
+{
+    return VYNFileSystemModel::itemFromIndex(index);
+}
+
+QString VYNSearchModel::elidedName(const QString &name)
+{
+    return VYNFileSystemModel::elidedName(name);
+}
+
+QModelIndex VYNSearchModel::index(int row, int column, const QModelIndex &) const
+{
+    if (row < 0 || row >= results.size())
+        return QModelIndex();
+    return createIndex(row, column, results.at(row));
+}
+
+QModelIndex VYNSearchModel::parent(const QModelIndex &) const
+{
+    return QModelIndex();
+}
+
+int VYNSearchModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : results.size();
+}
+
+int VYNSearchModel::columnCount(const QModelIndex &) const
+{
+    return 7;
+}
+
+QVariant VYNSearchModel::data(const QModelIndex &index, int role) const
+{
+    VYNItem *item = itemFromIndex(index);
+    if (!item)
+        return QVariant();
+    if (index.column() != 0)
+        return VYNFileSystemModel::columnData(item, index.column(), role);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return item->getName();
+    case Qt::DecorationRole:
+        switch (item->type()) {
+        case VYNItem::TypeVault:
+            return QIcon(QStringLiteral(":/res/vault.png"));
+        case VYNItem::TypeFolder:
+            return QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
+        case VYNItem::TypeFile:
+            return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+        default:
+            return QVariant();
+        }
+    default:
+        return QVariant();
+    }
+}
+
+QVariant VYNSearchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return VYNFileSystemModel::headerText(section, orientation, role);
+}

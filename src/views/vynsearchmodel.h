@@ -1,0 +1,47 @@
+#ifndef VYNSEARCHMODEL_H
+#define VYNSEARCHMODEL_H
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+
+class VYNItem;
+class VYNItemContainer;
+
+// Search results: a flat list of vault items from any loaded vault, in the columns of the vault
+// item table plus an empty seventh; no sorting of its own. The results are emptied before any of
+// them is deleted. GUI thread only.
+class VYNSearchModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // Created by the first call, with that call's parent as owner; later calls ignore it.
+    static VYNSearchModel *instance(QObject *parent = nullptr);
+    ~VYNSearchModel() override;
+
+    void setResults(const QList<VYNItem *> &items);
+    // The item behind a valid index of any model; null otherwise.
+    static VYNItem *itemFromIndex(const QModelIndex &index);
+    // Names longer than 14 characters: the first 12 and "...".
+    static QString elidedName(const QString &name);
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    using QObject::parent;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    explicit VYNSearchModel(QObject *parent);
+
+    void onItemsRetiring();
+
+    QList<VYNItem *> results;
+
+    static QPointer<VYNSearchModel> self;
+};
+
+#endif
