@@ -81,9 +81,7 @@ void VYNFileSystemTreeModel::onItemsRetiring()
     // Only a container handed out in an index matters; a file going leaves the tree as it is.
     for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
         if (it.value().placed && it.key()->getParent() != it.value().parent) {
-            beginResetModel();
-            dropRows();
-            endResetModel();
+            reset(root);
             return;
         }
     }
@@ -118,7 +116,7 @@ const VYNFileSystemTreeModel::Rows &VYNFileSystemTreeModel::rowsOf(VYNItemContai
         child.placed = true;
         built.append(named[i].item);
     }
-    // The inserts above may have moved the hash's buckets, not its nodes.
+    // Looked up again rather than held across the inserts above.
     Node &listed = nodes[container];
     listed.rows = built;
     listed.listed = true;
