@@ -5,6 +5,7 @@
 
 #define BENCH_WITH_VAULT
 #include "benchcommon.h"
+#include "itemrows.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
@@ -94,6 +95,21 @@ void BM_TreeRows(benchmark::State &state, bool afterReset)
     state.counters["rows"] = folders;
 }
 
+// What the rows after a reset cannot do without: each folder's children read once under its
+// read lock, through the same helper, without the model.
+void BM_FolderReadLocks(benchmark::State &state)
+{
+    VYNVault *vault = treeVault(int(state.range(0)));
+    QVector<VYNItem *> folders;
+    ItemRows::takeChildren(vault, folders);
+    QVector<VYNItem *> children;
+    for (auto _ : state) {
+        for (VYNItem *folder : qAsConst(folders))
+            ItemRows::takeChildren(static_cast<VYNItemContainer *>(folder), children);
+    }
+    state.counters["rows"] = double(folders.size());
+}
+
 void BM_TableDataPass(benchmark::State &state)
 {
     VYNFileSystemModel *model = VYNFileSystemModel::instance();
@@ -134,20 +150,20 @@ void BM_TableSetRoot(benchmark::State &state)
 
 BENCHMARK_CAPTURE(BM_TreeRows, warm, false)->Arg(1000)->Arg(4000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TreeRows, after_reset, true)->Arg(1000)->Arg(4000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FolderReadLocks)->Arg(1000)->Arg(4000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableDataPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableSetRoot)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-void printTreeRatio(const CollectingReporter &reporter, const char *variant)
+void printRatio(const CollectingReporter &reporter, const QString &base, const char *label)
 {
-    const QString base = QStringLiteral("BM_TreeRows/%1/").arg(QLatin1String(variant));
     const double small = reporter.seconds.value(base + QStringLiteral("1000/repeats:5"));
     const double large = reporter.seconds.value(base + QStringLiteral("4000/repeats:5"));
     if (small <= 0 || large <= 0)
         return;
-    std::printf("tree model %-11s 4,000 vs 1,000 sibling folders: %.2f times (at most 5), %.0f ns per row\n", variant,
-        large / small, large / 4000 * 1e9);
+    std::printf("%-34s 4,000 vs 1,000 sibling folders: %.2f times (at most 5), %.0f ns per row\n", label, large / small,
+        large / 4000 * 1e9);
 }
 
 } // namespace
@@ -163,8 +179,9 @@ int main(int argc, char **argv)
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    printTreeRatio(reporter, "warm");
-    printTreeRatio(reporter, "after_reset");
+    printRatio(reporter, QStringLiteral("BM_TreeRows/warm/"), "tree model, rows read");
+    printRatio(reporter, QStringLiteral("BM_TreeRows/after_reset/"), "tree model, after a reset");
+    printRatio(reporter, QStringLiteral("BM_FolderReadLocks/"), "of that: one read lock per folder");
     const double pass = reporter.seconds.value(QStringLiteral("BM_TableDataPass"));
     if (pass > 0)
         std::printf(

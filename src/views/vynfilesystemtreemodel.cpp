@@ -106,6 +106,8 @@ const VYNFileSystemTreeModel::Rows &VYNFileSystemTreeModel::rowsOf(VYNItemContai
     std::stable_sort(named.begin(), named.end(), [](const NamedRow &a, const NamedRow &b) { return a.key < b.key; });
     Rows built;
     built.reserve(int(named.size()));
+    if (!named.empty())
+        nodes.reserve(nodes.size() + int(named.size())); // a smaller reserve would rehash again
     for (size_t i = 0; i < named.size(); ++i) {
         // Names equal but for case share a key: the later child wins, as in a map.
         if (i + 1 < named.size() && named[i + 1].key == named[i].key)
