@@ -6,6 +6,7 @@
 #define BENCH_WITH_VAULT
 #include "benchcommon.h"
 #include "itemrows.h"
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
@@ -170,6 +171,7 @@ void printRatio(const CollectingReporter &reporter, const QString &base, const c
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,4 +1,5 @@
 #include "assertionreport.h"
+#include "processsetup.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -41,6 +42,7 @@ void TestAssertionReport::replacedHandlerGetsTheReport()
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     QCoreApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], reportArgument) == 0) {
         reportAssertion("/src/a.cpp", 59, "data", "count>0");

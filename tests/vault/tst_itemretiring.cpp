@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynfile.h"
@@ -6,6 +7,7 @@
 
 #include <QPointer>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 #include <functional>
@@ -199,5 +201,5 @@ void TestItemRetiring::searchIndexEmptiesBeforeTheDeletion()
     QVERIFY(!victim);
 }
 
-QTEST_GUILESS_MAIN(TestItemRetiring)
+KW_TEST_GUILESS_MAIN(TestItemRetiring)
 #include "tst_itemretiring.moc"

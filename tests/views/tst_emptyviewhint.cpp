@@ -1,9 +1,11 @@
 #include "emptyviewhint.h"
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynfilesystemmodel.h"
 
 #include <QTreeView>
+
 #include <QtTest>
 
 namespace {
@@ -114,5 +116,5 @@ void TestEmptyViewHint::paintsOverTheView()
     delete model;
 }
 
-QTEST_MAIN(TestEmptyViewHint)
+KW_TEST_MAIN(TestEmptyViewHint)
 #include "tst_emptyviewhint.moc"

@@ -1,9 +1,11 @@
 #include "iconcache.h"
+#include "testmain.h"
 #include "utils.h"
 #include "viewtestutil.h"
 
 #include <QAction>
 #include <QPixmapCache>
+
 #include <QtTest>
 
 class TestIconCache : public QObject
@@ -172,5 +174,5 @@ void TestIconCache::actionIconTips()
     QCOMPARE(iconImage(action.icon()), expected);
 }
 
-QTEST_MAIN(TestIconCache)
+KW_TEST_MAIN(TestIconCache)
 #include "tst_iconcache.moc"

@@ -2,6 +2,7 @@
 // icon view over a sample vault. Saves the window as item_models.png in the build tree.
 
 #include "emptyviewhint.h"
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "viewtestutil.h"
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeView>
+
 #include <QtTest>
 
 namespace {
@@ -147,5 +149,5 @@ void TestItemModelsWindow::foldersAndWatermarkShow()
     QVERIFY(markedPixels(shot, corner) > 100);
 }
 
-QTEST_MAIN(TestItemModelsWindow)
+KW_TEST_MAIN(TestItemModelsWindow)
 #include "tst_itemmodelswindow.moc"

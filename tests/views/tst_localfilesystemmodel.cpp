@@ -1,4 +1,5 @@
 #include "localfilesystemmodel.h"
+#include "testmain.h"
 #include "testutil.h"
 #include "viewtestutil.h"
 
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
+
 #include <QtTest>
 
 #include <memory>
@@ -199,5 +201,5 @@ void TestLocalFileSystemModel::parentDestroyedFirst()
     QVERIFY(!dirWatcher);
 }
 
-QTEST_MAIN(TestLocalFileSystemModel)
+KW_TEST_MAIN(TestLocalFileSystemModel)
 #include "tst_localfilesystemmodel.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "viewtestutil.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtConcurrent>
+
 #include <QtTest>
 
 #include <functional>
@@ -225,5 +227,5 @@ void TestModelLifetime::searchResultsEmptied()
     paint(&results);
 }
 
-QTEST_MAIN(TestModelLifetime)
+KW_TEST_MAIN(TestModelLifetime)
 #include "tst_modellifetime.moc"

@@ -1,4 +1,5 @@
 #include "iconcache.h"
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "viewtestutil.h"
@@ -6,6 +7,7 @@
 
 #include <QPixmapCache>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 class TestVYNFileSystemModel : public QObject
@@ -316,5 +318,5 @@ void TestVYNFileSystemModel::lockedContainerShowsNoRowsUntilFree()
     QCOMPARE(model->rowCount(), 1);
 }
 
-QTEST_MAIN(TestVYNFileSystemModel)
+KW_TEST_MAIN(TestVYNFileSystemModel)
 #include "tst_vynfilesystemmodel.moc"

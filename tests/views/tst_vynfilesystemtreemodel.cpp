@@ -1,3 +1,4 @@
+#include "processsetup.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "viewtestutil.h"
@@ -199,6 +200,7 @@ void TestVYNFileSystemTreeModel::rootDecorationEndsTheProcess()
 
 int main(int argc, char **argv)
 {
+    setUpProcess();
     if (argc == 2 && qstrcmp(argv[1], rootDecorationArgument) == 0)
         return showRootDecoration(argc, argv);
     QApplication app(argc, argv);

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "viewtestutil.h"
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeView>
+
 #include <QtTest>
 
 class TestVYNSearchModel : public QObject
@@ -135,5 +137,5 @@ void TestVYNSearchModel::headerSortChangesNothing()
     QCOMPARE(rowNames(model), (QStringList { "z.txt", "Work", "m" }));
 }
 
-QTEST_MAIN(TestVYNSearchModel)
+KW_TEST_MAIN(TestVYNSearchModel)
 #include "tst_vynsearchmodel.moc"
