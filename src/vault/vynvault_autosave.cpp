@@ -1,0 +1,213 @@
+#include "vynvault.h"
+
+#include "utils.h"
+#include "vynexception.h"
+#include "vynlogging.h"
+#include "vynvault_p.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+#include <QtConcurrent>
+
+// ---- save marking and refresh notices -------------------------------------------------------
+
+void VYNVault::setSaveNeeded_imp()
+{
+    qDebug() << "setSaveNeeded_imp";
+    saveNeeded.store(true);
+    refreshPending = true;
+    QMutexLocker locker(&timerMutex);
+    if (saveTimer->isValid() && saveTimer->elapsed() > saveRestartMs.load())
+        saveTimer->restart();
+    else
+        LOG_DEBUG << "Too early, don't restart the timer";
+}
+
+void VYNVault::setSaveNeeded()
+{
+    VYNItemTryLocker locker(this, true);
+    setSaveNeeded_imp();
+}
+
+void VYNVault::notifyRefresh_imp(const QString &folderPath, bool immediate)
+{
+    if (immediate) {
+        emit vaultRefresh(name + folderPath);
+        return;
+    }
+    if (!refreshPending) {
+        refreshPending = true;
+        pendingRefreshPath = folderPath;
+        return;
+    }
+    if (folderPath.compare(pendingRefreshPath, Qt::CaseInsensitive) == 0)
+        return;
+    // Another folder: the notice waiting so far goes out now.
+    if (!pendingRefreshPath.isEmpty())
+        emit vaultRefresh(name + pendingRefreshPath);
+    pendingRefreshPath = folderPath;
+}
+
+void VYNVault::notifyRefresh(const QString &folderPath, bool immediate)
+{
+    VYNItemTryLocker locker(this, true);
+    notifyRefresh_imp(folderPath, immediate);
+}
+
+void VYNVault::reportSyncProgress(const QString &text)
+{
+    emit itemSyncProgress(text);
+}
+
+// ---- heartbeat ------------------------------------------------------------------------------
+
+QFuture<void> VYNVault::startPoolTask(const char *what, std::function<void()> body)
+{
+    for (int i = poolTasks.size() - 1; i >= 0; --i) {
+        if (poolTasks.at(i).isFinished())
+            poolTasks.removeAt(i);
+    }
+    QFuture<void> task = QtConcurrent::run([what, body] {
+        try {
+            body();
+        } catch (const VYNException &e) {
+            LOG_DEBUG << what << "ended:" << e.what() << e.code();
+        } catch (const std::exception &e) {
+            LOG_ERROR << what << "failed:" << e.what();
+        } catch (...) {
+            LOG_ERROR << what << "failed";
+        }
+    });
+    poolTasks.append(task);
+    return task;
+}
+
+bool VYNVault::checkPendingIndexes_imp()
+{
+    bool damaged = false;
+    const int limit = damagedMs.load();
+    for (int i = 0; i < pendingIndexes.size();) {
+        PendingIndex *pending = pendingIndexes.at(i);
+        if (pending->timer.elapsed() > limit) {
+            damagedIndexes.append(pending->path);
+            delete pendingIndexes.takeAt(i);
+            damaged = true;
+        } else if (QFileInfo::exists(pending->path)) {
+            const QString path = pending->path;
+            delete pendingIndexes.takeAt(i);
+            reloadChangedIndex(path);
+        } else {
+            ++i;
+        }
+    }
+    return damaged;
+}
+
+bool VYNVault::takeAutosave_imp()
+{
+    // An unloaded vault has no tree to save: its index on disk is all there is.
+    if (!isLoaded() || !saveNeeded.load() || saveRunning.load())
+        return false;
+    QMutexLocker locker(&timerMutex);
+    if (!saveTimer->isValid() || saveTimer->elapsed() <= autosaveMs.load())
+        return false;
+    saveNeeded.store(false);
+    saveRunning.store(true);
+    saveTimer->invalidate();
+    return true;
+}
+
+void VYNVault::autosave()
+{
+    bool saved = false;
+    try {
+        saved = save() == 0;
+    } catch (const VYNException &e) {
+        LOG_ERROR << "autosave failed:" << e.what();
+    } catch (const std::exception &e) {
+        LOG_ERROR << "autosave failed:" << e.what();
+    }
+    // A failed save is tried again by a later heartbeat.
+    if (!saved)
+        saveNeeded.store(true);
+    saveRunning.store(false);
+}
+
+void VYNVault::runHeartbeatSave()
+{
+    QPointer<VYNVault> self(this);
+    const QFuture<void> task = startPoolTask("autosave", [this] { autosave(); });
+    // A timer is not fired again while its own slot runs: the ticks of this wait come from here.
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    while (!task.isFinished()) {
+        Utils::waitWithEvents(saveWaitStepMs.load());
+        // The events processed meanwhile may have unloaded or even freed the vault.
+        if (!self || !heartbeatTimer->isActive())
+            continue;
+        if (sinceTick.elapsed() >= heartbeatMs.load()) {
+            sinceTick.restart();
+            heartbeat();
+        }
+    }
+    if (self && heartbeatTimer->isActive())
+        restartSaveTimer();
+}
+
+void VYNVault::heartbeat()
+{
+    // Before its first load a vault has nothing to do here, and the load on the pool holds its
+    // write lock: waiting for that would stop the events.
+    if (!isLoaded())
+        return;
+    QPointer<VYNVault> self(this);
+    // While a save runs, a tick that cannot have a lock at once leaves it to the next tick, so
+    // that the events keep flowing.
+    const bool saving = saveRunning.load();
+    const int limit = saving ? 0 : VYNItemTryLocker::defaultTimeout();
+    try {
+        bool damaged = false;
+        try {
+            VYNItemTryLocker locker(this, true, limit);
+            damaged = checkPendingIndexes_imp();
+        } catch (const VYNException &e) {
+            // The save's read lock keeps writers out; the notices below need only a reader.
+            if (!saving || e.code() != VYNException::LockedCode)
+                throw;
+        }
+        if (damaged)
+            emit vaultDamaged(this);
+
+        QString notice;
+        bool saveNow = false;
+        {
+            VYNItemTryLocker locker(this, false, limit);
+            if (refreshPending) {
+                refreshPending = false;
+                if (!pendingRefreshPath.isEmpty())
+                    notice = name + pendingRefreshPath;
+                pendingRefreshPath.clear();
+            }
+            saveNow = takeAutosave_imp();
+        }
+        if (saveNow)
+            runHeartbeatSave();
+        if (self && !notice.isEmpty())
+            emit vaultRefresh(notice);
+    } catch (const VYNException &e) {
+        if (e.code() == VYNException::LockedCode && !saving)
+            qDebug() << "Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another "
+                        "thread.";
+    }
+}
+
+void VYNVault::on_indexChanged(QString path)
+{
+    if (!isLoaded() || !indexWatchActive.load())
+        return;
+    startPoolTask("index change", [this, path] {
+        if (indexWatchActive.load())
+            indexChanged(path);
+    });
+}

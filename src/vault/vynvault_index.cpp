@@ -1,0 +1,470 @@
+#include "vynvault.h"
+
+#include "fileutils.h"
+#include "fuseworker.h"
+#include "storeddata.h"
+#include "vaultservices.h"
+#include "vyncryptofile.h"
+#include "vyndatastream.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynlogging.h"
+#include "vynvault_p.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const int fuseStopWaitMs = 1000;
+
+// Format 1 keeps whole subtrees in "index.dat": every folder read is complete and unchanged.
+void markTreeRead(VYNItemContainer *container)
+{
+    for (int i = 0; VYNItem *child = container->childAt_imp(i); ++i) {
+        if (auto *folder = qobject_cast<VYNItemContainer *>(child)) {
+            folder->setLoaded(true);
+            markTreeRead(folder);
+        }
+    }
+}
+
+}
+
+// ---- index ----------------------------------------------------------------------------------
+
+int VYNVault::load()
+{
+    VYNItemTryLocker locker(this, true);
+    return load_imp();
+}
+
+int VYNVault::load_imp()
+{
+    LOG_DEBUG << "loading vault";
+    const QDateTime loadStart = QDateTime::currentDateTimeUtc();
+    const QString indexPath = getIndexFileName();
+    if (indexPath.isEmpty()) {
+        LOG_ERROR << "could not load vault, the vault folder is unavailable";
+        return 1;
+    }
+    VYNCryptoFile file(indexPath);
+    int fileCipher = cipherId;
+    int storedVersion = 0;
+    QString noHeader;
+    const int opened = file.open(QIODevice::ReadOnly, &fileCipher, key, &storedVersion, &noHeader);
+    if (opened == 4) {
+        LOG_ERROR << "could not load vault, invalid password";
+        return 12;
+    }
+    if (opened != 0) {
+        LOG_ERROR << "could not read index file. crypto read returned" << opened;
+        return 1;
+    }
+    const int read = readIndex(file, storedVersion);
+    file.close();
+    if (read != 0)
+        return read;
+    cipherId = fileCipher;
+    saveNeeded.store(false);
+
+    addIndexWatcher_imp(this, indexPath);
+    if (formatVersion > 2)
+        watchPath(indexDirOf(vaultDir), true);
+    setLoaded(true);
+
+    int fsType = 0;
+    const int fsResult = FileUtils::getFileSystemType(vaultDir, fsType);
+    if (fsResult != 0) {
+        LOG_ERROR << "getFileSystemType failed with return code" << fsResult;
+        return 1;
+    }
+    fileSystemType = fsType;
+    leftoverStop.store(0);
+    leftoverTask = startPoolTask("leftover check", [this, loadStart] { checkLeftovers(loadStart); });
+    return 0;
+}
+
+namespace {
+
+// File times come from a coarser clock than the load's start: a margin keeps the temporary
+// files of saves that began right after the load.
+const int tmpAgeMarginSecs = 2;
+
+bool isStorageName(const QString &name)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
+    return hex.match(name).hasMatch();
+}
+
+} // namespace
+
+void VYNVault::checkLeftovers(const QDateTime &loadStart)
+{
+    const QString dir = vaultDir;
+    if (dir.isEmpty())
+        return;
+    QStringList places { dir, indexDirOf(dir) };
+    const QStringList subs = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &sub : subs) {
+        if (sub.size() == 2)
+            places.append(dir + QLatin1Char('/') + sub);
+    }
+    // Names only: a stat for each of many thousand storage files would cost more than the rest.
+    QHash<QString, QString> stored;
+    int removed = 0;
+    for (const QString &folder : qAsConst(places)) {
+        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &fileName : names) {
+            const QString path = folder + QLatin1Char('/') + fileName;
+            if (fileName.endsWith(QLatin1String(".tmp"))) {
+                // Written before this load began: a save or copy that a crash cut short, never
+                // renamed into place. Later ones belong to saves of this process.
+                if (QFileInfo(path).lastModified() < loadStart.addSecs(-tmpAgeMarginSecs) && QFile::remove(path))
+                    ++removed;
+            } else if (folder != dir && isStorageName(fileName) && folder.endsWith(fileName.left(2))) {
+                stored.insert(fileName, path);
+            }
+        }
+    }
+    if (removed > 0)
+        LOG_INFO << "removed" << removed << "unfinished temporary files in" << dir;
+    if (leftoverStop.load())
+        return;
+    // Folder index files of format 2 lie beside the storage files: every item id counts. The
+    // indexes are read from disk, so no folder of the tree is loaded for this.
+    QSet<QString> listed;
+    QList<QUuid> folders;
+    {
+        VYNItemTryLocker locker(this, false);
+        if (!isLoaded())
+            return;
+        for (VYNItem *child : qAsConst(children)) {
+            listed.insert(FileUtils::uuidHex(child->getUuid()));
+            if (child->type() != TypeFile && formatVersion >= 2)
+                folders.append(child->getUuid());
+        }
+        if (formatVersion < 2) {
+            forEachContainer([&listed](VYNItemContainer *container) {
+                for (int i = 0; i < container->childCount_imp(); ++i)
+                    listed.insert(FileUtils::uuidHex(container->childAt_imp(i)->getUuid()));
+            });
+        }
+    }
+    if (!collectStoredIds(this, folders, listed) || leftoverStop.load())
+        return; // a damaged index is reported by its own load; no count without it
+    for (const QString &id : qAsConst(listed))
+        stored.remove(id);
+    if (stored.isEmpty())
+        return;
+    qint64 total = 0;
+    for (const QString &path : qAsConst(stored))
+        total += QFileInfo(path).size();
+    LOG_INFO << stored.size() << "stored files that no index names," << total << "bytes, in" << dir
+             << "(left for the repair)";
+}
+
+int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
+{
+    VYNDataStream fileIn(&file);
+    QByteArray plain;
+    std::unique_ptr<QDataStream> holder;
+    // The file's own version decides its form, so an index written during an upgrade stays
+    // readable whichever version file survived.
+    QDataStream *in = payloadStream(fileIn, storedVersion >= 3, plain, holder);
+    if (!in)
+        return 1;
+    VaultType storedType = VaultTypeUndefined;
+    QString storedName;
+    QDateTime storedCreated;
+    QDateTime storedModified;
+    *in >> storedType >> storedName;
+    StoredData::readDate(*in, storedCreated);
+    StoredData::readDate(*in, storedModified);
+    if (in->status() != QDataStream::Ok) {
+        LOG_ERROR << "could not read index file. crypto read returned" << "a cut header";
+        return 1;
+    }
+
+    if (storedVersion >= 2) {
+        QList<VYNItem *> items;
+        readRecords(*in, storedVersion, items);
+        clear_imp();
+        setChildren_imp(items);
+    } else {
+        // Each record attaches itself below the folder its parent path names. The paths begin with
+        // the vault's name as this file stores it, which the list may have made unique since.
+        if (isSafeName(storedName))
+            setName_imp(storedName);
+        while (!in->atEnd()) {
+            if (!readItem(*in, storedVersion, this))
+                throw VYNException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+        }
+        markTreeRead(this);
+    }
+
+    vaultType = storedType;
+    if (isSafeName(storedName))
+        setName_imp(storedName);
+    setCreated(storedCreated);
+    setModified(storedModified);
+    return 0;
+}
+
+int VYNVault::save() const
+{
+    auto *self = const_cast<VYNVault *>(this);
+    // The save mutex before the lock, as everywhere: folder saves hold it while they lock.
+    QMutexLocker saveLock(&saveMutex);
+    VYNItemTryLocker locker(self, false);
+    return self->saveIndex();
+}
+
+int VYNVault::saveIndex()
+{
+    LOG_DEBUG << "saving vault";
+    const QString indexPath = getIndexFileName();
+    if (indexPath.isEmpty()) {
+        LOG_ERROR << "could not write index list: the vault folder is unavailable";
+        return 1;
+    }
+    removeIndexWatcher_imp(indexPath);
+    // Taken before the flag is cleared: whatever was queued by then is absent from this save.
+    const quint64 mark = deletionMark();
+    // Cleared first: a change made while this save runs is saved by the next one.
+    saveNeeded.store(false);
+
+    const int format = getWriteFormatVersion();
+    const QString tmpPath = vaultDir + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
+    VYNCryptoFile file(tmpPath);
+    const int opened =
+        file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
+    if (opened != 0) {
+        LOG_ERROR << "could not write index list" << opened << file.errorString();
+        saveNeeded.store(true);
+        return opened;
+    }
+    const int pad = int(file.pos() % 16);
+
+    QByteArray buffer;
+    int childResult = 0;
+    {
+        VYNDataStream out(&buffer, QIODevice::WriteOnly);
+        if (format < 3)
+            out.writeRawData(QByteArray(pad, '\0').constData(), pad);
+        out << vaultType << name << created << modified;
+        for (VYNItem *child : qAsConst(children)) {
+            const int r = child->serialize_imp(out, format);
+            childResult = childResult ? childResult : r;
+        }
+    }
+    if (format >= 3) {
+        const QByteArray compressed = qCompress(buffer, 6);
+        QByteArray framed;
+        framed.reserve(pad + 4 + compressed.size() + 16);
+        framed.append(QByteArray(pad, '\0'));
+        {
+            VYNDataStream out(&framed, QIODevice::Append);
+            out << compressed; // length, then the bytes
+        }
+        buffer.swap(framed);
+    }
+    buffer.append(QByteArray(16 - pad, '\0'));
+    const qint64 length = buffer.size() - 16;
+    const bool written = file.writeDataE(buffer.data(), length, pad) == length && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
+        QFile::remove(tmpPath);
+        saveNeeded.store(true);
+        return 1;
+    }
+    if (!FileUtils::moveReplace(tmpPath, indexPath)) {
+        LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
+        QFile::remove(tmpPath);
+        saveNeeded.store(true);
+        return 1;
+    }
+    addIndexWatcher_imp(this, indexPath);
+    saveRunning = false;
+    if (childResult != 0) {
+        // A folder index could not be written: it still needs saving, and so does the vault.
+        saveNeeded.store(true);
+        return childResult;
+    }
+    storedDataReleased(nullptr, mark);
+    return 0;
+}
+
+int VYNVault::saveIfNeeded()
+{
+    QMutexLocker saveLock(&saveMutex);
+    // An autosave the heartbeat has claimed took the mark but may not have written yet, or may
+    // fail: a promise cannot lean on it.
+    return saveNeeded.load() || saveRunning.load() ? save() : 0;
+}
+
+void VYNVault::queueStoredDeletion(const QString &path, VYNItemContainer *holder)
+{
+    if (path.isEmpty())
+        return;
+    QMutexLocker locker(&deletionMutex);
+    pendingDeletions.append({ path, holder ? holder->getUuid() : getUuid(), ++deletionSeq });
+}
+
+int VYNVault::pendingDeletionCount() const
+{
+    QMutexLocker locker(&deletionMutex);
+    return pendingDeletions.size();
+}
+
+void VYNVault::storedDataReleased(VYNItemContainer *holder, quint64 mark)
+{
+    QStringList ready;
+    {
+        QMutexLocker locker(&deletionMutex);
+        const QUuid id = holder ? holder->getUuid() : QUuid();
+        for (int i = 0; i < pendingDeletions.size();) {
+            const PendingDeletion &entry = pendingDeletions.at(i);
+            if (entry.seq <= mark && (!holder || entry.holder == id)) {
+                ready.append(entry.path);
+                pendingDeletions.removeAt(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+    for (const QString &path : qAsConst(ready)) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            LOG_ERROR << "cannot remove" << path;
+    }
+}
+
+int VYNVault::upgradeVault()
+{
+    qDebug() << "Upgrading the vault to version " << int(CurrentFormatVersion);
+    QMutexLocker saveLock(&saveMutex);
+    const int previous = formatVersion;
+    targetFormatVersion = CurrentFormatVersion;
+
+    // Every folder index first, at its new place; the old files stay until everything is written.
+    QStringList oldFiles;
+    int result = 0;
+    forEachContainer([this, &oldFiles, &result](VYNItemContainer *container) {
+        if (container != this && result == 0)
+            result = moveIndexToCurrentFormat(container, &oldFiles);
+    });
+    if (result == 0) {
+        formatVersion = CurrentFormatVersion;
+        result = save();
+        if (result == 0 && saveVaultVersion())
+            result = 1;
+    }
+    if (result != 0) {
+        LOG_ERROR << "vault upgrade failed" << result;
+        formatVersion = previous;
+        targetFormatVersion = previous;
+        return result;
+    }
+    for (const QString &old : qAsConst(oldFiles)) {
+        if (isIndexWatched(old))
+            removeIndexWatcher_imp(old);
+        FileUtils::removeDelayed(old, false);
+    }
+    if (isLoaded())
+        watchPath(indexDirOf(vaultDir), true);
+    return 0;
+}
+
+void VYNVault::unload()
+{
+    LOG_DEBUG << "doing vault unload";
+    leftoverStop.store(1);
+    leftoverTask.waitForFinished();
+    {
+        // A reaction that holds the lock finishes first; none after this one reloads anything.
+        VYNItemTryLocker locker(this, true, -1);
+        indexWatchActive.store(false);
+        qDeleteAll(pendingIndexes);
+        pendingIndexes.clear();
+        // Their owners go now; kept, they could name healthy folders after the next load.
+        damagedIndexes.clear();
+    }
+    setLoaded(false);
+    clear();
+    // A locked vault must not load itself again because one of its files changed.
+    clearIndexWatch();
+    // What is still queued was removed after the last save: the index on disk names it.
+    QMutexLocker locker(&deletionMutex);
+    if (!pendingDeletions.isEmpty())
+        LOG_INFO << "unload keeps" << pendingDeletions.size() << "stored files that the saved index still names";
+    pendingDeletions.clear();
+}
+
+void VYNVault::setLoaded(bool value)
+{
+    if (value == isLoaded())
+        return;
+    VYNItemContainer::setLoaded(value);
+    if (value) {
+        indexWatchActive.store(true);
+        const int mount = VaultServices::mountType();
+        if (mount != 0) {
+            LOG_DEBUG << "starting fuse";
+            fuseWorker = new FuseWorker;
+            if (mount == 1) {
+                if (fuseWorker->mountDir(this) != 0)
+                    LOG_ERROR << "fuse failed to start";
+                else
+                    LOG_DEBUG << "fuse started succesful";
+            }
+        }
+        startTimers();
+        return;
+    }
+    LOG_DEBUG << "stopping fuse";
+    if (FuseWorker *worker = fuseWorker) {
+        fuseWorker = nullptr;
+        if (worker->unmount() == 0)
+            LOG_DEBUG << "fuse unmount succesful";
+        if (worker->wait(fuseStopWaitMs)) {
+            delete worker;
+        } else {
+            LOG_ERROR << "FuseWorker thread failed to terminate";
+            // Never destroyed while its thread runs.
+            connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+        }
+    }
+    stopTimers();
+}
+
+void VYNVault::startTimers()
+{
+    if (QThread::currentThread() != thread())
+        return;
+    heartbeatTimer->start(heartbeatMs.load());
+    restartSaveTimer();
+}
+
+void VYNVault::stopTimers()
+{
+    if (QThread::currentThread() != thread()) {
+        qDebug() << "Trying to stop the timers with the wrong thread!";
+        return;
+    }
+    heartbeatTimer->stop();
+    QMutexLocker locker(&timerMutex);
+    saveTimer->invalidate();
+}
+
+void VYNVault::restartSaveTimer()
+{
+    QMutexLocker locker(&timerMutex);
+    saveTimer->restart();
+}

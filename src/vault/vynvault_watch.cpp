@@ -1,0 +1,177 @@
+#include "vynvault.h"
+
+#include "fileutils.h"
+#include "vynlogging.h"
+#include "vynvault_p.h"
+
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QThread>
+
+// ---- index watch list -----------------------------------------------------------------------
+
+void VYNVault::watchPath(const QString &path, bool add)
+{
+    QFileSystemWatcher *watcher = indexWatcher;
+    auto change = [watcher, path, add] {
+        if (add && QFileInfo::exists(path))
+            watcher->addPath(path);
+        else if (!add)
+            watcher->removePath(path);
+    };
+    if (QThread::currentThread() == watcher->thread())
+        change();
+    else
+        QMetaObject::invokeMethod(watcher, change, Qt::QueuedConnection);
+}
+
+void VYNVault::addIndexWatcher_imp(VYNItemContainer *owner, const QString &path)
+{
+    {
+        QMutexLocker locker(&watchMutex);
+        if (indexWatchMap.contains(path))
+            return;
+    }
+    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i)
+        QThread::msleep(1);
+    QMutexLocker locker(&watchMutex);
+    if (indexWatchMap.contains(path))
+        return;
+    if (formatVersion < 3)
+        watchPath(path, true);
+    indexWatchMap.insert(path, owner);
+}
+
+void VYNVault::addIndexWatcher(VYNItemContainer *owner, const QString &path)
+{
+    VYNItemTryLocker locker(this, false);
+    addIndexWatcher_imp(owner, path);
+}
+
+void VYNVault::removeIndexWatcher_imp(const QString &path)
+{
+    QMutexLocker locker(&watchMutex);
+    if (!indexWatchMap.remove(path)) {
+        LOG_ERROR << "Index file not found in watchlist";
+        return;
+    }
+    // Whatever the format: an upgrade drops old index files once the format is already 3, and
+    // format 3 watches files that came back one by one.
+    watchPath(path, false);
+}
+
+void VYNVault::removeIndexWatcher(const QString &path)
+{
+    VYNItemTryLocker locker(this, false);
+    removeIndexWatcher_imp(path);
+}
+
+bool VYNVault::isIndexWatched(const QString &path) const
+{
+    QMutexLocker locker(&watchMutex);
+    return indexWatchMap.contains(path);
+}
+
+int VYNVault::indexWatchCount() const
+{
+    QMutexLocker locker(&watchMutex);
+    return indexWatchMap.size();
+}
+
+void VYNVault::clearIndexWatch()
+{
+    QMutexLocker locker(&watchMutex);
+    indexWatchMap.clear();
+    QFileSystemWatcher *watcher = indexWatcher;
+    auto forget = [watcher] {
+        const QStringList all = watcher->files() + watcher->directories();
+        if (!all.isEmpty())
+            watcher->removePaths(all);
+    };
+    if (QThread::currentThread() == watcher->thread())
+        forget();
+    else
+        QMetaObject::invokeMethod(watcher, forget, Qt::QueuedConnection);
+}
+
+VYNItemContainer *VYNVault::watchedOwner(const QString &path) const
+{
+    QMutexLocker locker(&watchMutex);
+    return indexWatchMap.value(path);
+}
+
+void VYNVault::watchAgain(const QString &path, VYNItemContainer *owner)
+{
+    QMutexLocker locker(&watchMutex);
+    if (!indexWatchMap.contains(path))
+        indexWatchMap.insert(path, owner);
+}
+
+// ---- reactions to index changes -------------------------------------------------------------
+
+void VYNVault::indexChanged(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        reloadChangedIndex(path);
+        return;
+    }
+    // A file dropped from the list (folder removed, index moved) was deleted by this program; the
+    // watcher may still report it when the drop came from another thread.
+    if (!isIndexWatched(path) && path != indexDirOf(vaultDir))
+        return;
+    auto *pending = new PendingIndex { path, QElapsedTimer() };
+    pending->timer.start();
+    VYNItemTryLocker locker(this, true, -1);
+    if (!indexWatchActive.load()) {
+        delete pending;
+        return;
+    }
+    pendingIndexes.append(pending);
+}
+
+bool VYNVault::reloadOwner(VYNItemContainer *owner, const QString &path)
+{
+    // Reading the index over unsaved changes would drop new items and orphan their stored
+    // files; the save writes them, the outside change loses.
+    if (owner->isSaveNeeded()) {
+        LOG_ERROR << "Index file" << path << "changed outside while its folder has unsaved changes; saving those first";
+        return false;
+    }
+    owner->load();
+    notifyRefresh_imp(owner == this ? QStringLiteral("/") : owner->getInternalPath_imp(), false);
+    return true;
+}
+
+void VYNVault::reloadChangedIndex(const QString &path)
+{
+    VYNItemTryLocker locker(this, true);
+    if (!indexWatchActive.load())
+        return;
+    if (formatVersion > 2 && path == indexDirOf(vaultDir)) {
+        reloadIndexDir(path);
+        return;
+    }
+    VYNItemContainer *owner = watchedOwner(path);
+    if (!owner)
+        return;
+    reloadOwner(owner, path);
+    // A replaced file drops out of the watcher.
+    watchPath(path, true);
+    watchAgain(path, owner);
+}
+
+void VYNVault::reloadIndexDir(const QString &folderPath)
+{
+    const QStringList entries =
+        QDir(folderPath).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    for (const QString &entry : entries) {
+        const QString path = folderPath + QLatin1Char('/') + entry;
+        VYNItemContainer *owner = watchedOwner(path);
+        if (!owner || !QFileInfo(path).isFile())
+            continue;
+        if (!(owner->getIndexTime() < FileUtils::lastModified(path)))
+            continue;
+        if (reloadOwner(owner, path))
+            watchAgain(path, owner);
+    }
+}
