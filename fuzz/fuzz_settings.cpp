@@ -12,10 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Fuzz::fail("input not written");
     VYNSettings settings;
     settings.setFileName(path);
-    if (settings.read() != 0)
+    if (settings.read() != VYNSettings::Done)
         return 0;
     settings.setFileName(again);
-    if (settings.write() != 0)
+    if (settings.write() != VYNSettings::Done)
         return 0;
     VYNSettings reread;
     reread.setFileName(again);

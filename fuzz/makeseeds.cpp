@@ -64,7 +64,7 @@ void settingsSeeds()
     settings.setValue(QStringLiteral("Sync"),
         QVariantMap { { QStringLiteral("when"), QDateTime(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC) } });
     settings.setValue(QStringLiteral("Vaults"), QVariant::fromValue(VYNFileSystemEntryList()));
-    if (settings.write() != 0)
+    if (settings.write() != VYNSettings::Done)
         Fuzz::fail("settings not written");
     seed("settings", "values", readAll(path));
 }

@@ -209,13 +209,13 @@ int FileUtils::setFileTimes(const QString &path, const QDateTime &time, int corr
     times[0].tv_sec = time_t(seconds);
     times[0].tv_nsec = 0;
     times[1] = times[0];
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0 ? 0 : -1;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0 ? Done : Failed;
 }
 
 int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
 {
     int result = setFileTimes(path, time, 0);
-    if (result != 0)
+    if (result != Done)
         return result;
     const qint64 readBack = QFileInfo(path).lastModified().toSecsSinceEpoch();
     const qint64 wanted = time.toSecsSinceEpoch();
@@ -312,7 +312,7 @@ QUuid FileUtils::uuidFromHex(const QString &hex)
 int FileUtils::getFileSystemType(const QString &, int &type)
 {
     type = 1;
-    return 0;
+    return Done;
 }
 
 QString FileUtils::sizeToString(quint64 bytes)
@@ -457,12 +457,12 @@ int FileUtils::copyWithEvents(const QString &source, const QString &destination)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_ERROR << "error opening" << source << in.errorString();
-        return 1;
+        return SourceNotOpened;
     }
     QFile out(destination);
     if (!out.open(QIODevice::WriteOnly)) {
         LOG_ERROR << "error opening" << destination << out.errorString();
-        return 2;
+        return TargetNotOpened;
     }
     QByteArray buffer(65536, Qt::Uninitialized);
     while (!in.atEnd()) {
@@ -470,12 +470,12 @@ int FileUtils::copyWithEvents(const QString &source, const QString &destination)
         QCoreApplication::processEvents();
         if (n < 0) {
             LOG_ERROR << "error reading" << source << in.errorString();
-            return 3;
+            return SourceNotRead;
         }
         if (out.write(buffer.constData(), n) != n) {
             LOG_ERROR << "error writing" << destination << out.errorString();
-            return 4;
+            return TargetNotWritten;
         }
     }
-    return 0;
+    return Copied;
 }

@@ -14,6 +14,17 @@ class FileUtils
     Q_DECLARE_TR_FUNCTIONS(FileUtils)
 
 public:
+    // Results of setFileTimes, setModificationTime and getFileSystemType.
+    enum Result : int { Done = 0, Failed = -1 };
+    // Results of copyWithEvents.
+    enum CopyResult : int {
+        Copied = 0,
+        SourceNotOpened = 1,
+        TargetNotOpened = 2,
+        SourceNotRead = 3,
+        TargetNotWritten = 4,
+    };
+
     FileUtils() = delete;
 
     // Moves source over destination atomically (flush, fsync, rename(2)); the old destination

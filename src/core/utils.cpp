@@ -39,18 +39,18 @@ int Utils::getFreeDisk(const QString &path, quint64 &bytes)
 {
     struct statfs info;
     if (!statPath(path, info))
-        return 0;
+        return DiskUnknown;
     bytes = quint64(info.f_bsize) * quint64(info.f_bfree);
-    return 1;
+    return DiskKnown;
 }
 
 int Utils::getTotalDisk(const QString &path, quint64 &bytes)
 {
     struct statfs info;
     if (!statPath(path, info))
-        return 0;
+        return DiskUnknown;
     bytes = quint64(info.f_bsize) * quint64(info.f_blocks);
-    return 1;
+    return DiskKnown;
 }
 
 void Utils::waitWithEvents(int milliseconds)
@@ -91,7 +91,7 @@ namespace {
 int expandPaths(const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase,
     QStringList &expanding)
 {
-    int result = 1;
+    int result = Utils::Expanded;
     for (QString path : paths) {
         if (path.endsWith(QLatin1Char('/')))
             path.chop(1);
@@ -111,7 +111,7 @@ int expandPaths(const QStringList &paths, TransferList &out, const QString &vaul
             LOG_ERROR << path
                       << "is neither a directory nor a file. this app encrypts a directory or a file only. Please try "
                          "again.";
-            return 0;
+            return Utils::ExpandStopped;
         }
         const QString canonical = info.canonicalFilePath();
         if (expanding.contains(canonical)) {

@@ -37,7 +37,9 @@ public:
     // device named "//server/share".
     static bool isNetworkPath(const QString &path);
 
-    // 1 and the bytes on success; 0, a log line and bytes untouched on failure.
+    // Results of getFreeDisk and getTotalDisk: the bytes on success; a log line and bytes
+    // untouched on failure.
+    enum DiskResult : int { DiskUnknown = 0, DiskKnown = 1 };
     static int getFreeDisk(const QString &path, quint64 &bytes);
     static int getTotalDisk(const QString &path, quint64 &bytes);
 
@@ -46,8 +48,9 @@ public:
     // Keeps the calling thread's events flowing while it waits.
     static void waitWithEvents(int milliseconds);
 
-    // Appends the dropped paths and, below each folder, its contents in pre-order. Returns 1, or
-    // 0 when a folder path has no name (the paths after it are then left out).
+    // Appends the dropped paths and, below each folder, its contents in pre-order. Stopped when
+    // a folder path has no name (the paths after it are then left out).
+    enum ExpandResult : int { ExpandStopped = 0, Expanded = 1 };
     static int expandDirTree(
         const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase);
 

@@ -48,7 +48,7 @@ VYNException::VYNException(int code)
 
 VYNException::VYNException(const QString &text)
     : message(text)
-    , m_code(1)
+    , m_code(GeneralError)
     , utf8(text.toUtf8())
 {
     qDebug() << "Throwing exception: " << text;

@@ -6,11 +6,34 @@
 #include <exception>
 
 // The one exception type of the item model, storage and cryptography.
-// Code 13 (an item lock not obtained in time) is the only code callers compare.
 class VYNException : public std::exception
 {
 public:
-    enum { LockedCode = 13 };
+    // The engine's numbered codes: thrown here and returned by its functions. They are logged,
+    // stored and compared by callers, so a value never changes; each has the text of
+    // standardText. 6 is not a code (it has no text).
+    enum Code : int {
+        NoError = 0,
+        GeneralError = 1,
+        DiskFull = 2,
+        InvalidName = 3,
+        FileExists = 4,
+        EncryptFailed = 5,
+        CopyFailed = 7,
+        NotFound = 8,
+        NoDestination = 9,
+        InvalidPointer = 10,
+        WriteProtected = 11,
+        WrongKey = 12,
+        Locked = 13, // an item lock not obtained in time; the caller may retry
+        WriteFailed = 14,
+        ReadFailed = 15,
+        Cancelled = 16,
+        VaultNotFound = 17,
+        EncryptionError = 18,
+        AccessDenied = 19,
+        FileNotFound = 20,
+    };
 
     explicit VYNException(int code);
     explicit VYNException(const QString &text);

@@ -138,12 +138,12 @@ int VYNSettings::read()
     }
     if (path.isEmpty() || !QFile::exists(path)) {
         LOG_INFO << "no settings file found";
-        return 0;
+        return Done;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_ERROR << "error reading settings" << file.errorString();
-        return 1;
+        return Failed;
     }
     // Parsed outside the lock: a registered type's stream operator may itself read settings.
     QMap<QString, QVariant> loaded;
@@ -152,24 +152,24 @@ int VYNSettings::read()
         stream >> loaded;
         if (stream.status() != QDataStream::Ok) {
             LOG_ERROR << "error reading settings" << "truncated or damaged file" << path;
-            return 1;
+            return Failed;
         }
         // Read values are written again at the next save: each must be writable.
         for (QVariant &value : loaded) {
             if (!normaliseDates(value)) {
                 LOG_ERROR << "error reading settings"
                           << "damaged date" << path;
-                return 1;
+                return Failed;
             }
         }
     } catch (const std::exception &e) {
         LOG_ERROR << "exception during settings read" << QString::fromUtf8(e.what());
         LOG_ERROR << "error reading settings" << file.errorString();
-        return 1;
+        return Failed;
     }
     QWriteLocker locker(&lock);
     values = loaded;
-    return 0;
+    return Done;
 }
 
 int VYNSettings::write()
@@ -182,12 +182,12 @@ int VYNSettings::write()
         snapshot = values;
         seen = changes;
     }
-    if (writeMap(snapshot) != 0)
-        return 1;
+    if (writeMap(snapshot) != Done)
+        return Failed;
     QWriteLocker locker(&lock);
     if (changes == seen)
         dirty = false;
-    return 0;
+    return Done;
 }
 
 int VYNSettings::writeMap(const QMap<QString, QVariant> &map)
@@ -199,13 +199,13 @@ int VYNSettings::writeMap(const QMap<QString, QVariant> &map)
     }
     if (path.isEmpty()) {
         LOG_ERROR << "error writing settings" << "no file name set";
-        return 1;
+        return Failed;
     }
     const QString tmp = path + QStringLiteral(".tmp");
     QFile file(tmp);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         LOG_ERROR << "error writing settings" << file.errorString();
-        return 1;
+        return Failed;
     }
     bool written = false;
     try {
@@ -220,7 +220,7 @@ int VYNSettings::writeMap(const QMap<QString, QVariant> &map)
     if (!written || !FileUtils::moveReplace(tmp, path)) {
         LOG_ERROR << "error writing settings" << error;
         QFile::remove(tmp);
-        return 1;
+        return Failed;
     }
-    return 0;
+    return Done;
 }

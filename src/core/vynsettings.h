@@ -30,9 +30,11 @@ public:
     static QVariant globalValue(const QString &fullKey);
     void setValue(const QString &key, const QVariant &value);
 
-    // 0 on success (or no file yet), 1 on failure; a damaged file leaves the store empty.
+    // Results of read and write.
+    enum Result : int { Done = 0, Failed = 1 };
+    // Done also when there is no file yet; a damaged file leaves the store empty.
     int read();
-    // 0 on success, 1 on failure; the old file stays until the new one is complete.
+    // The old file stays until the new one is complete.
     int write();
 
 private:

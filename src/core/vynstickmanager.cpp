@@ -104,8 +104,8 @@ int VYNStickManager::getIdsBySerialNo(const QString &serial, int &productId, int
 {
     const StickInfo *stick = instance()->sticks.value(serial);
     if (!stick)
-        return 1;
+        return SerialUnknown;
     productId = stick->productId();
     vendorId = stick->vendorId();
-    return 0;
+    return IdsFound;
 }

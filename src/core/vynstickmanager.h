@@ -40,7 +40,8 @@ public:
     static QString getSerialByPath(const QString &path);
     static bool isNetworkPath(const QString &path);
     static bool isLocalPath(const QString &path);
-    // 0 and the numbers, or 1 when no drive has that serial.
+    // Results of getIdsBySerialNo: the numbers, or unknown when no drive has that serial.
+    enum IdsResult : int { IdsFound = 0, SerialUnknown = 1 };
     static int getIdsBySerialNo(const QString &serial, int &productId, int &vendorId);
 
 private:

@@ -68,7 +68,7 @@ RWTryLocker::RWTryLocker(RecursiveReadWriteLock *lock, bool write, int timeoutMs
     if (!granted) {
         LOG_DEBUG << QThread::currentThreadId() << "failed to get " << (write ? "WRITE" : "READ") << " lock on "
                   << QString();
-        throw VYNException(int(VYNException::LockedCode));
+        throw VYNException(VYNException::Locked);
     }
 }
 

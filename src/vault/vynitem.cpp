@@ -40,7 +40,7 @@ VYNItemTryLocker::VYNItemTryLocker(VYNItem *item, bool write, int timeoutMs, boo
             break;
     }
     LOG_DEBUG << QThread::currentThreadId() << "Lock timeout  on " << QString();
-    throw VYNException(int(VYNException::LockedCode));
+    throw VYNException(VYNException::Locked);
 }
 
 // The tries inside the mutex do not wait: no other locker can change a lock while this thread
@@ -60,7 +60,7 @@ bool VYNItemTryLocker::attempt(bool write, bool probeChildren)
         } catch (const VYNException &e) {
             probesPassed = false;
             LOG_DEBUG << "Waiting for VYNItem to unlock.";
-            if (e.code() != VYNException::LockedCode)
+            if (e.code() != VYNException::Locked)
                 failure = e;
         }
         if (!probesPassed) {

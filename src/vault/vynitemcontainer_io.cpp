@@ -28,7 +28,7 @@ public:
         , loader(loader)
     {
         if (!guard.tryLock(VYNItemTryLocker::defaultTimeout()))
-            throw VYNException(int(VYNException::LockedCode));
+            throw VYNException(VYNException::Locked);
         loader.store(QThread::currentThreadId());
     }
     ~LoadGuardLocker()

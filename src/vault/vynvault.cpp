@@ -360,14 +360,14 @@ VYNItemTryLocker *VYNVault::getItem(const QString &path, bool write, int timeout
             return getItemAttempt(path, write, probeChildren);
         } catch (const VYNException &e) {
             LOG_DEBUG << "getItem is waiting for VYNItem to unlock.";
-            if (e.code() != VYNException::LockedCode)
+            if (e.code() != VYNException::Locked)
                 throw VYNException(e);
         }
         QThread::msleep(getItemAttemptMs);
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
             break;
     }
-    throw VYNException(int(VYNException::LockedCode));
+    throw VYNException(VYNException::Locked);
 }
 
 namespace {

@@ -173,7 +173,7 @@ void VYNVault::heartbeat()
             damaged = checkPendingIndexes_imp();
         } catch (const VYNException &e) {
             // The save's read lock keeps writers out; the notices below need only a reader.
-            if (!saving || e.code() != VYNException::LockedCode)
+            if (!saving || e.code() != VYNException::Locked)
                 throw;
         }
         if (damaged)
@@ -196,7 +196,7 @@ void VYNVault::heartbeat()
         if (self && !notice.isEmpty())
             emit vaultRefresh(notice);
     } catch (const VYNException &e) {
-        if (e.code() == VYNException::LockedCode && !saving)
+        if (e.code() == VYNException::Locked && !saving)
             qDebug() << "Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another "
                         "thread.";
     }

@@ -155,14 +155,14 @@ void TestFileUtils::fileTimes()
     QFETCH(QDateTime, time);
     const QString file = path(QStringLiteral("timed"));
     QVERIFY(writeTestFile(file, "t"));
-    QCOMPARE(FileUtils::setFileTimes(file, time, 0), 0);
+    QCOMPARE(FileUtils::setFileTimes(file, time, 0), int(FileUtils::Done));
     QCOMPARE(QFileInfo(file).lastModified().toSecsSinceEpoch(), time.toSecsSinceEpoch());
     QCOMPARE(QFileInfo(file).lastRead().toSecsSinceEpoch(), time.toSecsSinceEpoch());
-    QCOMPARE(FileUtils::setFileTimes(file, time, -10), 0);
+    QCOMPARE(FileUtils::setFileTimes(file, time, -10), int(FileUtils::Done));
     QCOMPARE(QFileInfo(file).lastModified().toSecsSinceEpoch(), time.toSecsSinceEpoch() - 10);
-    QCOMPARE(FileUtils::setModificationTime(file, time.addSecs(7)), 0);
+    QCOMPARE(FileUtils::setModificationTime(file, time.addSecs(7)), int(FileUtils::Done));
     QCOMPARE(FileUtils::lastModified(file).toSecsSinceEpoch(), time.toSecsSinceEpoch() + 7);
-    QCOMPARE(FileUtils::setFileTimes(path(QStringLiteral("missing")), time, 0), -1);
+    QCOMPARE(FileUtils::setFileTimes(path(QStringLiteral("missing")), time, 0), int(FileUtils::Failed));
 }
 
 void TestFileUtils::tempFolders()
@@ -403,7 +403,7 @@ void TestFileUtils::sizesOfFoldersAndLists()
         QStringLiteral(".."), path(QStringLiteral("missing")) };
     QCOMPARE(FileUtils::listSize(list), qint64(120));
     int type = 0;
-    QCOMPARE(FileUtils::getFileSystemType(root, type), 0);
+    QCOMPARE(FileUtils::getFileSystemType(root, type), int(FileUtils::Done));
     QCOMPARE(type, 1);
 }
 
@@ -412,12 +412,12 @@ void TestFileUtils::copyWithEvents()
     const QByteArray content = QByteArray(200000, 'z') + "end";
     QVERIFY(writeTestFile(path(QStringLiteral("source")), content));
     QVERIFY(writeTestFile(path(QStringLiteral("target")), "old and longer than nothing"));
-    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("target"))), 0);
+    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("target"))), int(FileUtils::Copied));
     QCOMPARE(readTestFile(path(QStringLiteral("target"))), content);
 
     LogCapture log;
-    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("missing")), path(QStringLiteral("target2"))), 1);
-    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("source/below"))), 2);
+    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("missing")), path(QStringLiteral("target2"))), int(FileUtils::SourceNotOpened));
+    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("source/below"))), int(FileUtils::TargetNotOpened));
     QCOMPARE(log.count('E', QStringLiteral("error opening")), 2);
 }
 

@@ -170,7 +170,7 @@ void TestUtils::expandFolderPreOrder()
     writeFile(QStringLiteral("drop/a0"), 1);
 
     TransferList out;
-    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop")) }, out, QString(), QString()), 1);
+    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop")) }, out, QString(), QString()), int(Utils::Expanded));
     const QString d = path(QStringLiteral("drop"));
     const TransferList expected {
         { d, QStringLiteral("/drop"), true, 0 },
@@ -189,8 +189,8 @@ void TestUtils::expandTrailingSlashIgnored()
     writeFile(QStringLiteral("drop/A/c"), 1);
     TransferList plain;
     TransferList slashed;
-    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop")) }, plain, QString(), QString()), 1);
-    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop/")) }, slashed, QString(), QString()), 1);
+    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop")) }, plain, QString(), QString()), int(Utils::Expanded));
+    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop/")) }, slashed, QString(), QString()), int(Utils::Expanded));
     QCOMPARE(slashed.size(), 4);
     QCOMPARE(slashed, plain);
 }
@@ -200,7 +200,7 @@ void TestUtils::expandFolderWithoutName()
     writeFile(QStringLiteral("drop/a"), 1);
     TransferList out;
     LogCapture log;
-    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop//")) }, out, QString(), QString()), 0);
+    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop//")) }, out, QString(), QString()), int(Utils::ExpandStopped));
     QVERIFY(out.isEmpty());
     QCOMPARE(log.count('E',
                  QStringLiteral("is neither a directory nor a file. this app encrypts a directory or a "
@@ -211,7 +211,7 @@ void TestUtils::expandFolderWithoutName()
 void TestUtils::expandRootPath()
 {
     TransferList out;
-    QCOMPARE(Utils::expandDirTree({ QStringLiteral("/") }, out, QString(), QString()), 1);
+    QCOMPARE(Utils::expandDirTree({ QStringLiteral("/") }, out, QString(), QString()), int(Utils::Expanded));
     QCOMPARE(out, TransferList({ { QString(), QStringLiteral("/"), false, 0 } }));
 }
 
@@ -224,7 +224,7 @@ void TestUtils::expandStopsAtFolderWithoutName()
     QCOMPARE(Utils::expandDirTree(
                  { path(QStringLiteral("one")), path(QStringLiteral("drop//")), path(QStringLiteral("two")) }, out,
                  QString(), QString()),
-        0);
+        int(Utils::ExpandStopped));
     QCOMPARE(out, TransferList({ { path(QStringLiteral("one")), QStringLiteral("/one"), false, 1 } }));
 }
 
@@ -236,7 +236,7 @@ void TestUtils::expandSingleFilesAndBases()
     QCOMPARE(Utils::expandDirTree({ QStringLiteral(".dotfile"), QStringLiteral("missing"), QStringLiteral("."),
                                       QStringLiteral("plain") },
                  out, QStringLiteral("/V"), m_dir->path()),
-        1);
+        int(Utils::Expanded));
     const TransferList expected {
         { path(QStringLiteral(".dotfile")), QStringLiteral("/V/.dotfile"), false, 4 },
         { path(QStringLiteral("missing")), QStringLiteral("/V/missing"), false, 0 },
@@ -258,7 +258,7 @@ void TestUtils::expandLinkLoopEnds()
     const int result = Utils::expandDirTree({ path(QStringLiteral("drop")) }, out, QString(), QString());
     setLogLevel(level);
 
-    QCOMPARE(result, 1);
+    QCOMPARE(result, int(Utils::Expanded));
     const QString d = path(QStringLiteral("drop"));
     const TransferList expected {
         { d, QStringLiteral("/drop"), true, 0 },
@@ -276,7 +276,7 @@ void TestUtils::expandFollowsLinkOutside()
     QVERIFY(QDir().mkpath(path(QStringLiteral("drop"))));
     QVERIFY(QFile::link(path(QStringLiteral("elsewhere")), path(QStringLiteral("drop/link"))));
     TransferList out;
-    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop")) }, out, QString(), QString()), 1);
+    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop")) }, out, QString(), QString()), int(Utils::Expanded));
     const QString d = path(QStringLiteral("drop"));
     const TransferList expected {
         { d, QStringLiteral("/drop"), true, 0 },
@@ -292,7 +292,7 @@ void TestUtils::freeAndTotalSpace()
     struct statfs info;
     QCOMPARE(::statfs(folder.constData(), &info), 0);
     quint64 total = 0;
-    QCOMPARE(Utils::getTotalDisk(m_dir->path(), total), 1);
+    QCOMPARE(Utils::getTotalDisk(m_dir->path(), total), int(Utils::DiskKnown));
     QCOMPARE(total, quint64(info.f_bsize) * quint64(info.f_blocks));
 
     // Other programs may write meanwhile: take the figure between two equal readings.
@@ -301,7 +301,7 @@ void TestUtils::freeAndTotalSpace()
         struct statfs after;
         quint64 free = 0;
         QCOMPARE(::statfs(folder.constData(), &before), 0);
-        QCOMPARE(Utils::getFreeDisk(m_dir->path(), free), 1);
+        QCOMPARE(Utils::getFreeDisk(m_dir->path(), free), int(Utils::DiskKnown));
         QCOMPARE(::statfs(folder.constData(), &after), 0);
         if (before.f_bfree != after.f_bfree)
             continue;
@@ -319,8 +319,8 @@ void TestUtils::diskSpaceFailure()
     const QString under = path(QStringLiteral("plain/below"));
     quint64 bytes = 42;
     LogCapture log;
-    QCOMPARE(Utils::getFreeDisk(under, bytes), 0);
-    QCOMPARE(Utils::getTotalDisk(under, bytes), 0);
+    QCOMPARE(Utils::getFreeDisk(under, bytes), int(Utils::DiskUnknown));
+    QCOMPARE(Utils::getTotalDisk(under, bytes), int(Utils::DiskUnknown));
     QCOMPARE(bytes, quint64(42));
     QCOMPARE(log.count('E', QStringLiteral("statfs returned with errno %1").arg(ENOTDIR)), 2);
 }

@@ -136,7 +136,7 @@ void TestVYNSettings::setValueMarksDirty()
     s.setFileName(path(QStringLiteral("dirty.dat")));
     if (stored.isValid())
         s.setValue(QStringLiteral("k"), stored);
-    QCOMPARE(s.write(), 0);
+    QCOMPARE(s.write(), int(VYNSettings::Done));
     QVERIFY(!s.isDirty());
     s.setValue(QStringLiteral("k"), next);
     QCOMPARE(s.isDirty(), dirty);
@@ -169,7 +169,7 @@ void TestVYNSettings::readMissingFileEmptiesStore()
     VYNSettings s;
     s.setValue(QStringLiteral("a"), 1);
     s.setFileName(path(QStringLiteral("none.dat")));
-    QCOMPARE(s.read(), 0);
+    QCOMPARE(s.read(), int(VYNSettings::Done));
     QVERIFY(!s.contains(QStringLiteral("Settings/a")));
     QCOMPARE(log.count('I', QStringLiteral("no settings file found")), 1);
 }
@@ -192,13 +192,13 @@ void TestVYNSettings::everyStoredTypeSurvivesFreshRead()
     for (auto it = stored.begin(); it != stored.end(); ++it)
         writer.setValue(it.key(), it.value());
     QVERIFY(writer.isDirty());
-    QCOMPARE(writer.write(), 0);
+    QCOMPARE(writer.write(), int(VYNSettings::Done));
     QVERIFY(!writer.isDirty());
     QVERIFY(!QFile::exists(file + QStringLiteral(".tmp")));
 
     VYNSettings reader;
     reader.setFileName(file);
-    QCOMPARE(reader.read(), 0);
+    QCOMPARE(reader.read(), int(VYNSettings::Done));
     QVERIFY(!reader.isDirty());
     for (auto it = stored.begin(); it != stored.end(); ++it) {
         const QVariant back = reader.value(it.key());
@@ -214,7 +214,7 @@ void TestVYNSettings::fileLayout()
     s.setFileName(file);
     s.setValue(QStringLiteral("a"), true);
     s.setValue(QStringLiteral("b"), 5);
-    QCOMPARE(s.write(), 0);
+    QCOMPARE(s.write(), int(VYNSettings::Done));
     // Entry count, then the greatest key first; each value is type id, null flag, value.
     const QByteArray expected = QByteArray::fromHex("00000002") + utf16Field(QStringLiteral("Settings/b"))
         + QByteArray::fromHex("00000002" "00" "00000005") + utf16Field(QStringLiteral("Settings/a"))
@@ -238,7 +238,7 @@ void TestVYNSettings::failedWriteKeepsDirty()
     VYNSettings s;
     s.setFileName(path(target));
     s.setValue(QStringLiteral("a"), 1);
-    QCOMPARE(s.write(), 1);
+    QCOMPARE(s.write(), int(VYNSettings::Failed));
     QVERIFY(s.isDirty());
     QVERIFY(log.count('E', QStringLiteral("error writing settings")) >= 1);
     QVERIFY(!QFile::exists(path(target) + QStringLiteral(".tmp")));
@@ -251,12 +251,12 @@ void TestVYNSettings::exceptionDuringWriteKeepsOldFile()
     VYNSettings s;
     s.setFileName(file);
     s.setValue(QStringLiteral("a"), 1);
-    QCOMPARE(s.write(), 0);
+    QCOMPARE(s.write(), int(VYNSettings::Done));
     const QByteArray before = readTestFile(file);
 
     LogCapture log;
     s.setValue(QStringLiteral("x"), QVariant::fromValue(Exploding()));
-    QCOMPARE(s.write(), 1);
+    QCOMPARE(s.write(), int(VYNSettings::Failed));
     QVERIFY(s.isDirty());
     QCOMPARE(log.count('E', QStringLiteral("exception during settings write")), 1);
     QCOMPARE(log.count('E', QStringLiteral("error writing settings")), 1);
@@ -292,13 +292,13 @@ void TestVYNSettings::zoneLessDatesReadAsUtc()
     QVERIFY(writeTestFile(file, content));
     VYNSettings s;
     s.setFileName(file);
-    QCOMPARE(s.read(), 0);
+    QCOMPARE(s.read(), int(VYNSettings::Done));
     QCOMPARE(s.value(QStringLiteral("x")), expected);
     s.setValue(QStringLiteral("other"), 1);
-    QCOMPARE(s.write(), 0);
+    QCOMPARE(s.write(), int(VYNSettings::Done));
     VYNSettings again;
     again.setFileName(file);
-    QCOMPARE(again.read(), 0);
+    QCOMPARE(again.read(), int(VYNSettings::Done));
     QCOMPARE(again.value(QStringLiteral("x")), expected);
 }
 
@@ -309,7 +309,7 @@ void TestVYNSettings::damagedFileRefused_data()
     s.setFileName(good);
     s.setValue(QStringLiteral("a"), QStringLiteral("some text"));
     s.setValue(QStringLiteral("b"), 5);
-    QCOMPARE(s.write(), 0);
+    QCOMPARE(s.write(), int(VYNSettings::Done));
     const QByteArray bytes = readTestFile(good);
 
     QTest::addColumn<QByteArray>("content");
@@ -338,7 +338,7 @@ void TestVYNSettings::damagedFileRefused()
     VYNSettings s;
     s.setValue(QStringLiteral("before"), 1);
     s.setFileName(file);
-    QCOMPARE(s.read(), 1);
+    QCOMPARE(s.read(), int(VYNSettings::Failed));
     QVERIFY(!s.contains(QStringLiteral("Settings/before")));
     QVERIFY(!s.contains(QStringLiteral("Settings/a")));
     QVERIFY(!s.contains(QStringLiteral("Settings/x")));
@@ -352,7 +352,7 @@ void TestVYNSettings::folderAsFileRefused()
     LogCapture log;
     VYNSettings s;
     s.setFileName(path(QStringLiteral("adir")));
-    QCOMPARE(s.read(), 1);
+    QCOMPARE(s.read(), int(VYNSettings::Failed));
     QCOMPARE(log.count('E', QStringLiteral("error reading settings")), 1);
 }
 

@@ -508,7 +508,7 @@ void TestVYNFileSystem::listTypeRegisteredButNotStoredInSettings()
     settings.setValue(QStringLiteral("Language"), QStringLiteral("de"));
     settings.setValue(QStringLiteral("List"), QVariant::fromValue(VYNFileSystemEntryList { entry }));
     LogCapture log;
-    QCOMPARE(settings.write(), 0);
+    QCOMPARE(settings.write(), int(VYNSettings::Done));
     QCOMPARE(log.count('E', QStringLiteral("the vault list is not stored in the settings")), 1);
     const QByteArray stored = readTestFile(path);
     QVERIFY(!stored.contains(entry.key.bytes()));
