@@ -18,7 +18,7 @@ void readAll(const QString &path, bool withHeader)
     int cipherId = CipherAes128;
     int callerSize = 0;
     QString name = withHeader ? QStringLiteral("/") : QString();
-    if (file.open(QIODevice::ReadOnly, &cipherId, Fuzz::key(), &callerSize, &name) != 0)
+    if (file.open(QIODevice::ReadOnly, &cipherId, Fuzz::key(), &callerSize, &name) != VYNCryptoFile::Done)
         return;
     char buffer[4096];
     while (file.read(buffer, sizeof buffer) > 0) { }

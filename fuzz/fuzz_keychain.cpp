@@ -9,15 +9,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!Fuzz::writeFile(path, Fuzz::bytes(data, size)))
         Fuzz::fail("input not written");
     VYNKeyChain chain(path);
-    if (chain.read() != 0)
+    if (chain.read() != VYNKeyChain::Done)
         return 0;
     VYNKey probe;
     chain.getKey(QStringLiteral("default"), &probe);
     const int count = chain.count();
-    if (chain.write() != 0)
+    if (chain.write() != VYNKeyChain::Done)
         Fuzz::fail("key chain not written");
     VYNKeyChain again(path);
-    if (again.read() != 0 || again.count() != count || again.getVersion() != chain.getVersion())
+    if (again.read() != VYNKeyChain::Done || again.count() != count || again.getVersion() != chain.getVersion())
         Fuzz::fail("key chain does not read back");
     return 0;
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     VYNSettings reread;
     reread.setFileName(again);
-    if (reread.read() != 0)
+    if (reread.read() != VYNSettings::Done)
         Fuzz::fail("settings written from a read file do not read back");
     return 0;
 }

@@ -12,8 +12,6 @@ namespace {
 
 const qint64 chunkSize = 65536;
 
-enum { ReadFailed = 15, WriteFailed = 14 };
-
 void openFiles(QFile &source, QFile &target, const QString &targetPath)
 {
     if (!source.open(QIODevice::ReadOnly)) {
@@ -37,15 +35,15 @@ int copyContent(QFile &source, QFile &target, const char *iv, int cipherId, cons
         const qint64 count = source.read(buffer.data(), chunkSize);
         if (count < 0) {
             LOG_ERROR << "error reading file" << source.fileName() << source.errorString();
-            return ReadFailed;
+            return FileCipherResult::ReadFailed;
         }
         if (count == 0)
-            return 0;
-        if (encryptBuffer(buffer.data(), int(count), position, iv, cipherId, key) != 0)
-            return WriteFailed;
+            return FileCipherResult::Done;
+        if (encryptBuffer(buffer.data(), int(count), position, iv, cipherId, key) != CryptoResult::Done)
+            return FileCipherResult::WriteFailed;
         if (target.write(buffer.constData(), count) != count) {
             LOG_ERROR << "error writing file" << target.fileName() << target.errorString();
-            return WriteFailed;
+            return FileCipherResult::WriteFailed;
         }
         position += quint64(count);
     }
@@ -58,9 +56,9 @@ int finish(QFile &tmp, const QString &target)
     tmp.close();
     if (!flushed || tmp.error() != QFileDevice::NoError || !FileUtils::moveReplace(tmp.fileName(), target)) {
         LOG_ERROR << "error writing file" << target << tmp.errorString();
-        return WriteFailed;
+        return FileCipherResult::WriteFailed;
     }
-    return 0;
+    return FileCipherResult::Done;
 }
 
 int discard(QFile &tmp, int result)
@@ -73,9 +71,9 @@ int discard(QFile &tmp, int result)
 int copyAndFinish(QFile &source, QFile &tmp, const QString &target, const char *iv, int cipherId, const VYNKey &key)
 {
     int result = copyContent(source, tmp, iv, cipherId, key);
-    if (result == 0)
+    if (result == FileCipherResult::Done)
         result = finish(tmp, target);
-    return result != 0 ? discard(tmp, result) : 0;
+    return result != FileCipherResult::Done ? discard(tmp, result) : FileCipherResult::Done;
 }
 
 } // namespace
@@ -89,11 +87,11 @@ int encryptFile(const QString &source, const QString &target, const QString &nam
     char iv[8];
     if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), int(sizeof iv)) != 1) {
         LOG_ERROR << "Could not create random bytes.";
-        return discard(out, 2);
+        return discard(out, FileCipherResult::NoRandom);
     }
-    if (writeFileHeader(&out, iv, FileUtils::created(source), name, cipherId, key) != 0) {
+    if (writeFileHeader(&out, iv, FileUtils::created(source), name, cipherId, key) != WriteHeaderResult::Done) {
         LOG_ERROR << "error during writeFileHeader";
-        return discard(out, 3);
+        return discard(out, FileCipherResult::HeaderNotWritten);
     }
     return copyAndFinish(in, out, target, iv, cipherId, key);
 }
@@ -107,9 +105,9 @@ int decryptFile(const QString &source, const QString &target, int cipherId, cons
     char iv[8];
     QDateTime time;
     QString name;
-    if (readFileHeader(&in, iv, &time, &name, cipherId, key) != 0) {
+    if (readFileHeader(&in, iv, &time, &name, cipherId, key) != ReadHeaderResult::Done) {
         LOG_ERROR << "Error during readFileHeader";
-        return discard(out, 2);
+        return discard(out, FileCipherResult::HeaderUnreadable);
     }
     LOG_DEBUG << "read header name" << name << time.toString();
     return copyAndFinish(in, out, target, iv, cipherId, key);

@@ -8,9 +8,17 @@
 // Whole-file copies into the vault storage format (512-byte header, then the content encrypted
 // at its absolute offsets) and back. The target is written as "<target>.tmp" and renamed over
 // the target only when everything was written; on failure nothing is left behind.
-// Results: 0 done; encryptFile 2 no random IV, 3 header not written; decryptFile 2 header
-// unreadable or not matching; both 14 a write failed, 15 a read failed.
-// Throw VYNException (code 1) when a file cannot be opened.
+// Both throw VYNException (GeneralError) when a file cannot be opened.
+struct FileCipherResult {
+    enum : int {
+        Done = 0,
+        NoRandom = 2, // encryptFile: no random IV
+        HeaderUnreadable = 2, // decryptFile: the header unreadable or not matching
+        HeaderNotWritten = 3, // encryptFile
+        WriteFailed = VYNException::WriteFailed,
+        ReadFailed = VYNException::ReadFailed,
+    };
+};
 int encryptFile(const QString &source, const QString &target, const QString &name, int cipherId, const VYNKey &key);
 int decryptFile(const QString &source, const QString &target, int cipherId, const VYNKey &key);
 

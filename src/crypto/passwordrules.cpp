@@ -81,16 +81,16 @@ QString removeRepeats(const QString &text, int n)
 int passwordStrength(const QString &password, const QString &excludedWord)
 {
     if (password.size() <= 5)
-        return 0;
+        return StrengthWeak;
     QString withoutWord = password;
     if (!excludedWord.isEmpty())
         withoutWord.remove(excludedWord, Qt::CaseSensitive);
     if (withoutWord.size() <= 5 || removeSequential(password).size() <= 5)
-        return 0;
+        return StrengthWeak;
     const int repeatLimits[] = { 5, 5, 3, 2 };
     for (int n = 1; n <= 4; ++n) {
         if (removeRepeats(password, n).size() <= repeatLimits[n - 1])
-            return 0;
+            return StrengthWeak;
     }
     const bool lower = hasLowerCase(password);
     const bool upper = hasUpperCase(password);
@@ -101,8 +101,8 @@ int passwordStrength(const QString &password, const QString &excludedWord)
         alphabet += 64;
     const double x = std::pow(double(alphabet), double(password.size()));
     if (x < std::pow(26.0, 6))
-        return 0;
+        return StrengthWeak;
     if (x < std::pow(26.0, 10))
-        return 1;
-    return x < std::pow(26.0, 14) ? 2 : 3;
+        return StrengthFair;
+    return x < std::pow(26.0, 14) ? StrengthGood : StrengthStrong;
 }

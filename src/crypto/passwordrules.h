@@ -10,7 +10,9 @@ bool hasDigit(const QString &text);
 bool hasSpecialCharacter(const QString &text);
 bool hasNonAsciiCharacter(const QString &text);
 
-// 0 (weak) to 3; lengths count UTF-16 units.
+// The results of passwordStrength, weakest first.
+enum PasswordStrength : int { StrengthWeak = 0, StrengthFair = 1, StrengthGood = 2, StrengthStrong = 3 };
+// Lengths count UTF-16 units.
 int passwordStrength(const QString &password, const QString &excludedWord);
 QString removeSequential(const QString &text);
 QString removeRepeats(const QString &text, int n);

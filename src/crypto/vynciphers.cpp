@@ -120,22 +120,22 @@ HeaderCheck checkHeader(const QByteArray &header, int cipherId, const char *call
     return HeaderFits;
 }
 
-// Decrypts the time and name of a read header; 1 when the stored name length cannot be right.
+// Decrypts the time and name of a read header; Damaged when the stored name length cannot be right.
 int decodeHeaderFields(QByteArray &header, int cipherId, const VYNKey &key, QDateTime *time, QString *name)
 {
     char *h = header.data();
     const int length = qFromLittleEndian<quint16>(h + 14);
     if (length > FileHeaderNameRoom) {
         LOG_ERROR << "invalid name length during readFileHeader" << length;
-        return 1;
+        return ReadHeaderFileResult::Damaged;
     }
-    if (encryptBuffer(h + 10, 4, 10, h, cipherId, key) != 0 || encryptBuffer(h + 16, length, 16, h, cipherId, key) != 0)
-        return 1;
+    if (encryptBuffer(h + 10, 4, 10, h, cipherId, key) != CryptoResult::Done || encryptBuffer(h + 16, length, 16, h, cipherId, key) != CryptoResult::Done)
+        return ReadHeaderFileResult::Damaged;
     if (time)
         *time = QDateTime::fromSecsSinceEpoch(qFromLittleEndian<quint32>(h + 10));
     if (name)
         *name = QString::fromUtf8(h + 16, int(qstrnlen(h + 16, uint(length))));
-    return 0;
+    return ReadHeaderFileResult::Done;
 }
 
 void drawKeyBytes(QByteArray &bytes)
@@ -290,7 +290,7 @@ const AesContext &VYNKey::schedule() const
 int VYNKey::encrypt(const VYNKey &wrappingKey)
 {
     if (!wrappingKey.isValid())
-        return 1;
+        return CryptoResult::Failed;
     const unsigned char *w = reinterpret_cast<const unsigned char *>(wrappingKey.key.constData());
     AesContext k; // a fresh context: the wrapping key's own stays untouched
     k.setKey(w);
@@ -303,7 +303,7 @@ int VYNKey::encrypt(const VYNKey &wrappingKey)
     }
     // The bytes changed, so a context prepared from the old ones would be wrong.
     aesKey.clear();
-    return 0;
+    return CryptoResult::Done;
 }
 
 int VYNKey::decrypt(VYNKey wrappingKey)
@@ -390,7 +390,7 @@ int ctrTransform(unsigned char *counter, int position, char *data, qint64 length
     if (cipherId != CipherNone) {
         const int slices = sliceCount(cipherId);
         if (slices == 0 || key.bytes().size() < AesContext::BlockSize * slices)
-            return -1;
+            return CtrFailed;
         unsigned char *bytes = reinterpret_cast<unsigned char *>(data);
         const AesContext &aes = key.schedule();
         aes.ctrXor(counter, position, bytes, size_t(length));
@@ -407,15 +407,15 @@ int ctrTransform(unsigned char *counter, int position, char *data, qint64 length
 int encryptBuffer(char *data, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key)
 {
     if (cipherId == CipherNone || length <= 0)
-        return 0;
+        return CryptoResult::Done;
     unsigned char counter[AesContext::BlockSize];
     std::memcpy(counter, iv, 8);
     qToBigEndian<quint64>(offset / AesContext::BlockSize, counter + 8);
-    if (ctrTransform(counter, int(offset % AesContext::BlockSize), data, length, cipherId, key) < 0) {
+    if (ctrTransform(counter, int(offset % AesContext::BlockSize), data, length, cipherId, key) == CtrFailed) {
         LOG_ERROR << "cannot encrypt: unknown cipher or short key" << cipherId;
-        return 1;
+        return CryptoResult::Failed;
     }
-    return 0;
+    return CryptoResult::Done;
 }
 
 int decryptBuffer(char *data, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key)
@@ -430,7 +430,7 @@ int writeFileHeader(QIODevice *device, const char *iv, const QDateTime &time, co
 {
     if (cipherId != CipherNone && !isKnownCipherId(cipherId)) {
         LOG_ERROR << "invalid cipher during writeFileHeader" << cipherId;
-        return 14;
+        return WriteHeaderResult::NotWritten;
     }
     const QByteArray nameBytes = headerName(name);
     QByteArray header(FileHeaderSize, 0);
@@ -441,40 +441,40 @@ int writeFileHeader(QIODevice *device, const char *iv, const QDateTime &time, co
     qToLittleEndian<quint32>(headerTime(time), h + 10);
     qToLittleEndian<quint16>(quint16(nameBytes.size()), h + 14);
     std::memcpy(h + 16, nameBytes.constData(), size_t(nameBytes.size()));
-    if (encryptBuffer(h + 10, 4, 10, iv, cipherId, key) != 0
-        || encryptBuffer(h + 16, nameBytes.size(), 16, iv, cipherId, key) != 0)
-        return 14;
+    if (encryptBuffer(h + 10, 4, 10, iv, cipherId, key) != CryptoResult::Done
+        || encryptBuffer(h + 16, nameBytes.size(), 16, iv, cipherId, key) != CryptoResult::Done)
+        return WriteHeaderResult::NotWritten;
     if (!device->seek(0))
-        return 14;
-    return device->write(header) == FileHeaderSize ? 0 : 14;
+        return WriteHeaderResult::NotWritten;
+    return device->write(header) == FileHeaderSize ? WriteHeaderResult::Done : WriteHeaderResult::NotWritten;
 }
 
 int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key)
 {
     if (device->size() < FileHeaderSize) {
         LOG_ERROR << "invalid file during readFileHeader";
-        return 1;
+        return ReadHeaderResult::Damaged;
     }
     QByteArray header;
     if (device->seek(0))
         header = device->read(FileHeaderSize);
     if (header.size() < FileHeaderSize) {
         LOG_ERROR << "invalid file during readFileHeader";
-        return 1;
+        return ReadHeaderResult::Damaged;
     }
     std::memcpy(iv, header.constData(), 8);
     switch (checkHeader(header, cipherId, "readFileHeader")) {
     case HeaderVersionUnknown:
-        return 3;
+        return ReadHeaderResult::UnknownVersion;
     case HeaderCipherOther:
-        return 2;
+        return ReadHeaderResult::OtherCipher;
     case HeaderFits:
         break;
     }
-    if (decodeHeaderFields(header, cipherId, key, time, name) != 0)
-        return 1;
+    if (decodeHeaderFields(header, cipherId, key, time, name) != ReadHeaderFileResult::Done)
+        return ReadHeaderResult::Damaged;
     device->seek(FileHeaderSize);
-    return 0;
+    return ReadHeaderResult::Done;
 }
 
 int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cipherId, const VYNKey &key)
@@ -482,24 +482,24 @@ int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cip
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_ERROR << "error during readFileHeader" << file.errorString();
-        return 3;
+        return ReadHeaderFileResult::NotOpened;
     }
     QByteArray header = file.read(FileHeaderSize);
     if (header.size() < FileHeaderSize) {
         LOG_ERROR << "invalid file during readFileHeader" << file.size();
-        return 1;
+        return ReadHeaderFileResult::Damaged;
     }
     const int version = uchar(header.at(8));
     if (version != 1) {
         LOG_ERROR << "unknown version field during readFileHeader" << version;
-        return 2;
+        return ReadHeaderFileResult::Unknown;
     }
     const int stored = uchar(header.at(9));
     *cipherId = stored;
     LOG_DEBUG << "readFileHeader cipher id" << stored;
     if (stored != CipherNone && !isKnownCipherId(stored)) {
         LOG_ERROR << "invalid cipher during readFileHeader" << stored;
-        return 2;
+        return ReadHeaderFileResult::Unknown;
     }
     return decodeHeaderFields(header, stored, key, time, name);
 }
@@ -510,19 +510,19 @@ int updateFileHeader(const QString &path, const QString &name, int cipherId, con
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
         LOG_ERROR << "updateFileHeader failed while opening" << path << file.errorString();
-        return 2;
+        return UpdateHeaderResult::NotOpened;
     }
     const QByteArray header = file.read(FileHeaderSize);
     if (header.size() < FileHeaderSize) {
         LOG_ERROR << "updateFileHeader failed because file too small" << path;
-        return 1;
+        return UpdateHeaderResult::TooShort;
     }
     // A name written under another layout or key stream would damage the header.
     switch (checkHeader(header, cipherId, "updateFileHeader")) {
     case HeaderVersionUnknown:
-        return 3;
+        return UpdateHeaderResult::UnknownVersion;
     case HeaderCipherOther:
-        return 4;
+        return UpdateHeaderResult::OtherCipher;
     case HeaderFits:
         break;
     }
@@ -531,26 +531,26 @@ int updateFileHeader(const QString &path, const QString &name, int cipherId, con
     QByteArray field(2 + FileHeaderNameRoom, 0);
     qToLittleEndian<quint16>(quint16(nameBytes.size()), field.data());
     std::memcpy(field.data() + 2, nameBytes.constData(), size_t(nameBytes.size()));
-    if (encryptBuffer(field.data() + 2, nameBytes.size(), 16, header.constData(), cipherId, key) != 0)
-        return 4;
+    if (encryptBuffer(field.data() + 2, nameBytes.size(), 16, header.constData(), cipherId, key) != CryptoResult::Done)
+        return UpdateHeaderResult::OtherCipher;
     if (!file.seek(14) || file.write(field) != field.size()) {
         LOG_ERROR << "updateFileHeader failed while writing" << path << file.errorString();
-        return 14;
+        return UpdateHeaderResult::NotWritten;
     }
     if (::fsync(file.handle()) != 0) {
         const int err = errno;
         LOG_ERROR << "updateFileHeader failed while syncing" << path << std::strerror(err);
-        return 14;
+        return UpdateHeaderResult::NotWritten;
     }
-    return 0;
+    return UpdateHeaderResult::Done;
 }
 
 int readHeaderIV(QIODevice *device, char *iv)
 {
     std::memset(iv, 0, AesContext::BlockSize);
     if (!device->seek(0) || device->read(iv, 8) != 8)
-        return 1;
-    return device->seek(FileHeaderSize) ? 0 : 1;
+        return CryptoResult::Failed;
+    return device->seek(FileHeaderSize) ? CryptoResult::Done : CryptoResult::Failed;
 }
 
 int generateIV(QByteArray *iv)
@@ -558,10 +558,10 @@ int generateIV(QByteArray *iv)
     QByteArray bytes(AesContext::BlockSize, 0);
     if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), 8) != 1) {
         LOG_ERROR << "Could not create random bytes.";
-        return 1;
+        return CryptoResult::Failed;
     }
     *iv = bytes;
-    return 0;
+    return CryptoResult::Done;
 }
 
 // ---- text cipher
@@ -592,24 +592,24 @@ int encryptString(QString *out, const QString &text, int cipherId, const VYNKey 
     QByteArray bytes = QByteArrayLiteral("VYN") + text.toUtf8();
     if (!textStream(bytes, cipherId, key)) {
         cleanse(bytes);
-        return 1;
+        return StringResult::Failed;
     }
     *out = QString::fromLatin1(bytes.toBase64());
-    return 0;
+    return StringResult::Done;
 }
 
 int decryptString(QString *out, const QString &text, int cipherId, const VYNKey &key)
 {
     QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
     if (bytes.size() < 3)
-        return 1;
+        return StringResult::Failed;
     if (!textStream(bytes, cipherId, key) || !bytes.startsWith("VYN")) {
         cleanse(bytes);
-        return 2;
+        return StringResult::NotOurs;
     }
     *out = QString::fromUtf8(bytes.constData() + 3, int(qstrnlen(bytes.constData() + 3, uint(bytes.size() - 3))));
     cleanse(bytes);
-    return 0;
+    return StringResult::Done;
 }
 
 // ---- key chain
@@ -640,10 +640,10 @@ int VYNKeyChain::read()
 {
     QFile file(path);
     if (!file.exists())
-        return 0;
+        return Done;
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_ERROR << "error reading keychain" << file.errorString();
-        return 1;
+        return Failed;
     }
     VYNDataStream in(&file);
     int status = readKeys(in, true);
@@ -666,7 +666,7 @@ int VYNKeyChain::write()
     QFile file(tmp);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         LOG_ERROR << "error writing keychain" << file.errorString();
-        return 1;
+        return Failed;
     }
     VYNDataStream out(&file);
     out << qint32(version) << keys;
@@ -676,18 +676,18 @@ int VYNKeyChain::write()
     if (!written || !FileUtils::moveReplace(tmp, path)) {
         LOG_ERROR << "error writing keychain" << path << file.errorString();
         QFile::remove(tmp);
-        return 1;
+        return Failed;
     }
-    return 0;
+    return Done;
 }
 
 int VYNKeyChain::getKey(const QString &name, VYNKey *key) const
 {
     const auto it = keys.constFind(name);
     if (it == keys.constEnd())
-        return 1;
+        return Failed;
     *key = it.value();
-    return 0;
+    return Done;
 }
 
 int VYNKeyChain::setKey(const QString &name, const VYNKey &key)

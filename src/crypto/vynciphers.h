@@ -2,6 +2,7 @@
 #define VYNCIPHERS_H
 
 #include "aescontext.h"
+#include "vynexception.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -61,7 +62,7 @@ public:
     const AesContext &schedule() const;
     bool isScheduled() const { return aesKey.isReady(); }
 
-    // The key wrap; its own inverse. 0 done, 1 the wrapping key is not a full key.
+    // The key wrap; its own inverse. CryptoResult::Failed when the wrapping key is not a full key.
     int encrypt(const VYNKey &wrappingKey);
     int decrypt(VYNKey wrappingKey);
 
@@ -86,22 +87,59 @@ QByteArray deriveKeyLegacy(const QString &password, int length);
 QByteArray pbkdf2_sha256(const QString &password, int length);
 
 // Buffer cipher: XORs the key stream addressed by absolute file offset into data (iv: 8 bytes).
-// 0 done (cipher id 0 leaves the data alone), 1 unknown cipher id or a key too short for it.
+// Failed for an unknown cipher id or a key too short for it; cipher id 0 leaves the data alone.
 int encryptBuffer(char *data, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key);
 int decryptBuffer(char *data, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key);
 // The step under both: counter is the block holding the first byte, position the byte's index in
-// it. On return counter is the block holding the next byte; the result is that byte's index.
+// it. On return counter is the block holding the next byte; the result is that byte's index, or
+// CtrFailed for an unknown cipher id or a key too short for it.
+enum { CtrFailed = -1 };
 int ctrTransform(unsigned char *counter, int position, char *data, qint64 length, int cipherId, const VYNKey &key);
 
 enum { FileHeaderSize = 512, FileHeaderNameRoom = 496 };
+
+// The results of the functions below, named per function where the numbers differ. They are
+// logged and compared by callers: the values never change.
+
+// VYNKey::encrypt and decrypt, encryptBuffer, decryptBuffer, readHeaderIV, generateIV.
+struct CryptoResult {
+    enum : int { Done = 0, Failed = 1 };
+};
+// writeFileHeader.
+struct WriteHeaderResult {
+    enum : int { Done = 0, NotWritten = VYNException::WriteFailed };
+};
+// readFileHeader of an open device: Damaged also for a short file.
+struct ReadHeaderResult {
+    enum : int { Done = 0, Damaged = 1, OtherCipher = 2, UnknownVersion = 3 };
+};
+// readFileHeader of a path: Damaged also for a short file, Unknown an unknown version or cipher id.
+struct ReadHeaderFileResult {
+    enum : int { Done = 0, Damaged = 1, Unknown = 2, NotOpened = 3 };
+};
+// updateFileHeader.
+struct UpdateHeaderResult {
+    enum : int {
+        Done = 0,
+        TooShort = 1,
+        NotOpened = 2,
+        UnknownVersion = 3,
+        OtherCipher = 4,
+        NotWritten = VYNException::WriteFailed, // or not synced
+    };
+};
+// encryptString and decryptString: Failed an unknown cipher id or short key, or a text too short
+// to be ours; NotOurs a text not encrypted under this key.
+struct StringResult {
+    enum : int { Done = 0, Failed = 1, NotOurs = 2 };
+};
 
 int writeFileHeader(QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId,
                     const VYNKey &key);
 int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
 int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cipherId, const VYNKey &key);
-// Replaces the in-vault name of a stored file's header in place and syncs the file. 0 done,
-// 1 shorter than a header, 2 not opened, 3 no header of this version, 4 stored under another
-// cipher id, 14 not written or not synced. The key cannot be checked: this header has no check word.
+// Replaces the in-vault name of a stored file's header in place and syncs the file. The key
+// cannot be checked: this header has no check word.
 int updateFileHeader(const QString &path, const QString &name, int cipherId, const VYNKey &key);
 int readHeaderIV(QIODevice *device, char *iv);
 int generateIV(QByteArray *iv);
@@ -114,6 +152,10 @@ class VYNKeyChain
 {
 public:
     explicit VYNKeyChain(const QString &path);
+
+    // Results of read, write, getKey and setKey. read gives Failed when the file cannot be
+    // opened, and the QDataStream status when it cannot be parsed; getKey Failed for an unknown name.
+    enum Result : int { Done = 0, Failed = 1 };
 
     int read();
     int write();

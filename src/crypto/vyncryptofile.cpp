@@ -52,7 +52,7 @@ int VYNCryptoFile::open(QIODevice::OpenMode mode, int *cipherId, const VYNKey &k
         return openForWrite(mode, *cipherId, key, *callerSize, name ? *name : QString());
     if (mode & QIODevice::ReadOnly)
         return openForRead(mode, cipherId, key, callerSize, name);
-    return 5;
+    return NoMode;
 }
 
 int VYNCryptoFile::openByValue(QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize, QString name)
@@ -66,18 +66,18 @@ int VYNCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VY
     // An unknown id has no key length: the payload would go out unencrypted.
     if (!isKnownCipherId(cipherId) || !key.isValid()) {
         LOG_ERROR << "VYNCryptoFile: unknown cipher or damaged key" << cipherId;
-        return 1;
+        return NotOpened;
     }
     if (RAND_bytes(iv, int(sizeof iv)) != 1) {
         LOG_ERROR << "Could not create random bytes.";
-        return 6;
+        return NoRandom;
     }
     if (!QFile::open(mode | QIODevice::Unbuffered))
-        return 1;
+        return NotOpened;
     if (!name.isEmpty()
-        && writeFileHeader(this, reinterpret_cast<const char *>(iv), QDateTime(), name, cipherId, key) != 0) {
+        && writeFileHeader(this, reinterpret_cast<const char *>(iv), QDateTime(), name, cipherId, key) != WriteHeaderResult::Done) {
         LOG_ERROR << "error during writeFileHeader";
-        return failOpen(4);
+        return failOpen(WrongKey);
     }
     char header[CryptoHeaderSize];
     qToLittleEndian<quint32>(VYNCheckConstant, header);
@@ -86,54 +86,54 @@ int VYNCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VY
     std::memcpy(header + 12, iv, sizeof iv);
     if (write(header, CryptoHeaderSize) != CryptoHeaderSize) {
         LOG_ERROR << "VYNCryptoFile: cannot write the crypto header" << fileName() << errorString();
-        return failOpen(1);
+        return failOpen(NotOpened);
     }
     setUpStream(cipherId, key);
     char check[CheckWordSize];
     qToLittleEndian<quint32>(VYNCheckConstant, check);
     if (write(check, CheckWordSize) != CheckWordSize) {
         LOG_ERROR << "VYNCryptoFile: cannot write the key check" << fileName() << errorString();
-        return failOpen(1);
+        return failOpen(NotOpened);
     }
-    return 0;
+    return Done;
 }
 
 int VYNCryptoFile::openForRead(QIODevice::OpenMode mode, int *cipherId, const VYNKey &key, int *callerSize,
                                QString *name)
 {
     if (!QFile::open(mode | QIODevice::Unbuffered))
-        return 1;
+        return NotOpened;
     if (name && !name->isEmpty()) {
         char headerIv[8];
         QDateTime time;
-        if (readFileHeader(this, headerIv, &time, name, *cipherId, key) != 0) {
+        if (readFileHeader(this, headerIv, &time, name, *cipherId, key) != ReadHeaderResult::Done) {
             LOG_ERROR << "error during writeFileHeader";
-            return failOpen(4);
+            return failOpen(WrongKey);
         }
     }
     const QByteArray header = read(CryptoHeaderSize);
     if (header.size() < CryptoHeaderSize)
-        return failOpen(2);
+        return failOpen(CutShort);
     const char *h = header.constData();
     if (qFromLittleEndian<quint32>(h) != VYNCheckConstant)
-        return failOpen(3);
+        return failOpen(NotOurs);
     const int storedId = int(qFromLittleEndian<quint32>(h + 8));
     if (!isKnownCipherId(storedId)) {
         LOG_ERROR << "VYNCryptoFile: unknown cipher in" << fileName() << storedId;
-        return failOpen(3);
+        return failOpen(NotOurs);
     }
     *callerSize = int(qFromLittleEndian<quint32>(h + 4));
     *cipherId = storedId;
     if (!key.isValid())
-        return failOpen(4);
+        return failOpen(WrongKey);
     std::memcpy(iv, h + 12, sizeof iv);
     setUpStream(storedId, key);
     char check[CheckWordSize];
     if (read(check, CheckWordSize) != CheckWordSize)
-        return failOpen(2);
+        return failOpen(CutShort);
     if (qFromLittleEndian<quint32>(check) != VYNCheckConstant)
-        return failOpen(4);
-    return 0;
+        return failOpen(WrongKey);
+    return Done;
 }
 
 void VYNCryptoFile::setUpStream(int cipherId, const VYNKey &key)
@@ -211,48 +211,48 @@ int VYNCryptoFile::reKey(const QString &path, const VYNKey &oldKey, const VYNKey
     int callerSize = 0;
     QString noHeader;
     const int opened = in.open(QIODevice::ReadOnly, &cipherId, oldKey, &callerSize, &noHeader);
-    if (opened != 0) {
-        if (opened == 1)
+    if (opened != Done) {
+        if (opened == NotOpened)
             LOG_ERROR << "cannot open file" << path << in.errorString();
         return opened;
     }
     if (!newKey.isValid()) {
         LOG_ERROR << "reKey: damaged new key";
-        return 6;
+        return NewFileFailed;
     }
     VYNCryptoFile out(path + QStringLiteral(".tmp"));
     const int created
         = out.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, newKey, callerSize, QString());
-    if (created != 0) {
+    if (created != Done) {
         LOG_ERROR << "cannot open file" << out.fileName() << out.errorString();
         const bool made = out.exists();
         out.remove();
-        return made || created == 6 ? 6 : 5;
+        return made || created == NoRandom ? NewFileFailed : NotCreated;
     }
     out.setPermissions(in.permissions());
     QByteArray buffer(int(writeChunk), Qt::Uninitialized);
-    int result = 0;
+    int result = Done;
     for (;;) {
         const qint64 count = in.read(buffer.data(), writeChunk);
         if (count < 0) {
             LOG_ERROR << "reKey: cannot read" << path << in.errorString();
-            result = 15;
+            result = ReadFailed;
             break;
         }
         if (count == 0)
             break;
         if (out.write(buffer.constData(), count) != count) {
             LOG_ERROR << "reKey: cannot write" << out.fileName() << out.errorString();
-            result = 14;
+            result = WriteFailed;
             break;
         }
     }
     OPENSSL_cleanse(buffer.data(), size_t(buffer.size()));
     in.close();
     out.close();
-    if (result == 0 && (out.error() != QFileDevice::NoError || !FileUtils::moveReplace(out.fileName(), path)))
-        result = 14;
-    if (result != 0)
+    if (result == Done && (out.error() != QFileDevice::NoError || !FileUtils::moveReplace(out.fileName(), path)))
+        result = WriteFailed;
+    if (result != Done)
         out.remove();
     return result;
 }

@@ -24,12 +24,24 @@ public:
     // Writes `length` bytes that follow `pad` bytes of room in buffer, encrypting in place.
     qint64 writeDataE(char *buffer, qint64 length, int pad);
 
+    // Results of open, openByValue and reKey; reKey gives those of opening the old file too.
+    enum Result : int {
+        Done = 0,
+        NotOpened = 1, // for writing also an unknown cipher id or a damaged key
+        CutShort = 2, // the crypto header or the key check
+        NotOurs = 3, // not a file of this kind, or an unknown cipher id in it
+        WrongKey = 4, // not under the key; with a name also the file header not read or written
+        NoMode = 5, // open: neither reading nor writing asked
+        NotCreated = 5, // reKey: the new file cannot be created
+        NoRandom = 6, // open: no random bytes for the IV
+        NewFileFailed = 6, // reKey: a damaged new key, or the new file's header cannot be written
+        WriteFailed = VYNException::WriteFailed, // reKey: the payload, or the new file not put in place
+        ReadFailed = VYNException::ReadFailed, // reKey: the payload
+    };
+
     // Re-encrypts a file without file header from oldKey to newKey, keeping its cipher id and
     // caller value, through "<path>.tmp" moved over it when complete: on any failure the file
-    // stays as it was. 0 done, 1 not opened, 2 crypto header or key check cut short, 3 not a
-    // file of this kind, 4 not under oldKey, 5 the new file cannot be created, 6 its header
-    // cannot be written, 14 the payload cannot be written or the new file not put in place,
-    // 15 the payload cannot be read.
+    // stays as it was.
     static int reKey(const QString &path, const VYNKey &oldKey, const VYNKey &newKey);
 
 protected:

@@ -56,12 +56,12 @@ void TestFileCipher::roundTrip()
     const VYNKey key;
     const QByteArray plain = randomBytes(size);
     QVERIFY(writeTestFile(file("plain"), plain));
-    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("/Letters/a.txt"), cipherId, key), 0);
+    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("/Letters/a.txt"), cipherId, key), int(FileCipherResult::Done));
     QCOMPARE(QFileInfo(file("stored")).size(), qint64(512 + size));
     QVERIFY(noTemporary(file("stored")));
     if (size > 0)
         QVERIFY(readTestFile(file("stored")).mid(512) != plain);
-    QCOMPARE(decryptFile(file("stored"), file("back"), cipherId, key), 0);
+    QCOMPARE(decryptFile(file("stored"), file("back"), cipherId, key), int(FileCipherResult::Done));
     QVERIFY(noTemporary(file("back")));
     QCOMPARE(readTestFile(file("back")), plain);
 }
@@ -71,12 +71,12 @@ void TestFileCipher::storageFormat()
     const VYNKey key;
     const QByteArray plain = randomBytes(70000);
     QVERIFY(writeTestFile(file("plain"), plain));
-    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("/a.txt"), 3, key), 0);
+    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("/a.txt"), 3, key), int(FileCipherResult::Done));
     const QByteArray stored = readTestFile(file("stored"));
     QDateTime time;
     QString name;
     int cipherId = 0;
-    QCOMPARE(readFileHeader(file("stored"), &time, &name, &cipherId, key), 0);
+    QCOMPARE(readFileHeader(file("stored"), &time, &name, &cipherId, key), int(ReadHeaderFileResult::Done));
     QCOMPARE(name, QStringLiteral("/a.txt"));
     QCOMPARE(cipherId, 3);
     QCOMPARE(time.toSecsSinceEpoch(), FileUtils::created(file("plain")).toSecsSinceEpoch());
@@ -93,12 +93,12 @@ void TestFileCipher::wrongCipherOrKey()
     const VYNKey key;
     const QByteArray plain = randomBytes(1000);
     QVERIFY(writeTestFile(file("plain"), plain));
-    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("a"), 2, key), 0);
-    QCOMPARE(decryptFile(file("stored"), file("back"), 3, key), 2);
+    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("a"), 2, key), int(FileCipherResult::Done));
+    QCOMPARE(decryptFile(file("stored"), file("back"), 3, key), int(FileCipherResult::HeaderUnreadable));
     QVERIFY(!QFile::exists(file("back")));
     QVERIFY(noTemporary(file("back")));
     // No check word in this format: another key reads as garbage of the right length.
-    QCOMPARE(decryptFile(file("stored"), file("back"), 2, VYNKey()), 0);
+    QCOMPARE(decryptFile(file("stored"), file("back"), 2, VYNKey()), int(FileCipherResult::Done));
     const QByteArray garbage = readTestFile(file("back"));
     QCOMPARE(garbage.size(), plain.size());
     QVERIFY(garbage != plain);
@@ -108,12 +108,12 @@ void TestFileCipher::badVersionLeavesNoTarget()
 {
     const VYNKey key;
     QVERIFY(writeTestFile(file("plain"), "content"));
-    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("a"), 1, key), 0);
+    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("a"), 1, key), int(FileCipherResult::Done));
     QByteArray stored = readTestFile(file("stored"));
     stored[8] = 2;
     writeTestFile(file("stored"), stored);
     QVERIFY(writeTestFile(file("back"), "older"));
-    QCOMPARE(decryptFile(file("stored"), file("back"), 1, key), 2);
+    QCOMPARE(decryptFile(file("stored"), file("back"), 1, key), int(FileCipherResult::HeaderUnreadable));
     QCOMPARE(readTestFile(file("back")), QByteArray("older"));
     QVERIFY(noTemporary(file("back")));
 }
@@ -123,9 +123,9 @@ void TestFileCipher::writeFailureLeavesNoFile_data()
     QTest::addColumn<bool>("encrypting");
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("result");
-    QTest::newRow("encrypt, header") << true << 100 << 3;
-    QTest::newRow("encrypt, content") << true << 100000 << 14;
-    QTest::newRow("decrypt, content") << false << 100000 << 14;
+    QTest::newRow("encrypt, header") << true << 100 << int(FileCipherResult::HeaderNotWritten);
+    QTest::newRow("encrypt, content") << true << 100000 << int(FileCipherResult::WriteFailed);
+    QTest::newRow("decrypt, content") << false << 100000 << int(FileCipherResult::WriteFailed);
 }
 
 void TestFileCipher::writeFailureLeavesNoFile()
@@ -136,7 +136,7 @@ void TestFileCipher::writeFailureLeavesNoFile()
     const VYNKey key;
     const QByteArray plain = randomBytes(300000);
     QVERIFY(writeTestFile(file("plain"), plain));
-    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("a"), 3, key), 0);
+    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("a"), 3, key), int(FileCipherResult::Done));
     const QString target = encrypting ? file("target") : file("back");
     QVERIFY(writeTestFile(target, "old content"));
     LogCapture log;
@@ -149,7 +149,7 @@ void TestFileCipher::writeFailureLeavesNoFile()
     QCOMPARE(got, result);
     QCOMPARE(readTestFile(target), QByteArray("old content"));
     QVERIFY(noTemporary(target));
-    if (result == 14)
+    if (result == FileCipherResult::WriteFailed)
         QVERIFY(log.count('E', QStringLiteral("error writing file")) >= 1);
 }
 
@@ -164,7 +164,7 @@ void TestFileCipher::readFailure()
         QSKIP("reading /proc/self/mem at 0 does not fail here");
     probe.close();
     LogCapture log;
-    QCOMPARE(encryptFile(QStringLiteral("/proc/self/mem"), file("target"), QStringLiteral("a"), 1, VYNKey()), 15);
+    QCOMPARE(encryptFile(QStringLiteral("/proc/self/mem"), file("target"), QStringLiteral("a"), 1, VYNKey()), int(FileCipherResult::ReadFailed));
     QVERIFY(!QFile::exists(file("target")));
     QVERIFY(noTemporary(file("target")));
     QVERIFY(log.count('E', QStringLiteral("error reading file")) == 1);
@@ -177,7 +177,7 @@ void TestFileCipher::unopenableFilesThrow()
         encryptFile(file("missing"), file("target"), QStringLiteral("a"), 1, key);
         QFAIL("no exception");
     } catch (const VYNException &e) {
-        QCOMPARE(e.code(), 1);
+        QCOMPARE(e.code(), int(VYNException::GeneralError));
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("cannot open file for read ") + file("missing"));
     }
     QVERIFY(writeTestFile(file("plain"), "x"));

@@ -211,7 +211,7 @@ void TestVynCiphers::copiesAndAssignment()
     QVERIFY(b.isScheduled());
     // Each copy owns its bytes: changing one leaves the others alone.
     const QByteArray original = a.bytes();
-    QCOMPARE(b.encrypt(VYNKey()), 0);
+    QCOMPARE(b.encrypt(VYNKey()), int(CryptoResult::Done));
     QCOMPARE(a.bytes(), original);
     QVERIFY(!b.isScheduled());
 }
@@ -222,7 +222,7 @@ void TestVynCiphers::keyWrapKnownAnswer()
     for (int i = 0; i < 128; ++i)
         w.append(char(255 - i));
     VYNKey key = countingKey();
-    QCOMPARE(key.encrypt(VYNKey::fromHex(QString::fromLatin1(w.toHex()))), 0);
+    QCOMPARE(key.encrypt(VYNKey::fromHex(QString::fromLatin1(w.toHex()))), int(CryptoResult::Done));
     QCOMPARE(key.toHex(),
              QStringLiteral("d2e3e890f55c06055174edf6b6a9d1af66b1451645b64bb98d63dc4a1ac9225f420aaadf625773548a94e26a8b8b"
                             "d4bf2a84c8535da558f73688bdb23e0bbdd7f7d6a54e260c54d8ea756822fe2898324d3e38ae4ac2e141f89f71"
@@ -252,7 +252,7 @@ void TestVynCiphers::keyWrapIsItsOwnInverse()
     QVERIFY(a.bytes() != b.bytes());
 
     VYNKey c = original;
-    QCOMPARE(c.encrypt(VYNKey::fromHex(QStringLiteral("00ff"))), 1);
+    QCOMPARE(c.encrypt(VYNKey::fromHex(QStringLiteral("00ff"))), int(CryptoResult::Failed));
     QCOMPARE(c.bytes(), original.bytes());
 }
 
@@ -453,7 +453,7 @@ void TestVynCiphers::headerLayout()
     const QDateTime time = QDateTime::fromSecsSinceEpoch(1500000000);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(writeFileHeader(&buffer, iv.constData(), time, QStringLiteral("a.txt"), 3, key), 0);
+    QCOMPARE(writeFileHeader(&buffer, iv.constData(), time, QStringLiteral("a.txt"), 3, key), int(WriteHeaderResult::Done));
     const QByteArray h = buffer.data();
     QCOMPARE(h.size(), 512);
     QCOMPARE(h.left(8), iv);
@@ -469,7 +469,7 @@ void TestVynCiphers::headerLayout()
     char readIv[8];
     QDateTime readTime;
     QString name;
-    QCOMPARE(readFileHeader(&buffer, readIv, &readTime, &name, 3, key), 0);
+    QCOMPARE(readFileHeader(&buffer, readIv, &readTime, &name, 3, key), int(ReadHeaderResult::Done));
     QCOMPARE(buffer.pos(), qint64(512));
     QCOMPARE(QByteArray(readIv, 8), iv);
     QCOMPARE(name, QStringLiteral("a.txt"));
@@ -503,12 +503,12 @@ void TestVynCiphers::headerNames()
     const VYNKey key;
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime::currentDateTime(), name, 2, key), 0);
+    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime::currentDateTime(), name, 2, key), int(WriteHeaderResult::Done));
     QCOMPARE(buffer.size(), qint64(512));
     QVERIFY(qFromLittleEndian<quint16>(buffer.data().constData() + 14) <= 496);
     char iv[8];
     QString back;
-    QCOMPARE(readFileHeader(&buffer, iv, nullptr, &back, 2, key), 0);
+    QCOMPARE(readFileHeader(&buffer, iv, nullptr, &back, 2, key), int(ReadHeaderResult::Done));
     QCOMPARE(back, stored);
 }
 
@@ -517,10 +517,10 @@ void TestVynCiphers::headerInvalidTime()
     const VYNKey key;
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime(), QStringLiteral("x"), 1, key), 0);
+    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime(), QStringLiteral("x"), 1, key), int(WriteHeaderResult::Done));
     char iv[8];
     QDateTime time;
-    QCOMPARE(readFileHeader(&buffer, iv, &time, nullptr, 1, key), 0);
+    QCOMPARE(readFileHeader(&buffer, iv, &time, nullptr, 1, key), int(ReadHeaderResult::Done));
     QVERIFY(time.isValid());
     QCOMPARE(time.toSecsSinceEpoch(), qint64(4294967295LL));
 }
@@ -533,12 +533,12 @@ void TestVynCiphers::headerReadFailures_data()
     QTest::addColumn<int>("cipherId");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("fine") << 0 << QByteArray() << 512 << 3 << 0 << QString();
-    QTest::newRow("511 bytes") << 0 << QByteArray() << 511 << 3 << 1 << "invalid file during readFileHeader";
-    QTest::newRow("other cipher") << 0 << QByteArray() << 512 << 2 << 2 << "invalid cipher during readFileHeader 3";
-    QTest::newRow("version 2") << 8 << hex("02") << 512 << 3 << 3 << "unknown version field during readFileHeader 2";
-    QTest::newRow("name length 497") << 14 << hex("f101") << 512 << 3 << 1 << "invalid name length";
-    QTest::newRow("unknown cipher byte") << 9 << hex("07") << 512 << 7 << 2 << "invalid cipher during readFileHeader 7";
+    QTest::newRow("fine") << 0 << QByteArray() << 512 << 3 << int(ReadHeaderResult::Done) << QString();
+    QTest::newRow("511 bytes") << 0 << QByteArray() << 511 << 3 << int(ReadHeaderResult::Damaged) << "invalid file during readFileHeader";
+    QTest::newRow("other cipher") << 0 << QByteArray() << 512 << 2 << int(ReadHeaderResult::OtherCipher) << "invalid cipher during readFileHeader 3";
+    QTest::newRow("version 2") << 8 << hex("02") << 512 << 3 << int(ReadHeaderResult::UnknownVersion) << "unknown version field during readFileHeader 2";
+    QTest::newRow("name length 497") << 14 << hex("f101") << 512 << 3 << int(ReadHeaderResult::Damaged) << "invalid name length";
+    QTest::newRow("unknown cipher byte") << 9 << hex("07") << 512 << 7 << int(ReadHeaderResult::OtherCipher) << "invalid cipher during readFileHeader 7";
 }
 
 void TestVynCiphers::headerReadFailures()
@@ -563,7 +563,7 @@ void TestVynCiphers::headerReadFailures()
     char iv[8] = {};
     QString name = QStringLiteral("unchanged");
     QCOMPARE(readFileHeader(&buffer, iv, nullptr, &name, cipherId, key), result);
-    if (result == 0)
+    if (result == ReadHeaderResult::Done)
         return;
     QCOMPARE(name, QStringLiteral("unchanged"));
     QVERIFY2(log.count('E', logged) == 1, qPrintable(log.lines().join('\n')));
@@ -579,39 +579,39 @@ void TestVynCiphers::headerReadByPath()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     const QDateTime time = QDateTime::fromSecsSinceEpoch(1234567890);
-    QCOMPARE(writeFileHeader(&file, "ivivivik", time, QStringLiteral("/Letters/b.odt"), 4, key), 0);
+    QCOMPARE(writeFileHeader(&file, "ivivivik", time, QStringLiteral("/Letters/b.odt"), 4, key), int(WriteHeaderResult::Done));
     file.write("content");
     file.close();
 
     QDateTime readTime;
     QString name;
     int cipherId = 0;
-    QCOMPARE(readFileHeader(path, &readTime, &name, &cipherId, key), 0);
+    QCOMPARE(readFileHeader(path, &readTime, &name, &cipherId, key), int(ReadHeaderFileResult::Done));
     QCOMPARE(cipherId, 4);
     QCOMPARE(name, QStringLiteral("/Letters/b.odt"));
     QCOMPARE(readTime, time);
 
-    QCOMPARE(readFileHeader(dir.filePath(QStringLiteral("missing")), &readTime, &name, &cipherId, key), 3);
+    QCOMPARE(readFileHeader(dir.filePath(QStringLiteral("missing")), &readTime, &name, &cipherId, key), int(ReadHeaderFileResult::NotOpened));
     QByteArray bytes = readTestFile(path);
     bytes[8] = 2;
     writeTestFile(path, bytes);
-    QCOMPARE(readFileHeader(path, &readTime, &name, &cipherId, key), 2);
+    QCOMPARE(readFileHeader(path, &readTime, &name, &cipherId, key), int(ReadHeaderFileResult::Unknown));
     bytes[8] = 1;
     bytes[9] = 9;
     writeTestFile(path, bytes);
-    QCOMPARE(readFileHeader(path, &readTime, &name, &cipherId, key), 2);
+    QCOMPARE(readFileHeader(path, &readTime, &name, &cipherId, key), int(ReadHeaderFileResult::Unknown));
     writeTestFile(path, bytes.left(300));
-    QCOMPARE(readFileHeader(path, &readTime, &name, &cipherId, key), 1);
+    QCOMPARE(readFileHeader(path, &readTime, &name, &cipherId, key), int(ReadHeaderFileResult::Damaged));
 }
 
 void TestVynCiphers::headerShortWrite()
 {
     const VYNKey key;
     FailingDevice device(100);
-    QCOMPARE(writeFileHeader(&device, "ivivivik", QDateTime(), QStringLiteral("a"), 1, key), 14);
+    QCOMPARE(writeFileHeader(&device, "ivivivik", QDateTime(), QStringLiteral("a"), 1, key), int(WriteHeaderResult::NotWritten));
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime(), QStringLiteral("a"), 6, key), 14);
+    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime(), QStringLiteral("a"), 6, key), int(WriteHeaderResult::NotWritten));
     QCOMPARE(buffer.size(), qint64(0));
 }
 
@@ -625,18 +625,18 @@ void TestVynCiphers::headerUpdate_data()
     QTest::addColumn<bool>("otherKey");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("id 1") << 1 << 0 << QByteArray() << -1 << 1 << false << 0 << QString();
-    QTest::newRow("id 3") << 3 << 0 << QByteArray() << -1 << 3 << false << 0 << QString();
-    QTest::newRow("short file") << 3 << 0 << QByteArray() << 511 << 3 << false << 1
+    QTest::newRow("id 1") << 1 << 0 << QByteArray() << -1 << 1 << false << int(UpdateHeaderResult::Done) << QString();
+    QTest::newRow("id 3") << 3 << 0 << QByteArray() << -1 << 3 << false << int(UpdateHeaderResult::Done) << QString();
+    QTest::newRow("short file") << 3 << 0 << QByteArray() << 511 << 3 << false << int(UpdateHeaderResult::TooShort)
                                 << "updateFileHeader failed because file too small";
-    QTest::newRow("no file") << 3 << 0 << QByteArray() << -2 << 3 << false << 2
+    QTest::newRow("no file") << 3 << 0 << QByteArray() << -2 << 3 << false << int(UpdateHeaderResult::NotOpened)
                              << "updateFileHeader failed while opening";
-    QTest::newRow("wrong version") << 3 << 8 << hex("02") << -1 << 3 << false << 3
+    QTest::newRow("wrong version") << 3 << 8 << hex("02") << -1 << 3 << false << int(UpdateHeaderResult::UnknownVersion)
                                    << "unknown version field during updateFileHeader 2";
-    QTest::newRow("other cipher id") << 3 << 0 << QByteArray() << -1 << 2 << false << 4
+    QTest::newRow("other cipher id") << 3 << 0 << QByteArray() << -1 << 2 << false << int(UpdateHeaderResult::OtherCipher)
                                      << "invalid cipher during updateFileHeader 3";
     // No check word in this header: a name under another key cannot be told from the right one.
-    QTest::newRow("wrong key") << 3 << 0 << QByteArray() << -1 << 3 << true << 0 << QString();
+    QTest::newRow("wrong key") << 3 << 0 << QByteArray() << -1 << 3 << true << int(UpdateHeaderResult::Done) << QString();
 }
 
 void TestVynCiphers::headerUpdate()
@@ -658,7 +658,7 @@ void TestVynCiphers::headerUpdate()
     buffer.open(QIODevice::ReadWrite);
     QCOMPARE(writeFileHeader(
                  &buffer, "ivivivik", time, QStringLiteral("/Letters/a much longer old name.odt"), writtenId, key),
-        0);
+        int(WriteHeaderResult::Done));
     QByteArray before = buffer.data() + QByteArray("stored content");
     before.replace(patchOffset, patch.size(), patch);
     if (size >= 0)
@@ -668,7 +668,7 @@ void TestVynCiphers::headerUpdate()
 
     LogCapture log;
     QCOMPARE(updateFileHeader(path, QStringLiteral("/b.txt"), cipherId, updateKey), result);
-    if (result != 0) {
+    if (result != UpdateHeaderResult::Done) {
         QVERIFY2(log.count('E', logged) == 1, qPrintable(log.lines().join('\n')));
         QCOMPARE(QFileInfo::exists(path), size != -2);
         if (size != -2)
@@ -687,7 +687,7 @@ void TestVynCiphers::headerUpdate()
     char iv[8];
     QDateTime readTime;
     QString name;
-    QCOMPARE(readFileHeader(&file, iv, &readTime, &name, writtenId, updateKey), 0);
+    QCOMPARE(readFileHeader(&file, iv, &readTime, &name, writtenId, updateKey), int(ReadHeaderResult::Done));
     QCOMPARE(name, QStringLiteral("/b.txt"));
     QCOMPARE(readTime == time, !otherKey);
 }
@@ -695,7 +695,7 @@ void TestVynCiphers::headerUpdate()
 void TestVynCiphers::ivFunctions()
 {
     QByteArray iv;
-    QCOMPARE(generateIV(&iv), 0);
+    QCOMPARE(generateIV(&iv), int(CryptoResult::Done));
     QCOMPARE(iv.size(), 16);
     QCOMPARE(iv.right(8), QByteArray(8, 0));
     QByteArray other;
@@ -708,7 +708,7 @@ void TestVynCiphers::ivFunctions()
     buffer.write("data");
     char read[16];
     memset(read, 'x', sizeof read);
-    QCOMPARE(readHeaderIV(&buffer, read), 0);
+    QCOMPARE(readHeaderIV(&buffer, read), int(CryptoResult::Done));
     QCOMPARE(QByteArray(read, 16), iv);
     QCOMPARE(buffer.pos(), qint64(512));
 }
@@ -719,15 +719,15 @@ void TestVynCiphers::textCipher()
     const QString text = QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e, vault");
     for (int id = 1; id <= 4; ++id) {
         QString encrypted;
-        QCOMPARE(encryptString(&encrypted, text, id, key), 0);
+        QCOMPARE(encryptString(&encrypted, text, id, key), int(StringResult::Done));
         QVERIFY(!encrypted.contains(QStringLiteral("vault")));
         QString back;
-        QCOMPARE(decryptString(&back, encrypted, id, key), 0);
+        QCOMPARE(decryptString(&back, encrypted, id, key), int(StringResult::Done));
         QCOMPARE(back, text);
-        QCOMPARE(decryptString(&back, encrypted, id, VYNKey()), 2);
+        QCOMPARE(decryptString(&back, encrypted, id, VYNKey()), int(StringResult::NotOurs));
     }
     QString out;
-    QCOMPARE(decryptString(&out, QStringLiteral("QQ=="), 1, key), 1);
+    QCOMPARE(decryptString(&out, QStringLiteral("QQ=="), 1, key), int(StringResult::Failed));
 }
 
 int main(int argc, char **argv)

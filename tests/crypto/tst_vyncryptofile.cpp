@@ -54,7 +54,7 @@ int runReKeyChild(const char *path, int rounds)
     const QString file = QString::fromLocal8Bit(path);
     for (int i = 0; rounds == 0 || i < rounds; ++i) {
         const bool toB = i % 2 == 0;
-        if (VYNCryptoFile::reKey(file, childKey(toB ? 'a' : 'b'), childKey(toB ? 'b' : 'a')) != 0)
+        if (VYNCryptoFile::reKey(file, childKey(toB ? 'a' : 'b'), childKey(toB ? 'b' : 'a')) != VYNCryptoFile::Done)
             return 1;
         std::printf("%c\n", toB ? 'b' : 'a');
         std::fflush(stdout);
@@ -121,7 +121,7 @@ void TestVynCryptoFile::roundTrip()
     int callerSize = 0;
     QString readName = name.isEmpty() ? QString() : QStringLiteral("wanted");
     readId = cipherId;
-    QCOMPARE(file.open(QIODevice::ReadOnly, &readId, key, &callerSize, &readName), 0);
+    QCOMPARE(file.open(QIODevice::ReadOnly, &readId, key, &callerSize, &readName), int(VYNCryptoFile::Done));
     QCOMPARE(readId, cipherId);
     QCOMPARE(callerSize, 7);
     if (!name.isEmpty())
@@ -161,7 +161,7 @@ void TestVynCryptoFile::layoutAndStream()
     const QByteArray payload = randomBytes(1000);
     {
         VYNCryptoFile file(path);
-        QCOMPARE(file.openByValue(QIODevice::WriteOnly, cipherId, key, 3, withName ? QStringLiteral("n") : QString()), 0);
+        QCOMPARE(file.openByValue(QIODevice::WriteOnly, cipherId, key, 3, withName ? QStringLiteral("n") : QString()), int(VYNCryptoFile::Done));
         QCOMPARE(file.write(payload), qint64(payload.size()));
     }
     const QByteArray raw = readTestFile(path);
@@ -193,7 +193,7 @@ void TestVynCryptoFile::wrongKeyBeforePayload()
     int id = 0;
     int size = 0;
     QString name;
-    QCOMPARE(file.open(QIODevice::ReadOnly, &id, VYNKey(), &size, &name), 4);
+    QCOMPARE(file.open(QIODevice::ReadOnly, &id, VYNKey(), &size, &name), int(VYNCryptoFile::WrongKey));
     QVERIFY(!file.isOpen());
     QCOMPARE(id, 3);
 }
@@ -243,7 +243,7 @@ void TestVynCryptoFile::openFailures()
     QVERIFY(!file.isOpen());
 
     VYNCryptoFile missing(dir.filePath(QStringLiteral("missing")));
-    QCOMPARE(missing.open(QIODevice::ReadOnly, &readId, key, &callerSize, &readName), 1);
+    QCOMPARE(missing.open(QIODevice::ReadOnly, &readId, key, &callerSize, &readName), int(VYNCryptoFile::NotOpened));
 }
 
 void TestVynCryptoFile::writeDataEMatchesWriteData()
@@ -254,7 +254,7 @@ void TestVynCryptoFile::writeDataEMatchesWriteData()
     for (bool inPlace : { false, true }) {
         {
             VYNCryptoFile file(path);
-            QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 4, key, 1, QString()), 0);
+            QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 4, key, 1, QString()), int(VYNCryptoFile::Done));
             file.write(head);
             if (inPlace) {
                 const int pad = int(file.pos() % 16);
@@ -271,7 +271,7 @@ void TestVynCryptoFile::writeDataEMatchesWriteData()
         int id = 0;
         int size = 0;
         QString name;
-        QCOMPARE(file.open(QIODevice::ReadOnly, &id, key, &size, &name), 0);
+        QCOMPARE(file.open(QIODevice::ReadOnly, &id, key, &size, &name), int(VYNCryptoFile::Done));
         QCOMPARE(file.readAll(), head + block);
     }
 }
@@ -290,7 +290,7 @@ void TestVynCryptoFile::shortHeaderWriteFails()
     VYNCryptoFile file(path);
     {
         FileSizeLimit full{rlim_t(limit)};
-        QCOMPARE(file.openByValue(QIODevice::WriteOnly, 2, key, 1, QString()), 1);
+        QCOMPARE(file.openByValue(QIODevice::WriteOnly, 2, key, 1, QString()), int(VYNCryptoFile::NotOpened));
     }
     QVERIFY(!file.isOpen());
 }
@@ -298,8 +298,8 @@ void TestVynCryptoFile::shortHeaderWriteFails()
 void TestVynCryptoFile::unknownCipherIsNotWritten()
 {
     VYNCryptoFile file(path);
-    QCOMPARE(file.openByValue(QIODevice::WriteOnly, 0, VYNKey(), 1, QString()), 1);
-    QCOMPARE(file.openByValue(QIODevice::WriteOnly, 5, VYNKey(), 1, QString()), 1);
+    QCOMPARE(file.openByValue(QIODevice::WriteOnly, 0, VYNKey(), 1, QString()), int(VYNCryptoFile::NotOpened));
+    QCOMPARE(file.openByValue(QIODevice::WriteOnly, 5, VYNKey(), 1, QString()), int(VYNCryptoFile::NotOpened));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -422,7 +422,7 @@ void TestVynCryptoFile::reKeyKilled()
         }
         // Start the next child from key "a".
         if (underA != 0)
-            QCOMPARE(VYNCryptoFile::reKey(path, childKey('b'), childKey('a')), 0);
+            QCOMPARE(VYNCryptoFile::reKey(path, childKey('b'), childKey('a')), int(VYNCryptoFile::Done));
     }
 }
 

@@ -41,7 +41,7 @@ private:
 void TestVynKeyChain::missingFileIsEmpty()
 {
     VYNKeyChain chain(path);
-    QCOMPARE(chain.read(), 0);
+    QCOMPARE(chain.read(), int(VYNKeyChain::Done));
     QCOMPARE(chain.getVersion(), 1);
     QCOMPARE(chain.count(), 0);
     VYNKey key;
@@ -88,7 +88,7 @@ void TestVynKeyChain::olderFormatWithoutVersion()
     QCOMPARE(chain.getKey(QStringLiteral(""), &back), 0);
     QCOMPARE(back.bytes(), key.bytes());
 
-    QCOMPARE(chain.write(), 0);
+    QCOMPARE(chain.write(), int(VYNKeyChain::Done));
     QCOMPARE(readTestFile(path), QByteArray(4, 0) + olderFormat(key));
     LogCapture log;
     VYNKeyChain rewritten(path);
