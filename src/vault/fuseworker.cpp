@@ -249,7 +249,7 @@ int FuseWorker::mountDir(VYNVault *vault)
     const QString point = mountPointFor(vault->getName());
     if (point.isEmpty()) {
         LOG_ERROR << "no mount folder for the vault name" << vault->getName();
-        return 1;
+        return Failed;
     }
     struct stat st;
     if (::stat(point.toUtf8().constData(), &st) != 0 && errno == ENOTCONN)
@@ -258,7 +258,7 @@ int FuseWorker::mountDir(VYNVault *vault)
     if (!FileUtils::mkpath(point)
         || QFileInfo(QFileInfo(point).canonicalFilePath()).path() != QFileInfo(base).canonicalFilePath()) {
         LOG_ERROR << "cannot make the mount folder" << point;
-        return 1;
+        return Failed;
     }
     mountPoint = point;
     LOG_INFO << "Starting fuse drive on" << mountPoint;
@@ -266,7 +266,7 @@ int FuseWorker::mountDir(VYNVault *vault)
     this->vault = vault;
     operations = std::make_unique<FuseOperations>(vault);
     start();
-    return 0;
+    return Done;
 }
 
 void FuseWorker::run()
@@ -324,7 +324,7 @@ int FuseWorker::unmount()
 {
     if (mountPoint.size() < 2) {
         LOG_ERROR << "Unmount failed for drive" << mountPoint;
-        return 1;
+        return Failed;
     }
     LOG_INFO << "unmounting" << mountPoint;
     if (operations && !operations->detach(1000))
@@ -338,5 +338,5 @@ int FuseWorker::unmount()
     }
     // Detached at once, so the folder is a plain one again; the vault waits for the thread.
     QDir().rmdir(mountPoint);
-    return 0;
+    return Done;
 }

@@ -21,9 +21,11 @@ public:
     explicit FuseWorker(QObject *parent = nullptr);
     ~FuseWorker() override;
 
-    // 0 when the thread was started; 1 when no mount folder could be made.
+    // Results of mountDir and unmount.
+    enum Result : int { Done = 0, Failed = 1 };
+    // Done when the thread was started; Failed when no mount folder could be made.
     int mountDir(VYNVault *vault);
-    // 0 on success, 1 without a mount point.
+    // Failed without a mount point.
     int unmount();
 
     QString getMountPoint() const { return mountPoint; }

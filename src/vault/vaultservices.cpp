@@ -12,7 +12,7 @@ namespace {
 // Guards the master key and the settings folder; the other two values are atomic.
 QMutex valuesMutex;
 std::unique_ptr<VYNKey> currentMasterKey;
-std::atomic<int> currentMountType { 1 };
+std::atomic<int> currentMountType { VaultServices::MountWorkerAndMount };
 QString currentSettingsFolder;
 std::atomic<MainWindowServices *> currentMainWindow { nullptr };
 
@@ -85,7 +85,7 @@ void setMainWindow(MainWindowServices *window)
 void reset()
 {
     clearMasterKey();
-    setMountType(1);
+    setMountType(MountWorkerAndMount);
     setSettingsFolder(QString());
     setMainWindow(nullptr);
 }

@@ -42,7 +42,9 @@ VYNKey masterKey();
 void setMasterKey(const VYNKey &key);
 void clearMasterKey();
 
-// The "MountType" setting: 0 no FUSE worker, 1 worker and mount, other values worker only.
+// The values of the "MountType" setting; any other value means a worker only.
+enum MountType : int { MountNone = 0, MountWorkerAndMount = 1 };
+// The "MountType" setting: no FUSE worker, a worker that mounts, or (any other value) a worker only.
 int mountType();
 void setMountType(int type);
 

@@ -21,23 +21,6 @@ namespace {
 const qint64 chunkSize = 65536;
 const int progressIntervalMs = 100;
 
-enum Result {
-    Done = 0,
-    DiskFull = 2,
-    InvalidName = 3,
-    FileExists = 4,
-    EncryptFailed = 5,
-    NotFound = 8,
-    NoFolder = 9,
-    NotAFile = 10,
-    WriteFailed = 14,
-    ReadFailed = 15,
-    Cancelled = 16,
-    NoVault = 17,
-    EncryptionError = 18,
-    OpenFailed = 19,
-    NoSource = 20,
-};
 
 QString tempName(const QString &target)
 {
@@ -66,13 +49,13 @@ int finish(QFile &tmp, const QString &target)
     tmp.close();
     if (!flushed || tmp.error() != QFileDevice::NoError) {
         LOG_ERROR << "error writing file" << tmp.fileName() << tmp.errorString();
-        return discard(tmp, WriteFailed);
+        return discard(tmp, VYNException::WriteFailed);
     }
     if (!FileUtils::moveReplace(tmp.fileName(), target)) {
         LOG_ERROR << "cannot replace" << target;
-        return discard(tmp, WriteFailed);
+        return discard(tmp, VYNException::WriteFailed);
     }
-    return Done;
+    return VYNException::NoError;
 }
 
 int percentOf(quint64 position, quint64 total)
@@ -110,7 +93,7 @@ void VYNCryptoThread::progress_canceled()
 
 void VYNCryptoThread::run()
 {
-    result = Done;
+    result = VYNException::NoError;
     canceled = false;
     try {
         switch (function) {
@@ -129,57 +112,57 @@ void VYNCryptoThread::run()
         result = e.code();
     } catch (const std::exception &e) {
         LOG_ERROR << "crypto job failed:" << e.what();
-        result = 1;
+        result = VYNException::GeneralError;
     } catch (...) {
         LOG_ERROR << "crypto job failed";
-        result = 1;
+        result = VYNException::GeneralError;
     }
 }
 
 void VYNCryptoThread::encryptIntoVault()
 {
     if (!QFileInfo::exists(localPath)) {
-        result = NoSource;
+        result = VYNException::FileNotFound;
         return;
     }
     const QString name = FileUtils::fileName(localPath);
     VYNItemContainer *folder = containerAt(targetFolder);
     if (!folder) {
         LOG_ERROR << "no target folder" << targetFolder;
-        result = NoFolder;
+        result = VYNException::NoDestination;
         return;
     }
     VYNItemTryLocker folderLock(folder, true);
     VYNItem *existing = folder->findChild(name);
     if (existing) {
         if (!overwrite) {
-            result = FileExists;
+            result = VYNException::FileExists;
             return;
         }
         replacing = true;
     }
     VYNVault *vault = nullptr;
-    if (folder->getVault(vault) != 0) {
+    if (folder->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
-        result = NoVault;
+        result = VYNException::VaultNotFound;
         return;
     }
     setKey(vault->getKey(), vault->getCipherId());
     quint64 freeBytes = 0;
-    if (!freeDisk || freeDisk(vault->getVaultDir_imp(), freeBytes) == 0) {
-        result = EncryptFailed;
+    if (!freeDisk || freeDisk(vault->getVaultDir_imp(), freeBytes) == Utils::DiskUnknown) {
+        result = VYNException::EncryptFailed;
         return;
     }
     // A replaced file goes only once its whole new copy sits beside it.
     if (quint64(qMax<qint64>(0, fileSize)) + FileHeaderSize > freeBytes) {
-        result = DiskFull;
+        result = VYNException::DiskFull;
         return;
     }
     VYNItem *item = existing;
     if (!item && folder->canAddFiles())
         item = folder->addFile_imp(name);
     if (!VYNFileSystem::isFileItem(item)) {
-        result = NotAFile;
+        result = VYNException::InvalidPointer;
         return;
     }
     auto *file = static_cast<VYNFile *>(item);
@@ -191,10 +174,10 @@ void VYNCryptoThread::encryptIntoVault()
     folderLock.unlock();
 
     const QString source = localPath.startsWith(QLatin1Char('/')) ? localPath : QLatin1Char('/') + localPath;
-    const int r = storage.isEmpty() ? int(EncryptFailed) : encrypt(source, storage, internalPath);
-    if (r != Done) {
+    const int r = storage.isEmpty() ? int(VYNException::EncryptFailed) : encrypt(source, storage, internalPath);
+    if (r != VYNException::NoError) {
         // A replaced file keeps its item and its old content; a new one goes again.
-        result = (r == Cancelled || canceled) ? Cancelled : EncryptFailed;
+        result = (r == VYNException::Cancelled || canceled) ? VYNException::Cancelled : VYNException::EncryptFailed;
         fileLock.unlock();
         if (!existing)
             removeFailedItem(file);
@@ -236,20 +219,20 @@ void VYNCryptoThread::decryptFromVault()
     VYNItem *item = VYNFileSystem::instance()->getItemByPath(vaultPath);
     if (!VYNFileSystem::isFileItem(item)) {
         LOG_ERROR << "unknown crypto function:" << function;
-        result = NotFound;
+        result = VYNException::NotFound;
         return;
     }
     auto *file = static_cast<VYNFile *>(item);
     VYNItemTryLocker lock(file, false);
     VYNVault *vault = nullptr;
-    if (file->getVault(vault) != 0) {
+    if (file->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
-        result = NoVault;
+        result = VYNException::VaultNotFound;
         return;
     }
     if (!FileUtils::isValidFileName(file->getName()) || !isTargetInsideBase()) {
         LOG_ERROR << "refused decryption target" << localPath;
-        result = InvalidName;
+        result = VYNException::InvalidName;
         return;
     }
     setKey(vault->getKey(), vault->getCipherId());
@@ -285,54 +268,54 @@ int VYNCryptoThread::encrypt(const QString &source, const QString &storagePath, 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         emit VYNFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
-        return OpenFailed;
+        return VYNException::AccessDenied;
     }
     FileUtils::mkpath(FileUtils::absolutePath(storagePath));
     QFile out(tempName(storagePath));
     if (!openTarget(out)) {
         emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(storagePath, out.errorString()));
-        return WriteFailed;
+        return VYNException::WriteFailed;
     }
     char iv[AesContext::BlockSize] = {};
     if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
         LOG_ERROR << "Could not create random bytes.";
-        return discard(out, EncryptionError);
+        return discard(out, VYNException::EncryptionError);
     }
-    if (writeFileHeader(&out, iv, headerTime, internalPath, cipherId, key) != 0) {
+    if (writeFileHeader(&out, iv, headerTime, internalPath, cipherId, key) != WriteHeaderResult::Done) {
         LOG_ERROR << "error during writeFileHeader";
-        return discard(out, WriteFailed);
+        return discard(out, VYNException::WriteFailed);
     }
     const int r = copyChunks(in, out, in.size() + FileHeaderSize, iv, &encryptBuffer);
-    return r != Done ? discard(out, r) : finish(out, storagePath);
+    return r != VYNException::NoError ? discard(out, r) : finish(out, storagePath);
 }
 
 int VYNCryptoThread::decrypt(const QString &storagePath, const QString &target)
 {
     LOG_DEBUG << "threaded decrypting" << storagePath << "to" << target;
     if (storagePath.isEmpty() || !QFileInfo::exists(storagePath))
-        return NoSource;
+        return VYNException::FileNotFound;
     QFile in(storagePath);
     if (!in.open(QIODevice::ReadOnly)) {
         emit VYNFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(storagePath, in.errorString()));
-        return OpenFailed;
+        return VYNException::AccessDenied;
     }
     const qint64 total = in.size();
     if (total < FileHeaderSize) {
         LOG_ERROR << "storage file without a header" << storagePath << total;
-        return ReadFailed;
+        return VYNException::ReadFailed;
     }
     QFile out(tempName(target));
     if (!openTarget(out)) {
         emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(target, out.errorString()));
-        return WriteFailed;
+        return VYNException::WriteFailed;
     }
     char iv[AesContext::BlockSize] = {};
-    if (readHeaderIV(&in, iv) != 0) {
+    if (readHeaderIV(&in, iv) != CryptoResult::Done) {
         LOG_ERROR << "cannot read the header of" << storagePath << in.errorString();
-        return discard(out, ReadFailed);
+        return discard(out, VYNException::ReadFailed);
     }
     const int r = copyChunks(in, out, total, iv, &decryptBuffer);
-    return r != Done ? discard(out, r) : finish(out, target);
+    return r != VYNException::NoError ? discard(out, r) : finish(out, target);
 }
 
 // Both directions: the content starts at offset 512 on the stored side, so that is where the
@@ -350,16 +333,16 @@ int VYNCryptoThread::copyChunks(QFile &in, QFile &out, qint64 total, const char 
         const qint64 count = in.read(buffer.data(), chunkSize);
         if (count < 0) {
             LOG_ERROR << "error reading file" << in.fileName() << in.errorString();
-            return ReadFailed;
+            return VYNException::ReadFailed;
         }
         if (count > 0) {
-            if (cipher(buffer.data(), int(count), position, iv, cipherId, key) != 0) {
+            if (cipher(buffer.data(), int(count), position, iv, cipherId, key) != CryptoResult::Done) {
                 LOG_ERROR << "unknown cipher" << cipherId;
-                return EncryptionError;
+                return VYNException::EncryptionError;
             }
             if (out.write(buffer.constData(), count) != count) {
                 LOG_ERROR << "error writing file" << out.fileName() << out.errorString();
-                return WriteFailed;
+                return VYNException::WriteFailed;
             }
             position += quint64(count);
         }
@@ -370,12 +353,12 @@ int VYNCryptoThread::copyChunks(QFile &in, QFile &out, qint64 total, const char 
             last = percent;
         }
         if (canceled)
-            return Cancelled;
+            return VYNException::Cancelled;
         // Read to the end rather than stop at a short read: a file that grew is taken whole.
         if (count == 0)
             break;
     }
     if (last != 100)
         emit progress(100);
-    return Done;
+    return VYNException::NoError;
 }

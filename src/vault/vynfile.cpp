@@ -28,11 +28,11 @@ qint64 plainSizeOf(qint64 storedSize)
 int exceptionCode(int cipherResult)
 {
     switch (cipherResult) {
-    case 14:
-    case 15:
+    case FileCipherResult::WriteFailed:
+    case FileCipherResult::ReadFailed:
         return cipherResult;
     default:
-        return 18;
+        return VYNException::EncryptionError;
     }
 }
 
@@ -55,7 +55,7 @@ VYNFile::VYNFile(VYNItemContainer *parent, const QString &sourcePath)
 {
     name = sourcePath.mid(sourcePath.lastIndexOf(QLatin1Char('/')) + 1);
     if (!FileUtils::isValidFileName(name))
-        throw VYNException(3);
+        throw VYNException(VYNException::InvalidName);
     if (parent->findChild(name)) {
         LOG_ERROR << "Name already exists";
         name = parent->makeUniqueName(name);
@@ -162,11 +162,11 @@ void VYNFile::encrypt(const QString &sourcePath)
     const QUuid id = replacementId();
     const QString storage = storagePath(vault->getVaultDir_imp(), id);
     if (storage.isEmpty())
-        throw VYNException(exceptionCode(14));
+        throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
     FileUtils::mkpath(FileUtils::absolutePath(storage));
     // The cipher writes "<storage>.tmp" and renames it, so nothing appears there half written.
     const int result = encryptFile(sourcePath, storage, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
-    if (result != 0) {
+    if (result != FileCipherResult::Done) {
         LOG_ERROR << "encrypting" << sourcePath << "failed with" << result;
         throw VYNException(exceptionCode(result));
     }
@@ -185,15 +185,15 @@ void VYNFile::decrypt(const QString &targetPath)
     if (storage.isEmpty() || !QFileInfo::exists(storage))
         throw VYNException(QStringLiteral("Encrypted file doesn't exist."));
     VYNVault *vault = nullptr;
-    if (getVault(vault) != 0) {
+    if (getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed d";
         return;
     }
     // Written beside the target and renamed over it: an existing target stays until then.
     const int result = decryptFile(storage, targetPath, vault->getCipherId(), vault->getKey());
-    if (result != 0) {
+    if (result != FileCipherResult::Done) {
         LOG_ERROR << "decrypting to" << targetPath << "failed with" << result;
-        if (result == 14 && QFileInfo::exists(targetPath))
+        if (result == FileCipherResult::WriteFailed && QFileInfo::exists(targetPath))
             throw VYNException(tr("File [%1] is locked.\nPlease close the application which is locking that file and "
                                   "then try again.")
                                    .arg(targetPath));
@@ -207,7 +207,7 @@ void VYNFile::decrypt(const QString &targetPath)
 VYNVault *VYNFile::vaultAbove()
 {
     VYNVault *vault = nullptr;
-    if (getVault(vault) != 0) {
+    if (getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
         return nullptr;
     }
@@ -253,7 +253,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             return false;
         }
         openStorage(QIODevice::ReadOnly);
-        if (readFileHeader(&file, iv, nullptr, nullptr, cipherId, *key) != 0) {
+        if (readFileHeader(&file, iv, nullptr, nullptr, cipherId, *key) != ReadHeaderResult::Done) {
             LOG_ERROR << "Error during readFileHeader";
             file.close();
             forgetKey();
@@ -281,7 +281,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             forgetKey();
             return false;
         }
-        if (writeFileHeader(&file, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key) != 0) {
+        if (writeFileHeader(&file, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key) != WriteHeaderResult::Done) {
             LOG_ERROR << "error during writeFileHeader";
             file.close();
             forgetKey();
@@ -321,9 +321,9 @@ qint64 VYNFile::read(char *buffer, qint64 size)
 {
     // A detached file is an error, never an empty one.
     if (!vaultAbove())
-        return -1;
+        return IoFailed;
     if (!key)
-        return -1;
+        return IoFailed;
     const qint64 p = file.pos();
     const qint64 n = file.read(buffer, qMin(size, maxTransfer));
     if (n > 0) {
@@ -367,12 +367,12 @@ void VYNFile::takeStorageSize(qint64 storedSize)
 qint64 VYNFile::write(char *buffer, qint64 length)
 {
     if (!vaultAbove())
-        return -1;
+        return IoFailed;
     if (!key)
-        return -1;
+        return IoFailed;
     length = qMin(length, maxTransfer);
     if (position > storageSize && (!writeZerosUpTo(position) || !file.seek(position)))
-        return -1;
+        return IoFailed;
     encryptBuffer(buffer, int(length), quint64(position), iv, cipherId, *key);
     const qint64 n = file.write(buffer, length);
     if (n > 0) {
@@ -399,7 +399,7 @@ void VYNFile::release()
     // The folder holding the record must write its index too, not only the vault.
     parent->setSaveNeeded();
     VYNVault *vault = nullptr;
-    if (getVault(vault) == 0)
+    if (getVault(vault) == VYNItem::VaultFound)
         vault->setSaveNeeded();
 }
 

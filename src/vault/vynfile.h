@@ -57,6 +57,8 @@ public:
     // without touching the item, so nothing more goes into the file the move deletes.
     bool dropStaleStorage();
     bool seek(qint64 offset);
+    // What read and write answer for an error, as QIODevice does.
+    enum { IoFailed = -1 };
     qint64 read(char *buffer, qint64 size);
     // Encrypts the buffer in place.
     qint64 write(char *buffer, qint64 length);

@@ -507,7 +507,7 @@ bool isSameOrInside(const VYNItem *item, const VYNItem *ancestor)
 VYNVault *vaultOf(VYNItem *item)
 {
     VYNVault *vault = nullptr;
-    if (item->getVault(vault) != 0) {
+    if (item->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
         return nullptr;
     }

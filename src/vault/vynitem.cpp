@@ -29,7 +29,7 @@ VYNItemTryLocker::VYNItemTryLocker(VYNItem *item, bool write, int timeoutMs, boo
     , lock(item ? item->getLock() : nullptr)
 {
     if (!item)
-        throw VYNException(10);
+        throw VYNException(VYNException::InvalidPointer);
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -251,7 +251,7 @@ int VYNItem::serialize_imp(QDataStream &out, int format)
     out << qint32(type()) << parentPath << name << uuid << size << physicalSize << created << modified;
     if (format > 2)
         out << quint32(hash);
-    return 0;
+    return VYNException::NoError;
 }
 
 void VYNItem::deserialize(QDataStream &in, int format)
@@ -321,9 +321,9 @@ int VYNItem::getVault(VYNVault *&out)
     VYNItemContainer *container = vaultContainer();
     VYNVault *vault = container ? container->asVault() : nullptr;
     if (!vault)
-        return 1;
+        return NoVault;
     out = vault;
-    return 0;
+    return VaultFound;
 }
 
 QMutex *VYNItem::getVaultMutex() const

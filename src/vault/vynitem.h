@@ -121,7 +121,8 @@ public:
     QString getParentPath();
     VYNItemContainer *getParent() const { return parent; }
 
-    // 0 and the vault above (or this) item; 1 and out unchanged when there is none.
+    // Results of getVault: found with the vault above (or this) item, or none and out unchanged.
+    enum VaultResult : int { VaultFound = 0, NoVault = 1 };
     int getVault(VYNVault *&out);
     // The nearest container of type 3 from this item up, or null.
     VYNItemContainer *vaultContainer() const;

@@ -30,7 +30,7 @@ void removeStored(VYNItemContainer *holder, const QString &path)
     if (path.isEmpty())
         return;
     VYNVault *vault = nullptr;
-    if (holder->getVault(vault) != 0) {
+    if (holder->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "no vault for removed stored data, kept" << path;
         return;
     }
@@ -447,7 +447,7 @@ VYNVault *VYNItemContainer::addVault(const QString &name, const QString &vaultDi
     // The name comes from the unencrypted "version.dat" and is joined to folder paths.
     if (!isSafeName(name)) {
         LOG_ERROR << "invalid vault name" << name;
-        throw VYNException(3);
+        throw VYNException(VYNException::InvalidName);
     }
     QString unique = name;
     if (contains_imp(name)) {
@@ -469,7 +469,7 @@ VYNFolder *VYNItemContainer::addFolder_imp(const QString &name)
 {
     if (!isSafeName(name)) {
         LOG_ERROR << "invalid folder name" << name;
-        throw VYNException(3);
+        throw VYNException(VYNException::InvalidName);
     }
     const QString unique = contains_imp(name) ? makeUniqueName(name) : name;
     auto *folder = new VYNFolder(this, unique);
@@ -540,7 +540,7 @@ void VYNItemContainer::renameItem_imp(const QString &oldName, const QString &new
         return;
     if (!isSafeName(newName)) {
         LOG_ERROR << "invalid item name" << newName;
-        throw VYNException(3);
+        throw VYNException(VYNException::InvalidName);
     }
     if (contains_imp(newName)) {
         LOG_ERROR << "Name already exists";

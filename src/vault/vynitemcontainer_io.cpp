@@ -74,14 +74,14 @@ int VYNItemContainer::load_imp()
 {
     LOG_DEBUG << "loading folder" << getPath_imp();
     VYNVault *vault = nullptr;
-    if (getVault(vault) != 0) {
+    if (getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
-        return 1;
+        return VYNException::GeneralError;
     }
     const QString path = getIndexFilePhysicalName(this, false);
     QList<VYNItem *> items;
     const int read = readIndexFile(vault, path, items);
-    if (read != 0)
+    if (read != VYNException::NoError)
         return read;
 
     clear_imp(); // the old children no record matched
@@ -90,7 +90,7 @@ int VYNItemContainer::load_imp()
     indexTime = FileUtils::lastModified(path);
     vault->addIndexWatcher_imp(this, path);
     saveNeeded.store(false);
-    return 0;
+    return VYNException::NoError;
 }
 
 int VYNItemContainer::readIndexFile(VYNVault *vault, const QString &path, QList<VYNItem *> &items)
@@ -100,18 +100,18 @@ int VYNItemContainer::readIndexFile(VYNVault *vault, const QString &path, QList<
     int storedVersion = 0;
     QString headerName = QStringLiteral("/"); // not empty: the file header is read
     const int opened = file.open(QIODevice::ReadOnly, &cipherId, vault->getKey(), &storedVersion, &headerName);
-    if (opened != 0) {
+    if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not read index file. crypto read returned" << opened;
-        return opened == 4 ? 12 : 1;
+        return opened == VYNCryptoFile::WrongKey ? VYNException::WrongKey : VYNException::GeneralError;
     }
     VYNDataStream fileIn(&file);
     QByteArray plain;
     std::unique_ptr<QDataStream> holder;
     QDataStream *in = payloadStream(fileIn, vault->getFormatVersion() > 2, plain, holder);
     if (!in)
-        return 1;
+        return VYNException::GeneralError;
     readRecords(*in, storedVersion, items);
-    return 0;
+    return VYNException::NoError;
 }
 
 bool VYNItemContainer::collectStoredIds(VYNVault *vault, QList<QUuid> folders, QSet<QString> &ids)
@@ -128,7 +128,7 @@ bool VYNItemContainer::collectStoredIds(VYNVault *vault, QList<QUuid> folders, Q
         scratch.setUuid(folders.takeLast());
         QList<VYNItem *> items;
         try {
-            if (scratch.readIndexFile(vault, getIndexFilePhysicalName(&scratch, false), items) != 0)
+            if (scratch.readIndexFile(vault, getIndexFilePhysicalName(&scratch, false), items) != VYNException::NoError)
                 complete = false;
         } catch (const VYNException &) {
             complete = false;
@@ -210,7 +210,7 @@ int VYNItemContainer::save() const
     // locks this folder must not wait for a save that holds the lock and waits for the mutex.
     VYNVault *vault = nullptr;
     std::optional<QMutexLocker> saveLock;
-    if (self->getVault(vault) == 0)
+    if (self->getVault(vault) == VYNItem::VaultFound)
         saveLock.emplace(vault->getSaveMutex());
     VYNItemTryLocker locker(self, false);
     return self->save_imp();
@@ -219,12 +219,12 @@ int VYNItemContainer::save() const
 int VYNItemContainer::save_imp()
 {
     if (!(saveNeeded.load() && loaded.load())) {
-        int result = 0;
+        int result = VYNException::NoError;
         for (VYNItem *child : qAsConst(children)) {
             if (child->type() == TypeFolder) {
                 if (VYNItemContainer *folder = asContainer(child)) {
                     const int r = folder->save_imp();
-                    result = result ? result : r;
+                    result = result != VYNException::NoError ? result : r;
                 }
             }
         }
@@ -233,15 +233,15 @@ int VYNItemContainer::save_imp()
     }
     LOG_DEBUG << "saving folder " << name;
     VYNVault *vault = nullptr;
-    if (getVault(vault) != 0) {
+    if (getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
-        return 1;
+        return VYNException::GeneralError;
     }
     QMutexLocker saveLock(vault->getSaveMutex());
     const QString path = getIndexFilePhysicalName(this, true);
     if (path.isEmpty()) {
         LOG_ERROR << "could not write index list: the vault folder is unavailable";
-        return 1;
+        return VYNException::GeneralError;
     }
     FileUtils::mkpath(FileUtils::absolutePath(path));
     vault->removeIndexWatcher(path);
@@ -250,10 +250,10 @@ int VYNItemContainer::save_imp()
     const quint64 mark = vault->deletionMark();
     // Cleared first: a change while the records are written is saved by the next save.
     saveNeeded.store(false);
-    int childResult = 0;
-    if (writeIndexFile(vault, path, childResult) != 0) {
+    int childResult = VYNException::NoError;
+    if (writeIndexFile(vault, path, childResult) != VYNException::NoError) {
         saveNeeded.store(true);
-        return 1;
+        return VYNException::GeneralError;
     }
     // Format 1 keeps every record in "index.dat": only the vault's own save frees anything.
     if (vault->getWriteFormatVersion() >= 2)
@@ -273,16 +273,16 @@ int VYNItemContainer::writeIndexFile(VYNVault *vault, const QString &path, int &
     VYNCryptoFile file(tmpPath);
     const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(),
         vault->getKey(), format, getInternalPath_imp() + QLatin1Char('/'));
-    if (opened != 0) {
+    if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();
-        return 1;
+        return VYNException::GeneralError;
     }
     QByteArray records;
     {
         VYNDataStream out(&records, QIODevice::WriteOnly);
         for (VYNItem *child : qAsConst(children)) {
             const int r = child->serialize_imp(out, format);
-            childResult = childResult ? childResult : r;
+            childResult = childResult != VYNException::NoError ? childResult : r;
         }
     }
     bool written = false;
@@ -298,14 +298,14 @@ int VYNItemContainer::writeIndexFile(VYNVault *vault, const QString &path, int &
     if (!written || file.error() != QFileDevice::NoError) {
         LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
         QFile::remove(tmpPath);
-        return 1;
+        return VYNException::GeneralError;
     }
     if (!FileUtils::moveReplace(tmpPath, path)) {
         LOG_ERROR << "rename" << tmpPath << "to" << path << "failed";
         QFile::remove(tmpPath);
-        return 1;
+        return VYNException::GeneralError;
     }
-    return 0;
+    return VYNException::NoError;
 }
 
 void VYNItemContainer::setLoaded(bool value)
@@ -324,20 +324,20 @@ int VYNItemContainer::moveIndexToCurrentFormat(VYNItemContainer *container, QStr
     const QString oldPath = getIndexFilePhysicalName(container, false);
     container->setSaveNeeded();
     const int result = container->save_imp();
-    if (result != 0)
+    if (result != VYNException::NoError)
         return result; // the old index stays where it is
     const QString newPath = getIndexFilePhysicalName(container, true);
     if (oldPath == newPath)
-        return 0;
+        return VYNException::NoError;
     if (oldFiles) {
         oldFiles->append(oldPath);
-        return 0;
+        return VYNException::NoError;
     }
     VYNVault *vault = nullptr;
-    if (container->getVault(vault) == 0)
+    if (container->getVault(vault) == VYNItem::VaultFound)
         vault->removeIndexWatcher_imp(oldPath);
     FileUtils::removeDelayed(oldPath, false);
-    return 0;
+    return VYNException::NoError;
 }
 
 // ---- records --------------------------------------------------------------------------------
@@ -359,7 +359,7 @@ int VYNItemContainer::serialize_imp(QDataStream &out, int format)
         return save_imp();
     for (VYNItem *child : qAsConst(children))
         child->serialize_imp(out, format);
-    return 0;
+    return VYNException::NoError;
 }
 
 void VYNItemContainer::deserialize(QDataStream &, int format)

@@ -53,7 +53,7 @@ VYNVault::VYNVault(VYNItemContainer *parent, const QString &name, const QString 
     vaultMutex = new QMutex(QMutex::Recursive);
     saveNeeded.store(false);
     int fsType = 0;
-    if (FileUtils::getFileSystemType(vaultDir, fsType) != 0)
+    if (FileUtils::getFileSystemType(vaultDir, fsType) != FileUtils::Done)
         LOG_ERROR << "GetFileSystemType failed";
     fileSystemType = fsType;
 
@@ -240,7 +240,7 @@ int VYNVault::createStorageDirs()
     for (int i = 0; i < 256; ++i)
         FileUtils::mkpath(dir + QLatin1Char('/') + QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')));
     Utils::platformPathHook(dir);
-    return 0;
+    return VYNException::NoError;
 }
 
 bool VYNVault::isMounted() const
@@ -407,12 +407,12 @@ bool VYNVault::removeItemByPath_imp(const QString &path)
 VYNItem *VYNVault::createFileAt(const QString &parentPath, const QString &fileName)
 {
     if (!FileUtils::isValidFileName(fileName))
-        throw VYNException(3);
+        throw VYNException(VYNException::InvalidName);
     auto *parentContainer = qobject_cast<VYNItemContainer *>(findItem(parentPath));
     if (!parentContainer || (parentContainer->type() != TypeFolder && parentContainer->type() != TypeVault))
-        throw VYNException(9);
+        throw VYNException(VYNException::NoDestination);
     if (parentContainer->findChild(fileName))
-        throw VYNException(4);
+        throw VYNException(VYNException::FileExists);
     if (!canAddFiles())
         return nullptr;
     VYNFile *file = parentContainer->addFile(fileName);

@@ -122,7 +122,7 @@ void VYNVault::autosave()
 {
     bool saved = false;
     try {
-        saved = save() == 0;
+        saved = save() == VYNException::NoError;
     } catch (const VYNException &e) {
         LOG_ERROR << "autosave failed:" << e.what();
     } catch (const std::exception &e) {

@@ -52,24 +52,24 @@ int VYNVault::load_imp()
     const QString indexPath = getIndexFileName();
     if (indexPath.isEmpty()) {
         LOG_ERROR << "could not load vault, the vault folder is unavailable";
-        return 1;
+        return VYNException::GeneralError;
     }
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
     QString noHeader;
     const int opened = file.open(QIODevice::ReadOnly, &fileCipher, key, &storedVersion, &noHeader);
-    if (opened == 4) {
+    if (opened == VYNCryptoFile::WrongKey) {
         LOG_ERROR << "could not load vault, invalid password";
-        return 12;
+        return VYNException::WrongKey;
     }
-    if (opened != 0) {
+    if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not read index file. crypto read returned" << opened;
-        return 1;
+        return VYNException::GeneralError;
     }
     const int read = readIndex(file, storedVersion);
     file.close();
-    if (read != 0)
+    if (read != VYNException::NoError)
         return read;
     cipherId = fileCipher;
     saveNeeded.store(false);
@@ -81,14 +81,14 @@ int VYNVault::load_imp()
 
     int fsType = 0;
     const int fsResult = FileUtils::getFileSystemType(vaultDir, fsType);
-    if (fsResult != 0) {
+    if (fsResult != FileUtils::Done) {
         LOG_ERROR << "getFileSystemType failed with return code" << fsResult;
-        return 1;
+        return VYNException::GeneralError;
     }
     fileSystemType = fsType;
     leftoverStop.store(0);
     leftoverTask = startPoolTask("leftover check", [this, loadStart] { checkLeftovers(loadStart); });
-    return 0;
+    return VYNException::NoError;
 }
 
 namespace {
@@ -179,7 +179,7 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
     // readable whichever version file survived.
     QDataStream *in = payloadStream(fileIn, storedVersion >= 3, plain, holder);
     if (!in)
-        return 1;
+        return VYNException::GeneralError;
     VaultType storedType = VaultTypeUndefined;
     QString storedName;
     QDateTime storedCreated;
@@ -189,7 +189,7 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
     StoredData::readDate(*in, storedModified);
     if (in->status() != QDataStream::Ok) {
         LOG_ERROR << "could not read index file. crypto read returned" << "a cut header";
-        return 1;
+        return VYNException::GeneralError;
     }
 
     if (storedVersion >= 2) {
@@ -214,7 +214,7 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
         setName_imp(storedName);
     setCreated(storedCreated);
     setModified(storedModified);
-    return 0;
+    return VYNException::NoError;
 }
 
 int VYNVault::save() const
@@ -232,7 +232,7 @@ int VYNVault::saveIndex()
     const QString indexPath = getIndexFileName();
     if (indexPath.isEmpty()) {
         LOG_ERROR << "could not write index list: the vault folder is unavailable";
-        return 1;
+        return VYNException::GeneralError;
     }
     removeIndexWatcher_imp(indexPath);
     // Taken before the flag is cleared: whatever was queued by then is absent from this save.
@@ -245,7 +245,7 @@ int VYNVault::saveIndex()
     VYNCryptoFile file(tmpPath);
     const int opened =
         file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
-    if (opened != 0) {
+    if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();
         saveNeeded.store(true);
         return opened;
@@ -253,7 +253,7 @@ int VYNVault::saveIndex()
     const int pad = int(file.pos() % 16);
 
     QByteArray buffer;
-    int childResult = 0;
+    int childResult = VYNException::NoError;
     {
         VYNDataStream out(&buffer, QIODevice::WriteOnly);
         if (format < 3)
@@ -261,7 +261,7 @@ int VYNVault::saveIndex()
         out << vaultType << name << created << modified;
         for (VYNItem *child : qAsConst(children)) {
             const int r = child->serialize_imp(out, format);
-            childResult = childResult ? childResult : r;
+            childResult = childResult != VYNException::NoError ? childResult : r;
         }
     }
     if (format >= 3) {
@@ -283,23 +283,23 @@ int VYNVault::saveIndex()
         LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
         QFile::remove(tmpPath);
         saveNeeded.store(true);
-        return 1;
+        return VYNException::GeneralError;
     }
     if (!FileUtils::moveReplace(tmpPath, indexPath)) {
         LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
         QFile::remove(tmpPath);
         saveNeeded.store(true);
-        return 1;
+        return VYNException::GeneralError;
     }
     addIndexWatcher_imp(this, indexPath);
     saveRunning = false;
-    if (childResult != 0) {
+    if (childResult != VYNException::NoError) {
         // A folder index could not be written: it still needs saving, and so does the vault.
         saveNeeded.store(true);
         return childResult;
     }
     storedDataReleased(nullptr, mark);
-    return 0;
+    return VYNException::NoError;
 }
 
 int VYNVault::saveIfNeeded()
@@ -355,18 +355,18 @@ int VYNVault::upgradeVault()
 
     // Every folder index first, at its new place; the old files stay until everything is written.
     QStringList oldFiles;
-    int result = 0;
+    int result = VYNException::NoError;
     forEachContainer([this, &oldFiles, &result](VYNItemContainer *container) {
-        if (container != this && result == 0)
+        if (container != this && result == VYNException::NoError)
             result = moveIndexToCurrentFormat(container, &oldFiles);
     });
-    if (result == 0) {
+    if (result == VYNException::NoError) {
         formatVersion = CurrentFormatVersion;
         result = save();
-        if (result == 0 && saveVaultVersion())
-            result = 1;
+        if (result == VYNException::NoError && saveVaultVersion())
+            result = VYNException::GeneralError;
     }
-    if (result != 0) {
+    if (result != VYNException::NoError) {
         LOG_ERROR << "vault upgrade failed" << result;
         formatVersion = previous;
         targetFormatVersion = previous;
@@ -379,7 +379,7 @@ int VYNVault::upgradeVault()
     }
     if (isLoaded())
         watchPath(indexDirOf(vaultDir), true);
-    return 0;
+    return VYNException::NoError;
 }
 
 void VYNVault::unload()
@@ -415,11 +415,11 @@ void VYNVault::setLoaded(bool value)
     if (value) {
         indexWatchActive.store(true);
         const int mount = VaultServices::mountType();
-        if (mount != 0) {
+        if (mount != VaultServices::MountNone) {
             LOG_DEBUG << "starting fuse";
             fuseWorker = new FuseWorker;
-            if (mount == 1) {
-                if (fuseWorker->mountDir(this) != 0)
+            if (mount == VaultServices::MountWorkerAndMount) {
+                if (fuseWorker->mountDir(this) != FuseWorker::Done)
                     LOG_ERROR << "fuse failed to start";
                 else
                     LOG_DEBUG << "fuse started succesful";
@@ -431,7 +431,7 @@ void VYNVault::setLoaded(bool value)
     LOG_DEBUG << "stopping fuse";
     if (FuseWorker *worker = fuseWorker) {
         fuseWorker = nullptr;
-        if (worker->unmount() == 0)
+        if (worker->unmount() == FuseWorker::Done)
             LOG_DEBUG << "fuse unmount succesful";
         if (worker->wait(fuseStopWaitMs)) {
             delete worker;

@@ -105,7 +105,7 @@ void VYNFileWatcher::wipeCopy(const QString &path)
 QString VYNFileWatcher::prepareCopyPath(VYNItem *item)
 {
     VYNVault *vault = nullptr;
-    if (!item || tempFolder.isEmpty() || item->getVault(vault) != 0) {
+    if (!item || tempFolder.isEmpty() || item->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "no vault for the copy";
         return QString();
     }
@@ -149,7 +149,7 @@ void VYNFileWatcher::on_fileChanged(const QString &path)
     QPointer<VYNItem> item = listed.value();
     VYNFile *file = qobject_cast<VYNFile *>(item.data());
     VYNVault *vault = nullptr;
-    if (!file || file->getVault(vault) != 0 || !vault->isLoaded()) {
+    if (!file || file->getVault(vault) != VYNItem::VaultFound || !vault->isLoaded()) {
         LOG_ERROR << "the vault file of this copy is gone" << path;
         fsWatcher->removePath(path);
         report(tr("The file %1 is no longer in an open vault; the change was not saved.").arg(path));
@@ -164,7 +164,7 @@ void VYNFileWatcher::on_fileChanged(const QString &path)
     file->setModified(modified);
     try {
         file->encrypt(path);
-        if (file->getVault(vault) == 0) {
+        if (file->getVault(vault) == VYNItem::VaultFound) {
             const int result = vault->save();
             if (result != 0) {
                 LOG_ERROR << "vault save failed" << result;

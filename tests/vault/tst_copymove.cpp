@@ -81,7 +81,7 @@ private:
 void TestCopyMove::initTestCase()
 {
     QVERIFY(tmp.isValid());
-    VaultServices::setMountType(0);
+    VaultServices::setMountType(VaultServices::MountNone);
     QVERIFY(FileUtils::setTempPath(tmp.filePath(QStringLiteral("temp"))));
 }
 

@@ -180,7 +180,7 @@ bool TestFuseCrash::runWork(const QString &phase, const QString &mode, int killA
 
 void TestFuseCrash::checkVault(bool afterWork)
 {
-    VaultServices::setMountType(0);
+    VaultServices::setMountType(VaultServices::MountNone);
     VaultSetup setup(dir, key, name);
     VYNVault *vault = setup.open(key);
     QVERIFY(vault);

@@ -108,7 +108,7 @@ void TestVaultAutosave::initTestCase()
 void TestVaultAutosave::init()
 {
     VaultServices::reset();
-    VaultServices::setMountType(0);
+    VaultServices::setMountType(VaultServices::MountNone);
     // Autosave out of the way unless a test asks for it.
     VYNVault::setTiming(shortTiming(60000));
 }

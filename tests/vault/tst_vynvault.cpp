@@ -136,7 +136,7 @@ void TestVYNVault::initTestCase()
 void TestVYNVault::init()
 {
     VaultServices::reset();
-    VaultServices::setMountType(0);
+    VaultServices::setMountType(VaultServices::MountNone);
 }
 
 void TestVYNVault::cleanup()

@@ -43,7 +43,7 @@ private:
 void TestVaultSyncStatus::initTestCase()
 {
     QVERIFY(tmp.isValid());
-    VaultServices::setMountType(0);
+    VaultServices::setMountType(VaultServices::MountNone);
 }
 
 void TestVaultSyncStatus::nothingToDoIsOneLine()

@@ -56,7 +56,7 @@ private:
 void TestVynFileWatcher::initTestCase()
 {
     QVERIFY(tmp.isValid());
-    VaultServices::setMountType(0);
+    VaultServices::setMountType(VaultServices::MountNone);
 }
 
 void TestVynFileWatcher::init()
