@@ -154,9 +154,9 @@ void BM_OpensslEnc(benchmark::State &state)
 {
     makeBigFile();
     const QStringList args = { QStringLiteral("enc"), QStringLiteral("-aes-128-ctr"), QStringLiteral("-K"),
-                               QStringLiteral("000102030405060708090a0b0c0d0e0f"), QStringLiteral("-iv"),
-                               QStringLiteral("0102030405060708090a0b0c0d0e0f00"), QStringLiteral("-in"),
-                               workFile("big.plain"), QStringLiteral("-out"), workFile("big.openssl") };
+        QStringLiteral("000102030405060708090a0b0c0d0e0f"), QStringLiteral("-iv"),
+        QStringLiteral("0102030405060708090a0b0c0d0e0f00"), QStringLiteral("-in"), workFile("big.plain"),
+        QStringLiteral("-out"), workFile("big.openssl") };
     for (auto _ : state) {
         if (QProcess::execute(QStringLiteral("openssl"), args) != 0)
             state.SkipWithError("openssl enc failed");
@@ -171,8 +171,8 @@ BENCHMARK(BM_CryptoFileRead)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncryptFile)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpensslEnc)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void printRow(const CollectingReporter &r, const char *label, const QString &name, const QString &raw,
-              const char *target)
+void printRow(
+    const CollectingReporter &r, const char *label, const QString &name, const QString &raw, const char *target)
 {
     const double mine = r.speed.value(name);
     const double base = r.speed.value(raw);
@@ -203,21 +203,25 @@ int main(int argc, char **argv)
     const QString raw1m = QStringLiteral("BM_RawCtr/1048576");
     const QString raw16m = QStringLiteral("BM_RawCtr/16777216");
     std::printf("\n%-44s %10s %10s %8s  %s\n", "measured", "MB/s", "raw MB/s", "ratio", "target");
-    printRow(reporter, "encryptBuffer id 1, 64 KiB, unaligned", QStringLiteral("BM_EncryptBuffer/1/65536"), raw64, ">= 0.8");
-    printRow(reporter, "encryptBuffer id 1, 1 MiB, unaligned", QStringLiteral("BM_EncryptBuffer/1/1048576"), raw1m, ">= 0.8");
-    printRow(reporter, "encryptBuffer id 3, 64 KiB, unaligned", QStringLiteral("BM_EncryptBuffer/3/65536"), raw64, ">= 0.4");
-    printRow(reporter, "encryptBuffer id 3, 1 MiB, unaligned", QStringLiteral("BM_EncryptBuffer/3/1048576"), raw1m, ">= 0.4");
+    printRow(
+        reporter, "encryptBuffer id 1, 64 KiB, unaligned", QStringLiteral("BM_EncryptBuffer/1/65536"), raw64, ">= 0.8");
+    printRow(reporter, "encryptBuffer id 1, 1 MiB, unaligned", QStringLiteral("BM_EncryptBuffer/1/1048576"), raw1m,
+        ">= 0.8");
+    printRow(
+        reporter, "encryptBuffer id 3, 64 KiB, unaligned", QStringLiteral("BM_EncryptBuffer/3/65536"), raw64, ">= 0.4");
+    printRow(reporter, "encryptBuffer id 3, 1 MiB, unaligned", QStringLiteral("BM_EncryptBuffer/3/1048576"), raw1m,
+        ">= 0.4");
     printRow(reporter, "VYNCryptoFile write 16 MiB, id 1", QStringLiteral("BM_CryptoFileWrite/1"), raw16m, "");
     printRow(reporter, "VYNCryptoFile write 16 MiB, id 3", QStringLiteral("BM_CryptoFileWrite/3"), raw16m, "");
     printRow(reporter, "VYNCryptoFile read 16 MiB, id 1", QStringLiteral("BM_CryptoFileRead/1"), raw16m, "");
     printRow(reporter, "VYNCryptoFile read 16 MiB, id 3", QStringLiteral("BM_CryptoFileRead/3"), raw16m, "");
     printRow(reporter, "encryptFile 256 MiB (vs raw CTR in memory)",
-             QStringLiteral("BM_EncryptFile/iterations:3/real_time"), raw16m, "");
+        QStringLiteral("BM_EncryptFile/iterations:3/real_time"), raw16m, "");
     // Time ratio: encryptFile's time over openssl enc's on the same file.
     const double mine = reporter.speed.value(QStringLiteral("BM_EncryptFile/iterations:3/real_time"));
     const double cli = reporter.speed.value(QStringLiteral("BM_OpensslEnc/iterations:3/real_time"));
     if (mine > 0 && cli > 0)
         std::printf("%-44s %10.0f %10.0f %8.2f  %s\n", "encryptFile 256 MiB time / openssl enc time", mine / 1e6,
-                    cli / 1e6, cli / mine, "<= 1.5");
+            cli / 1e6, cli / mine, "<= 1.5");
     return 0;
 }

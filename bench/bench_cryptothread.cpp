@@ -25,7 +25,8 @@ namespace {
 const qint64 fileSize = qint64(256) << 20;
 const int chunk = 64 << 10;
 
-struct Fixture {
+struct Fixture
+{
     // Beside the build, not in /tmp: the files belong on the disk being measured.
     QTemporaryDir dir { QDir::currentPath() + QStringLiteral("/kw-bench-XXXXXX") };
     QString source;
@@ -82,8 +83,8 @@ void BM_DecryptFile(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        if (decryptFile(f.path("plain-cipher.enc"), f.path("plain-cipher.out"), f.vault->getCipherId(),
-                f.vault->getKey())
+        if (decryptFile(
+                f.path("plain-cipher.enc"), f.path("plain-cipher.out"), f.vault->getCipherId(), f.vault->getKey())
             != 0)
             state.SkipWithError("decryptFile failed");
     }

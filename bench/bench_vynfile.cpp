@@ -23,7 +23,8 @@ const qint64 fileSize = qint64(256) << 20;
 const int chunk = 64 << 10;
 const char benchIv[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
 
-struct Fixture {
+struct Fixture
+{
     // Beside the build, not in /tmp: the file belongs on the disk being measured.
     QTemporaryDir dir { QDir::currentPath() + QStringLiteral("/kw-bench-XXXXXX") };
     VYNVault *vault = nullptr;

@@ -117,7 +117,8 @@ bool writeCryptoFile(
     const QString &path, const QByteArray &payload, int callerSize, const QString &headerName, int cipherId)
 {
     VYNCryptoFile file(path);
-    if (file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key(), callerSize, headerName) != VYNCryptoFile::Done)
+    if (file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key(), callerSize, headerName)
+        != VYNCryptoFile::Done)
         return false;
     const bool written = file.write(payload) == payload.size();
     file.close();

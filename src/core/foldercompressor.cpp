@@ -200,8 +200,9 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
         LOG_ERROR << "cannot create destinationfolder" << staging;
     ok = ok && unpackRecords(staging);
     file.close();
-    if (ok && !(removeTree(destination) && ::rename(QFile::encodeName(staging).constData(),
-                                                    QFile::encodeName(destination).constData()) == 0)) {
+    if (ok
+        && !(removeTree(destination)
+            && ::rename(QFile::encodeName(staging).constData(), QFile::encodeName(destination).constData()) == 0)) {
         const int err = errno;
         LOG_ERROR << "cannot create destinationfolder" << destination << std::strerror(err);
         ok = false;

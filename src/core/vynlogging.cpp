@@ -15,7 +15,8 @@
 
 namespace {
 
-struct LogState {
+struct LogState
+{
     // Guards the fields below and keeps each line whole on both outputs.
     QMutex mutex;
     QString fileName;
@@ -38,7 +39,8 @@ const char kLetters[] = { 'T', 'D', 'I', 'W', 'E', 'F' };
 // A message's device must outlive the QDebug that writes into it, and a message may be composed
 // while another one on the same thread is still open (a logging call inside an argument). So each
 // thread keeps its devices and frees those whose text has arrived; the rest go with the thread.
-struct DevicePool {
+struct DevicePool
+{
     std::vector<LogDevice *> devices;
     ~DevicePool()
     {
@@ -179,8 +181,7 @@ void LogPlatformInfo()
     if (uname(&info) != 0) {
         logStream(Error, "vynlogging", __LINE__, fn) << "unable to detect os type and version";
     } else {
-        logStream(Info, "vynlogging", __LINE__, fn)
-            << info.sysname << info.release << info.machine << info.version;
+        logStream(Info, "vynlogging", __LINE__, fn) << info.sysname << info.release << info.machine << info.version;
     }
     logStream(Info, "vynlogging", __LINE__, fn) << "Application name:" << QCoreApplication::applicationName();
     logStream(Info, "vynlogging", __LINE__, fn) << "Organisation :" << QCoreApplication::organizationName();

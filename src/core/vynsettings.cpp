@@ -151,7 +151,8 @@ int VYNSettings::read()
         VYNDataStream stream(&file);
         stream >> loaded;
         if (stream.status() != QDataStream::Ok) {
-            LOG_ERROR << "error reading settings" << "truncated or damaged file" << path;
+            LOG_ERROR << "error reading settings"
+                      << "truncated or damaged file" << path;
             return Failed;
         }
         // Read values are written again at the next save: each must be writable.
@@ -198,7 +199,8 @@ int VYNSettings::writeMap(const QMap<QString, QVariant> &map)
         path = fileName;
     }
     if (path.isEmpty()) {
-        LOG_ERROR << "error writing settings" << "no file name set";
+        LOG_ERROR << "error writing settings"
+                  << "no file name set";
         return Failed;
     }
     const QString tmp = path + QStringLiteral(".tmp");

@@ -9,7 +9,8 @@
 // at its absolute offsets) and back. The target is written as "<target>.tmp" and renamed over
 // the target only when everything was written; on failure nothing is left behind.
 // Both throw VYNException (GeneralError) when a file cannot be opened.
-struct FileCipherResult {
+struct FileCipherResult
+{
     enum : int {
         Done = 0,
         NoRandom = 2, // encryptFile: no random IV

@@ -49,7 +49,7 @@ quint64 counterLow(const unsigned char *counter)
 // Blocks go in groups of 256 aligned block numbers: within a group only the last byte of the
 // block number changes, so each input block is a copied template with one byte set.
 void mixSlice(const AesContext &aes, const unsigned char *counter, int skip, unsigned char *data, size_t length,
-              const unsigned char *w)
+    const unsigned char *w)
 {
     enum { Group = 256 };
     unsigned char blocks[Group * AesContext::BlockSize];
@@ -129,7 +129,8 @@ int decodeHeaderFields(QByteArray &header, int cipherId, const VYNKey &key, QDat
         LOG_ERROR << "invalid name length during readFileHeader" << length;
         return ReadHeaderFileResult::Damaged;
     }
-    if (encryptBuffer(h + 10, 4, 10, h, cipherId, key) != CryptoResult::Done || encryptBuffer(h + 16, length, 16, h, cipherId, key) != CryptoResult::Done)
+    if (encryptBuffer(h + 10, 4, 10, h, cipherId, key) != CryptoResult::Done
+        || encryptBuffer(h + 16, length, 16, h, cipherId, key) != CryptoResult::Done)
         return ReadHeaderFileResult::Damaged;
     if (time)
         *time = QDateTime::fromSecsSinceEpoch(qFromLittleEndian<quint32>(h + 10));
@@ -346,8 +347,8 @@ QByteArray deriveKeyLegacy(const QString &password, int length)
         QByteArray next = QCryptographicHash::hash(h, QCryptographicHash::Md5);
         cleanse(h);
         h = next;
-        xorBytes(reinterpret_cast<unsigned char *>(chain.data()), reinterpret_cast<const unsigned char *>(h.constData()),
-                 16);
+        xorBytes(reinterpret_cast<unsigned char *>(chain.data()),
+            reinterpret_cast<const unsigned char *>(h.constData()), 16);
     }
     QByteArray t(passwordSalt, passwordSaltLength);
     t.resize(passwordSaltLength + 4);
@@ -356,8 +357,8 @@ QByteArray deriveKeyLegacy(const QString &password, int length)
     for (quint32 block = 1; out.size() < length; ++block) {
         qToBigEndian<quint32>(block, t.data() + passwordSaltLength);
         QByteArray u = QCryptographicHash::hash(t, QCryptographicHash::Md5);
-        xorBytes(reinterpret_cast<unsigned char *>(u.data()), reinterpret_cast<const unsigned char *>(chain.constData()),
-                 16);
+        xorBytes(reinterpret_cast<unsigned char *>(u.data()),
+            reinterpret_cast<const unsigned char *>(chain.constData()), 16);
         out.append(u);
         cleanse(u);
     }
@@ -374,9 +375,8 @@ QByteArray pbkdf2_sha256(const QString &password, int length)
     QByteArray utf8 = password.toUtf8();
     QByteArray out(qMax(length, 0), 0);
     const int ok = PKCS5_PBKDF2_HMAC(utf8.constData(), int(qstrlen(utf8.constData())),
-                                     reinterpret_cast<const unsigned char *>(passwordSalt), passwordSaltLength,
-                                     pbkdf2Iterations, EVP_sha256(), length,
-                                     reinterpret_cast<unsigned char *>(out.data()));
+        reinterpret_cast<const unsigned char *>(passwordSalt), passwordSaltLength, pbkdf2Iterations, EVP_sha256(),
+        length, reinterpret_cast<unsigned char *>(out.data()));
     cleanse(utf8);
     if (ok != 1)
         cryptoFatal("Error during PBKDF2, aborting!");
@@ -395,7 +395,8 @@ int ctrTransform(unsigned char *counter, int position, char *data, qint64 length
         const AesContext &aes = key.schedule();
         aes.ctrXor(counter, position, bytes, size_t(length));
         if (slices > 1) {
-            const unsigned char *w = reinterpret_cast<const unsigned char *>(key.bytes().constData()) + 16 * (slices - 1);
+            const unsigned char *w
+                = reinterpret_cast<const unsigned char *>(key.bytes().constData()) + 16 * (slices - 1);
             mixSlice(aes, counter, position, bytes, size_t(length), w);
         }
     }
@@ -425,8 +426,8 @@ int decryptBuffer(char *data, int length, quint64 offset, const char *iv, int ci
 
 // ---- file header
 
-int writeFileHeader(QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId,
-                    const VYNKey &key)
+int writeFileHeader(
+    QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key)
 {
     if (cipherId != CipherNone && !isKnownCipherId(cipherId)) {
         LOG_ERROR << "invalid cipher during writeFileHeader" << cipherId;

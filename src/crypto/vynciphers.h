@@ -67,7 +67,8 @@ public:
     int decrypt(VYNKey wrappingKey);
 
 private:
-    struct Empty {
+    struct Empty
+    {
     };
     explicit VYNKey(Empty) { }
     void replaceBytes(const QByteArray &bytes);
@@ -102,23 +103,28 @@ enum { FileHeaderSize = 512, FileHeaderNameRoom = 496 };
 // logged and compared by callers: the values never change.
 
 // VYNKey::encrypt and decrypt, encryptBuffer, decryptBuffer, readHeaderIV, generateIV.
-struct CryptoResult {
+struct CryptoResult
+{
     enum : int { Done = 0, Failed = 1 };
 };
 // writeFileHeader.
-struct WriteHeaderResult {
+struct WriteHeaderResult
+{
     enum : int { Done = 0, NotWritten = VYNException::WriteFailed };
 };
 // readFileHeader of an open device: Damaged also for a short file.
-struct ReadHeaderResult {
+struct ReadHeaderResult
+{
     enum : int { Done = 0, Damaged = 1, OtherCipher = 2, UnknownVersion = 3 };
 };
 // readFileHeader of a path: Damaged also for a short file, Unknown an unknown version or cipher id.
-struct ReadHeaderFileResult {
+struct ReadHeaderFileResult
+{
     enum : int { Done = 0, Damaged = 1, Unknown = 2, NotOpened = 3 };
 };
 // updateFileHeader.
-struct UpdateHeaderResult {
+struct UpdateHeaderResult
+{
     enum : int {
         Done = 0,
         TooShort = 1,
@@ -130,12 +136,13 @@ struct UpdateHeaderResult {
 };
 // encryptString and decryptString: Failed an unknown cipher id or short key, or a text too short
 // to be ours; NotOurs a text not encrypted under this key.
-struct StringResult {
+struct StringResult
+{
     enum : int { Done = 0, Failed = 1, NotOurs = 2 };
 };
 
-int writeFileHeader(QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId,
-                    const VYNKey &key);
+int writeFileHeader(
+    QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key);
 int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
 int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cipherId, const VYNKey &key);
 // Replaces the in-vault name of a stored file's header in place and syncs the file. The key

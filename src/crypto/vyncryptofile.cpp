@@ -60,8 +60,8 @@ int VYNCryptoFile::openByValue(QIODevice::OpenMode mode, int cipherId, const VYN
     return open(mode, &cipherId, key, &callerSize, &name);
 }
 
-int VYNCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize,
-                                const QString &name)
+int VYNCryptoFile::openForWrite(
+    QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize, const QString &name)
 {
     // An unknown id has no key length: the payload would go out unencrypted.
     if (!isKnownCipherId(cipherId) || !key.isValid()) {
@@ -75,7 +75,8 @@ int VYNCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VY
     if (!QFile::open(mode | QIODevice::Unbuffered))
         return NotOpened;
     if (!name.isEmpty()
-        && writeFileHeader(this, reinterpret_cast<const char *>(iv), QDateTime(), name, cipherId, key) != WriteHeaderResult::Done) {
+        && writeFileHeader(this, reinterpret_cast<const char *>(iv), QDateTime(), name, cipherId, key)
+            != WriteHeaderResult::Done) {
         LOG_ERROR << "error during writeFileHeader";
         return failOpen(WrongKey);
     }
@@ -98,8 +99,8 @@ int VYNCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VY
     return Done;
 }
 
-int VYNCryptoFile::openForRead(QIODevice::OpenMode mode, int *cipherId, const VYNKey &key, int *callerSize,
-                               QString *name)
+int VYNCryptoFile::openForRead(
+    QIODevice::OpenMode mode, int *cipherId, const VYNKey &key, int *callerSize, QString *name)
 {
     if (!QFile::open(mode | QIODevice::Unbuffered))
         return NotOpened;

@@ -33,12 +33,13 @@ FuseOperations *ops()
 }
 
 // No exception leaves a C callback.
-template <typename Body> int forward(Body body)
+template<typename Body> int forward(Body body)
 {
     FuseOperations *o = ops();
     if (!o->enter())
         return -ENOENT; // unmounted: the vault may be gone
-    struct Leave {
+    struct Leave
+    {
         FuseOperations *o;
         ~Leave() { o->leave(); }
     } leave { o };
@@ -216,7 +217,7 @@ void detachMount(const QString &path)
         return;
     }
     QProcess process;
-    process.start(QStringLiteral("fusermount"), {QStringLiteral("-uz"), path});
+    process.start(QStringLiteral("fusermount"), { QStringLiteral("-uz"), path });
     if (!process.waitForFinished(5000) || process.exitCode() != 0)
         LOG_WARNING << "fusermount -uz failed for" << path;
 }
@@ -273,7 +274,7 @@ void FuseWorker::run()
 {
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
-    const char *argv[] = {"keepwell", point.constData(), "-s", "-o", "big_writes,max_write=131072,max_read=131072"};
+    const char *argv[] = { "keepwell", point.constData(), "-s", "-o", "big_writes,max_write=131072,max_read=131072" };
     fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));
     char *parsedPoint = nullptr;
     int multithreaded = 0;

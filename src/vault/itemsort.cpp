@@ -16,7 +16,8 @@ int compareNumbers(qint64 a, qint64 b)
 }
 
 // What one child is compared by, worked out once per sort.
-struct SortKey {
+struct SortKey
+{
     VYNItem *item = nullptr;
     int type = 0;
     QString upperName;

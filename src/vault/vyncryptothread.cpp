@@ -21,7 +21,6 @@ namespace {
 const qint64 chunkSize = 65536;
 const int progressIntervalMs = 100;
 
-
 QString tempName(const QString &target)
 {
     return target + QStringLiteral(".tmp");

@@ -98,9 +98,7 @@ bool VYNFile::canAddFiles() const
     return false;
 }
 
-void VYNFile::deserialize(QDataStream &, int)
-{
-}
+void VYNFile::deserialize(QDataStream &, int) { }
 
 QString VYNFile::getFullPhysicalFileName_imp() const
 {
@@ -281,7 +279,8 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             forgetKey();
             return false;
         }
-        if (writeFileHeader(&file, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key) != WriteHeaderResult::Done) {
+        if (writeFileHeader(&file, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key)
+            != WriteHeaderResult::Done) {
             LOG_ERROR << "error during writeFileHeader";
             file.close();
             forgetKey();

@@ -480,7 +480,8 @@ int VYNFileSystem::getVaultInfo(const QString &versionFile, QUuid &id, QString &
     stream >> format >> storedId >> type >> cipher >> storedName;
     // A short file is no vault identity: the outputs keep their values.
     if (stream.status() != QDataStream::Ok) {
-        LOG_ERROR << "Cannot read version file" << versionFile << "error" << "truncated or damaged";
+        LOG_ERROR << "Cannot read version file" << versionFile << "error"
+                  << "truncated or damaged";
         return 1;
     }
     id = storedId;

@@ -70,7 +70,8 @@ public:
 
     // Marks the constructors of the index readers: the record read next gives the id and the dates,
     // so neither the clock nor the random generator is asked for them.
-    struct FromRecord {
+    struct FromRecord
+    {
     };
 
     // A new item: a fresh id, created and modified now.

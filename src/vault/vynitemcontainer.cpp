@@ -83,9 +83,7 @@ QString VYNItemContainer::getVaultDir_imp() const
     return QString();
 }
 
-void VYNItemContainer::removeIndexWatcher_imp(const QString &)
-{
-}
+void VYNItemContainer::removeIndexWatcher_imp(const QString &) { }
 
 QString VYNItemContainer::getIndexFilePhysicalName(VYNItemContainer *container, bool targetPlace)
 {
@@ -346,8 +344,8 @@ int VYNItemContainer::childCount()
 int VYNItemContainer::folderCount_imp()
 {
     ensureLoaded(false);
-    return int(std::count_if(
-        children.cbegin(), children.cend(), [](VYNItem *child) { return child->type() != TypeFile; }));
+    return int(
+        std::count_if(children.cbegin(), children.cend(), [](VYNItem *child) { return child->type() != TypeFile; }));
 }
 
 int VYNItemContainer::folderCount()
@@ -594,9 +592,9 @@ void VYNItemContainer::removeChild(const QString &name)
 
 void VYNItemContainer::removeChild_imp(const QString &name)
 {
-    const int i = int(std::find_if(children.cbegin(), children.cend(),
-                          [&name](VYNItem *child) { return child->name == name; })
-        - children.cbegin());
+    const int i = int(std::find_if(children.cbegin(), children.cend(), [&name](VYNItem *child) {
+        return child->name == name;
+    }) - children.cbegin());
     if (i < children.size()) {
         VYNItem *child = takeChildAt_imp(i);
         if (VYNItemContainer *container = asContainer(child))

@@ -6,9 +6,9 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QSet>
 #include <QMultiHash>
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
 
 #include <atomic>
@@ -114,10 +114,10 @@ public:
     // parent path names, and is damaged when that names none.
     static VYNItem *readItem(QDataStream &in, int format, VYNItemContainer *parent);
     // Post-order over this container and the folders and vaults below it; false when stopped.
-    bool forEachContainer(const std::function<void(VYNItemContainer *)> &callback,
-        const std::atomic<int> *stop = nullptr);
-    static bool collectTransferEntries(const QList<VYNItem *> &items, TransferList &out, const QString &targetBase,
-        qint64 &totalSize);
+    bool forEachContainer(
+        const std::function<void(VYNItemContainer *)> &callback, const std::atomic<int> *stop = nullptr);
+    static bool collectTransferEntries(
+        const QList<VYNItem *> &items, TransferList &out, const QString &targetBase, qint64 &totalSize);
     static QList<VYNItem *> collectItems(const QList<VYNItem *> &items, const QString &basePath, QStringList &paths);
     static bool isValidFileName(const QString &name);
     // The folder index of a container: its current place, or with targetPlace the place of the

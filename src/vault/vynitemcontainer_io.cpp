@@ -119,7 +119,8 @@ bool VYNItemContainer::collectStoredIds(VYNVault *vault, QList<QUuid> folders, Q
     // A scratch container, linked up but never attached, reads the records: nothing of it reaches
     // the tree, and it leaves before its destructor could forget a live folder's watch.
     VYNFolder scratch(vault, QStringLiteral("scan"));
-    struct Unlink {
+    struct Unlink
+    {
         VYNFolder &folder;
         ~Unlink() { folder.parent = nullptr; }
     } unlink { scratch };

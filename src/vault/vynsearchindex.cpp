@@ -54,8 +54,8 @@ struct VYNSearchIndex::Table
         if (!append(item))
             return;
         const quint32 pos = quint32(entries.size() - 1);
-        const auto at = std::upper_bound(
-            byKey.begin(), byKey.end(), pos, [this](quint32 a, quint32 b) { return keyLess(a, b); });
+        const auto at
+            = std::upper_bound(byKey.begin(), byKey.end(), pos, [this](quint32 a, quint32 b) { return keyLess(a, b); });
         byKey.insert(at, pos);
     }
 

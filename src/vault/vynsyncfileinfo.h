@@ -6,7 +6,8 @@
 #include <QString>
 
 // One file or folder of a sync listing; a vault also keeps the sets of its last scan in this form.
-struct VYNSyncFileInfo {
+struct VYNSyncFileInfo
+{
     QString path;
     QDateTime modified;
     qint64 size = 0;

@@ -43,8 +43,8 @@ QString vaultFile(const QString &dir, const QString &name)
 }
 }
 
-VYNVault::VYNVault(VYNItemContainer *parent, const QString &name, const QString &vaultDir, int cipherId,
-    const VYNKey &key)
+VYNVault::VYNVault(
+    VYNItemContainer *parent, const QString &name, const QString &vaultDir, int cipherId, const VYNKey &key)
     : VYNItemContainer(name, parent)
     , key(key)
     , cipherId(cipherId)
@@ -273,7 +273,8 @@ bool VYNVault::saveVaultVersion()
         out << qint32(formatVersion) << uuid << vaultType << qint32(cipherId) << name;
     }
     if (!FileUtils::writeFileAtomic(path, bytes)) {
-        LOG_ERROR << "Cannot write version file" << path << "error" << "write failed";
+        LOG_ERROR << "Cannot write version file" << path << "error"
+                  << "write failed";
         return true;
     }
     return false;
@@ -294,7 +295,8 @@ bool VYNVault::readVaultVersion()
     qint32 storedCipher = 0;
     in >> format >> id >> storedType >> storedCipher;
     if (in.status() != QDataStream::Ok) {
-        LOG_ERROR << "Cannot read version file" << path << "error" << "file is cut short";
+        LOG_ERROR << "Cannot read version file" << path << "error"
+                  << "file is cut short";
         return true;
     }
     formatVersion = format;

@@ -35,13 +35,15 @@ QDataStream &operator<<(QDataStream &out, const VaultType &type);
 QDataStream &operator>>(QDataStream &in, VaultType &type);
 
 // One index file reported changed that was missing when the report was handled.
-struct PendingIndex {
+struct PendingIndex
+{
     QString path;
     QElapsedTimer timer;
 };
 
 // Pace of the autosave and the index watch, in ms; process-wide so that tests can shorten it.
-struct VaultTiming {
+struct VaultTiming
+{
     int heartbeat = 1000; // heartbeat interval
     int damaged = 5000; // a missing index file counts as damaged after this
     int autosave = 5000; // quiet time of the save timer before an autosave
@@ -217,7 +219,7 @@ private:
     void restartSaveTimer();
     // Every pool task of the vault; exceptions end at its boundary. Started on the vault's thread.
     QFuture<void> startPoolTask(const char *what, std::function<void()> body);
-    template <typename Action> void forEachDamagedFolder(const char *what, Action action);
+    template<typename Action> void forEachDamagedFolder(const char *what, Action action);
     // Leftovers of a process that died, looked for on the pool after a load: index saves cut
     // short (".tmp" files older than the load) are removed, storage files no index names are
     // counted for the repair and left in place.
@@ -256,7 +258,8 @@ private:
     mutable QMutex timerMutex;
     // Guards the writing of "index.dat" and of every folder index; taken before any item lock.
     mutable QRecursiveMutex saveMutex;
-    struct PendingDeletion {
+    struct PendingDeletion
+    {
         QString path;
         QUuid holder; // an id, not a pointer: a freed folder's address can come back
         quint64 seq;

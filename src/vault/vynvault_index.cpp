@@ -188,7 +188,8 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
     StoredData::readDate(*in, storedCreated);
     StoredData::readDate(*in, storedModified);
     if (in->status() != QDataStream::Ok) {
-        LOG_ERROR << "could not read index file. crypto read returned" << "a cut header";
+        LOG_ERROR << "could not read index file. crypto read returned"
+                  << "a cut header";
         return VYNException::GeneralError;
     }
 
@@ -243,8 +244,7 @@ int VYNVault::saveIndex()
     const int format = getWriteFormatVersion();
     const QString tmpPath = vaultDir + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
     VYNCryptoFile file(tmpPath);
-    const int opened =
-        file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
+    const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
     if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();
         saveNeeded.store(true);

@@ -16,7 +16,7 @@ void VYNVault::clearDamagedList()
     damagedIndexes.clear();
 }
 
-template <typename Action> void VYNVault::forEachDamagedFolder(const char *what, Action action)
+template<typename Action> void VYNVault::forEachDamagedFolder(const char *what, Action action)
 {
     VYNItemTryLocker locker(this, true);
     const QStringList paths = damagedIndexes;

@@ -162,8 +162,8 @@ void VYNVault::reloadChangedIndex(const QString &path)
 
 void VYNVault::reloadIndexDir(const QString &folderPath)
 {
-    const QStringList entries =
-        QDir(folderPath).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    const QStringList entries
+        = QDir(folderPath).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
     for (const QString &entry : entries) {
         const QString path = folderPath + QLatin1Char('/') + entry;
         VYNItemContainer *owner = watchedOwner(path);

@@ -8,8 +8,8 @@
 #include <QListWidgetItem>
 
 namespace {
-void appendGroup(QList<QListWidgetItem *> *items, const VYNSyncFileList &set, const QString &heading,
-    const QColor &colour)
+void appendGroup(
+    QList<QListWidgetItem *> *items, const VYNSyncFileList &set, const QString &heading, const QColor &colour)
 {
     if (set.isEmpty())
         return;

@@ -412,12 +412,15 @@ void TestFileUtils::copyWithEvents()
     const QByteArray content = QByteArray(200000, 'z') + "end";
     QVERIFY(writeTestFile(path(QStringLiteral("source")), content));
     QVERIFY(writeTestFile(path(QStringLiteral("target")), "old and longer than nothing"));
-    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("target"))), int(FileUtils::Copied));
+    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("target"))),
+        int(FileUtils::Copied));
     QCOMPARE(readTestFile(path(QStringLiteral("target"))), content);
 
     LogCapture log;
-    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("missing")), path(QStringLiteral("target2"))), int(FileUtils::SourceNotOpened));
-    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("source/below"))), int(FileUtils::TargetNotOpened));
+    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("missing")), path(QStringLiteral("target2"))),
+        int(FileUtils::SourceNotOpened));
+    QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("source/below"))),
+        int(FileUtils::TargetNotOpened));
     QCOMPARE(log.count('E', QStringLiteral("error opening")), 2);
 }
 

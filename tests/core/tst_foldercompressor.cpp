@@ -34,8 +34,8 @@ QByteArray bigEndian32(quint32 value)
 QStringList tree(const QString &folder)
 {
     QStringList out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     const QDir base(folder);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -52,7 +52,8 @@ QStringList tree(const QString &folder)
     return out;
 }
 
-struct Record {
+struct Record
+{
     QString path;
     QByteArray data;
 };
@@ -155,7 +156,8 @@ void TestFolderCompressor::recordOrderAndLayout()
     for (const Record &r : list)
         paths << r.path;
     QCOMPARE(paths,
-        QStringList({ QStringLiteral("/s/y"), QStringLiteral("/S2/e"), QStringLiteral("/link"), QStringLiteral("/x") }));
+        QStringList(
+            { QStringLiteral("/s/y"), QStringLiteral("/S2/e"), QStringLiteral("/link"), QStringLiteral("/x") }));
     QCOMPARE(qUncompress(list[0].data), QByteArray("yy"));
     QCOMPARE(list[1].data, QByteArray(4, '\0')); // qCompress of zero bytes
     QCOMPARE(qUncompress(list[2].data), QByteArray("x"));
@@ -173,7 +175,8 @@ void TestFolderCompressor::folderLinkIsFollowed()
     FolderCompressor compressor;
     QVERIFY(compressor.compressFolder(src, archive));
     QVERIFY(compressor.decompressFolder(archive, path(QStringLiteral("dest"))));
-    QCOMPARE(tree(path(QStringLiteral("dest"))), QStringList({ QStringLiteral("linked/"), QStringLiteral("linked/f=f") }));
+    QCOMPARE(
+        tree(path(QStringLiteral("dest"))), QStringList({ QStringLiteral("linked/"), QStringLiteral("linked/f=f") }));
 }
 
 void TestFolderCompressor::folderLinkLoopRefused_data()
@@ -265,7 +268,8 @@ void TestFolderCompressor::badArchiveRefused_data()
     QTest::newRow("shorter than a length") << none << fileRecord(QStringLiteral("/x"), "ab");
     QTest::newRow("declared plain size over 1 GiB") << none << fileRecord(QStringLiteral("/x"), overCap);
     QTest::newRow("declared plain size beyond its stream") << none << fileRecord(QStringLiteral("/x"), beyondStream);
-    QTest::newRow("record size over 1 GiB") << none << good + fileRecord(QStringLiteral("/x"), QByteArray()).left(8)
+    QTest::newRow("record size over 1 GiB") << none
+                                            << good + fileRecord(QStringLiteral("/x"), QByteArray()).left(8)
             + bigEndian32((1u << 30) + 1) + QByteArray(64, 'z');
 }
 

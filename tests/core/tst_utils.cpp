@@ -90,7 +90,7 @@ void TestUtils::hostNameRule_data()
     QTest::addColumn<QString>("nodeName");
     QTest::addColumn<QString>("hostName");
     QTest::newRow("domain cut") << "box.example.com"
-                                     << "box";
+                                << "box";
     QTest::newRow("no dot") << "box"
                             << "box";
     QTest::newRow("leading dot kept") << ".box.example"
@@ -190,7 +190,8 @@ void TestUtils::expandTrailingSlashIgnored()
     TransferList plain;
     TransferList slashed;
     QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop")) }, plain, QString(), QString()), int(Utils::Expanded));
-    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop/")) }, slashed, QString(), QString()), int(Utils::Expanded));
+    QCOMPARE(
+        Utils::expandDirTree({ path(QStringLiteral("drop/")) }, slashed, QString(), QString()), int(Utils::Expanded));
     QCOMPARE(slashed.size(), 4);
     QCOMPARE(slashed, plain);
 }
@@ -200,7 +201,8 @@ void TestUtils::expandFolderWithoutName()
     writeFile(QStringLiteral("drop/a"), 1);
     TransferList out;
     LogCapture log;
-    QCOMPARE(Utils::expandDirTree({ path(QStringLiteral("drop//")) }, out, QString(), QString()), int(Utils::ExpandStopped));
+    QCOMPARE(
+        Utils::expandDirTree({ path(QStringLiteral("drop//")) }, out, QString(), QString()), int(Utils::ExpandStopped));
     QVERIFY(out.isEmpty());
     QCOMPARE(log.count('E',
                  QStringLiteral("is neither a directory nor a file. this app encrypts a directory or a "

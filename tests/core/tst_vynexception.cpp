@@ -23,16 +23,19 @@ void TestVYNException::codeTable_data()
     QTest::newRow("0 NoError") << int(VYNException::NoError) << 0 << "No error.";
     QTest::newRow("1 GeneralError") << int(VYNException::GeneralError) << 1 << "General error.";
     QTest::newRow("2 DiskFull") << int(VYNException::DiskFull) << 2 << "Disk is full.";
-    QTest::newRow("3 InvalidName") << int(VYNException::InvalidName) << 3
-                                   << "The filename contains characters that are not allowed on all platforms and cannot be copied.";
+    QTest::newRow("3 InvalidName")
+        << int(VYNException::InvalidName) << 3
+        << "The filename contains characters that are not allowed on all platforms and cannot be copied.";
     QTest::newRow("4 FileExists") << int(VYNException::FileExists) << 4 << "File already exists.";
-    QTest::newRow("5 EncryptFailed") << int(VYNException::EncryptFailed) << 5
-                                     << "It is not possible to encrypt the selected file. This may be due to a restriction of the USB "
-                        "flash drive file system or the drive is full.";
+    QTest::newRow("5 EncryptFailed")
+        << int(VYNException::EncryptFailed) << 5
+        << "It is not possible to encrypt the selected file. This may be due to a restriction of the USB "
+           "flash drive file system or the drive is full.";
     QTest::newRow("6") << 6 << 6 << "";
     QTest::newRow("7 CopyFailed") << int(VYNException::CopyFailed) << 7 << "Unable to copy the file.";
     QTest::newRow("8 NotFound") << int(VYNException::NotFound) << 8 << "The item was not found.";
-    QTest::newRow("9 NoDestination") << int(VYNException::NoDestination) << 9 << "Destination directory does not exist.";
+    QTest::newRow("9 NoDestination") << int(VYNException::NoDestination) << 9
+                                     << "Destination directory does not exist.";
     QTest::newRow("10 InvalidPointer") << int(VYNException::InvalidPointer) << 10 << "Invalid pointer.";
     QTest::newRow("11 WriteProtected") << int(VYNException::WriteProtected) << 11 << "Vault is write protected.";
     QTest::newRow("12 WrongKey") << int(VYNException::WrongKey) << 12 << "Wrong key.";

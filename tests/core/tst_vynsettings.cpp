@@ -11,7 +11,8 @@
 #include <limits>
 
 // A registered type whose stream operators fail, standing in for a damaged vault list entry.
-struct Exploding {
+struct Exploding
+{
     int unused = 0;
 };
 Q_DECLARE_METATYPE(Exploding)
@@ -217,8 +218,13 @@ void TestVYNSettings::fileLayout()
     QCOMPARE(s.write(), int(VYNSettings::Done));
     // Entry count, then the greatest key first; each value is type id, null flag, value.
     const QByteArray expected = QByteArray::fromHex("00000002") + utf16Field(QStringLiteral("Settings/b"))
-        + QByteArray::fromHex("00000002" "00" "00000005") + utf16Field(QStringLiteral("Settings/a"))
-        + QByteArray::fromHex("00000001" "00" "01");
+        + QByteArray::fromHex("00000002"
+                              "00"
+                              "00000005")
+        + utf16Field(QStringLiteral("Settings/a"))
+        + QByteArray::fromHex("00000001"
+                              "00"
+                              "01");
     QCOMPARE(readTestFile(file).toHex(), expected.toHex());
 }
 
@@ -318,8 +324,9 @@ void TestVYNSettings::damagedFileRefused_data()
     QTest::newRow("last byte missing") << bytes.left(bytes.size() - 1) << reading;
     QTest::newRow("cut inside a key") << bytes.left(10) << reading;
     QTest::newRow("three bytes") << QByteArray("abc") << reading;
-    QTest::newRow("count beyond the entries") << oneEntry(QByteArray::fromHex("0000000200" "00000005"), 2)
-                                              << reading;
+    QTest::newRow("count beyond the entries") << oneEntry(QByteArray::fromHex("0000000200"
+                                                                              "00000005"),
+        2) << reading;
     QTest::newRow("unknown type") << oneEntry(userTypeVariant("NoSuchType")) << reading;
     QTest::newRow("type that throws") << oneEntry(userTypeVariant("Exploding"))
                                       << QStringLiteral("exception during settings read");

@@ -74,11 +74,13 @@ void TestVYNStickManager::answersForMountedDrive()
 
     int productId = -1;
     int vendorId = -1;
-    QCOMPARE(VYNStickManager::getIdsBySerialNo(QStringLiteral("SER-B"), productId, vendorId), int(VYNStickManager::IdsFound));
+    QCOMPARE(VYNStickManager::getIdsBySerialNo(QStringLiteral("SER-B"), productId, vendorId),
+        int(VYNStickManager::IdsFound));
     QCOMPARE(productId, 0x3c4d);
     QCOMPARE(vendorId, 0x1a2b);
     productId = vendorId = -1;
-    QCOMPARE(VYNStickManager::getIdsBySerialNo(QStringLiteral("OTHER"), productId, vendorId), int(VYNStickManager::SerialUnknown));
+    QCOMPARE(VYNStickManager::getIdsBySerialNo(QStringLiteral("OTHER"), productId, vendorId),
+        int(VYNStickManager::SerialUnknown));
     QCOMPARE(productId, -1);
     QCOMPARE(vendorId, -1);
 

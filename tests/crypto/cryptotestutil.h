@@ -14,17 +14,16 @@
 
 #include <openssl/evp.h>
 
-
 inline QByteArray aesBlock(const QByteArray &key16, const QByteArray &block)
 {
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char *>(key16.constData()),
-                       nullptr);
+    EVP_EncryptInit_ex(
+        ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char *>(key16.constData()), nullptr);
     EVP_CIPHER_CTX_set_padding(ctx, 0);
     QByteArray out(16, 0);
     int n = 0;
     EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(out.data()), &n,
-                      reinterpret_cast<const unsigned char *>(block.constData()), 16);
+        reinterpret_cast<const unsigned char *>(block.constData()), 16);
     EVP_CIPHER_CTX_free(ctx);
     return out;
 }

@@ -56,7 +56,8 @@ void TestFileCipher::roundTrip()
     const VYNKey key;
     const QByteArray plain = randomBytes(size);
     QVERIFY(writeTestFile(file("plain"), plain));
-    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("/Letters/a.txt"), cipherId, key), int(FileCipherResult::Done));
+    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("/Letters/a.txt"), cipherId, key),
+        int(FileCipherResult::Done));
     QCOMPARE(QFileInfo(file("stored")).size(), qint64(512 + size));
     QVERIFY(noTemporary(file("stored")));
     if (size > 0)
@@ -142,7 +143,7 @@ void TestFileCipher::writeFailureLeavesNoFile()
     LogCapture log;
     int got = 0;
     {
-        FileSizeLimit full{rlim_t(limit)}; // the disk fills up part way
+        FileSizeLimit full { rlim_t(limit) }; // the disk fills up part way
         got = encrypting ? encryptFile(file("plain"), target, QStringLiteral("a"), 3, key)
                          : decryptFile(file("stored"), target, 3, key);
     }
@@ -164,7 +165,8 @@ void TestFileCipher::readFailure()
         QSKIP("reading /proc/self/mem at 0 does not fail here");
     probe.close();
     LogCapture log;
-    QCOMPARE(encryptFile(QStringLiteral("/proc/self/mem"), file("target"), QStringLiteral("a"), 1, VYNKey()), int(FileCipherResult::ReadFailed));
+    QCOMPARE(encryptFile(QStringLiteral("/proc/self/mem"), file("target"), QStringLiteral("a"), 1, VYNKey()),
+        int(FileCipherResult::ReadFailed));
     QVERIFY(!QFile::exists(file("target")));
     QVERIFY(noTemporary(file("target")));
     QVERIFY(log.count('E', QStringLiteral("error reading file")) == 1);

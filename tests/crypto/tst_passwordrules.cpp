@@ -23,25 +23,42 @@ void TestPasswordRules::rules_data()
     QTest::addColumn<bool>("nonAscii");
     QTest::addColumn<int>("strength");
 
-    QTest::newRow("empty") << "" << "" << false << false << false << false << false << int(StrengthWeak);
-    QTest::newRow("letters and digits") << "qXwY1z8" << "" << true << true << true << false << false << int(StrengthFair);
-    QTest::newRow("hyphen is not special") << "ab-XY" << "" << true << true << false << false << false << int(StrengthWeak);
-    QTest::newRow("backslash is not special") << "ab\\XY" << "" << true << true << false << false << false << int(StrengthWeak);
-    QTest::newRow("underscore") << "a_b" << "" << true << false << false << true << false << int(StrengthWeak);
-    QTest::newRow("comma") << "," << "" << false << false << false << true << false << int(StrengthWeak);
-    QTest::newRow("braces") << "{}" << "" << false << false << false << true << false << int(StrengthWeak);
-    QTest::newRow("space") << "a b" << "" << true << false << false << false << false << int(StrengthWeak);
+    QTest::newRow("empty") << ""
+                           << "" << false << false << false << false << false << int(StrengthWeak);
+    QTest::newRow("letters and digits") << "qXwY1z8"
+                                        << "" << true << true << true << false << false << int(StrengthFair);
+    QTest::newRow("hyphen is not special") << "ab-XY"
+                                           << "" << true << true << false << false << false << int(StrengthWeak);
+    QTest::newRow("backslash is not special") << "ab\\XY"
+                                              << "" << true << true << false << false << false << int(StrengthWeak);
+    QTest::newRow("underscore") << "a_b"
+                                << "" << true << false << false << true << false << int(StrengthWeak);
+    QTest::newRow("comma") << ","
+                           << "" << false << false << false << true << false << int(StrengthWeak);
+    QTest::newRow("braces") << "{}"
+                            << "" << false << false << false << true << false << int(StrengthWeak);
+    QTest::newRow("space") << "a b"
+                           << "" << true << false << false << false << false << int(StrengthWeak);
     QTest::newRow("accented") << QString::fromUtf8("caf\xc3\xa9") << "" << true << false << false << false << true
                               << int(StrengthWeak);
-    QTest::newRow("ten equal letters") << "aaaaaaaaaa" << "" << true << false << false << false << false << int(StrengthWeak);
-    QTest::newRow("alphabet sequence") << "abcdefgh" << "" << true << false << false << false << false << int(StrengthWeak);
-    QTest::newRow("three copies of a block") << "aB3!aB3!aB3!" << "" << true << true << true << true << false << int(StrengthStrong);
-    QTest::newRow("six letters, exactly 26^6") << "qwrtzp" << "" << true << false << false << false << false << int(StrengthFair);
-    QTest::newRow("five characters") << "aB3!x" << "" << true << true << true << true << false << int(StrengthWeak);
-    QTest::newRow("excluded word") << "vaultXy1" << "vault" << true << true << true << false << false << int(StrengthWeak);
-    QTest::newRow("excluded word absent") << "qwrtzp" << "vault" << true << false << false << false << false << int(StrengthFair);
-    QTest::newRow("strong") << "Tr0ub4dor&3xq" << "" << true << true << true << true << false << int(StrengthStrong);
-    QTest::newRow("two-letter block twice") << "xyxyxyxyxy" << "" << true << false << false << false << false << int(StrengthWeak);
+    QTest::newRow("ten equal letters") << "aaaaaaaaaa"
+                                       << "" << true << false << false << false << false << int(StrengthWeak);
+    QTest::newRow("alphabet sequence") << "abcdefgh"
+                                       << "" << true << false << false << false << false << int(StrengthWeak);
+    QTest::newRow("three copies of a block") << "aB3!aB3!aB3!"
+                                             << "" << true << true << true << true << false << int(StrengthStrong);
+    QTest::newRow("six letters, exactly 26^6") << "qwrtzp"
+                                               << "" << true << false << false << false << false << int(StrengthFair);
+    QTest::newRow("five characters") << "aB3!x"
+                                     << "" << true << true << true << true << false << int(StrengthWeak);
+    QTest::newRow("excluded word") << "vaultXy1"
+                                   << "vault" << true << true << true << false << false << int(StrengthWeak);
+    QTest::newRow("excluded word absent") << "qwrtzp"
+                                          << "vault" << true << false << false << false << false << int(StrengthFair);
+    QTest::newRow("strong") << "Tr0ub4dor&3xq"
+                            << "" << true << true << true << true << false << int(StrengthStrong);
+    QTest::newRow("two-letter block twice") << "xyxyxyxyxy"
+                                            << "" << true << false << false << false << false << int(StrengthWeak);
 }
 
 void TestPasswordRules::rules()

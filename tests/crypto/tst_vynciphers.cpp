@@ -3,8 +3,8 @@
 #include "cryptotestutil.h"
 #include "processsetup.h"
 #include "testutil.h"
-#include "vyndatastream.h"
 #include "vynciphers.h"
+#include "vyndatastream.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -224,9 +224,9 @@ void TestVynCiphers::keyWrapKnownAnswer()
     VYNKey key = countingKey();
     QCOMPARE(key.encrypt(VYNKey::fromHex(QString::fromLatin1(w.toHex()))), int(CryptoResult::Done));
     QCOMPARE(key.toHex(),
-             QStringLiteral("d2e3e890f55c06055174edf6b6a9d1af66b1451645b64bb98d63dc4a1ac9225f420aaadf625773548a94e26a8b8b"
-                            "d4bf2a84c8535da558f73688bdb23e0bbdd7f7d6a54e260c54d8ea756822fe2898324d3e38ae4ac2e141f89f71"
-                            "c3646e1dd1c2b19cd633e287dff7b672fb8496f95ff3bd1f08e63a28ca38e7739330b9a505"));
+        QStringLiteral("d2e3e890f55c06055174edf6b6a9d1af66b1451645b64bb98d63dc4a1ac9225f420aaadf625773548a94e26a8b8b"
+                       "d4bf2a84c8535da558f73688bdb23e0bbdd7f7d6a54e260c54d8ea756822fe2898324d3e38ae4ac2e141f89f71"
+                       "c3646e1dd1c2b19cd633e287dff7b672fb8496f95ff3bd1f08e63a28ca38e7739330b9a505"));
 }
 
 void TestVynCiphers::keyWrapIsItsOwnInverse()
@@ -260,14 +260,16 @@ void TestVynCiphers::legacyPasswordKey_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QByteArray>("key");
-    QTest::newRow("password") << "password"
-                              << hex("8d4fc2add680c1cb3c22f1aa46df3b0a464afc7f993ffca2bb8867fa4bd9f00c000ac5a2a1be4dffb574532c"
-                                     "0a9858e1d9b8c1f7e92df79b821f2b9aca87a46f0d38c4fdc8d21b4e1fc4dedb0dc79aed9f74a6e4bb0794"
-                                     "1a013ff5156261bc2cf6a9fd9747f8529b7ed2cdce3b8ac26232dc462492adee3fa785d6f802828210");
-    QTest::newRow("empty") << ""
-                           << hex("d3ec252d5e7578524eeafce25461ff0318e91bff11ca453bc9406ab2596734055ea92222294bf466c7bc5e64"
-                                  "18269ce8871b267761d84e02f0d726d2d8396066539b237d4027a2d76d0cd3931f795ee4c1d7416433f22d83"
-                                  "73f7f85d70df7825a80a1a17cf0deb020c1ac0862934066b6c7fa1a41a5857a6d54ddbb0103c4619");
+    QTest::newRow("password")
+        << "password"
+        << hex("8d4fc2add680c1cb3c22f1aa46df3b0a464afc7f993ffca2bb8867fa4bd9f00c000ac5a2a1be4dffb574532c"
+               "0a9858e1d9b8c1f7e92df79b821f2b9aca87a46f0d38c4fdc8d21b4e1fc4dedb0dc79aed9f74a6e4bb0794"
+               "1a013ff5156261bc2cf6a9fd9747f8529b7ed2cdce3b8ac26232dc462492adee3fa785d6f802828210");
+    QTest::newRow("empty")
+        << ""
+        << hex("d3ec252d5e7578524eeafce25461ff0318e91bff11ca453bc9406ab2596734055ea92222294bf466c7bc5e64"
+               "18269ce8871b267761d84e02f0d726d2d8396066539b237d4027a2d76d0cd3931f795ee4c1d7416433f22d83"
+               "73f7f85d70df7825a80a1a17cf0deb020c1ac0862934066b6c7fa1a41a5857a6d54ddbb0103c4619");
     QTest::newRow("latin1 and euro") << QString::fromUtf8("Pa\xc3\x9fw\xc3\xb6rd\xe2\x82\xac")
                                      << hex("0faf2f6d39957f5be85a3c386c16ec7bc4aa11bf762a42326ff0aa686110277d82ea28624e"
                                             "abf36f610c9ebe20518f905b582c370638490b5667e608e04e731e8fd8293d27c7a5decbbc"
@@ -289,7 +291,7 @@ void TestVynCiphers::legacyPasswordKeyProperties()
 {
     // Units above U+00FF all become "?" first.
     QCOMPARE(deriveKeyLegacy(QString::fromUtf8("x\xe4\xb8\x80y"), 128),
-             deriveKeyLegacy(QString::fromUtf8("x\xc4\x81y"), 128));
+        deriveKeyLegacy(QString::fromUtf8("x\xc4\x81y"), 128));
     QVERIFY(deriveKeyLegacy(QString::fromUtf8("x\xc3\xa9y"), 128) != deriveKeyLegacy(QStringLiteral("x?y"), 128));
 
     // The password cancels out of block 1 XOR block 2.
@@ -306,23 +308,25 @@ void TestVynCiphers::legacyPasswordKeyProperties()
 
 void TestVynCiphers::pbkdf2Key()
 {
-    const QByteArray expected =
-        hex("cceef32ddf3b0a29495c0f81ecce6693ec3633a88f7c0d6c6c7ddb2ee5281a58871c47c2250ba88c36060e80f9ac733e64eaac60ae"
-            "5aa75a1b8b9c552541313fd1445f5cb47b006fafff3d64934641e0fb8a797add3c611e233909a9e015720266b7585994be848918e8"
-            "8a8948a4c9a1a6cf71614ded42754ac173830a8863cd");
+    const QByteArray expected = hex(
+        "cceef32ddf3b0a29495c0f81ecce6693ec3633a88f7c0d6c6c7ddb2ee5281a58871c47c2250ba88c36060e80f9ac733e64eaac60ae"
+        "5aa75a1b8b9c552541313fd1445f5cb47b006fafff3d64934641e0fb8a797add3c611e233909a9e015720266b7585994be848918e8"
+        "8a8948a4c9a1a6cf71614ded42754ac173830a8863cd");
     QCOMPARE(VYNKey::fromPassword(QStringLiteral("password"), true).bytes(), expected);
     // Cut at an embedded U+0000 in this variant only.
     QCOMPARE(pbkdf2_sha256(QStringLiteral("password") + QChar(0) + QStringLiteral("tail"), 128), expected);
     QVERIFY(deriveKeyLegacy(QStringLiteral("password") + QChar(0) + QStringLiteral("tail"), 128)
-            != deriveKeyLegacy(QStringLiteral("password"), 128));
+        != deriveKeyLegacy(QStringLiteral("password"), 128));
 }
 
 void TestVynCiphers::failedPrimitiveEndsProcess_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("fatalLine");
-    QTest::newRow("random bytes") << "--failing-random-child" << "error generating random number, abort";
-    QTest::newRow("pbkdf2") << "--failing-pbkdf2-child" << "Error during PBKDF2, aborting!";
+    QTest::newRow("random bytes") << "--failing-random-child"
+                                  << "error generating random number, abort";
+    QTest::newRow("pbkdf2") << "--failing-pbkdf2-child"
+                            << "Error during PBKDF2, aborting!";
 }
 
 void TestVynCiphers::failedPrimitiveEndsProcess()
@@ -373,12 +377,13 @@ void TestVynCiphers::cipherOneIsAesCtr()
         // OpenSSL's own AES-128-CTR from the counter block IV || block number.
         const QByteArray counter = counterBlock(iv, offset / 16);
         EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-        EVP_EncryptInit_ex(ctx, EVP_aes_128_ctr(), nullptr, reinterpret_cast<const unsigned char *>(key.bytes().constData()),
-                           reinterpret_cast<const unsigned char *>(counter.constData()));
+        EVP_EncryptInit_ex(ctx, EVP_aes_128_ctr(), nullptr,
+            reinterpret_cast<const unsigned char *>(key.bytes().constData()),
+            reinterpret_cast<const unsigned char *>(counter.constData()));
         QByteArray theirs(plain.size(), 0);
         int n = 0;
         EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(theirs.data()), &n,
-                          reinterpret_cast<const unsigned char *>(plain.constData()), plain.size());
+            reinterpret_cast<const unsigned char *>(plain.constData()), plain.size());
         EVP_CIPHER_CTX_free(ctx);
         QCOMPARE(mine, theirs);
     }
@@ -453,7 +458,8 @@ void TestVynCiphers::headerLayout()
     const QDateTime time = QDateTime::fromSecsSinceEpoch(1500000000);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(writeFileHeader(&buffer, iv.constData(), time, QStringLiteral("a.txt"), 3, key), int(WriteHeaderResult::Done));
+    QCOMPARE(
+        writeFileHeader(&buffer, iv.constData(), time, QStringLiteral("a.txt"), 3, key), int(WriteHeaderResult::Done));
     const QByteArray h = buffer.data();
     QCOMPARE(h.size(), 512);
     QCOMPARE(h.left(8), iv);
@@ -482,7 +488,8 @@ void TestVynCiphers::headerNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stored");
     const QString ascii300 = QString(290, QLatin1Char('n')) + QStringLiteral("0123456789");
-    QTest::newRow("short") << "Letters/a.txt" << "Letters/a.txt";
+    QTest::newRow("short") << "Letters/a.txt"
+                           << "Letters/a.txt";
     QTest::newRow("240 units kept") << QString(240, QLatin1Char('x')) << QString(240, QLatin1Char('x'));
     QTest::newRow("300 units") << ascii300 << QLatin1Char('.') + ascii300.right(239);
     // 240 euro signs (720 UTF-8 bytes) after the unit rule: the end that fits, whole characters.
@@ -503,7 +510,8 @@ void TestVynCiphers::headerNames()
     const VYNKey key;
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime::currentDateTime(), name, 2, key), int(WriteHeaderResult::Done));
+    QCOMPARE(
+        writeFileHeader(&buffer, "ivivivik", QDateTime::currentDateTime(), name, 2, key), int(WriteHeaderResult::Done));
     QCOMPARE(buffer.size(), qint64(512));
     QVERIFY(qFromLittleEndian<quint16>(buffer.data().constData() + 14) <= 496);
     char iv[8];
@@ -517,7 +525,8 @@ void TestVynCiphers::headerInvalidTime()
     const VYNKey key;
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime(), QStringLiteral("x"), 1, key), int(WriteHeaderResult::Done));
+    QCOMPARE(
+        writeFileHeader(&buffer, "ivivivik", QDateTime(), QStringLiteral("x"), 1, key), int(WriteHeaderResult::Done));
     char iv[8];
     QDateTime time;
     QCOMPARE(readFileHeader(&buffer, iv, &time, nullptr, 1, key), int(ReadHeaderResult::Done));
@@ -534,11 +543,16 @@ void TestVynCiphers::headerReadFailures_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("logged");
     QTest::newRow("fine") << 0 << QByteArray() << 512 << 3 << int(ReadHeaderResult::Done) << QString();
-    QTest::newRow("511 bytes") << 0 << QByteArray() << 511 << 3 << int(ReadHeaderResult::Damaged) << "invalid file during readFileHeader";
-    QTest::newRow("other cipher") << 0 << QByteArray() << 512 << 2 << int(ReadHeaderResult::OtherCipher) << "invalid cipher during readFileHeader 3";
-    QTest::newRow("version 2") << 8 << hex("02") << 512 << 3 << int(ReadHeaderResult::UnknownVersion) << "unknown version field during readFileHeader 2";
-    QTest::newRow("name length 497") << 14 << hex("f101") << 512 << 3 << int(ReadHeaderResult::Damaged) << "invalid name length";
-    QTest::newRow("unknown cipher byte") << 9 << hex("07") << 512 << 7 << int(ReadHeaderResult::OtherCipher) << "invalid cipher during readFileHeader 7";
+    QTest::newRow("511 bytes") << 0 << QByteArray() << 511 << 3 << int(ReadHeaderResult::Damaged)
+                               << "invalid file during readFileHeader";
+    QTest::newRow("other cipher") << 0 << QByteArray() << 512 << 2 << int(ReadHeaderResult::OtherCipher)
+                                  << "invalid cipher during readFileHeader 3";
+    QTest::newRow("version 2") << 8 << hex("02") << 512 << 3 << int(ReadHeaderResult::UnknownVersion)
+                               << "unknown version field during readFileHeader 2";
+    QTest::newRow("name length 497") << 14 << hex("f101") << 512 << 3 << int(ReadHeaderResult::Damaged)
+                                     << "invalid name length";
+    QTest::newRow("unknown cipher byte") << 9 << hex("07") << 512 << 7 << int(ReadHeaderResult::OtherCipher)
+                                         << "invalid cipher during readFileHeader 7";
 }
 
 void TestVynCiphers::headerReadFailures()
@@ -579,7 +593,8 @@ void TestVynCiphers::headerReadByPath()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     const QDateTime time = QDateTime::fromSecsSinceEpoch(1234567890);
-    QCOMPARE(writeFileHeader(&file, "ivivivik", time, QStringLiteral("/Letters/b.odt"), 4, key), int(WriteHeaderResult::Done));
+    QCOMPARE(writeFileHeader(&file, "ivivivik", time, QStringLiteral("/Letters/b.odt"), 4, key),
+        int(WriteHeaderResult::Done));
     file.write("content");
     file.close();
 
@@ -591,7 +606,8 @@ void TestVynCiphers::headerReadByPath()
     QCOMPARE(name, QStringLiteral("/Letters/b.odt"));
     QCOMPARE(readTime, time);
 
-    QCOMPARE(readFileHeader(dir.filePath(QStringLiteral("missing")), &readTime, &name, &cipherId, key), int(ReadHeaderFileResult::NotOpened));
+    QCOMPARE(readFileHeader(dir.filePath(QStringLiteral("missing")), &readTime, &name, &cipherId, key),
+        int(ReadHeaderFileResult::NotOpened));
     QByteArray bytes = readTestFile(path);
     bytes[8] = 2;
     writeTestFile(path, bytes);
@@ -608,10 +624,12 @@ void TestVynCiphers::headerShortWrite()
 {
     const VYNKey key;
     FailingDevice device(100);
-    QCOMPARE(writeFileHeader(&device, "ivivivik", QDateTime(), QStringLiteral("a"), 1, key), int(WriteHeaderResult::NotWritten));
+    QCOMPARE(writeFileHeader(&device, "ivivivik", QDateTime(), QStringLiteral("a"), 1, key),
+        int(WriteHeaderResult::NotWritten));
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime(), QStringLiteral("a"), 6, key), int(WriteHeaderResult::NotWritten));
+    QCOMPARE(writeFileHeader(&buffer, "ivivivik", QDateTime(), QStringLiteral("a"), 6, key),
+        int(WriteHeaderResult::NotWritten));
     QCOMPARE(buffer.size(), qint64(0));
 }
 
@@ -633,10 +651,12 @@ void TestVynCiphers::headerUpdate_data()
                              << "updateFileHeader failed while opening";
     QTest::newRow("wrong version") << 3 << 8 << hex("02") << -1 << 3 << false << int(UpdateHeaderResult::UnknownVersion)
                                    << "unknown version field during updateFileHeader 2";
-    QTest::newRow("other cipher id") << 3 << 0 << QByteArray() << -1 << 2 << false << int(UpdateHeaderResult::OtherCipher)
+    QTest::newRow("other cipher id") << 3 << 0 << QByteArray() << -1 << 2 << false
+                                     << int(UpdateHeaderResult::OtherCipher)
                                      << "invalid cipher during updateFileHeader 3";
     // No check word in this header: a name under another key cannot be told from the right one.
-    QTest::newRow("wrong key") << 3 << 0 << QByteArray() << -1 << 3 << true << int(UpdateHeaderResult::Done) << QString();
+    QTest::newRow("wrong key") << 3 << 0 << QByteArray() << -1 << 3 << true << int(UpdateHeaderResult::Done)
+                               << QString();
 }
 
 void TestVynCiphers::headerUpdate()
@@ -716,7 +736,8 @@ void TestVynCiphers::ivFunctions()
 void TestVynCiphers::textCipher()
 {
     const VYNKey key;
-    const QString text = QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e, vault");
+    const QString text = QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                           "e, vault");
     for (int id = 1; id <= 4; ++id) {
         QString encrypted;
         QCOMPARE(encryptString(&encrypted, text, id, key), int(StringResult::Done));

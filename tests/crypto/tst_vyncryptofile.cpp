@@ -70,7 +70,11 @@ class TestVynCryptoFile : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { path = dir.filePath(QStringLiteral("data.dat")); QFile::remove(path); }
+    void init()
+    {
+        path = dir.filePath(QStringLiteral("data.dat"));
+        QFile::remove(path);
+    }
     void roundTrip_data();
     void roundTrip();
     void layoutAndStream_data();
@@ -161,7 +165,8 @@ void TestVynCryptoFile::layoutAndStream()
     const QByteArray payload = randomBytes(1000);
     {
         VYNCryptoFile file(path);
-        QCOMPARE(file.openByValue(QIODevice::WriteOnly, cipherId, key, 3, withName ? QStringLiteral("n") : QString()), int(VYNCryptoFile::Done));
+        QCOMPARE(file.openByValue(QIODevice::WriteOnly, cipherId, key, 3, withName ? QStringLiteral("n") : QString()),
+            int(VYNCryptoFile::Done));
         QCOMPARE(file.write(payload), qint64(payload.size()));
     }
     const QByteArray raw = readTestFile(path);
@@ -254,7 +259,8 @@ void TestVynCryptoFile::writeDataEMatchesWriteData()
     for (bool inPlace : { false, true }) {
         {
             VYNCryptoFile file(path);
-            QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 4, key, 1, QString()), int(VYNCryptoFile::Done));
+            QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 4, key, 1, QString()),
+                int(VYNCryptoFile::Done));
             file.write(head);
             if (inPlace) {
                 const int pad = int(file.pos() % 16);
@@ -289,7 +295,7 @@ void TestVynCryptoFile::shortHeaderWriteFails()
     const VYNKey key;
     VYNCryptoFile file(path);
     {
-        FileSizeLimit full{rlim_t(limit)};
+        FileSizeLimit full { rlim_t(limit) };
         QCOMPARE(file.openByValue(QIODevice::WriteOnly, 2, key, 1, QString()), int(VYNCryptoFile::NotOpened));
     }
     QVERIFY(!file.isOpen());

@@ -1,8 +1,8 @@
 #include "cryptotestutil.h"
 #include "testmain.h"
 #include "testutil.h"
-#include "vyndatastream.h"
 #include "vynciphers.h"
+#include "vyndatastream.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,7 +25,12 @@ class TestVynKeyChain : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(dir.isValid()); path = dir.filePath(QStringLiteral("keychain.dat")); QFile::remove(path); }
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        path = dir.filePath(QStringLiteral("keychain.dat"));
+        QFile::remove(path);
+    }
     void missingFileIsEmpty();
     void setKeyIsReadByFreshChain();
     void olderFormatWithoutVersion();
@@ -60,7 +65,11 @@ void TestVynKeyChain::setKeyIsReadByFreshChain()
     QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
     // qint32 version, quint32 count, QString "" (length 0), QByteArray of 128 bytes.
     const QByteArray file = readTestFile(path);
-    QCOMPARE(file.left(16), QByteArray::fromHex("00000001" "00000001" "00000000" "00000080"));
+    QCOMPARE(file.left(16),
+        QByteArray::fromHex("00000001"
+                            "00000001"
+                            "00000000"
+                            "00000080"));
     QCOMPARE(file.mid(16), key.bytes());
 
     VYNKeyChain fresh(path);

@@ -13,7 +13,8 @@
 #include <QUuid>
 #include <QtEndian>
 
-struct StoredRecord {
+struct StoredRecord
+{
     qint32 type = 0;
     QString parentPath;
     QString name;
@@ -26,7 +27,8 @@ struct StoredRecord {
 };
 
 // An encrypting-file container: plain header at `base`, key check, payload.
-struct StoredCryptoFile {
+struct StoredCryptoFile
+{
     bool ok = false;
     quint32 magic = 0;
     quint32 callerSize = 0;
@@ -35,7 +37,8 @@ struct StoredCryptoFile {
     QByteArray payload;
 };
 
-struct StoredVersion {
+struct StoredVersion
+{
     bool ok = false;
     QByteArray head; // the first four bytes as stored
     qint32 format = 0;

@@ -186,11 +186,16 @@ void TestCopyMove::unresolvedPathsFail_data()
     QTest::addColumn<bool>("move");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
-    QTest::newRow("copy, no source") << false << "Work/none.txt" << "Work/Other";
-    QTest::newRow("copy, no target") << false << "Work/Docs/a.txt" << "Work/None";
-    QTest::newRow("move, no source") << true << "Work/none.txt" << "Work/Other";
-    QTest::newRow("move, no target") << true << "Work/Docs/a.txt" << "Work/None";
-    QTest::newRow("move, file target") << true << "Work/Docs/Inner" << "Work/Docs/a.txt";
+    QTest::newRow("copy, no source") << false << "Work/none.txt"
+                                     << "Work/Other";
+    QTest::newRow("copy, no target") << false << "Work/Docs/a.txt"
+                                     << "Work/None";
+    QTest::newRow("move, no source") << true << "Work/none.txt"
+                                     << "Work/Other";
+    QTest::newRow("move, no target") << true << "Work/Docs/a.txt"
+                                     << "Work/None";
+    QTest::newRow("move, file target") << true << "Work/Docs/Inner"
+                                       << "Work/Docs/a.txt";
 }
 
 void TestCopyMove::unresolvedPathsFail()
@@ -276,10 +281,14 @@ void TestCopyMove::intoOwnParentIsNoop_data()
     QTest::addColumn<bool>("move");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
-    QTest::newRow("copy file") << false << "Work/Docs/a.txt" << "Work/Docs";
-    QTest::newRow("copy folder") << false << "Work/Docs" << "Work";
-    QTest::newRow("move file") << true << "Work/Docs/a.txt" << "Work/Docs";
-    QTest::newRow("move folder") << true << "Work/Docs" << "Work";
+    QTest::newRow("copy file") << false << "Work/Docs/a.txt"
+                               << "Work/Docs";
+    QTest::newRow("copy folder") << false << "Work/Docs"
+                                 << "Work";
+    QTest::newRow("move file") << true << "Work/Docs/a.txt"
+                               << "Work/Docs";
+    QTest::newRow("move folder") << true << "Work/Docs"
+                                 << "Work";
 }
 
 void TestCopyMove::intoOwnParentIsNoop()

@@ -10,8 +10,8 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,7 +30,8 @@ bool isFuseMount(const QString &path)
     return ::statfs(path.toUtf8().constData(), &st) == 0 && st.f_type == 0x65735546;
 }
 
-struct Run {
+struct Run
+{
     int exitCode = -1;
     QString errors;
 };
@@ -66,7 +67,7 @@ Run run(const QString &program, const QStringList &args, const QString &dir)
 
 Run sh(const QString &command, const QString &dir)
 {
-    return run("sh", {"-c", command}, dir);
+    return run("sh", { "-c", command }, dir);
 }
 
 QByteArray randomBytes(int size)
@@ -100,7 +101,7 @@ QString randomOperations(const QString &mountDir, const QString &shadowDir, int 
 {
     std::mt19937 random(seed);
     auto below = [&](int n) { return int(random() % unsigned(n)); };
-    const QString names[2] = {"/r0.bin", "/r1.bin"};
+    const QString names[2] = { "/r0.bin", "/r1.bin" };
     int current = 0;
     auto openBoth = [&](int &m, int &s, int flags) {
         m = ::open((mountDir + names[current]).toUtf8().constData(), O_RDWR | flags, 0644);
@@ -135,8 +136,12 @@ QString randomOperations(const QString &mountDir, const QString &shadowDir, int 
                 failure = what + "truncate failed";
         } else if (op < 9) {
             const int next = 1 - current;
-            if (::rename((mountDir + names[current]).toUtf8().constData(), (mountDir + names[next]).toUtf8().constData()) != 0
-                || ::rename((shadowDir + names[current]).toUtf8().constData(), (shadowDir + names[next]).toUtf8().constData()) != 0)
+            if (::rename(
+                    (mountDir + names[current]).toUtf8().constData(), (mountDir + names[next]).toUtf8().constData())
+                    != 0
+                || ::rename((shadowDir + names[current]).toUtf8().constData(),
+                       (shadowDir + names[next]).toUtf8().constData())
+                    != 0)
                 failure = what + "rename failed: " + strerror(errno);
             current = next;
         } else {
@@ -256,10 +261,10 @@ bool TestFuseMount::mount(const QString &vaultName)
     return isFuseMount(point);
 }
 
-#define MOUNT_OR_SKIP_NAMED(name)                                                                            \
-    do {                                                                                                     \
-        if (!mount(name))                                                                                    \
-            QSKIP(qPrintable(fuseReason.isEmpty() ? QString("no mount") : fuseReason));                      \
+#define MOUNT_OR_SKIP_NAMED(name)                                                                                      \
+    do {                                                                                                               \
+        if (!mount(name))                                                                                              \
+            QSKIP(qPrintable(fuseReason.isEmpty() ? QString("no mount") : fuseReason));                                \
     } while (false)
 #define MOUNT_OR_SKIP() MOUNT_OR_SKIP_NAMED(QString())
 
@@ -276,10 +281,14 @@ void TestFuseMount::mountPointNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("plain") << "Work" << "Work";
-    QTest::newRow("slash") << "a/b" << "a_b";
-    QTest::newRow("dot") << "." << "";
-    QTest::newRow("dot dot") << ".." << "";
+    QTest::newRow("plain") << "Work"
+                           << "Work";
+    QTest::newRow("slash") << "a/b"
+                           << "a_b";
+    QTest::newRow("dot") << "."
+                         << "";
+    QTest::newRow("dot dot") << ".."
+                             << "";
 }
 
 void TestFuseMount::mountPointNames()
@@ -326,10 +335,10 @@ void TestFuseMount::overwriteWithCpAndRedirect()
     const QString shorter = tmp.path() + "/shorter.txt";
     QVERIFY(writeTestFile(longer, randomBytes(70000)));
     QVERIFY(writeTestFile(shorter, "short"));
-    Run r = run("cp", {longer, point + "/f.txt"}, point);
+    Run r = run("cp", { longer, point + "/f.txt" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QCOMPARE(readTestFile(point + "/f.txt"), readTestFile(longer));
-    r = run("cp", {shorter, point + "/f.txt"}, point);
+    r = run("cp", { shorter, point + "/f.txt" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QCOMPARE(readTestFile(point + "/f.txt"), QByteArray("short"));
     r = sh("echo -n ab > f.txt", point);
@@ -348,14 +357,14 @@ void TestFuseMount::copyTreeInAndOut()
     makeTree(tree);
     const QDateTime old = QDateTime::fromSecsSinceEpoch(1300000000);
     QCOMPARE(FileUtils::setModificationTime(tree + "/sub/big.bin", old), 0);
-    Run r = run("cp", {"-a", tree, point + "/"}, point);
+    Run r = run("cp", { "-a", tree, point + "/" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
-    r = run("diff", {"-r", tree, point + "/tree"}, point);
+    r = run("diff", { "-r", tree, point + "/tree" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     const QString out = tmp.path() + "/out";
-    r = run("cp", {"-a", point + "/tree", out}, tmp.path());
+    r = run("cp", { "-a", point + "/tree", out }, tmp.path());
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
-    r = run("diff", {"-r", tree, out}, tmp.path());
+    r = run("diff", { "-r", tree, out }, tmp.path());
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QVERIFY(vault->findItem("/tree/sub/deeper/c.txt"));
     QCOMPARE(vault->findItem("/tree/sub/big.bin")->getModified(), old);
@@ -365,20 +374,20 @@ void TestFuseMount::copyTreeInAndOut()
 void TestFuseMount::mkdirMvRmAndRmdirOfNonEmpty()
 {
     MOUNT_OR_SKIP();
-    Run r = run("mkdir", {"d"}, point);
+    Run r = run("mkdir", { "d" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     r = sh("echo -n x > d/f.txt", point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
-    r = run("rmdir", {"d"}, point);
+    r = run("rmdir", { "d" }, point);
     QVERIFY(r.exitCode != 0);
     QVERIFY2(r.errors.contains("not empty"), qPrintable(r.errors));
     QVERIFY(vault->findItem("/d/f.txt"));
-    r = run("mv", {"d/f.txt", "g.txt"}, point);
+    r = run("mv", { "d/f.txt", "g.txt" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QCOMPARE(readTestFile(point + "/g.txt"), QByteArray("x"));
-    r = run("rmdir", {"d"}, point);
+    r = run("rmdir", { "d" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
-    r = run("rm", {"g.txt"}, point);
+    r = run("rm", { "g.txt" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QVERIFY(!vault->findItem("/d"));
     QVERIFY(!vault->findItem("/g.txt"));
@@ -390,11 +399,11 @@ void TestFuseMount::tarExtractInto()
     MOUNT_OR_SKIP();
     const QString tree = tmp.path() + "/tartree";
     makeTree(tree);
-    Run r = run("tar", {"-cf", tmp.path() + "/tree.tar", "-C", tmp.path(), "tartree"}, tmp.path());
+    Run r = run("tar", { "-cf", tmp.path() + "/tree.tar", "-C", tmp.path(), "tartree" }, tmp.path());
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
-    r = run("tar", {"-xf", tmp.path() + "/tree.tar", "-C", point}, point);
+    r = run("tar", { "-xf", tmp.path() + "/tree.tar", "-C", point }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
-    r = run("diff", {"-r", tree, point + "/tartree"}, point);
+    r = run("diff", { "-r", tree, point + "/tartree" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
 }
 
@@ -406,16 +415,16 @@ void TestFuseMount::rsyncIntoAndUpdate()
     const QString tree = tmp.path() + "/rsynctree";
     makeTree(tree);
     // rsync writes a hidden temporary file, sets its times and renames it over the target.
-    Run r = run("rsync", {"-a", tree + "/", point + "/synced/"}, point);
+    Run r = run("rsync", { "-a", tree + "/", point + "/synced/" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
-    r = run("diff", {"-r", tree, point + "/synced"}, point);
+    r = run("diff", { "-r", tree, point + "/synced" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
 
     QVERIFY(writeTestFile(tree + "/a.txt", "alpha, changed and longer\n"));
     QVERIFY(QFile::remove(tree + "/sub/deeper/c.txt"));
-    r = run("rsync", {"-a", "--delete", tree + "/", point + "/synced/"}, point);
+    r = run("rsync", { "-a", "--delete", tree + "/", point + "/synced/" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
-    r = run("diff", {"-r", tree, point + "/synced"}, point);
+    r = run("diff", { "-r", tree, point + "/synced" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
 }
 
@@ -426,7 +435,7 @@ void TestFuseMount::writtenFileDecryptsAfterReload()
     const QByteArray data = randomBytes(200 * 1024 + 5);
     QVERIFY(writeTestFile(source, data));
     QVERIFY(QDir().mkpath(point + "/Docs"));
-    Run r = run("cp", {source, point + "/Docs/data.bin"}, point);
+    Run r = run("cp", { source, point + "/Docs/data.bin" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QCOMPARE(vault->save(), 0);
     QVERIFY(!vault->saveVaultVersion());
@@ -485,7 +494,8 @@ void TestFuseMount::staleMountIsDetachedBeforeMounting()
     const int fd = ::open("/dev/fuse", O_RDWR);
     QVERIFY(fd >= 0);
     const QByteArray options = QString("fd=%1,rootmode=40000,user_id=0,group_id=0").arg(fd).toUtf8();
-    const int mounted = ::mount("keepwell", point.toUtf8().constData(), "fuse", MS_NOSUID | MS_NODEV, options.constData());
+    const int mounted
+        = ::mount("keepwell", point.toUtf8().constData(), "fuse", MS_NOSUID | MS_NODEV, options.constData());
     ::close(fd);
     if (mounted != 0)
         QSKIP("a FUSE mount cannot be made by hand here");

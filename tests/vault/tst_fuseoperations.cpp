@@ -113,9 +113,9 @@ void TestFuseOperations::init()
     vault = setup->create();
     QCOMPARE(vault->createStorageDirs(), 0);
     ops = std::make_unique<FuseOperations>(vault);
-    for (const char *folder : {"/Docs", "/Docs/Letters", "/Empty", "/A", "/A/B", "/A/C", "/B", "/Full"})
+    for (const char *folder : { "/Docs", "/Docs/Letters", "/Empty", "/A", "/A/B", "/A/C", "/B", "/Full" })
         QCOMPARE(ops->mkdir(folder), 0);
-    for (const char *file : {"/Docs/Letters/b.txt", "/Docs/a.txt", "/top.txt", "/A/x.txt", "/B/x.txt", "/Full/f.txt"})
+    for (const char *file : { "/Docs/Letters/b.txt", "/Docs/a.txt", "/top.txt", "/A/x.txt", "/B/x.txt", "/Full/f.txt" })
         QCOMPARE(ops->mknod(file), 0);
 }
 
@@ -190,7 +190,6 @@ void TestFuseOperations::getattrOfFolderFileAndMissing()
     QCOMPARE(ops->getattr("/Docs", &st), 0);
     QVERIFY(S_ISDIR(st.st_mode));
 
-
     QCOMPARE(ops->utimens("/top.txt", 1600000000), 0);
     QCOMPARE(ops->getattr("/top.txt", &st), 0);
     QCOMPARE(st.st_mode, mode_t(S_IFREG | 0777));
@@ -207,7 +206,8 @@ void TestFuseOperations::readdirListsChildren()
     QStringList names;
     QCOMPARE(ops->readdir("/Docs", names), 0);
     names.sort();
-    QCOMPARE(names, QStringList({"Letters", "a.txt", QString::fromUtf8("\xd0\x9f\xd0\xb8\xd1\x81\xd1\x8c\xd0\xbc\xd0\xbe.txt")}));
+    QCOMPARE(names,
+        QStringList({ "Letters", "a.txt", QString::fromUtf8("\xd0\x9f\xd0\xb8\xd1\x81\xd1\x8c\xd0\xbc\xd0\xbe.txt") }));
     names.clear();
     QCOMPARE(ops->readdir("/top.txt", names), -ENOENT);
     QCOMPARE(ops->readdir("/missing", names), -ENOENT);
@@ -344,26 +344,35 @@ void TestFuseOperations::renameCodes_data()
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
     QTest::newRow("replace file in other folder")
-        << "/A/x.txt" << "/B/x.txt" << 0 << QStringList{"/B/x.txt"} << QStringList{"/A/x.txt"};
-    QTest::newRow("into own subtree")
-        << "/A" << "/A/B/A" << -EINVAL << QStringList{"/A/B", "/A/x.txt"} << QStringList{"/A/B/A"};
-    QTest::newRow("into sibling folder")
-        << "/A/B" << "/A/C/B" << 0 << QStringList{"/A/C/B"} << QStringList{"/A/B"};
-    QTest::newRow("case only") << "/top.txt" << "/TOP.txt" << 0 << QStringList{"/top.txt"} << QStringList{};
-    QTest::newRow("same folder") << "/top.txt" << "/other.txt" << 0 << QStringList{"/other.txt"}
-                                 << QStringList{"/top.txt"};
+        << "/A/x.txt"
+        << "/B/x.txt" << 0 << QStringList { "/B/x.txt" } << QStringList { "/A/x.txt" };
+    QTest::newRow("into own subtree") << "/A"
+                                      << "/A/B/A" << -EINVAL << QStringList { "/A/B", "/A/x.txt" }
+                                      << QStringList { "/A/B/A" };
+    QTest::newRow("into sibling folder") << "/A/B"
+                                         << "/A/C/B" << 0 << QStringList { "/A/C/B" } << QStringList { "/A/B" };
+    QTest::newRow("case only") << "/top.txt"
+                               << "/TOP.txt" << 0 << QStringList { "/top.txt" } << QStringList {};
+    QTest::newRow("same folder") << "/top.txt"
+                                 << "/other.txt" << 0 << QStringList { "/other.txt" } << QStringList { "/top.txt" };
     QTest::newRow("over non-empty folder")
-        << "/Empty" << "/Full" << -ENOTEMPTY << QStringList{"/Empty", "/Full/f.txt"} << QStringList{};
-    QTest::newRow("over empty folder") << "/Docs/Letters" << "/Empty" << 0 << QStringList{"/Empty/b.txt"}
-                                       << QStringList{"/Docs/Letters"};
-    QTest::newRow("file over folder")
-        << "/top.txt" << "/Empty" << -EISDIR << QStringList{"/top.txt", "/Empty"} << QStringList{};
-    QTest::newRow("folder over file")
-        << "/Empty" << "/top.txt" << -ENOTDIR << QStringList{"/top.txt", "/Empty"} << QStringList{};
-    QTest::newRow("missing source") << "/missing" << "/x" << -EINVAL << QStringList{} << QStringList{"/x"};
+        << "/Empty"
+        << "/Full" << -ENOTEMPTY << QStringList { "/Empty", "/Full/f.txt" } << QStringList {};
+    QTest::newRow("over empty folder") << "/Docs/Letters"
+                                       << "/Empty" << 0 << QStringList { "/Empty/b.txt" }
+                                       << QStringList { "/Docs/Letters" };
+    QTest::newRow("file over folder") << "/top.txt"
+                                      << "/Empty" << -EISDIR << QStringList { "/top.txt", "/Empty" } << QStringList {};
+    QTest::newRow("folder over file") << "/Empty"
+                                      << "/top.txt" << -ENOTDIR << QStringList { "/top.txt", "/Empty" }
+                                      << QStringList {};
+    QTest::newRow("missing source") << "/missing"
+                                    << "/x" << -EINVAL << QStringList {} << QStringList { "/x" };
     QTest::newRow("missing target folder")
-        << "/top.txt" << "/nofolder/top.txt" << -EINVAL << QStringList{"/top.txt"} << QStringList{};
-    QTest::newRow("bad new name") << "/top.txt" << "/B/a:b" << -EINVAL << QStringList{"/top.txt"} << QStringList{};
+        << "/top.txt"
+        << "/nofolder/top.txt" << -EINVAL << QStringList { "/top.txt" } << QStringList {};
+    QTest::newRow("bad new name") << "/top.txt"
+                                  << "/B/a:b" << -EINVAL << QStringList { "/top.txt" } << QStringList {};
 }
 
 void TestFuseOperations::renameCodes()
@@ -381,8 +390,9 @@ void TestFuseOperations::renameCodes()
         QVERIFY2(!item(path), qPrintable(path));
     if (result == 0) {
         QCOMPARE(item(to)->getUuid(), moved);
-        QCOMPARE(item(to)->getName(), to.mid(to.lastIndexOf('/') + 1).compare("TOP.txt") == 0
-                     ? QString("top.txt") : to.mid(to.lastIndexOf('/') + 1));
+        QCOMPARE(item(to)->getName(),
+            to.mid(to.lastIndexOf('/') + 1).compare("TOP.txt") == 0 ? QString("top.txt")
+                                                                    : to.mid(to.lastIndexOf('/') + 1));
     }
 }
 
@@ -454,13 +464,27 @@ void TestFuseOperations::fsyncSavesWhatChanged_data()
     QTest::addColumn<QString>("dirty"); // a folder made before, or none
     QTest::addColumn<QString>("synced");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("file only read") << "read" << "" << "/Docs/a.txt" << false;
-    QTest::newRow("file only read, other folder changed") << "read" << "/B/New" << "/Docs/a.txt" << false;
-    QTest::newRow("file written") << "write" << "" << "/Docs/a.txt" << true;
-    QTest::newRow("file at the top written") << "write" << "" << "/top.txt" << true;
-    QTest::newRow("new folder") << "fsyncdir" << "/Docs/New" << "/Docs/New" << true;
-    QTest::newRow("parent of new folder") << "fsyncdir" << "/Docs/New" << "/Docs" << true;
-    QTest::newRow("unchanged folder, other changed") << "fsyncdir" << "/B/New" << "/Docs" << false;
+    QTest::newRow("file only read") << "read"
+                                    << ""
+                                    << "/Docs/a.txt" << false;
+    QTest::newRow("file only read, other folder changed") << "read"
+                                                          << "/B/New"
+                                                          << "/Docs/a.txt" << false;
+    QTest::newRow("file written") << "write"
+                                  << ""
+                                  << "/Docs/a.txt" << true;
+    QTest::newRow("file at the top written") << "write"
+                                             << ""
+                                             << "/top.txt" << true;
+    QTest::newRow("new folder") << "fsyncdir"
+                                << "/Docs/New"
+                                << "/Docs/New" << true;
+    QTest::newRow("parent of new folder") << "fsyncdir"
+                                          << "/Docs/New"
+                                          << "/Docs" << true;
+    QTest::newRow("unchanged folder, other changed") << "fsyncdir"
+                                                     << "/B/New"
+                                                     << "/Docs" << false;
 }
 
 void TestFuseOperations::fsyncSavesWhatChanged()
@@ -596,12 +620,26 @@ void TestFuseOperations::removedDataWaitsForTheSave_data()
     QTest::addColumn<QString>("saved"); // the folder whose save frees the data, or the vault
     QTest::addColumn<QString>("readsBack"); // a file still there after the save, with its content
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("unlink") << "unlink" << "/B/x.txt" << "" << "" << "/A/x.txt" << QByteArray("from A");
-    QTest::newRow("unlink, its folder saved alone")
-        << "unlink" << "/B/x.txt" << "" << "/B" << "/A/x.txt" << QByteArray("from A");
-    QTest::newRow("rename over a file")
-        << "rename" << "/A/x.txt" << "/B/x.txt" << "" << "/B/x.txt" << QByteArray("from A");
-    QTest::newRow("rmdir") << "rmdir" << "/Empty" << "" << "" << "/B/x.txt" << QByteArray("from B");
+    QTest::newRow("unlink") << "unlink"
+                            << "/B/x.txt"
+                            << ""
+                            << ""
+                            << "/A/x.txt" << QByteArray("from A");
+    QTest::newRow("unlink, its folder saved alone") << "unlink"
+                                                    << "/B/x.txt"
+                                                    << ""
+                                                    << "/B"
+                                                    << "/A/x.txt" << QByteArray("from A");
+    QTest::newRow("rename over a file") << "rename"
+                                        << "/A/x.txt"
+                                        << "/B/x.txt"
+                                        << ""
+                                        << "/B/x.txt" << QByteArray("from A");
+    QTest::newRow("rmdir") << "rmdir"
+                           << "/Empty"
+                           << ""
+                           << ""
+                           << "/B/x.txt" << QByteArray("from B");
 }
 
 void TestFuseOperations::removedDataWaitsForTheSave()

@@ -232,9 +232,18 @@ void TestItemLocks::pairLockFollowsTheOrder_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("held");
     QTest::addColumn<QString>("wanted");
-    QTest::newRow("target above the source") << "S" << "F" << "F" << "S";
-    QTest::newRow("target below the source") << "F" << "S" << "F" << "S";
-    QTest::newRow("apart") << "S" << "x" << "S" << "x";
+    QTest::newRow("target above the source") << "S"
+                                             << "F"
+                                             << "F"
+                                             << "S";
+    QTest::newRow("target below the source") << "F"
+                                             << "S"
+                                             << "F"
+                                             << "S";
+    QTest::newRow("apart") << "S"
+                           << "x"
+                           << "S"
+                           << "x";
 }
 
 // The pair waits for the reader's first lock holding nothing, so neither thread gives up.

@@ -293,15 +293,15 @@ void TestVaultAutosave::refreshNoticesCoalesce_data()
     QTest::addColumn<QStringList>("fromHeartbeat");
     QTest::newRow("one folder thrice") << QStringList { "/Docs", "/Docs", "/Docs" } << QStringList()
                                        << QStringList { "Work/Docs" };
-    QTest::newRow("another folder flushes") << QStringList { "/Docs", "/Pics" } << QStringList { "Work/Docs" }
-                                            << QStringList { "Work/Pics" };
+    QTest::newRow("another folder flushes")
+        << QStringList { "/Docs", "/Pics" } << QStringList { "Work/Docs" } << QStringList { "Work/Pics" };
     QTest::newRow("letter case ignored") << QStringList { "/Docs", "/docs" } << QStringList()
                                          << QStringList { "Work/Docs" };
-    QTest::newRow("immediate leaves the pending one") << QStringList { "/Docs", "!/Pics" }
-                                                      << QStringList { "Work/Pics" } << QStringList { "Work/Docs" };
+    QTest::newRow("immediate leaves the pending one")
+        << QStringList { "/Docs", "!/Pics" } << QStringList { "Work/Pics" } << QStringList { "Work/Docs" };
     QTest::newRow("save mark alone") << QStringList { "*" } << QStringList() << QStringList();
-    QTest::newRow("save mark, then a folder") << QStringList { "*", "/Docs" } << QStringList()
-                                              << QStringList { "Work/Docs" };
+    QTest::newRow("save mark, then a folder")
+        << QStringList { "*", "/Docs" } << QStringList() << QStringList { "Work/Docs" };
     QTest::newRow("vault root") << QStringList { "/" } << QStringList() << QStringList { "Work/" };
 }
 

@@ -68,15 +68,24 @@ void TestVaultPaths::findFolderByPath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("found"); // in-vault path, "-" for none
-    QTest::newRow("root") << "/" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("no slash") << "Docs" << "";
-    QTest::newRow("folder") << "/Docs" << "/Docs";
-    QTest::newRow("trailing slash") << "/Docs/" << "/Docs";
-    QTest::newRow("case") << "/docs/INNER" << "/Docs/Inner";
-    QTest::newRow("file") << "/Docs/report.txt" << "-";
-    QTest::newRow("below a file") << "/Docs/report.txt/x" << "-";
-    QTest::newRow("missing") << "/Nope" << "-";
+    QTest::newRow("root") << "/"
+                          << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no slash") << "Docs"
+                              << "";
+    QTest::newRow("folder") << "/Docs"
+                            << "/Docs";
+    QTest::newRow("trailing slash") << "/Docs/"
+                                    << "/Docs";
+    QTest::newRow("case") << "/docs/INNER"
+                          << "/Docs/Inner";
+    QTest::newRow("file") << "/Docs/report.txt"
+                          << "-";
+    QTest::newRow("below a file") << "/Docs/report.txt/x"
+                                  << "-";
+    QTest::newRow("missing") << "/Nope"
+                             << "-";
 }
 
 void TestVaultPaths::findFolderByPath()
@@ -95,11 +104,16 @@ void TestVaultPaths::getItemLocksTheNamedItem_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name"); // "-" for no item
     QTest::addColumn<bool>("write");
-    QTest::newRow("vault") << "/" << "Work" << true;
-    QTest::newRow("folder") << "/Docs" << "Docs" << false;
-    QTest::newRow("deep file") << "/Docs/Inner/deep.txt" << "deep.txt" << true;
-    QTest::newRow("missing first") << "/Nope/x" << "-" << false;
-    QTest::newRow("below a file") << "/top.txt/x" << "-" << false;
+    QTest::newRow("vault") << "/"
+                           << "Work" << true;
+    QTest::newRow("folder") << "/Docs"
+                            << "Docs" << false;
+    QTest::newRow("deep file") << "/Docs/Inner/deep.txt"
+                               << "deep.txt" << true;
+    QTest::newRow("missing first") << "/Nope/x"
+                                   << "-" << false;
+    QTest::newRow("below a file") << "/top.txt/x"
+                                  << "-" << false;
 }
 
 void TestVaultPaths::getItemLocksTheNamedItem()
@@ -177,10 +191,14 @@ void TestVaultPaths::createFileAtRefuses_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
-    QTest::newRow("bad name") << "/Docs" << "a:b" << 3;
-    QTest::newRow("missing parent") << "/Nope" << "a.txt" << 9;
-    QTest::newRow("parent is a file") << "/top.txt" << "a.txt" << 9;
-    QTest::newRow("name taken") << "/Docs" << "REPORT.txt" << 4;
+    QTest::newRow("bad name") << "/Docs"
+                              << "a:b" << 3;
+    QTest::newRow("missing parent") << "/Nope"
+                                    << "a.txt" << 9;
+    QTest::newRow("parent is a file") << "/top.txt"
+                                      << "a.txt" << 9;
+    QTest::newRow("name taken") << "/Docs"
+                                << "REPORT.txt" << 4;
 }
 
 void TestVaultPaths::createFileAtRefuses()

@@ -325,16 +325,36 @@ void TestVYNCryptoThread::encryptRefusals_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("readErrors");
 
-    QTest::newRow("missing source") << "Work/Docs" << "a.txt" << "none" << true << "real" << 20 << 0;
-    QTest::newRow("existing, no overwrite") << "Work/Docs" << "a.txt" << "file" << false << "real" << 4 << 0;
-    QTest::newRow("disk full") << "Work/Docs" << "a.txt" << "file" << true << "full" << 2 << 0;
-    QTest::newRow("disk full, new file") << "Work/Docs" << "b.txt" << "file" << true << "full" << 2 << 0;
-    QTest::newRow("free space unknown") << "Work/Docs" << "a.txt" << "file" << true << "unknown" << 5 << 0;
-    QTest::newRow("no such folder") << "Work/Nowhere" << "a.txt" << "file" << true << "real" << 9 << 0;
-    QTest::newRow("target is a file") << "Work/Docs/a.txt" << "a.txt" << "file" << true << "real" << 9 << 0;
-    QTest::newRow("root has no vault") << "" << "a.txt" << "file" << true << "real" << 17 << 0;
-    QTest::newRow("unreadable, replace") << "Work/Docs" << "a.txt" << "folder" << true << "real" << 5 << 1;
-    QTest::newRow("unreadable, new file") << "Work/Docs" << "b.txt" << "folder" << true << "real" << 5 << 1;
+    QTest::newRow("missing source") << "Work/Docs"
+                                    << "a.txt"
+                                    << "none" << true << "real" << 20 << 0;
+    QTest::newRow("existing, no overwrite") << "Work/Docs"
+                                            << "a.txt"
+                                            << "file" << false << "real" << 4 << 0;
+    QTest::newRow("disk full") << "Work/Docs"
+                               << "a.txt"
+                               << "file" << true << "full" << 2 << 0;
+    QTest::newRow("disk full, new file") << "Work/Docs"
+                                         << "b.txt"
+                                         << "file" << true << "full" << 2 << 0;
+    QTest::newRow("free space unknown") << "Work/Docs"
+                                        << "a.txt"
+                                        << "file" << true << "unknown" << 5 << 0;
+    QTest::newRow("no such folder") << "Work/Nowhere"
+                                    << "a.txt"
+                                    << "file" << true << "real" << 9 << 0;
+    QTest::newRow("target is a file") << "Work/Docs/a.txt"
+                                      << "a.txt"
+                                      << "file" << true << "real" << 9 << 0;
+    QTest::newRow("root has no vault") << ""
+                                       << "a.txt"
+                                       << "file" << true << "real" << 17 << 0;
+    QTest::newRow("unreadable, replace") << "Work/Docs"
+                                         << "a.txt"
+                                         << "folder" << true << "real" << 5 << 1;
+    QTest::newRow("unreadable, new file") << "Work/Docs"
+                                          << "b.txt"
+                                          << "folder" << true << "real" << 5 << 1;
 }
 
 // Every refusal leaves the vault as it was: items, stored bytes and nothing partial.
@@ -413,13 +433,16 @@ void TestVYNCryptoThread::cancel()
     else
         setDecrypt(thread, QStringLiteral("Work/Docs/big.bin"), target);
     QSemaphore started;
-    connect(&thread, &VYNCryptoThread::progress, &thread, [&](int percent) {
-        if (percent != 0)
-            return;
-        started.release();
-        for (int i = 0; i < 10000 && !thread.canceled; ++i)
-            QThread::msleep(1);
-    }, Qt::DirectConnection);
+    connect(
+        &thread, &VYNCryptoThread::progress, &thread,
+        [&](int percent) {
+            if (percent != 0)
+                return;
+            started.release();
+            for (int i = 0; i < 10000 && !thread.canceled; ++i)
+                QThread::msleep(1);
+        },
+        Qt::DirectConnection);
     thread.start();
     QVERIFY(started.tryAcquire(1, 10000));
     thread.progress_canceled();
@@ -497,14 +520,38 @@ void TestVYNCryptoThread::decryptRefusals_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("writeErrors");
 
-    QTest::newRow("storage missing") << "" << "Work/Docs/d.txt" << "d.txt" << "missing" << 20 << 0;
-    QTest::newRow("storage shorter than a header") << "" << "Work/Docs/d.txt" << "d.txt" << "short" << 15 << 0;
-    QTest::newRow("storage empty") << "" << "Work/Docs/d.txt" << "d.txt" << "empty" << 15 << 0;
-    QTest::newRow("no such item") << "" << "Work/Docs/e.txt" << "e.txt" << "ok" << 8 << 0;
-    QTest::newRow("a folder") << "" << "Work/Docs" << "Docs" << "ok" << 8 << 0;
-    QTest::newRow("name not valid here") << "d:1.txt" << "Work/Docs/d:1.txt" << "d:1.txt" << "ok" << 3 << 0;
-    QTest::newRow("file named ..") << ".." << "Work/Docs/.." << "x/.." << "ok" << 3 << 0;
-    QTest::newRow("target not writable") << "" << "Work/Docs/d.txt" << "plain/d.txt" << "ok" << 14 << 1;
+    QTest::newRow("storage missing") << ""
+                                     << "Work/Docs/d.txt"
+                                     << "d.txt"
+                                     << "missing" << 20 << 0;
+    QTest::newRow("storage shorter than a header") << ""
+                                                   << "Work/Docs/d.txt"
+                                                   << "d.txt"
+                                                   << "short" << 15 << 0;
+    QTest::newRow("storage empty") << ""
+                                   << "Work/Docs/d.txt"
+                                   << "d.txt"
+                                   << "empty" << 15 << 0;
+    QTest::newRow("no such item") << ""
+                                  << "Work/Docs/e.txt"
+                                  << "e.txt"
+                                  << "ok" << 8 << 0;
+    QTest::newRow("a folder") << ""
+                              << "Work/Docs"
+                              << "Docs"
+                              << "ok" << 8 << 0;
+    QTest::newRow("name not valid here") << "d:1.txt"
+                                         << "Work/Docs/d:1.txt"
+                                         << "d:1.txt"
+                                         << "ok" << 3 << 0;
+    QTest::newRow("file named ..") << ".."
+                                   << "Work/Docs/.."
+                                   << "x/.."
+                                   << "ok" << 3 << 0;
+    QTest::newRow("target not writable") << ""
+                                         << "Work/Docs/d.txt"
+                                         << "plain/d.txt"
+                                         << "ok" << 14 << 1;
 }
 
 void TestVYNCryptoThread::decryptRefusals()
@@ -546,9 +593,11 @@ void TestVYNCryptoThread::dotDotFolderRefused_data()
     QTest::addColumn<QString>("vaultPath");
     QTest::addColumn<QString>("target");
     // Decrypting the vault: the folder is one name of the path, the result stays inside.
-    QTest::newRow("inside a decrypted vault") << "Work/../x.txt" << "/out/Work/../x.txt";
+    QTest::newRow("inside a decrypted vault") << "Work/../x.txt"
+                                              << "/out/Work/../x.txt";
     // Decrypting the folder itself: the path climbs above the chosen folder.
-    QTest::newRow("the folder itself") << "Work/../x.txt" << "/out/../x.txt";
+    QTest::newRow("the folder itself") << "Work/../x.txt"
+                                       << "/out/../x.txt";
 }
 
 // An index another program wrote may carry any name; the check is the worker's own, so the

@@ -11,8 +11,8 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -81,8 +81,8 @@ void TestVYNFile::init()
 {
     tmp = new QTemporaryDir;
     QVERIFY(tmp->isValid());
-    vault = VYNFileSystem::instance()->addVault(QStringLiteral("V"), tmp->path() + QStringLiteral("/vault"),
-                                                CipherAes512, VYNKey());
+    vault = VYNFileSystem::instance()->addVault(
+        QStringLiteral("V"), tmp->path() + QStringLiteral("/vault"), CipherAes512, VYNKey());
     QVERIFY(FileUtils::mkpath(vault->getVaultDir()));
     vault->setLoaded(true);
     folder = vault->addFolder(QStringLiteral("Docs"));
@@ -118,8 +118,8 @@ void TestVYNFile::storagePathLayout()
 {
     VYNFile *file = folder->newFile();
     file->setUuid(QUuid(QStringLiteral("{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}")));
-    QCOMPARE(file->getFullPhysicalFileName(),
-             vault->getVaultDir() + QStringLiteral("/0a/0a1b2c3d4e5f60718293a4b5c6d7e8f9"));
+    QCOMPARE(
+        file->getFullPhysicalFileName(), vault->getVaultDir() + QStringLiteral("/0a/0a1b2c3d4e5f60718293a4b5c6d7e8f9"));
 }
 
 void TestVYNFile::storagePathWithoutVault()

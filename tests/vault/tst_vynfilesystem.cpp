@@ -164,17 +164,28 @@ void TestVYNFileSystem::getItemByPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected"); // the item's path; "-" for null, "" for the root
     QTest::newRow("empty is the root") << QString() << QString();
-    QTest::newRow("vault") << "Personal Vault" << "Personal Vault";
-    QTest::newRow("Vaults prefix") << "Vaults/Personal Vault" << "Personal Vault";
-    QTest::newRow("Vaults prefix is case-sensitive") << "vaults/Personal Vault" << "-";
-    QTest::newRow("vault named Vaults wins") << "Vaults/Inner" << "Vaults/Inner";
-    QTest::newRow("case-insensitive") << "personal vault/letters" << "Personal Vault/Letters";
-    QTest::newRow("file") << "Personal Vault/Letters/a.txt" << "Personal Vault/Letters/a.txt";
-    QTest::newRow("leading slash") << "/Personal Vault" << "-";
-    QTest::newRow("trailing slash") << "Personal Vault/" << "-";
-    QTest::newRow("double slash") << "Personal Vault//Letters" << "-";
-    QTest::newRow("through a file") << "Personal Vault/Letters/a.txt/b" << "-";
-    QTest::newRow("missing") << "Personal Vault/Nothing" << "-";
+    QTest::newRow("vault") << "Personal Vault"
+                           << "Personal Vault";
+    QTest::newRow("Vaults prefix") << "Vaults/Personal Vault"
+                                   << "Personal Vault";
+    QTest::newRow("Vaults prefix is case-sensitive") << "vaults/Personal Vault"
+                                                     << "-";
+    QTest::newRow("vault named Vaults wins") << "Vaults/Inner"
+                                             << "Vaults/Inner";
+    QTest::newRow("case-insensitive") << "personal vault/letters"
+                                      << "Personal Vault/Letters";
+    QTest::newRow("file") << "Personal Vault/Letters/a.txt"
+                          << "Personal Vault/Letters/a.txt";
+    QTest::newRow("leading slash") << "/Personal Vault"
+                                   << "-";
+    QTest::newRow("trailing slash") << "Personal Vault/"
+                                    << "-";
+    QTest::newRow("double slash") << "Personal Vault//Letters"
+                                  << "-";
+    QTest::newRow("through a file") << "Personal Vault/Letters/a.txt/b"
+                                    << "-";
+    QTest::newRow("missing") << "Personal Vault/Nothing"
+                             << "-";
 }
 
 void TestVYNFileSystem::getItemByPath()

@@ -236,8 +236,8 @@ void TestVYNItem::storedDatesReadAlikeWithZoneSet_data()
     QTest::addColumn<QDateTime>("modified");
     QTest::newRow("winter, summer") << QDateTime(QDate(2019, 1, 15), QTime(10, 20, 30, 400))
                                     << QDateTime(QDate(2021, 7, 4), QTime(22, 59, 58, 123));
-    QTest::newRow("before 1970, far ahead") << QDateTime(QDate(1961, 6, 1), QTime(0, 0))
-                                            << QDateTime(QDate(2100, 12, 31), QTime(23, 59, 59, 999));
+    QTest::newRow("before 1970, far ahead")
+        << QDateTime(QDate(1961, 6, 1), QTime(0, 0)) << QDateTime(QDate(2100, 12, 31), QTime(23, 59, 59, 999));
 }
 
 // Each process sets TZ to the system's own zone file at start: a stored record reads and writes

@@ -236,17 +236,28 @@ void TestVYNItemContainer::lookups_data()
     QTest::addColumn<bool>("byContainer");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("found"); // item path, "-" for none
-    QTest::newRow("item /") << false << "/" << "V";
-    QTest::newRow("item file") << false << "/docs/one.txt" << "V/docs/one.txt";
-    QTest::newRow("item ignores case") << false << "DOCS/SUB" << "V/docs/sub";
-    QTest::newRow("item below a file") << false << "/docs/one.txt/x" << "-";
-    QTest::newRow("item trailing /") << false << "/docs/" << "-";
-    QTest::newRow("item empty") << false << "" << "-";
-    QTest::newRow("item missing") << false << "/nope" << "-";
-    QTest::newRow("container trailing /") << true << "docs/" << "V/docs";
-    QTest::newRow("container empty") << true << "" << "V";
-    QTest::newRow("container nested") << true << "/docs/sub" << "V/docs/sub";
-    QTest::newRow("container is a file") << true << "/docs/one.txt" << "-";
+    QTest::newRow("item /") << false << "/"
+                            << "V";
+    QTest::newRow("item file") << false << "/docs/one.txt"
+                               << "V/docs/one.txt";
+    QTest::newRow("item ignores case") << false << "DOCS/SUB"
+                                       << "V/docs/sub";
+    QTest::newRow("item below a file") << false << "/docs/one.txt/x"
+                                       << "-";
+    QTest::newRow("item trailing /") << false << "/docs/"
+                                     << "-";
+    QTest::newRow("item empty") << false << ""
+                                << "-";
+    QTest::newRow("item missing") << false << "/nope"
+                                  << "-";
+    QTest::newRow("container trailing /") << true << "docs/"
+                                          << "V/docs";
+    QTest::newRow("container empty") << true << ""
+                                     << "V";
+    QTest::newRow("container nested") << true << "/docs/sub"
+                                      << "V/docs/sub";
+    QTest::newRow("container is a file") << true << "/docs/one.txt"
+                                         << "-";
 }
 
 void TestVYNItemContainer::lookups()
@@ -271,8 +282,7 @@ void TestVYNItemContainer::sort_data()
         << mixed << 0 << 0 << QStringList { "a", "B", "c.txt", "D.txt", "e" };
     QTest::newRow("name reversed") << mixed << 0 << 1 << QStringList { "e", "D.txt", "c.txt", "B", "a" };
     QTest::newRow("type") << mixed << 1 << 0 << QStringList { "a", "B", "c.txt", "D.txt", "e" };
-    QTest::newRow("size: 1 KB before 3 GB")
-        << mixed << 5 << 0 << QStringList { "a", "e", "B", "D.txt", "c.txt" };
+    QTest::newRow("size: 1 KB before 3 GB") << mixed << 5 << 0 << QStringList { "a", "e", "B", "D.txt", "c.txt" };
     // Equal keys: the exchange order, which is not the stable one (q, s, p, r).
     QTest::newRow("size ties") << QStringList { "p=5", "q=3", "r=5", "s=3" } << 5 << 0
                                << QStringList { "q", "s", "r", "p" };

@@ -189,7 +189,8 @@ void TestVYNSearchIndex::findByPrefix_data()
     QTest::newRow("inside a name") << "lp" << QStringList();
     QTest::newRow("name end") << "ta" << QStringList();
     QTest::newRow("empty") << "" << QStringList();
-    QTest::newRow("non-ascii case") << QStringLiteral("ÄR") << QStringList { QStringLiteral("äRMEL"), QStringLiteral("Ärger") };
+    QTest::newRow("non-ascii case") << QStringLiteral("ÄR")
+                                    << QStringList { QStringLiteral("äRMEL"), QStringLiteral("Ärger") };
     QTest::newRow("nothing") << "z" << QStringList();
 }
 

@@ -16,12 +16,16 @@
 
 namespace {
 
-struct TreeLine {
+struct TreeLine
+{
     QString path;
     QUuid id;
     int type;
     qint64 size;
-    bool operator==(const TreeLine &o) const { return path == o.path && id == o.id && type == o.type && size == o.size; }
+    bool operator==(const TreeLine &o) const
+    {
+        return path == o.path && id == o.id && type == o.type && size == o.size;
+    }
 };
 
 // Every item below a container, folders opened on the way.

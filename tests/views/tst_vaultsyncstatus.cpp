@@ -31,10 +31,7 @@ private:
             out << item->text();
         return out;
     }
-    static QColor background(QListWidgetItem *item)
-    {
-        return item->data(Qt::BackgroundRole).value<QBrush>().color();
-    }
+    static QColor background(QListWidgetItem *item) { return item->data(Qt::BackgroundRole).value<QBrush>().color(); }
 
     QTemporaryDir tmp;
     VYNKey key = VYNKey::fromHex(QString(256, QLatin1Char('3')));

@@ -39,8 +39,8 @@ private slots:
 private:
     // A vault file with old dates (in the vault unless a folder is given), and its decrypted
     // copy under the temp root, watched.
-    VYNFile *openCopy(const QString &name, const QByteArray &content, QString *copyPath,
-        VYNItemContainer *folder = nullptr);
+    VYNFile *openCopy(
+        const QString &name, const QByteArray &content, QString *copyPath, VYNItemContainer *folder = nullptr);
     QString tempRoot() const { return tmp.filePath("temp"); }
     QString storage(VYNFile *file) const { return file->getFullPhysicalFileName(); }
     QByteArray decrypted(VYNFile *file);
@@ -78,8 +78,8 @@ void TestVynFileWatcher::cleanup()
     QDir(tmp.filePath("src")).removeRecursively();
 }
 
-VYNFile *TestVynFileWatcher::openCopy(const QString &name, const QByteArray &content, QString *copyPath,
-    VYNItemContainer *folder)
+VYNFile *TestVynFileWatcher::openCopy(
+    const QString &name, const QByteArray &content, QString *copyPath, VYNItemContainer *folder)
 {
     const QString source = tmp.filePath("src/") + name;
     if (!writeTestFile(source, content))

@@ -20,7 +20,8 @@ namespace {
 
 // What a mount handle keeps: the file is deleted on the GUI thread after its removal, and the
 // guarded pointer turns null then instead of dangling.
-struct FuseHandle {
+struct FuseHandle
+{
     QPointer<VYNFile> file;
 };
 
@@ -425,8 +426,8 @@ int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
 int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
 {
     if (!sync) {
-        return guarded("fuse_flush", -ENOENT,
-            [&] { return withHandleFile(path, handle, false, [](VYNFile *) { return 0; }); });
+        return guarded(
+            "fuse_flush", -ENOENT, [&] { return withHandleFile(path, handle, false, [](VYNFile *) { return 0; }); });
     }
     return guarded("fuse_fsync", -EIO, [&] {
         bool marked = false;
@@ -473,7 +474,6 @@ int FuseOperations::statfs(struct statvfs *st)
 {
     if (!vaultPtr)
         return -EINVAL;
-    return guarded("fuse_statfs", -EIO, [&] {
-        return ::statvfs(vaultPtr->getVaultDir().toUtf8().constData(), st) == 0 ? 0 : -errno;
-    });
+    return guarded("fuse_statfs", -EIO,
+        [&] { return ::statvfs(vaultPtr->getVaultDir().toUtf8().constData(), st) == 0 ? 0 : -errno; });
 }

@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QReadWriteLock>
 #include <QString>
-#include <QUuid>
 #include <QStringList>
+#include <QUuid>
 
 #include <atomic>
 #include <functional>
@@ -72,8 +72,7 @@ private:
     int removeEntry(const QString &path, bool folder);
     // The handle's file when it is still the item at path; the parent's lock is held during the
     // action, so the item cannot be removed meanwhile. Write for actions that change the parent.
-    int withHandleFile(
-        const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action);
+    int withHandleFile(const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action);
     int openFile(VYNFile *file, quint64 &handle);
     int saveIndexes();
 
