@@ -14,9 +14,20 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
+
+// Sizes come from records written elsewhere: their sum stops at the ends of the range instead
+// of overflowing.
+qint64 addSize(qint64 sum, qint64 size)
+{
+    qint64 out = 0;
+    if (__builtin_add_overflow(sum, size, &out))
+        return size > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return out;
+}
 
 QString nameKey(const QString &name)
 {
@@ -231,7 +242,7 @@ qint64 VYNItemContainer::recalcSize_imp()
     ensureLoaded(false);
     qint64 sum = 0;
     for (VYNItem *child : qAsConst(children))
-        sum += child->getSize_imp();
+        sum = addSize(sum, child->getSize_imp());
     size = sum;
     sizeDirty = false;
     return sum;
@@ -245,7 +256,7 @@ void VYNItemContainer::refreshChangedSize_imp()
         VYNItemContainer *container = asContainer(child);
         if (container && container->saveNeeded.load() && container->loaded.load())
             container->refreshChangedSize_imp();
-        sum += child->getSize_imp();
+        sum = addSize(sum, child->getSize_imp());
     }
     size = sum;
     sizeDirty = false;
@@ -263,7 +274,7 @@ qint64 VYNItemContainer::getPhysicalSize_imp()
         return physicalSize;
     qint64 sum = 0;
     for (VYNItem *child : qAsConst(children))
-        sum += child->getPhysicalSize_imp();
+        sum = addSize(sum, child->getPhysicalSize_imp());
     return sum;
 }
 
@@ -726,7 +737,7 @@ bool VYNItemContainer::collectTransferEntries(
             ok = collectTransferEntries(container->lockedChildren(), out, entry.localPath, totalSize) && ok;
         } else if (t == TypeFile) {
             entry.size = item->getSize();
-            totalSize += entry.size;
+            totalSize = addSize(totalSize, entry.size);
             out.append(entry);
         } else {
             return false;

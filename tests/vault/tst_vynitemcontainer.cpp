@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -104,6 +105,8 @@ private slots:
     void sort();
     void walks();
     void transferStopsAtUnknownType();
+    void sizeSumsStopAtTheRange_data();
+    void sizeSumsStopAtTheRange();
     void forEachContainerStops();
     void removalDeletesStorageOfNeverOpenedFolders();
     void rereadUnchangedRecordDoesNotMarkSave();
@@ -335,6 +338,36 @@ void TestVYNItemContainer::walks()
     const QList<VYNItem *> items = VYNItemContainer::collectItems({ docs }, QStringLiteral("base"), paths);
     QCOMPARE(items.size(), 4);
     QCOMPARE(paths, QStringList({ "base/docs", "base/docs/one.txt", "base/docs/sub", "base/docs/sub/inner" }));
+}
+
+void TestVYNItemContainer::sizeSumsStopAtTheRange_data()
+{
+    QTest::addColumn<qint64>("each");
+    QTest::addColumn<qint64>("sum");
+    const qint64 max = std::numeric_limits<qint64>::max();
+    const qint64 min = std::numeric_limits<qint64>::min();
+    QTest::newRow("in range") << qint64(1) << qint64(3);
+    QTest::newRow("over the top") << max / 2 + 1 << max;
+    QTest::newRow("under the bottom") << min / 2 << min;
+}
+
+void TestVYNItemContainer::sizeSumsStopAtTheRange()
+{
+    // Record sizes are read from index files: three of them must not overflow a folder's sum.
+    QFETCH(qint64, each);
+    QFETCH(qint64, sum);
+    VYNFolder *docs = vault->addFolder_imp(QStringLiteral("docs"));
+    for (const QString &name : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }) {
+        VYNFile *file = docs->addFile_imp(name);
+        file->setSize(each);
+        file->setPhysicalSize(each);
+    }
+    QCOMPARE(vault->getSize(), sum);
+    QCOMPARE(docs->getPhysicalSize(), sum);
+    TransferList out;
+    qint64 total = 0;
+    QVERIFY(VYNItemContainer::collectTransferEntries({ docs }, out, QStringLiteral("/out"), total));
+    QCOMPARE(total, sum);
 }
 
 void TestVYNItemContainer::transferStopsAtUnknownType()
