@@ -9,7 +9,7 @@
 // take the program down at the next write of that file.
 namespace StoredData {
 
-// A date Qt could not write again (time spec "time zone" with an unknown or missing zone, whose
+// A date Qt could not write again (timeSpec "time zone" with an unknown or missing zone, whose
 // stream operator then reads through a null pointer) becomes its date and time in UTC; false when
 // it has neither, so the record holding it is damaged. Every other date stays as read.
 bool normaliseDate(QDateTime &date);

@@ -108,13 +108,13 @@ void TimeZoneRestorer::setZone(const QByteArray &value)
     tzset();
 }
 
-QByteArray storedDateBytes(qint64 julianDay, quint32 msecs, qint8 spec, const QString &zone)
+QByteArray storedDateBytes(qint64 julianDay, quint32 msecs, qint8 timeSpec, const QString &zone)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_5_6);
-    out << julianDay << msecs << spec;
-    if (spec == Qt::TimeZone)
+    out << julianDay << msecs << timeSpec;
+    if (timeSpec == Qt::TimeZone)
         out << zone;
     return bytes;
 }

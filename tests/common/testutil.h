@@ -25,9 +25,9 @@ QByteArray readTestFile(const QString &path);
 // The same bytes for the same seed, so a failure can be repeated.
 QByteArray randomBytes(int size, quint32 seed);
 // A date as a stored file holds it (stream version 17): Julian day, milliseconds of the day and
-// the time spec byte, which for 3 ("time zone") is followed by the zone id. Any of them may be
+// the timeSpec byte, which for 3 ("time zone") is followed by the zone id. Any of them may be
 // damaged, as in a file from outside.
-QByteArray storedDateBytes(qint64 julianDay, quint32 msecs, qint8 spec, const QString &zone = QString());
+QByteArray storedDateBytes(qint64 julianDay, quint32 msecs, qint8 timeSpec, const QString &zone = QString());
 
 // Gives TZ back the value it had (or its absence) when it goes, for tests that change the zone.
 class TimeZoneRestorer

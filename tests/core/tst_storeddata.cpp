@@ -53,11 +53,11 @@ void TestStoredData::datesReadAsTheyCanBeWritten_data()
         QTest::newRow("known zone kept") << streamed(zoned) << true << zoned;
     }
     QTest::newRow("unknown zone: UTC") << storedDateBytes(kDay, kMsecs, 3, "No/Such_Zone") << true << kUtc;
-    QTest::newRow("spec byte 7: UTC") << storedDateBytes(kDay, kMsecs, 7) << true << kUtc;
-    QTest::newRow("spec byte -1: UTC") << storedDateBytes(kDay, kMsecs, -1) << true << kUtc;
+    QTest::newRow("timeSpec byte 7: UTC") << storedDateBytes(kDay, kMsecs, 7) << true << kUtc;
+    QTest::newRow("timeSpec byte -1: UTC") << storedDateBytes(kDay, kMsecs, -1) << true << kUtc;
     QTest::newRow("unknown zone, no date or time")
         << storedDateBytes(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 3, "No/Such_Zone") << false << QDateTime();
-    QTest::newRow("spec byte 7, no time: midnight UTC")
+    QTest::newRow("timeSpec byte 7, no time: midnight UTC")
         << storedDateBytes(kDay, 0xFFFFFFFFu, 7) << true << QDateTime(QDate(2019, 7, 1), QTime(0, 0), Qt::UTC);
 }
 

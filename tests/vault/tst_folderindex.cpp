@@ -382,7 +382,7 @@ void TestFolderIndex::olderRecordsParseByTheStoredVersion()
 
 void TestFolderIndex::zoneLessRecordDatesReadAsUtc()
 {
-    // Dates whose zone is unknown, or whose time spec byte is damaged: Qt would read them but
+    // Dates whose zone is unknown, or whose timeSpec byte is damaged: Qt would read them but
     // crash writing them again, at the next save of the folder.
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = savedAndReopened(setup);
