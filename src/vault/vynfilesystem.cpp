@@ -19,11 +19,9 @@
 
 namespace {
 
-enum { WriteFailed = 14, ReadFailed = 15 };
-
 bool isFlashDriveType(int type)
 {
-    return type == 1 || type == 2;
+    return type == VaultTypeUsbOld || type == VaultTypeUsb;
 }
 
 // The settings store must never hold vault keys: a list that reaches it is written empty.
@@ -193,7 +191,7 @@ void VYNFileSystem::renameItem(const QString &oldName, const QString &newName)
     if (!child)
         throw VYNException(QCoreApplication::translate("MainWindowClass", "Invalid current item name."));
     if (!isSafeName(newName))
-        throw VYNException(3);
+        throw VYNException(VYNException::InvalidName);
     child->setName(newName);
 }
 
@@ -313,12 +311,12 @@ int VYNFileSystem::addVaultItem(VYNVault *vault)
     const VaultType type = getVaultType(folder);
     vault->setVaultType(type);
     VYNFileSystemEntry entry;
-    switch (int(type)) {
-    case 0:
+    switch (type) {
+    case VaultTypeUndefined:
         LOG_ERROR << "undefined vault type";
         break;
-    case 1:
-    case 2: {
+    case VaultTypeUsbOld:
+    case VaultTypeUsb: {
         const QString root = VYNStickManager::getStickRoot(folder);
         entry.driveOrHost = VYNStickManager::getSerialByPath(folder);
         if (entry.driveOrHost.isEmpty())
@@ -326,7 +324,7 @@ int VYNFileSystem::addVaultItem(VYNVault *vault)
         entry.path = folder.mid(root.length());
         break;
     }
-    case 3:
+    case VaultTypeLocal:
         entry.driveOrHost = Utils::getHostName();
         entry.path = folder;
         break;
@@ -340,20 +338,20 @@ int VYNFileSystem::addVaultItem(VYNVault *vault)
     entry.cipherId = CipherId(vault->getCipherId());
     entry.key = vault->getKey();
     vaultList.append(entry);
-    return 0;
+    return VYNException::NoError;
 }
 
 int VYNFileSystem::addNewVault(VYNVault *vault)
 {
-    if (addVaultItem(vault) != 0) {
+    if (addVaultItem(vault) != VYNException::NoError) {
         LOG_ERROR << "addVaultItem failed";
-        return 1;
+        return VYNException::GeneralError;
     }
     if (vault->saveVaultVersion()) {
         LOG_ERROR << "error saving vault version file";
-        return 1;
+        return VYNException::GeneralError;
     }
-    return 0;
+    return VYNException::NoError;
 }
 
 int VYNFileSystem::saveToFile(const QString &file, const VYNKey &key)
@@ -365,9 +363,10 @@ int VYNFileSystem::saveToFile(const QString &file, const VYNFileSystemEntryList 
 {
     const QString tmp = file + QStringLiteral(".tmp");
     VYNCryptoFile out(tmp);
-    if (out.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, defaultCipherId(), key, 1, QString()) != 0) {
+    if (out.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, defaultCipherId(), key, 1, QString())
+        != VYNCryptoFile::Done) {
         LOG_ERROR << "can not write vault list" << out.errorString();
-        return 1;
+        return VYNException::GeneralError;
     }
     VYNDataStream stream(&out);
     stream << list;
@@ -377,9 +376,9 @@ int VYNFileSystem::saveToFile(const QString &file, const VYNFileSystemEntryList 
     if (!written || !FileUtils::moveReplace(tmp, file)) {
         LOG_ERROR << "can not write vault list" << file << error;
         QFile::remove(tmp);
-        return WriteFailed;
+        return VYNException::WriteFailed;
     }
-    return 0;
+    return VYNException::NoError;
 }
 
 int VYNFileSystem::readVaultFile(const QString &file, const VYNKey &key)
@@ -388,7 +387,7 @@ int VYNFileSystem::readVaultFile(const QString &file, const VYNKey &key)
     int cipherId = defaultCipherId();
     int callerSize = 0;
     const int result = in.open(QIODevice::ReadOnly, &cipherId, key, &callerSize, nullptr);
-    if (result != 0) {
+    if (result != VYNCryptoFile::Done) {
         LOG_ERROR << "Error reading vaultlist" << file << "returned" << result << in.errorString();
         return result;
     }
@@ -406,10 +405,10 @@ int VYNFileSystem::readVaultFile(const QString &file, const VYNKey &key)
     // A damaged payload must not replace the list: the next save would overwrite the real one.
     if (stream.status() != QDataStream::Ok) {
         LOG_ERROR << "Error reading vaultlist" << file << "damaged after" << list.size() << "entries";
-        return ReadFailed;
+        return VYNException::ReadFailed;
     }
     vaultList = list;
-    return 0;
+    return VYNException::NoError;
 }
 
 QString VYNFileSystem::entryFolder(const VYNFileSystemEntry &entry)
@@ -424,7 +423,7 @@ QString VYNFileSystem::entryFolder(const VYNFileSystemEntry &entry)
 int VYNFileSystem::loadVaultList(const QString &file, const VYNKey &key)
 {
     const int result = readVaultFile(file, key);
-    if (result != 0)
+    if (result != VYNException::NoError)
         return result;
     for (const VYNFileSystemEntry &entry : qAsConst(vaultList)) {
         const QString folder = entryFolder(entry);
@@ -437,7 +436,7 @@ int VYNFileSystem::loadVaultList(const QString &file, const VYNKey &key)
             LOG_ERROR << "cannot add vault" << entry.name << QString::fromUtf8(e.what());
         }
     }
-    return 0;
+    return VYNException::NoError;
 }
 
 void VYNFileSystem::renameVaultItem(const QString &oldName, const QString &newName)
@@ -469,7 +468,7 @@ int VYNFileSystem::getVaultInfo(const QString &versionFile, QUuid &id, QString &
     QFile file(versionFile);
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_ERROR << "Cannot read version file" << versionFile << "error" << file.errorString();
-        return 1;
+        return VYNException::GeneralError;
     }
     VYNDataStream stream(&file);
     qint32 format = 0;
@@ -482,19 +481,17 @@ int VYNFileSystem::getVaultInfo(const QString &versionFile, QUuid &id, QString &
     if (stream.status() != QDataStream::Ok) {
         LOG_ERROR << "Cannot read version file" << versionFile << "error"
                   << "truncated or damaged";
-        return 1;
+        return VYNException::GeneralError;
     }
     id = storedId;
     name = storedName;
     cipherId = CipherId(cipher);
-    return 0;
+    return VYNException::NoError;
 }
 
 // ---- copying and moving -----------------------------------------------------------------------
 
 namespace {
-
-enum { CopyFailed = 7, VaultMissing = 17, StorageMissing = 20 };
 
 bool isSameOrInside(const VYNItem *item, const VYNItem *ancestor)
 {
@@ -543,19 +540,19 @@ bool writeStorageFor(
         return false;
     }
     const QString plain = plainDir.filePath(QStringLiteral("data"));
-    int result = 1;
+    int result = VYNException::GeneralError;
     try {
         result = decryptFile(source, plain, from->getCipherId(), from->getKey());
-        if (result == 0)
+        if (result == FileCipherResult::Done)
             result = encryptFile(plain, target, headerName, to->getCipherId(), to->getKey());
     } catch (const VYNException &e) {
         LOG_ERROR << "Exception " << QString::fromUtf8(e.what());
-        result = 1;
+        result = VYNException::GeneralError;
     }
     QFile::remove(plain);
-    if (result != 0)
+    if (result != FileCipherResult::Done)
         LOG_ERROR << "cannot re-encrypt" << source << "to" << target << "result" << result;
-    return result == 0;
+    return result == FileCipherResult::Done;
 }
 
 void removeFiles(const QStringList &paths)
@@ -573,17 +570,17 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
     VYNVault *from = vaultOf(file);
     VYNVault *to = vaultOf(target);
     if (!from || !to || to->getVaultDir().isEmpty())
-        throw VYNException(int(VaultMissing));
+        throw VYNException(VYNException::VaultNotFound);
     const QString name = file->getName();
     // Older vaults hold names a new file item refuses; found out only after the replace otherwise.
     if (!FileUtils::isValidFileName(name))
-        throw VYNException(3);
+        throw VYNException(VYNException::InvalidName);
     const QString source = file->getFullPhysicalFileName();
     const bool hasData = QFileInfo::exists(source);
     // Only a file never written has no stored data.
     if (!hasData && file->getPhysicalSize() > 0) {
         LOG_ERROR << "stored file missing" << source;
-        throw VYNException(int(StorageMissing));
+        throw VYNException(VYNException::FileNotFound);
     }
     QString staged;
     if (hasData) {
@@ -592,7 +589,7 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
         const QString header = target->getInternalPath() + QLatin1Char('/') + name;
         if (!writeStorageFor(source, from, to, staged, header)) {
             QFile::remove(staged);
-            throw VYNException(int(CopyFailed));
+            throw VYNException(VYNException::CopyFailed);
         }
     }
     VYNFile *copy = nullptr;
@@ -605,7 +602,7 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
             LOG_ERROR << "cannot move" << staged << "to" << storage;
             VYNItemTryLocker locker(target, true);
             target->freeChild(copy);
-            throw VYNException(int(CopyFailed));
+            throw VYNException(VYNException::CopyFailed);
         }
     } catch (...) {
         if (hasData)
@@ -623,9 +620,9 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
 int readFolder(VYNItemContainer *container)
 {
     if (container->isLoaded())
-        return 0;
+        return VYNException::NoError;
     const int result = container->load();
-    if (result != 0)
+    if (result != VYNException::NoError)
         LOG_ERROR << "cannot read folder" << container->getPath() << "result" << result;
     return result;
 }
@@ -636,12 +633,12 @@ void copyInto(VYNItem *item, VYNItemContainer *target)
     // Replacing or merging into an item that holds the source would destroy the source.
     if (existing && isSameOrInside(item, existing)) {
         LOG_ERROR << "cannot copy" << item->getPath() << "over a folder that holds it";
-        throw VYNException(int(CopyFailed));
+        throw VYNException(VYNException::CopyFailed);
     }
     if (item->type() == VYNItem::TypeFolder && target->canAddFolders()) {
         auto *source = static_cast<VYNItemContainer *>(item);
-        if (readFolder(source) != 0)
-            throw VYNException(int(CopyFailed));
+        if (readFolder(source) != VYNException::NoError)
+            throw VYNException(VYNException::CopyFailed);
         auto *merge = qobject_cast<VYNItemContainer *>(existing);
         if (!merge)
             merge = target->addFolder(item->getName());
@@ -665,16 +662,17 @@ struct Carry
 // Reads every never-opened folder of the moved tree while it still has its old vault's key.
 int loadSubtree(VYNItemContainer *container)
 {
-    if (const int result = readFolder(container))
+    const int result = readFolder(container);
+    if (result != VYNException::NoError)
         return result;
     for (int i = 0; i < container->childCount(); ++i) {
         if (auto *sub = qobject_cast<VYNItemContainer *>(container->childAt(i))) {
-            const int result = loadSubtree(sub);
-            if (result != 0)
-                return result;
+            const int subResult = loadSubtree(sub);
+            if (subResult != VYNException::NoError)
+                return subResult;
         }
     }
-    return 0;
+    return VYNException::NoError;
 }
 
 // oldPrefix and newPrefix are the in-vault paths of the old parent and of the target.
@@ -771,7 +769,7 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
         if (from->getVaultDir().isEmpty() || to->getVaultDir().isEmpty())
             return false;
         auto *folder = qobject_cast<VYNItemContainer *>(item);
-        if (folder && loadSubtree(folder) != 0)
+        if (folder && loadSubtree(folder) != VYNException::NoError)
             return false;
         if (!carryStorage(item, from, to, oldParent->getInternalPath(), target->getInternalPath(), carry)) {
             removeFiles(carry.written);
@@ -801,7 +799,7 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
         from->removeIndexWatcher(index);
     const int savedTarget = to->save();
     const int savedSource = from->save();
-    if (savedTarget != 0 || savedSource != 0) {
+    if (savedTarget != VYNException::NoError || savedSource != VYNException::NoError) {
         LOG_ERROR << "moved" << sourcePath << "but an index was not written (" << savedTarget << savedSource
                   << "); the old stored files stay";
         return true;

@@ -78,23 +78,26 @@ public:
     QString uniqueVaultName(const QString &name);
     static VaultType getVaultType(const QString &vaultFolder);
 
+    // NoError; addNewVault GeneralError when "version.dat" is not written.
     int addVaultItem(VYNVault *vault);
     int addNewVault(VYNVault *vault);
     int vaultCount();
     bool hasVaultDir(const QString &vaultDir);
     QStringList vaultDirs();
 
-    // 0 written; 1 not opened; 14 a write or the replace failed (the old file stays).
+    // NoError written; GeneralError not opened; WriteFailed a write or the replace failed (the old
+    // file stays). Codes of VYNException.
     int saveToFile(const QString &file, const VYNKey &key);
     static int saveToFile(const QString &file, const VYNFileSystemEntryList &list, const VYNKey &key);
-    // The encrypting file's open result (0, 4 wrong key, ...); 15 for a damaged payload. The list
-    // only changes on 0.
+    // The encrypting file's open result (VYNCryptoFile::Result: Done, WrongKey, ...); ReadFailed for
+    // a damaged payload. The list only changes on NoError.
     int readVaultFile(const QString &file, const VYNKey &key);
     // readVaultFile, then one unloaded vault child per entry.
     int loadVaultList(const QString &file, const VYNKey &key);
     void renameVaultItem(const QString &oldName, const QString &newName);
     void removeVaultItem(const QString &name);
-    // 0 and the identity from a vault's "version.dat"; 1 and the outputs unchanged otherwise.
+    // NoError and the identity from a vault's "version.dat"; GeneralError and the outputs unchanged
+    // otherwise.
     static int getVaultInfo(const QString &versionFile, QUuid &id, QString &name, CipherId &cipherId);
     // The folder a vault of this entry lives in now; empty while its flash drive is absent.
     static QString entryFolder(const VYNFileSystemEntry &entry);

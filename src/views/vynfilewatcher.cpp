@@ -166,7 +166,7 @@ void VYNFileWatcher::on_fileChanged(const QString &path)
         file->encrypt(path);
         if (file->getVault(vault) == VYNItem::VaultFound) {
             const int result = vault->save();
-            if (result != 0) {
+            if (result != VYNException::NoError) {
                 LOG_ERROR << "vault save failed" << result;
                 report(tr("The vault %1 could not be saved (error %2).").arg(vault->getName()).arg(result));
             }

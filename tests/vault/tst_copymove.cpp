@@ -93,7 +93,7 @@ void TestCopyMove::init()
     other = work->addFolder(QStringLiteral("Other"));
     fileA = addEncrypted(docs, QStringLiteral("a.txt"), contentA);
     fileB = addEncrypted(inner, QStringLiteral("b.bin"), contentB);
-    QCOMPARE(work->save(), 0);
+    QCOMPARE(work->save(), int(VYNException::NoError));
 }
 
 void TestCopyMove::cleanup()
@@ -131,7 +131,7 @@ VYNFile *TestCopyMove::addEncrypted(VYNItemContainer *folder, const QString &nam
 
 void TestCopyMove::reopen(VYNVault *vault)
 {
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     reload(vault);
 }
 
@@ -139,7 +139,7 @@ void TestCopyMove::reload(VYNVault *vault)
 {
     vault->unload();
     settle();
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
 }
 
 QByteArray TestCopyMove::plainOf(const QString &itemPath)
@@ -244,7 +244,7 @@ void TestCopyMove::copyFileReplacesSameNamedFolder()
     QCOMPARE(plainOf(QStringLiteral("Work/Other/a.txt")), contentA);
     // The replaced folder's data stays until an index save no longer names it.
     QVERIFY(QFile::exists(hidden));
-    QCOMPARE(work->save(), 0);
+    QCOMPARE(work->save(), int(VYNException::NoError));
     QVERIFY(!QFile::exists(hidden));
 }
 
@@ -264,7 +264,7 @@ void TestCopyMove::copyFolderMergesIntoSameName()
     QCOMPARE(plainOf(QStringLiteral("Work/Other/docs/keep.txt")), QByteArray("kept"));
     QCOMPARE(plainOf(QStringLiteral("Work/Other/docs/Inner/b.bin")), contentB);
     QVERIFY(QFile::exists(oldStorage));
-    QCOMPARE(work->save(), 0);
+    QCOMPARE(work->save(), int(VYNException::NoError));
     QVERIFY(!QFile::exists(oldStorage));
     auto *innerCopy = qobject_cast<VYNItemContainer *>(item(QStringLiteral("Work/Other/docs/Inner")));
     QVERIFY(innerCopy);
@@ -418,7 +418,7 @@ void TestCopyMove::moveOntoUnloadedVaultRefused()
 {
     VYNVault *closed = makeVault(QStringLiteral("Closed"), CipherAes128, VYNKey());
     QVERIFY(closed);
-    QCOMPARE(closed->save(), 0);
+    QCOMPARE(closed->save(), int(VYNException::NoError));
     closed->unload();
     QVERIFY(!VYNFileSystem::instance()->moveItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Closed")));
     QCOMPARE(fileA->getParent(), static_cast<VYNItemContainer *>(docs));
@@ -485,7 +485,7 @@ void TestCopyMove::crossVaultMoveOfNeverOpenedFolder()
     const VYNKey targetKey;
     VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes512, targetKey);
     QVERIFY(home);
-    QCOMPARE(home->save(), 0);
+    QCOMPARE(home->save(), int(VYNException::NoError));
     const QStringList moved = { fileA->getFullPhysicalFileName(), fileB->getFullPhysicalFileName(),
         VYNItemContainer::getIndexFilePhysicalName(docs, false),
         VYNItemContainer::getIndexFilePhysicalName(inner, false) };
@@ -543,7 +543,7 @@ void TestCopyMove::crossVaultMoveFailingStorageChangesNothing()
     VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes256, VYNKey());
     QVERIFY(home);
     VYNFile *kept = addEncrypted(home, QStringLiteral("Docs"), "kept");
-    QCOMPARE(home->save(), 0);
+    QCOMPARE(home->save(), int(VYNException::NoError));
     QVERIFY(QDir().mkpath(VYNFile::storagePath(home->getVaultDir(), fileA->getUuid())));
     const QSet<QString> targetBefore = filesBelow(home->getVaultDir());
     const QSet<QString> sourceBefore = filesBelow(work->getVaultDir());

@@ -133,7 +133,7 @@ void TestFolderIndex::indexHasTheDocumentedLayout()
     VYNFolder *b = a->addFolder("b");
     VYNFile *file = b->addFile("x.txt");
     file->setSize(42);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
 
     const QString path = vaultDir() + "/idx/" + FileUtils::uuidHex(b->getUuid());
     QCOMPARE(indexOf(b), path);
@@ -163,7 +163,7 @@ void TestFolderIndex::indexHasTheDocumentedLayout()
 
     // An empty folder: the compressed form of no bytes.
     VYNFolder *empty = vault->addFolder("empty");
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     const StoredCryptoFile none = readStoredCryptoFile(indexOf(empty), FileHeaderSize, key);
     QCOMPARE(none.payload, QByteArray::fromHex("0000000400000000"));
 }
@@ -202,7 +202,7 @@ void TestFolderIndex::unchangedFolderWritesNothingButSavesItsSubFolders()
 
     // Nothing changed: no index is written at all.
     QFile::remove(indexOf(docs));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!QFile::exists(indexOf(docs)));
 
     // Letters cannot be written once (its temporary name is taken by a folder), Docs can.
@@ -216,7 +216,7 @@ void TestFolderIndex::unchangedFolderWritesNothingButSavesItsSubFolders()
 
     QDir(blocker).removeRecursively();
     QFile::remove(indexOf(docs));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!QFile::exists(indexOf(docs)));
     QVERIFY(!letters->isSaveNeeded());
     const StoredCryptoFile stored = readStoredCryptoFile(indexOf(letters), FileHeaderSize, key);
@@ -229,7 +229,7 @@ void TestFolderIndex::indexTimeIsTheFileTime()
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
     VYNFolder *docs = vault->addFolder("Docs");
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(docs->getIndexTime(), FileUtils::lastModified(indexOf(docs)));
     QVERIFY(vault->isIndexWatched(indexOf(docs)));
 
@@ -247,7 +247,7 @@ void TestFolderIndex::folderSaveTakesTheSaveMutexFirst()
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
     VYNFolder *docs = vault->addFolder("Docs");
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     docs->addFile("a.txt");
 
     std::atomic<bool> holding { false };
@@ -265,7 +265,7 @@ void TestFolderIndex::folderSaveTakesTheSaveMutexFirst()
     });
     while (!holding.load())
         QThread::msleep(1);
-    QCOMPARE(docs->save(), 0);
+    QCOMPARE(docs->save(), int(VYNException::NoError));
     QVERIFY(writer->wait(5000));
     delete writer;
     QCOMPARE(code.load(), 0);
@@ -282,7 +282,7 @@ void TestFolderIndex::deletedIndexLeavesTheFolderUnloaded()
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     QFile::remove(indexOf(docs));
     LogCapture log;
-    QCOMPARE(docs->load(), 1);
+    QCOMPARE(docs->load(), int(VYNException::GeneralError));
     QVERIFY(!docs->isLoaded());
     QCOMPARE(docs->childCount_imp(), 0);
     QVERIFY(log.count('E', "could not read index file. crypto read returned") >= 1);
@@ -301,11 +301,11 @@ void TestFolderIndex::indexOfAnotherKeyGivesTwelve()
     VaultSetup second(tmp.path() + "/other", other);
     VYNVault *foreign = second.create();
     foreign->addFolder("Docs")->setUuid(id);
-    QCOMPARE(foreign->save(), 0);
+    QCOMPARE(foreign->save(), int(VYNException::NoError));
     QFile::remove(docsIndex);
     QVERIFY(QFile::copy(tmp.path() + "/other/idx/" + FileUtils::uuidHex(id), docsIndex));
 
-    QCOMPARE(docs->load(), 12);
+    QCOMPARE(docs->load(), int(VYNException::WrongKey));
     QVERIFY(!docs->isLoaded());
 }
 
@@ -374,7 +374,7 @@ void TestFolderIndex::olderRecordsParseByTheStoredVersion()
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     const QByteArray records = olderRecord("Work/Docs", "old.txt", 9, QDateTime(QDate(2015, 1, 2), QTime(3, 4)));
     QVERIFY(writeIndex(docs, qCompress(records, 6), 2));
-    QCOMPARE(docs->load(), 0);
+    QCOMPARE(docs->load(), int(VYNException::NoError));
     QCOMPARE(docs->childCount_imp(), 1);
     QCOMPARE(docs->childAt_imp(0)->getName(), QString("old.txt"));
     QCOMPARE(docs->childAt_imp(0)->getSize(), qint64(9));
@@ -392,7 +392,7 @@ void TestFolderIndex::zoneLessRecordDatesReadAsUtc()
     records += storedDateBytes(day.toJulianDay(), 8 * 3600 * 1000, 3, "No/Such_Zone");
     records += storedDateBytes(day.toJulianDay(), 9 * 3600 * 1000, 7) + QByteArray(4, 0);
     QVERIFY(writeIndex(docs, qCompress(records, 6), 3));
-    QCOMPARE(docs->load(), 0);
+    QCOMPARE(docs->load(), int(VYNException::NoError));
     VYNItem *dated = docs->findChild("dated.txt");
     QVERIFY(dated);
     QCOMPARE(dated->getCreated(), QDateTime(day, QTime(8, 0), Qt::UTC));
@@ -400,8 +400,8 @@ void TestFolderIndex::zoneLessRecordDatesReadAsUtc()
     QCOMPARE(dated->getModified(), QDateTime(day, QTime(9, 0), Qt::UTC));
 
     docs->setSaveNeeded();
-    QCOMPARE(vault->save(), 0);
-    QCOMPARE(docs->load(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QCOMPARE(docs->load(), int(VYNException::NoError));
     QCOMPARE(docs->findChild("dated.txt")->getCreated(), QDateTime(day, QTime(8, 0), Qt::UTC));
 }
 
@@ -424,7 +424,7 @@ void TestFolderIndex::versionOneRecordsAttachOnce()
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     const QByteArray records = olderRecord(parentPath, "once.txt", 3, QDateTime(QDate(2011, 4, 5), QTime(6, 7)));
     QVERIFY(writeIndex(docs, qCompress(records, 6), 1));
-    QCOMPARE(docs->load(), 0);
+    QCOMPARE(docs->load(), int(VYNException::NoError));
     QCOMPARE(docs->childCount_imp(), 1);
     const QPointer<VYNItem> once = docs->childAt_imp(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -432,7 +432,7 @@ void TestFolderIndex::versionOneRecordsAttachOnce()
     QCOMPARE(once->getName(), QString("once.txt"));
     QCOMPARE(once->getParent(), docs);
     docs->setSaveNeeded();
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
 }
 
 void TestFolderIndex::hugeDeclaredSizeRefusedBeforeAllocating()

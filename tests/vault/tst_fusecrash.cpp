@@ -184,7 +184,7 @@ void TestFuseCrash::checkVault(bool afterWork)
     VaultSetup setup(dir, key, name);
     VYNVault *vault = setup.open(key);
     QVERIFY(vault);
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     const QString scratch = tmp.path() + "/scratch";
     QVERIFY(QDir().mkpath(scratch));
     QCOMPARE(contentOf(vault, "/old/keep.bin", scratch), files.value("old-keep.bin"));

@@ -437,13 +437,13 @@ void TestFuseMount::writtenFileDecryptsAfterReload()
     QVERIFY(QDir().mkpath(point + "/Docs"));
     Run r = run("cp", { source, point + "/Docs/data.bin" }, point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!vault->saveVaultVersion());
 
     VaultServices::setMountType(0);
     vault = setup->open(key);
     QVERIFY(vault);
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     auto *file = qobject_cast<VYNFile *>(vault->findItem("/Docs/data.bin"));
     QVERIFY(file);
     QCOMPARE(file->getSize(), qint64(data.size()));
@@ -625,7 +625,7 @@ void TestFuseMount::fsyncedFileIsOnDiskBeforeClose()
     {
         VaultSetup disk(setup->dir, key, setup->name);
         QVERIFY(disk.open(key));
-        QCOMPARE(disk.vault->load(), 0);
+        QCOMPARE(disk.vault->load(), int(VYNException::NoError));
         auto *file = qobject_cast<VYNFile *>(disk.vault->findItem("/synced.bin"));
         QVERIFY(file);
         QCOMPARE(file->getSize(), qint64(content.size()));

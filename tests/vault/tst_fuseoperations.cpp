@@ -143,12 +143,12 @@ QString TestFuseOperations::storageOf(const QString &path)
 
 void TestFuseOperations::saveAndReload()
 {
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!vault->saveVaultVersion());
     ops.reset();
     vault = setup->open(key);
     QVERIFY(vault);
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     ops = std::make_unique<FuseOperations>(vault);
 }
 
@@ -558,7 +558,7 @@ void TestFuseOperations::fsyncOfFailedSaveGivesIoError()
 {
     QFETCH(QString, synced);
     QFETCH(bool, folder);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!vault->saveVaultVersion());
     const QString index = setup->dir + "/index.dat";
     const QByteArray oldIndex = readTestFile(index);
@@ -598,7 +598,7 @@ void TestFuseOperations::readOnlyFsyncAfterSaveKeepsTheRecord()
     // Written and saved in this session: a later reader's fsync has nothing to record.
     QVERIFY(writeAll("/Docs/a.txt", "first"));
     QVERIFY(!vault->saveVaultVersion());
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     const QDateTime modified = item("/Docs/a.txt")->getModified();
     const QStringList before = indexStamps(setup->dir);
     quint64 handle = 0;
@@ -652,7 +652,7 @@ void TestFuseOperations::removedDataWaitsForTheSave()
     QFETCH(QByteArray, content);
     QVERIFY(writeAll("/A/x.txt", "from A"));
     QVERIFY(writeAll("/B/x.txt", "from B"));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(vault->getFormatVersion(), 3);
     const QString removed = op == "rename" ? to : path;
     QString stored;
@@ -684,7 +684,7 @@ void TestFuseOperations::removedDataWaitsForTheSave()
     QVERIFY(QFile::exists(stored));
     QCOMPARE(vault->pendingDeletionCount(), 1);
 
-    QCOMPARE(saver->save(), 0);
+    QCOMPARE(saver->save(), int(VYNException::NoError));
     QVERIFY(!QFile::exists(stored));
     QCOMPARE(vault->pendingDeletionCount(), 0);
     QCOMPARE(readAll(readsBack), content);
@@ -693,7 +693,7 @@ void TestFuseOperations::removedDataWaitsForTheSave()
 void TestFuseOperations::unloadKeepsUnsavedRemovals()
 {
     QVERIFY(writeAll("/Docs/a.txt", "kept"));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!vault->saveVaultVersion());
     const QString stored = storageOf("/Docs/a.txt");
     QCOMPARE(ops->unlink("/Docs/a.txt"), 0);

@@ -145,7 +145,7 @@ void TestVaultAutosave::burstOfChangesGivesOneSave()
     VYNVault::setTiming(shortTiming(autosave));
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(vault->saveVaultVersion(), false);
     LogCapture log;
 
@@ -167,7 +167,7 @@ void TestVaultAutosave::burstOfChangesGivesOneSave()
 
     VaultSetup stored(vaultDir(), key);
     QVERIFY(stored.open(key));
-    QCOMPARE(stored.vault->load(), 0);
+    QCOMPARE(stored.vault->load(), int(VYNException::NoError));
     QCOMPARE(stored.vault->childCount_imp(), 5);
 }
 
@@ -177,7 +177,7 @@ void TestVaultAutosave::quietTimeDecidesTheRestart()
     VYNVault::setTiming(timing);
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QTest::qWait(timing.saveRestart + 100);
 
     LogCapture log;
@@ -194,7 +194,7 @@ void TestVaultAutosave::failedAutosaveIsTriedAgain()
     VYNVault::setTiming(shortTiming(200));
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(vault->saveVaultVersion(), false);
 
     // The vault folder turns into a plain file: no temporary index can be made in it.
@@ -214,7 +214,7 @@ void TestVaultAutosave::failedAutosaveIsTriedAgain()
 
     VaultSetup stored(vaultDir(), key);
     QVERIFY(stored.open(key));
-    QCOMPARE(stored.vault->load(), 0);
+    QCOMPARE(stored.vault->load(), int(VYNException::NoError));
     QVERIFY(stored.vault->findChild("Late"));
 }
 
@@ -260,7 +260,7 @@ void TestVaultAutosave::heartbeatLeavesALoadingVaultAlone()
 {
     VaultSetup setup(vaultDir(), key);
     VYNVault *made = setup.create();
-    QCOMPARE(made->save(), 0);
+    QCOMPARE(made->save(), int(VYNException::NoError));
     QCOMPARE(made->saveVaultVersion(), false);
     VYNVault *vault = setup.open(key);
     QVERIFY(vault);
@@ -350,7 +350,7 @@ void TestVaultAutosave::outsideChangeReloadsItsFolder()
     const QString indexPath = VYNItemContainer::getIndexFilePhysicalName(docs, false);
     const QByteArray withBoth = readTestFile(indexPath);
     QVERIFY(docs->removeItem("b.txt"));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!docs->findChild("b.txt"));
 
     QSignalSpy refresh(vault, &VYNVault::vaultRefresh);
@@ -414,12 +414,12 @@ void TestVaultAutosave::outsideChangeKeepsUnsavedChanges()
     QCOMPARE(refresh.count(), 0);
 
     // The save goes first and keeps the new item.
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QThreadPool::globalInstance()->waitForDone();
     QVERIFY(docs->findChild("new.txt"));
     VaultSetup stored(vaultDir(), key);
     QVERIFY(stored.open(key));
-    QCOMPARE(stored.vault->load(), 0);
+    QCOMPARE(stored.vault->load(), int(VYNException::NoError));
     auto *storedDocs = qobject_cast<VYNItemContainer *>(stored.vault->findChild("Docs"));
     QVERIFY(storedDocs);
     QVERIFY(storedDocs->findChild("a.txt"));
@@ -518,7 +518,7 @@ void TestVaultAutosave::ownRemovalsAreNoDamage()
     }
     QThreadPool::globalInstance()->waitForDone();
     // A removed folder's index goes with the save that drops it.
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldIndex), waitLimit);
     QTest::qWait(timing.damaged + 200);
     QCOMPARE(damaged.count(), 0);

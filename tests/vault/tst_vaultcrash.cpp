@@ -63,7 +63,7 @@ void TestVaultCrash::killedWhileSaving()
     VaultSetup setup(dir, key);
     VYNVault *vault = setup.open(key);
     QVERIFY(vault);
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     for (int i = 0; i <= last; ++i) {
         auto *folder = qobject_cast<VYNItemContainer *>(vault->findChild(QStringLiteral("F%1").arg(i)));
         QVERIFY2(folder, qPrintable(QStringLiteral("F%1 lost").arg(i)));

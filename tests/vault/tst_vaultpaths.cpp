@@ -245,7 +245,7 @@ void TestVaultPaths::removeItemByPath()
     QVERIFY(vault->removeItemByPath("/Docs/report.txt"));
     QVERIFY(!docs->findChild("report.txt"));
     QVERIFY(QFile::exists(stored)); // the saved index still names it
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!QFile::exists(stored));
     QVERIFY(vault->removeItemByPath("/top.txt"));
     QVERIFY(!vault->findChild("top.txt"));

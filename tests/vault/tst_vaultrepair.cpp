@@ -150,14 +150,14 @@ void TestVaultRepair::damagedFolderRecovery()
     // Stored files go once the vault index written next no longer holds the folder.
     for (const QString &file : docsFiles)
         QVERIFY(QFile::exists(file));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     for (const QString &file : docsFiles)
         QCOMPARE(QFile::exists(file), !remove);
     QVERIFY(QFile::exists(picsFile));
 
     VaultSetup stored(vaultDir(), key);
     QVERIFY(stored.open(key));
-    QCOMPARE(stored.vault->load(), 0);
+    QCOMPARE(stored.vault->load(), int(VYNException::NoError));
     QVERIFY(!stored.vault->findChild("Docs"));
     QVERIFY(stored.vault->findChild("Pics"));
 }
@@ -208,7 +208,7 @@ void TestVaultRepair::vaultIndexEntryKeepsTheVault()
     QThreadPool::globalInstance()->waitForDone();
     VaultSetup again(vaultDir(), key);
     QVERIFY(again.open(key));
-    QCOMPARE(again.vault->load(), 0);
+    QCOMPARE(again.vault->load(), int(VYNException::NoError));
     QCOMPARE(again.vault->childCount_imp(), 2);
 }
 

@@ -50,7 +50,8 @@ VYNVault *TestVaultRoundTrip::vaultFromFolder(const QString &folder, const VYNKe
     QUuid id;
     QString name;
     CipherId cipherId = CipherNone;
-    if (VYNFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), id, name, cipherId) != 0)
+    if (VYNFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), id, name, cipherId)
+        != VYNException::NoError)
         return nullptr;
     VYNVault *vault = VYNFileSystem::instance()->addVault(name, folder, cipherId, key);
     if (vault->readVaultVersion())
@@ -75,7 +76,7 @@ void TestVaultRoundTrip::createSaveDropAndLoad()
     VYNFileSystem *root = VYNFileSystem::instance();
     VYNVault *vault = root->addVault(QStringLiteral("Personal Vault"), folder, CipherAes512, vaultKey);
     vault->setLoaded(true);
-    QCOMPARE(root->addVaultItem(vault), 0);
+    QCOMPARE(root->addVaultItem(vault), int(VYNException::NoError));
     const QUuid vaultId = vault->getUuid();
     VYNFolder *docs = vault->addFolder(QStringLiteral("Docs"));
     VYNFile *file = docs->addFile(source);
@@ -83,8 +84,8 @@ void TestVaultRoundTrip::createSaveDropAndLoad()
     const QUuid fileId = file->getUuid();
     const QDateTime modified = file->getModified();
     QVERIFY(!vault->saveVaultVersion());
-    QCOMPARE(vault->save(), 0);
-    QCOMPARE(root->saveToFile(listFile, master), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QCOMPARE(root->saveToFile(listFile, master), int(VYNException::NoError));
     dropEverything();
     QVERIFY(!QFile::exists(listFile + QStringLiteral(".tmp")));
 
@@ -94,7 +95,7 @@ void TestVaultRoundTrip::createSaveDropAndLoad()
     QCOMPARE(vault->getUuid(), vaultId);
     QCOMPARE(vault->getName(), QStringLiteral("Personal Vault"));
     QCOMPARE(vault->getCipherId(), int(CipherAes512));
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     QCOMPARE(vault->childCount(), 1);
     VYNItem *item = root->getItemByPath(QStringLiteral("Personal Vault/Docs/report.pdf"));
     QVERIFY(VYNFileSystem::isFileItem(item));
@@ -113,18 +114,18 @@ void TestVaultRoundTrip::createSaveDropAndLoad()
     // With another key: refused, nothing loaded.
     vault = vaultFromFolder(folder, VYNKey());
     QVERIFY(vault);
-    QCOMPARE(vault->load(), 12);
+    QCOMPARE(vault->load(), int(VYNException::WrongKey));
     QVERIFY(!vault->isLoaded());
     QCOMPARE(vault->childCount(), 0);
     dropEverything();
 
     // Through the vault list, as at logon.
-    QCOMPARE(root->loadVaultList(listFile, master), 0);
+    QCOMPARE(root->loadVaultList(listFile, master), int(VYNException::NoError));
     vault = root->findVaultByName(QStringLiteral("Personal Vault"));
     QVERIFY(vault);
     QCOMPARE(vault->getVaultDir(), folder);
     QVERIFY(!vault->readVaultVersion());
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     QVERIFY(root->getItemByPath(QStringLiteral("Vaults/personal vault/docs/REPORT.PDF")));
 }
 

@@ -265,7 +265,7 @@ void TestVYNCryptoThread::replaceKeepsIdentity()
     QCOMPARE(decrypted(file), smaller);
     QVERIFY(!QFile::exists(tmpOf(newStorage)));
     QVERIFY(QFile::exists(storage));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!QFile::exists(storage));
 }
 

@@ -109,7 +109,7 @@ VYNFile *TestVYNFile::encryptedFile(const QByteArray &content, const QString &na
 
 void TestVYNFile::markSaved()
 {
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!vault->isSaveNeeded());
     QVERIFY(!folder->isSaveNeeded());
 }

@@ -237,10 +237,10 @@ void TestVYNFileSystem::listRoundTripFieldByField()
         makeEntry("Share", "/mnt/share/v", VaultTypeNetwork, QString()) };
     root->vaultList = written;
     const QString file = tmp->path() + QStringLiteral("/filesystem.dat");
-    QCOMPARE(root->saveToFile(file, master), 0);
+    QCOMPARE(root->saveToFile(file, master), int(VYNException::NoError));
     QVERIFY(!QFile::exists(file + QStringLiteral(".tmp")));
     root->vaultList.clear();
-    QCOMPARE(root->readVaultFile(file, master), 0);
+    QCOMPARE(root->readVaultFile(file, master), int(VYNException::NoError));
     QCOMPARE(root->vaultList.size(), written.size());
     for (int i = 0; i < written.size(); ++i) {
         const VYNFileSystemEntry &a = root->vaultList.at(i);
@@ -254,8 +254,8 @@ void TestVYNFileSystem::listRoundTripFieldByField()
         QCOMPARE(a.key.bytes(), b.key.bytes());
     }
     // The second form writes the given list, not the root's.
-    QCOMPARE(VYNFileSystem::saveToFile(file, written.mid(1, 1), master), 0);
-    QCOMPARE(root->readVaultFile(file, master), 0);
+    QCOMPARE(VYNFileSystem::saveToFile(file, written.mid(1, 1), master), int(VYNException::NoError));
+    QCOMPARE(root->readVaultFile(file, master), int(VYNException::NoError));
     QCOMPARE(entryNames(root->vaultList), QStringList { "Local" });
 }
 
@@ -264,7 +264,7 @@ void TestVYNFileSystem::listFileLayout()
     VYNFileSystemEntry entry = makeEntry("V", "/p", VaultTypeLocal, "h");
     root->vaultList = { entry };
     const QString file = tmp->path() + QStringLiteral("/filesystem.dat");
-    QCOMPARE(root->saveToFile(file, master), 0);
+    QCOMPARE(root->saveToFile(file, master), int(VYNException::NoError));
     const QByteArray bytes = readTestFile(file);
     // No outer header: magic "VYNK", caller size 1, cipher id 3, then the IV.
     QCOMPARE(bytes.left(4), QByteArray("VYNK"));
@@ -288,14 +288,14 @@ void TestVYNFileSystem::wrongKeyRefusedBeforeAnyVault()
 {
     root->vaultList = { makeEntry("A", tmp->path() + "/A", VaultTypeLocal, "h") };
     const QString file = tmp->path() + QStringLiteral("/filesystem.dat");
-    QCOMPARE(root->saveToFile(file, master), 0);
+    QCOMPARE(root->saveToFile(file, master), int(VYNException::NoError));
     const VYNFileSystemEntryList before = root->vaultList;
     LogCapture log;
-    QCOMPARE(root->loadVaultList(file, VYNKey()), 4);
+    QCOMPARE(root->loadVaultList(file, VYNKey()), int(VYNCryptoFile::WrongKey));
     QCOMPARE(log.count('E', QStringLiteral("Error reading vaultlist")), 1);
     QCOMPARE(root->childCount(), 0);
     QVERIFY(root->vaultList == before);
-    QCOMPARE(root->readVaultFile(tmp->path() + QStringLiteral("/missing.dat"), master), 1);
+    QCOMPARE(root->readVaultFile(tmp->path() + QStringLiteral("/missing.dat"), master), int(VYNCryptoFile::NotOpened));
 }
 
 void TestVYNFileSystem::truncatedListKeepsOldList_data()
@@ -310,16 +310,16 @@ void TestVYNFileSystem::truncatedListKeepsOldList()
     QFETCH(int, cut);
     root->vaultList = { makeEntry("A", "/a", VaultTypeLocal, "h"), makeEntry("B", "/b", VaultTypeLocal, "h") };
     const QString file = tmp->path() + QStringLiteral("/filesystem.dat");
-    QCOMPARE(root->saveToFile(file, master), 0);
+    QCOMPARE(root->saveToFile(file, master), int(VYNException::NoError));
     QByteArray bytes = readTestFile(file);
     // 24 bytes of crypto header and key check come before the count.
     bytes.truncate(cut < 0 ? 26 : bytes.size() - cut);
     QVERIFY(writeTestFile(file, bytes));
     const VYNFileSystemEntryList old = { makeEntry("Old", "/old", VaultTypeLocal, "h") };
     root->vaultList = old;
-    QVERIFY(root->readVaultFile(file, master) != 0);
+    QVERIFY(root->readVaultFile(file, master) != VYNException::NoError);
     QVERIFY(root->vaultList == old);
-    QVERIFY(root->loadVaultList(file, master) != 0);
+    QVERIFY(root->loadVaultList(file, master) != VYNException::NoError);
     QCOMPARE(root->childCount(), 0);
 }
 
@@ -327,17 +327,17 @@ void TestVYNFileSystem::failedWriteKeepsOldFile()
 {
     const QString file = tmp->path() + QStringLiteral("/filesystem.dat");
     root->vaultList = { makeEntry("A", "/a", VaultTypeLocal, "h") };
-    QCOMPARE(root->saveToFile(file, master), 0);
+    QCOMPARE(root->saveToFile(file, master), int(VYNException::NoError));
     const QByteArray stored = readTestFile(file);
     // The temporary file cannot be made: a folder of that name is in the way.
     QVERIFY(QDir().mkpath(file + QStringLiteral(".tmp/x")));
     root->vaultList.append(makeEntry("B", "/b", VaultTypeLocal, "h"));
     LogCapture log;
-    QCOMPARE(root->saveToFile(file, master), 1);
+    QCOMPARE(root->saveToFile(file, master), int(VYNException::GeneralError));
     QCOMPARE(log.count('E', QStringLiteral("can not write vault list")), 1);
     QCOMPARE(readTestFile(file), stored);
     // Below a regular file nothing can be written at all.
-    QVERIFY(root->saveToFile(file + QStringLiteral("/below.dat"), master) != 0);
+    QVERIFY(root->saveToFile(file + QStringLiteral("/below.dat"), master) != VYNException::NoError);
 }
 
 void TestVYNFileSystem::duplicateNamesGetUniqueChildren()
@@ -345,8 +345,8 @@ void TestVYNFileSystem::duplicateNamesGetUniqueChildren()
     root->vaultList = { makeEntry("Home", tmp->path() + "/h1", VaultTypeLocal, "h"),
         makeEntry("Home", tmp->path() + "/h2", VaultTypeNetwork, QString()) };
     const QString file = tmp->path() + QStringLiteral("/filesystem.dat");
-    QCOMPARE(root->saveToFile(file, master), 0);
-    QCOMPARE(root->loadVaultList(file, master), 0);
+    QCOMPARE(root->saveToFile(file, master), int(VYNException::NoError));
+    QCOMPARE(root->loadVaultList(file, master), int(VYNException::NoError));
     QCOMPARE(childNames(root), (QStringList { "Home", "Home_1" }));
     VYNVault *second = root->findVaultByName(QStringLiteral("Home_1"));
     QVERIFY(second);
@@ -385,7 +385,7 @@ void TestVYNFileSystem::renameAndRemoveEntries()
 void TestVYNFileSystem::localVaultEntry()
 {
     VYNVault *vault = addVault(QStringLiteral("Local"));
-    QCOMPARE(root->addVaultItem(vault), 0);
+    QCOMPARE(root->addVaultItem(vault), int(VYNException::NoError));
     QCOMPARE(root->vaultList.size(), 1);
     const VYNFileSystemEntry &entry = root->vaultList.first();
     QCOMPARE(entry.vaultType, VaultTypeLocal);
@@ -414,12 +414,12 @@ void TestVYNFileSystem::flashDriveVaultEntry()
 
     // At the next logon the drive is mounted elsewhere: the folder follows the mount point.
     const QString file = tmp->path() + QStringLiteral("/filesystem.dat");
-    QCOMPARE(root->saveToFile(file, master), 0);
+    QCOMPARE(root->saveToFile(file, master), int(VYNException::NoError));
     vault->unload();
     root->clear();
     const QString mountB = tmp->path() + QStringLiteral("/mntB/");
     loadFakeSticks({ UsbDriveInfo(QStringLiteral("SER42"), mountB, 1, 2) });
-    QCOMPARE(root->loadVaultList(file, master), 0);
+    QCOMPARE(root->loadVaultList(file, master), int(VYNException::NoError));
     VYNVault *again = root->findVaultByName(QStringLiteral("Stick"));
     QVERIFY(again);
     QCOMPARE(again->getVaultDir(), mountB + QStringLiteral("vaults/Stick"));
@@ -431,9 +431,9 @@ void TestVYNFileSystem::absentDriveLeavesVaultWithoutFolder()
     root->vaultList = { makeEntry("Stick", "vaults/Stick", VaultTypeUsb, "GONE"),
         makeEntry("Old", "Old", VaultTypeUsbOld, "GONE") };
     const QString file = tmp->path() + QStringLiteral("/filesystem.dat");
-    QCOMPARE(root->saveToFile(file, master), 0);
+    QCOMPARE(root->saveToFile(file, master), int(VYNException::NoError));
     VYNStickManager::clear();
-    QCOMPARE(root->loadVaultList(file, master), 0);
+    QCOMPARE(root->loadVaultList(file, master), int(VYNException::NoError));
     QCOMPARE(root->childCount(), 2);
     for (const QString &name : { QStringLiteral("Stick"), QStringLiteral("Old") }) {
         VYNVault *vault = root->findVaultByName(name);

@@ -171,7 +171,7 @@ void TestVYNVault::newVaultIndexHasTheDocumentedLayout()
     VaultSetup setup(vaultDir(), key, "Work");
     VYNVault *vault = setup.create();
     vault->setVaultType(VaultTypeLocal);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
 
     const StoredCryptoFile file = readStoredCryptoFile(vaultDir() + "/index.dat", 0, key);
     QVERIFY(file.ok);
@@ -224,7 +224,7 @@ void TestVYNVault::roundTripWithItsKeyAndAnother()
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
     fillTree(vault);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(vault->saveVaultVersion(), false);
     QVERIFY(!vault->isSaveNeeded());
     const QList<TreeLine> before = treeOf(vault);
@@ -235,7 +235,7 @@ void TestVYNVault::roundTripWithItsKeyAndAnother()
     setup.name = readStoredVersion(vaultDir() + "/version.dat").name;
     VYNVault *again = setup.open(key);
     QVERIFY(again);
-    QCOMPARE(again->load(), 0);
+    QCOMPARE(again->load(), int(VYNException::NoError));
     QVERIFY(again->isLoaded());
     QCOMPARE(again->getName(), QString("Work"));
     QVERIFY(treeOf(again) == before);
@@ -245,7 +245,7 @@ void TestVYNVault::roundTripWithItsKeyAndAnother()
     VYNVault *wrong = setup.open(other);
     QVERIFY(wrong);
     LogCapture log;
-    QCOMPARE(wrong->load(), 12);
+    QCOMPARE(wrong->load(), int(VYNException::WrongKey));
     QVERIFY(!wrong->isLoaded());
     QCOMPARE(wrong->childCount_imp(), 0);
     QCOMPARE(log.count('E', "could not load vault, invalid password"), 1);
@@ -257,7 +257,7 @@ void TestVYNVault::missingIndexGivesOne()
     setup.create()->saveVaultVersion();
     VYNVault *vault = setup.open(key);
     QVERIFY(vault);
-    QCOMPARE(vault->load(), 1);
+    QCOMPARE(vault->load(), int(VYNException::GeneralError));
     QVERIFY(!vault->isLoaded());
 }
 
@@ -293,7 +293,7 @@ void TestVYNVault::vaultWithoutFolderIsUnavailable()
         QVERIFY(vault->saveVaultVersion());
         vault->unload();
         QVERIFY(!vault->isUnlocked());
-        QCOMPARE(vault->load(), 1);
+        QCOMPARE(vault->load(), int(VYNException::GeneralError));
         QVERIFY(!vault->isLoaded());
     }
     QDir::setCurrent(before);
@@ -389,21 +389,21 @@ void TestVYNVault::failedRenameKeepsTheOldIndex()
 {
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     const QByteArray old = readTestFile(vaultDir() + "/index.dat");
     // The rename target becomes a folder with content: rename(2) refuses to replace it.
     QFile::remove(vaultDir() + "/index.dat");
     QDir().mkpath(vaultDir() + "/index.dat/keep");
     vault->addFolder("New");
     LogCapture log;
-    QCOMPARE(vault->save(), 1);
+    QCOMPARE(vault->save(), int(VYNException::GeneralError));
     QVERIFY(vault->isSaveNeeded());
     QVERIFY(log.count('E', "rename") >= 1);
     QCOMPARE(filesBelow(vaultDir(), "*.tmp"), QStringList());
 
     QDir(vaultDir() + "/index.dat").removeRecursively();
     QVERIFY(writeTestFile(vaultDir() + "/index.dat", old));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!vault->isSaveNeeded());
 }
 
@@ -421,11 +421,11 @@ void TestVYNVault::failedFolderSaveKeepsBothFlags()
     QVERIFY(vault->isSaveNeeded());
 
     QFile::remove(vaultDir() + "/idx");
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!docs->isSaveNeeded());
     QVERIFY(!vault->isSaveNeeded());
     QVERIFY(setup.open(key));
-    QCOMPARE(setup.vault->load(), 0);
+    QCOMPARE(setup.vault->load(), int(VYNException::NoError));
     QCOMPARE(treeOf(setup.vault).size(), 2);
 }
 
@@ -434,9 +434,9 @@ void TestVYNVault::twoSavesLeaveNoTemporaryFile()
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
     fillTree(vault);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     vault->addFolder("More")->addFolder("Deeper");
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(filesBelow(vaultDir(), "*.tmp"), QStringList());
     // index.dat and one index per folder, nothing else.
     QCOMPARE(filesBelow(vaultDir(), "*").size(), 1 + 4);
@@ -447,7 +447,7 @@ void TestVYNVault::changeDuringSaveIsSavedNext()
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
     vault->addItem(new ChangingFile(vault));
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(vault->isSaveNeeded());
 }
 
@@ -457,7 +457,7 @@ void TestVYNVault::formatTwoVaultUpgradesToThree()
     VYNVault *vault = createVault(setup, 2);
     QVERIFY(vault);
     fillTree(vault);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
 
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     const QString hex = FileUtils::uuidHex(docs->getUuid());
@@ -485,7 +485,7 @@ void TestVYNVault::formatTwoVaultUpgradesToThree()
     // Upgraded after a fresh load, with the folders not yet opened.
     QVERIFY(setup.open(key));
     vault = setup.vault;
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     QCOMPARE(vault->upgradeVault(), 0);
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(vault->getFormatVersion(), 3);
@@ -501,7 +501,7 @@ void TestVYNVault::formatTwoVaultUpgradesToThree()
 
     QVERIFY(setup.open(key));
     QCOMPARE(setup.vault->getFormatVersion(), 3);
-    QCOMPARE(setup.vault->load(), 0);
+    QCOMPARE(setup.vault->load(), int(VYNException::NoError));
     QVERIFY(treeOf(setup.vault) == before);
 }
 
@@ -544,7 +544,7 @@ void TestVYNVault::formatOneIndexNestsItsFolders()
     VYNVault *vault = setup.open(key);
     QVERIFY(vault);
     QCOMPARE(vault->getFormatVersion(), 1);
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     QCOMPARE(vault->getName(), QString("Old"));
     QStringList paths;
     for (const TreeLine &line : treeOf(vault))
@@ -578,7 +578,7 @@ void TestVYNVault::unloadForgetsTheWatchList()
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
     fillTree(vault);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(vault->isIndexWatched(vaultDir() + "/index.dat"));
     QCOMPARE(vault->indexWatchCount(), 3); // index.dat, Docs, Letters
     vault->unload();
@@ -630,7 +630,7 @@ void TestVYNVault::leftoversAfterLoad()
     VYNFolder *docs = vault->addFolder("Docs");
     docs->addFile("a.txt")->encrypt(source);
     docs->addFolder("Inner")->addFile("deep.txt")->encrypt(source);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
 
     auto hex = [] { return FileUtils::uuidHex(QUuid::createUuid()); };
     const QString orphanHex = "ab" + hex().mid(2);
@@ -654,7 +654,7 @@ void TestVYNVault::leftoversAfterLoad()
     vault = setup.open(key);
     QVERIFY(vault);
     QCOMPARE(vault->getFormatVersion(), format);
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     vault->leftoverCheck().waitForFinished();
 
     for (const QString &path : cutShort)
@@ -676,7 +676,7 @@ void TestVYNVault::zoneLessVaultDatesReadAsUtc()
     // by every autosave, which Qt could not do.
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = setup.create();
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!vault->saveVaultVersion());
     const QDate day(2017, 3, 26);
     QByteArray header;
@@ -694,13 +694,13 @@ void TestVYNVault::zoneLessVaultDatesReadAsUtc()
     }
     vault = setup.open(key);
     QVERIFY(vault);
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     QCOMPARE(vault->getCreated(), QDateTime(day, QTime(2, 0), Qt::UTC));
     QCOMPARE(vault->getCreated().timeSpec(), Qt::UTC);
     vault->setSaveNeeded_imp();
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     vault = setup.open(key);
-    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
     QCOMPARE(vault->getCreated(), QDateTime(day, QTime(2, 0), Qt::UTC));
 }
 

@@ -84,7 +84,7 @@ void TestItemModelsWindow::foldersAndWatermarkShow()
 {
     VYNVault *vault = addRootVault(tmp.filePath("personal"), key, "Personal Vault");
     vault->setVaultType(VaultTypeLocal);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     const QStringList folders { "Letters", "Photos", "Taxes 2024" };
     for (const QString &name : folders)
         vault->addFolder(name);

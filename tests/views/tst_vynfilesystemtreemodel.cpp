@@ -128,7 +128,7 @@ void TestVYNFileSystemTreeModel::vaultExpandsInATreeView()
 void TestVYNFileSystemTreeModel::vaultIconNeedsItsIndexFile()
 {
     VYNVault *vault = addRootVault(tmp.filePath("work"), key);
-    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     model->reset(VYNFileSystem::instance());
     QCOMPARE(iconImage(model->data(vaultIndex(), Qt::DecorationRole)), pictureImage(":/res/vault.png"));
 

@@ -112,7 +112,7 @@ void TestVynFileWatcher::newTimeIsWrittenBackAndSaved()
     QVERIFY(file);
     QCOMPARE(path, tempRoot() + "/" + setup->vault->getUuid().toString() + "/Work/notes.txt");
     QCOMPARE(FileUtils::lastModified(path).toSecsSinceEpoch(), oldDate.toSecsSinceEpoch());
-    QCOMPARE(setup->vault->save(), 0);
+    QCOMPARE(setup->vault->save(), int(VYNException::NoError));
     QCOMPARE(setup->vault->saveVaultVersion(), false); // false: written
 
     // As a desktop application saves: new content, a later time.
@@ -136,7 +136,7 @@ void TestVynFileWatcher::newTimeIsWrittenBackAndSaved()
     watcher->clear();
     VYNVault *again = setup->open(key);
     QVERIFY(again);
-    QCOMPARE(again->load(), 0);
+    QCOMPARE(again->load(), int(VYNException::NoError));
     auto *reloaded = qobject_cast<VYNFile *>(again->findItem("notes.txt"));
     QVERIFY(reloaded);
     QCOMPARE(reloaded->getUuid(), id);

@@ -463,7 +463,7 @@ int FuseOperations::fsyncdir(const QString &path)
 int FuseOperations::saveIndexes()
 {
     const int saved = vaultPtr->saveIfNeeded();
-    if (saved != 0) {
+    if (saved != VYNException::NoError) {
         LOG_ERROR << "fsync: the vault's indexes could not be saved:" << saved;
         return -EIO;
     }
