@@ -1,10 +1,17 @@
 # kw_library(<name> <folder> [LIBS ...]): a static library of every source in <folder>.
 function(kw_library name folder)
     cmake_parse_arguments(KW "" "" "LIBS" ${ARGN})
-    file(GLOB _src CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.ui ${folder}/*.qrc)
-    add_library(${name} STATIC ${_src})
-    target_include_directories(${name} PUBLIC ${folder})
+    add_library(${name} STATIC)
+    kw_add_sources(${name} ${folder})
     target_link_libraries(${name} PUBLIC ${KW_LIBS})
+endfunction()
+
+# kw_add_sources(<library> <folder>): every source in <folder> joins the library, for the folders
+# that share one (kw_gui is made in src/dialogs and taken up by the other dialog folders).
+function(kw_add_sources name folder)
+    file(GLOB _src CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.ui ${folder}/*.qrc)
+    target_sources(${name} PRIVATE ${_src})
+    target_include_directories(${name} PUBLIC ${folder})
 endfunction()
 
 # kw_tests(<label> [LIBS ...] [WINDOW tst_...]): one test program per tst_*.cpp in the current

@@ -1,0 +1,25 @@
+#ifndef DIALOGCOMMON_H
+#define DIALOGCOMMON_H
+
+#include <QString>
+
+class QLabel;
+
+// What the window and the dialogs share: the product's name and version, the look of the push
+// buttons, and the way a value joins a label.
+namespace DialogCommon {
+
+// "VYN Keepwell"
+QString productName();
+// "VYN Keepwell" and the trade-mark sign U+2122: the window's title, which starts every dialog title.
+QString windowTitle();
+// The program's version, "6.2.36".
+QString version();
+// The padding and minimum width of the dialogs' push buttons.
+QString pushButtonStyleSheet();
+// The label's text, a blank and the value.
+void appendValue(QLabel *label, const QString &value);
+
+}
+
+#endif
