@@ -172,6 +172,7 @@ void VYNFile::encrypt(const QString &sourcePath)
     created = FileUtils::created(sourcePath);
     modified = FileUtils::lastModified(sourcePath);
     physicalSize = FileUtils::fileSize(storage);
+    resetHash();
     parent->setSaveNeeded();
     parent->setModified(modified);
     adoptStorage(id);
@@ -360,7 +361,11 @@ void VYNFile::takeStorageSize(qint64 storedSize)
 {
     storageSize = storedSize;
     physicalSize = storedSize;
-    size = plainSizeOf(storedSize);
+    const qint64 plain = plainSizeOf(storedSize);
+    if (plain != size) {
+        size = plain;
+        resetHash();
+    }
 }
 
 qint64 VYNFile::write(char *buffer, qint64 length)

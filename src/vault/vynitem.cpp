@@ -177,14 +177,26 @@ void VYNItem::computeHash()
 
 void VYNItem::computeFileHash()
 {
-    uint h = qHash(size, 0);
-    h = qHash(modified, h);
-    hash = nameHash(name, h);
+    hash = fileHash(name, modified, size);
 }
 
-uint VYNItem::nameHash(const QString &name, uint seed)
+void VYNItem::resetHash()
 {
-    return qHash(name.toLower(), seed);
+    for (VYNItem *item = this; item; item = item->parent) {
+        item->hash = 0;
+        if (item->type() == TypeVault)
+            break;
+    }
+}
+
+uint VYNItem::fileHash(const QString &name, const QDateTime &modified, qint64 size)
+{
+    return folderHash(name, qHash(modified, qHash(size, 0)));
+}
+
+uint VYNItem::folderHash(const QString &name, uint childrenXor)
+{
+    return qHash(name.toLower(), childrenXor);
 }
 
 QString VYNItem::getFullName()
@@ -275,6 +287,7 @@ void VYNItem::setName_imp(const QString &newName)
 {
     const QString oldName = name;
     name = newName;
+    resetHash();
     if (parent)
         parent->childRenamed(this, oldName);
 }
@@ -297,6 +310,7 @@ void VYNItem::setModified(const QDateTime &date)
     if (!(modified < date))
         return;
     modified = date;
+    resetHash();
     if (parent)
         parent->setModified(date);
 }

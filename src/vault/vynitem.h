@@ -85,6 +85,12 @@ public:
     virtual qint64 getPhysicalSize_imp();
     virtual uint getHash();
     virtual void computeHash();
+    // A change of size, time, name or children makes the cached hashes from here up to the vault
+    // stale: they are computed again when asked for (a sync compares them with the disk).
+    void resetHash();
+    // The hash rule, one place for the items and the sync listing of disk files and folders.
+    static uint fileHash(const QString &name, const QDateTime &modified, qint64 size);
+    static uint folderHash(const QString &name, uint childrenXor);
     virtual QString getFullName();
     virtual QString getPath();
     virtual QString getPath_imp();
@@ -112,13 +118,21 @@ public:
     void setUuid(const QUuid &id) { uuid = id; }
     QDateTime getCreated() const { return created; }
     QDateTime getModified() const { return modified; }
-    void setSize(qint64 value) { size = value; }
+    void setSize(qint64 value)
+    {
+        size = value;
+        resetHash();
+    }
     void setPhysicalSize(qint64 value) { physicalSize = value; }
     // Raise the ancestors' dates where they are older; modification dates only move forward.
     void setCreated(const QDateTime &date);
     void setModified(const QDateTime &date);
     // Takes the date as given, an earlier one too (a copy keeping its source's time).
-    void setModifiedExactly(const QDateTime &date) { modified = date; }
+    void setModifiedExactly(const QDateTime &date)
+    {
+        modified = date;
+        resetHash();
+    }
     QString getParentPath();
     VYNItemContainer *getParent() const { return parent; }
 
@@ -147,8 +161,6 @@ public:
 
 protected:
     void computeFileHash();
-    // The string step of the item hash, shared by files and containers.
-    static uint nameHash(const QString &name, uint seed);
 
     QString name;
     QUuid uuid;

@@ -136,12 +136,14 @@ void VYNItemContainer::appendChild_imp(VYNItem *item)
 {
     children.append(item);
     nameIndex.insert(nameKey(item->name), item);
+    resetHash();
 }
 
 VYNItem *VYNItemContainer::takeChildAt_imp(int i)
 {
     VYNItem *item = children.takeAt(i);
     nameIndex.remove(nameKey(item->name), item);
+    resetHash();
     return item;
 }
 
@@ -278,15 +280,19 @@ qint64 VYNItemContainer::getPhysicalSize_imp()
     return sum;
 }
 
+uint VYNItemContainer::getHash()
+{
+    if (hash == 0 && loaded.load())
+        computeHash();
+    return hash;
+}
+
 void VYNItemContainer::computeHash()
 {
-    hash = 0;
-    for (VYNItem *child : qAsConst(children)) {
-        if (child->type() == TypeFolder && child->getHash() == 0)
-            child->computeHash();
-        hash ^= child->getHash();
-    }
-    hash = nameHash(name, hash);
+    uint childrenXor = 0;
+    for (VYNItem *child : qAsConst(children))
+        childrenXor ^= child->getHash();
+    hash = folderHash(name, childrenXor);
 }
 
 void VYNItemContainer::updateHash()

@@ -36,6 +36,8 @@ public:
     qint64 getSize_imp() override;
     qint64 getPhysicalSize() override;
     qint64 getPhysicalSize_imp() override;
+    // 0 while the children are not loaded and the hash is not known: without them it cannot be had.
+    uint getHash() override;
     void computeHash() override;
     bool checkChildLocks(bool write, int timeoutMs) override;
     int type() const override;

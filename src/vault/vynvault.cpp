@@ -77,7 +77,12 @@ VYNVault::~VYNVault()
 {
     // Pool tasks that have not begun find the watch off; the others still need this object.
     indexWatchActive.store(false);
-    for (QFuture<void> &task : poolTasks)
+    QList<QFuture<void>> tasks;
+    {
+        QMutexLocker locker(&poolTaskMutex);
+        tasks = poolTasks;
+    }
+    for (QFuture<void> &task : tasks)
         task.waitForFinished();
     // Owners unload first; whatever is left is freed here, in memory only.
     clear_imp();

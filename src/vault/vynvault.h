@@ -156,6 +156,10 @@ public:
     void setSyncDone();
     int getSyncCount();
     VYNSyncFileList getSyncEntries(SyncSet set);
+    // Failures of the last synchronisation run (lines already reported); the run resets them.
+    void addSyncFailure();
+    int getSyncFailures() const;
+    void resetSyncFailures();
     // The lines of the sync status dialog; the caller owns list and items. Defined on the widgets
     // side (kw_views), so that this library links no Qt Widgets.
     QList<QListWidgetItem *> *getSyncStatusItems();
@@ -185,6 +189,9 @@ public:
     VYNItem *createFileAt(const QString &parentPath, const QString &name);
 
     void reportSyncProgress(const QString &text);
+    // Runs body on the global pool; exceptions end at its boundary. The vault waits for its
+    // tasks before it goes. Any thread may start one.
+    QFuture<void> startPoolTask(const char *what, std::function<void()> body);
     // The look for leftovers that the last load started; finished when none runs.
     QFuture<void> leftoverCheck() const { return leftoverTask; }
 
@@ -217,8 +224,6 @@ private:
     void runHeartbeatSave();
     void autosave();
     void restartSaveTimer();
-    // Every pool task of the vault; exceptions end at its boundary. Started on the vault's thread.
-    QFuture<void> startPoolTask(const char *what, std::function<void()> body);
     template<typename Action> void forEachDamagedFolder(const char *what, Action action);
     // Leftovers of a process that died, looked for on the pool after a load: index saves cut
     // short (".tmp" files older than the load) are removed, storage files no index names are
@@ -244,6 +249,9 @@ private:
     // Off from the start of an unload until the next load: no notice reloads anything then.
     std::atomic<bool> indexWatchActive { false };
     QList<QFuture<void>> poolTasks;
+    // Guards poolTasks; innermost, like watchMutex.
+    mutable QMutex poolTaskMutex;
+    std::atomic<int> syncFailures { 0 };
     QFuture<void> leftoverTask;
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;

@@ -64,6 +64,7 @@ void VYNVault::reportSyncProgress(const QString &text)
 
 QFuture<void> VYNVault::startPoolTask(const char *what, std::function<void()> body)
 {
+    QMutexLocker locker(&poolTaskMutex);
     for (int i = poolTasks.size() - 1; i >= 0; --i) {
         if (poolTasks.at(i).isFinished())
             poolTasks.removeAt(i);

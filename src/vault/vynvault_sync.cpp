@@ -92,6 +92,21 @@ int VYNVault::getSyncCount()
     return syncCount;
 }
 
+void VYNVault::addSyncFailure()
+{
+    syncFailures.fetch_add(1);
+}
+
+int VYNVault::getSyncFailures() const
+{
+    return syncFailures.load();
+}
+
+void VYNVault::resetSyncFailures()
+{
+    syncFailures.store(0);
+}
+
 VYNSyncFileList VYNVault::getSyncEntries(SyncSet set)
 {
     VYNItemTryLocker locker(this, false);

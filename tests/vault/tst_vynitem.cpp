@@ -85,6 +85,9 @@ private slots:
     void openCountHasNoBound();
     void equalityIgnoresHashButNotCase();
     void hashIgnoresCaseOfName();
+    void changesResetTheHashUpToTheVault_data();
+    void changesResetTheHashUpToTheVault();
+    void hashOfAFolderNotLoadedIsNotGuessed();
     void renameKeepsLookupsRight();
 
 private:
@@ -353,8 +356,65 @@ void TestVYNItem::hashIgnoresCaseOfName()
         f->setModified(kModified.addYears(20));
     }
     QCOMPARE(upper->getHash(), lower->getHash());
-    lower->setSize(6); // cached: a later change does not recompute it
-    QCOMPARE(upper->getHash(), lower->getHash());
+    lower->setSize(6); // a change makes the cached hash stale
+    QVERIFY(upper->getHash() != lower->getHash());
+}
+
+void TestVYNItem::changesResetTheHashUpToTheVault_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("size") << "size";
+    QTest::newRow("later time") << "time";
+    QTest::newRow("time set exactly, earlier") << "exact time";
+    QTest::newRow("name") << "name";
+    QTest::newRow("child added") << "add";
+    QTest::newRow("child removed") << "remove";
+}
+
+void TestVYNItem::changesResetTheHashUpToTheVault()
+{
+    QFETCH(QString, change);
+    VYNFolder *b = vault->addFolder_imp(QStringLiteral("b"));
+    VYNFile *y = b->addFile_imp(QStringLiteral("y"));
+    x->setModifiedExactly(kModified);
+    y->setModifiedExactly(kModified);
+    const uint before = vault->getHash();
+    const uint siblingBefore = b->getHash();
+
+    if (change == "size")
+        x->setSize(x->getSize() + 1);
+    else if (change == "time")
+        x->setModified(kModified.addSecs(1));
+    else if (change == "exact time")
+        x->setModifiedExactly(kModified.addSecs(-1));
+    else if (change == "name")
+        x->setName_imp(QStringLiteral("x2"));
+    else if (change == "add")
+        a->newFile_imp()->setModifiedExactly(kModified);
+    else if (change == "remove")
+        a->removeChild_imp(QStringLiteral("x"));
+
+    // What a tree built afresh in this state would have.
+    uint inA = 0;
+    for (int i = 0; i < a->childCount_imp(); ++i) {
+        VYNItem *child = a->childAt_imp(i);
+        inA ^= VYNItem::fileHash(child->getName(), child->getModified(), child->getSize_imp());
+    }
+    const uint expected = VYNItem::folderHash(
+        QStringLiteral("V"), VYNItem::folderHash(QStringLiteral("a"), inA) ^ VYNItem::folderHash("b", y->getHash()));
+    QCOMPARE(vault->getHash(), expected);
+    QVERIFY(vault->getHash() != before);
+    QCOMPARE(b->getHash(), siblingBefore);
+}
+
+void TestVYNItem::hashOfAFolderNotLoadedIsNotGuessed()
+{
+    auto *lazy = new VYNFolder(vault, QStringLiteral("lazy")); // as an index reader makes it
+    vault->addItem_imp(lazy);
+    QVERIFY(!lazy->isLoaded());
+    // Its children are unknown: no hash rather than the hash of an empty folder.
+    QCOMPARE(lazy->getHash(), 0u);
+    QVERIFY(vault->getHash() != 0);
 }
 
 void TestVYNItem::renameKeepsLookupsRight()
