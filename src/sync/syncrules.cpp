@@ -1,0 +1,167 @@
+#include "syncrules.h"
+
+#include "vynitem.h"
+#include "vynlogging.h"
+
+#include <algorithm>
+
+namespace SyncRules {
+
+quint32 seconds(const QDateTime &time)
+{
+    const quint32 outOfRange = 0xFFFFFFFFu;
+    if (!time.isValid())
+        return outOfRange;
+    // Truncated towards zero, as Qt does: the half second before the epoch still counts as 0.
+    const qint64 value = time.toMSecsSinceEpoch() / 1000;
+    if (quint64(value) >= quint64(outOfRange))
+        return outOfRange;
+    return quint32(value);
+}
+
+quint32 fileTag(const QString &name, const QDateTime &modified, qint64 size)
+{
+    return VYNItem::fileHash(name, modified, size);
+}
+
+quint32 folderTag(const QString &name, quint32 entriesXor)
+{
+    return VYNItem::folderHash(name, entriesXor);
+}
+
+namespace {
+
+void add(VYNSyncFileList &set, const VYNSyncFileInfo &entry, VYNSyncChanges &out)
+{
+    set.insert(entry.path, entry);
+    out.totalBytes += entry.size;
+}
+
+void logNewer(const QString &path, const char *which, const VYNSyncFileInfo &v, const VYNSyncFileInfo &d)
+{
+    LOG_DEBUG << path << which << "v=" << v.modified.toString(Qt::TextDate)
+              << "d=" << d.modified.toString(Qt::TextDate);
+}
+
+}
+
+bool decide(const VYNSyncFileList &vault, VYNSyncFileList disk, const VYNSyncState &state, VYNSyncChanges &out,
+    const std::function<bool()> &cancelled)
+{
+    for (auto it = vault.constBegin(); it != vault.constEnd(); ++it) {
+        if (cancelled && cancelled())
+            return false;
+        const VYNSyncFileInfo &v = it.value();
+        auto twin = disk.find(it.key());
+        if (twin == disk.end()) {
+            add(state.contains(it.key()) ? out.delFromVault : out.toDisk, v, out);
+            continue;
+        }
+        const VYNSyncFileInfo &d = twin.value();
+        if (!v.isDir && !d.isDir) {
+            const quint32 vaultTime = seconds(v.modified);
+            const quint32 diskTime = seconds(d.modified);
+            if (diskTime > vaultTime) {
+                logNewer(it.key(), "newer on disk", v, d);
+                add(out.toVault, d, out);
+            } else if (vaultTime > diskTime) {
+                logNewer(it.key(), "newer in vault", v, d);
+                add(out.toDisk, d, out);
+            }
+        }
+        disk.erase(twin);
+    }
+    for (auto it = disk.constBegin(); it != disk.constEnd(); ++it) {
+        if (cancelled && cancelled())
+            return false;
+        add(state.contains(it.key()) ? out.delFromDisk : out.toVault, it.value(), out);
+    }
+    return true;
+}
+
+QStringList caseClashes(const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk)
+{
+    QHash<QString, QString> firstSpelling;
+    firstSpelling.reserve(vault.size() + disk.size() + vaultSkipped.size());
+    QHash<QString, QStringList> clashes;
+    auto note = [&](const QString &path) {
+        const QString folded = path.toCaseFolded();
+        auto it = firstSpelling.constFind(folded);
+        if (it == firstSpelling.constEnd()) {
+            firstSpelling.insert(folded, path);
+            return;
+        }
+        if (it.value() == path)
+            return;
+        QStringList &spellings = clashes[folded];
+        if (spellings.isEmpty())
+            spellings.append(it.value());
+        if (!spellings.contains(path))
+            spellings.append(path);
+    };
+    for (auto it = vault.constBegin(); it != vault.constEnd(); ++it)
+        note(it.key());
+    for (const QString &path : vaultSkipped)
+        note(path);
+    for (auto it = disk.constBegin(); it != disk.constEnd(); ++it)
+        note(it.key());
+    QStringList out;
+    for (const QStringList &spellings : qAsConst(clashes))
+        out += spellings;
+    return outermost(out);
+}
+
+namespace {
+
+bool atOrBelow(const QString &path, const QSet<QString> &roots)
+{
+    if (roots.contains(path))
+        return true;
+    for (int slash = path.indexOf(QLatin1Char('/')); slash > 0; slash = path.indexOf(QLatin1Char('/'), slash + 1)) {
+        if (roots.contains(path.left(slash)))
+            return true;
+    }
+    return false;
+}
+
+}
+
+void removeBelow(VYNSyncFileList &list, const QSet<QString> &roots)
+{
+    if (roots.isEmpty())
+        return;
+    for (auto it = list.begin(); it != list.end();) {
+        if (atOrBelow(it.key(), roots))
+            it = list.erase(it);
+        else
+            ++it;
+    }
+}
+
+QStringList outermost(QStringList paths)
+{
+    paths.sort();
+    paths.removeDuplicates();
+    const QSet<QString> all(paths.cbegin(), paths.cend());
+    QStringList out;
+    for (const QString &path : qAsConst(paths)) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0 || !atOrBelow(path.left(slash), all))
+            out.append(path);
+    }
+    return out;
+}
+
+void sortLongestFirst(QStringList &paths)
+{
+    std::stable_sort(
+        paths.begin(), paths.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+}
+
+void sortShortestFirst(QStringList &paths)
+{
+    std::stable_sort(
+        paths.begin(), paths.end(), [](const QString &a, const QString &b) { return a.size() < b.size(); });
+}
+
+}

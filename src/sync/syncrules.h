@@ -1,0 +1,65 @@
+#ifndef SYNCRULES_H
+#define SYNCRULES_H
+
+#include "vynsyncfileinfo.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The paths a link's vault folder held after its last completed run; only the keys count.
+using VYNSyncState = QHash<QString, qint32>;
+
+// What one link's listings call for, and the bytes that moves.
+struct VYNSyncChanges
+{
+    VYNSyncFileList toDisk;
+    VYNSyncFileList toVault;
+    VYNSyncFileList delFromVault;
+    VYNSyncFileList delFromDisk;
+    qint64 totalBytes = 0;
+
+    int count() const { return toDisk.size() + toVault.size() + delFromVault.size() + delFromDisk.size(); }
+};
+
+// The rules of two-way sync that need neither a vault nor a disk.
+namespace SyncRules {
+
+// Whole seconds since the epoch as an unsigned 32-bit number (QDateTime::toTime_t): 4294967295
+// for an invalid date and for one outside 1970-01-01T00:00:00Z .. 2106-02-07T06:28:14Z.
+quint32 seconds(const QDateTime &time);
+
+// The content tag; a vault item's hash follows the same rule, so equal names (in any case),
+// sizes and times to the millisecond give equal tags on both sides.
+quint32 fileTag(const QString &name, const QDateTime &modified, qint64 size);
+// entriesXor: the XOR of the tags of the folder's direct entries, 0 for an empty folder.
+quint32 folderTag(const QString &name, quint32 entriesXor);
+
+// The decision table over the vault listing, the disk listing and the state. The newer time by
+// whole seconds wins; a path gone from one side since the last run is proposed for deletion on
+// the other. False when cancelled answered true before an entry; out then holds the changes
+// decided so far.
+bool decide(const VYNSyncFileList &vault, VYNSyncFileList disk, const VYNSyncState &state, VYNSyncChanges &out,
+    const std::function<bool()> &cancelled = nullptr);
+
+// Paths of either listing, or vault folders the listing skipped, whose names differ only in
+// letter case from another path of the two: the vault finds items without regard to case, so
+// copying one of them would overwrite the other. Sorted, outermost only.
+QStringList caseClashes(const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk);
+// Drops every entry at one of the roots or below one.
+void removeBelow(VYNSyncFileList &list, const QSet<QString> &roots);
+// Keeps the paths no other one of them lies below, sorted.
+QStringList outermost(QStringList paths);
+
+// Longer paths first (their contents before a folder), or shorter first (a folder before its
+// contents); the order of equal lengths is kept.
+void sortLongestFirst(QStringList &paths);
+void sortShortestFirst(QStringList &paths);
+
+}
+
+#endif

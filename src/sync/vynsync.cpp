@@ -1,0 +1,278 @@
+#include "vynsync.h"
+
+#include "vynsync_p.h"
+
+#include "utils.h"
+#include "vynexception.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QElapsedTimer>
+#include <QFutureInterface>
+#include <QMutex>
+#include <QThread>
+
+QMutex &VYNSync::runLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+VYNSync::VYNSync() = default;
+
+VYNSync::~VYNSync()
+{
+    if (activeTasks.load() > 0) {
+        LOG_ERROR << "sync engine deleted while" << activeTasks.load() << "tasks run; waiting for them";
+        while (activeTasks.load() > 0)
+            QThread::msleep(1);
+    }
+}
+
+void VYNSync::Cancel()
+{
+    cancelGeneration.fetch_add(1);
+}
+
+void VYNSync::reportLine(VYNVault *vault, const QString &text)
+{
+    LOG_DEBUG << text;
+    vault->reportSyncProgress(text);
+}
+
+void VYNSync::reportFailure(VYNVault *vault, const QString &text)
+{
+    LOG_ERROR << text;
+    vault->reportSyncProgress(text);
+    vault->addSyncFailure();
+}
+
+// ---- tasks ----------------------------------------------------------------------------------
+
+QFuture<int> VYNSync::startTask(VYNVault *vault, const char *what, int (VYNSync::*body)(VYNVault *, quint64))
+{
+    // Read here, on the caller's thread: a Cancel from now on ends this task.
+    const quint64 generation = cancelGeneration.load();
+    activeTasks.fetch_add(1);
+    QFutureInterface<int> promise;
+    promise.reportStarted();
+    const QFuture<int> future = promise.future();
+    vault->startPoolTask(what, [this, vault, generation, body, promise]() mutable {
+        // Whatever leaves the body, the future ends and the task is counted off.
+        struct Finish
+        {
+            VYNSync *engine;
+            QFutureInterface<int> &promise;
+            int result = 1;
+            ~Finish()
+            {
+                promise.reportResult(result);
+                promise.reportFinished();
+                engine->taskEnded(); // the engine may be gone after this
+            }
+        } finish { this, promise };
+        finish.result = (this->*body)(vault, generation);
+    });
+    return future;
+}
+
+void VYNSync::taskEnded()
+{
+    if (activeTasks.fetch_sub(1) == 1 && deleteRequested.load() && !deleteIssued.exchange(true))
+        deleteLater();
+}
+
+QFuture<int> VYNSync::startScan(VYNVault *vault)
+{
+    return startTask(vault, "sync scan", &VYNSync::scan);
+}
+
+QFuture<int> VYNSync::startSync(VYNVault *vault)
+{
+    return startTask(vault, "sync run", &VYNSync::run);
+}
+
+bool VYNSync::waitIdle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (activeTasks.load() > 0) {
+        if (ms >= 0 && clock.elapsed() >= ms)
+            return false;
+        Utils::waitWithEvents(1);
+    }
+    return true;
+}
+
+void VYNSync::deleteWhenIdle()
+{
+    deleteRequested.store(true);
+    if (activeTasks.load() == 0 && !deleteIssued.exchange(true))
+        deleteLater();
+}
+
+// ---- one peer's listings --------------------------------------------------------------------
+
+VYNItemContainer *VYNSync::resolvePeerFolder(VYNVault *vault, const VYNSyncPeer &peer, bool &gone)
+{
+    VYNItemTryLocker locker(vault, true, -1);
+    VYNItemContainer *folder = findVaultFolder(vault, peer.vaultFolder);
+    // Gone only when a folder whose children are known lacks the next name: an index that could
+    // not be read is no reason to forget the peer and its state.
+    gone = false;
+    if (!folder) {
+        VYNItemContainer *current = vault;
+        QString path = peer.vaultFolder;
+        if (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        QStringList parts = path.split(QLatin1Char('/'));
+        parts.removeFirst();
+        for (const QString &part : qAsConst(parts)) {
+            VYNItem *child = current->findChild(part);
+            auto *next = child ? qobject_cast<VYNItemContainer *>(child) : nullptr;
+            if (!next) {
+                gone = current->isLoaded();
+                break;
+            }
+            current = next;
+        }
+    }
+    return folder;
+}
+
+VYNSync::PeerResult VYNSync::listPeer(
+    VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, int lockMs, PeerLists &lists)
+{
+    Q_UNUSED(generation)
+    lists.statePath = vault->getVaultDir() + QLatin1Char('/') + stateFileName(peer.id);
+    LOG_DEBUG << "state file" << lists.statePath;
+    if (readSyncDBList(lists.statePath, vault, lists.state) != 0) {
+        reportFailure(vault, tr("Failed to read sync state file"));
+        return PeerSkipped;
+    }
+    VYNSyncDiskIndex index;
+    if (getFolderInfo(peer.localFolder, lists.disk, &index) != 0) {
+        LOG_DEBUG << "getFolderInfo failed";
+        reportFailure(vault, tr("Sync failed: the peer does not exist"));
+        return PeerEndsRun;
+    }
+    LOG_DEBUG << "disk contains" << lists.disk.size() << "files";
+    // An unmounted drive leaves its mount folder empty: that is no reason to delete the vault's copies.
+    if (lists.disk.isEmpty() && !lists.state.isEmpty()) {
+        reportFailure(vault,
+            tr("Skipped %1: the folder is empty, but held files at the last synchronization").arg(peer.localFolder));
+        return PeerSkipped;
+    }
+    QStringList skipped;
+    {
+        VYNItemTryLocker locker(vault, true, lockMs);
+        VYNItemContainer *folder = findVaultFolder(vault, peer.vaultFolder);
+        if (!folder) {
+            reportFailure(vault, tr("Skipped %1: the vault folder is missing").arg(peer.vaultFolder));
+            return PeerSkipped;
+        }
+        getFolderInfo(QString(), lists.vault, lists.disk, folder, &index, &skipped);
+    }
+    LOG_DEBUG << "vault contains" << lists.vault.size() << "files";
+    leaveAlone(vault, peer, index, skipped, lists);
+    return PeerListed;
+}
+
+void VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncDiskIndex &index,
+    const QStringList &skipped, PeerLists &lists)
+{
+    const QString diskPrefix = folderPrefix(peer.localFolder);
+    const QString vaultPrefix = folderPrefix(peer.vaultFolder);
+    QSet<QString> roots;
+    for (const QString &path : index.leftAlone) {
+        reportLine(vault,
+            tr("Left alone %1: a link that leads outside the folder, nowhere or into a folder above it")
+                .arg(diskPrefix + path));
+        roots.insert(path);
+    }
+    for (const QString &path : index.unreadable) {
+        reportFailure(vault, tr("Failed to read folder %1").arg(diskPrefix + path));
+        roots.insert(path);
+    }
+    for (const QString &path : SyncRules::caseClashes(lists.vault, skipped, lists.disk)) {
+        const QString shown = lists.disk.contains(path) ? diskPrefix + path : vaultPrefix + path;
+        reportLine(vault, tr("Left alone %1: its name differs from another only in letter case").arg(shown));
+        roots.insert(path);
+    }
+    SyncRules::removeBelow(lists.vault, roots);
+    SyncRules::removeBelow(lists.disk, roots);
+}
+
+QString VYNSync::folderPrefix(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// ---- the change scan ------------------------------------------------------------------------
+
+int VYNSync::scanVault(VYNVault *vault)
+{
+    return scan(vault, cancelGeneration.load());
+}
+
+int VYNSync::scan(VYNVault *vault, quint64 generation)
+{
+    QMutexLocker locker(&runLock());
+    if (cancelledSince(generation))
+        return 1;
+    try {
+        return scanPeers(vault, generation);
+    } catch (const VYNException &e) {
+        // Nothing is stored: the vault keeps its last result.
+        LOG_ERROR << "sync scan ended:" << e.what() << e.code();
+        return 1;
+    }
+}
+
+int VYNSync::scanPeers(VYNVault *vault, quint64 generation)
+{
+    // An index never read lists empty: every disk file would count as new or deleted.
+    if (!vault->isLoaded()) {
+        reportFailure(vault, tr("Sync failed: the vault %1 is not loaded").arg(vault->getName()));
+        return 1;
+    }
+    VYNSyncPeerList peers;
+    if (readSyncList(peers, vault) != 0) {
+        LOG_ERROR << "readSyncList failed";
+        return 1;
+    }
+    if (peers.isEmpty()) {
+        emit vault->itemSyncScan(0);
+        return 0;
+    }
+    const QString host = Utils::getHostName();
+    for (const VYNSyncPeer &peer : qAsConst(peers)) {
+        if (cancelledSince(generation))
+            return 1;
+        bool gone = false;
+        if (!resolvePeerFolder(vault, peer, gone)) {
+            LOG_ERROR << "vault folder" << peer.vaultFolder << "not found, skipping";
+            continue;
+        }
+        if (peer.host != host)
+            continue;
+        reportLine(
+            vault, QStringLiteral("Starting scan on %1 %2 to %3").arg(peer.host, peer.localFolder, peer.vaultFolder));
+        PeerLists lists;
+        const PeerResult listed = listPeer(vault, peer, generation, -1, lists);
+        if (listed == PeerSkipped)
+            continue;
+        if (listed != PeerListed)
+            return 1;
+        VYNSyncChanges changes;
+        if (!SyncRules::decide(lists.vault, lists.disk, lists.state, changes,
+                [this, generation] { return cancelledSince(generation); }))
+            return 1;
+        LOG_DEBUG << "toDisk" << changes.toDisk.size() << "toVault" << changes.toVault.size() << "delFromVault"
+                  << changes.delFromVault.size() << "delFromDisk" << changes.delFromDisk.size() << "total changes"
+                  << changes.count();
+        vault->setSyncScanResult(
+            changes.count(), changes.toDisk, changes.toVault, changes.delFromDisk, changes.delFromVault);
+    }
+    return 0;
+}

@@ -1,0 +1,154 @@
+#ifndef VYNSYNC_H
+#define VYNSYNC_H
+
+#include "syncrules.h"
+#include "vynsyncfileinfo.h"
+#include "vynsyncpeer.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+
+class QMutex;
+class VYNItem;
+class VYNItemContainer;
+class VYNVault;
+
+// What the disk listing records beside its table.
+struct VYNSyncDiskIndex
+{
+    // Folder path ("" for the listed folder itself) to the paths of its direct entries, so that
+    // a skipped folder's entries go without a look at the rest of the listing.
+    QHash<QString, QStringList> entries;
+    // Links that are not followed (outside the listed folder, broken, or into a folder of their
+    // own descent): neither side touches them.
+    QStringList leftAlone;
+    // Folders that cannot be read: left alone too, and a failure.
+    QStringList unreadable;
+};
+
+// Two-way synchronisation of vault folders with disk folders. Scans and runs go on the global
+// pool, one at a time in the whole process; the engine only proposes deletions (syncItemRemove)
+// and carries out the copies.
+class VYNSync : public QObject
+{
+    Q_OBJECT
+
+public:
+    VYNSync();
+    // Waits for the tasks still running on this engine; prefer deleteWhenIdle.
+    ~VYNSync() override;
+
+    // ---- the peer list of a vault ("synclist.dat") ----
+    // 0 read (also without a file: empty); 1 the file cannot be opened, decrypted or read whole.
+    static int readSyncList(VYNSyncPeerList &list, VYNVault *vault);
+    // 0 written; 1 not written (the old file stays).
+    static int writeSyncList(const VYNSyncPeerList &list, VYNVault *vault);
+    // 0 added; 1 the list cannot be read (nothing written); 2 the same link exists; 3 not written.
+    static int addSyncPeer(
+        VYNVault *vault, const QString &host, const QString &localFolder, const QString &vaultFolder);
+    // 0 removed; 1 the list cannot be read; 2 no such link; 3 the list cannot be written (the
+    // state file then stays too).
+    static int delSyncPeer(
+        VYNVault *vault, const QString &host, const QString &localFolder, const QString &vaultFolder);
+
+    // ---- the state file of a link ----
+    static QString stateFileName(const QUuid &peerId);
+    // 0 read (also without a file: empty); otherwise VYNCryptoFile's open result, or
+    // VYNException::ReadFailed for a payload that does not read whole.
+    static int readSyncDBList(const QString &path, VYNVault *vault, VYNSyncState &state);
+    // 0 written; otherwise the open result, or VYNException::WriteFailed (the old file stays).
+    static int writeSyncDBList(const QString &path, VYNVault *vault, const VYNSyncState &state);
+
+    // ---- listings ----
+    // Lists a disk folder by path relative to it: 0, or 1 when it does not exist. Hidden entries
+    // take no part; links are followed only to a target inside the folder and never into a
+    // folder of their own descent.
+    static int getFolderInfo(const QString &localFolder, VYNSyncFileList &listing, VYNSyncDiskIndex *index = nullptr);
+    // The same table without tags, walked with a stack instead of recursion; stops when this
+    // engine is cancelled (2). Nothing calls it.
+    int getFolderInfoByStack(const QString &localFolder, VYNSyncFileList &listing);
+    // Lists a vault container below prefix against the disk listing: a folder not loaded yet whose
+    // tag equals its disk twin's is skipped on both sides (into skipped), its index never read.
+    // The caller holds the vault's write lock. Hidden children take no part. Throws VYNException
+    // when a folder's index cannot be read.
+    static int getFolderInfo(const QString &prefix, VYNSyncFileList &listing, VYNSyncFileList &diskListing,
+        VYNItemContainer *container, const VYNSyncDiskIndex *index = nullptr, QStringList *skipped = nullptr);
+    static VYNItemContainer *findVaultFolder(VYNItemContainer *container, const QString &vaultPath);
+    static VYNItem *findVaultItem(VYNItemContainer *container, const QString &vaultPath);
+
+    // ---- scan and run ----
+    // 0 done (also without links); 1 the list cannot be read, a local folder is missing, the vault
+    // is not loaded, or cancelled.
+    int scanVault(VYNVault *vault);
+    // 0 every link of this machine handled, or none; 1 otherwise (see scanVault). One
+    // syncItemRemove per call unless cancelled.
+    int syncFolders(VYNVault *vault);
+    // The same as pool tasks of the vault. A Cancel after the call, on any thread, ends them with
+    // 1 at their next test; later calls run normally.
+    QFuture<int> startScan(VYNVault *vault);
+    QFuture<int> startSync(VYNVault *vault);
+    // True once no task of this engine runs; false when ms (-1: no limit) passed first. Processes
+    // the calling thread's events meanwhile.
+    bool waitIdle(int ms);
+    // Deletes the engine once its last task has ended (at once when none runs).
+    void deleteWhenIdle();
+
+    // ---- steps of the run, for one item ----
+    // 0 created; 1 not created.
+    int createVaultFolder(VYNVault *vault, const QString &vaultPath);
+    // 0 copied; 1 no file at the vault path. Decrypts beside the target and renames it over;
+    // throws VYNException when the copy fails, the old file untouched.
+    int decryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath);
+    // 0 copied; 1 no folder for it in the vault. The caller holds the vault's write lock; throws
+    // VYNException when the copy fails, without an item of its own left behind.
+    int encryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath);
+
+public slots:
+    // Ends the scans and runs started before it; not those started after it.
+    void Cancel();
+
+signals:
+    void syncProgress(int value);
+    // The deletions a run proposes, in-vault paths and disk paths, longer first.
+    void syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+
+private:
+    struct PeerLists;
+    struct RunReport;
+    enum PeerResult { PeerListed, PeerSkipped, PeerEndsRun, PeerCancelled };
+
+    // One scan or run at a time in the whole process, on any engine and for any vault.
+    static QMutex &runLock();
+    bool cancelledSince(quint64 generation) const { return cancelGeneration.load() != generation; }
+    // A progress line; a failure is also counted on the vault.
+    static void reportLine(VYNVault *vault, const QString &text);
+    static void reportFailure(VYNVault *vault, const QString &text);
+    static QString folderPrefix(const QString &folder);
+
+    int scan(VYNVault *vault, quint64 generation);
+    int scanPeers(VYNVault *vault, quint64 generation);
+    int run(VYNVault *vault, quint64 generation);
+    int runPeers(VYNVault *vault, quint64 generation, RunReport &report);
+    // The peer's vault folder; gone tells whether it surely no longer exists.
+    static VYNItemContainer *resolvePeerFolder(VYNVault *vault, const VYNSyncPeer &peer, bool &gone);
+    PeerResult listPeer(VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, int lockMs, PeerLists &lists);
+    // Takes out of both listings what neither side may touch: links not followed, unreadable
+    // folders and names that differ only in letter case, each with everything below it.
+    static void leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncDiskIndex &index,
+        const QStringList &skipped, PeerLists &lists);
+    // False when cancelled.
+    bool syncPeer(VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, PeerLists &lists, RunReport &report);
+    QFuture<int> startTask(VYNVault *vault, const char *what, int (VYNSync::*body)(VYNVault *, quint64));
+    void taskEnded();
+
+    std::atomic<quint64> cancelGeneration { 0 };
+    std::atomic<int> activeTasks { 0 };
+    std::atomic<bool> deleteRequested { false };
+    std::atomic<bool> deleteIssued { false };
+};
+
+#endif

@@ -1,0 +1,406 @@
+// The two-way run: folders and files copied both ways, deletions proposed, the new state written.
+
+#include "vynsync.h"
+
+#include "vynsync_p.h"
+
+#include "fileutils.h"
+#include "safepath.h"
+#include "utils.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynitemcontainer.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A disk path below the peer's folder; empty for a name that could lead elsewhere.
+QString diskPathOf(const QString &localFolder, const QString &path)
+{
+    return SafePath::join(localFolder, path.split(QLatin1Char('/')));
+}
+
+// The nearest existing folder at or above path lies in the canonical local folder: nothing is
+// made or written through a link that leads out.
+bool landsInside(const QString &path, const QString &canonicalBase)
+{
+    QString existing = path;
+    while (!QFileInfo::exists(existing)) {
+        const QString up = QFileInfo(existing).absolutePath();
+        if (up == existing)
+            return false;
+        existing = up;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return !canonical.isEmpty() && (canonical == canonicalBase || SafePath::isBelow(canonicalBase, canonical));
+}
+
+// The file system keeps more than the second the usual time setter gives: the tags compare
+// milliseconds.
+bool setTimesExactly(const QString &path, const QDateTime &time)
+{
+    const qint64 ms = time.toMSecsSinceEpoch();
+    const qint64 seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    struct timespec times[2];
+    times[0].tv_sec = time_t(seconds);
+    times[0].tv_nsec = long(ms - seconds * 1000) * 1000000L;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Hidden, so that no listing takes it for a file of the folder.
+QString hiddenTempBeside(const QString &target)
+{
+    return QFileInfo(target).absolutePath() + QStringLiteral("/.keepwell-")
+        + FileUtils::uuidHex(QUuid::createUuid()).left(16) + QStringLiteral(".part");
+}
+
+void letEventsRun()
+{
+    Utils::waitWithEvents(0);
+}
+
+}
+
+// ---- the run --------------------------------------------------------------------------------
+
+int VYNSync::syncFolders(VYNVault *vault)
+{
+    return run(vault, cancelGeneration.load());
+}
+
+int VYNSync::run(VYNVault *vault, quint64 generation)
+{
+    QMutexLocker locker(&runLock());
+    if (cancelledSince(generation))
+        return 1;
+    vault->resetSyncFailures();
+    reportLine(vault, tr("Starting..."));
+    RunReport report;
+    int result = 1;
+    try {
+        result = runPeers(vault, generation, report);
+    } catch (const VYNException &e) {
+        reportFailure(vault, tr("Sync failed: %1").arg(QString::fromUtf8(e.what())));
+        result = 1;
+    }
+    if (report.cancelled)
+        return 1;
+    // One report per vault, so that its deletions are asked about once and the vault counts once.
+    SyncRules::sortLongestFirst(report.fromVault);
+    SyncRules::sortLongestFirst(report.fromDisk);
+    emit syncItemRemove(vault, report.totalSize, report.fromVault, report.fromDisk);
+    return result;
+}
+
+int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
+{
+    if (!vault->isLoaded()) {
+        reportFailure(vault, tr("Sync failed: the vault %1 is not loaded").arg(vault->getName()));
+        return 1;
+    }
+    VYNSyncPeerList peers;
+    if (readSyncList(peers, vault) != 0) {
+        LOG_ERROR << "readSyncList failed";
+        reportFailure(vault, tr("Failed to read the list of synchronization peers"));
+        return 1;
+    }
+    if (peers.isEmpty()) {
+        reportLine(vault, tr("No synchronization peers defined."));
+        reportLine(vault, QStringLiteral("Done"));
+        return 0;
+    }
+    const QString host = Utils::getHostName();
+    for (const VYNSyncPeer &peer : qAsConst(peers)) {
+        bool gone = false;
+        if (!resolvePeerFolder(vault, peer, gone)) {
+            if (!gone) {
+                reportFailure(vault, tr("Skipped %1: the vault folder cannot be read").arg(peer.vaultFolder));
+                continue;
+            }
+            LOG_ERROR << "vault folder" << peer.vaultFolder << "not found, erasing from syncfile";
+            VYNItemTryLocker locker(vault, true, -1);
+            delSyncPeer(vault, peer.host, peer.localFolder, peer.vaultFolder);
+            continue;
+        }
+        if (peer.host != host)
+            continue;
+        reportLine(vault,
+            QStringLiteral("Starting synchronization on %1 %2 to %3")
+                .arg(peer.host, peer.localFolder, peer.vaultFolder));
+        PeerLists lists;
+        const PeerResult listed = listPeer(vault, peer, generation, VYNItemTryLocker::defaultTimeout(), lists);
+        if (listed == PeerSkipped)
+            continue;
+        if (listed != PeerListed) {
+            reportLine(vault, QStringLiteral("Done"));
+            return 1;
+        }
+        if (!syncPeer(vault, peer, generation, lists, report)) {
+            report.cancelled = true;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool VYNSync::syncPeer(
+    VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, PeerLists &lists, RunReport &report)
+{
+    VYNSyncFileList &listed = lists.vault;
+    const QString vaultPrefix = folderPrefix(peer.vaultFolder);
+    const QString canonicalBase = QFileInfo(peer.localFolder).canonicalFilePath();
+    VYNSyncChanges changes;
+    SyncRules::decide(lists.vault, lists.disk, lists.state, changes);
+    qint64 done = 0;
+    auto advance = [&](qint64 size) {
+        if (changes.totalBytes <= 0)
+            return;
+        done += size;
+        emit syncProgress(int(done * 100 / changes.totalBytes));
+    };
+    // A path that could not be copied stays out of the state: the next run copies it again
+    // instead of proposing to delete the only copy.
+    auto diskPathOrSkip = [&](const QString &path) {
+        const QString diskPath = diskPathOf(peer.localFolder, path);
+        if (diskPath.isEmpty()) {
+            reportLine(vault, tr("Skipped %1: the name cannot be used on disk").arg(vaultPrefix + path));
+            listed.remove(path);
+        }
+        return diskPath;
+    };
+
+    // Folders on disk, each before its contents.
+    QStringList diskFolders;
+    QHash<QString, QString> diskFolderPaths;
+    for (const VYNSyncFileInfo &entry : qAsConst(changes.toDisk)) {
+        if (!entry.isDir)
+            continue;
+        const QString diskPath = diskPathOrSkip(entry.path);
+        if (diskPath.isEmpty())
+            continue;
+        diskFolders.append(diskPath);
+        diskFolderPaths.insert(diskPath, entry.path);
+    }
+    SyncRules::sortShortestFirst(diskFolders);
+    for (const QString &diskPath : qAsConst(diskFolders)) {
+        LOG_DEBUG << "need to make path on disk" << diskPath;
+        if (!landsInside(diskPath, canonicalBase) || !FileUtils::mkpath(diskPath) || !QFileInfo(diskPath).isDir()) {
+            reportFailure(vault, tr("Failed to create folder %1").arg(diskPath));
+            listed.remove(diskFolderPaths.value(diskPath));
+        }
+    }
+
+    // Folders in the vault, each before its contents.
+    QStringList vaultFolders;
+    QHash<QString, VYNSyncFileInfo> vaultFolderEntries;
+    for (const VYNSyncFileInfo &entry : qAsConst(changes.toVault)) {
+        if (cancelledSince(generation))
+            return false;
+        if (!entry.isDir)
+            continue;
+        vaultFolders.append(vaultPrefix + entry.path);
+        vaultFolderEntries.insert(vaultPrefix + entry.path, entry);
+    }
+    SyncRules::sortShortestFirst(vaultFolders);
+    for (const QString &vaultPath : qAsConst(vaultFolders)) {
+        LOG_DEBUG << "need to make path in vault" << vaultPath;
+        if (createVaultFolder(vault, vaultPath) == 0) {
+            const VYNSyncFileInfo entry = vaultFolderEntries.value(vaultPath);
+            listed.insert(entry.path, entry);
+        } else {
+            reportFailure(vault, tr("Failed to create folder %1").arg(vaultPath));
+        }
+    }
+
+    // Files to disk.
+    for (const VYNSyncFileInfo &entry : qAsConst(changes.toDisk)) {
+        if (cancelledSince(generation))
+            return false;
+        if (!entry.isDir) {
+            const QString vaultPath = vaultPrefix + entry.path;
+            const QString diskPath = diskPathOrSkip(entry.path);
+            if (!diskPath.isEmpty()) {
+                LOG_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
+                reportLine(vault, QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
+                try {
+                    if (!landsInside(QFileInfo(diskPath).absolutePath(), canonicalBase))
+                        throw VYNException(tr("the folder lies outside %1").arg(peer.localFolder));
+                    if (decryptVaultItem(vault, vaultPath, diskPath) != 0)
+                        listed.remove(entry.path); // gone from the vault meanwhile
+                } catch (const VYNException &e) {
+                    reportFailure(vault, tr("Failed to copy %1: %2").arg(vaultPath, QString::fromUtf8(e.what())));
+                    listed.remove(entry.path);
+                }
+                advance(entry.size);
+            }
+        }
+        letEventsRun();
+    }
+
+    // Files into the vault, in path order.
+    QStringList toVaultPaths = changes.toVault.keys();
+    toVaultPaths.sort();
+    for (const QString &path : qAsConst(toVaultPaths)) {
+        if (cancelledSince(generation))
+            return false;
+        const VYNSyncFileInfo &entry = changes.toVault[path];
+        if (!entry.isDir) {
+            VYNItemTryLocker locker(vault, true, -1);
+            const QString vaultPath = vaultPrefix + path;
+            const QString diskPath = diskPathOf(peer.localFolder, path);
+            LOG_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
+            advance(entry.size);
+            reportLine(vault, QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
+            try {
+                if (diskPath.isEmpty())
+                    throw VYNException(VYNException::InvalidName);
+                if (encryptVaultItem(vault, vaultPath, diskPath) == 0)
+                    listed.insert(path, entry);
+            } catch (const VYNException &e) {
+                reportFailure(vault, tr("Failed to copy %1: %2").arg(diskPath, QString::fromUtf8(e.what())));
+                listed.remove(path);
+            }
+        }
+        letEventsRun();
+    }
+
+    // Deletions are only proposed; none of them enters the new state.
+    QStringList fromVault = changes.delFromVault.keys();
+    for (const QString &path : qAsConst(fromVault))
+        listed.remove(path);
+    SyncRules::sortLongestFirst(fromVault);
+    for (const QString &path : qAsConst(fromVault)) {
+        if (cancelledSince(generation))
+            return false;
+        report.fromVault.append(vaultPrefix + path);
+        LOG_DEBUG << "delete from vault" << vaultPrefix + path;
+        letEventsRun();
+    }
+    QStringList fromDisk = changes.delFromDisk.keys();
+    SyncRules::sortLongestFirst(fromDisk);
+    for (const QString &path : qAsConst(fromDisk)) {
+        if (cancelledSince(generation))
+            return false;
+        const QString diskPath = diskPathOf(peer.localFolder, path);
+        if (diskPath.isEmpty()) {
+            reportLine(vault, tr("Skipped %1: the name cannot be used on disk").arg(path));
+        } else {
+            report.fromDisk.append(diskPath);
+            LOG_DEBUG << "delete from disk" << diskPath;
+        }
+        letEventsRun();
+    }
+    report.totalSize += changes.totalBytes;
+
+    VYNSyncState state;
+    state.reserve(listed.size());
+    for (auto it = listed.constBegin(); it != listed.constEnd(); ++it)
+        state.insert(it.key(), 0);
+    if (writeSyncDBList(lists.statePath, vault, state) != 0)
+        reportFailure(vault, tr("Failed to write sync state file"));
+    return true;
+}
+
+// ---- one item -------------------------------------------------------------------------------
+
+int VYNSync::createVaultFolder(VYNVault *vault, const QString &vaultPath)
+{
+    if (!vault)
+        throw VYNException(VYNException::InvalidPointer);
+    const int slash = vaultPath.lastIndexOf(QLatin1Char('/'));
+    const QString name = vaultPath.mid(slash + 1);
+    const QString parentPath = vaultPath.left(slash + 1);
+    VYNItemTryLocker locker(vault, true, -1);
+    VYNItemContainer *parent = findVaultFolder(vault, parentPath);
+    if (!parent) {
+        LOG_ERROR << "Can't create a directory inside the Vault";
+        return 1;
+    }
+    if (findVaultItem(vault, vaultPath)) {
+        LOG_ERROR << "Directory already exists";
+        return 1;
+    }
+    VYNFolder *folder = nullptr;
+    if (parent->canAddFolders()) {
+        try {
+            folder = parent->addFolder_imp(name);
+        } catch (const VYNException &e) {
+            LOG_ERROR << e.what();
+        }
+    }
+    if (!folder) {
+        LOG_ERROR << "Can't create a directory inside the Vault";
+        return 1;
+    }
+    folder->setLoaded(true);
+    vault->setSaveNeeded_imp();
+    vault->reportSyncProgress(folder->getName());
+    return 0;
+}
+
+int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath)
+{
+    const int limit = VYNItemTryLocker::defaultTimeout();
+    VYNItemTryLocker vaultLocker(vault, true, limit);
+    auto *file = qobject_cast<VYNFile *>(findVaultItem(vault, vaultPath));
+    if (!file)
+        return 1;
+    // The folder's read lock keeps the file in it, the file's own keeps its content as it is.
+    VYNItemTryLocker folderLocker(file->getParent(), false, limit);
+    VYNItemTryLocker fileLocker(file, false, limit);
+    vaultLocker.unlock();
+    LOG_DEBUG << "decrypt" << vaultPath << "to" << diskPath;
+    vault->reportSyncProgress(vaultPath);
+    const QString temp = hiddenTempBeside(diskPath);
+    try {
+        file->decrypt(temp);
+        if (!setTimesExactly(temp, file->getModified()))
+            throw VYNException(VYNException::WriteFailed);
+        if (!FileUtils::moveReplace(temp, diskPath))
+            throw VYNException(VYNException::WriteFailed);
+    } catch (...) {
+        QFile::remove(temp);
+        QFile::remove(temp + QStringLiteral(".tmp"));
+        throw;
+    }
+    return 0;
+}
+
+int VYNSync::encryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath)
+{
+    if (VYNItem *item = findVaultItem(vault, vaultPath)) {
+        auto *file = qobject_cast<VYNFile *>(item);
+        if (!file)
+            throw VYNException(VYNException::FileExists);
+        LOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
+        file->encrypt(diskPath);
+        vault->reportSyncProgress(diskPath);
+        vault->setSaveNeeded_imp();
+        return 0;
+    }
+    VYNItemContainer *parent = findVaultFolder(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
+    if (!parent)
+        return 1;
+    LOG_DEBUG << "encrypt (new)" << vaultPath << "from" << diskPath;
+    LOG_DEBUG << "folder name is" << parent->getName();
+    VYNFile *file = parent->addFile_imp(diskPath);
+    try {
+        file->encrypt(diskPath);
+    } catch (...) {
+        parent->freeChild(file);
+        throw;
+    }
+    vault->reportSyncProgress(diskPath);
+    vault->setSaveNeeded_imp();
+    return 0;
+}

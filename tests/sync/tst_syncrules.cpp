@@ -1,0 +1,259 @@
+#include "syncrules.h"
+#include "testmain.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(VYNSyncFileList)
+Q_DECLARE_METATYPE(VYNSyncState)
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
+
+VYNSyncFileInfo file(const QString &path, const QDateTime &modified, qint64 size = 10)
+{
+    VYNSyncFileInfo info;
+    info.path = path;
+    info.modified = modified;
+    info.size = size;
+    return info;
+}
+
+VYNSyncFileInfo folder(const QString &path)
+{
+    VYNSyncFileInfo info = file(path, t0, 4096);
+    info.isDir = true;
+    return info;
+}
+
+VYNSyncFileList listOf(const QList<VYNSyncFileInfo> &entries)
+{
+    VYNSyncFileList list;
+    for (const VYNSyncFileInfo &entry : entries)
+        list.insert(entry.path, entry);
+    return list;
+}
+
+VYNSyncState stateOf(const QStringList &paths)
+{
+    VYNSyncState state;
+    for (const QString &path : paths)
+        state.insert(path, 0);
+    return state;
+}
+
+QStringList sortedKeys(const VYNSyncFileList &list)
+{
+    QStringList keys = list.keys();
+    keys.sort();
+    return keys;
+}
+
+}
+
+class TestSyncRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondsFollowTimeT_data();
+    void secondsFollowTimeT();
+    void tags_data();
+    void tags();
+    void decisionTable_data();
+    void decisionTable();
+    void decisionStopsWhenCancelled();
+    void caseClashes_data();
+    void caseClashes();
+    void removeBelowTakesSubtreesOnly();
+    void sortOrders();
+};
+
+void TestSyncRules::secondsFollowTimeT_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<quint32>("seconds");
+    const QDateTime epoch = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    QTest::newRow("epoch") << epoch << 0u;
+    QTest::newRow("milliseconds dropped") << epoch.addMSecs(1999) << 1u;
+    QTest::newRow("half a second before the epoch") << epoch.addMSecs(-500) << 0u;
+    QTest::newRow("a second before the epoch") << epoch.addSecs(-1) << 4294967295u;
+    QTest::newRow("last second") << epoch.addSecs(4294967294LL) << 4294967294u;
+    QTest::newRow("first second out of range") << epoch.addSecs(4294967295LL) << 4294967295u;
+    QTest::newRow("far future") << QDateTime(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC) << 4294967295u;
+    QTest::newRow("invalid") << QDateTime() << 4294967295u;
+    QTest::newRow("zone does not matter")
+        << QDateTime(QDate(2024, 3, 1), QTime(11, 0, 0), Qt::OffsetFromUTC, 3600) << quint32(t0.toSecsSinceEpoch());
+}
+
+void TestSyncRules::secondsFollowTimeT()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(quint32, seconds);
+    QCOMPARE(SyncRules::seconds(time), seconds);
+}
+
+void TestSyncRules::tags_data()
+{
+    QTest::addColumn<quint32>("a");
+    QTest::addColumn<quint32>("b");
+    QTest::addColumn<bool>("equal");
+    const quint32 doc = SyncRules::fileTag("Doc.txt", t0, 10);
+    QTest::newRow("same file") << doc << SyncRules::fileTag("Doc.txt", t0, 10) << true;
+    QTest::newRow("letter case of the name") << doc << SyncRules::fileTag("doc.TXT", t0, 10) << true;
+    QTest::newRow("zone of the time") << doc << SyncRules::fileTag("Doc.txt", t0.toLocalTime(), 10) << true;
+    QTest::newRow("one millisecond") << doc << SyncRules::fileTag("Doc.txt", t0.addMSecs(1), 10) << false;
+    QTest::newRow("size") << doc << SyncRules::fileTag("Doc.txt", t0, 11) << false;
+    QTest::newRow("name") << doc << SyncRules::fileTag("Doc2.txt", t0, 10) << false;
+    const quint32 a = SyncRules::fileTag("a", t0, 1);
+    const quint32 b = SyncRules::fileTag("b", t0, 2);
+    QTest::newRow("folder: order of entries")
+        << SyncRules::folderTag("F", a ^ b) << SyncRules::folderTag("f", b ^ a) << true;
+    QTest::newRow("folder: an entry more") << SyncRules::folderTag("F", a ^ b) << SyncRules::folderTag("F", a) << false;
+    QTest::newRow("empty folder is its name's hash")
+        << SyncRules::folderTag("Empty", 0) << quint32(qHash(QStringLiteral("empty"), 0)) << true;
+    QTest::newRow("file rule: name over time over size")
+        << doc << quint32(qHash(QStringLiteral("doc.txt"), qHash(t0, qHash(qint64(10), 0)))) << true;
+}
+
+void TestSyncRules::tags()
+{
+    QFETCH(quint32, a);
+    QFETCH(quint32, b);
+    QFETCH(bool, equal);
+    QCOMPARE(a == b, equal);
+}
+
+void TestSyncRules::decisionTable_data()
+{
+    QTest::addColumn<VYNSyncFileList>("vault");
+    QTest::addColumn<VYNSyncFileList>("disk");
+    QTest::addColumn<VYNSyncState>("state");
+    QTest::addColumn<QStringList>("toDisk");
+    QTest::addColumn<QStringList>("toVault");
+    QTest::addColumn<QStringList>("delFromVault");
+    QTest::addColumn<QStringList>("delFromDisk");
+    QTest::addColumn<qint64>("bytes");
+
+    const VYNSyncFileList none;
+    QTest::newRow("new in the vault") << listOf({ file("a", t0, 7) }) << none << stateOf({}) << QStringList { "a" }
+                                      << QStringList {} << QStringList {} << QStringList {} << qint64(7);
+    QTest::newRow("removed on disk since the last run")
+        << listOf({ file("a", t0, 7) }) << none << stateOf({ "a" }) << QStringList {} << QStringList {}
+        << QStringList { "a" } << QStringList {} << qint64(7);
+    QTest::newRow("new on disk") << none << listOf({ file("a", t0, 5) }) << stateOf({}) << QStringList {}
+                                 << QStringList { "a" } << QStringList {} << QStringList {} << qint64(5);
+    QTest::newRow("removed in the vault since the last run")
+        << none << listOf({ file("a", t0, 5) }) << stateOf({ "a" }) << QStringList {} << QStringList {}
+        << QStringList {} << QStringList { "a" } << qint64(5);
+    QTest::newRow("newer on disk takes the disk size")
+        << listOf({ file("a", t0, 7) }) << listOf({ file("a", t0.addSecs(1), 9) }) << stateOf({ "a" }) << QStringList {}
+        << QStringList { "a" } << QStringList {} << QStringList {} << qint64(9);
+    QTest::newRow("newer in the vault takes the disk size too")
+        << listOf({ file("a", t0.addSecs(1), 7) }) << listOf({ file("a", t0, 9) }) << stateOf({ "a" })
+        << QStringList { "a" } << QStringList {} << QStringList {} << QStringList {} << qint64(9);
+    QTest::newRow("same second, different milliseconds")
+        << listOf({ file("a", t0.addMSecs(100), 7) }) << listOf({ file("a", t0.addMSecs(900), 9) }) << stateOf({})
+        << QStringList {} << QStringList {} << QStringList {} << QStringList {} << qint64(0);
+    QTest::newRow("equal times, different sizes")
+        << listOf({ file("a", t0, 7) }) << listOf({ file("a", t0, 9) }) << stateOf({}) << QStringList {}
+        << QStringList {} << QStringList {} << QStringList {} << qint64(0);
+    QTest::newRow("folder in the vault, file on disk")
+        << listOf({ folder("a") }) << listOf({ file("a", t0.addSecs(5)) }) << stateOf({}) << QStringList {}
+        << QStringList {} << QStringList {} << QStringList {} << qint64(0);
+    QTest::newRow("folders on both sides")
+        << listOf({ folder("a") }) << listOf({ folder("a") }) << stateOf({ "a" }) << QStringList {} << QStringList {}
+        << QStringList {} << QStringList {} << qint64(0);
+    QTest::newRow("paths compare with their letter case")
+        << listOf({ file("A", t0, 1) }) << listOf({ file("a", t0, 2) }) << stateOf({}) << QStringList { "A" }
+        << QStringList { "a" } << QStringList {} << QStringList {} << qint64(3);
+    QTest::newRow("a mix") << listOf({ file("v", t0, 1), file("s", t0, 2), file("both", t0, 4) })
+                           << listOf({ file("d", t0, 8), file("gone", t0, 16), file("both", t0, 4) })
+                           << stateOf({ "s", "gone", "both" }) << QStringList { "v" } << QStringList { "d" }
+                           << QStringList { "s" } << QStringList { "gone" } << qint64(27);
+}
+
+void TestSyncRules::decisionTable()
+{
+    QFETCH(VYNSyncFileList, vault);
+    QFETCH(VYNSyncFileList, disk);
+    QFETCH(VYNSyncState, state);
+    QFETCH(QStringList, toDisk);
+    QFETCH(QStringList, toVault);
+    QFETCH(QStringList, delFromVault);
+    QFETCH(QStringList, delFromDisk);
+    QFETCH(qint64, bytes);
+    VYNSyncChanges out;
+    QVERIFY(SyncRules::decide(vault, disk, state, out));
+    QCOMPARE(sortedKeys(out.toDisk), toDisk);
+    QCOMPARE(sortedKeys(out.toVault), toVault);
+    QCOMPARE(sortedKeys(out.delFromVault), delFromVault);
+    QCOMPARE(sortedKeys(out.delFromDisk), delFromDisk);
+    QCOMPARE(out.totalBytes, bytes);
+    QCOMPARE(out.count(), toDisk.size() + toVault.size() + delFromVault.size() + delFromDisk.size());
+}
+
+void TestSyncRules::decisionStopsWhenCancelled()
+{
+    const VYNSyncFileList vault = listOf({ file("a", t0), file("b", t0) });
+    int asked = 0;
+    VYNSyncChanges out;
+    QVERIFY(!SyncRules::decide(vault, {}, {}, out, [&asked] { return ++asked > 1; }));
+    QCOMPARE(out.count(), 1);
+    QCOMPARE(asked, 2);
+}
+
+void TestSyncRules::caseClashes_data()
+{
+    QTest::addColumn<VYNSyncFileList>("vault");
+    QTest::addColumn<QStringList>("skipped");
+    QTest::addColumn<VYNSyncFileList>("disk");
+    QTest::addColumn<QStringList>("clashes");
+
+    QTest::newRow("same spelling on both sides")
+        << listOf({ file("Docs/a.txt", t0) }) << QStringList {} << listOf({ file("Docs/a.txt", t0) }) << QStringList {};
+    QTest::newRow("renamed on disk in case only")
+        << listOf({ file("Report.txt", t0) }) << QStringList {} << listOf({ file("report.txt", t0) })
+        << QStringList { "Report.txt", "report.txt" };
+    QTest::newRow("two disk names for one vault name")
+        << listOf({ file("a.txt", t0) }) << QStringList {} << listOf({ file("a.txt", t0), file("A.txt", t0) })
+        << QStringList { "A.txt", "a.txt" };
+    QTest::newRow("a folder renamed: only the folder is named")
+        << listOf({ folder("Docs"), file("Docs/x", t0) }) << QStringList {}
+        << listOf({ folder("DOCS"), file("DOCS/x", t0) }) << QStringList { "DOCS", "Docs" };
+    QTest::newRow("against a skipped vault folder")
+        << VYNSyncFileList {} << QStringList { "Docs" } << listOf({ folder("docs"), file("docs/y", t0) })
+        << QStringList { "Docs", "docs" };
+    QTest::newRow("names that only look alike")
+        << listOf({ file("straße", t0) }) << QStringList {} << listOf({ file("strasse", t0) }) << QStringList {};
+}
+
+void TestSyncRules::caseClashes()
+{
+    QFETCH(VYNSyncFileList, vault);
+    QFETCH(QStringList, skipped);
+    QFETCH(VYNSyncFileList, disk);
+    QFETCH(QStringList, clashes);
+    QCOMPARE(SyncRules::caseClashes(vault, skipped, disk), clashes);
+}
+
+void TestSyncRules::removeBelowTakesSubtreesOnly()
+{
+    VYNSyncFileList list = listOf({ folder("Docs"), file("Docs/a", t0), folder("Docs/sub"), file("Docs/sub/b", t0),
+        file("Docs2", t0), file("Docs.txt", t0), file("x/Docs", t0) });
+    SyncRules::removeBelow(list, { "Docs" });
+    QCOMPARE(sortedKeys(list), (QStringList { "Docs.txt", "Docs2", "x/Docs" }));
+    QCOMPARE(SyncRules::outermost({ "a/b", "a", "c/d", "a/b/c", "ab" }), (QStringList { "a", "ab", "c/d" }));
+}
+
+void TestSyncRules::sortOrders()
+{
+    QStringList paths { "a/b", "a", "a/b/c", "z" };
+    SyncRules::sortShortestFirst(paths);
+    QCOMPARE(paths, (QStringList { "a", "z", "a/b", "a/b/c" }));
+    SyncRules::sortLongestFirst(paths);
+    QCOMPARE(paths, (QStringList { "a/b/c", "a/b", "a", "z" }));
+}
+
+KW_TEST_GUILESS_MAIN(TestSyncRules)
+#include "tst_syncrules.moc"

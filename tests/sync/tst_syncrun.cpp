@@ -1,0 +1,446 @@
+#include "synctestutil.h"
+#include "testmain.h"
+#include "utils.h"
+#include "vaultservices.h"
+#include "vynsync.h"
+
+#include <QDirIterator>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(VYNVault *)
+
+namespace {
+
+// The one deletion report of a run.
+struct Report
+{
+    qint64 total = -1;
+    QStringList fromVault;
+    QStringList fromDisk;
+};
+
+Report reportOf(const QSignalSpy &spy)
+{
+    Report report;
+    if (spy.size() != 1)
+        return report;
+    const QList<QVariant> &args = spy.first();
+    report.total = args.at(1).toLongLong();
+    report.fromVault = args.at(2).toStringList();
+    report.fromDisk = args.at(3).toStringList();
+    return report;
+}
+
+QStringList linesOf(const QSignalSpy &spy)
+{
+    QStringList lines;
+    for (const QList<QVariant> &args : spy)
+        lines << args.first().toString();
+    return lines;
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next().mid(folder.size() + 1);
+    out.sort();
+    return out;
+}
+
+}
+
+class TestSyncRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void withoutPeers();
+    void cancelBeforeTheLockEndsOnlyEarlierWork();
+    void firstRunCopiesBothWaysAndDeclinedDeletionComesBack();
+    void cancelBetweenCopiesKeepsTheState();
+    void twoPeersGiveOneReport();
+    void caseOnlyRenameIsLeftAlone();
+    void linksOutAndCyclesAreLeftAlone();
+    void failedCopiesStayOutOfTheState();
+    void vaultEditSavedAndReloadedReachesTheDisk();
+    void unloadedVaultAndEmptyFolderProposeNothing();
+
+private:
+    QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
+    QString scratch() const { return tmp.filePath("scratch"); }
+    QString host() const { return Utils::getHostName(); }
+    // A loaded vault with one peer for the local folder, its whole tree.
+    VYNVault *vaultWithPeer(VaultSetup &setup)
+    {
+        VYNVault *vault = setup.create();
+        if (VYNSync::addSyncPeer(vault, host(), local(), "/") != 0)
+            return nullptr;
+        return vault;
+    }
+    QString stateFile(VYNVault *vault)
+    {
+        VYNSyncPeerList peers;
+        VYNSync::readSyncList(peers, vault);
+        return peers.isEmpty() ? QString() : vault->getVaultDir() + "/" + VYNSync::stateFileName(peers.first().id);
+    }
+
+    QTemporaryDir tmp;
+    VYNKey key = VYNKey::fromHex(QString(256, QLatin1Char('9')));
+};
+
+void TestSyncRun::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    qRegisterMetaType<VYNVault *>();
+    VaultServices::setMountType(VaultServices::MountNone);
+}
+
+void TestSyncRun::init()
+{
+    QDir().mkpath(scratch());
+    QDir().mkpath(local());
+}
+
+void TestSyncRun::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QDir(tmp.path()).removeRecursively();
+}
+
+void TestSyncRun::withoutPeers()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = setup.create();
+    VYNSync sync;
+    QSignalSpy scans(vault, &VYNVault::itemSyncScan);
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.scanVault(vault), 0);
+    QCOMPARE(scans.size(), 1);
+    QCOMPARE(scans.first().first().toUInt(), 0u);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(linesOf(lines), (QStringList { "Starting...", "No synchronization peers defined.", "Done" }));
+    // Every run that is not cancelled ends with one report, so the vault counts as done.
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reportOf(reports).total, qint64(0));
+}
+
+void TestSyncRun::cancelBeforeTheLockEndsOnlyEarlierWork()
+{
+    VaultSetup first(tmp.filePath("first"), key);
+    VYNVault *busy = vaultWithPeer(first);
+    QVERIFY(busy);
+    QVERIFY(writeTimedFile(local() + "/a.txt", "a", testTime()));
+    VaultSetup second(tmp.filePath("second"), key, "Other");
+    VYNVault *waiting = second.create();
+
+    VYNSync sync;
+    QSemaphore reached;
+    QSemaphore proceed;
+    const QMetaObject::Connection hold = connect(
+        busy, &VYNVault::itemSyncProgress, busy,
+        [&](const QString &line) {
+            if (line.startsWith("Starting scan")) {
+                reached.release();
+                proceed.acquire();
+            }
+        },
+        Qt::DirectConnection);
+    QSignalSpy busyScans(busy, &VYNVault::itemSyncScan);
+    QSignalSpy waitingScans(waiting, &VYNVault::itemSyncScan);
+
+    QFuture<int> running = sync.startScan(busy);
+    QVERIFY(reached.tryAcquire(1, 20000)); // it holds the run lock now
+    QFuture<int> queued = sync.startScan(waiting);
+    sync.Cancel();
+    proceed.release();
+    QCOMPARE(running.result(), 1);
+    QCOMPARE(queued.result(), 1);
+    QVERIFY(sync.waitIdle(20000));
+    QCOMPARE(busyScans.size(), 0);
+    QCOMPARE(waitingScans.size(), 0);
+
+    // Work started after the cancel runs as usual.
+    disconnect(hold);
+    QCOMPARE(sync.startScan(waiting).result(), 0);
+    QCOMPARE(sync.startScan(busy).result(), 0);
+    QVERIFY(sync.waitIdle(20000));
+    QCOMPARE(waitingScans.size(), 1);
+    QCOMPARE(busyScans.size(), 1);
+    QCOMPARE(busyScans.first().first().toUInt(), 1u);
+}
+
+void TestSyncRun::firstRunCopiesBothWaysAndDeclinedDeletionComesBack()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/Letters/to Anna.txt", "Dear Anna", testTime(0, 120), scratch()));
+    QVERIFY(putVaultFile(vault, "/notes.txt", "notes", testTime(1), scratch()));
+    QVERIFY(writeTimedFile(local() + "/Photos/2024/beach.jpg", "jpeg bytes", testTime(2, 340)));
+    QVERIFY(writeTimedFile(local() + "/todo.txt", "todo", testTime(3)));
+    QVERIFY(QDir().mkpath(local() + "/Empty"));
+
+    VYNSync sync;
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QSignalSpy progress(&sync, &VYNSync::syncProgress);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(vault->getSyncFailures(), 0);
+    QCOMPARE(reports.size(), 1);
+    const Report first = reportOf(reports);
+    QVERIFY(first.fromVault.isEmpty() && first.fromDisk.isEmpty());
+    QVERIFY(first.total > 0);
+    QVERIFY(!progress.isEmpty());
+
+    QCOMPARE(readTestFile(local() + "/Letters/to Anna.txt"), QByteArray("Dear Anna"));
+    QCOMPARE(QFileInfo(local() + "/Letters/to Anna.txt").lastModified(), testTime(0, 120));
+    QCOMPARE(readTestFile(local() + "/notes.txt"), QByteArray("notes"));
+    QCOMPARE(vaultFileBytes(vault, "/Photos/2024/beach.jpg", scratch()), QByteArray("jpeg bytes"));
+    QCOMPARE(vaultFileBytes(vault, "/todo.txt", scratch()), QByteArray("todo"));
+    QVERIFY(qobject_cast<VYNItemContainer *>(VYNSync::findVaultItem(vault, "/Empty")));
+    QCOMPARE(
+        filesBelow(local()), (QStringList { "Letters/to Anna.txt", "Photos/2024/beach.jpg", "notes.txt", "todo.txt" }));
+
+    QSignalSpy scans(vault, &VYNVault::itemSyncScan);
+    QCOMPARE(sync.scanVault(vault), 0);
+    QCOMPARE(scans.size(), 1);
+    QCOMPARE(scans.first().first().toUInt(), 0u);
+    QCOMPARE(vault->getSyncCount(), 0);
+
+    // Deleted on disk: proposed, not done; declined, the next run copies it back.
+    QVERIFY(QFile::remove(local() + "/todo.txt"));
+    reports.clear();
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(reportOf(reports).fromVault, QStringList { "/todo.txt" });
+    QCOMPARE(vaultFileBytes(vault, "/todo.txt", scratch()), QByteArray("todo"));
+    reports.clear();
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(reportOf(reports).fromVault.isEmpty());
+    QCOMPARE(readTestFile(local() + "/todo.txt"), QByteArray("todo"));
+}
+
+void TestSyncRun::cancelBetweenCopiesKeepsTheState()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(writeTimedFile(local() + "/old.txt", "old", testTime()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    const QByteArray stateBefore = readTestFile(stateFile(vault));
+    QVERIFY(!stateBefore.isEmpty());
+
+    QVERIFY(writeTimedFile(local() + "/a.txt", "a", testTime(10)));
+    QVERIFY(writeTimedFile(local() + "/b.txt", "b", testTime(10)));
+    QVERIFY(QFile::remove(local() + "/old.txt"));
+    connect(
+        vault, &VYNVault::itemSyncProgress, &sync,
+        [&sync](const QString &line) {
+            if (line.startsWith("Copy "))
+                sync.Cancel();
+        },
+        Qt::DirectConnection);
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.syncFolders(vault), 1);
+    QCOMPARE(reports.size(), 0); // no deletion question
+    QCOMPARE(readTestFile(stateFile(vault)), stateBefore);
+    QCOMPARE(vaultFileBytes(vault, "/a.txt", scratch()), QByteArray("a")); // the copy made stays
+    QVERIFY(!VYNSync::findVaultItem(vault, "/b.txt"));
+}
+
+void TestSyncRun::twoPeersGiveOneReport()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = setup.create();
+    QVERIFY(putVaultFile(vault, "/One/x.txt", "x", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/Two/deep/y.txt", "yy", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/One/keep.txt", "k", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/Two/keep.txt", "k", testTime(), scratch()));
+    QCOMPARE(VYNSync::addSyncPeer(vault, host(), local("one"), "/One"), 0);
+    QCOMPARE(VYNSync::addSyncPeer(vault, host(), local("two") + "/", "/Two/"), 0);
+    QCOMPARE(VYNSync::addSyncPeer(vault, "another-machine", local("three"), "/"), 0);
+    QVERIFY(QDir().mkpath(local("one")) && QDir().mkpath(local("two")));
+    VYNSync sync;
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(readTestFile(local("two") + "/deep/y.txt"), QByteArray("yy"));
+    QVERIFY(!QFileInfo::exists(local("three")));
+
+    QVERIFY(QFile::remove(local("one") + "/x.txt"));
+    QVERIFY(QDir(local("two") + "/deep").removeRecursively());
+    reports.clear();
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(reports.size(), 1);
+    const Report report = reportOf(reports);
+    QCOMPARE(report.fromVault, (QStringList { "/Two/deep/y.txt", "/One/x.txt", "/Two/deep" }));
+    QVERIFY(report.fromDisk.isEmpty());
+    QVERIFY(report.total >= 3); // the bytes of both peers' files at least
+}
+
+void TestSyncRun::caseOnlyRenameIsLeftAlone()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(writeTimedFile(local() + "/Report.txt", "the only copy", testTime()));
+    QVERIFY(writeTimedFile(local() + "/Docs/a.txt", "a", testTime()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+
+    QVERIFY(QFile::rename(local() + "/Report.txt", local() + "/report.txt"));
+    QVERIFY(setFileTime(local() + "/report.txt", testTime(60)));
+    QVERIFY(QFile::rename(local() + "/Docs", local() + "/docs"));
+    QVERIFY(writeTimedFile(local() + "/Two.txt", "2", testTime(1)));
+    QVERIFY(writeTimedFile(local() + "/two.txt", "two", testTime(2)));
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    const Report report = reportOf(reports);
+    QVERIFY(report.fromVault.isEmpty());
+    QVERIFY(report.fromDisk.isEmpty());
+    QCOMPARE(vaultFileBytes(vault, "/Report.txt", scratch()), QByteArray("the only copy"));
+    QVERIFY(!VYNSync::findVaultItem(vault, "/Two.txt"));
+    const QStringList leftAlone = linesOf(lines).filter("differs from another only in letter case");
+    QCOMPARE(leftAlone.size(), 6); // Report.txt and report.txt, Docs and docs, Two.txt and two.txt
+}
+
+void TestSyncRun::linksOutAndCyclesAreLeftAlone()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    // The vault has a folder where the disk has a link that leads out of the local folder.
+    QVERIFY(putVaultFile(vault, "/out/planted.txt", "would land outside", testTime(), scratch()));
+    QVERIFY(writeTimedFile(local("outside") + "/secret.txt", "secret", testTime()));
+    QVERIFY(QFile::link(local("outside"), local() + "/out"));
+    QVERIFY(writeTimedFile(local() + "/Docs/a.txt", "a", testTime()));
+    QVERIFY(QFile::link(local(), local() + "/Docs/up"));
+    VYNSync sync;
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(filesBelow(local("outside")), QStringList { "secret.txt" });
+    QVERIFY(!VYNSync::findVaultItem(vault, "/out/secret.txt"));
+    QVERIFY(!VYNSync::findVaultItem(vault, "/Docs/up"));
+    QCOMPARE(vaultFileBytes(vault, "/Docs/a.txt", scratch()), QByteArray("a"));
+
+    // Nor is the vault's folder proposed for deletion on the next run.
+    reports.clear();
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(reportOf(reports).fromVault.isEmpty());
+    QCOMPARE(vaultFileBytes(vault, "/out/planted.txt", scratch()), QByteArray("would land outside"));
+}
+
+void TestSyncRun::failedCopiesStayOutOfTheState()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(writeTimedFile(local() + "/changed.txt", "old disk copy", testTime()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    // Newer in the vault, and a new one, but their stored data is gone.
+    VYNFile *changed = putVaultFile(vault, "/changed.txt", "new", testTime(30), scratch());
+    VYNFile *lost = putVaultFile(vault, "/lost.txt", "lost", testTime(), scratch());
+    QVERIFY(changed && lost);
+    QVERIFY(QFile::remove(changed->getFullPhysicalFileName()));
+    QVERIFY(QFile::remove(lost->getFullPhysicalFileName()));
+    // One disk file goes away between the listing and its copy.
+    QVERIFY(writeTimedFile(local() + "/vanishing.txt", "v", testTime()));
+    connect(
+        vault, &VYNVault::itemSyncProgress, &sync,
+        [this](const QString &line) {
+            if (line.startsWith("Copy ") && line.contains("vanishing"))
+                QFile::remove(local() + "/vanishing.txt");
+        },
+        Qt::DirectConnection);
+
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(vault->getSyncFailures(), 3);
+    QCOMPARE(linesOf(lines).filter("Failed to copy").size(), 3);
+    QCOMPARE(readTestFile(local() + "/changed.txt"), QByteArray("old disk copy"));
+    QCOMPARE(filesBelow(local()), QStringList { "changed.txt" }); // no temporary left
+    QVERIFY(!VYNSync::findVaultItem(vault, "/vanishing.txt")); // the item it added is gone
+
+    // Both are copied again, never proposed for deletion.
+    QCOMPARE(sync.scanVault(vault), 0);
+    QCOMPARE(sortedKeys(vault->getSyncEntries(VYNVault::SyncToDisk)), (QStringList { "changed.txt", "lost.txt" }));
+    QVERIFY(vault->getSyncEntries(VYNVault::SyncDeleteFromVault).isEmpty());
+}
+
+void TestSyncRun::vaultEditSavedAndReloadedReachesTheDisk()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(writeTimedFile(local() + "/Docs/Sub/report.txt", "first", testTime()));
+    QVERIFY(writeTimedFile(local() + "/Docs/other.txt", "other", testTime()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    vault = saveAndReload(setup);
+    QVERIFY(vault);
+    // Edited in the vault (as the file watcher writes back), saved, opened again.
+    QVERIFY(putVaultFile(vault, "/Docs/Sub/report.txt", "second", testTime(90), scratch()));
+    vault = saveAndReload(setup);
+    QVERIFY(vault);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(readTestFile(local() + "/Docs/Sub/report.txt"), QByteArray("second"));
+
+    // And a run with nothing changed skips the unchanged folders without reading them.
+    vault = saveAndReload(setup);
+    QVERIFY(vault);
+    QCOMPARE(sync.scanVault(vault), 0);
+    QCOMPARE(vault->getSyncCount(), 0);
+    QVERIFY(!qobject_cast<VYNItemContainer *>(vault->findChild("Docs"))->isLoaded());
+}
+
+void TestSyncRun::unloadedVaultAndEmptyFolderProposeNothing()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(writeTimedFile(local() + "/a.txt", "a", testTime()));
+    QVERIFY(writeTimedFile(local() + "/Docs/b.txt", "b", testTime()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(vault->save() == 0 && !vault->saveVaultVersion());
+    const QByteArray state = readTestFile(stateFile(vault));
+
+    // Not loaded: it would list empty.
+    vault = setup.open(key);
+    QVERIFY(vault && !vault->isLoaded());
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QSignalSpy scans(vault, &VYNVault::itemSyncScan);
+    QCOMPARE(sync.scanVault(vault), 1);
+    QCOMPARE(scans.size(), 0);
+    QCOMPARE(sync.syncFolders(vault), 1);
+    QCOMPARE(vault->getSyncFailures(), 1);
+    Report report = reportOf(reports);
+    QVERIFY(report.fromVault.isEmpty() && report.fromDisk.isEmpty());
+    QCOMPARE(filesBelow(local()), (QStringList { "Docs/b.txt", "a.txt" }));
+
+    // Loaded, but the local folder is empty (a drive not mounted): nothing proposed.
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(QDir(local()).removeRecursively() && QDir().mkpath(local()));
+    reports.clear();
+    QCOMPARE(sync.syncFolders(vault), 0);
+    report = reportOf(reports);
+    QVERIFY(report.fromVault.isEmpty() && report.fromDisk.isEmpty());
+    QCOMPARE(vault->getSyncFailures(), 1);
+    QCOMPARE(readTestFile(stateFile(vault)), state);
+    QCOMPARE(vaultFileBytes(vault, "/Docs/b.txt", scratch()), QByteArray("b"));
+}
+
+KW_TEST_GUILESS_MAIN(TestSyncRun)
+#include "tst_syncrun.moc"
