@@ -146,10 +146,13 @@ quint32 listFolder(const DiskWalker &walker, int fd, const QByteArray &nativeDir
     QVector<DiskEntry> entries;
     walker.readEntries(fd, nativeDir, dirPath, entries, index);
     quint32 entriesXor = 0;
+    QStringList paths;
+    paths.reserve(entries.size());
     for (const DiskEntry &entry : qAsConst(entries)) {
         VYNSyncFileInfo info;
         info.path = childPath(dirPath, entry.name);
-        info.modified = QDateTime::fromMSecsSinceEpoch(entry.msecs);
+        // In UTC: the instant is what counts, and no local-time conversion is made per file.
+        info.modified = QDateTime::fromMSecsSinceEpoch(entry.msecs, Qt::UTC);
         info.size = entry.size;
         info.isDir = entry.isDir;
         if (entry.isDir) {
@@ -163,10 +166,11 @@ quint32 listFolder(const DiskWalker &walker, int fd, const QByteArray &nativeDir
             info.tag = SyncRules::fileTag(entry.name, info.modified, info.size);
         }
         listing.insert(info.path, info);
-        if (index)
-            index->entries[dirPath].append(info.path);
+        paths.append(info.path);
         entriesXor ^= info.tag;
     }
+    if (index && !paths.isEmpty())
+        index->entries.insert(dirPath, paths);
     return entriesXor;
 }
 
@@ -248,7 +252,7 @@ int VYNSync::getFolderInfoByStack(const QString &localFolder, VYNSyncFileList &l
         for (const DiskEntry &entry : qAsConst(entries)) {
             VYNSyncFileInfo info;
             info.path = childPath(folder.path, entry.name);
-            info.modified = QDateTime::fromMSecsSinceEpoch(entry.msecs);
+            info.modified = QDateTime::fromMSecsSinceEpoch(entry.msecs, Qt::UTC);
             info.size = entry.size;
             info.isDir = entry.isDir;
             listing.insert(info.path, info);
