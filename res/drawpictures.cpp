@@ -310,13 +310,14 @@ void drawTitle(QPainter &p, const QRectF &box, const QString &text, const QColor
     p.drawText(box, Qt::AlignCenter, text);
 }
 
-bool write(const QString &folder, const QString &name, int width, int height, const Drawing &drawing)
+bool writeFull(const QString &folder, const QString &name, int width, int height,
+    const std::function<void(QPainter &, const QRectF &)> &drawing)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawing(painter, qMin(width, height));
+    drawing(painter, QRectF(0, 0, width, height));
     painter.end();
     const QString path = folder + QLatin1Char('/') + name;
     if (!image.save(path, "PNG")) {
@@ -326,9 +327,224 @@ bool write(const QString &folder, const QString &name, int width, int height, co
     return true;
 }
 
+// A drawing on a square of the smaller side.
+bool write(const QString &folder, const QString &name, int width, int height, const Drawing &drawing)
+{
+    return writeFull(folder, name, width, height,
+        [&drawing](QPainter &p, const QRectF &box) { drawing(p, qMin(box.width(), box.height())); });
+}
+
 Drawing vault(const QColor &body, const QColor &light)
 {
     return [body, light](QPainter &p, qreal s) { drawVault(p, s, body, light); };
+}
+
+// The main window's pictures: tool-bar and menu icons, the bar backgrounds and the splash.
+
+void drawPlus(QPainter &p, qreal s)
+{
+    const QColor green(40, 150, 60);
+    const QPointF c(s * 0.74, s * 0.74);
+    p.setPen(outline(green.darker(150), s * 0.03));
+    p.setBrush(green);
+    p.drawEllipse(c, s * 0.22, s * 0.22);
+    p.setPen(outline(Qt::white, s * 0.08));
+    p.drawLine(c - QPointF(s * 0.12, 0), c + QPointF(s * 0.12, 0));
+    p.drawLine(c - QPointF(0, s * 0.12), c + QPointF(0, s * 0.12));
+}
+
+void drawSheet(QPainter &p, qreal s, const QRectF &box)
+{
+    const qreal fold = box.width() * 0.3;
+    p.setPen(outline(QColor(90, 90, 100), s * 0.035));
+    p.setBrush(QColor(252, 252, 248));
+    QPolygonF sheet;
+    sheet << box.topLeft() << QPointF(box.right() - fold, box.top()) << QPointF(box.right(), box.top() + fold)
+          << box.bottomRight() << box.bottomLeft();
+    p.drawPolygon(sheet);
+    p.setPen(outline(QColor(150, 160, 180), s * 0.03));
+    for (qreal y = box.top() + box.height() * 0.35; y < box.bottom() - box.height() * 0.12; y += box.height() * 0.16)
+        p.drawLine(QPointF(box.left() + box.width() * 0.2, y), QPointF(box.right() - box.width() * 0.2, y));
+}
+
+void drawFileAdd(QPainter &p, qreal s)
+{
+    drawSheet(p, s, QRectF(s * 0.14, s * 0.06, s * 0.56, s * 0.76));
+    drawPlus(p, s);
+}
+
+void drawFolderAdd(QPainter &p, qreal s)
+{
+    drawFolder(p, s, false);
+    drawPlus(p, s);
+}
+
+void drawCopy(QPainter &p, qreal s)
+{
+    drawSheet(p, s, QRectF(s * 0.10, s * 0.06, s * 0.50, s * 0.64));
+    drawSheet(p, s, QRectF(s * 0.38, s * 0.30, s * 0.50, s * 0.64));
+}
+
+void drawCut(QPainter &p, qreal s)
+{
+    const QColor blade(120, 128, 140);
+    p.setPen(outline(blade.darker(140), s * 0.07));
+    p.drawLine(QPointF(s * 0.30, s * 0.08), QPointF(s * 0.62, s * 0.66));
+    p.drawLine(QPointF(s * 0.70, s * 0.08), QPointF(s * 0.38, s * 0.66));
+    p.setPen(outline(QColor(200, 40, 40), s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(s * 0.30, s * 0.78), s * 0.13, s * 0.13);
+    p.drawEllipse(QPointF(s * 0.70, s * 0.78), s * 0.13, s * 0.13);
+}
+
+void drawPaste(QPainter &p, qreal s)
+{
+    p.setPen(outline(QColor(90, 60, 30), s * 0.035));
+    p.setBrush(QColor(190, 140, 80));
+    p.drawRoundedRect(QRectF(s * 0.12, s * 0.12, s * 0.60, s * 0.80), s * 0.05, s * 0.05);
+    p.setBrush(QColor(200, 200, 205));
+    p.drawRoundedRect(QRectF(s * 0.30, s * 0.06, s * 0.24, s * 0.12), s * 0.03, s * 0.03);
+    drawSheet(p, s, QRectF(s * 0.40, s * 0.34, s * 0.50, s * 0.60));
+}
+
+// A thick arrow pointing right across the unit square; mirrored for left.
+void drawArrow(QPainter &p, qreal s, bool left, const QColor &colour)
+{
+    p.save();
+    if (left) {
+        p.translate(s, 0);
+        p.scale(-1, 1);
+    }
+    QPolygonF arrow;
+    arrow << QPointF(s * 0.10, s * 0.38) << QPointF(s * 0.50, s * 0.38) << QPointF(s * 0.50, s * 0.16)
+          << QPointF(s * 0.90, s * 0.50) << QPointF(s * 0.50, s * 0.84) << QPointF(s * 0.50, s * 0.62)
+          << QPointF(s * 0.10, s * 0.62);
+    QLinearGradient fill(0, s * 0.16, 0, s * 0.84);
+    fill.setColorAt(0, colour.lighter(140));
+    fill.setColorAt(1, colour);
+    p.setPen(outline(colour.darker(150), s * 0.04));
+    p.setBrush(fill);
+    p.drawPolygon(arrow);
+    p.restore();
+}
+
+void drawHome(QPainter &p, qreal s)
+{
+    p.setPen(outline(QColor(120, 40, 30), s * 0.04));
+    p.setBrush(QColor(200, 70, 50));
+    p.drawPolygon(QPolygonF() << QPointF(s * 0.06, s * 0.50) << QPointF(s * 0.50, s * 0.10)
+                              << QPointF(s * 0.94, s * 0.50));
+    p.setPen(outline(QColor(110, 100, 80), s * 0.04));
+    p.setBrush(QColor(240, 230, 200));
+    p.drawRect(QRectF(s * 0.18, s * 0.50, s * 0.64, s * 0.40));
+    p.setBrush(QColor(120, 84, 50));
+    p.drawRect(QRectF(s * 0.42, s * 0.62, s * 0.16, s * 0.28));
+}
+
+void drawMove(QPainter &p, qreal s)
+{
+    drawFolder(p, s, false);
+    p.save();
+    p.translate(s * 0.40, s * 0.42);
+    p.scale(0.55, 0.55);
+    drawArrow(p, s, false, QColor(40, 110, 210));
+    p.restore();
+}
+
+void drawGlobe(QPainter &p, qreal s)
+{
+    const QPointF c(s * 0.5, s * 0.5);
+    const qreal r = s * 0.42;
+    QRadialGradient sea(QPointF(s * 0.38, s * 0.34), r * 1.4);
+    sea.setColorAt(0, QColor(120, 190, 250));
+    sea.setColorAt(1, QColor(30, 90, 180));
+    p.setPen(outline(QColor(20, 60, 120), s * 0.04));
+    p.setBrush(sea);
+    p.drawEllipse(c, r, r);
+    p.setPen(outline(QColor(60, 160, 70), s * 0.10));
+    p.drawArc(QRectF(s * 0.22, s * 0.20, s * 0.36, s * 0.30), 0, 180 * 16);
+    p.drawArc(QRectF(s * 0.50, s * 0.52, s * 0.28, s * 0.22), 180 * 16, 180 * 16);
+    p.setPen(outline(QColor(230, 240, 255, 200), s * 0.025));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r * 0.45, r);
+    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+}
+
+void drawInfo(QPainter &p, qreal s)
+{
+    drawBadgeCircle(p, s, QColor(40, 110, 210));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 0.50, s * 0.28), s * 0.07, s * 0.07);
+    p.drawRoundedRect(QRectF(s * 0.43, s * 0.42, s * 0.14, s * 0.36), s * 0.03, s * 0.03);
+}
+
+void drawPadlock(QPainter &p, qreal s)
+{
+    drawLock(p, s, QRectF(s * 0.18, s * 0.44, s * 0.64, s * 0.48));
+}
+
+void drawKeyboard(QPainter &p, qreal s, qreal width)
+{
+    p.setPen(outline(QColor(60, 64, 72), s * 0.05));
+    p.setBrush(QColor(230, 232, 236));
+    p.drawRoundedRect(QRectF(s * 0.04, s * 0.12, width - s * 0.08, s * 0.76), s * 0.08, s * 0.08);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 74, 84));
+    const qreal key = s * 0.14;
+    for (int row = 0; row < 3; ++row) {
+        for (qreal x = s * 0.14 + row * key * 0.4; x + key < width - s * 0.12; x += key * 1.4)
+            p.drawRect(QRectF(x, s * (0.22 + 0.2 * row), key, key));
+    }
+}
+
+// A vertical gradient strip that a style sheet repeats across its widget.
+bool writeBar(const QString &folder, const QString &name, int height, const QColor &top, const QColor &bottom)
+{
+    return writeFull(folder, name, 8, height, [top, bottom](QPainter &p, const QRectF &box) {
+        QLinearGradient fill(0, 0, 0, box.height());
+        fill.setColorAt(0, top);
+        fill.setColorAt(1, bottom);
+        p.fillRect(box, fill);
+    });
+}
+
+bool drawWindowPictures(const QString &folder)
+{
+    bool ok = true;
+    ok &= writeFull(folder, "transparent_icon.png", 16, 16, [](QPainter &, const QRectF &) { });
+    ok &= write(folder, "file_add_32.png", 32, 32, drawFileAdd);
+    ok &= write(folder, "folder_add_32.png", 32, 32, drawFolderAdd);
+    ok &= write(folder, "copy_32.png", 32, 32, drawCopy);
+    ok &= write(folder, "cut_32.png", 32, 32, drawCut);
+    ok &= write(folder, "paste_32.png", 32, 32, drawPaste);
+    ok &= write(folder, "move.png", 32, 32, drawMove);
+    ok &= write(folder, "lock_32.png", 32, 32, drawPadlock);
+    ok &= write(folder, "help_earth.png", 32, 32, drawGlobe);
+    ok &= write(folder, "about.png", 32, 32, drawInfo);
+    ok &= write(folder, "refresh_16.png", 16, 16, drawRefresh);
+    ok &= write(folder, "jump_32.png", 32, 32, drawHome);
+    const QColor blue(40, 110, 210);
+    ok &= write(folder, "back.png", 32, 32, [blue](QPainter &p, qreal s) { drawArrow(p, s, true, blue); });
+    ok &= write(folder, "back_16.png", 16, 16, [blue](QPainter &p, qreal s) { drawArrow(p, s, true, blue); });
+    ok &= write(folder, "forward_32.png", 32, 32, [blue](QPainter &p, qreal s) { drawArrow(p, s, false, blue); });
+    ok &= writeFull(folder, "virtualkeyboard-icon.png", 32, 20,
+        [](QPainter &p, const QRectF &box) { drawKeyboard(p, box.height(), box.width()); });
+    ok &= writeBar(folder, "top_bar.png", 42, QColor(70, 88, 112), QColor(36, 46, 62));
+    ok &= writeBar(folder, "footer_bg.png", 52, QColor(236, 238, 242), QColor(206, 210, 218));
+    ok &= writeBar(folder, "header_bg.png", 34, QColor(250, 250, 252), QColor(226, 229, 235));
+    ok &= writeFull(folder, "vault_splash.png", 420, 260, [](QPainter &p, const QRectF &box) {
+        QLinearGradient back(0, 0, 0, box.height());
+        back.setColorAt(0, QColor(70, 88, 112));
+        back.setColorAt(1, QColor(30, 38, 52));
+        p.fillRect(box, back);
+        p.save();
+        p.translate(box.width() * 0.5 - 70, 30);
+        drawVault(p, 140, steel, steelLight);
+        p.restore();
+        drawTitle(p, QRectF(0, 190, box.width(), 48), QStringLiteral("Keepwell"), Qt::white);
+    });
+    return ok;
 }
 
 } // namespace
@@ -383,5 +599,6 @@ int main(int argc, char **argv)
         p.restore();
         drawTitle(p, QRectF(0, s * 0.74, s, s * 0.2), QStringLiteral("Keepwell"), steelDark);
     });
+    ok &= drawWindowPictures(folder);
     return ok ? 0 : 1;
 }

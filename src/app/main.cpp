@@ -1,31 +1,32 @@
-#include "fileutils.h"
+#include "mainwindow.h"
 #include "processsetup.h"
-#include "vynlogging.h"
+#include "utils.h"
+#include "vynfilesystem.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
-#include <QStringList>
-
-#include <openssl/crypto.h>
+#include <QApplication>
+#include <QPixmap>
+#include <QSplashScreen>
 
 int main(int argc, char *argv[])
 {
     setUpProcess();
+    // Before the settings store exists: its first read may meet the vault-list type.
+    installVaultTypeRegistration();
     QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
     QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
 
-    const QStringList args = app.arguments();
-    if (args.contains(QStringLiteral("-d")) || args.contains(QStringLiteral("-dd"))) {
-        QString folder = QCoreApplication::applicationDirPath();
-        if (!FileUtils::isWritableFolder(folder))
-            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        setLogFileName(folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".log"));
-        setLogLevel(Debug);
-        startLogging();
+    {
+        Q_INIT_RESOURCE(window);
+        QSplashScreen splash(QPixmap(QStringLiteral(":/res/vault_splash.png")));
+        splash.show();
+        Utils::waitWithEvents(1000);
+        splash.close();
     }
-    LOG_INFO << "VYNKeepwell version" << KW_VERSION;
-    LOG_INFO << "crypto library" << OpenSSL_version(OPENSSL_VERSION);
-    LogPlatformInfo();
-    return 0;
+
+    MainWindow window;
+    if (window.init() != 0)
+        return 0;
+    window.show();
+    return app.exec();
 }

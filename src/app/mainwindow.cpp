@@ -1,0 +1,164 @@
+#include "mainwindow.h"
+
+#include "addvaultitemdelegate.h"
+#include "pushbuttonhandle.h"
+#include "shellvalues.h"
+#include "ui_mainwindow.h"
+
+#include <QFileIconProvider>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSplitterHandle>
+#include <QTimer>
+#include <QToolBar>
+
+static void initWindowResources()
+{
+    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(window);
+    Q_INIT_RESOURCE(translations);
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , startArguments(QCoreApplication::arguments())
+    , programFolder(QCoreApplication::applicationDirPath())
+    , systemLocaleName(QLocale::system().name())
+    , ui(new Ui::MainWindowClass)
+{
+    initWindowResources();
+    ui->setupUi(this);
+    {
+        const QSignalBlocker blocker(ui->cboLanguage);
+        ui->cboLanguage->addItems(ShellValues::languageNames());
+    }
+    setWindowTitle(windowTitleText());
+
+    addVaultDelegate = new AddVaultItemDelegate();
+    ui->listView->setItemDelegate(addVaultDelegate);
+    connect(ui->listView, SIGNAL(mbLeftClicked(QPoint)), this, SLOT(onActionAddVault(QPoint)));
+
+    buildSplitterHandle();
+    buildToolBar();
+    buildStatusBar();
+
+    // Buttons that carry an action: the form holds the buttons, the binding is made here.
+    const QList<QPair<QToolButton *, QAction *>> bound {
+        { ui->tbMoveBack, ui->actionMoveBack },
+        { ui->tbMoveForward, ui->actionMoveForward },
+        { ui->tbMoveHome, ui->actionMoveHome },
+        { ui->tbAddFiles, ui->actionAdd_Files },
+        { ui->tbNewFolder, ui->actionNew_Folder },
+        { ui->tbCopyItem, ui->actionCopyItem },
+        { ui->tbCutItem, ui->actionCutItem },
+        { ui->tbPasteItem, ui->actionPasteItem },
+        { ui->tbBrowseComputer, ui->actionBrowseComputer },
+        { ui->tbBrowseDesktop, ui->actionBrowseDesktop },
+        { ui->tbBrowseMyDocuments, ui->actionBrowseMyDocuments },
+    };
+    for (const auto &pair : bound)
+        pair.first->setDefaultAction(pair.second);
+
+    QFileIconProvider icons;
+    ui->actionBrowseDesktop->setIcon(icons.icon(QFileIconProvider::Desktop));
+    ui->actionBrowseMyDocuments->setIcon(icons.icon(QFileIconProvider::Folder));
+    ui->actionBrowseComputer->setIcon(icons.icon(QFileIconProvider::Computer));
+
+    // The column switches keep the language of the start: they are not retranslated.
+    ui->actionShowName->setText(QCoreApplication::translate("MainWindowClass", "Name"));
+    ui->actionShowType->setText(QCoreApplication::translate("MainWindowClass", "Type"));
+    ui->actionShowOriginalSize->setText(QCoreApplication::translate("MainWindowClass", "Size"));
+    ui->actionShowDateCreated->setText(QCoreApplication::translate("MainWindowClass", "Date Created"));
+    ui->actionShowDateModified->setText(QCoreApplication::translate("MainWindowClass", "Date"));
+
+    ui->splitter->setSizes({ 600, 0 });
+    ui->comp_splitter->setSizes({ 225, 575 });
+}
+
+QString MainWindow::windowTitleText() const
+{
+    return QStringLiteral("VYN Keepwell\u2122");
+}
+
+void MainWindow::buildSplitterHandle()
+{
+    QSplitterHandle *handle = ui->splitter->handle(1);
+    auto *layout = new QHBoxLayout(handle);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pbHandle = new PushButtonHandle(handle);
+    pbHandle->setObjectName(QStringLiteral("pbHandle"));
+    pbHandle->setMinimumSize(40, 25);
+    pbHandle->setMaximumSize(40, 25);
+    pbHandle->setCheckable(true);
+    pbHandle->setChecked(false);
+    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addWidget(pbHandle);
+    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    connect(pbHandle, SIGNAL(clicked(bool)), this, SLOT(pbHandleClicked(bool)));
+    connect(ui->splitter, SIGNAL(splitterMoved(int, int)), this, SLOT(onMoveSplitter(int, int)));
+}
+
+void MainWindow::buildToolBar()
+{
+    QToolBar *bar = ui->main_ToolBar;
+    bar->setContentsMargins(5, 0, 5, 0);
+    auto *gap = new QWidget(bar);
+    gap->setFixedSize(10, 42);
+    bar->addWidget(gap);
+    auto *spacer = new QWidget(bar);
+    spacer->setObjectName(QStringLiteral("toolBarSpacer"));
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    spacer->setFixedHeight(42);
+    toolBarSpacer = bar->addWidget(spacer);
+    auto *logo = new QLabel(bar);
+    logo->setObjectName(QStringLiteral("toolBarLogo"));
+    logo->setPixmap(
+        QPixmap(QStringLiteral(":/res/vault_logo.png")).scaled(200, 37, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setFixedSize(200, 37);
+    logo->setContentsMargins(8, 0, 0, 0);
+    bar->addWidget(logo);
+}
+
+void MainWindow::buildStatusBar()
+{
+    statusIcon = new QLabel(ui->statusBar);
+    statusIcon->setObjectName(QStringLiteral("statusIcon"));
+    statusIcon->setPixmap(QPixmap(QStringLiteral(":/res/vault.png")));
+    statusIcon->setScaledContents(true);
+    statusIcon->setFixedSize(40, 40);
+    statusIcon->hide();
+    statusText = new QLabel(ui->statusBar);
+    statusText->setObjectName(QStringLiteral("statusText"));
+    statusText->hide();
+    ui->statusBar->setContentsMargins(10, 0, 10, 0);
+    ui->statusBar->addWidget(statusIcon);
+    ui->statusBar->addWidget(statusText, 1);
+}
+
+void MainWindow::startTimeOut()
+{
+    if (!autoLockTimer)
+        return;
+    autoLockTimer->stop();
+    if (!isLoginPageShown())
+        autoLockTimer->start();
+}
+
+void MainWindow::stopTimeOut()
+{
+    if (autoLockTimer && autoLockTimer->isActive())
+        autoLockTimer->stop();
+}
+
+bool MainWindow::isLoginPageShown() const
+{
+    return ui->centralStackedWidget->currentIndex() == 0;
+}
+
+void MainWindow::setLoggedInActionsVisible(bool visible)
+{
+    ui->actionLock->setVisible(visible);
+    ui->actionSynchronize->setVisible(visible);
+}

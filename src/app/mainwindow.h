@@ -1,0 +1,211 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "vaultservices.h"
+#include "vynciphers.h"
+#include "vynsync.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QItemSelection>
+#include <QList>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QStringList>
+
+namespace Ui {
+class MainWindowClass;
+}
+
+class AddVaultItemDelegate;
+class LocalFileSystemModel;
+class PushButtonHandle;
+class QAbstractItemModel;
+class QAction;
+class QLabel;
+class QFileSystemModel;
+class QLockFile;
+class QTimer;
+class QTranslator;
+class VYNFileWatcher;
+class VYNProgressDialog;
+class VYNVault;
+
+// The one window of the program: the logon page and the vault browser. Start-up, settings and
+// shutdown live in files of their own (mainwindow_startup.cpp, mainwindow_settings.cpp,
+// mainwindow_shutdown.cpp).
+class MainWindow : public QMainWindow, public MainWindowServices
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // 0: start-up is complete, show the window; 1: quit (another instance, an update being
+    // installed, the first-run setup cancelled). Called once, after the constructor.
+    int init();
+
+    // Settings, language, temporary folder.
+    void readSettings();
+    void writeSettings();
+    void setLanguage();
+    void installTranslator(const QString &path);
+    void setTempPath();
+
+    // Message boxes: the clicked button's position or -1; the standard button clicked or 0.
+    int showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons) override;
+    int askQuestion(QMessageBox::Icon icon, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+    bool confirmFileDelete() override;
+
+    void setLoggedInActionsVisible(bool visible);
+    bool isLoginPageShown() const;
+    bool isLoggedIn() const { return loggedIn; }
+
+    // Saves the vault when it needs it and unloads it; false (logged, and shown in a warning
+    // naming the vault) when the save failed or the vault stayed locked: it is then left loaded.
+    bool saveAndUnloadVault(VYNVault *vault);
+    // The same for every loaded vault below the root; false when any failed.
+    bool saveAndUnloadVaults();
+
+    // A pool task that holds item pointers; shutdown waits for it (a few seconds at most)
+    // before it unloads the vaults.
+    void trackItemTask(const QFuture<void> &task);
+
+    // Called upward by the views and the item model.
+    bool isFolderWritable(const QFileInfo &entry) override;
+    void refreshLocalView(const QString &path) override;
+    void selectCurrentFolderInTree() override;
+    void saveChanges(VYNItemContainer *container) override;
+    bool copyMoveItems(const QStringList &sources, const QString &targetFolder, bool move) override;
+    void showContainer(VYNItemContainer *container) override;
+    void saveAndShowContainer(const QString &containerPath) override;
+    void unloadVaultsIfLocked() override;
+    void decryptItems(const QList<VYNItem *> &items, const QString &targetFolder) override;
+    bool encryptItems(const QString &containerPath, const QStringList &sources) override;
+
+    // How long shutdown waits for tracked pool tasks; tests shorten it.
+    static int itemTaskWaitMs();
+    static void setItemTaskWaitMs(int ms);
+
+public slots:
+    void startTimeOut();
+    void stopTimeOut();
+
+    void on_cboLanguage_currentIndexChanged(int index);
+    void on_actionSupport_Center_triggered();
+    void on_actionExit_triggered();
+    void on_actionThumbnail_triggered();
+
+    // Slots of later commands, connected at start-up.
+    void onActionAddVault(const QPoint &point);
+    void pbHandleClicked(bool checked);
+    void onMoveSplitter(int pos, int index);
+    void showDirViewContextMenu(const QPoint &point);
+    void showContextMenu(const QPoint &point);
+    void showHeaderContextMenu(const QPoint &point);
+    void localShowContextMenu(const QPoint &point);
+    void onModelSorted();
+    void timeout_timer();
+    void MountUnmountUSB();
+    void showPasswordHint();
+    void vynSelectionChanged();
+
+signals:
+    void appLocked();
+    void updateDownloadProgress(qint64 received, qint64 total);
+    void copyAppToFlash();
+    void downloadFail(QString reason);
+    void on_Cancel();
+    void syncProgress(int percent);
+    void syncRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Start-up pieces, in the order init runs them.
+    void startLogging();
+    void logStartLines();
+    void applyLanguageOption(const QString &code);
+    void setUpLocalViews();
+    void setUpVaultViews();
+    void chooseSettingsFolder(bool removeSettings);
+    void installDesktopIcon();
+    // Takes the single-instance lock; false when another process holds it.
+    bool placeLock();
+    void removeUpdateUnpackFolder();
+    void finishStartPage();
+    void buildToolBar();
+    void buildStatusBar();
+    void buildSplitterHandle();
+
+    int firstRunSetup();
+    bool autoCheckUpdate();
+    bool updateBundleExists();
+    void showHowTo();
+    void waitForItemTasks();
+    QString windowTitleText() const;
+
+    Ui::MainWindowClass *ui;
+
+public:
+    // What start-up reads of the process; the constructor takes them from the application and
+    // tests replace them before init.
+    QStringList startArguments;
+    QString programFolder;
+    QString systemLocaleName;
+
+    VYNKey currentVaultKey;
+    VYNKey clipboardVaultKey;
+    int clipboardCipherId = 0;
+    bool loggedIn = false;
+    bool vaultEntered = false;
+    bool hideHowTo = false;
+    bool languageFromCommandLine = false;
+    QStringList languageCodeList;
+    QString translationFile;
+    QTranslator *translator = nullptr;
+    QString passwordHint;
+    int autoLockMinutes = 0;
+    int failedLogonCount = 0;
+    int cipherIdForNewVaults = 0;
+    // Read for the password-age reminder.
+    QDateTime lastPasswordChange;
+    int passwordRemindDays = 0;
+    QStringList *navigationHistory = nullptr;
+    int navigationPos = 0;
+    QAbstractItemModel *activeModel = nullptr;
+    VYNVault *selectedVault = nullptr;
+    QList<VYNProgressDialog *> progressDialogs;
+    QLockFile *lockFile = nullptr;
+    VYNFileWatcher *fileWatcher = nullptr;
+    QTimer *autoLockTimer = nullptr;
+    QTimer *drivePollTimer = nullptr;
+    QFileSystemModel *localDirModel = nullptr;
+    LocalFileSystemModel *localFileModel = nullptr;
+    QString settingsFolder;
+    QString configFilePath;
+    QString appDataPath;
+    bool searchIndexReady = false;
+    QFuture<void> searchFuture;
+    QFutureWatcher<void> searchWatcher;
+    QNetworkAccessManager networkManager;
+    VYNSync sync;
+    PushButtonHandle *pbHandle = nullptr;
+    AddVaultItemDelegate *addVaultDelegate = nullptr;
+    bool updating = false;
+
+private:
+    // Another process held the lock at start-up: its settings file is not ours to write.
+    bool lockRefused = false;
+    QAction *toolBarSpacer = nullptr;
+    QLabel *statusIcon = nullptr;
+    QLabel *statusText = nullptr;
+    QList<QFuture<void>> itemTasks;
+};
+
+#endif

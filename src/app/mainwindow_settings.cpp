@@ -1,0 +1,180 @@
+// Window settings, the language, the temporary folder, the message boxes and the support page.
+
+#include "mainwindow.h"
+
+#include "fileutils.h"
+#include "shellvalues.h"
+#include "startupchoices.h"
+#include "ui_mainwindow.h"
+#include "vynfilewatcher.h"
+#include "vynlogging.h"
+#include "vynsettings.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTranslator>
+
+void MainWindow::readSettings()
+{
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setFileName(configFilePath);
+    settings->read();
+    LOG_INFO << "read checkUpdate" << settings->value(QStringLiteral("CheckUpdate"), 0).toInt();
+    const QByteArray splitterState = settings->value(QStringLiteral("comp_splitterSizes")).toByteArray();
+    if (!splitterState.isEmpty())
+        ui->splitter->restoreState(splitterState);
+    const QByteArray treeHeader = settings->value(QStringLiteral("treeHeader"), QByteArray()).toByteArray();
+    if (!treeHeader.isEmpty())
+        ui->treeView->header()->restoreState(treeHeader);
+    const QByteArray localHeader = settings->value(QStringLiteral("comp_treeHeader"), QByteArray()).toByteArray();
+    if (!localHeader.isEmpty())
+        ui->fsTreeView->header()->restoreState(localHeader);
+    cipherIdForNewVaults = settings->value(QStringLiteral("encryptionMethod"), 3).toInt();
+    if (settings->contains(QStringLiteral("Settings/Language")) && !languageFromCommandLine)
+        ShellValues::currentLanguage = settings->value(QStringLiteral("Language")).toString();
+    passwordHint = settings->value(QStringLiteral("passwordhint"), QString()).toString();
+    hideHowTo = settings->value(QStringLiteral("doNotShowHowTo"), false).toBool();
+    autoLockMinutes = settings->value(QStringLiteral("MinuteOfTimeOut"), 10).toInt();
+    lastPasswordChange = settings->value(QStringLiteral("LastChangedPasswordDate"), QDateTime()).toDateTime();
+    passwordRemindDays = settings->value(QStringLiteral("DayOfChangePasswordRemind"), 0).toInt();
+    ShellValues::backupLocation = settings->value(QStringLiteral("BackupLocation"), 0).toInt();
+    ShellValues::numberOfBackups = settings->value(QStringLiteral("NumberOfBackups"), 5).toInt();
+    ShellValues::retentionBackup = settings->value(QStringLiteral("RetentionBackup"), false).toBool();
+    VaultServices::setMountType(settings->value(QStringLiteral("MountType"), 1).toInt());
+}
+
+void MainWindow::writeSettings()
+{
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setFileName(configFilePath);
+    settings->setValue(QStringLiteral("comp_splitterSizes"), ui->splitter->saveState());
+    settings->setValue(QStringLiteral("treeHeader"), ui->treeView->header()->saveState());
+    settings->setValue(QStringLiteral("comp_treeHeader"), ui->fsTreeView->header()->saveState());
+    const int checkUpdate = settings->value(QStringLiteral("CheckUpdate"), 0).toInt();
+    LOG_INFO << "wrinting checkUpdate" << checkUpdate;
+    if (checkUpdate == 0) {
+        settings->setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate());
+        settings->setValue(QStringLiteral("CheckUpdate"), 1);
+        LOG_INFO << "reset update to 1";
+    }
+    if (settings->isDirty())
+        settings->write();
+}
+
+void MainWindow::setLanguage()
+{
+    QString &code = ShellValues::currentLanguage;
+    LOG_INFO << "setLanguage called with lang" << code;
+    if (code.isEmpty()) {
+        const QString &locale = systemLocaleName;
+        LOG_INFO << "auto detecting based on" << locale;
+        code = StartupChoices::automaticLanguage(locale);
+        LOG_INFO << "auto detect using" << code;
+    }
+    const QString file = StartupChoices::translationFile(code);
+    if (!file.isEmpty()) {
+        translationFile = file;
+        LOG_INFO << "Install translator" << translationFile;
+        installTranslator(QStringLiteral(":/res/") + translationFile);
+    }
+    const QSignalBlocker blocker(ui->cboLanguage);
+    ui->cboLanguage->setCurrentIndex(StartupChoices::comboIndexOf(code));
+    QApplication::setLayoutDirection(StartupChoices::isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void MainWindow::installTranslator(const QString &path)
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = new QTranslator(this);
+    translator->load(path);
+    if (!QCoreApplication::installTranslator(translator))
+        LOG_ERROR << "failed to install translator" << path;
+    ui->retranslateUi(this);
+}
+
+void MainWindow::on_cboLanguage_currentIndexChanged(int index)
+{
+    QString &code = ShellValues::currentLanguage;
+    if (index == StartupChoices::comboIndexOf(code))
+        return;
+    if (code != QLatin1String("en_US")) {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+        if (index != 0 && languageCodeList.value(index - 1) == QLatin1String("en_US")) {
+            LOG_INFO << "switching to default language";
+            code = QStringLiteral("en_US");
+            ui->retranslateUi(this);
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+            return;
+        }
+        if (index == 0)
+            ui->retranslateUi(this);
+    }
+    code = index == 0 ? QString() : languageCodeList.value(index - 1);
+    setLanguage();
+}
+
+void MainWindow::setTempPath()
+{
+    LOG_INFO << "Application path" << QCoreApplication::applicationFilePath();
+    // A private folder of this user: the copies in it are plaintext. A link or someone else's
+    // folder at the usual name makes FileUtils take "<name>-<uid>".
+    FileUtils::setTempPath(QDir::tempPath() + QStringLiteral("/VYN Keepwell"));
+    ShellValues::tempRootPath = FileUtils::tempPath();
+    fileWatcher->tempFolder = ShellValues::tempRootPath;
+    LOG_INFO << "temporary folder" << ShellValues::tempRootPath;
+}
+
+int MainWindow::showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::Icon(icon), title, text, QMessageBox::NoButton, nullptr,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    QList<QAbstractButton *> added;
+    for (const QString &label : buttons)
+        added.append(box.addButton(label, QMessageBox::ActionRole));
+    connect(this, &MainWindow::appLocked, &box, &QMessageBox::reject);
+    startTimeOut();
+    box.setWindowFlags(Qt::WindowStaysOnTopHint);
+    box.exec();
+    stopTimeOut();
+    const int position = added.indexOf(box.clickedButton());
+    if (position >= 0)
+        LOG_INFO << "showMessage returned" << position;
+    return position;
+}
+
+int MainWindow::askQuestion(QMessageBox::Icon icon, const QString &title, const QString &text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    connect(this, &MainWindow::appLocked, &box, &QMessageBox::reject);
+    startTimeOut();
+    box.setWindowFlags(Qt::WindowStaysOnTopHint);
+    box.setDefaultButton(defaultButton);
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+        yes->setText(tr("Yes"));
+    if (QAbstractButton *no = box.button(QMessageBox::No))
+        no->setText(tr("No"));
+    box.exec();
+    stopTimeOut();
+    return box.clickedButton() ? int(box.standardButton(box.clickedButton())) : 0;
+}
+
+void MainWindow::on_actionSupport_Center_triggered()
+{
+    stopTimeOut();
+    setCursor(Qt::WaitCursor);
+    const QString host = VYNSettings::instance()
+                             ->value(QStringLiteral("SupportHost"), StartupChoices::defaultSupportHost())
+                             .toString();
+    QDesktopServices::openUrl(StartupChoices::supportUrl(host));
+    setCursor(Qt::ArrowCursor);
+    startTimeOut();
+}

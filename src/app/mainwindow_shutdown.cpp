@@ -1,0 +1,125 @@
+// How the program ends: the close, the Exit command and the destructor.
+
+#include "mainwindow.h"
+
+#include "addvaultitemdelegate.h"
+#include "ui_mainwindow.h"
+#include "utils.h"
+#include "vaultclosing.h"
+#include "vynfilesystem.h"
+#include "vynfilewatcher.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+std::atomic<int> g_itemTaskWaitMs { 5000 };
+}
+
+int MainWindow::itemTaskWaitMs()
+{
+    return g_itemTaskWaitMs.load();
+}
+
+void MainWindow::setItemTaskWaitMs(int ms)
+{
+    g_itemTaskWaitMs.store(ms);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::trackItemTask(const QFuture<void> &task)
+{
+    itemTasks.erase(
+        std::remove_if(itemTasks.begin(), itemTasks.end(), [](const QFuture<void> &f) { return f.isFinished(); }),
+        itemTasks.end());
+    itemTasks.append(task);
+}
+
+void MainWindow::waitForItemTasks()
+{
+    QList<QFuture<void>> tasks = itemTasks;
+    if (searchFuture.isRunning())
+        tasks.append(searchFuture);
+    QElapsedTimer clock;
+    clock.start();
+    auto running = [&tasks] {
+        return std::count_if(tasks.cbegin(), tasks.cend(), [](const QFuture<void> &f) { return !f.isFinished(); });
+    };
+    while (running() > 0 && clock.elapsed() < itemTaskWaitMs())
+        Utils::waitWithEvents(10);
+    if (const auto left = running())
+        LOG_WARNING << "pool tasks still running at shutdown:" << left;
+}
+
+bool MainWindow::saveAndUnloadVault(VYNVault *vault)
+{
+    QString message;
+    const int result = VaultClosing::saveAndUnload(vault, &message);
+    if (result == VaultClosing::Closed || result == VaultClosing::NotLoaded)
+        return true;
+    showMessage(
+        QMessageBox::Warning, windowTitleText(), message, { QCoreApplication::translate("MainWindowClass", "OK") });
+    return false;
+}
+
+bool MainWindow::saveAndUnloadVaults()
+{
+    QList<QPointer<VYNVault>> vaults;
+    {
+        VYNFileSystem *root = VYNFileSystem::instance();
+        for (int i = 0; i < root->childCount(); ++i) {
+            VYNItem *child = root->childAt(i);
+            if (child && child->isVault())
+                vaults.append(child->asVault());
+        }
+    }
+    bool allClosed = true;
+    for (const QPointer<VYNVault> &vault : vaults) {
+        if (vault)
+            allClosed &= saveAndUnloadVault(vault);
+    }
+    return allClosed;
+}
+
+MainWindow::~MainWindow()
+{
+    LOG_DEBUG << "Application shutdown";
+    emit on_Cancel();
+    // A start refused by another instance's lock leaves that instance's settings alone.
+    if (lockFile && !lockRefused && QFile::exists(configFilePath)) {
+        writeSettings();
+        lockFile->unlock();
+    }
+    // Tasks that hold item pointers end before the items go.
+    waitForItemTasks();
+    saveAndUnloadVaults();
+
+    if (VaultServices::mainWindow() == this)
+        VaultServices::setMainWindow(nullptr);
+    delete lockFile;
+    delete autoLockTimer;
+    delete fileWatcher;
+    ui->listView->setItemDelegate(nullptr);
+    delete addVaultDelegate;
+    delete navigationHistory;
+    delete ui;
+}

@@ -1,0 +1,81 @@
+// The commands of later steps, as far as start-up and shutdown need them: each does the least
+// its callers rely on, under its own name.
+
+#include "mainwindow.h"
+
+#include "fileutils.h"
+#include "ui_mainwindow.h"
+#include "vynfilesystemmodel.h"
+#include "vynitemcontainer.h"
+#include "vynlogging.h"
+
+#include <QDir>
+
+int MainWindow::firstRunSetup()
+{
+    // The setup wizard is not here yet: the folder it would fill is made, and no settings file,
+    // so that the next start offers the setup again.
+    if (!FileUtils::mkpath(settingsFolder))
+        LOG_ERROR << "cannot create the settings folder" << settingsFolder;
+    return 0;
+}
+
+bool MainWindow::autoCheckUpdate()
+{
+    return false;
+}
+
+bool MainWindow::updateBundleExists()
+{
+    return false;
+}
+
+void MainWindow::showHowTo() { }
+
+bool MainWindow::confirmFileDelete()
+{
+    return false;
+}
+
+void MainWindow::showContainer(VYNItemContainer *container)
+{
+    if (container)
+        VYNFileSystemModel::instance()->setRoot(container);
+}
+
+bool MainWindow::isFolderWritable(const QFileInfo &)
+{
+    return false;
+}
+
+void MainWindow::refreshLocalView(const QString &) { }
+void MainWindow::selectCurrentFolderInTree() { }
+void MainWindow::saveChanges(VYNItemContainer *) { }
+
+bool MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
+{
+    return false;
+}
+
+void MainWindow::saveAndShowContainer(const QString &) { }
+void MainWindow::unloadVaultsIfLocked() { }
+void MainWindow::decryptItems(const QList<VYNItem *> &, const QString &) { }
+
+bool MainWindow::encryptItems(const QString &, const QStringList &)
+{
+    return false;
+}
+
+void MainWindow::on_actionThumbnail_triggered() { }
+void MainWindow::onActionAddVault(const QPoint &) { }
+void MainWindow::pbHandleClicked(bool) { }
+void MainWindow::onMoveSplitter(int, int) { }
+void MainWindow::showDirViewContextMenu(const QPoint &) { }
+void MainWindow::showContextMenu(const QPoint &) { }
+void MainWindow::showHeaderContextMenu(const QPoint &) { }
+void MainWindow::localShowContextMenu(const QPoint &) { }
+void MainWindow::onModelSorted() { }
+void MainWindow::timeout_timer() { }
+void MainWindow::MountUnmountUSB() { }
+void MainWindow::showPasswordHint() { }
+void MainWindow::vynSelectionChanged() { }

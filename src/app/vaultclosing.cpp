@@ -1,0 +1,45 @@
+#include "vaultclosing.h"
+
+#include "vynexception.h"
+#include "vynitem.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QCoreApplication>
+
+namespace VaultClosing {
+
+int saveAndUnload(VYNVault *vault, QString *message)
+{
+    if (!vault || !vault->isLoaded())
+        return NotLoaded;
+    try {
+        bool needsSave = false;
+        {
+            // Probing the items below: one held by another thread must not be unloaded under it.
+            VYNItemTryLocker locker(vault, true, VYNItemTryLocker::defaultTimeout(), true);
+            needsSave = vault->isSaveNeeded();
+        }
+        if (needsSave) {
+            const int result = vault->save();
+            if (result != 0) {
+                LOG_ERROR << "saving vault failed" << vault->getName() << result;
+                if (message)
+                    *message = QCoreApplication::translate("MainWindow",
+                        "The vault \"%1\" could not be saved. It stays as it was on disk before the last "
+                        "changes.")
+                                   .arg(vault->getName());
+                return SaveFailed;
+            }
+        }
+        vault->unload();
+        return Closed;
+    } catch (const VYNException &e) {
+        LOG_ERROR << "closing vault failed" << vault->getName() << e.what();
+        if (message)
+            *message = QString::fromUtf8(e.what());
+        return e.code() == VYNException::Locked ? Locked : SaveFailed;
+    }
+}
+
+}

@@ -1,0 +1,25 @@
+#ifndef VAULTCLOSING_H
+#define VAULTCLOSING_H
+
+#include <QString>
+
+class VYNVault;
+
+// Saving and unloading one vault at shutdown or lock, apart from the window so that its
+// outcome can be checked without one.
+namespace VaultClosing {
+
+enum Result : int {
+    Closed = 0, // saved when it needed it, then unloaded
+    NotLoaded = 1, // nothing to do
+    SaveFailed = 2, // left loaded, nothing dropped
+    Locked = 3, // another thread held an item past the time-out; left as it was
+};
+
+// Saves the vault when it needs it, checks the save and unloads it. On failure the vault stays
+// loaded and message says why.
+int saveAndUnload(VYNVault *vault, QString *message);
+
+}
+
+#endif

@@ -1,0 +1,131 @@
+#ifndef APPTESTUTIL_H
+#define APPTESTUTIL_H
+
+// A home of its own for each window test, settings folders in it, and an answerer for the
+// modal boxes start-up and shutdown open.
+
+#include "mainwindow.h"
+#include "shellvalues.h"
+#include "vaultservices.h"
+#include "vynsettings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+// HOME and TMPDIR in a temporary folder; the data location follows HOME in Qt's test mode.
+class AppHome
+{
+public:
+    AppHome()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        QDir().mkpath(dir.path() + QStringLiteral("/tmp"));
+        qputenv("TMPDIR", QFile::encodeName(dir.path() + QStringLiteral("/tmp")));
+    }
+    ~AppHome()
+    {
+        ShellValues::reset();
+        VaultServices::reset();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    QString path() const { return dir.path(); }
+    QString tempPath() const { return dir.path() + QStringLiteral("/tmp"); }
+    static QString settingsFolder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/VYNKeepwell Settings");
+    }
+    static QString configFile() { return settingsFolder() + QStringLiteral("/config.dat"); }
+
+    // A settings folder as a set-up program leaves it: "MountType" 0 and the given keys.
+    static void writeSettings(const QVariantMap &values = QVariantMap(), bool withMountType = true)
+    {
+        QDir().mkpath(settingsFolder());
+        VYNSettings store;
+        store.setFileName(configFile());
+        if (withMountType)
+            store.setValue(QStringLiteral("MountType"), 0);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            store.setValue(it.key(), it.value());
+        QCOMPARE(store.write(), int(VYNSettings::Done));
+    }
+    static QVariant storedValue(const QString &key)
+    {
+        VYNSettings store;
+        store.setFileName(configFile());
+        store.read();
+        return store.value(key);
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+// Answers every message box that shows: records its text and presses one of its buttons by
+// position (the last one when the position is past the end), or closes it without a button.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(int button = 0)
+        : button(button)
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, this, [this] { answer(); });
+        timer.start();
+    }
+
+    QStringList texts;
+    int button;
+
+private:
+    void answer()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible() || answered.contains(box))
+                continue;
+            answered.append(box);
+            texts.append(box->text());
+            const QList<QAbstractButton *> buttons = box->buttons();
+            if (button < 0 || buttons.isEmpty())
+                box->reject();
+            else
+                buttons.at(qMin(button, int(buttons.size() - 1)))->click();
+        }
+    }
+
+    QTimer timer;
+    QList<QPointer<QMessageBox>> answered;
+};
+
+// A window on the test's home, started as the program starts it.
+inline std::unique_ptr<MainWindow> startWindow(
+    const QStringList &arguments = { QStringLiteral("vynkeepwell") }, int *result = nullptr)
+{
+    auto window = std::make_unique<MainWindow>();
+    window->startArguments = arguments;
+    window->systemLocaleName = QStringLiteral("en_US");
+    const int code = window->init();
+    if (result)
+        *result = code;
+    return window;
+}
+
+// The text a widget shows under the translators installed now.
+inline QString formText(const char *source)
+{
+    return QCoreApplication::translate("MainWindowClass", source);
+}
+
+#endif
