@@ -589,7 +589,8 @@ int main(int argc, char **argv)
     ok &= write(folder, "app-icon.png", 64, 64, vault(steel, steelLight));
     ok &= write(folder, "vault_logo.png", 256, 64, [](QPainter &p, qreal s) {
         drawVault(p, s, steel, steelLight);
-        drawTitle(p, QRectF(s * 1.1, s * 0.15, s * 2.8, s * 0.7), QStringLiteral("Keepwell"), steelDark);
+        // The logo stands on the dark tool bar.
+        drawTitle(p, QRectF(s * 1.1, s * 0.15, s * 2.8, s * 0.7), QStringLiteral("Keepwell"), QColor(236, 240, 246));
     });
     ok &= write(folder, "vault_about.png", 256, 256, [](QPainter &p, qreal s) {
         p.save();

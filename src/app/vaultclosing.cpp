@@ -25,9 +25,7 @@ int saveAndUnload(VYNVault *vault, QString *message)
             if (result != 0) {
                 LOG_ERROR << "saving vault failed" << vault->getName() << result;
                 if (message)
-                    *message = QCoreApplication::translate("MainWindow",
-                        "The vault \"%1\" could not be saved. It stays as it was on disk before the last "
-                        "changes.")
+                    *message = QCoreApplication::translate("MainWindow", "The vault \"%1\" could not be saved.")
                                    .arg(vault->getName());
                 return SaveFailed;
             }

@@ -1,0 +1,52 @@
+#ifndef PROGRAMRUN_H
+#define PROGRAMRUN_H
+
+// The built program started on a test's home, as a user starts it.
+
+#include "apptestutil.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class ProgramRun
+{
+public:
+    // The program finds the settings folder a test-mode window finds on the same home.
+    ProgramRun(const AppHome &home, const QStringList &arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("TMPDIR"), home.tempPath());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.qttest/share"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.qttest/config"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.tempPath());
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(KW_PROGRAM), arguments);
+    }
+    ~ProgramRun()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
+    // Waits, reading its output, until a line holds the text; false when it ended or took too long.
+    bool waitForLine(const QString &text, int ms = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!output.contains(text)) {
+            if (clock.elapsed() > ms || process.state() == QProcess::NotRunning)
+                return false;
+            process.waitForReadyRead(100);
+            output += QString::fromUtf8(process.readAll());
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
+    QProcess process;
+    QString output;
+};
+
+#endif

@@ -1,0 +1,68 @@
+#include "apptestutil.h"
+#include "programrun.h"
+#include "testmain.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSet>
+
+// The built program in a real X server: its logon page on a new home and on a set-up one, in
+// three languages, saved as screenshots beside the test.
+class TestAppWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void logonPage_data();
+    void logonPage();
+};
+
+void TestAppWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestAppWindow::logonPage_data()
+{
+    QTest::addColumn<bool>("setUp");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("new home, English") << false << QStringList { "-lang", "en_US" } << "logon_en.png";
+    QTest::newRow("German") << true << QStringList { "-lang", "de_DE" } << "logon_de.png";
+    QTest::newRow("Arabic") << true << QStringList { "-lang", "ar_AR" } << "logon_ar.png";
+}
+
+void TestAppWindow::logonPage()
+{
+    QFETCH(bool, setUp);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    AppHome home;
+    if (setUp)
+        AppHome::writeSettings();
+
+    // "-lang" is honoured only after the first argument.
+    ProgramRun run(home, QStringList { QStringLiteral("-platform"), QStringLiteral("xcb") } + arguments);
+    QVERIFY2(run.waitForLine(QStringLiteral("temporary folder")), qPrintable(run.output));
+    QTest::qWait(2500); // shown and painted
+    QCOMPARE(run.process.state(), QProcess::Running);
+
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage shot = screen.copy(0, 0, qMin(screen.width(), 1100), qMin(screen.height(), 640));
+    QVERIFY(shot.save(QStringLiteral(KW_SCREENSHOT_DIR "/") + file));
+
+    // Not blank: the window's bars, pictures and text give many colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 2) {
+        for (int x = 0; x < shot.width(); x += 2)
+            colours.insert(shot.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 50, qPrintable(QString::number(colours.size())));
+}
+
+KW_TEST_MAIN(TestAppWindow)
+#include "tst_appwindow.moc"

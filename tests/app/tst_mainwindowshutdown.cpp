@@ -1,0 +1,214 @@
+#include "apptestutil.h"
+#include "testmain.h"
+#include "testutil.h"
+#include "vaulttestfixture.h"
+#include "vynexception.h"
+#include "vynlogging.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QSemaphore>
+#include <QSplitter>
+#include <QThread>
+#include <QTreeView>
+#include <QtConcurrent>
+
+#include <atomic>
+
+// What the window leaves behind when it is destroyed: the settings file and every vault.
+class TestMainWindowShutdown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void settingsDefaults();
+    void updateCheckStamp();
+    void layoutSurvivesRestart();
+    void changedVaultIsSaved();
+    void lockedItemIsReported();
+    void failedSaveIsReported();
+    void itemTasksAreAwaited();
+
+private:
+    // True when the vault folder holds a saved index that names the folder.
+    static bool savedWithFolder(const QString &dir, const VYNKey &key, const QString &folder);
+};
+
+void TestMainWindowShutdown::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestMainWindowShutdown::cleanup()
+{
+    VYNItemTryLocker::setDefaultTimeout(20000);
+    MainWindow::setItemTaskWaitMs(5000);
+    resetFileSystemRoot();
+}
+
+bool TestMainWindowShutdown::savedWithFolder(const QString &dir, const VYNKey &key, const QString &folder)
+{
+    VYNVault *check = VYNFileSystem::instance()->addVault(QStringLiteral("Check"), dir, CipherAes128, key);
+    const bool loaded = check->load() == 0;
+    const bool found = loaded && check->findChild(folder) != nullptr;
+    check->unload();
+    return found;
+}
+
+void TestMainWindowShutdown::settingsDefaults()
+{
+    AppHome home;
+    AppHome::writeSettings({}, false); // a settings file without a single key
+    auto window = startWindow();
+    QCOMPARE(window->cipherIdForNewVaults, 3);
+    QCOMPARE(window->autoLockMinutes, 10);
+    QCOMPARE(ShellValues::numberOfBackups, 5);
+    QCOMPARE(ShellValues::retentionBackup, false);
+    QCOMPARE(ShellValues::backupLocation, 0);
+    QCOMPARE(VaultServices::mountType(), 1);
+    QCOMPARE(window->passwordHint, QString());
+    QCOMPARE(window->hideHowTo, false);
+    QCOMPARE(window->passwordRemindDays, 0);
+    QVERIFY(!window->lastPasswordChange.isValid());
+}
+
+void TestMainWindowShutdown::updateCheckStamp()
+{
+    AppHome home;
+    AppHome::writeSettings();
+    startWindow().reset();
+    QCOMPARE(AppHome::storedValue(QStringLiteral("CheckUpdate")).toInt(), 1);
+    QCOMPARE(AppHome::storedValue(QStringLiteral("DateCheckUpdate")).toDate(), QDate::currentDate());
+
+    // Once the user chose an interval, shutdown leaves it and its date alone.
+    const QDate chosen(2020, 1, 1);
+    AppHome::writeSettings({ { QStringLiteral("CheckUpdate"), 2 }, { QStringLiteral("DateCheckUpdate"), chosen } });
+    startWindow().reset();
+    QCOMPARE(AppHome::storedValue(QStringLiteral("CheckUpdate")).toInt(), 2);
+    QCOMPARE(AppHome::storedValue(QStringLiteral("DateCheckUpdate")).toDate(), chosen);
+}
+
+void TestMainWindowShutdown::layoutSurvivesRestart()
+{
+    AppHome home;
+    AppHome::writeSettings();
+    auto window = startWindow();
+    window->show();
+    auto *splitter = window->findChild<QSplitter *>(QStringLiteral("splitter"));
+    splitter->setSizes({ 300, 200 });
+    const QList<int> sizes = splitter->sizes();
+    window->findChild<QTreeView *>(QStringLiteral("treeView"))->setColumnWidth(0, 321);
+    window->findChild<QTreeView *>(QStringLiteral("fsTreeView"))->setColumnWidth(0, 123);
+    window.reset();
+
+    window = startWindow();
+    window->show();
+    QCOMPARE(window->findChild<QSplitter *>(QStringLiteral("splitter"))->sizes(), sizes);
+    QCOMPARE(window->findChild<QTreeView *>(QStringLiteral("treeView"))->columnWidth(0), 321);
+    QCOMPARE(window->findChild<QTreeView *>(QStringLiteral("fsTreeView"))->columnWidth(0), 123);
+}
+
+void TestMainWindowShutdown::changedVaultIsSaved()
+{
+    AppHome home;
+    AppHome::writeSettings();
+    const VYNKey key;
+    const QString dir = home.path() + QStringLiteral("/vault");
+    auto window = startWindow();
+    VYNVault *vault = addRootVault(dir, key);
+    QCOMPARE(vault->save(), 0);
+    vault->addFolder(QStringLiteral("Fresh")); // a moment ago: no autosave has run
+    QVERIFY(vault->isSaveNeeded());
+    window.reset();
+    QVERIFY(!vault->isLoaded());
+    QVERIFY(savedWithFolder(dir, key, QStringLiteral("Fresh")));
+}
+
+void TestMainWindowShutdown::lockedItemIsReported()
+{
+    AppHome home;
+    AppHome::writeSettings();
+    const VYNKey key;
+    auto window = startWindow();
+    VYNVault *busy = addRootVault(home.path() + QStringLiteral("/busy"), key, QStringLiteral("Busy"));
+    VYNFolder *held = busy->addFolder(QStringLiteral("Held"));
+    const QString otherDir = home.path() + QStringLiteral("/other");
+    VYNVault *other = addRootVault(otherDir, key, QStringLiteral("Other"));
+    other->addFolder(QStringLiteral("Fresh"));
+
+    QSemaphore locked;
+    QSemaphore release;
+    QThread *holder = QThread::create([&] {
+        VYNItemTryLocker locker(held, true);
+        locked.release();
+        release.acquire();
+    });
+    holder->start();
+    locked.acquire();
+    VYNItemTryLocker::setDefaultTimeout(300);
+
+    BoxAnswerer boxes;
+    window.reset();
+    release.release();
+    holder->wait();
+    delete holder;
+
+    QCOMPARE(boxes.texts, QStringList { VYNException::standardText(VYNException::Locked) });
+    QVERIFY(busy->isLoaded()); // left as it was
+    QVERIFY(!other->isLoaded());
+    QVERIFY(savedWithFolder(otherDir, key, QStringLiteral("Fresh")));
+}
+
+void TestMainWindowShutdown::failedSaveIsReported()
+{
+    AppHome home;
+    AppHome::writeSettings();
+    const VYNKey key;
+    const QString dir = home.path() + QStringLiteral("/gone");
+    auto window = startWindow();
+    VYNVault *vault = addRootVault(dir, key, QStringLiteral("Travel"));
+    vault->addFolder(QStringLiteral("Fresh"));
+    QVERIFY(QDir(dir).removeRecursively()); // the drive went away
+
+    LogCapture log;
+    BoxAnswerer boxes;
+    window.reset();
+    QCOMPARE(boxes.texts, QStringList { QStringLiteral("The vault \"Travel\" could not be saved.") });
+    QCOMPARE(log.count('E', QStringLiteral("saving vault failed")), 1);
+    QVERIFY(vault->isLoaded()); // never taken as saved
+}
+
+void TestMainWindowShutdown::itemTasksAreAwaited()
+{
+    AppHome home;
+    AppHome::writeSettings();
+    const VYNKey key;
+    auto window = startWindow();
+    VYNVault *vault = addRootVault(home.path() + QStringLiteral("/vault"), key);
+
+    // A task that still walks items when the window goes: the vault must outlive it.
+    std::atomic<bool> loadedAtEnd { false };
+    window->trackItemTask(QtConcurrent::run([&] {
+        QThread::msleep(300);
+        loadedAtEnd = vault->isLoaded();
+    }));
+    window.reset();
+    QVERIFY(loadedAtEnd.load());
+
+    // One that does not end in time is logged, and shutdown goes on.
+    window = startWindow();
+    MainWindow::setItemTaskWaitMs(100);
+    QSemaphore done;
+    window->trackItemTask(QtConcurrent::run([&] { done.acquire(); }));
+    LogCapture log;
+    window.reset();
+    QCOMPARE(log.count('W', QStringLiteral("pool tasks still running at shutdown")), 1);
+    done.release();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+KW_TEST_MAIN(TestMainWindowShutdown)
+#include "tst_mainwindowshutdown.moc"
