@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "addvaultitemdelegate.h"
+#include "dialogcommon.h"
 #include "pushbuttonhandle.h"
 #include "shellvalues.h"
 #include "ui_mainwindow.h"
@@ -33,7 +34,7 @@ MainWindow::MainWindow(QWidget *parent)
         const QSignalBlocker blocker(ui->cboLanguage);
         ui->cboLanguage->addItems(ShellValues::languageNames());
     }
-    setWindowTitle(windowTitleText());
+    setWindowTitle(title());
 
     addVaultDelegate = new AddVaultItemDelegate();
     ui->listView->setItemDelegate(addVaultDelegate);
@@ -76,9 +77,9 @@ MainWindow::MainWindow(QWidget *parent)
     ui->comp_splitter->setSizes({ 225, 575 });
 }
 
-QString MainWindow::windowTitleText() const
+QString MainWindow::title() const
 {
-    return QStringLiteral("VYN Keepwell\u2122");
+    return DialogCommon::windowTitle();
 }
 
 void MainWindow::buildSplitterHandle()

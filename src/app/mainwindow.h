@@ -1,6 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "dialoghost.h"
 #include "vaultservices.h"
 #include "vynciphers.h"
 #include "vynsync.h"
@@ -36,7 +37,7 @@ class VYNVault;
 // The one window of the program: the logon page and the vault browser. Start-up, settings and
 // shutdown live in files of their own (mainwindow_startup.cpp, mainwindow_settings.cpp,
 // mainwindow_shutdown.cpp).
-class MainWindow : public QMainWindow, public MainWindowServices
+class MainWindow : public QMainWindow, public MainWindowServices, public DialogHost
 {
     Q_OBJECT
 
@@ -87,13 +88,18 @@ public:
     void decryptItems(const QList<VYNItem *> &items, const QString &targetFolder) override;
     bool encryptItems(const QString &containerPath, const QStringList &sources) override;
 
+    // The dialogs' host: the title, the auto-lock and the lock that closes them.
+    QString title() const override;
+    QObject *lockNotifier() override { return this; }
+    QWidget *dialogParent() override { return this; }
+
     // How long shutdown waits for tracked pool tasks; tests shorten it.
     static int itemTaskWaitMs();
     static void setItemTaskWaitMs(int ms);
 
 public slots:
-    void startTimeOut();
-    void stopTimeOut();
+    void startTimeOut() override;
+    void stopTimeOut() override;
 
     void on_cboLanguage_currentIndexChanged(int index);
     void on_actionSupport_Center_triggered();
@@ -148,7 +154,6 @@ private:
     bool updateBundleExists();
     void showHowTo();
     void waitForItemTasks();
-    QString windowTitleText() const;
 
     Ui::MainWindowClass *ui;
 

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "fileutils.h"
+#include "modalrunner.h"
 #include "shellvalues.h"
 #include "startupchoices.h"
 #include "ui_mainwindow.h"
@@ -142,7 +143,7 @@ int MainWindow::showMessage(int icon, const QString &title, const QString &text,
     connect(this, &MainWindow::appLocked, &box, &QMessageBox::reject);
     startTimeOut();
     box.setWindowFlags(Qt::WindowStaysOnTopHint);
-    box.exec();
+    ModalRunner::runModal(&box);
     stopTimeOut();
     const int position = added.indexOf(box.clickedButton());
     if (position >= 0)
@@ -162,7 +163,7 @@ int MainWindow::askQuestion(QMessageBox::Icon icon, const QString &title, const 
         yes->setText(tr("Yes"));
     if (QAbstractButton *no = box.button(QMessageBox::No))
         no->setText(tr("No"));
-    box.exec();
+    ModalRunner::runModal(&box);
     stopTimeOut();
     return box.clickedButton() ? int(box.standardButton(box.clickedButton())) : 0;
 }

@@ -76,8 +76,7 @@ bool MainWindow::saveAndUnloadVault(VYNVault *vault)
     const int result = VaultClosing::saveAndUnload(vault, &message);
     if (result == VaultClosing::Closed || result == VaultClosing::NotLoaded)
         return true;
-    showMessage(
-        QMessageBox::Warning, windowTitleText(), message, { QCoreApplication::translate("MainWindowClass", "OK") });
+    showMessage(QMessageBox::Warning, title(), message, { QCoreApplication::translate("MainWindowClass", "OK") });
     return false;
 }
 

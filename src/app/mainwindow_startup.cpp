@@ -4,6 +4,7 @@
 
 #include "fileutils.h"
 #include "localfilesystemmodel.h"
+#include "modalrunner.h"
 #include "shellvalues.h"
 #include "startupchoices.h"
 #include "ui_mainwindow.h"
@@ -144,7 +145,7 @@ int MainWindow::init()
     ui->actionShowDateCreated->setChecked(!ui->treeView->isColumnHidden(3));
     ui->actionShowOriginalSize->setChecked(!ui->treeView->isColumnHidden(4));
 
-    setWindowTitle(windowTitleText());
+    setWindowTitle(title());
     ui->main_ToolBar->insertAction(toolBarSpacer, ui->actionLock);
     ui->main_ToolBar->insertAction(toolBarSpacer, ui->actionSynchronize);
 
@@ -187,8 +188,9 @@ void MainWindow::startLogging()
     setLogFileName(logFile);
     setLogLevel(Debug);
     ::startLogging();
-    QMessageBox::information(this, windowTitleText(),
-        tr("Logging enabled. The logfile will be created here:\n%1").arg(logFile), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, title(),
+        tr("Logging enabled. The logfile will be created here:\n%1").arg(logFile), QMessageBox::Ok, this);
+    ModalRunner::runModal(&box);
 }
 
 void MainWindow::logStartLines()
@@ -366,7 +368,7 @@ void MainWindow::finishStartPage()
     ui->menuTool->addSeparator();
     ui->menuTool->addAction(ui->actionOptions);
     autoLockTimer->setInterval(autoLockMinutes * 60000);
-    setWindowTitle(windowTitleText());
+    setWindowTitle(title());
     showContainer(VYNFileSystem::instance());
     searchIndexReady = false;
     ui->qSearchLed->setFocus();
