@@ -66,7 +66,9 @@ void MainWindow::waitForItemTasks()
     };
     while (running() > 0 && clock.elapsed() < itemTaskWaitMs())
         Utils::waitWithEvents(10);
-    if (const auto left = running())
+    // The sync engine's scans and runs, within what is left of the same limit.
+    const bool syncIdle = sync.waitIdle(int(qMax<qint64>(0, itemTaskWaitMs() - clock.elapsed())));
+    if (const auto left = running() + (syncIdle ? 0 : 1))
         LOG_WARNING << "pool tasks still running at shutdown:" << left;
 }
 
