@@ -1,5 +1,6 @@
 // Draws the program's pictures into a folder: drawpictures <folder>. The PNG files in res/ are
-// its output; run scripts/pictures after changing a drawing here.
+// its output; run scripts/pictures after changing a drawing here. The SVG files in res/ are
+// written by hand.
 
 #include <QDir>
 #include <QFont>
@@ -300,6 +301,35 @@ void drawContract(QPainter &p, qreal s)
     p.drawEllipse(QPointF(s * 0.64, s * 0.80), s * 0.11, s * 0.11);
 }
 
+// A rounded arrow head filling the square, pointing up or down.
+void drawArrow(QPainter &p, qreal s, bool up)
+{
+    QPolygonF head;
+    head << QPointF(s * 0.18, s * 0.64) << QPointF(s * 0.50, s * 0.30) << QPointF(s * 0.82, s * 0.64);
+    if (!up) {
+        for (QPointF &point : head)
+            point.setY(s - point.y());
+    }
+    p.setPen(outline(steelDark, s * 0.16));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(head);
+    p.setPen(outline(steelLight, s * 0.07));
+    p.drawPolyline(head);
+}
+
+// A vault with a plus badge: the tile that adds one.
+void drawAddVault(QPainter &p, qreal s)
+{
+    drawVault(p, s, steel, steelLight);
+    const QPointF centre(s * 0.76, s * 0.76);
+    p.setPen(outline(QColor(20, 90, 30), s * 0.03));
+    p.setBrush(QColor(50, 160, 70));
+    p.drawEllipse(centre, s * 0.20, s * 0.20);
+    p.setPen(outline(Qt::white, s * 0.07));
+    p.drawLine(centre - QPointF(s * 0.10, 0), centre + QPointF(s * 0.10, 0));
+    p.drawLine(centre - QPointF(0, s * 0.10), centre + QPointF(0, s * 0.10));
+}
+
 void drawTitle(QPainter &p, const QRectF &box, const QString &text, const QColor &colour)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -583,6 +613,9 @@ int main(int argc, char **argv)
     ok &= write(folder, "cabinet_32.png", 32, 32, drawCabinet);
     ok &= write(folder, "folder_lock_32.png", 32, 32, drawFolderLock);
     ok &= write(folder, "contract_32.png", 32, 32, drawContract);
+    ok &= write(folder, "icon_vault64x64.png", 64, 64, drawAddVault);
+    ok &= write(folder, "icons_up-30.png", 30, 30, [](QPainter &p, qreal s) { drawArrow(p, s, true); });
+    ok &= write(folder, "icons_down-30.png", 30, 30, [](QPainter &p, qreal s) { drawArrow(p, s, false); });
     ok &= write(folder, "valmora_watermark_vault.png", 256, 256, vault(steel, steelLight));
     ok &= write(folder, "magnifyglass256.png", 256, 256, drawMagnifier);
     ok &= write(folder, "harddrive_256.png", 256, 256, drawHardDrive);

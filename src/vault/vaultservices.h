@@ -6,30 +6,41 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
 class VYNItem;
 class VYNItemContainer;
 class VYNKey;
 
 // What the item model and the views call upward in the main window. MainWindow implements it;
-// tests fake it.
+// tests fake it (tests/common/fakemainwindow.h).
 class MainWindowServices
 {
 public:
     virtual ~MainWindowServices() = default;
 
     virtual bool isFolderWritable(const QFileInfo &entry) = 0;
-    virtual void refreshLocalView(const QString &path) = 0;
+    // Lists the local folder again; the path is not read.
+    virtual void refreshLocalView(const QString &path = QString()) = 0;
     virtual void selectCurrentFolderInTree() = 0;
     // Icon: 1 information, 2 warning, 4 question. The index of the clicked button, -1 for none.
     virtual int showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons) = 0;
     virtual void saveChanges(VYNItemContainer *container) = 0;
-    virtual bool copyMoveItems(const QStringList &sources, const QString &targetFolder, bool move) = 0;
+    virtual int copyMoveItems(const QStringList &sources, const QString &targetFolder, bool move) = 0;
     virtual bool confirmFileDelete() = 0;
     virtual void showContainer(VYNItemContainer *container) = 0;
     virtual void saveAndShowContainer(const QString &containerPath) = 0;
     virtual void unloadVaultsIfLocked() = 0;
-    virtual void decryptItems(const QList<VYNItem *> &items, const QString &targetFolder) = 0;
-    virtual bool encryptItems(const QString &containerPath, const QStringList &sources) = 0;
+    // Both batches: true when nothing failed and nothing was cancelled. written, when given,
+    // receives what was actually written (the item paths decrypted, the local paths encrypted):
+    // a move deletes its sources only from that list.
+    virtual bool decryptItems(
+        const QList<VYNItem *> &items, const QString &targetFolder, QStringList *written = nullptr)
+        = 0;
+    virtual bool encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written = nullptr)
+        = 0;
+    virtual bool isLoginPageShown() = 0;
+    // The window that titles, activates and raises for a drop.
+    virtual QWidget *hostWidget() = 0;
 };
 
 // Process-wide values the main window sets at start-up and logon. Set on the GUI thread before

@@ -1,0 +1,132 @@
+#include "vyntreeview.h"
+
+#include "emptyviewhint.h"
+#include "eventguard.h"
+#include "itemviewinput.h"
+#include "viewselection.h"
+#include "vynfilesystemmodel.h"
+#include "vynfilesystemtreemodel.h"
+#include "vynitem.h"
+
+#include <QDir>
+#include <QDragLeaveEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace {
+
+const QColor searchTint(245, 244, 237);
+
+}
+
+VYNTreeView::VYNTreeView(QWidget *parent)
+    : QTreeView(parent)
+{
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setAlternatingRowColors(true);
+    setSortingEnabled(true);
+    setRootIsDecorated(false);
+    sortByColumn(0, Qt::AscendingOrder);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setAutoScroll(true);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAutoFillBackground(true);
+    setUniformRowHeights(true);
+    setIndentation(0);
+    QFont small;
+    small.setPixelSize(11);
+    setFont(small);
+}
+
+void VYNTreeView::setModel(QAbstractItemModel *model)
+{
+    QTreeView::setModel(model);
+    resizeColumnToContents(0);
+    const bool search = model && model->objectName() == QLatin1String("VYNSearchModel");
+    QPalette colours = palette();
+    colours.setBrush(QPalette::All, QPalette::Window, QBrush(search ? searchTint : QColor(Qt::white)));
+    setPalette(colours);
+    header()->setStretchLastSection(true);
+    header()->setFixedHeight(header()->sizeHint().height());
+}
+
+QList<VYNItem *> VYNTreeView::selectedItems() const
+{
+    // Local files, among them, carry no items.
+    if (!ViewSelection::carriesItems(model()))
+        return {};
+    const ViewSelection::ItemLookup lookup = objectName() == QLatin1String("dirView")
+        ? &VYNFileSystemTreeModel::itemFromIndex
+        : &VYNFileSystemModel::itemFromIndex;
+    return ViewSelection::columnZeroItems(selectedIndexes(), lookup);
+}
+
+QStringList VYNTreeView::selectedItemNames() const
+{
+    return ViewSelection::names(selectedItems());
+}
+
+bool VYNTreeView::isItemSelected(VYNItem *item) const
+{
+    return selectedItems().contains(item);
+}
+
+QList<QUrl> VYNTreeView::itemUrls(const QList<VYNItem *> &items, const QString &baseFolder)
+{
+    QList<QUrl> urls;
+    for (VYNItem *item : items)
+        urls.append(QUrl::fromLocalFile(baseFolder + QDir::separator() + item->getName()));
+    return urls;
+}
+
+void VYNTreeView::startDrag() { }
+
+void VYNTreeView::mousePressEvent(QMouseEvent *event)
+{
+    ItemViewInput::press("VYNTreeView::mousePressEvent", this, event, ItemViewInput::PressOnEmpty::Clear,
+        dragStartPosition, [&] { QTreeView::mousePressEvent(event); });
+}
+
+void VYNTreeView::mouseMoveEvent(QMouseEvent *event)
+{
+    ItemViewInput::move(
+        "VYNTreeView::mouseMoveEvent", event, dragStartPosition, [&] { QTreeView::mouseMoveEvent(event); },
+        [this] { startDrag(); });
+}
+
+void VYNTreeView::keyPressEvent(QKeyEvent *event)
+{
+    ItemViewInput::key("VYNTreeView::keyPressEvent", this, event, [&] { QTreeView::keyPressEvent(event); });
+}
+
+void VYNTreeView::paintEvent(QPaintEvent *event)
+{
+    runGuarded("VYNTreeView::paintEvent", [&] {
+        QTreeView::paintEvent(event);
+        paintEmptyViewHint(this);
+    });
+}
+
+void VYNTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+}
+
+void VYNTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->ignore();
+}
+
+void VYNTreeView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+    QTreeView::dragLeaveEvent(event);
+}
+
+void VYNTreeView::dropEvent(QDropEvent *event)
+{
+    event->ignore();
+}
