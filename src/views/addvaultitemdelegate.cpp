@@ -1,6 +1,7 @@
 #include "addvaultitemdelegate.h"
 
 #include "eventguard.h"
+#include "iconcache.h"
 #include "viewselection.h"
 #include "vynfilesystemmodel.h"
 #include "vynitem.h"
@@ -21,7 +22,7 @@ void AddVaultItemDelegate::paintTile(QPainter *painter, const QRect &cell) const
     tileRect = QRect(corner, QSize(64, 64));
     painter->save();
     painter->setPen(QColor(QStringLiteral("gray")));
-    const QPixmap picture = QIcon(QStringLiteral(":/res/icon_vault64x64.png")).pixmap(QSize(52, 52));
+    const QPixmap picture = IconCache::resourceIcon(QStringLiteral(":/res/icon_vault64x64.png")).pixmap(QSize(52, 52));
     painter->drawPixmap(corner, picture);
     painter->drawText(QPoint(corner.x(), cell.top() + 64), tr("Add a Vault"));
     painter->restore();

@@ -68,6 +68,12 @@ QIcon IconCache::folderIcon()
     return instance()->provider.icon(QFileIconProvider::Folder);
 }
 
+QIcon IconCache::resourceIcon(const QString &path)
+{
+    instance();
+    return QIcon(path);
+}
+
 QPixmap IconCache::pixmap(const QString &path)
 {
     instance();

@@ -22,6 +22,9 @@ public:
     static QIcon fileIcon(const QString &path);
     static QIcon folderIcon();
     static QPixmap pixmap(const QString &path);
+    // A resource picture as an icon at every size it is drawn at (SVG pictures stay sharp); not
+    // cached. Through here the pictures are registered before the first use.
+    static QIcon resourceIcon(const QString &path);
     // The overlay in the bottom-right corner, and a count badge unless the count is 0.
     static QIcon overlayIcon(const QString &basePath, const QString &overlayPath, unsigned count);
     // A count badge in the top-right corner, for every count including 0.

@@ -1,5 +1,7 @@
 #include "pushbuttonhandle.h"
 
+#include "iconcache.h"
+
 #include <QApplication>
 #include <QEvent>
 
@@ -7,12 +9,12 @@ namespace {
 
 QIcon upArrow()
 {
-    return QIcon(QStringLiteral(":/res/icons_up-30.png"));
+    return IconCache::resourceIcon(QStringLiteral(":/res/icons_up-30.png"));
 }
 
 QIcon downArrow()
 {
-    return QIcon(QStringLiteral(":/res/icons_down-30.png"));
+    return IconCache::resourceIcon(QStringLiteral(":/res/icons_down-30.png"));
 }
 
 }

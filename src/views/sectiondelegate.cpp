@@ -1,6 +1,7 @@
 #include "sectiondelegate.h"
 
 #include "eventguard.h"
+#include "iconcache.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -67,7 +68,7 @@ void SectionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
         const QRect pictureRect = iconRect(row);
         if (!look.icon.isEmpty())
-            QIcon(look.icon).paint(painter, pictureRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+            IconCache::resourceIcon(look.icon).paint(painter, pictureRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         if (state != Done) {
             painter->setPen(look.colour);
             painter->setFont(withPointSize(painter->font(), 14));

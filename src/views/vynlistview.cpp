@@ -2,6 +2,7 @@
 
 #include "emptyviewhint.h"
 #include "eventguard.h"
+#include "iconcache.h"
 #include "itemviewinput.h"
 #include "viewselection.h"
 #include "vynfilesystemmodel.h"
@@ -100,7 +101,7 @@ bool VYNListView::paintAddVaultPlaceholder()
     placeholderRect = QRect(10, 10, 64, 64);
     QPainter painter(viewport());
     painter.setPen(QColor(QStringLiteral("gray")));
-    const QPixmap picture = QIcon(QStringLiteral(":/res/icon_vault64x64.png")).pixmap(QSize(52, 52));
+    const QPixmap picture = IconCache::resourceIcon(QStringLiteral(":/res/icon_vault64x64.png")).pixmap(QSize(52, 52));
     painter.drawPixmap(QRect(10, 10, 52, 52), picture);
     painter.drawText(QPoint(10, 74), QCoreApplication::translate("QObject", "Add a Vault"));
     return true;
