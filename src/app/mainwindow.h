@@ -63,7 +63,7 @@ public:
     bool confirmFileDelete() override;
 
     void setLoggedInActionsVisible(bool visible);
-    bool isLoginPageShown() const;
+    bool isLoginPageShown() const override;
     bool isLoggedIn() const { return loggedIn; }
 
     // Saves the vault when it needs it and unloads it; false (logged, and shown in a warning
@@ -81,12 +81,13 @@ public:
     void refreshLocalView(const QString &path) override;
     void selectCurrentFolderInTree() override;
     void saveChanges(VYNItemContainer *container) override;
-    bool copyMoveItems(const QStringList &sources, const QString &targetFolder, bool move) override;
+    int copyMoveItems(const QStringList &sources, const QString &targetFolder, bool move) override;
     void showContainer(VYNItemContainer *container) override;
     void saveAndShowContainer(const QString &containerPath) override;
     void unloadVaultsIfLocked() override;
-    void decryptItems(const QList<VYNItem *> &items, const QString &targetFolder) override;
-    bool encryptItems(const QString &containerPath, const QStringList &sources) override;
+    bool decryptItems(const QList<VYNItem *> &items, const QString &targetFolder, QStringList *written) override;
+    bool encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written) override;
+    QWidget *hostWidget() override { return this; }
 
     // The dialogs' host: the title, the auto-lock and the lock that closes them.
     QString title() const override;

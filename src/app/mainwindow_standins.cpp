@@ -52,17 +52,25 @@ void MainWindow::refreshLocalView(const QString &) { }
 void MainWindow::selectCurrentFolderInTree() { }
 void MainWindow::saveChanges(VYNItemContainer *) { }
 
-bool MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
+int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
 {
-    return false;
+    return 0;
 }
 
 void MainWindow::saveAndShowContainer(const QString &) { }
 void MainWindow::unloadVaultsIfLocked() { }
-void MainWindow::decryptItems(const QList<VYNItem *> &, const QString &) { }
-
-bool MainWindow::encryptItems(const QString &, const QStringList &)
+// Nothing is written, so a move deletes no source.
+bool MainWindow::decryptItems(const QList<VYNItem *> &, const QString &, QStringList *written)
 {
+    if (written)
+        written->clear();
+    return false;
+}
+
+bool MainWindow::encryptItems(const QString &, const QStringList &, QStringList *written)
+{
+    if (written)
+        written->clear();
     return false;
 }
 

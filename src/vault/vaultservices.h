@@ -38,7 +38,7 @@ public:
         = 0;
     virtual bool encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written = nullptr)
         = 0;
-    virtual bool isLoginPageShown() = 0;
+    virtual bool isLoginPageShown() const = 0;
     // The window that titles, activates and raises for a drop.
     virtual QWidget *hostWidget() = 0;
 };

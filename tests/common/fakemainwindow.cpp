@@ -21,7 +21,7 @@ QString flag(bool value)
 
 } // namespace
 
-void FakeMainWindow::record(const QString &name, const QStringList &args)
+void FakeMainWindow::record(const QString &name, const QStringList &args) const
 {
     calls.append(Call { name, args });
 }
@@ -117,7 +117,7 @@ bool FakeMainWindow::encryptItems(const QString &containerPath, const QStringLis
     return encryptResult;
 }
 
-bool FakeMainWindow::isLoginPageShown()
+bool FakeMainWindow::isLoginPageShown() const
 {
     record(QStringLiteral("isLoginPageShown"));
     return loginPageShown;

@@ -31,7 +31,7 @@ public:
     void unloadVaultsIfLocked() override;
     bool decryptItems(const QList<VYNItem *> &items, const QString &targetFolder, QStringList *written) override;
     bool encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written) override;
-    bool isLoginPageShown() override;
+    bool isLoginPageShown() const override;
     QWidget *hostWidget() override;
 
     // The names of the calls so far, in order.
@@ -40,7 +40,7 @@ public:
     QList<Call> callsOf(const QString &name) const;
     void clearCalls() { calls.clear(); }
 
-    QList<Call> calls;
+    mutable QList<Call> calls;
 
     // Answers.
     QList<int> messageAnswers;
@@ -58,7 +58,7 @@ public:
     QWidget *host = nullptr;
 
 private:
-    void record(const QString &name, const QStringList &args = QStringList());
+    void record(const QString &name, const QStringList &args = QStringList()) const;
 };
 
 #endif
