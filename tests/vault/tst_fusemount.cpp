@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <random>
@@ -50,7 +51,9 @@ Run run(const QString &program, const QStringList &args, const QString &dir)
     }
     QElapsedTimer clock;
     clock.start();
-    while (!process.waitForFinished(20)) {
+    // The events served here (a heartbeat waiting for its autosave) may notice the end of the
+    // program first, and waitForFinished answers false for a program that has already ended.
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(20)) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (clock.elapsed() > 60000) {
@@ -174,6 +177,7 @@ private slots:
     void mountPointNames_data();
     void mountPointNames();
     void mountFolderOutsideMyVaultsIsRefused();
+    void runSeesAnEndNoticedByTheEvents();
 
     void echoGivesTenByteItem();
     void overwriteWithCpAndRedirect();
@@ -211,6 +215,9 @@ void TestFuseMount::initTestCase()
     home = tmp.path() + "/home";
     QVERIFY(QDir().mkpath(home));
     qputenv("HOME", home.toUtf8());
+    // The stack dump of a crash or a timed-out function attaches gdb, which stops the mount's
+    // thread while another thread waits for it in the kernel: the dump would hang for good.
+    qputenv("QTEST_DISABLE_STACK_DUMP", "1");
     const int fd = ::open("/dev/fuse", O_RDWR);
     if (fd < 0) {
         fuseReason = QString("/dev/fuse cannot be opened: ") + strerror(errno);
@@ -312,6 +319,22 @@ void TestFuseMount::mountFolderOutsideMyVaultsIsRefused()
     QVERIFY(!worker.isRunning());
     QCOMPARE(log.count('E', "cannot make the mount folder"), 1);
     QFile::remove(home + "/My Vaults/Evil");
+}
+
+void TestFuseMount::runSeesAnEndNoticedByTheEvents()
+{
+    // A long event inside run() (as a heartbeat waiting for its autosave) sees the program end.
+    const QString marker = tmp.path() + "/ended";
+    QTimer::singleShot(0, this, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(marker) && clock.elapsed() < 10000)
+            QThread::msleep(5);
+        QTest::qWait(300);
+    });
+    const Run r = sh("sleep 0.2; touch ended", tmp.path());
+    QCOMPARE(r.errors, QString());
+    QCOMPARE(r.exitCode, 0);
 }
 
 void TestFuseMount::echoGivesTenByteItem()
