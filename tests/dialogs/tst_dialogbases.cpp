@@ -1,7 +1,17 @@
-// The dialog bases report presses and keys as userAction() and pass every event on.
+// The dialog bases report presses and keys as userAction() and pass every event on; the input
+// dialog ties its OK button to the text, the file dialog returns any selection as it stands.
 
+#include "scripteddialogs.h"
 #include "testmain.h"
 #include "vyndialog.h"
+#include "vynfiledialog.h"
+#include "vyninputdialog.h"
+#include "vynmessagebox.h"
+
+#include <QDialogButtonBox>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTreeView>
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,13 +27,26 @@
 
 namespace {
 
-const QStringList baseNames { "VYNDialog" };
+const QStringList baseNames { "VYNDialog", "VYNMessageBox", "VYNInputDialog", "VYNFileDialog" };
 
 std::unique_ptr<QDialog> makeBase(const QString &name)
 {
     if (name == QLatin1String("VYNDialog"))
         return std::make_unique<VYNDialog>();
+    if (name == QLatin1String("VYNMessageBox")) {
+        // Escape needs a button to click.
+        return std::make_unique<VYNMessageBox>(QMessageBox::Information, "Title", "Text", QMessageBox::Cancel);
+    }
+    if (name == QLatin1String("VYNInputDialog"))
+        return std::make_unique<VYNInputDialog>(nullptr, "Title", "Label:");
+    if (name == QLatin1String("VYNFileDialog"))
+        return std::make_unique<VYNFileDialog>(nullptr, "Caption", QDir::tempPath(), QString());
     return nullptr;
+}
+
+QLineEdit *fileNameEdit(QFileDialog &dialog)
+{
+    return dialog.findChild<QLineEdit *>("fileNameEdit");
 }
 
 std::unique_ptr<QEvent> makeEvent(QEvent::Type type)
@@ -65,6 +88,13 @@ private slots:
     void slotEmitsUserAction_data();
     void slotEmitsUserAction();
     void childrenKeepWhatTheyTake();
+    void inputDialogOkFollowsTheText();
+    void inputDialogNumbersAreNeverTied_data();
+    void inputDialogNumbersAreNeverTied();
+    void fileDialogSetUp();
+    void fileDialogWithoutSelectionStaysOpen();
+    void fileDialogReturnsTheSelectionUnchecked_data();
+    void fileDialogReturnsTheSelectionUnchecked();
 };
 
 void TestDialogBases::eventKinds_data()
@@ -167,6 +197,126 @@ void TestDialogBases::childrenKeepWhatTheyTake()
     QCOMPARE(spy.count(), 5);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(spy.count(), 6);
+}
+
+void TestDialogBases::inputDialogOkFollowsTheText()
+{
+    VYNInputDialog dialog(nullptr, "Rename", "New name:");
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Rename"));
+    QCOMPARE(dialog.labelText(), QStringLiteral("New name:"));
+    QCOMPARE(dialog.inputMode(), QInputDialog::TextInput);
+    QPushButton *ok = dialog.okButton();
+    QVERIFY(ok);
+    QCOMPARE(ok, dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+    dialog.show();
+    QVERIFY(!ok->isEnabled());
+    auto *edit = dialog.findChild<QLineEdit *>();
+    QTest::keyClick(edit, Qt::Key_Space);
+    QVERIFY(ok->isEnabled());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(!ok->isEnabled());
+    dialog.setTextValue("name");
+    QVERIFY(ok->isEnabled());
+
+    // The dialog builds its buttons lazily (here when shown); text given before counts from the start.
+    VYNInputDialog named(nullptr, "Rename", "New name:");
+    named.setTextValue("old.txt");
+    named.show();
+    QVERIFY(named.okButton());
+    QVERIFY(named.okButton()->isEnabled());
+}
+
+void TestDialogBases::inputDialogNumbersAreNeverTied_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("integer") << int(QInputDialog::IntInput);
+    QTest::newRow("floating point") << int(QInputDialog::DoubleInput);
+}
+
+void TestDialogBases::inputDialogNumbersAreNeverTied()
+{
+    QFETCH(int, mode);
+    VYNInputDialog dialog(nullptr, "Count", "How many:", QInputDialog::InputMode(mode));
+    QCOMPARE(int(dialog.inputMode()), mode);
+    dialog.show();
+    QVERIFY(dialog.okButton());
+    QVERIFY(dialog.okButton()->isEnabled());
+    dialog.setTextValue(QString());
+    dialog.On_textChanged(QStringLiteral("x"));
+    QVERIFY(dialog.okButton()->isEnabled());
+    QVERIFY(!QObject::disconnect(&dialog, &QInputDialog::textValueChanged, &dialog, &VYNInputDialog::On_textChanged));
+}
+
+void TestDialogBases::fileDialogSetUp()
+{
+    QTemporaryDir tmp;
+    VYNFileDialog dialog(nullptr, "Add files", tmp.path(), "Text (*.txt)");
+    QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add files"));
+    QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(tmp.path()).canonicalPath());
+    QCOMPARE(dialog.nameFilters(), QStringList({ "Text (*.txt)" }));
+    auto *list = dialog.findChild<QListView *>("listView");
+    QVERIFY(list);
+    QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    auto *tree = dialog.findChild<QTreeView *>();
+    QVERIFY(tree);
+    QCOMPARE(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    VYNFileDialog plain(nullptr, Qt::Dialog);
+    QVERIFY(plain.testOption(QFileDialog::DontUseNativeDialog));
+}
+
+void TestDialogBases::fileDialogWithoutSelectionStaysOpen()
+{
+    QTemporaryDir tmp;
+    VYNFileDialog dialog(nullptr, "Add files", tmp.path(), QString());
+    QSignalSpy selected(&dialog, &QFileDialog::filesSelected);
+    dialog.show();
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(selected.count(), 0);
+
+    // The same through the scripted runner: an empty answer leaves it open.
+    ScriptedDialogs script;
+    script << ScriptedDialogs::paths({});
+    QCOMPARE(ModalRunner::runModal(&dialog), int(QDialog::Rejected));
+    QVERIFY(script.records.first().stayedOpen);
+}
+
+void TestDialogBases::fileDialogReturnsTheSelectionUnchecked_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("one missing file") << QStringList { "missing.txt" } << "missing.txt";
+    QTest::newRow("an existing file") << QStringList { "present.txt" } << "present.txt";
+    QTest::newRow("two missing files") << QStringList { "gone.txt", "missing.txt" } << "\"gone.txt\" \"missing.txt\"";
+}
+
+void TestDialogBases::fileDialogReturnsTheSelectionUnchecked()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, typed);
+
+    QTemporaryDir tmp;
+    QFile present(tmp.filePath("present.txt"));
+    QVERIFY(present.open(QIODevice::WriteOnly));
+    present.close();
+    VYNFileDialog dialog(nullptr, "Add files", tmp.path(), QString());
+    QSignalSpy selected(&dialog, &QFileDialog::filesSelected);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    fileNameEdit(dialog)->setText(typed);
+    dialog.accept();
+    QStringList expected;
+    for (const QString &name : names)
+        expected << QDir(dialog.directory()).filePath(name);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().first().toStringList(), expected);
+    QCOMPARE(dialog.selectedFiles(), expected);
 }
 
 KW_TEST_MAIN(TestDialogBases)

@@ -1,0 +1,27 @@
+#ifndef VYNMESSAGEBOX_H
+#define VYNMESSAGEBOX_H
+
+#include <QMessageBox>
+
+// The message box of the window's showMessage and askQuestion: reports presses and keys as
+// userAction() for the auto-lock.
+class VYNMessageBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    explicit VYNMessageBox(QWidget *parent = nullptr);
+    VYNMessageBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons = NoButton,
+        QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+
+signals:
+    void userAction();
+
+public slots:
+    void On_UserAction();
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+#endif
