@@ -1,0 +1,317 @@
+// The progress dialog of the batches: the bar and time estimate, the labels, Cancel and the
+// worker's reports, and the stacking of several open dialogs.
+
+#include "progressestimate.h"
+#include "testmain.h"
+#include "vynprogressdialog.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString labelOf(const VYNProgressDialog &dialog)
+{
+    return dialog.findChild<QLabel *>("lblEstimate")->text();
+}
+
+int bar(const VYNProgressDialog &dialog)
+{
+    return dialog.findChild<QProgressBar *>("progBarMain")->value();
+}
+
+} // namespace
+
+class TestVynProgressDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void estimate_data();
+    void estimate();
+    void estimateLabels_data();
+    void estimateLabels();
+    void emptyBatchShowsAFullBar();
+    void hiddenDialogIgnoresProgress();
+    void rateIsMeasuredOnlyAfterReset();
+    void filePercentAndTexts();
+    void cancelAndWorkerReports();
+    void showMakesItModeless();
+    void threeDialogsStack();
+};
+
+void TestVynProgressDialog::estimate_data()
+{
+    QTest::addColumn<quint64>("total");
+    QTest::addColumn<quint64>("remaining");
+    QTest::addColumn<quint64>("file");
+    QTest::addColumn<quint64>("rate");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<quint64>("elapsed");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<quint64>("rateAfter");
+
+    const quint64 mb = 1000000;
+    QTest::newRow("empty batch") << quint64(0) << quint64(0) << quint64(0) << quint64(1500000) << 50 << quint64(0)
+                                 << 100 << 0 << quint64(1500000);
+    QTest::newRow("first file half done")
+        << 3 * mb << 3 * mb << mb << quint64(1500000) << 50 << quint64(0) << 16 << 2 << quint64(1500000);
+    QTest::newRow("second file started") << 3 * mb << 2 * mb << mb << quint64(1500000) << 0 << quint64(5000) << 33 << 2
+                                         << quint64(1500000);
+    QTest::newRow("last file done") << 3 * mb << mb << mb << quint64(1500000) << 100 << quint64(9000) << 100 << 0
+                                    << quint64(1500000);
+    // (500000 / (21000 - 1000)) x 1000 bytes per second.
+    QTest::newRow("measured after 20 s") << 3 * mb << 3 * mb << mb << quint64(1500000) << 50 << quint64(21000) << 16
+                                         << 101 << quint64(25000);
+    QTest::newRow("not measured at exactly 20 s")
+        << 3 * mb << 3 * mb << mb << quint64(1500000) << 50 << quint64(20000) << 16 << 2 << quint64(1500000);
+    QTest::newRow("nothing done yet is not measured")
+        << 3 * mb << 3 * mb << mb << quint64(1500000) << 0 << quint64(30000) << 0 << 3 << quint64(1500000);
+    QTest::newRow("slower than a byte a millisecond")
+        << 3 * mb << 3 * mb << quint64(20000) << quint64(1500000) << 50 << quint64(21000) << 0 << 10001 << quint64(0);
+    // A file asked about and run again with its size already taken off the remaining bytes.
+    QTest::newRow("repeated run, nothing remaining")
+        << mb << quint64(0) << mb << quint64(1500000) << 50 << quint64(0) << 100 << 0 << quint64(1500000);
+    QTest::newRow("repeated run, measured")
+        << mb << quint64(0) << mb << quint64(1500000) << 50 << quint64(31000) << 100 << 0 << quint64(50000);
+    QTest::newRow("remaining above total")
+        << mb << 2 * mb << mb << quint64(1500000) << 50 << quint64(0) << 50 << 2 << quint64(1500000);
+    QTest::newRow("percent above 100") << mb << mb << mb << quint64(1500000) << 250 << quint64(0) << 100 << 0
+                                       << quint64(1500000);
+}
+
+void TestVynProgressDialog::estimate()
+{
+    QFETCH(quint64, total);
+    QFETCH(quint64, remaining);
+    QFETCH(quint64, file);
+    QFETCH(quint64, rate);
+    QFETCH(int, percent);
+    QFETCH(quint64, elapsed);
+    QFETCH(int, bar);
+    QFETCH(int, seconds);
+    QFETCH(quint64, rateAfter);
+
+    ProgressEstimate estimate;
+    estimate.totalBytes = total;
+    estimate.remainingBytes = remaining;
+    estimate.fileBytes = file;
+    estimate.bytesPerSecond = rate;
+    const ProgressEstimate::Step step = estimate.update(percent, elapsed);
+    QCOMPARE(step.barValue, bar);
+    QCOMPARE(step.secondsLeft, seconds);
+    QCOMPARE(estimate.bytesPerSecond, rateAfter);
+}
+
+void TestVynProgressDialog::estimateLabels_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0") << 0 << "0 seconds";
+    QTest::newRow("59") << 59 << "59 seconds";
+    QTest::newRow("60") << 60 << "1 minutes";
+    QTest::newRow("119") << 119 << "1 minutes";
+    QTest::newRow("3599") << 3599 << "59 minutes";
+    QTest::newRow("3600") << 3600 << "1 hours";
+    QTest::newRow("7300") << 7300 << "2 hours";
+}
+
+void TestVynProgressDialog::estimateLabels()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+
+    // Nothing of the one file done: its bytes at the first rate, plus the started second.
+    VYNProgressDialog dialog(nullptr, nullptr);
+    dialog.reset();
+    const quint64 bytes = quint64(qMax(0, seconds - 1)) * 1500000;
+    dialog.setTotalSize(bytes + 1);
+    dialog.setRemainingSize(bytes + 1);
+    dialog.setFileSize(bytes + 1);
+    dialog.updateProgress(0);
+    QCOMPARE(dialog.estimatedSeconds(), qMax(1, seconds));
+    if (seconds == 0) {
+        dialog.setRemainingSize(0);
+        dialog.updateProgress(0);
+    }
+    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:    ") + text);
+}
+
+void TestVynProgressDialog::emptyBatchShowsAFullBar()
+{
+    VYNProgressDialog dialog(nullptr, nullptr);
+    dialog.reset();
+    dialog.show();
+    QCOMPARE(bar(dialog), 0);
+    dialog.crypto_progress(0);
+    QCOMPARE(bar(dialog), 100);
+    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:    0 seconds"));
+}
+
+void TestVynProgressDialog::hiddenDialogIgnoresProgress()
+{
+    VYNProgressDialog dialog(nullptr, nullptr);
+    dialog.reset();
+    dialog.setTotalSize(1000);
+    dialog.setRemainingSize(1000);
+    dialog.setFileSize(1000);
+    dialog.setShowFilePercent(true);
+    const QString before = labelOf(dialog);
+    dialog.crypto_progress(50);
+    QCOMPARE(bar(dialog), 0);
+    QCOMPARE(labelOf(dialog), before);
+    QCOMPARE(dialog.findChild<QLabel *>("lblFilePercent")->text(), QString());
+    dialog.show();
+    dialog.crypto_progress(50);
+    QCOMPARE(bar(dialog), 50);
+}
+
+void TestVynProgressDialog::rateIsMeasuredOnlyAfterReset()
+{
+    quint64 elapsed = 0;
+    VYNProgressDialog dialog(nullptr, nullptr);
+    dialog.setTotalSize(3000000);
+    dialog.setRemainingSize(3000000);
+    dialog.setFileSize(1000000);
+    // Without reset the clock never started: no measurement however long the batch runs.
+    dialog.updateProgress(50);
+    QCOMPARE(dialog.measuredRate(), quint64(1500000));
+
+    dialog.setElapsedTimeSource([&elapsed] { return elapsed; });
+    dialog.reset();
+    dialog.setTotalSize(3000000);
+    dialog.setRemainingSize(3000000);
+    dialog.setFileSize(1000000);
+    elapsed = 21000;
+    dialog.updateProgress(50);
+    QCOMPARE(dialog.measuredRate(), quint64(25000));
+    // Measured again only 5 s later.
+    elapsed = 24000;
+    dialog.updateProgress(100);
+    QCOMPARE(dialog.measuredRate(), quint64(25000));
+    elapsed = 26000;
+    dialog.updateProgress(100);
+    QCOMPARE(dialog.measuredRate(), quint64(40000));
+    // reset keeps the measured rate.
+    dialog.reset();
+    QCOMPARE(dialog.measuredRate(), quint64(40000));
+}
+
+void TestVynProgressDialog::filePercentAndTexts()
+{
+    VYNProgressDialog dialog(nullptr, nullptr);
+    QCOMPARE(dialog.findChild<QLabel *>("lblInformation")->text(), QStringLiteral("Encrypting..."));
+    QCOMPARE(dialog.findChild<QPushButton *>("btnCancel")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog.size(), QSize(400, 123));
+    dialog.setTexts("Decrypting...", "photo.jpg");
+    dialog.reset();
+    QCOMPARE(dialog.findChild<QLabel *>("lblInformation")->text(), QString());
+    QCOMPARE(dialog.findChild<QLabel *>("lblFileName")->text(), QString());
+    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:    0 minutes"));
+    dialog.setTexts("Decrypting...", "photo.jpg");
+    QCOMPARE(dialog.findChild<QLabel *>("lblInformation")->text(), QStringLiteral("Decrypting..."));
+    QCOMPARE(dialog.findChild<QLabel *>("lblFileName")->text(), QStringLiteral("photo.jpg"));
+    dialog.setTotalSize(100);
+    dialog.setRemainingSize(100);
+    dialog.setFileSize(100);
+    dialog.updateProgress(40);
+    QCOMPARE(dialog.findChild<QLabel *>("lblFilePercent")->text(), QString());
+    dialog.setShowFilePercent(true);
+    dialog.updateProgress(40);
+    QCOMPARE(dialog.findChild<QLabel *>("lblFilePercent")->text(), QStringLiteral(" (40%)"));
+    dialog.setValue(70);
+    QCOMPARE(bar(dialog), 70);
+    dialog.setMaximum(200);
+    QCOMPARE(dialog.findChild<QProgressBar *>("progBarMain")->maximum(), 200);
+
+    dialog.setWindowTitle("changed");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    QCOMPARE(dialog.windowTitle(), QString());
+    QCOMPARE(dialog.findChild<QLabel *>("lblInformation")->text(), QStringLiteral("Encrypting..."));
+}
+
+void TestVynProgressDialog::cancelAndWorkerReports()
+{
+    VYNProgressDialog dialog(nullptr, nullptr);
+    dialog.show();
+    QSignalSpy canceled(&dialog, &VYNProgressDialog::canceled);
+    QVERIFY(!dialog.isCancelled());
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnCancel"), Qt::LeftButton);
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(dialog.isCancelled());
+    QVERIFY(dialog.isVisible());
+
+    QVERIFY(!dialog.isErrorReported());
+    QVERIFY(!dialog.isAccessDenied());
+    dialog.crypto_Message("disk full");
+    QVERIFY(dialog.isErrorReported());
+    QVERIFY(!dialog.isAccessDenied());
+    dialog.crypto_AccessDeny_Message("denied");
+    QVERIFY(dialog.isAccessDenied());
+
+    // A new batch: Cancel cleared, the reports stay for the dialog's life.
+    dialog.reset();
+    QVERIFY(!dialog.isCancelled());
+    QVERIFY(dialog.isErrorReported());
+    QVERIFY(dialog.isAccessDenied());
+    dialog.cancel();
+    QCOMPARE(canceled.count(), 2);
+}
+
+void TestVynProgressDialog::showMakesItModeless()
+{
+    VYNProgressDialog dialog(nullptr, nullptr);
+    QVERIFY(dialog.isModal());
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    dialog.show();
+    QVERIFY(!dialog.isModal());
+    QCOMPARE(dialog.windowModality(), Qt::NonModal);
+    QVERIFY(dialog.isVisible());
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QCOMPARE(flags & Qt::CustomizeWindowHint, Qt::CustomizeWindowHint);
+    QCOMPARE(flags & Qt::MSWindowsFixedSizeDialogHint, Qt::MSWindowsFixedSizeDialogHint);
+    QCOMPARE(flags & (Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint), Qt::WindowFlags());
+}
+
+void TestVynProgressDialog::threeDialogsStack()
+{
+    QList<VYNProgressDialog *> open;
+    auto first = std::make_unique<VYNProgressDialog>(nullptr, &open);
+    first->show();
+    const QRect start = first->geometry();
+    const int h = start.height();
+    QCOMPARE(open, QList<VYNProgressDialog *>({ first.get() }));
+    QCOMPARE(first->geometry(), start);
+
+    auto second = std::make_unique<VYNProgressDialog>(nullptr, &open);
+    second->show();
+    QCOMPARE(first->geometry(), start.translated(0, -h / 2));
+    QCOMPARE(second->geometry(), first->geometry().translated(0, h + 2));
+
+    auto third = std::make_unique<VYNProgressDialog>(nullptr, &open);
+    third->show();
+    QCOMPARE(first->geometry(), start.translated(0, -2 * (h / 2)));
+    QCOMPARE(second->geometry(), start.translated(0, -(h / 2) + h + 2 - h / 2));
+    QCOMPARE(third->geometry(), second->geometry().translated(0, h + 2));
+    QCOMPARE(open.size(), 3);
+
+    const QRect secondBefore = second->geometry();
+    third.reset();
+    QCOMPARE(open, QList<VYNProgressDialog *>({ first.get(), second.get() }));
+    QCOMPARE(first->geometry(), start.translated(0, -(h / 2)));
+    QCOMPARE(second->geometry(), secondBefore.translated(0, h / 2));
+    second.reset();
+    first.reset();
+    QVERIFY(open.isEmpty());
+}
+
+KW_TEST_MAIN(TestVynProgressDialog)
+#include "tst_vynprogressdialog.moc"
