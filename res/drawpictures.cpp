@@ -107,6 +107,15 @@ void drawHelp(QPainter &p, qreal s)
     p.drawEllipse(QPointF(s * 0.50, s * 0.78), s * 0.07, s * 0.07);
 }
 
+void drawInfo(QPainter &p, qreal s)
+{
+    drawBadgeCircle(p, s, QColor(40, 110, 210));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 0.50, s * 0.27), s * 0.08, s * 0.08);
+    p.drawRoundedRect(QRectF(s * 0.42, s * 0.42, s * 0.16, s * 0.38), s * 0.04, s * 0.04);
+}
+
 void drawStick(QPainter &p, qreal s)
 {
     p.save();
@@ -604,6 +613,7 @@ int main(int argc, char **argv)
     });
     ok &= write(folder, "error_32.png", 32, 32, drawError);
     ok &= write(folder, "help2.png", 32, 32, drawHelp);
+    ok &= write(folder, "info_16.png", 16, 16, drawInfo);
     ok &= write(folder, "stick_32.png", 32, 32, drawStick);
     ok &= write(folder, "harddrive_32.png", 32, 32, drawHardDrive);
     ok &= write(folder, "network_32.png", 32, 32, drawNetwork);
