@@ -95,39 +95,56 @@ void apply(QDialog *dialog, const ScriptedDialogs::Answer &answer)
 
 } // namespace
 
+namespace {
+
+ScriptedDialogs::Answer makeAnswer(ScriptedDialogs::Answer::Kind kind, int position = -1,
+    const QString &text = QString(), const QStringList &paths = QStringList())
+{
+    ScriptedDialogs::Answer answer;
+    answer.kind = kind;
+    answer.position = position;
+    answer.text = text;
+    answer.paths = paths;
+    return answer;
+}
+
+} // namespace
+
 ScriptedDialogs::Answer ScriptedDialogs::button(int position)
 {
-    return { Answer::Button, position };
+    return makeAnswer(Answer::Button, position);
 }
 
 ScriptedDialogs::Answer ScriptedDialogs::buttonText(const QString &text)
 {
-    return { Answer::ButtonText, -1, text };
+    return makeAnswer(Answer::ButtonText, -1, text);
 }
 
 ScriptedDialogs::Answer ScriptedDialogs::text(const QString &text)
 {
-    return { Answer::Text, -1, text };
+    return makeAnswer(Answer::Text, -1, text);
 }
 
 ScriptedDialogs::Answer ScriptedDialogs::paths(const QStringList &paths)
 {
-    return { Answer::Paths, -1, QString(), paths };
+    return makeAnswer(Answer::Paths, -1, QString(), paths);
 }
 
 ScriptedDialogs::Answer ScriptedDialogs::closed()
 {
-    return { Answer::Closed };
+    return makeAnswer(Answer::Closed);
 }
 
 ScriptedDialogs::Answer ScriptedDialogs::escape()
 {
-    return { Answer::Escape };
+    return makeAnswer(Answer::Escape);
 }
 
 ScriptedDialogs::Answer ScriptedDialogs::act(std::function<void(QDialog *)> action)
 {
-    return { Answer::Act, -1, QString(), QStringList(), std::move(action) };
+    Answer answer = makeAnswer(Answer::Act);
+    answer.action = std::move(action);
+    return answer;
 }
 
 ScriptedDialogs::ScriptedDialogs()
