@@ -1,6 +1,7 @@
 #ifndef VIEWTESTUTIL_H
 #define VIEWTESTUTIL_H
 
+#include "screenshots.h"
 #include "vynfile.h"
 #include "vynitemcontainer.h"
 
@@ -49,24 +50,6 @@ inline VYNFile *addFileItem(VYNItemContainer *container, const QString &name, qi
     file->setSize(size);
     file->setPhysicalSize(stored);
     return file;
-}
-
-// Pixels of an area that differ from its most common colour: 0 for a blank area.
-inline int markedPixels(const QImage &image, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    int most = 0;
-    int total = 0;
-    for (int count : qAsConst(counts)) {
-        most = qMax(most, count);
-        total += count;
-    }
-    return total - most;
 }
 
 #endif
