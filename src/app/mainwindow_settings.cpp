@@ -2,6 +2,9 @@
 
 #include "mainwindow.h"
 
+#include "confirmfiledeletedialog.h"
+#include "hostdialogs.h"
+
 #include "fileutils.h"
 #include "modalrunner.h"
 #include "shellvalues.h"
@@ -135,17 +138,7 @@ void MainWindow::setTempPath()
 
 int MainWindow::showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons)
 {
-    QMessageBox box(QMessageBox::Icon(icon), title, text, QMessageBox::NoButton, nullptr,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    QList<QAbstractButton *> added;
-    for (const QString &label : buttons)
-        added.append(box.addButton(label, QMessageBox::ActionRole));
-    connect(this, &MainWindow::appLocked, &box, &QMessageBox::reject);
-    startTimeOut();
-    box.setWindowFlags(Qt::WindowStaysOnTopHint);
-    ModalRunner::runModal(&box);
-    stopTimeOut();
-    const int position = added.indexOf(box.clickedButton());
+    const int position = HostDialogs::showMessage(*this, QMessageBox::Icon(icon), title, text, buttons);
     if (position >= 0)
         LOG_INFO << "showMessage returned" << position;
     return position;
@@ -154,18 +147,12 @@ int MainWindow::showMessage(int icon, const QString &title, const QString &text,
 int MainWindow::askQuestion(QMessageBox::Icon icon, const QString &title, const QString &text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, title, text, buttons, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    connect(this, &MainWindow::appLocked, &box, &QMessageBox::reject);
-    startTimeOut();
-    box.setWindowFlags(Qt::WindowStaysOnTopHint);
-    box.setDefaultButton(defaultButton);
-    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
-        yes->setText(tr("Yes"));
-    if (QAbstractButton *no = box.button(QMessageBox::No))
-        no->setText(tr("No"));
-    ModalRunner::runModal(&box);
-    stopTimeOut();
-    return box.clickedButton() ? int(box.standardButton(box.clickedButton())) : 0;
+    return HostDialogs::askQuestion(*this, icon, title, text, buttons, defaultButton);
+}
+
+bool MainWindow::confirmFileDelete()
+{
+    return ::confirmFileDelete(*this, *VYNSettings::instance());
 }
 
 void MainWindow::on_actionSupport_Center_triggered()

@@ -32,11 +32,6 @@ bool MainWindow::updateBundleExists()
 
 void MainWindow::showHowTo() { }
 
-bool MainWindow::confirmFileDelete()
-{
-    return false;
-}
-
 void MainWindow::showContainer(VYNItemContainer *container)
 {
     if (container)
