@@ -107,15 +107,6 @@ void drawHelp(QPainter &p, qreal s)
     p.drawEllipse(QPointF(s * 0.50, s * 0.78), s * 0.07, s * 0.07);
 }
 
-void drawInfo(QPainter &p, qreal s)
-{
-    drawBadgeCircle(p, s, QColor(40, 110, 210));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(s * 0.50, s * 0.27), s * 0.08, s * 0.08);
-    p.drawRoundedRect(QRectF(s * 0.42, s * 0.42, s * 0.16, s * 0.38), s * 0.04, s * 0.04);
-}
-
 void drawStick(QPainter &p, qreal s)
 {
     p.save();

@@ -2,7 +2,6 @@
 // icon view over a sample vault. Saves the window as item_models.png in the build tree.
 
 #include "emptyviewhint.h"
-#include "screenshots.h"
 #include "testmain.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
