@@ -364,6 +364,19 @@ bool write(const QString &folder, const QString &name, int width, int height, co
         [&drawing](QPainter &p, const QRectF &box) { drawing(p, qMin(box.width(), box.height())); });
 }
 
+// A green tick in a round badge: a password rule that holds.
+void drawAccept(QPainter &p, qreal s)
+{
+    drawBadgeCircle(p, s, QColor(60, 150, 70));
+    p.setPen(outline(Qt::white, s * 0.13));
+    QPainterPath tick;
+    tick.moveTo(s * 0.28, s * 0.52);
+    tick.lineTo(s * 0.44, s * 0.68);
+    tick.lineTo(s * 0.73, s * 0.34);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+}
+
 Drawing vault(const QColor &body, const QColor &light)
 {
     return [body, light](QPainter &p, qreal s) { drawVault(p, s, body, light); };
@@ -635,5 +648,6 @@ int main(int argc, char **argv)
         drawTitle(p, QRectF(0, s * 0.74, s, s * 0.2), QStringLiteral("Keepwell"), steelDark);
     });
     ok &= drawWindowPictures(folder);
+    ok &= write(folder, "accept.png", 16, 16, drawAccept);
     return ok ? 0 : 1;
 }

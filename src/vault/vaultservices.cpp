@@ -1,8 +1,10 @@
 #include "vaultservices.h"
 
 #include "vynciphers.h"
+#include "vyncryptofile.h"
 
 #include <QMutex>
+#include <QStandardPaths>
 
 #include <atomic>
 #include <memory>
@@ -14,6 +16,8 @@ QMutex valuesMutex;
 std::unique_ptr<VYNKey> currentMasterKey;
 std::atomic<int> currentMountType { VaultServices::MountWorkerAndMount };
 QString currentSettingsFolder;
+std::atomic<bool> currentRunningFromFlashDrive { false };
+QString currentFlashDriveMountPoint;
 std::atomic<MainWindowServices *> currentMainWindow { nullptr };
 
 }
@@ -42,6 +46,44 @@ void clearMasterKey()
 {
     QMutexLocker locker(&valuesMutex);
     currentMasterKey.reset(); // the key wipes its bytes
+}
+
+int checkPasswordFile(const QString &path, const VYNKey &key)
+{
+    VYNCryptoFile file(path);
+    int cipherId = 0;
+    int callerSize = 0;
+    QString name;
+    const int result = file.open(QIODevice::ReadOnly, &cipherId, key, &callerSize, &name);
+    file.close();
+    return result;
+}
+
+bool runningFromFlashDrive()
+{
+    return currentRunningFromFlashDrive.load();
+}
+
+void setRunningFromFlashDrive(bool value)
+{
+    currentRunningFromFlashDrive.store(value);
+}
+
+QString flashDriveMountPoint()
+{
+    QMutexLocker locker(&valuesMutex);
+    return currentFlashDriveMountPoint;
+}
+
+void setFlashDriveMountPoint(const QString &mountPoint)
+{
+    QMutexLocker locker(&valuesMutex);
+    currentFlashDriveMountPoint = mountPoint;
+}
+
+QString localSettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/VYNKeepwell Settings");
 }
 
 int mountType()
@@ -87,6 +129,8 @@ void reset()
     clearMasterKey();
     setMountType(MountWorkerAndMount);
     setSettingsFolder(QString());
+    setRunningFromFlashDrive(false);
+    setFlashDriveMountPoint(QString());
     setMainWindow(nullptr);
 }
 

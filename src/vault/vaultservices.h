@@ -52,6 +52,17 @@ bool hasMasterKey();
 VYNKey masterKey();
 void setMasterKey(const VYNKey &key);
 void clearMasterKey();
+// Opens an encrypted file of the program with the key and closes it again: VYNCryptoFile's open
+// result, Done when the key fits, WrongKey when it does not, another value when unreadable.
+int checkPasswordFile(const QString &path, const VYNKey &key);
+
+// The program runs from a USB flash drive, whose mount point (ending with "/") holds its settings.
+bool runningFromFlashDrive();
+void setRunningFromFlashDrive(bool value);
+QString flashDriveMountPoint();
+void setFlashDriveMountPoint(const QString &mountPoint);
+// The settings folder on this computer: "VYNKeepwell Settings" in the application's data folder.
+QString localSettingsFolder();
 
 // The values of the "MountType" setting; any other value means a worker only.
 enum MountType : int { MountNone = 0, MountWorkerAndMount = 1 };

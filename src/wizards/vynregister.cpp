@@ -1,0 +1,870 @@
+#include "vynregister.h"
+
+#include "dialogcommon.h"
+#include "fileutils.h"
+#include "modalrunner.h"
+#include "passwordrules.h"
+#include "sectiondelegate.h"
+#include "ui_vynregister.h"
+#include "utils.h"
+#include "vaultservices.h"
+#include "vynexception.h"
+#include "vynfilesystem.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include <limits>
+
+#ifndef KW_DOWNLOAD_HOST
+#define KW_DOWNLOAD_HOST "https://download.keepwell.invalid"
+#endif
+
+namespace {
+
+const char *const settingsFolderName = "VYNKeepwell Settings";
+const char *const vaultFolderName = "VYNKeepwell Vault";
+
+QString mainWindowText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+bool hasIndexFile(const QString &vaultFolder)
+{
+    return QFileInfo::exists(vaultFolder + QStringLiteral("/index.dat"));
+}
+
+QString listFileOf(const QString &settingsFolder)
+{
+    return settingsFolder + QStringLiteral("/filesystem.dat");
+}
+
+QList<VYNItem *> rootChildren()
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    QList<VYNItem *> children;
+    for (int i = 0; i < root->childCount(); ++i)
+        children.append(root->childAt(i));
+    return children;
+}
+
+void makeVaultFolder(const QString &folder)
+{
+    FileUtils::mkpath(folder);
+    Utils::platformPathHook(folder);
+}
+
+} // namespace
+
+const QStringList &setupStepNames()
+{
+    // Plain literals, never translated: the step list reads the same in every language.
+    static const QStringList names { QStringLiteral("User License"), QStringLiteral("Install on device"),
+        QStringLiteral("Create a password"), QStringLiteral("Done !") };
+    return names;
+}
+
+VYNRegister::VYNRegister(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::VYNRegister)
+{
+    Q_INIT_RESOURCE(wizard);
+    ui->setupUi(this);
+    stepModel = new QStandardItemModel(this);
+    stepDelegate = new SectionDelegate(this);
+    ui->listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->listView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->listView->setModel(stepModel);
+    ui->listView->setItemDelegate(stepDelegate);
+    setPage(TermsPage);
+    connect(ui->treeWidget, &QTreeWidget::doubleClicked, this, &VYNRegister::selectUSBNext);
+    // Next depends on a drive row being current while the flash drive is chosen.
+    connect(ui->treeWidget, &QTreeWidget::currentItemChanged, this, &VYNRegister::updateButtons);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint
+        | Qt::WindowCloseButtonHint);
+}
+
+VYNRegister::~VYNRegister()
+{
+    delete ui;
+}
+
+QUrl VYNRegister::applicationDownloadUrl()
+{
+    const QString version = DialogCommon::version();
+    const QString path = QStringLiteral("/keepwell/%1/vynkeepwell_%2.bin").arg(version, version);
+    return QUrl(QStringLiteral(KW_DOWNLOAD_HOST) + path, QUrl::TolerantMode);
+}
+
+// ---- pages and navigation ---------------------------------------------------------------------
+
+void VYNRegister::setPage(int page)
+{
+    if (page == PasswordPage)
+        ui->lnePassword->setFocus();
+    currentPage = page;
+    updateCurrentStep();
+    updateButtons();
+    ui->stackedWidget->setCurrentIndex(page);
+}
+
+void VYNRegister::updateCurrentStep()
+{
+    switch (currentPage) {
+    case TermsPage:
+    case EmptyPage:
+        currentStep = 0;
+        break;
+    case LocationPage:
+        currentStep = 1;
+        break;
+    case PasswordPage:
+    case CopyingPage:
+        currentStep = 2;
+        break;
+    default:
+        currentStep = 3;
+        break;
+    }
+    rebuildStepList();
+}
+
+void VYNRegister::rebuildStepList()
+{
+    steps.clear();
+    stepModel->clear();
+    const QStringList &names = setupStepNames();
+    for (int i = 0; i < names.size(); ++i) {
+        const int state = i < currentStep ? WizardStep::Done
+            : i == currentStep            ? WizardStep::Active
+                                          : WizardStep::Inactive;
+        steps.append({ names.at(i), i, state });
+    }
+    updateButtonTexts();
+    updateButtons();
+    fillStepModel();
+}
+
+void VYNRegister::fillStepModel()
+{
+    for (int i = 0; i < steps.size(); ++i) {
+        auto *item = new QStandardItem;
+        item->setData(steps.at(i).name, Qt::UserRole + 1);
+        item->setData(steps.at(i).index, Qt::UserRole + 2);
+        item->setData(steps.at(i).state, Qt::UserRole + 3);
+        stepModel->insertRow(i, item);
+    }
+}
+
+void VYNRegister::setButtonTexts(bool previousVisible, bool nextVisible, int previousKind, int nextKind)
+{
+    ui->pushButtonPrevious->setText(previousKind == 0 ? tr("Back") : QString());
+    ui->pushButtonNext->setText(nextKind == 0 ? tr("Next") : tr("Finish"));
+    ui->pushButtonPrevious->setVisible(previousVisible);
+    ui->pushButtonNext->setVisible(nextVisible);
+}
+
+void VYNRegister::updateButtonTexts()
+{
+    switch (currentPage) {
+    case TermsPage:
+    case PasswordPage:
+        setButtonTexts(false, true, 0, 0);
+        break;
+    case LocationPage:
+    case CopyingPage:
+        setButtonTexts(true, true, 0, 0);
+        break;
+    case DonePage:
+        setButtonTexts(false, true, 0, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+bool VYNRegister::locationChosen() const
+{
+    // The flash drive needs a drive row: without one its paths would be relative to the working folder.
+    if (ui->chkRegFlash->isChecked())
+        return ui->treeWidget->currentItem() != nullptr;
+    return ui->chkRegDesktop->isChecked();
+}
+
+void VYNRegister::updateButtons()
+{
+    switch (currentPage) {
+    case TermsPage:
+        enableButtons(true, ui->checkBox->isChecked());
+        break;
+    case LocationPage:
+        enableButtons(true, locationChosen());
+        break;
+    case PasswordPage:
+        enableButtons(true, isPasswordValid());
+        break;
+    case CopyingPage:
+        enableButtons(true, true);
+        break;
+    case DonePage:
+        enableButtons(false, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void VYNRegister::enableButtons(bool previousEnabled, bool nextEnabled)
+{
+    ui->pushButtonPrevious->setEnabled(previousEnabled);
+    ui->pushButtonNext->setEnabled(nextEnabled);
+}
+
+void VYNRegister::on_pushButtonNext_clicked()
+{
+    if (!ui->pushButtonNext->isEnabled() || currentPage >= ui->stackedWidget->count())
+        return;
+    switch (currentPage) {
+    case TermsPage:
+    case EmptyPage:
+        showLocationPage();
+        break;
+    case LocationPage:
+        selectUSBNext();
+        break;
+    case PasswordPage:
+        finishCreatePass();
+        break;
+    case CopyingPage:
+        setPage(DonePage);
+        break;
+    case DonePage:
+        accept();
+        close();
+        break;
+    }
+}
+
+void VYNRegister::on_pushButtonPrevious_clicked()
+{
+    switch (currentPage) {
+    case LocationPage:
+        setPage(TermsPage);
+        break;
+    case PasswordPage:
+        setPage(LocationPage);
+        break;
+    case CopyingPage:
+        setPage(PasswordPage);
+        break;
+    default:
+        break;
+    }
+}
+
+void VYNRegister::on_checkBox_stateChanged(int)
+{
+    updateButtons();
+}
+
+void VYNRegister::on_chkRegDesktop_clicked()
+{
+    updateButtons();
+}
+
+void VYNRegister::on_chkRegFlash_clicked()
+{
+    updateButtons();
+}
+
+void VYNRegister::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
+void VYNRegister::closeEvent(QCloseEvent *)
+{
+    // The frame's close button only hides the wizard: exec() returns the result it has, Rejected
+    // unless Finish was pressed.
+}
+
+void VYNRegister::setTextColor(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// ---- message boxes ----------------------------------------------------------------------------
+
+int VYNRegister::showBox(int icon, const QString &text, bool question, QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Icon(icon), parent ? windowTitle() : DialogCommon::windowTitle(), text,
+        QMessageBox::NoButton, parent);
+    if (question) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.button(QMessageBox::Ok)->setText(mainWindowText(" Yes "));
+        box.button(QMessageBox::Cancel)->setText(mainWindowText(" No "));
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    return ModalRunner::runModal(&box);
+}
+
+bool VYNRegister::ask(const QString &question)
+{
+    return showBox(QMessageBox::Warning, question, true, nullptr) == QMessageBox::Ok;
+}
+
+void VYNRegister::inform(const QString &text)
+{
+    showBox(QMessageBox::Information, text, false, this);
+}
+
+void VYNRegister::warn(const QString &text)
+{
+    showBox(QMessageBox::Warning, text, false, this);
+}
+
+// ---- install location -------------------------------------------------------------------------
+
+void VYNRegister::showLocationPage()
+{
+    addStickItems();
+    ui->lblHostname->setText(Utils::getHostName());
+    if (VaultServices::runningFromFlashDrive()) {
+        ui->chkRegDesktop->setChecked(false);
+        ui->chkRegDesktop->setEnabled(false);
+        ui->txtHostname->setEnabled(false);
+        ui->lblHostname->setEnabled(false);
+        ui->chkRegFlash->setChecked(true);
+    } else {
+        ui->chkRegDesktop->setEnabled(true);
+        ui->chkRegDesktop->setChecked(true);
+    }
+    setPage(LocationPage);
+}
+
+void VYNRegister::addStickItems()
+{
+    const QHash<QString, UsbDriveInfo> drives = Utils::usbSticks();
+    const bool fromFlash = VaultServices::runningFromFlashDrive();
+    const QString programPlace
+        = fromFlash ? VaultServices::flashDriveMountPoint() : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    QList<QTreeWidgetItem *> rows;
+    int selected = -1;
+    for (const UsbDriveInfo &drive : drives) {
+        const QString mountPoint = drive.mountPoint();
+        const QString serial = drive.serial();
+        if (!QFileInfo(mountPoint).isDir())
+            continue;
+        LOG_INFO << "Drive" << mountPoint << "is a flash drive with serial number" << serial;
+        quint64 total = 0;
+        if (Utils::getTotalDisk(mountPoint, total) != Utils::DiskKnown) {
+            LOG_ERROR << "Error detecting toal disk space, skipping";
+            continue;
+        }
+        QString name = mountPoint;
+        if (name.endsWith(QLatin1Char('/')))
+            name.chop(1);
+        name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+        auto *row = new QTreeWidgetItem;
+        row->setText(0, name);
+        row->setData(0, Qt::UserRole, mountPoint);
+        row->setText(1, serial);
+        row->setText(2, FileUtils::sizeToString(total));
+        if (programPlace.startsWith(mountPoint))
+            selected = rows.size();
+        rows.append(row);
+    }
+    ui->treeWidget->clear();
+    ui->treeWidget->addTopLevelItems(rows);
+    ui->treeWidget->setColumnWidth(0, 150);
+    ui->treeWidget->setColumnWidth(1, 170);
+    // Running from a drive, only that drive will do: the next start reads the settings from it.
+    if (selected < 0 && !fromFlash && !rows.isEmpty())
+        selected = 0;
+    ui->treeWidget->setCurrentItem(rows.value(selected));
+
+    const bool haveDrives = !drives.isEmpty();
+    ui->treeWidget->setEnabled(haveDrives && !fromFlash);
+    ui->chkRegFlash->setEnabled(haveDrives);
+    ui->txtSelectUSB->setEnabled(haveDrives);
+    if (!haveDrives)
+        ui->chkRegFlash->setChecked(false);
+}
+
+void VYNRegister::selectUSBNext()
+{
+    if (currentPage != LocationPage || !locationChosen())
+        return;
+    const bool desktop = ui->chkRegDesktop->isChecked();
+    const bool flash = ui->chkRegFlash->isChecked();
+    installMode = desktop && flash ? Both : flash ? FlashDrive : ThisComputer;
+
+    localSettingsPath = VaultServices::localSettingsFolder();
+    localVaultPath = installMode == FlashDrive ? QString() : QDir::homePath() + QLatin1Char('/') + vaultFolderName;
+    if (flash) {
+        flashRoot = ui->treeWidget->currentItem()->data(0, Qt::UserRole).toString();
+        flashSettingsPath = flashRoot + settingsFolderName;
+        flashVaultPath = flashRoot + vaultFolderName;
+        VaultServices::setFlashDriveMountPoint(flashRoot);
+    } else {
+        flashRoot.clear();
+        flashSettingsPath.clear();
+        flashVaultPath.clear();
+    }
+    createSettingsFolders(installMode);
+    addExistingVault();
+    setPage(PasswordPage);
+}
+
+int VYNRegister::createSettingsFolders(int mode)
+{
+    switch (mode) {
+    case ThisComputer:
+        FileUtils::mkpath(localSettingsPath);
+        break;
+    case FlashDrive:
+        FileUtils::mkpath(flashSettingsPath);
+        break;
+    case Both:
+        FileUtils::mkpath(flashSettingsPath);
+        FileUtils::mkpath(localSettingsPath);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void VYNRegister::selectDesktopNext()
+{
+    installMode = ThisComputer;
+    localSettingsPath = VaultServices::localSettingsFolder();
+    localVaultPath = QDir::homePath() + QLatin1Char('/') + vaultFolderName;
+    makeVaultFolder(localVaultPath);
+    createSettingsFolders(ThisComputer);
+    ui->lnePassword->setFocus();
+    setPage(EmptyPage);
+}
+
+// ---- existing and new vaults ------------------------------------------------------------------
+
+QString VYNRegister::defaultFlashVaultName()
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    const QString base = mainWindowText("Flash Drive");
+    QString name = base;
+    for (int n = 1; root->findChild(name); ++n)
+        name = base + QString::number(n);
+    return name;
+}
+
+bool VYNRegister::saveVaultList(const QString &settingsFolder)
+{
+    if (VYNFileSystem::instance()->saveToFile(listFileOf(settingsFolder), VaultServices::masterKey())
+        == VYNException::NoError)
+        return true;
+    LOG_ERROR << "error saving vault list";
+    return false;
+}
+
+void VYNRegister::addExistingVault()
+{
+    const QString computerQuestion = tr("A vault already exists on your computer. Do you want to use that vault?");
+    const QString driveQuestion = tr("A vault already exists on the flash drive. Do you want to use that vault?");
+    try {
+        if (installMode == ThisComputer) {
+            VYNKey key;
+            if (QFileInfo::exists(localVaultPath) && askPasswordToLoadVault(localVaultPath, key, computerQuestion) == 0
+                && hasIndexFile(localVaultPath) && connectVault(localSettingsPath, localVaultPath, key) == 0)
+                saveVaultList(localSettingsPath);
+        } else if (installMode == FlashDrive) {
+            VYNKey key;
+            if (QFileInfo::exists(flashVaultPath) && askPasswordToLoadVault(flashVaultPath, key, driveQuestion) == 0
+                && hasIndexFile(flashVaultPath) && connectVault(flashSettingsPath, flashVaultPath, key) == 0) {
+                if (saveVaultList(flashSettingsPath) && !VaultServices::runningFromFlashDrive())
+                    saveVaultList(localSettingsPath);
+            }
+        } else if (installMode == Both && QFileInfo::exists(localVaultPath)) {
+            VYNKey first;
+            if (askPasswordToLoadVault(localVaultPath, first, computerQuestion) != 0)
+                return;
+            if (QFileInfo::exists(flashVaultPath)) {
+                VYNKey second;
+                if (askPasswordToLoadVault(flashVaultPath, second, driveQuestion) != 0) {
+                    if (!saveVaultList(flashSettingsPath))
+                        return;
+                } else if (hasIndexFile(flashVaultPath)) {
+                    connectVault(flashSettingsPath, flashVaultPath, second);
+                }
+            } else {
+                // A key of its own: the master key still comes from the adopted vault's password.
+                if (newVaultIn(defaultFlashVaultName(), flashVaultPath, VYNKey()) && !saveVaultList(flashSettingsPath))
+                    return;
+            }
+            if (hasIndexFile(localVaultPath))
+                connectVault(localSettingsPath, localVaultPath, first);
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question)
+{
+    createNewVaults = false;
+    if (!ask(question))
+        return 1;
+    QString password;
+    for (;;) {
+        QInputDialog dialog(this);
+        dialog.setWindowTitle(windowTitle());
+        dialog.setLabelText(tr("Enter your password to unlock the vault:"));
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextEchoMode(QLineEdit::Password);
+        if (ModalRunner::runModal(&dialog) == QDialog::Accepted)
+            password = dialog.textValue();
+        const VYNKeyChain chain(vaultFolder + QStringLiteral("/keychain.dat"));
+        if (chain.getKey(QString(), &key) != VYNKeyChain::Done)
+            LOG_ERROR << "unable to get key";
+        key.decrypt(VYNKey::fromPassword(password, false));
+        if (!hasIndexFile(vaultFolder)) {
+            inform(tr("No index file was found for this vault. Please run repair!"));
+            break;
+        }
+        if (VaultServices::checkPasswordFile(vaultFolder + QStringLiteral("/index.dat"), key) == 0)
+            break;
+        if (!ask(tr("That is not the correct password for this vault. Do you want to try again?")))
+            return 1;
+    }
+    VaultServices::setMasterKey(VYNKey::fromPassword(password, false));
+    return 0;
+}
+
+int VYNRegister::connectVault(const QString &settingsFolder, const QString &vaultFolder, VYNKey key)
+{
+    QUuid id;
+    QString name;
+    CipherId cipherId = CipherId(defaultCipherId());
+    if (VYNFileSystem::getVaultInfo(vaultFolder + QStringLiteral("/version.dat"), id, name, cipherId)
+        != VYNException::NoError) {
+        inform(tr("The vault in %1 cannot be used: its version file cannot be read.").arg(vaultFolder));
+        return VYNException::ReadFailed;
+    }
+    VYNFileSystem *root = VYNFileSystem::instance();
+    if (root->contains(name))
+        name = root->uniqueVaultName(name);
+    VYNVault *vault = nullptr;
+    try {
+        vault = root->addVault(name, vaultFolder, cipherId, key);
+    } catch (const VYNException &e) {
+        if (e.code() != VYNException::InvalidName)
+            throw;
+        inform(tr("The vault in %1 cannot be used: its name is not valid.").arg(vaultFolder));
+        return VYNException::InvalidName;
+    }
+    if (vault->load() >= 1) {
+        removeVaultFromRoot(vault);
+        return VYNException::GeneralError;
+    }
+    vault->setName(name);
+    root->addVaultItem(vault);
+    vault->saveVaultVersion();
+    if (vault->save() != 0) {
+        inform(tr("Unable to write vault structure. This program cannot continue."));
+        return VYNException::WriteFailed;
+    }
+    if (!saveVaultList(settingsFolder))
+        LOG_ERROR << "the vault list of" << settingsFolder << "lacks the adopted vault";
+    return VYNException::NoError;
+}
+
+void VYNRegister::removeVaultFromRoot(VYNVault *vault)
+{
+    vault->unload();
+    VYNFileSystem::instance()->removeChild(vault->getName());
+}
+
+int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYNKey key)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    VYNVault *vault = root->addVault(name, folder, defaultCipherId(), key);
+    createdVaults.append({ vault, vault->getName(), folder, key, false });
+    VYNKey wrapped = key;
+    wrapped.encrypt(VaultServices::masterKey());
+    VYNKeyChain chain(vault->getKeyChainFileName());
+    if (chain.setKey(QString(), wrapped) != VYNKeyChain::Done) {
+        LOG_ERROR << "unable to write key file";
+        inform(tr("Unable to write vault structure. This program cannot continue."));
+        return VYNException::WriteFailed;
+    }
+    root->addVaultItem(vault);
+    if (vault->saveVaultVersion() || vault->save() != 0) {
+        inform(tr("Unable to write vault structure. This program cannot continue."));
+        return VYNException::WriteFailed;
+    }
+    if (vault->load() >= 1) {
+        removeVaultFromRoot(vault);
+        return VYNException::GeneralError;
+    }
+    return VYNException::NoError;
+}
+
+bool VYNRegister::newVaultIn(const QString &name, const QString &folder, const VYNKey &key)
+{
+    const bool existed = QFileInfo::exists(folder);
+    makeVaultFolder(folder);
+    const int result = newDefaultVault(name, folder, key);
+    if (!createdVaults.isEmpty() && createdVaults.last().folder == folder)
+        createdVaults.last().folderMade = !existed;
+    return result == VYNException::NoError;
+}
+
+bool VYNRegister::registerStick()
+{
+    const QString password = ui->lnePassword->text();
+    const VYNKey vaultKey;
+    VaultServices::setMasterKey(VYNKey::fromPassword(password, false));
+    const QList<VYNItem *> before = rootChildren();
+    bool done = false;
+    try {
+        done = createVaults(vaultKey);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+    if (done)
+        return true;
+
+    // As if the page had not been completed: no vault of this run stays behind, and the next try
+    // asks about an existing drive vault again.
+    VYNFileSystem *root = VYNFileSystem::instance();
+    for (VYNItem *child : rootChildren()) {
+        if (before.contains(child))
+            continue;
+        const QString name = child->getName();
+        for (const VYNFileSystemEntry &entry : qAsConst(root->vaultList)) {
+            if (entry.name == name) {
+                root->removeVaultItem(name);
+                break;
+            }
+        }
+        if (VYNVault *vault = child->asVault())
+            removeVaultFromRoot(vault);
+    }
+    for (const CreatedVault &created : qAsConst(createdVaults)) {
+        if (created.folderMade)
+            FileUtils::removePath(created.folder, false);
+    }
+    createdVaults.clear();
+    createNewVaults = true;
+    return false;
+}
+
+bool VYNRegister::createVaults(const VYNKey &vaultKey)
+{
+    const QString personal = QStringLiteral("Personal Vault");
+    const QString listFailure = tr("The vault list could not be saved. Please check the folder and try again.");
+    const auto saved = [this, &listFailure](const QString &settingsFolder) {
+        if (saveVaultList(settingsFolder))
+            return true;
+        warn(listFailure);
+        return false;
+    };
+    switch (installMode) {
+    case Both:
+        if (QFileInfo::exists(flashVaultPath)) {
+            VYNKey driveKey;
+            if (askPasswordToLoadVault(flashVaultPath, driveKey,
+                    tr("A vault already exists on the flash drive. Do you want to use that vault?"))
+                != 0) {
+                if (!saved(flashSettingsPath))
+                    return false;
+            } else {
+                VaultServices::setMasterKey(VYNKey::fromPassword(ui->lnePassword->text(), false));
+                if (hasIndexFile(flashVaultPath))
+                    connectVault(flashSettingsPath, flashVaultPath, driveKey);
+            }
+        } else if (!newVaultIn(defaultFlashVaultName(), flashVaultPath, vaultKey) || !saved(flashSettingsPath)) {
+            return false;
+        }
+        return newVaultIn(personal, localVaultPath, vaultKey) && saved(localSettingsPath);
+    case FlashDrive:
+        if (!newVaultIn(defaultFlashVaultName(), flashVaultPath, vaultKey) || !saved(flashSettingsPath))
+            return false;
+        return VaultServices::runningFromFlashDrive() || saved(localSettingsPath);
+    case ThisComputer:
+        return newVaultIn(personal, localVaultPath, vaultKey) && saved(localSettingsPath);
+    default:
+        return false;
+    }
+}
+
+bool VYNRegister::rewrapCreatedVaults()
+{
+    const VYNKey master = VaultServices::masterKey();
+    for (const CreatedVault &created : qAsConst(createdVaults)) {
+        if (!created.vault)
+            continue;
+        VYNKey wrapped = created.key;
+        wrapped.encrypt(master);
+        VYNKeyChain chain(created.vault->getKeyChainFileName());
+        if (chain.setKey(QString(), wrapped) != VYNKeyChain::Done) {
+            LOG_ERROR << "unable to write key file";
+            inform(tr("Unable to write vault structure. This program cannot continue."));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool VYNRegister::saveVaultLists()
+{
+    const bool fromFlash = VaultServices::runningFromFlashDrive();
+    bool saved = true;
+    switch (installMode) {
+    case ThisComputer:
+        saved = saveVaultList(localSettingsPath);
+        break;
+    case FlashDrive:
+        saved = (fromFlash || saveVaultList(localSettingsPath)) && saveVaultList(flashSettingsPath);
+        break;
+    case Both:
+        saved = saveVaultList(flashSettingsPath) && saveVaultList(localSettingsPath);
+        break;
+    default:
+        break;
+    }
+    if (!saved)
+        warn(tr("The vault list could not be saved. Please check the folder and try again."));
+    return saved;
+}
+
+// ---- password page ----------------------------------------------------------------------------
+
+bool VYNRegister::isPasswordValid() const
+{
+    return lengthOk && mixedCaseOk && digitOk && specialOk && passwordsMatch && asciiOnly;
+}
+
+void VYNRegister::on_lnePassword_textChanged(const QString &)
+{
+    const QString password = ui->lnePassword->text();
+    const QString confirmation = ui->lneRePassword->text();
+    lengthOk = password.length() > 6;
+    mixedCaseOk = hasLowerCase(password) && hasUpperCase(password);
+    digitOk = hasDigit(password);
+    specialOk = hasSpecialCharacter(password);
+    ui->chk6Character->setChecked(lengthOk);
+    ui->chkUpperLower->setChecked(mixedCaseOk);
+    ui->chkNumeric->setChecked(digitOk);
+    ui->chkSpecialCharacter->setChecked(specialOk);
+    passwordsMatch = password == confirmation;
+    const bool showMismatch = !passwordsMatch && !password.isEmpty() && !confirmation.isEmpty();
+    ui->lblPasswordMatch->setText(showMismatch ? mainWindowText("Passwords do not match") : QString());
+    asciiOnly = !hasNonAsciiCharacter(password);
+    if (!asciiOnly) {
+        ui->lnePassword->clear();
+        warn(mainWindowText("Please use English characters"));
+    }
+    updateButtons();
+}
+
+void VYNRegister::on_lneRePassword_textChanged(const QString &)
+{
+    const QString password = ui->lnePassword->text();
+    const QString confirmation = ui->lneRePassword->text();
+    passwordsMatch = password == confirmation && !password.isEmpty();
+    const bool showMismatch = !passwordsMatch && !confirmation.isEmpty();
+    ui->lblPasswordMatch->setText(showMismatch ? mainWindowText("Passwords do not match") : QString());
+    updateButtons();
+}
+
+void VYNRegister::on_btnVK1_clicked()
+{
+    openKeyPad(ui->lnePassword);
+}
+
+void VYNRegister::on_btnVK2_clicked()
+{
+    openKeyPad(ui->lneRePassword);
+}
+
+void VYNRegister::openKeyPad(QLineEdit *)
+{
+    // The on-screen keypad arrives with its own dialog; until then the buttons open nothing.
+}
+
+void VYNRegister::finishCreatePass()
+{
+    LOG_INFO << "Password created succesfully";
+    const QString password = ui->lnePassword->text();
+    if (!isPasswordValid()) {
+        if (password.length() <= 5)
+            warn(tr("Your password must have at least six characters. Please ensure it is entered correctly."));
+        else if (password != ui->lneRePassword->text())
+            warn(tr("Your passwords do not match. Please ensure they are both entered correctly."));
+        ui->lnePassword->selectAll();
+        ui->lnePassword->setFocus();
+        return;
+    }
+    if (createNewVaults && !passwordCompleted) {
+        if (!registerStick())
+            return;
+    } else {
+        // Adopted vaults, or a second completion after Previous on the copying page: nothing is
+        // made again; the lists and this run's key chains take the key of the password typed now.
+        VaultServices::setMasterKey(VYNKey::fromPassword(password, false));
+        if (!rewrapCreatedVaults() || !saveVaultLists())
+            return;
+    }
+    passwordCompleted = true;
+    passwordHint = ui->PasswordHint->text();
+    setPage(CopyingPage);
+    finishPage();
+}
+
+void VYNRegister::finishPage()
+{
+    if (installMode == ThisComputer || VaultServices::runningFromFlashDrive())
+        setPage(DonePage);
+    else
+        requestApplicationDownload();
+}
+
+// ---- the application package ------------------------------------------------------------------
+
+void VYNRegister::requestApplicationDownload()
+{
+    downloadUrl = applicationDownloadUrl();
+    emit vynDownload(QUrl(downloadUrl));
+}
+
+void VYNRegister::updateDownLoadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    // The bar counts in int: large totals are shown in KiB.
+    const bool scaled = bytesTotal > std::numeric_limits<int>::max();
+    const qint64 divisor = scaled ? 1024 : 1;
+    ui->progressBarCopying->setMaximum(int(bytesTotal / divisor));
+    ui->progressBarCopying->setValue(int(bytesReceived / divisor));
+}
+
+void VYNRegister::copyAppToFlash()
+{
+    // Copying the unpacked package onto the drive comes with the flash-drive installation; until
+    // then Next on the copying page leads to the done page.
+}

@@ -1,0 +1,792 @@
+// The first-run setup wizard, clicked through as a new user would: pages and buttons, the
+// location page over fake drives, the password rules, and whole runs down to the vault lists.
+
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "testutil.h"
+#include "wizardtestutil.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+
+using namespace WizardTest;
+
+namespace {
+
+const QString yes = QStringLiteral(" Yes ");
+const QString no = QStringLiteral(" No ");
+
+QList<int> stepStates(VYNRegister &wizard)
+{
+    QList<int> states;
+    QAbstractItemModel *model = widget<QListView>(wizard, "listView")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        states << model->index(row, 0).data(Qt::UserRole + 3).toInt();
+    return states;
+}
+
+QStringList boxTexts(const ScriptedDialogs &dialogs)
+{
+    QStringList texts;
+    for (const ScriptedDialogs::Record &record : dialogs.records)
+        texts << record.text;
+    return texts;
+}
+
+QStringList rootNames()
+{
+    QStringList names;
+    VYNFileSystem *root = VYNFileSystem::instance();
+    for (int i = 0; i < root->childCount(); ++i)
+        names << root->childAt(i)->getName();
+    return names;
+}
+
+QStringList entryNames(const VYNFileSystemEntryList &list)
+{
+    QStringList names;
+    for (const VYNFileSystemEntry &entry : list)
+        names << entry.name;
+    return names;
+}
+
+// How far a navigation case walks the wizard.
+enum Stage {
+    TermsOpen,
+    TermsTicked,
+    Location,
+    LocationNothingChosen,
+    PasswordEmpty,
+    PasswordValid,
+    Copying,
+    Done,
+};
+
+void walkTo(VYNRegister &wizard, int stage)
+{
+    if (stage >= TermsTicked)
+        widget<QCheckBox>(wizard, "checkBox")->setChecked(true);
+    if (stage >= Location)
+        clickNext(wizard);
+    if (stage == LocationNothingChosen) {
+        setChecked(widget<QCheckBox>(wizard, "chkRegDesktop"), false);
+        setChecked(widget<QCheckBox>(wizard, "chkRegFlash"), false);
+        return;
+    }
+    if (stage >= PasswordEmpty)
+        chooseLocation(wizard, true, true);
+    if (stage >= PasswordValid)
+        typePasswords(wizard, QStringLiteral("Abcde1!"), QStringLiteral("Abcde1!"));
+    if (stage >= Copying)
+        clickNext(wizard);
+    if (stage >= Done)
+        clickNext(wizard);
+}
+
+// A vault that an earlier installation left in this computer's vault folder, with its password.
+void leaveEarlierVault(WizardHome &home, const QString &password)
+{
+    {
+        ScriptedDialogs dialogs;
+        VYNRegister wizard;
+        acceptTerms(wizard);
+        chooseLocation(wizard, true, false);
+        typePasswords(wizard, password, password);
+        clickNext(wizard);
+        QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    }
+    resetFileSystemRoot();
+    FileUtils::removePath(home.localSettings(), false);
+    FileUtils::mkpath(home.localSettings());
+}
+
+void writeVersionFile(const QString &vaultFolder, const QString &name)
+{
+    QByteArray bytes;
+    VYNDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(3) << QUuid::createUuid() << qint32(VaultTypeLocal) << qint32(3) << name;
+    QVERIFY(writeTestFile(vaultFolder + "/version.dat", bytes));
+}
+
+} // namespace
+
+class TestVYNRegister : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void navigation_data();
+    void navigation();
+    void returnNeedsTickedTerms();
+    void frameCloseRejects_data();
+    void frameCloseRejects();
+    void stepNamesStayEnglish();
+
+    void locationPaths_data();
+    void locationPaths();
+    void locationWithoutDrives();
+    void locationWithSkippedDrives();
+    void locationRunningFromDrive();
+
+    void passwordRules_data();
+    void passwordRules();
+    void shortPasswordWarns();
+
+    void computerOnly();
+    void bothPlaces();
+    void driveOnlyWhileRunningFromIt();
+    void adoptEarlierVault();
+    void declinedQuestionGivesEmptyList();
+    void adoptionRefused_data();
+    void adoptionRefused();
+    void bothPlacesAdoptedGetsFreshDriveKey();
+    void listWriteFailureKeepsPasswordPage_data();
+    void listWriteFailureKeepsPasswordPage();
+    void previousThenNextMakesNothingAgain();
+    void downloadProgress();
+
+private:
+    std::unique_ptr<WizardHome> home;
+    WizardHome &freshHome()
+    {
+        home = std::make_unique<WizardHome>();
+        return *home;
+    }
+};
+
+void TestVYNRegister::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestVYNRegister::cleanup()
+{
+    home.reset();
+}
+
+void TestVYNRegister::navigation_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("previousShown");
+    QTest::addColumn<QString>("nextText");
+    QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<QList<int>>("steps");
+
+    QTest::newRow("terms") << int(TermsOpen) << 0 << false << "Next" << false << QList<int> { 1, 2, 2, 2 };
+    QTest::newRow("terms ticked") << int(TermsTicked) << 0 << false << "Next" << true << QList<int> { 1, 2, 2, 2 };
+    QTest::newRow("location") << int(Location) << 2 << true << "Next" << true << QList<int> { 0, 1, 2, 2 };
+    QTest::newRow("location, nothing") << int(LocationNothingChosen) << 2 << true << "Next" << false
+                                       << QList<int> { 0, 1, 2, 2 };
+    QTest::newRow("password") << int(PasswordEmpty) << 3 << false << "Next" << false << QList<int> { 0, 0, 1, 2 };
+    QTest::newRow("password valid") << int(PasswordValid) << 3 << false << "Next" << true << QList<int> { 0, 0, 1, 2 };
+    QTest::newRow("copying") << int(Copying) << 4 << true << "Next" << true << QList<int> { 0, 0, 1, 2 };
+    QTest::newRow("done") << int(Done) << 5 << false << "Finish" << true << QList<int> { 0, 0, 0, 1 };
+}
+
+void TestVYNRegister::navigation()
+{
+    QFETCH(int, stage);
+    QFETCH(int, page);
+    QFETCH(bool, previousShown);
+    QFETCH(QString, nextText);
+    QFETCH(bool, nextEnabled);
+    QFETCH(QList<int>, steps);
+
+    WizardHome &h = freshHome();
+    h.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    wizard.show();
+    walkTo(wizard, stage);
+
+    QCOMPARE(wizard.page(), page);
+    QCOMPARE(widget<QStackedWidget>(wizard, "stackedWidget")->currentIndex(), page);
+    QCOMPARE(previous(wizard)->isVisible(), previousShown);
+    QCOMPARE(next(wizard)->isVisible(), true);
+    QCOMPARE(next(wizard)->text(), nextText);
+    QCOMPARE(next(wizard)->isEnabled(), nextEnabled);
+    QCOMPARE(stepStates(wizard), steps);
+    QCOMPARE(boxTexts(dialogs), QStringList());
+}
+
+void TestVYNRegister::returnNeedsTickedTerms()
+{
+    freshHome();
+    VYNRegister wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTest::keyClick(&wizard, Qt::Key_Return);
+    QCOMPARE(wizard.page(), int(VYNRegister::TermsPage));
+    QVERIFY(wizard.isVisible());
+
+    widget<QCheckBox>(wizard, "checkBox")->setChecked(true);
+    QTest::keyClick(&wizard, Qt::Key_Return);
+    QCOMPARE(wizard.page(), int(VYNRegister::LocationPage));
+}
+
+void TestVYNRegister::frameCloseRejects_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<bool>("finish");
+    QTest::addColumn<int>("result");
+    QTest::newRow("terms") << int(TermsOpen) << false << int(QDialog::Rejected);
+    QTest::newRow("location") << int(Location) << false << int(QDialog::Rejected);
+    QTest::newRow("password") << int(PasswordValid) << false << int(QDialog::Rejected);
+    QTest::newRow("copying") << int(Copying) << false << int(QDialog::Rejected);
+    QTest::newRow("done") << int(Done) << false << int(QDialog::Rejected);
+    QTest::newRow("finish") << int(Done) << true << int(QDialog::Accepted);
+}
+
+void TestVYNRegister::frameCloseRejects()
+{
+    QFETCH(int, stage);
+    QFETCH(bool, finish);
+    QFETCH(int, result);
+
+    WizardHome &h = freshHome();
+    h.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    QTimer::singleShot(0, &wizard, [&] {
+        walkTo(wizard, stage);
+        if (finish)
+            clickNext(wizard);
+        else
+            wizard.close(); // what the frame's close button does
+    });
+    // A real modal run: the answer must end it.
+    ModalRunner::Runner runner = ModalRunner::setRunner({});
+    const int got = wizard.exec();
+    ModalRunner::setRunner(runner);
+    QCOMPARE(got, result);
+    QVERIFY(!wizard.isVisible());
+}
+
+void TestVYNRegister::stepNamesStayEnglish()
+{
+    QCOMPARE(setupStepNames(), QStringList({ "User License", "Install on device", "Create a password", "Done !" }));
+    freshHome();
+    VYNRegister wizard;
+    QAbstractItemModel *model = widget<QListView>(wizard, "listView")->model();
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->index(3, 0).data(Qt::UserRole + 1).toString(), QStringLiteral("Done !"));
+    QCOMPARE(model->index(3, 0).data(Qt::UserRole + 2).toInt(), 3);
+}
+
+void TestVYNRegister::locationPaths_data()
+{
+    QTest::addColumn<bool>("computer");
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("localVault");
+    QTest::addColumn<bool>("onDrive");
+    QTest::newRow("this computer") << true << false << int(VYNRegister::ThisComputer) << true << false;
+    QTest::newRow("flash drive") << false << true << int(VYNRegister::FlashDrive) << false << true;
+    QTest::newRow("both") << true << true << int(VYNRegister::Both) << true << true;
+}
+
+void TestVYNRegister::locationPaths()
+{
+    QFETCH(bool, computer);
+    QFETCH(bool, flash);
+    QFETCH(int, mode);
+    QFETCH(bool, localVault);
+    QFETCH(bool, onDrive);
+
+    WizardHome &h = freshHome();
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    acceptTerms(wizard);
+
+    auto *drives = widget<QTreeWidget>(wizard, "treeWidget");
+    QCOMPARE(drives->topLevelItemCount(), 1);
+    QTreeWidgetItem *row = drives->topLevelItem(0);
+    QCOMPARE(row->text(0), QStringLiteral("STICK"));
+    QCOMPARE(row->data(0, Qt::UserRole).toString(), stick);
+    QCOMPARE(row->text(1), QStringLiteral("SERIAL-STICK"));
+    QVERIFY(row->text(2).endsWith(QStringLiteral("B")));
+    QCOMPARE(drives->currentItem(), row);
+    QVERIFY(drives->isEnabled());
+    QCOMPARE(widget<QLabel>(wizard, "lblHostname")->text(), Utils::getHostName());
+    QVERIFY(widget<QCheckBox>(wizard, "chkRegDesktop")->isChecked());
+
+    chooseLocation(wizard, computer, flash);
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QCOMPARE(wizard.installMode, mode);
+    QCOMPARE(wizard.localSettingsPath, h.localSettings());
+    QCOMPARE(wizard.localVaultPath, localVault ? h.localVault() : QString());
+    QCOMPARE(wizard.flashRoot, onDrive ? stick : QString());
+    QCOMPARE(wizard.flashSettingsPath, onDrive ? stick + "VYNKeepwell Settings" : QString());
+    QCOMPARE(wizard.flashVaultPath, onDrive ? stick + "VYNKeepwell Vault" : QString());
+    QCOMPARE(VaultServices::flashDriveMountPoint(), onDrive ? stick : QString());
+    QCOMPARE(QFileInfo(stick + "VYNKeepwell Settings").isDir(), onDrive);
+    // Nothing was there to adopt: no question.
+    QCOMPARE(dialogs.records.size(), 0);
+}
+
+void TestVYNRegister::locationWithoutDrives()
+{
+    freshHome();
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    QCOMPARE(widget<QTreeWidget>(wizard, "treeWidget")->topLevelItemCount(), 0);
+    QVERIFY(!widget<QTreeWidget>(wizard, "treeWidget")->isEnabled());
+    QVERIFY(!widget<QCheckBox>(wizard, "chkRegFlash")->isEnabled());
+    QVERIFY(!widget<QLabel>(wizard, "txtSelectUSB")->isEnabled());
+    QVERIFY(widget<QCheckBox>(wizard, "chkRegDesktop")->isChecked());
+    QVERIFY(next(wizard)->isEnabled());
+}
+
+void TestVYNRegister::locationWithSkippedDrives()
+{
+    // A drive in the table whose mount folder is gone: listed nowhere, so nothing to choose.
+    WizardHome &h = freshHome();
+    h.addStick('b', QStringLiteral("GONE"), false);
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    auto *drives = widget<QTreeWidget>(wizard, "treeWidget");
+    QCOMPARE(drives->topLevelItemCount(), 0);
+    QVERIFY(widget<QCheckBox>(wizard, "chkRegFlash")->isEnabled());
+
+    setChecked(widget<QCheckBox>(wizard, "chkRegFlash"), true);
+    QVERIFY(!next(wizard)->isEnabled());
+    setChecked(widget<QCheckBox>(wizard, "chkRegDesktop"), false);
+    QVERIFY(!next(wizard)->isEnabled());
+    wizard.selectUSBNext(); // as a double click would
+    QCOMPARE(wizard.page(), int(VYNRegister::LocationPage));
+    QCOMPARE(wizard.installMode, int(VYNRegister::NoMode));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("VYNKeepwell Settings")));
+}
+
+void TestVYNRegister::locationRunningFromDrive()
+{
+    WizardHome &h = freshHome();
+    h.addStick('b', QStringLiteral("OTHER"));
+    const QString own = h.addStick('c', QStringLiteral("OWN"));
+    VaultServices::setRunningFromFlashDrive(true);
+    VaultServices::setFlashDriveMountPoint(own);
+    VYNRegister wizard;
+    acceptTerms(wizard);
+
+    auto *desktop = widget<QCheckBox>(wizard, "chkRegDesktop");
+    auto *drives = widget<QTreeWidget>(wizard, "treeWidget");
+    QVERIFY(!desktop->isChecked());
+    QVERIFY(!desktop->isEnabled());
+    QVERIFY(!widget<QLabel>(wizard, "lblHostname")->isEnabled());
+    QVERIFY(widget<QCheckBox>(wizard, "chkRegFlash")->isChecked());
+    QCOMPARE(drives->topLevelItemCount(), 2);
+    QVERIFY(drives->currentItem());
+    QCOMPARE(drives->currentItem()->data(0, Qt::UserRole).toString(), own);
+    QVERIFY(!drives->isEnabled());
+
+    clickNext(wizard);
+    QCOMPARE(wizard.installMode, int(VYNRegister::FlashDrive));
+    QCOMPARE(wizard.flashRoot, own);
+}
+
+void TestVYNRegister::passwordRules_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<bool>("confirmationFirst");
+    QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<QString>("fieldAfter");
+    QTest::addColumn<QString>("matchLabel");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QList<bool>>("rules");
+
+    const QString mismatch = QStringLiteral("Passwords do not match");
+    QTest::newRow("seven, all rules") << "Abcde1!"
+                                      << "Abcde1!" << false << true << "Abcde1!"
+                                      << "" << QStringList() << QList<bool> { true, true, true, true };
+    QTest::newRow("six is too short") << "Abcd1!"
+                                      << "Abcd1!" << false << false << "Abcd1!"
+                                      << "" << QStringList() << QList<bool> { false, true, true, true };
+    QTest::newRow("no special") << "Abcdef1"
+                                << "Abcdef1" << false << false << "Abcdef1"
+                                << "" << QStringList() << QList<bool> { true, true, true, false };
+    QTest::newRow("one case") << "abcde1!"
+                              << "abcde1!" << false << false << "abcde1!"
+                              << "" << QStringList() << QList<bool> { true, false, true, true };
+    QTest::newRow("entries differ") << "Abcde1!"
+                                    << "Abcde1?" << false << false << "Abcde1!" << mismatch << QStringList()
+                                    << QList<bool> { true, true, true, true };
+    QTest::newRow("accented letter") << QString::fromUtf8("é") << "" << false << false << ""
+                                     << "" << QStringList { "Please use English characters" }
+                                     << QList<bool> { false, false, false, false };
+    QTest::newRow("confirmation first") << ""
+                                        << "Abc" << true << false << "" << mismatch << QStringList()
+                                        << QList<bool> { false, false, false, false };
+}
+
+void TestVYNRegister::passwordRules()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, confirmation);
+    QFETCH(bool, confirmationFirst);
+    QFETCH(bool, nextEnabled);
+    QFETCH(QString, fieldAfter);
+    QFETCH(QString, matchLabel);
+    QFETCH(QStringList, boxes);
+    QFETCH(QList<bool>, rules);
+
+    freshHome();
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+    auto *field = widget<QLineEdit>(wizard, "lnePassword");
+    auto *again = widget<QLineEdit>(wizard, "lneRePassword");
+    if (confirmationFirst) {
+        typeKeys(again, confirmation);
+        typeKeys(field, password);
+    } else {
+        typeKeys(field, password);
+        typeKeys(again, confirmation);
+    }
+    QCOMPARE(next(wizard)->isEnabled(), nextEnabled);
+    QCOMPARE(field->text(), fieldAfter);
+    QCOMPARE(widget<QLabel>(wizard, "lblPasswordMatch")->text(), matchLabel);
+    QCOMPARE(boxTexts(dialogs), boxes);
+    const QList<bool> shown { widget<QCheckBox>(wizard, "chk6Character")->isChecked(),
+        widget<QCheckBox>(wizard, "chkUpperLower")->isChecked(), widget<QCheckBox>(wizard, "chkNumeric")->isChecked(),
+        widget<QCheckBox>(wizard, "chkSpecialCharacter")->isChecked() };
+    QCOMPARE(shown, rules);
+}
+
+void TestVYNRegister::shortPasswordWarns()
+{
+    // Next is disabled, so only a direct completion gets here; it explains and stays.
+    freshHome();
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+    typePasswords(wizard, QStringLiteral("Ab1!"), QStringLiteral("Ab1!"));
+    wizard.finishCreatePass();
+    typePasswords(wizard, QStringLiteral("Abcdef1!"), QStringLiteral("Abcdef1?"));
+    wizard.finishCreatePass();
+    QCOMPARE(boxTexts(dialogs),
+        QStringList({ "Your password must have at least six characters. Please ensure it is entered correctly.",
+            "Your passwords do not match. Please ensure they are both entered correctly." }));
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QCOMPARE(VYNFileSystem::instance()->childCount(), 0);
+}
+
+void TestVYNRegister::computerOnly()
+{
+    WizardHome &h = freshHome();
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    QSignalSpy downloads(&wizard, &VYNRegister::vynDownload);
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+    typePasswords(wizard, QStringLiteral("Secret1!x"), QStringLiteral("Secret1!x"));
+    QTest::keyClicks(widget<QLineEdit>(wizard, "PasswordHint"), QStringLiteral("the usual"));
+    clickNext(wizard);
+
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QCOMPARE(downloads.count(), 0);
+    QCOMPARE(wizard.passwordHint, QStringLiteral("the usual"));
+    QCOMPARE(rootNames(), QStringList { "Personal Vault" });
+    const VYNKey key = VYNKey::fromPassword(QStringLiteral("Secret1!x"), false);
+    QCOMPARE(VaultServices::masterKey().bytes(), key.bytes());
+    const QString list = listFile(h.localSettings());
+    QCOMPARE(VaultServices::checkPasswordFile(list, key), int(VYNCryptoFile::Done));
+    QCOMPARE(VaultServices::checkPasswordFile(list, VYNKey::fromPassword(QStringLiteral("Other1!x"), false)),
+        int(VYNCryptoFile::WrongKey));
+    const VYNFileSystemEntryList entries = readList(list, key);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().name, QStringLiteral("Personal Vault"));
+    QCOMPARE(entries.first().path, h.localVault());
+    QCOMPARE(entries.first().vaultType, VaultTypeLocal);
+    QCOMPARE(entries.first().driveOrHost, Utils::getHostName());
+    QCOMPARE(entries.first().cipherId, CipherId(defaultCipherId()));
+    // The key chain holds the list's vault key, wrapped with the password's key.
+    QCOMPARE(chainKey(h.localVault(), QStringLiteral("Secret1!x")).bytes(), entries.first().key.bytes());
+    QVERIFY(QFileInfo::exists(h.localVault() + "/index.dat"));
+    QVERIFY(QFileInfo::exists(h.localVault() + "/version.dat"));
+    QCOMPARE(dialogs.records.size(), 0);
+
+    clickNext(wizard);
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+}
+
+void TestVYNRegister::bothPlaces()
+{
+    WizardHome &h = freshHome();
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    QSignalSpy downloads(&wizard, &VYNRegister::vynDownload);
+    runWizard(wizard, true, true, QStringLiteral("Secret1!x"));
+
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    QCOMPARE(downloads.count(), 1);
+    QCOMPARE(downloads.first().first().toUrl(),
+        QUrl("https://download.keepwell.invalid/keepwell/6.2.36/vynkeepwell_6.2.36.bin"));
+    QCOMPARE(rootNames(), QStringList({ "Flash Drive", "Personal Vault" }));
+
+    const VYNKey key = VYNKey::fromPassword(QStringLiteral("Secret1!x"), false);
+    // The drive's list was written before the computer's vault existed: the drive's vault alone.
+    const VYNFileSystemEntryList onDrive = readList(listFile(stick + "VYNKeepwell Settings"), key);
+    QCOMPARE(entryNames(onDrive), QStringList { "Flash Drive" });
+    QCOMPARE(onDrive.first().path, QStringLiteral("VYNKeepwell Vault"));
+    QCOMPARE(onDrive.first().driveOrHost, QStringLiteral("SERIAL-STICK"));
+    QCOMPARE(onDrive.first().vaultType, VaultTypeUsb);
+    const VYNFileSystemEntryList local = readList(listFile(h.localSettings()), key);
+    QCOMPARE(entryNames(local), QStringList({ "Flash Drive", "Personal Vault" }));
+    QCOMPARE(local.at(0).key.bytes(), local.at(1).key.bytes());
+    QCOMPARE(chainKey(stick + "VYNKeepwell Vault", QStringLiteral("Secret1!x")).bytes(), local.at(0).key.bytes());
+
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QCOMPARE(downloads.count(), 1);
+    QCOMPARE(dialogs.records.size(), 0);
+}
+
+void TestVYNRegister::driveOnlyWhileRunningFromIt()
+{
+    // Running from the drive: its list alone, and no package to fetch.
+    WizardHome &h = freshHome();
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    VaultServices::setRunningFromFlashDrive(true);
+    VaultServices::setFlashDriveMountPoint(stick);
+    FileUtils::removePath(h.localSettings(), false);
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    QSignalSpy downloads(&wizard, &VYNRegister::vynDownload);
+    acceptTerms(wizard);
+    clickNext(wizard);
+    typePasswords(wizard, QStringLiteral("Secret1!x"), QStringLiteral("Secret1!x"));
+    clickNext(wizard);
+
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QCOMPARE(downloads.count(), 0);
+    const VYNKey key = VYNKey::fromPassword(QStringLiteral("Secret1!x"), false);
+    QCOMPARE(entryNames(readList(listFile(stick + "VYNKeepwell Settings"), key)), QStringList { "Flash Drive" });
+    QVERIFY(!QFileInfo::exists(listFile(h.localSettings())));
+}
+
+void TestVYNRegister::adoptEarlierVault()
+{
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    const QString vaultKeyHex = chainKey(h.localVault(), QStringLiteral("Earlier1!")).toHex();
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::text(QStringLiteral("Wrong1!x"))
+            << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::text(QStringLiteral("Earlier1!"));
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+    QCOMPARE(boxTexts(dialogs),
+        QStringList({ "A vault already exists on your computer. Do you want to use that vault?",
+            "Enter your password to unlock the vault:",
+            "That is not the correct password for this vault. Do you want to try again?",
+            "Enter your password to unlock the vault:" }));
+    QCOMPARE(dialogs.records.first().parent, nullptr);
+    QCOMPARE(dialogs.records.first().buttons, QStringList({ yes, no }));
+    QCOMPARE(rootNames(), QStringList { "Personal Vault" });
+
+    typePasswords(wizard, QStringLiteral("Newer1!x"), QStringLiteral("Newer1!x"));
+    QTest::keyClicks(widget<QLineEdit>(wizard, "PasswordHint"), QStringLiteral("newer"));
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QCOMPARE(wizard.passwordHint, QStringLiteral("newer"));
+    QCOMPARE(rootNames(), QStringList { "Personal Vault" });
+
+    const QString list = listFile(h.localSettings());
+    const VYNKey newer = VYNKey::fromPassword(QStringLiteral("Newer1!x"), false);
+    QCOMPARE(VaultServices::checkPasswordFile(list, newer), int(VYNCryptoFile::Done));
+    QCOMPARE(VaultServices::checkPasswordFile(list, VYNKey::fromPassword(QStringLiteral("Earlier1!"), false)),
+        int(VYNCryptoFile::WrongKey));
+    const VYNFileSystemEntryList entries = readList(list, newer);
+    QCOMPARE(entryNames(entries), QStringList { "Personal Vault" });
+    QCOMPARE(entries.first().key.toHex(), vaultKeyHex);
+}
+
+void TestVYNRegister::declinedQuestionGivesEmptyList()
+{
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(no);
+    VYNRegister wizard;
+    runWizard(wizard, true, false, QStringLiteral("Newer1!x"));
+
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QCOMPARE(rootNames(), QStringList());
+    int opened = -1;
+    QCOMPARE(
+        readList(listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("Newer1!x"), false), &opened).size(),
+        0);
+    QCOMPARE(opened, int(VYNCryptoFile::Done));
+    // The earlier vault is left as it was.
+    QVERIFY(QFileInfo::exists(h.localVault() + "/index.dat"));
+}
+
+void TestVYNRegister::adoptionRefused_data()
+{
+    QTest::addColumn<QByteArray>("versionFile");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("named dot-dot") << QByteArray("..") << "its name is not valid";
+    QTest::newRow("short version file") << QByteArray("short") << "its version file cannot be read";
+}
+
+void TestVYNRegister::adoptionRefused()
+{
+    QFETCH(QByteArray, versionFile);
+    QFETCH(QString, box);
+
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    if (versionFile == "..")
+        writeVersionFile(h.localVault(), QStringLiteral(".."));
+    else
+        QVERIFY(writeTestFile(h.localVault() + "/version.dat", QByteArray("\0\0\0", 3)));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::text(QStringLiteral("Earlier1!"));
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+    QCOMPARE(dialogs.records.size(), 3);
+    QCOMPARE(dialogs.records.last().className, QStringLiteral("QMessageBox"));
+    QVERIFY2(dialogs.records.last().text.contains(box), qPrintable(dialogs.records.last().text));
+    QCOMPARE(rootNames(), QStringList());
+    QCOMPARE(VYNFileSystem::instance()->vaultList.size(), 0);
+}
+
+void TestVYNRegister::bothPlacesAdoptedGetsFreshDriveKey()
+{
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::text(QStringLiteral("Earlier1!"));
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, true);
+    QCOMPARE(rootNames(), QStringList({ "Flash Drive", "Personal Vault" }));
+    VYNVault *driveVault = VYNFileSystem::instance()->findVaultByName(QStringLiteral("Flash Drive"));
+    QVERIFY(driveVault);
+    const VYNKey earlier = VYNKey::fromPassword(QStringLiteral("Earlier1!"), false);
+    QVERIFY(driveVault->getKey().bytes() != earlier.bytes());
+
+    typePasswords(wizard, QStringLiteral("Newer1!x"), QStringLiteral("Newer1!x"));
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    const VYNKey newer = VYNKey::fromPassword(QStringLiteral("Newer1!x"), false);
+    QCOMPARE(entryNames(readList(listFile(stick + "VYNKeepwell Settings"), newer)),
+        QStringList({ "Flash Drive", "Personal Vault" }));
+    QCOMPARE(
+        entryNames(readList(listFile(h.localSettings()), newer)), QStringList({ "Flash Drive", "Personal Vault" }));
+    // The vault this run made opens with the password that ends the wizard.
+    QCOMPARE(chainKey(stick + "VYNKeepwell Vault", QStringLiteral("Newer1!x")).bytes(), driveVault->getKey().bytes());
+}
+
+void TestVYNRegister::listWriteFailureKeepsPasswordPage_data()
+{
+    QTest::addColumn<bool>("adopted");
+    QTest::newRow("new vault") << false;
+    QTest::newRow("adopted vault") << true;
+}
+
+void TestVYNRegister::listWriteFailureKeepsPasswordPage()
+{
+    QFETCH(bool, adopted);
+
+    WizardHome &h = freshHome();
+    if (adopted)
+        leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    const QString list = listFile(h.localSettings());
+    QVERIFY(QDir().mkpath(list)); // a folder where the list goes
+
+    ScriptedDialogs dialogs;
+    if (adopted)
+        dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::text(QStringLiteral("Earlier1!"));
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+    typePasswords(wizard, QStringLiteral("Secret1!x"), QStringLiteral("Secret1!x"));
+    LogCapture log;
+    clickNext(wizard);
+
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QCOMPARE(dialogs.records.last().text,
+        QStringLiteral("The vault list could not be saved. Please check the folder and try again."));
+    QVERIFY(log.count('E', QStringLiteral("error saving vault list")) >= 1);
+    if (adopted) {
+        QCOMPARE(rootNames(), QStringList { "Personal Vault" });
+    } else {
+        // Nothing of the failed try stays: no vault, no entry, no half-made folder.
+        QCOMPARE(rootNames(), QStringList());
+        QCOMPARE(VYNFileSystem::instance()->vaultList.size(), 0);
+        QVERIFY(!QFileInfo::exists(h.localVault()));
+    }
+
+    QVERIFY(QDir(list).removeRecursively());
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QCOMPARE(rootNames(), QStringList { "Personal Vault" });
+    QCOMPARE(entryNames(readList(list, VYNKey::fromPassword(QStringLiteral("Secret1!x"), false))),
+        QStringList { "Personal Vault" });
+}
+
+void TestVYNRegister::previousThenNextMakesNothingAgain()
+{
+    WizardHome &h = freshHome();
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    QSignalSpy downloads(&wizard, &VYNRegister::vynDownload);
+    runWizard(wizard, true, true, QStringLiteral("First1!x"));
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    const QString firstKeyHex = VYNFileSystem::instance()->vaultList.first().key.toHex();
+
+    QTest::mouseClick(previous(wizard), Qt::LeftButton);
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    typePasswords(wizard, QStringLiteral("Second1!x"), QStringLiteral("Second1!x"));
+    clickNext(wizard);
+
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    QCOMPARE(rootNames(), QStringList({ "Flash Drive", "Personal Vault" }));
+    const VYNKey second = VYNKey::fromPassword(QStringLiteral("Second1!x"), false);
+    const VYNFileSystemEntryList local = readList(listFile(h.localSettings()), second);
+    QCOMPARE(entryNames(local), QStringList({ "Flash Drive", "Personal Vault" }));
+    QCOMPARE(local.first().key.toHex(), firstKeyHex);
+    QCOMPARE(entryNames(readList(listFile(stick + "VYNKeepwell Settings"), second)),
+        QStringList({ "Flash Drive", "Personal Vault" }));
+    QCOMPARE(chainKey(h.localVault(), QStringLiteral("Second1!x")).toHex(), firstKeyHex);
+    QCOMPARE(chainKey(stick + "VYNKeepwell Vault", QStringLiteral("Second1!x")).toHex(), firstKeyHex);
+    QCOMPARE(VaultServices::checkPasswordFile(
+                 listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("First1!x"), false)),
+        int(VYNCryptoFile::WrongKey));
+    QCOMPARE(downloads.count(), 2);
+}
+
+void TestVYNRegister::downloadProgress()
+{
+    freshHome();
+    VYNRegister wizard;
+    auto *bar = widget<QProgressBar>(wizard, "progressBarCopying");
+    wizard.updateDownLoadProgress(250, 1000);
+    QCOMPARE(bar->maximum(), 1000);
+    QCOMPARE(bar->value(), 250);
+    wizard.updateDownLoadProgress(qint64(3) << 30, qint64(6) << 30);
+    QCOMPARE(bar->value() * 2, bar->maximum());
+}
+
+KW_TEST_MAIN(TestVYNRegister)
+#include "tst_vynregister.moc"

@@ -1,0 +1,187 @@
+#ifndef WIZARDTESTUTIL_H
+#define WIZARDTESTUTIL_H
+
+#include "fakedrives.h"
+#include "fileutils.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vyncryptofile.h"
+#include "vyndatastream.h"
+#include "vynfilesystem.h"
+#include "vynregister.h"
+#include "vynstickmanager.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+// A first start in a home folder of its own: HOME and the standard folders in a temporary
+// folder, a fake mount table (the root on a local disk, USB drives mounted on request), mounting
+// off, an empty vault root. The local settings folder exists, as the main window makes it.
+class WizardHome
+{
+public:
+    WizardHome()
+    {
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        QStandardPaths::setTestModeEnabled(true);
+        drives = std::make_unique<FakeDrives>(dir.path() + QStringLiteral("/fake"));
+        drives->mount(QStringLiteral("/dev/sda1"), QStringLiteral("/"), QStringLiteral("ext4"));
+        VYNStickManager::update();
+        VaultServices::setMountType(VaultServices::MountNone);
+        // The test mode's data folder lies below HOME, so each case starts without settings.
+        FileUtils::mkpath(VaultServices::localSettingsFolder());
+    }
+
+    ~WizardHome()
+    {
+        resetFileSystemRoot();
+        drives.reset();
+        VaultServices::reset();
+        qputenv("HOME", savedHome);
+    }
+
+    // A USB drive sd<letter> mounted on a folder named name below the home folder; its mount point.
+    QString addStick(char letter, const QString &name, bool makeFolder = true)
+    {
+        const QString folder = dir.path() + QStringLiteral("/media/") + name;
+        if (makeFolder)
+            QDir().mkpath(folder);
+        drives->attach(letter, "SERIAL-" + name.toLatin1());
+        drives->mount(QStringLiteral("/dev/sd") + QLatin1Char(letter) + QLatin1Char('1'), folder);
+        VYNStickManager::update();
+        return folder + QLatin1Char('/');
+    }
+
+    QString home() const { return dir.path(); }
+    QString localSettings() const { return VaultServices::localSettingsFolder(); }
+    QString localVault() const { return dir.path() + QStringLiteral("/VYNKeepwell Vault"); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<FakeDrives> drives;
+    QByteArray savedHome;
+};
+
+namespace WizardTest {
+
+template<typename T> T *widget(VYNRegister &wizard, const char *name)
+{
+    T *found = wizard.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+inline QPushButton *next(VYNRegister &wizard)
+{
+    return widget<QPushButton>(wizard, "pushButtonNext");
+}
+
+inline QPushButton *previous(VYNRegister &wizard)
+{
+    return widget<QPushButton>(wizard, "pushButtonPrevious");
+}
+
+inline void clickNext(VYNRegister &wizard)
+{
+    QTest::mouseClick(next(wizard), Qt::LeftButton);
+}
+
+// Terms accepted, on to the location page.
+inline void acceptTerms(VYNRegister &wizard)
+{
+    widget<QCheckBox>(wizard, "checkBox")->setChecked(true);
+    clickNext(wizard);
+}
+
+// Clicked as the user does (the box's clicked() runs), whether the wizard is shown or not.
+inline void setChecked(QCheckBox *box, bool checked)
+{
+    if (box->isChecked() != checked)
+        box->click();
+}
+
+// Keys typed into a field; letters beyond ASCII as the keyboard sends them, with their text.
+inline void typeKeys(QWidget *field, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(field, QString(c));
+            continue;
+        }
+        const auto key = Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, field, key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, field, key, QString(c), Qt::NoModifier);
+    }
+}
+
+// The choice of places clicked on the location page, then Next.
+inline void chooseLocation(VYNRegister &wizard, bool computer, bool flash)
+{
+    setChecked(widget<QCheckBox>(wizard, "chkRegDesktop"), computer);
+    setChecked(widget<QCheckBox>(wizard, "chkRegFlash"), flash);
+    clickNext(wizard);
+}
+
+// Both fields typed key by key, as the user does.
+inline void typePasswords(VYNRegister &wizard, const QString &password, const QString &confirmation)
+{
+    auto *field = widget<QLineEdit>(wizard, "lnePassword");
+    auto *again = widget<QLineEdit>(wizard, "lneRePassword");
+    field->clear();
+    again->clear();
+    typeKeys(field, password);
+    typeKeys(again, confirmation);
+}
+
+// The terms accepted, the places chosen and the password typed twice, then Next on its page.
+inline void runWizard(VYNRegister &wizard, bool computer, bool flash, const QString &password)
+{
+    acceptTerms(wizard);
+    chooseLocation(wizard, computer, flash);
+    typePasswords(wizard, password, password);
+    clickNext(wizard);
+}
+
+// A vault list file read on its own, without touching the program's list; empty when unreadable.
+inline VYNFileSystemEntryList readList(const QString &path, const VYNKey &key, int *result = nullptr)
+{
+    VYNCryptoFile file(path);
+    int cipherId = 0;
+    int callerSize = 0;
+    const int opened = file.open(QIODevice::ReadOnly, &cipherId, key, &callerSize, nullptr);
+    if (result)
+        *result = opened;
+    VYNFileSystemEntryList list;
+    if (opened != VYNCryptoFile::Done)
+        return list;
+    VYNDataStream stream(&file);
+    stream >> list;
+    return list;
+}
+
+inline QString listFile(const QString &settingsFolder)
+{
+    return settingsFolder + QStringLiteral("/filesystem.dat");
+}
+
+// The vault key of a folder's key chain, unwrapped with a password's key.
+inline VYNKey chainKey(const QString &vaultFolder, const QString &password)
+{
+    VYNKey key;
+    VYNKeyChain(vaultFolder + QStringLiteral("/keychain.dat")).getKey(QString(), &key);
+    key.decrypt(VYNKey::fromPassword(password, false));
+    return key;
+}
+
+}
+
+#endif
