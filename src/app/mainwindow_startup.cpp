@@ -293,14 +293,17 @@ void MainWindow::chooseSettingsFolder(bool removeSettings)
     VYNStickManager::update();
     appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString program = QCoreApplication::applicationFilePath();
-    ShellValues::runningFromFlashDrive = VYNStickManager::isOnFlashDrive(program);
-    if (ShellValues::runningFromFlashDrive)
-        ShellValues::flashDriveMountPoint = VYNStickManager::getStickRoot(program);
-    settingsFolder = StartupChoices::settingsFolder(
-        ShellValues::runningFromFlashDrive, ShellValues::flashDriveMountPoint, appDataPath);
+    const bool fromFlash = VYNStickManager::isOnFlashDrive(program);
+    VaultServices::setRunningFromFlashDrive(fromFlash);
+    if (fromFlash)
+        VaultServices::setFlashDriveMountPoint(VYNStickManager::getStickRoot(program));
+    // The setup wizard's folder on this computer comes from the same place.
+    settingsFolder = fromFlash
+        ? StartupChoices::settingsFolder(true, VaultServices::flashDriveMountPoint(), appDataPath)
+        : VaultServices::localSettingsFolder();
     configFilePath = settingsFolder + QStringLiteral("/config.dat");
     VaultServices::setSettingsFolder(settingsFolder);
-    LOG_DEBUG << "mountPoint" << ShellValues::flashDriveMountPoint;
+    LOG_DEBUG << "mountPoint" << VaultServices::flashDriveMountPoint();
     LOG_DEBUG << "settingsPath" << settingsFolder;
     LOG_DEBUG << "settingFilePath" << configFilePath;
     if (removeSettings) {

@@ -22,8 +22,6 @@ const QStringList &languageCodes()
 }
 
 QString currentLanguage;
-bool runningFromFlashDrive = false;
-QString flashDriveMountPoint;
 bool retentionBackup = false;
 int numberOfBackups = 0;
 int backupLocation = 0;
@@ -38,8 +36,6 @@ QString updateReleaseNote;
 void reset()
 {
     currentLanguage.clear();
-    runningFromFlashDrive = false;
-    flashDriveMountPoint.clear();
     retentionBackup = false;
     numberOfBackups = 0;
     backupLocation = 0;

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Process-wide values of the application shell that are not the vault layer's (the master key,
-// the mount type, the settings folder and the window live in VaultServices). GUI thread only.
+// the mount type, the settings folder, the flash-drive values and the window live in
+// VaultServices). GUI thread only.
 namespace ShellValues {
 
 // The language table: display names and codes, index by index.
@@ -13,8 +14,6 @@ const QStringList &languageNames();
 const QStringList &languageCodes();
 
 extern QString currentLanguage;
-extern bool runningFromFlashDrive;
-extern QString flashDriveMountPoint;
 extern bool retentionBackup;
 extern int numberOfBackups;
 extern int backupLocation;

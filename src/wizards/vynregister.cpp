@@ -85,6 +85,9 @@ VYNRegister::VYNRegister(QWidget *parent)
     ui->listView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->listView->setModel(stepModel);
     ui->listView->setItemDelegate(stepDelegate);
+    // The step pictures sit on the card's left edge: the list lies over the card, for the eye only.
+    ui->listView->raise();
+    ui->listView->setAttribute(Qt::WA_TransparentForMouseEvents);
     setPage(TermsPage);
     connect(ui->treeWidget, &QTreeWidget::doubleClicked, this, &VYNRegister::selectUSBNext);
     // Next depends on a drive row being current while the flash drive is chosen.

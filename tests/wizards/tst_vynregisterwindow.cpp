@@ -1,0 +1,68 @@
+// The setup wizard as a real window on an X server (ctest runs this under Xvfb): the location and
+// password pages grabbed from the screen into the build tree, each checked not to be blank.
+
+#include "../views/viewtestutil.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "wizardtestutil.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace WizardTest;
+
+class TestVYNRegisterWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pagesShow();
+
+private:
+    void saveShot(VYNRegister &wizard, const QString &name);
+};
+
+void TestVYNRegisterWindow::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server: ctest runs this test under xvfb-run");
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestVYNRegisterWindow::saveShot(VYNRegister &wizard, const QString &name)
+{
+    QTest::qWait(200);
+    const QImage shot = wizard.screen()->grabWindow(wizard.winId()).toImage();
+    QVERIFY(shot.save(QStringLiteral(KW_SCREENSHOT_DIR "/") + name));
+    QCOMPARE(shot.size(), QSize(910, 710));
+    // The step list on the gradient and the card with the page's widgets both show something.
+    QVERIFY(markedPixels(shot, QRect(20, 155, 190, 300)) > 500);
+    QVERIFY(markedPixels(shot, QRect(360, 140, 400, 380)) > 2000);
+}
+
+void TestVYNRegisterWindow::pagesShow()
+{
+    WizardHome home;
+    home.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    wizard.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - Registration"));
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+
+    acceptTerms(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::LocationPage));
+    saveShot(wizard, QStringLiteral("wizard_location.png"));
+
+    chooseLocation(wizard, true, true);
+    typeKeys(widget<QLineEdit>(wizard, "lnePassword"), QStringLiteral("Abcdef1"));
+    typeKeys(widget<QLineEdit>(wizard, "lneRePassword"), QStringLiteral("Abc"));
+    typeKeys(widget<QLineEdit>(wizard, "PasswordHint"), QStringLiteral("the usual one"));
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    saveShot(wizard, QStringLiteral("wizard_password.png"));
+}
+
+KW_TEST_MAIN(TestVYNRegisterWindow)
+#include "tst_vynregisterwindow.moc"
