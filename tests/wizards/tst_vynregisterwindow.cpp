@@ -1,8 +1,8 @@
 // The setup wizard as a real window on an X server (ctest runs this under Xvfb): the location and
 // password pages grabbed from the screen into the build tree, each checked not to be blank.
 
-#include "scripteddialogs.h"
 #include "screenshots.h"
+#include "scripteddialogs.h"
 #include "testmain.h"
 #include "wizardtestutil.h"
 
