@@ -76,6 +76,16 @@ public:
     // before it unloads the vaults.
     void trackItemTask(const QFuture<void> &task);
 
+    // The user's selection in the vault views (mainwindow_selection.cpp).
+    QList<VYNItem *> selectedItems() const;
+    VYNItem *selectedContainer() const;
+    // Always a container: a file's parent, or the shown container.
+    VYNItem *selectedItem() const;
+    bool isInsideVault() const;
+    bool selectionHasNoVault() const;
+    static bool listHasNoVault(const QList<VYNItem *> &items);
+    static bool allSelectedAvailable(const QList<VYNItem *> &items);
+
     // Called upward by the views and the item model.
     bool isFolderWritable(const QFileInfo &entry) override;
     void refreshLocalView(const QString &path) override;
@@ -155,6 +165,7 @@ private:
     bool updateBundleExists();
     void showHowTo();
     void waitForItemTasks();
+    QList<VYNItem *> shownViewSelection() const;
 
     Ui::MainWindowClass *ui;
 

@@ -38,12 +38,6 @@ void MainWindow::showContainer(VYNItemContainer *container)
         VYNFileSystemModel::instance()->setRoot(container);
 }
 
-bool MainWindow::isFolderWritable(const QFileInfo &)
-{
-    return false;
-}
-
-void MainWindow::refreshLocalView(const QString &) { }
 void MainWindow::selectCurrentFolderInTree() { }
 void MainWindow::saveChanges(VYNItemContainer *) { }
 
