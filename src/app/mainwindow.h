@@ -14,7 +14,11 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QStringList>
+
+#include <memory>
 
 namespace Ui {
 class MainWindowClass;
@@ -29,6 +33,7 @@ class QAction;
 class QLabel;
 class QFileSystemModel;
 class QLockFile;
+class QMenu;
 class QTimer;
 class QTranslator;
 class VYNFileWatcher;
@@ -232,16 +237,90 @@ public:
     // The row below index whose container has this path; invalid when none.
     QModelIndex findDirViewItem(const QModelIndex &index, const QString &path);
 
+    // Selects the local model's folder in the local tree.
+    void selectLocalDirInTree();
+    // The history's two rules: a container entered is added unless it is the last entry; the
+    // container of a new folder unless it is listed anywhere.
+    void enterHistory(const QString &fullName);
+    void rememberHistory(const QString &fullName);
+    static QString archiveFolderOf(VYNVault *vault);
+
 public slots:
     void on_actionList_triggered();
     void on_actionDetails_triggered();
+    void on_actionShowName_triggered();
+    void on_actionShowType_triggered();
+    void on_actionShowOriginalSize_triggered();
+    void on_actionShowDateCreated_triggered();
+    void on_actionShowDateModified_triggered();
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+    void on_actionBrowseComputer_triggered();
+    void on_fsDirView_clicked(const QModelIndex &index);
+    void on_fsTreeView_clicked(const QModelIndex &index);
+    void on_fsTreeView_doubleClicked(const QModelIndex &index);
+    void on_dirView_clicked(const QModelIndex &index);
+    void on_treeView_clicked(const QModelIndex &index);
+    void on_listView_clicked(const QModelIndex &index);
+    void on_actionMoveBack_triggered();
+    void on_actionMoveForward_triggered();
+    void on_actionMoveHome_triggered();
+    void on_actionSelectAll_triggered();
 
 private:
+    void browseWarning(const QString &text);
+    void showColumn(QAction *action, int column);
+    void clearVaultSelections();
+    void browseLocation(QStandardPaths::StandardLocation location);
+    void openVaultFromTree(VYNVault *vault);
+    void paneStatesForNone(VYNItemContainer *container);
+    void paneStatesForOne(VYNItem *item, VYNItemContainer *container);
+    void paneStatesForSeveral(const QList<VYNItem *> &items, VYNItemContainer *container);
+    void appendHistory(const QString &fullName);
+    void applyRememberedMode(VYNItem *shown);
     void checkViewMode(QAction *mode);
     // Checks List or Details; true when the root is shown, which stays in icons.
     bool chooseMode(QAction *mode);
     void carryCurrentIndex(QAbstractItemView *from, QAbstractItemView *to);
     void showListPage();
+
+    // Search and context menus (mainwindow_search.cpp).
+public:
+    // The item model back in both item views, and its container shown again.
+    void leaveSearchMode();
+    // A background rebuild of the search index; nobody waits for it.
+    void rebuildSearchIndexAsync();
+    // The item views show search results.
+    bool isSearchMode() const;
+    // The context menus, as their slots show them.
+    std::unique_ptr<QMenu> dirViewContextMenu();
+    std::unique_ptr<QMenu> itemContextMenu();
+    std::unique_ptr<QMenu> localContextMenu();
+    std::unique_ptr<QMenu> headerContextMenu();
+    QPointer<QMessageBox> searchWaitBox;
+
+public slots:
+    void on_qSearchLed_textChanged(const QString &text);
+    void rebuildSearchIndexFinished();
+
+private:
+    void startSearchRebuild();
+    // Each view gets a new selection model: the old one goes, the new one reports selections.
+    void setItemViewsModel(QAbstractItemModel *model, bool dragAndDrop);
+    std::unique_ptr<QMenu> menuOf(const QList<QAction *> &actions);
+    void runMenu(std::unique_ptr<QMenu> menu, QAbstractItemView *mappedThrough, const QPoint &point);
+    void prepareItemMenu();
+
+    // Stand-ins of later steps (mainwindow_standins.cpp).
+public:
+    void connectVault(VYNVault *vault);
+    void updateVaultStats(VYNItem *item);
+    bool canPasteItems();
+    void updateSyncIcon();
+
+public slots:
+    void on_treeView_doubleClicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
 };
 
 #endif

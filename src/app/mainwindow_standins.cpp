@@ -8,6 +8,7 @@
 #include "vynfilesystemmodel.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
+#include "vynsearchmodel.h"
 
 #include <QDir>
 
@@ -63,13 +64,49 @@ bool MainWindow::encryptItems(const QString &, const QStringList &, QStringList 
 }
 
 void MainWindow::onActionAddVault(const QPoint &) { }
-void MainWindow::pbHandleClicked(bool) { }
-void MainWindow::onMoveSplitter(int, int) { }
-void MainWindow::showDirViewContextMenu(const QPoint &) { }
-void MainWindow::showContextMenu(const QPoint &) { }
-void MainWindow::showHeaderContextMenu(const QPoint &) { }
-void MainWindow::localShowContextMenu(const QPoint &) { }
 void MainWindow::timeout_timer() { }
 void MainWindow::MountUnmountUSB() { }
 void MainWindow::showPasswordHint() { }
-void MainWindow::vynSelectionChanged() { }
+
+void MainWindow::connectVault(VYNVault *) { }
+void MainWindow::updateVaultStats(VYNItem *) { }
+
+bool MainWindow::canPasteItems()
+{
+    return false;
+}
+
+void MainWindow::updateSyncIcon() { }
+
+// Only the container branch: files and vaults open with their own step.
+void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
+{
+    auto *container = qobject_cast<VYNItemContainer *>(ui->treeView->model() == VYNFileSystemModel::instance()
+            ? VYNFileSystemModel::itemFromIndex(index)
+            : VYNSearchModel::itemFromIndex(index));
+    if (!container)
+        return;
+    stopTimeOut();
+    try {
+        if (container->type() != VYNItem::TypeVault || container->isLoaded()) {
+            enterHistory(container->getFullName());
+            leaveSearchMode();
+            showContainer(container);
+            if (ui->actionList->isChecked())
+                on_actionList_triggered();
+            else if (ui->actionDetails->isChecked())
+                on_actionDetails_triggered();
+            selectCurrentFolderInTree();
+        }
+    } catch (const std::exception &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+            { QCoreApplication::translate("MainWindowClass", "OK") });
+    }
+    activeModel = VYNFileSystemModel::instance();
+    startTimeOut();
+}
+
+void MainWindow::on_listView_doubleClicked(const QModelIndex &index)
+{
+    on_treeView_doubleClicked(index);
+}

@@ -1,0 +1,240 @@
+// The search over item names and the context menus of the browser page.
+
+#include "mainwindow.h"
+
+#include "dialoghost.h"
+#include "modalrunner.h"
+#include "shellvalues.h"
+#include "ui_mainwindow.h"
+#include "vynexception.h"
+#include "vynfilesystem.h"
+#include "vynfilesystemmodel.h"
+#include "vynitemcontainer.h"
+#include "vynlogging.h"
+#include "vynsearchindex.h"
+#include "vynsearchmodel.h"
+#include "vynvault.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QtConcurrent>
+
+namespace {
+
+// The rebuild's future must always finish, so that the wait box closes.
+void rebuildIndexGuarded()
+{
+    try {
+        VYNSearchIndex::instance()->rebuildSearchIndex();
+    } catch (const std::exception &e) {
+        LOG_ERROR << "search index rebuild failed:" << e.what();
+    } catch (...) {
+        LOG_ERROR << "search index rebuild failed";
+    }
+}
+
+} // namespace
+
+void MainWindow::rebuildSearchIndexAsync()
+{
+    QtConcurrent::run(rebuildIndexGuarded);
+}
+
+void MainWindow::startSearchRebuild()
+{
+    searchIndexReady = true;
+    VYNSearchIndex::instance()->clear();
+    connect(&searchWatcher, &QFutureWatcher<void>::finished, this, &MainWindow::rebuildSearchIndexFinished,
+        Qt::UniqueConnection);
+    searchFuture = QtConcurrent::run(rebuildIndexGuarded);
+    searchWatcher.setFuture(searchFuture);
+    if (searchWaitBox)
+        searchWaitBox->deleteLater();
+    searchWaitBox = new QMessageBox(this);
+    searchWaitBox->setWindowTitle(windowTitle());
+    searchWaitBox->setText(tr("Please wait untill build of search index finished..."));
+    // Without this Qt adds an OK button.
+    searchWaitBox->setStandardButtons(QMessageBox::NoButton);
+    DialogHostRun::tieToLock(*this, searchWaitBox);
+    ModalRunner::runModal(searchWaitBox);
+}
+
+void MainWindow::on_qSearchLed_textChanged(const QString &text)
+{
+    // The lock empties the field after the vaults went: nothing may be searched then.
+    if (!loggedIn) {
+        leaveSearchMode();
+        return;
+    }
+    if (!searchIndexReady) {
+        startSearchRebuild();
+        if (!loggedIn) {
+            leaveSearchMode();
+            return;
+        }
+    }
+    stopTimeOut();
+    try {
+        if (text.isEmpty()) {
+            leaveSearchMode();
+            ui->qSearchLed->setFocus();
+        } else {
+            VYNSearchModel *results = VYNSearchModel::instance();
+            results->setResults(VYNSearchIndex::instance()->find(text));
+            setItemViewsModel(results, false);
+            ui->actionAdd_Files->setEnabled(false);
+            ui->actionNew_Folder->setEnabled(false);
+            ui->actionAdd_Existing_Vault->setEnabled(false);
+        }
+        ui->treeView->setColumnWidth(0, 250);
+    } catch (const VYNException &e) {
+        browseWarning(QString::fromUtf8(e.what()));
+    }
+    startTimeOut();
+}
+
+void MainWindow::rebuildSearchIndexFinished()
+{
+    disconnect(&searchWatcher, &QFutureWatcher<void>::finished, this, &MainWindow::rebuildSearchIndexFinished);
+    if (searchWaitBox)
+        searchWaitBox->accept();
+    on_qSearchLed_textChanged(ui->qSearchLed->text());
+}
+
+void MainWindow::setItemViewsModel(QAbstractItemModel *model, bool dragAndDrop)
+{
+    for (QAbstractItemView *view :
+        { static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView) }) {
+        // setModel makes a new selection model and keeps the old one.
+        QItemSelectionModel *old = view->selectionModel();
+        view->setModel(model);
+        view->setDragEnabled(dragAndDrop);
+        view->setAcceptDrops(dragAndDrop);
+        QItemSelectionModel *current = view->selectionModel();
+        if (current == old)
+            continue;
+        connect(current, &QItemSelectionModel::selectionChanged, this, &MainWindow::vynSelectionChanged);
+        delete old;
+    }
+}
+
+void MainWindow::leaveSearchMode()
+{
+    if (!isSearchMode())
+        return;
+    VYNFileSystemModel *items = VYNFileSystemModel::instance();
+    // Back first, so that the nested call in showContainer finds nothing to do.
+    setItemViewsModel(items, true);
+    VYNItemContainer *shown = items->root();
+    showContainer(shown ? shown : VYNFileSystem::instance());
+}
+
+// Context menus: each is built by its own function, which the slot runs at the click.
+
+std::unique_ptr<QMenu> MainWindow::menuOf(const QList<QAction *> &actions)
+{
+    auto menu = std::make_unique<QMenu>(this);
+    for (QAction *action : actions) {
+        if (action)
+            menu->addAction(action);
+        else
+            menu->addSeparator();
+    }
+    return menu;
+}
+
+void MainWindow::runMenu(std::unique_ptr<QMenu> menu, QAbstractItemView *mappedThrough, const QPoint &point)
+{
+    // The views report the point in their viewport's coordinates.
+    menu->exec(mappedThrough->viewport()->mapToGlobal(point));
+}
+
+std::unique_ptr<QMenu> MainWindow::dirViewContextMenu()
+{
+    return menuOf({ ui->actionCopyItem, ui->actionCutItem, ui->actionPasteItem, nullptr, ui->actionNew_Folder,
+        ui->actionRenameItem, ui->actionMoveItem, ui->actionDeleteItem });
+}
+
+void MainWindow::prepareItemMenu()
+{
+    ui->actionSyncStatus->setEnabled(false);
+    const QList<VYNItem *> items = selectedItems();
+    if (items.size() == 1) {
+        VYNItem *item = items.first();
+        VYNVault *vault = nullptr;
+        const bool inVault = item->getVault(vault) == 0 && vault;
+        if (inVault)
+            ui->actionSyncStatus->setEnabled(true);
+        if (item->type() == VYNItem::TypeFile) {
+            // The file's own vault: the one last selected alone may be another.
+            const bool archived
+                = inVault && (QFileInfo::exists(archiveFolderOf(vault)) || vault->getFormatVersion() > 2);
+            ui->actionRestoreItem->setVisible(true);
+            ui->actionRestoreItem->setEnabled(archived);
+        } else {
+            ui->actionRestoreItem->setVisible(false);
+        }
+    } else {
+        ui->actionRestoreItem->setEnabled(false);
+    }
+    ui->actionDeleteItem->setVisible(true);
+}
+
+std::unique_ptr<QMenu> MainWindow::itemContextMenu()
+{
+    prepareItemMenu();
+    VYNItem *container = selectedContainer();
+    QAction *newVault = container && container->type() == VYNItem::TypeRoot ? ui->actionNew_Vault : nullptr;
+    QList<QAction *> actions { ui->actionOpenInFinder, nullptr, ui->actionCopyItem, ui->actionCutItem,
+        ui->actionPasteItem, ui->actionMoveItem, nullptr, ui->actionBackupVault, ui->actionRestoreItem,
+        ui->actionAdd_Files, ui->actionAddSyncPeer, ui->actionSyncStatus, ui->actionDecrypt_File, nullptr };
+    if (newVault)
+        actions << newVault;
+    actions << ui->actionNew_Folder << nullptr << ui->actionRenameItem << nullptr << ui->actionDeleteItem
+            << ui->actionVaultProperty;
+    return menuOf(actions);
+}
+
+std::unique_ptr<QMenu> MainWindow::localContextMenu()
+{
+    return menuOf({ ui->actionLocalRenameItem, ui->actionLocalDeleteItem });
+}
+
+std::unique_ptr<QMenu> MainWindow::headerContextMenu()
+{
+    return menuOf({ ui->actionShowDateModified, ui->actionShowDateCreated, ui->actionShowOriginalSize });
+}
+
+void MainWindow::showDirViewContextMenu(const QPoint &point)
+{
+    stopTimeOut();
+    runMenu(dirViewContextMenu(), ui->dirView, point);
+    startTimeOut();
+}
+
+void MainWindow::showContextMenu(const QPoint &point)
+{
+    stopTimeOut();
+    try {
+        QAbstractItemView *shown = ui->vynViewStackedWidget->currentIndex() == 1
+            ? static_cast<QAbstractItemView *>(ui->listView)
+            : ui->treeView;
+        runMenu(itemContextMenu(), shown, point);
+    } catch (const VYNException &e) {
+        browseWarning(QString::fromUtf8(e.what()));
+    }
+    startTimeOut();
+}
+
+void MainWindow::localShowContextMenu(const QPoint &point)
+{
+    stopTimeOut();
+    runMenu(localContextMenu(), ui->fsTreeView, point);
+    startTimeOut();
+}
+
+void MainWindow::showHeaderContextMenu(const QPoint &point)
+{
+    runMenu(headerContextMenu(), ui->treeView->header(), point);
+}
