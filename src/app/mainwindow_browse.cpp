@@ -516,7 +516,8 @@ void MainWindow::paneStatesForOne(VYNItem *item, VYNItemContainer *container)
         ui->actionAddSyncPeer->setEnabled(!file);
         ui->actionRestoreItem->setVisible(file);
         ui->actionRestoreItem->setEnabled(file);
-        ui->actionVaultProperty->setEnabled(type == VYNItem::TypeFolder);
+        if (type == VYNItem::TypeFolder)
+            ui->actionVaultProperty->setEnabled(true);
         ui->actionOpenInFinder->setVisible(false);
     } catch (const VYNException &e) {
         browseWarning(QString::fromUtf8(e.what()));

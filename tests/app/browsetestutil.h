@@ -87,14 +87,55 @@ public:
     {
         if (!view)
             view = page() == 1 ? static_cast<QAbstractItemView *>(listView()) : treeView();
-        QItemSelectionModel *selection = view->selectionModel();
-        selection->clearSelection();
+        // One change, as a click or a drag makes it.
+        QItemSelection rows;
         QAbstractItemModel *model = view->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (items.contains(static_cast<VYNItem *>(index.internalPointer())))
-                selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                rows.select(index, index);
         }
+        view->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    // The row of an item in a view's model (column 0); invalid when it has none.
+    static QModelIndex rowOf(QAbstractItemView *view, VYNItem *item)
+    {
+        QAbstractItemModel *model = view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.internalPointer() == item)
+                return index;
+        }
+        return QModelIndex();
+    }
+    // The folder tree's row of a container, searched from the top.
+    QModelIndex treeRowOf(VYNItem *item, const QModelIndex &parent = QModelIndex()) const
+    {
+        QAbstractItemModel *model = dirView()->model();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.internalPointer() == item)
+                return index;
+            const QModelIndex below = treeRowOf(item, index);
+            if (below.isValid())
+                return below;
+        }
+        return QModelIndex();
+    }
+    // Shown and active, so that focus tests mean something.
+    void showActive()
+    {
+        window->resize(1000, 700);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    // The search index built as the wait box would wait for it.
+    void buildSearchIndex()
+    {
+        VYNSearchIndex::instance()->rebuildSearchIndex();
+        window->searchIndexReady = true;
     }
 
     AppHome home;
