@@ -117,6 +117,12 @@ void MainWindow::setItemViewsModel(QAbstractItemModel *model, bool dragAndDrop)
         connect(current, &QItemSelectionModel::selectionChanged, this, &MainWindow::vynSelectionChanged);
         delete old;
     }
+    // The details header makes one of its own at each change and then takes the view's.
+    QHeaderView *header = ui->treeView->header();
+    for (QItemSelectionModel *unused :
+        header->findChildren<QItemSelectionModel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (unused != header->selectionModel())
+            delete unused;
 }
 
 void MainWindow::leaveSearchMode()

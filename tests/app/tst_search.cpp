@@ -1,0 +1,225 @@
+#include "browsetestutil.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "testutil.h"
+#include "vynsearchmodel.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSemaphore>
+#include <QThread>
+
+// The search field: the wait for the index, the results in the item pane, and the way back.
+class TestSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void firstLetterWaitsForTheIndex();
+    void noMatchAndClearing();
+    void keyboardSelectionAfterASearch();
+    void lockInsideTheWaitBox();
+    void rebuildThatThrowsStillClosesTheBox();
+};
+
+namespace {
+
+// Waits in the box, as the user does, until the rebuild closes it.
+ScriptedDialogs::Answer waitUntilClosed()
+{
+    return ScriptedDialogs::act([](QDialog *box) { QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 10000); });
+}
+
+QStringList shownNames(QAbstractItemView *view)
+{
+    return rowNames(view->model());
+}
+
+} // namespace
+
+void TestSearch::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestSearch::firstLetterWaitsForTheIndex()
+{
+    BrowseWindow browser;
+    addFileItem(browser.v, QStringLiteral("Apple.txt"));
+    VYNFolder *folder = BrowseWindow::folder(browser.w, QStringLiteral("archive"));
+    addFileItem(folder, QStringLiteral("almond.txt"));
+    addFileItem(browser.v, QStringLiteral("banana.txt"));
+    browser.window->showContainer(browser.v);
+    ScriptedDialogs dialogs;
+    dialogs << waitUntilClosed();
+
+    QTest::keyClicks(browser.widget<QLineEdit>("qSearchLed"), QStringLiteral("a"));
+
+    QCOMPARE(dialogs.records.size(), 1);
+    const ScriptedDialogs::Record &box = dialogs.records.first();
+    QCOMPARE(box.className, QStringLiteral("QMessageBox"));
+    QCOMPARE(box.text, QStringLiteral("Please wait untill build of search index finished..."));
+    QVERIFY(box.buttons.isEmpty());
+    QCOMPARE(box.parent, static_cast<QWidget *>(browser.window.get()));
+    QCOMPARE(box.result, int(QDialog::Accepted));
+    QVERIFY(browser.window->isSearchMode());
+    QStringList found = shownNames(browser.treeView());
+    found.sort();
+    QCOMPARE(found, (QStringList { "Apple.txt", "almond.txt", "archive" }));
+    QCOMPARE(shownNames(browser.listView()), shownNames(browser.treeView()));
+    QVERIFY(!browser.treeView()->dragEnabled());
+    QVERIFY(!browser.listView()->acceptDrops());
+    QCOMPARE(browser.treeView()->columnWidth(0), 250);
+
+    // The next letters search the built index at once.
+    QTest::keyClicks(browser.widget<QLineEdit>("qSearchLed"), QStringLiteral("L"));
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(shownNames(browser.treeView()), QStringList { "almond.txt" });
+}
+
+void TestSearch::noMatchAndClearing()
+{
+    BrowseWindow browser;
+    addFileItem(browser.v, QStringLiteral("apple.txt"));
+    browser.window->showContainer(browser.v);
+    browser.window->on_actionDetails_triggered();
+    browser.buildSearchIndex();
+    auto *field = browser.widget<QLineEdit>("qSearchLed");
+    const QStringList adding { "actionAdd_Files", "actionNew_Folder", "actionAdd_Existing_Vault" };
+    for (const QString &name : adding)
+        browser.action(qPrintable(name))->setEnabled(true);
+
+    field->setText(QStringLiteral("zz"));
+    QVERIFY(browser.window->isSearchMode());
+    QCOMPARE(browser.treeView()->model()->rowCount(), 0);
+    QCOMPARE(browser.page(), 0);
+    for (const QString &name : adding)
+        QVERIFY2(!browser.action(qPrintable(name))->isEnabled(), qPrintable(name));
+
+    field->clear();
+    QVERIFY(!browser.window->isSearchMode());
+    QCOMPARE(browser.treeView()->model(), static_cast<QAbstractItemModel *>(VYNFileSystemModel::instance()));
+    QCOMPARE(browser.listView()->model(), static_cast<QAbstractItemModel *>(VYNFileSystemModel::instance()));
+    QCOMPARE(BrowseWindow::current(), browser.v);
+    QCOMPARE(shownNames(browser.treeView()), QStringList { "apple.txt" });
+    QVERIFY(browser.treeView()->dragEnabled());
+    QVERIFY(browser.listView()->acceptDrops());
+    QCOMPARE(browser.page(), 0);
+}
+
+void TestSearch::keyboardSelectionAfterASearch()
+{
+    BrowseWindow browser;
+    addFileItem(browser.v, QStringLiteral("apple.txt"));
+    BrowseWindow::folder(browser.v, QStringLiteral("apricots"));
+    browser.window->showContainer(browser.v);
+    browser.window->on_actionDetails_triggered();
+    browser.buildSearchIndex();
+    browser.showActive();
+    auto *field = browser.widget<QLineEdit>("qSearchLed");
+    QTreeView *view = browser.treeView();
+    auto selectionModels = [&] {
+        return view->findChildren<QItemSelectionModel *>().size()
+            + browser.listView()->findChildren<QItemSelectionModel *>().size();
+    };
+    field->setText(QStringLiteral("a"));
+    field->clear();
+    const int before = selectionModels();
+
+    // Switching back and forth leaves no selection model behind.
+    for (const char *text : { "a", "", "ap", "", "app", "" })
+        field->setText(QLatin1String(text));
+    QCOMPARE(selectionModels(), before);
+
+    // Focus makes the first row current; the arrow selects the second: the commands follow.
+    field->setText(QStringLiteral("ap"));
+    QCOMPARE(view->model()->rowCount(), 2);
+    QAction *decrypt = browser.action("actionDecrypt_File");
+    decrypt->setEnabled(false);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(browser.window->selectedItems().size(), 1);
+    QVERIFY(decrypt->isEnabled());
+
+    // The same after the way back.
+    field->clear();
+    QCOMPARE(view->model()->rowCount(), 2);
+    decrypt->setEnabled(false);
+    view->clearSelection();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    decrypt->setEnabled(false);
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(browser.window->selectedItems().size(), 1);
+    QVERIFY(decrypt->isEnabled());
+}
+
+void TestSearch::lockInsideTheWaitBox()
+{
+    BrowseWindow browser;
+    addFileItem(browser.v, QStringLiteral("apple.txt"));
+    browser.window->showContainer(browser.v);
+    MainWindow *window = browser.window.get();
+    auto *field = browser.widget<QLineEdit>("qSearchLed");
+    ScriptedDialogs dialogs;
+    // What the lock does while the box waits: logged off, the field emptied, open boxes rejected.
+    dialogs << ScriptedDialogs::act([&](QDialog *) {
+        window->loggedIn = false;
+        field->clear();
+        emit window->appLocked();
+    });
+
+    field->setText(QStringLiteral("a"));
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().result, int(QDialog::Rejected));
+    QVERIFY(!window->isSearchMode());
+    QCOMPARE(VYNSearchModel::instance()->rowCount(), 0);
+
+    // The rebuild's end searches nothing either.
+    QTRY_VERIFY(window->searchFuture.isFinished());
+    QTest::qWait(50);
+    QVERIFY(!window->isSearchMode());
+    QCOMPARE(VYNSearchModel::instance()->rowCount(), 0);
+    QCOMPARE(dialogs.records.size(), 1);
+
+    // Typing while logged off neither rebuilds nor searches.
+    window->searchIndexReady = false;
+    field->setText(QStringLiteral("ap"));
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY(!window->isSearchMode());
+}
+
+void TestSearch::rebuildThatThrowsStillClosesTheBox()
+{
+    BrowseWindow browser;
+    addFileItem(browser.v, QStringLiteral("apple.txt"));
+    // Another thread writes in V past the lock limit: the rebuild gives up with code 13.
+    QSemaphore held;
+    QSemaphore release;
+    QThread *holder = startThread([&] {
+        VYNItemTryLocker locker(browser.v, true, 5000);
+        held.release();
+        release.acquire();
+    });
+    held.acquire();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 10000);
+        release.release();
+    });
+    LogCapture log;
+
+    browser.widget<QLineEdit>("qSearchLed")->setText(QStringLiteral("a"));
+    holder->wait();
+    delete holder;
+
+    QCOMPARE(log.count('E', QStringLiteral("search index rebuild failed")), 1);
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().result, int(QDialog::Accepted));
+    QVERIFY(browser.window->searchFuture.isFinished());
+}
+
+KW_TEST_MAIN(TestSearch)
+#include "tst_search.moc"
