@@ -18,6 +18,8 @@ private slots:
     void backAtStartAndForwardAtEndDoNothing();
     void vaultComesBackInTheRememberedMode();
     void homeWithTheRootHeldElsewhere();
+    void treeClickOnAVaultThatDoesNotLoad_data();
+    void treeClickOnAVaultThatDoesNotLoad();
 };
 
 void TestBrowseNavigation::initTestCase()
@@ -159,6 +161,37 @@ void TestBrowseNavigation::homeWithTheRootHeldElsewhere()
     QCOMPARE(BrowseWindow::current(), VYNFileSystem::instance());
     window->on_actionMoveHome_triggered();
     QCOMPARE(dialogs.records.size(), 1);
+}
+
+void TestBrowseNavigation::treeClickOnAVaultThatDoesNotLoad_data()
+{
+    QTest::addColumn<bool>("indexWritten");
+    QTest::newRow("another key") << true;
+    QTest::newRow("no index") << false;
+}
+
+void TestBrowseNavigation::treeClickOnAVaultThatDoesNotLoad()
+{
+    QFETCH(bool, indexWritten);
+    BrowseWindow browser;
+    const QString dir = browser.home.path() + QStringLiteral("/vaults/X");
+    QDir().mkpath(dir);
+    if (indexWritten) {
+        VYNVault *first = addRootVault(dir, VYNKey(), QStringLiteral("first"));
+        QCOMPARE(first->save(), 0);
+        first->unload();
+    }
+    VYNVault *vault = VYNFileSystem::instance()->addVault(QStringLiteral("X"), dir, CipherAes128, VYNKey());
+    MainWindow *window = browser.window.get();
+    window->showContainer(browser.v);
+    ScriptedDialogs dialogs;
+
+    window->on_dirView_clicked(browser.treeRowOf(vault));
+
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().text, QStringLiteral("X could not be opened."));
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(BrowseWindow::current(), browser.v);
 }
 
 KW_TEST_MAIN(TestBrowseNavigation)
