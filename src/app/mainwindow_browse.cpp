@@ -455,6 +455,11 @@ void MainWindow::on_treeView_clicked(const QModelIndex &)
         paneStatesForOne(selection.first(), container);
     else
         paneStatesForSeveral(selection, container);
+    // Results come from anywhere: nothing is added to the hidden container until the search ends.
+    if (isSearchMode()) {
+        ui->actionAdd_Files->setEnabled(false);
+        ui->actionNew_Folder->setEnabled(false);
+    }
     updateSyncIcon();
     activeModel = VYNFileSystemModel::instance();
 }

@@ -142,6 +142,9 @@ void TestSearch::keyboardSelectionAfterASearch()
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(browser.window->selectedItems().size(), 1);
     QVERIFY(decrypt->isEnabled());
+    // Adding stays off while results are shown.
+    QVERIFY(!browser.action("actionAdd_Files")->isEnabled());
+    QVERIFY(!browser.action("actionNew_Folder")->isEnabled());
 
     // The same after the way back.
     field->clear();

@@ -1,0 +1,89 @@
+#include "browsetestutil.h"
+#include "screenshots.h"
+#include "testmain.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+// The browser in a real X server: a search typed into the field and the item menu over its
+// results, saved as screenshots beside the test.
+class TestBrowseWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void searchAndItemMenu();
+};
+
+namespace {
+
+QImage grabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QString shotPath(const char *name)
+{
+    return QStringLiteral(KW_SCREENSHOT_DIR "/") + QLatin1String(name);
+}
+
+} // namespace
+
+void TestBrowseWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestBrowseWindow::searchAndItemMenu()
+{
+    BrowseWindow browser;
+    VYNFolder *folder = BrowseWindow::folder(browser.v, QStringLiteral("Reports"));
+    for (const char *name : { "report 2025.pdf", "Roadmap.odt", "readme.txt" })
+        addFileItem(folder, QLatin1String(name), 20480, 20992);
+    addFileItem(browser.w, QStringLiteral("Receipts.xlsx"), 4096, 4608);
+    addFileItem(browser.w, QStringLiteral("holiday.jpg"), 4096, 4608);
+    browser.window->showContainer(browser.v);
+    browser.window->on_actionDetails_triggered();
+    browser.showActive();
+    QTest::qWait(300);
+
+    // The first letter waits in the real box until the index is built.
+    auto *field = browser.widget<QLineEdit>("qSearchLed");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_R);
+    QTRY_VERIFY(browser.window->isSearchMode());
+    QTRY_COMPARE(browser.treeView()->model()->rowCount(), 5);
+    QTest::qWait(500);
+    const QRect windowArea = browser.window->frameGeometry();
+    const QImage results = grabScreen().copy(windowArea);
+    QVERIFY(results.save(shotPath("search_results.png")));
+    QVERIFY(markedPixels(results,
+                browser.treeView()->geometry().translated(
+                    browser.treeView()->mapTo(browser.window.get(), QPoint(0, 0)) - browser.treeView()->pos()))
+        > 500);
+
+    // The item menu over one result, grabbed while it is open.
+    browser.select({ folder->childAt(0) });
+    QImage menuShot;
+    QRect menuArea;
+    QTimer::singleShot(700, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            menuArea = menu->geometry();
+            menuShot = grabScreen();
+            menu->close();
+        }
+    });
+    const QRect row = browser.treeView()->visualRect(browser.treeView()->model()->index(0, 0));
+    browser.window->showContextMenu(row.center());
+    QVERIFY(!menuShot.isNull());
+    QVERIFY(menuShot.copy(windowArea.united(menuArea)).save(shotPath("item_menu.png")));
+    QVERIFY(markedPixels(menuShot, menuArea) > 500);
+}
+
+KW_TEST_MAIN(TestBrowseWindow)
+#include "tst_browsewindow.moc"
