@@ -28,6 +28,7 @@ private slots:
     void unreadableVaultIsReportedAndKept_data();
     void unreadableVaultIsReportedAndKept();
     void lockClosesBoxesAndUnloads();
+    void lockNamesAVaultItCannotSave();
     void autoLock();
     void flashDriveVault_data();
     void flashDriveVault();
@@ -266,6 +267,30 @@ void TestLogon::lockClosesBoxesAndUnloads()
     QVERIFY(rootVault("W")->isLoaded());
     // The lock saved W's change before it unloaded it.
     QVERIFY(rootVault("W")->findChild(QStringLiteral("added before the lock")));
+}
+
+void TestLogon::lockNamesAVaultItCannotSave()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    rootVault("W")->addFolder(QStringLiteral("unsaved"));
+    QVERIFY(QDir(setup.vaultFolder("W")).removeRecursively()); // its drive went away
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    window->on_actionLock_triggered();
+    QCOMPARE(boxTexts(dialogs), QStringList { "The vault \"W\" could not be saved." });
+    QVERIFY(window->isLoginPageShown());
+    QVERIFY(!rootVault("V")->isLoaded());
+    // Never taken as saved: it keeps its change in memory.
+    QVERIFY(rootVault("W")->isLoaded());
+    QVERIFY(rootVault("W")->findChild(QStringLiteral("unsaved")));
+    // The shutdown tries once more and says so again.
+    dialogs << ScriptedDialogs::button(0);
+    window.reset();
+    QCOMPARE(dialogs.records.size(), 2);
 }
 
 void TestLogon::autoLock()
