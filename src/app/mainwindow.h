@@ -25,6 +25,7 @@ class AddVaultItemDelegate;
 class LocalFileSystemModel;
 class PushButtonHandle;
 class QAbstractItemModel;
+class QAbstractItemView;
 class QAction;
 class QLabel;
 class QFileSystemModel;
@@ -277,7 +278,6 @@ private:
     // After a load: timers, connections and the background passes.
     void startVaultWork(VYNVault *vault);
     bool recreateFlashVault(VYNVault *vault);
-    void reportUnloadedVaults(const QStringList &names);
     void warn(const QString &text);
     // Internal failure: reported, then the program ends.
     [[noreturn]] void internalFailure(const char *function, const char *condition);
@@ -285,7 +285,6 @@ private:
 
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public:
-    void restoreViewMode();
     void leaveSearchMode();
     bool canPasteItems();
     void rebuildSearchIndexAsync();
@@ -294,10 +293,26 @@ public:
     // The index repair of a damaged vault.
     void repairVault(VYNVault *vault);
 public slots:
-    void on_actionList_triggered();
-    void on_actionDetails_triggered();
     void updateSyncIcon();
     void actionPasswordExpired_triggered();
+
+    // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
+public:
+    // The root's icon presentation, keeping the check mark of the remembered mode.
+    void restoreViewMode();
+    // The row below index whose container has this path; invalid when none.
+    QModelIndex findDirViewItem(const QModelIndex &index, const QString &path);
+
+public slots:
+    void on_actionList_triggered();
+    void on_actionDetails_triggered();
+
+private:
+    void checkViewMode(QAction *mode);
+    // Checks List or Details; true when the root is shown, which stays in icons.
+    bool chooseMode(QAction *mode);
+    void carryCurrentIndex(QAbstractItemView *from, QAbstractItemView *to);
+    void showListPage();
 };
 
 #endif

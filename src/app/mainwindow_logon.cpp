@@ -10,6 +10,7 @@
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "valmora_howto.h"
+#include "vir_keypad_dialog.h"
 #include "vynciphers.h"
 #include "vyncryptofile.h"
 #include "vynexception.h"
@@ -375,6 +376,15 @@ void MainWindow::showPasswordHint()
         QStringLiteral("%1: %2   ").arg(tr("Password Hint"), passwordHint), QMessageBox::Ok, this);
     DialogHostRun::tieToLock(*this, &box);
     ModalRunner::runModal(&box);
+}
+
+void MainWindow::on_btnVirKeyBoard_clicked()
+{
+    Vir_KeyPad_Dialog keypad(this);
+    keypad.setWindowTitle(windowTitle() + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
+    // The logon itself still waits for Return or the button.
+    if (DialogHostRun::runTiedToAutoLock(*this, &keypad) == QDialog::Accepted)
+        ui->ledPassword->setText(keypad.text());
 }
 
 void MainWindow::on_actionLock_triggered()

@@ -24,8 +24,6 @@ bool MainWindow::updateBundleExists()
     return false;
 }
 
-void MainWindow::selectCurrentFolderInTree() { }
-
 int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
 {
     return 0;
@@ -46,10 +44,6 @@ bool MainWindow::encryptItems(const QString &, const QStringList &, QStringList 
     return false;
 }
 
-void MainWindow::on_actionThumbnail_triggered() { }
-void MainWindow::on_actionList_triggered() { }
-void MainWindow::on_actionDetails_triggered() { }
-void MainWindow::restoreViewMode() { }
 void MainWindow::onActionAddVault(const QPoint &) { }
 void MainWindow::pbHandleClicked(bool) { }
 void MainWindow::onMoveSplitter(int, int) { }
@@ -57,12 +51,10 @@ void MainWindow::showDirViewContextMenu(const QPoint &) { }
 void MainWindow::showContextMenu(const QPoint &) { }
 void MainWindow::showHeaderContextMenu(const QPoint &) { }
 void MainWindow::localShowContextMenu(const QPoint &) { }
-void MainWindow::onModelSorted() { }
 void MainWindow::vynSelectionChanged() { }
 void MainWindow::leaveSearchMode() { }
 void MainWindow::updateSyncIcon() { }
 void MainWindow::actionPasswordExpired_triggered() { }
-void MainWindow::on_btnVirKeyBoard_clicked() { }
 
 bool MainWindow::canPasteItems()
 {

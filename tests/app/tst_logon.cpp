@@ -2,6 +2,7 @@
 // auto-lock, the wait after ten failures and the vaults that cannot be opened.
 
 #include "../wizards/wizardtestutil.h"
+#include "keypadtyping.h"
 #include "logonfixture.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
@@ -11,6 +12,7 @@
 
 #include <QMenu>
 #include <QProgressDialog>
+#include <QToolButton>
 
 using namespace LogonTest;
 
@@ -33,6 +35,7 @@ private slots:
     void flashDriveVault_data();
     void flashDriveVault();
     void howToPage();
+    void keypadFillsTheField();
 };
 
 namespace {
@@ -424,6 +427,25 @@ void TestLogon::howToPage()
     logOn(*window);
     QVERIFY(browserShown(*window));
     QCOMPARE(dialogs.records.size(), 1);
+}
+
+void TestLogon::keypadFillsTheField()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << keypadAnswer(password());
+    QTest::mouseClick(widget<QToolButton>(window.get(), "btnVirKeyBoard"), Qt::LeftButton);
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QStringLiteral("Vir_KeyPad_Dialog"));
+    QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122 - Virtual Keyboard"));
+    auto *field = widget<QLineEdit>(window.get(), "ledPassword");
+    QCOMPARE(field->text(), password());
+    // The keypad only fills the field: the logon waits for Return.
+    QVERIFY(window->isLoginPageShown());
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(browserShown(*window));
 }
 
 KW_TEST_MAIN(TestLogon)

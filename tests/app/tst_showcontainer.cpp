@@ -39,25 +39,6 @@ QAction *action(MainWindow &window, const char *name)
     return widget<QAction>(&window, name);
 }
 
-// The folder tree's row of a container.
-QModelIndex treeRow(const QString &path)
-{
-    VYNFileSystemTreeModel *model = VYNFileSystemTreeModel::instance();
-    QModelIndex found;
-    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-        for (int row = 0; row < model->rowCount(parent) && !found.isValid(); ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
-            VYNItem *item = VYNFileSystemTreeModel::itemFromIndex(index);
-            if (item && item->getFullName() == path)
-                found = index;
-            else
-                walk(index);
-        }
-    };
-    walk(QModelIndex());
-    return found;
-}
-
 } // namespace
 
 void TestShowContainer::initTestCase()
@@ -124,19 +105,21 @@ void TestShowContainer::showsTitleActionsAndStatus()
 
 void TestShowContainer::disconnectFollowsTheSelection_data()
 {
-    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("removeVault");
     QTest::addColumn<bool>("rename");
-    QTest::newRow("one vault") << QStringList { "V" } << true << true;
-    QTest::newRow("a vault and a folder") << QStringList { "V", "V/a" } << false << false;
-    QTest::newRow("one folder") << QStringList { "V/a" } << false << true;
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("one vault") << "V" << true << true << false;
+    QTest::newRow("one folder") << "V/a" << false << true << true;
+    QTest::newRow("nothing (the root)") << QString() << false << false << false;
 }
 
 void TestShowContainer::disconnectFollowsTheSelection()
 {
-    QFETCH(QStringList, selected);
+    QFETCH(QString, shown);
     QFETCH(bool, removeVault);
     QFETCH(bool, rename);
+    QFETCH(bool, copy);
     LogonHome setup;
     setup.setUp();
     auto window = startWindow();
@@ -144,25 +127,23 @@ void TestShowContainer::disconnectFollowsTheSelection()
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
-    // The folder tree keeps its selection while the item views are reset by the show; the item
-    // views lose theirs.
+    // The item views lose their selection when a container is shown; the folder tree (hidden by
+    // the form, shown here) selects the shown container, which the selection helpers read while
+    // it has the focus.
     auto *tree = widget<VYNTreeView>(window.get(), "dirView");
-    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tree->expandAll();
-    // The form keeps it hidden; shown, it holds the focus the selection helpers ask about.
     tree->show();
     tree->setFocus();
     QVERIFY(tree->hasFocus());
-    for (const QString &path : selected) {
-        const QModelIndex row = treeRow(path);
-        QVERIFY2(row.isValid(), qPrintable(path));
-        tree->selectionModel()->select(row, QItemSelectionModel::Select);
-    }
-    QCOMPARE(window->selectedItems().size(), selected.size());
-    window->showContainer(VYNFileSystem::instance());
+    window->showContainer(containerAt(shown));
+    // The show hands the focus to the item view when it is done.
+    tree->setFocus();
+    const QList<VYNItem *> selected = window->selectedItems();
+    QCOMPARE(selected.size(), shown.isEmpty() ? 0 : 1);
+    if (!shown.isEmpty())
+        QCOMPARE(selected.first(), static_cast<VYNItem *>(containerAt(shown)));
     QCOMPARE(action(*window, "actionRemove_Vault")->isEnabled(), removeVault);
     QCOMPARE(action(*window, "actionRenameItem")->isEnabled(), rename);
-    QCOMPARE(action(*window, "actionCopyItem")->isEnabled(), !selected.contains("V"));
+    QCOMPARE(action(*window, "actionCopyItem")->isEnabled(), copy);
 }
 
 void TestShowContainer::statsText_data()
