@@ -38,7 +38,8 @@ void rebuildIndexGuarded()
 
 void MainWindow::rebuildSearchIndexAsync()
 {
-    QtConcurrent::run(rebuildIndexGuarded);
+    // The rebuild holds item pointers: shutdown waits for it.
+    trackItemTask(QtConcurrent::run(rebuildIndexGuarded));
 }
 
 void MainWindow::startSearchRebuild()
@@ -48,6 +49,7 @@ void MainWindow::startSearchRebuild()
     connect(&searchWatcher, &QFutureWatcher<void>::finished, this, &MainWindow::rebuildSearchIndexFinished,
         Qt::UniqueConnection);
     searchFuture = QtConcurrent::run(rebuildIndexGuarded);
+    trackItemTask(searchFuture);
     searchWatcher.setFuture(searchFuture);
     if (searchWaitBox)
         searchWaitBox->deleteLater();

@@ -1,11 +1,12 @@
 #ifndef BROWSETESTUTIL_H
 #define BROWSETESTUTIL_H
 
-// A window in the vault browser over two loaded vaults V and W of a temporary home, for the tests
-// of browsing, selection, search and the context menus.
+// A window logged on to two empty vaults V and W of a temporary home ("MountType" 0), for the
+// tests of browsing, selection, search and the context menus.
 
 #include "../views/viewtestutil.h"
 #include "apptestutil.h"
+#include "logonfixture.h"
 #include "vaulttestfixture.h"
 #include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
@@ -27,35 +28,23 @@ class BrowseWindow
 public:
     BrowseWindow()
     {
-        AppHome::writeSettings({ { QStringLiteral("CheckUpdate"), 0 } });
         VYNItemTryLocker::setDefaultTimeout(300);
+        AppHome::writeSettings({ { QStringLiteral("CheckUpdate"), 0 }, { QStringLiteral("doNotShowHowTo"), true } });
+        LogonHome::writeList({ logon.makeVault(QStringLiteral("V")), logon.makeVault(QStringLiteral("W")) });
         window = startWindow();
-        v = addRootVault(home.path() + QStringLiteral("/vaults/V"), VYNKey(), QStringLiteral("V"));
-        w = addRootVault(home.path() + QStringLiteral("/vaults/W"), VYNKey(), QStringLiteral("W"));
-        logOn();
+        LogonTest::logOn(*window);
+        if (!LogonTest::browserShown(*window))
+            qFatal("the logon did not open the browser");
+        v = LogonTest::rootVault(QStringLiteral("V"));
+        w = LogonTest::rootVault(QStringLiteral("W"));
+        if (!v || !w || !v->isLoaded() || !w->isLoaded())
+            qFatal("the logon did not load both vaults");
     }
     ~BrowseWindow()
     {
         window.reset();
         QThreadPool::globalInstance()->waitForDone();
-        VYNSearchIndex::instance()->clear();
-        resetFileSystemRoot();
         VYNItemTryLocker::setDefaultTimeout(20000);
-    }
-
-    // What the logon leaves: the browser page, the root as icons with Details remembered.
-    void logOn()
-    {
-        window->loggedIn = true;
-        widget<QStackedWidget>("centralStackedWidget")->setCurrentIndex(1);
-        window->on_actionThumbnail_triggered();
-        action("actionDetails")->setChecked(true);
-        action("actionThumbnail")->setChecked(false);
-        for (const char *name : { "actionDetails", "actionList", "actionThumbnail" })
-            action(name)->setEnabled(true);
-        widget<QWidget>("qSearchLed")->setEnabled(true);
-        window->showContainer(VYNFileSystem::instance());
-        window->searchIndexReady = false;
     }
 
     template<class T> T *widget(const char *name) const
@@ -140,7 +129,8 @@ public:
         window->searchIndexReady = true;
     }
 
-    AppHome home;
+    LogonHome logon;
+    AppHome &home = logon.home;
     std::unique_ptr<MainWindow> window;
     VYNVault *v = nullptr;
     VYNVault *w = nullptr;
