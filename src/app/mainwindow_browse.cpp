@@ -82,6 +82,8 @@ void MainWindow::on_actionThumbnail_triggered()
     VYNFileSystemModel::instance()->setThumbnailMode(true);
     showListPage();
     QListView *view = ui->listView;
+    // Large results show their first screen before the whole layout is done.
+    view->setLayoutMode(QListView::Batched);
     view->setViewMode(QListView::IconMode);
     view->setIconSize(QSize(48, 48));
     view->setSpacing(10);
