@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QStringList>
 
 namespace Ui {
@@ -28,8 +29,10 @@ class QAction;
 class QLabel;
 class QFileSystemModel;
 class QLockFile;
+class QMimeData;
 class QTimer;
 class QTranslator;
+class VYNFile;
 class VYNFileWatcher;
 class VYNProgressDialog;
 class VYNVault;
@@ -75,6 +78,11 @@ public:
     // A pool task that holds item pointers; shutdown waits for it (a few seconds at most)
     // before it unloads the vaults.
     void trackItemTask(const QFuture<void> &task);
+
+    // Navigation history: append a container's full name unless it is the last entry, or unless
+    // it is anywhere in the list; either sets the position to the end when it appends.
+    void appendHistoryUnlessLast(const QString &fullName);
+    void appendHistoryUnlessListed(const QString &fullName);
 
     // The user's selection in the vault views (mainwindow_selection.cpp).
     QList<VYNItem *> selectedItems() const;
@@ -139,6 +147,60 @@ signals:
     void on_Cancel();
     void syncProgress(int percent);
     void syncRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+
+    // Opening vault files outside, clipboard, delete, rename, new folder and the local file
+    // commands (mainwindow_open.cpp, mainwindow_clipboard.cpp, mainwindow_edit.cpp,
+    // mainwindow_local.cpp).
+public slots:
+    void on_actionOpenInFinder_triggered();
+    void on_actionLocalDeleteItem_triggered();
+    void on_actionLocalRenameItem_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionNew_Folder_triggered();
+    void on_actionRemove_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
+    void on_actionMoveItem_triggered();
+    void on_treeView_doubleClicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+
+public:
+    // Decrypts a vault file into its watched copy below the temp root and hands it to the
+    // desktop's application; a decryption failure throws, with the earlier copy left as it was.
+    void openFileInEditor(VYNFile *item);
+    // base / the vault's braced id / the item's vault path; base alone without a vault.
+    static QString itemDisplayPath(const QString &base, VYNItem *item);
+    // Of other steps, stand-ins in mainwindow_standins.cpp until they come: the search mode's
+    // end, the vault's signals, the vault repair.
+    void leaveSearchMode();
+    void connectVault(VYNVault *vault);
+    void repairVault(VYNVault *vault);
+    // Whether the clipboard holds vault items of ours that may go into the selected container.
+    bool canPasteItems() const;
+
+private:
+    class ItemTransfer;
+    // The clipboard's data when this window put it there, else null.
+    const QMimeData *ownClipboardData() const;
+    void clearOwnClipboard();
+    void putItemsOnClipboard(const QString &mimeType);
+    void pasteEntries(const QStringList &paths, VYNItemContainer *target, bool copy);
+    QPointer<QMimeData> clipboardData;
+    // The vault branch of the double click; false when it ended early.
+    bool enterVault(VYNVault *vault);
+    bool askRepair();
+    void showVaultInViewMode(VYNVault *vault);
+    // A warning or information box with the window's title and one "OK".
+    void showWarning(const QString &text);
+    void showInformation(const QString &text);
+    // The name prompt tied to the auto-lock: the trimmed text, empty when cancelled.
+    QString promptItemName(const QString &label, const QString &text);
+    void createLocalFolder();
+    // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
+    void removeDeletedVault(VYNVault *vault);
+    // End of the block of mainwindow_open/clipboard/edit/local.cpp.
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -8,6 +8,7 @@
 #include "vynfilesystemmodel.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
+#include "vynvault.h"
 
 #include <QDir>
 
@@ -44,6 +45,31 @@ void MainWindow::saveChanges(VYNItemContainer *) { }
 int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
 {
     return 0;
+}
+
+void MainWindow::appendHistoryUnlessLast(const QString &fullName)
+{
+    if (navigationHistory->isEmpty() || navigationHistory->last() != fullName) {
+        navigationHistory->append(fullName);
+        navigationPos = navigationHistory->size();
+    }
+}
+
+void MainWindow::appendHistoryUnlessListed(const QString &fullName)
+{
+    if (!navigationHistory->contains(fullName)) {
+        navigationHistory->append(fullName);
+        navigationPos = navigationHistory->size();
+    }
+}
+
+void MainWindow::leaveSearchMode() { }
+void MainWindow::connectVault(VYNVault *) { }
+
+void MainWindow::repairVault(VYNVault *vault)
+{
+    // Until the repair is here the answer acts as "Recover later".
+    LOG_INFO << "vault repair not available, left for later:" << (vault ? vault->getName() : QString());
 }
 
 void MainWindow::saveAndShowContainer(const QString &) { }
