@@ -99,13 +99,19 @@ void MainWindow::putItemsOnClipboard(const QString &mimeType)
     if (items.isEmpty())
         return;
     QStringList paths;
-    for (VYNItem *item : items) {
-        const QString path = item->getPath();
-        if (path.contains(QLatin1Char('|'))) {
-            showWarning(tr("%1 cannot be copied or cut: its path holds the character \"|\".").arg(path));
-            return;
+    try {
+        for (VYNItem *item : items) {
+            const QString path = item->getPath();
+            // The separator inside a name would split it into paths of other items.
+            if (path.contains(QLatin1Char('|'))) {
+                showWarning(tr("%1 cannot be copied or cut: its path holds the character \"|\".").arg(path));
+                return;
+            }
+            paths.append(path);
         }
-        paths.append(path);
+    } catch (const VYNException &e) {
+        showWarning(QString::fromUtf8(e.what()));
+        return;
     }
     auto *data = new QMimeData;
     data->setData(mimeType, ItemClipboard::encodePaths(paths));
@@ -144,7 +150,13 @@ bool MainWindow::canPasteItems() const
     VYNItem *container = selectedContainer();
     if (!container || container->type() == VYNItem::TypeRoot || container->type() == VYNItem::TypeFile)
         return false;
-    const QString targetPath = container->getPath();
+    QString targetPath;
+    try {
+        targetPath = container->getPath();
+    } catch (const VYNException &) {
+        // Asked on every click: a container held by another thread is no target for now.
+        return false;
+    }
     for (const QString &path : ItemClipboard::decodePaths(data->data(format))) {
         if (ItemClipboard::isOwnPlace(targetPath, path))
             return false;

@@ -26,6 +26,7 @@ private slots:
     void pasteIntoVaultOfAnotherKey();
     void cutPaste();
     void refusedData();
+    void moveToFolder();
     void moveToFolderOwnPlaces_data();
     void moveToFolderOwnPlaces();
 
@@ -304,6 +305,38 @@ void TestClipboard::refusedData()
     QCOMPARE(tree.a->getParent(), tree.docs);
 }
 
+// Picks the row of the target path in the folder dialog and accepts it.
+static ScriptedDialogs::Answer chooseFolder(const QString &target)
+{
+    return ScriptedDialogs::act([target](QDialog *dialog) {
+        auto *folders = dialog->findChild<QTreeWidget *>(QStringLiteral("folderTreeView"));
+        for (QTreeWidgetItem *row : folders->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive)) {
+            if (row->data(0, Qt::UserRole).toString() == target)
+                folders->setCurrentItem(row);
+        }
+        QVERIFY(folders->currentItem());
+        dialog->accept();
+    });
+}
+
+void TestClipboard::moveToFolder()
+{
+    EditFixture fixture;
+    Tree tree = makeTree(fixture);
+    fixture.addFile(tree.other, QStringLiteral("A"), "old");
+    EditFixture::show(tree.docs);
+    fixture.select({ tree.a, tree.sub });
+    ScriptedDialogs dialogs;
+    dialogs << chooseFolder(QStringLiteral("Private/Other")) << ScriptedDialogs::buttonText(QStringLiteral("Yes"));
+    fixture.action("actionMoveItem")->trigger();
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(tree.docs->childCount(), 1);
+    QCOMPARE(tree.other->childCount(), 2);
+    QCOMPARE(tree.a->getParent(), tree.other);
+    QCOMPARE(fixture.plainBytes(tree.a), QByteArray("alpha"));
+    QCOMPARE(tree.sub->getParent(), tree.other);
+}
+
 void TestClipboard::moveToFolderOwnPlaces_data()
 {
     QTest::addColumn<QString>("target");
@@ -320,15 +353,7 @@ void TestClipboard::moveToFolderOwnPlaces()
     EditFixture::show(tree.docs);
     fixture.select({ tree.sub });
     ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::act([target](QDialog *dialog) {
-        auto *folders = dialog->findChild<QTreeWidget *>(QStringLiteral("folderTreeView"));
-        for (QTreeWidgetItem *row : folders->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive)) {
-            if (row->data(0, Qt::UserRole).toString() == target)
-                folders->setCurrentItem(row);
-        }
-        QVERIFY(folders->currentItem());
-        dialog->accept();
-    });
+    dialogs << chooseFolder(target);
     fixture.action("actionMoveItem")->trigger();
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(tree.sub->getParent(), tree.docs);

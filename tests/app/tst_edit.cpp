@@ -20,6 +20,8 @@ private slots:
     void deleteStampsAncestors();
     void deleteTakesTheChosenSibling();
     void removeFolderInSearchMode();
+    void removeFolderOnAFile();
+    void newFolderWhereNoneCanGo();
     void newFolder_data();
     void newFolder();
     void newFolderPromptLeavesTheFolderFree();
@@ -190,6 +192,36 @@ void TestEdit::removeFolderInSearchMode()
     tree->setModel(VYNFileSystemModel::instance());
     QCOMPARE(deep->childCount(), 0);
     QCOMPARE(vault->findChild(QStringLiteral("found")), shownTwin);
+}
+
+void TestEdit::removeFolderOnAFile()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    EditFixture::show(vault);
+    fixture.select({ file });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes()) << ScriptedDialogs::button(0);
+    fixture.action("actionRemove_Folder")->trigger();
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.at(1).text, QStringLiteral("The selected item is not a folder."));
+    QCOMPARE(vault->childCount(), 1);
+}
+
+void TestEdit::newFolderWhereNoneCanGo()
+{
+    EditFixture fixture;
+    fixture.addVault(QStringLiteral("Private"));
+    EditFixture::show(VYNFileSystem::instance());
+    fixture.window->autoLockTimer->stop();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    fixture.action("actionNew_Folder")->trigger();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().text, QStringLiteral("You cannot create a folder here."));
+    QCOMPARE(VYNFileSystem::instance()->childCount(), 1);
+    QVERIFY(fixture.window->autoLockTimer->isActive());
 }
 
 void TestEdit::newFolder_data()
