@@ -194,7 +194,8 @@ void MainWindow::pasteEntries(const QStringList &paths, VYNItemContainer *target
         this, paths.size(), copy ? windowText("Copying  file...") : QStringLiteral("Moving Items..."));
     for (int i = 0; i < paths.size(); ++i) {
         const QString &path = paths.at(i);
-        VYNItem *item = root->getItemByPath(path);
+        // An empty part is no path: the lookup would answer the root of all vaults.
+        VYNItem *item = path.isEmpty() ? nullptr : root->getItemByPath(path);
         VYNVault *targetVault = nullptr;
         if (target->getVault(targetVault) != VYNItem::VaultFound) {
             LOG_ERROR << "getVault failed";

@@ -45,9 +45,12 @@ bool isVaultsOwnFolder(VYNVault *vault)
         && id == vault->getUuid();
 }
 
-void stampModified(VYNItem *item)
+// The item and every ancestor up to the root, each one even when a child was stamped in the
+// same millisecond.
+void stampModified(VYNItem *item, const QDateTime &now = QDateTime::currentDateTime())
 {
-    item->setModified(QDateTime::currentDateTime());
+    for (VYNItem *current = item; current; current = current->getParent())
+        current->setModified(now);
 }
 
 }
@@ -188,7 +191,7 @@ void MainWindow::on_actionNew_Folder_triggered()
         appendHistoryUnlessListed(container->getFullName());
         const QDateTime now = QDateTime::currentDateTime();
         folder->setCreated(now);
-        folder->setModified(now);
+        stampModified(folder, now);
         saveChanges(container);
         showContainer(container);
         selectCurrentFolderInTree();
