@@ -27,8 +27,4 @@ private:
     bool armed = true;
 };
 
-// Reports a broken internal condition and ends the program with status 0, as the window does
-// wherever a container or vault must be and is not.
-[[noreturn]] void failCondition(const char *file, int line, const char *function, const char *condition);
-
 #endif

@@ -64,7 +64,7 @@ public:
         QCoreApplication::processEvents();
         progress.close();
         if (!failed.isEmpty())
-            window->showWarning(MainWindow::tr("These items could not be copied or moved: %1").arg(failed.join(", ")));
+            window->warn(MainWindow::tr("These items could not be copied or moved: %1").arg(failed.join(", ")));
     }
 
     MainWindow *window;
@@ -104,13 +104,13 @@ void MainWindow::putItemsOnClipboard(const QString &mimeType)
             const QString path = item->getPath();
             // The separator inside a name would split it into paths of other items.
             if (path.contains(QLatin1Char('|'))) {
-                showWarning(tr("%1 cannot be copied or cut: its path holds the character \"|\".").arg(path));
+                warn(tr("%1 cannot be copied or cut: its path holds the character \"|\".").arg(path));
                 return;
             }
             paths.append(path);
         }
     } catch (const VYNException &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
         return;
     }
     auto *data = new QMimeData;
@@ -181,7 +181,7 @@ void MainWindow::on_actionPasteItem_triggered()
     try {
         pasteEntries(paths, target, copy);
     } catch (const VYNException &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
     }
     setCursor(Qt::ArrowCursor);
 }
@@ -243,7 +243,7 @@ void MainWindow::on_actionMoveItem_triggered()
     DialogHostRun::tieToAutoLock(*this, &dialog);
     auto *reference = qobject_cast<VYNItemContainer *>(selectedItem());
     if (!reference)
-        failCondition("mainwindow_shared", __LINE__, "on_actionMoveItem_triggered", "container");
+        internalFailure("on_actionMoveItem_triggered", "container");
     VYNVault *vault = nullptr;
     if (reference->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
@@ -296,7 +296,7 @@ void MainWindow::on_actionMoveItem_triggered()
         showContainer(shown ? shown : target);
         selectCurrentFolderInTree();
     } catch (const VYNException &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
     }
     setCursor(Qt::ArrowCursor);
 }

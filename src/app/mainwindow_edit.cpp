@@ -129,7 +129,7 @@ void MainWindow::on_actionDeleteItem_triggered()
             stampModified(parent);
         }
     } catch (const VYNException &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
     }
 
     try {
@@ -138,7 +138,7 @@ void MainWindow::on_actionDeleteItem_triggered()
                 pair.first->removeItem(pair.second.data());
         }
     } catch (const VYNException &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
     }
 
     if ((!removals.isEmpty() || nameTaken) && lastParent) {
@@ -164,9 +164,9 @@ void MainWindow::on_actionNew_Folder_triggered()
 
     auto *container = qobject_cast<VYNItemContainer *>(selectedItem());
     if (!container)
-        failCondition("mainwindow_shared", __LINE__, "on_actionNew_Folder_triggered", "container");
+        internalFailure("on_actionNew_Folder_triggered", "container");
     if (!container->canAddFolders()) {
-        showWarning(tr("You cannot create a folder here."));
+        warn(tr("You cannot create a folder here."));
         return;
     }
     // The prompt runs unlocked: the mount, the autosave and sync would give up on the folder
@@ -196,7 +196,7 @@ void MainWindow::on_actionNew_Folder_triggered()
         showContainer(container);
         selectCurrentFolderInTree();
     } catch (const VYNException &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
     }
 }
 
@@ -212,7 +212,7 @@ void MainWindow::createLocalFolder()
         refreshLocalView(parent);
         return;
     }
-    showWarning(tr("Failed to create the '%1' directory").arg(name));
+    warn(tr("Failed to create the '%1' directory").arg(name));
 }
 
 void MainWindow::on_actionRemove_Folder_triggered()
@@ -236,7 +236,7 @@ void MainWindow::on_actionRemove_Folder_triggered()
     if (!item)
         return;
     if (item->type() != VYNItem::TypeFolder) {
-        showWarning(tr("The selected item is not a folder."));
+        warn(tr("The selected item is not a folder."));
         return;
     }
     try {
@@ -249,7 +249,7 @@ void MainWindow::on_actionRemove_Folder_triggered()
         showContainer(shown ? shown : parent);
         selectCurrentFolderInTree();
     } catch (const VYNException &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
     }
 }
 
@@ -294,7 +294,7 @@ void MainWindow::on_actionRenameItem_triggered()
         vault->saveVaultVersion();
         // An unloaded vault holds no children: its index would be written empty.
         if (vault->isLoaded() && vault->save() != VYNException::NoError)
-            showWarning(VYNException::standardText(VYNException::WriteFailed));
+            warn(VYNException::standardText(VYNException::WriteFailed));
         if (item->type() == VYNItem::TypeVault)
             VYNFileSystem::instance()->renameVaultItem(oldName, newName);
         stampModified(item);
@@ -302,6 +302,6 @@ void MainWindow::on_actionRenameItem_triggered()
         showContainer(parent);
         selectCurrentFolderInTree();
     } catch (const VYNException &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
     }
 }

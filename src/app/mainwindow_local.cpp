@@ -50,11 +50,6 @@ void MainWindow::refreshLocalView(const QString &)
         localFileModel->setRootPath(localFileModel->rootPath());
 }
 
-void MainWindow::showWarning(const QString &text)
-{
-    showMessage(QMessageBox::Warning, title(), text, { QCoreApplication::translate("MainWindowClass", "OK") });
-}
-
 void MainWindow::showInformation(const QString &text)
 {
     showMessage(QMessageBox::Information, title(), text, { QCoreApplication::translate("MainWindowClass", "OK") });
@@ -64,7 +59,7 @@ void MainWindow::on_actionOpenInFinder_triggered()
 {
     VYNItem *item = selectedItem();
     if (!item)
-        failCondition("mainwindow", __LINE__, "on_actionOpenInFinder_triggered", "container");
+        internalFailure("on_actionOpenInFinder_triggered", "container");
     try {
         VYNVault *vault = nullptr;
         if (item->getVault(vault) != VYNItem::VaultFound) {
@@ -80,7 +75,7 @@ void MainWindow::on_actionOpenInFinder_triggered()
         if (!DesktopOpener::current()->openUrl(QUrl::fromLocalFile(mountDir)))
             LOG_ERROR << "failed to run" << mountDir;
     } catch (const VYNException &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
     }
 }
 

@@ -111,7 +111,7 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
             break;
         }
     } catch (const std::exception &e) {
-        showWarning(QString::fromUtf8(e.what()));
+        warn(QString::fromUtf8(e.what()));
     }
     activeModel = VYNFileSystemModel::instance();
 }
@@ -123,8 +123,8 @@ bool MainWindow::enterVault(VYNVault *vault)
     vaultEntered = true;
     const QString dir = vault->getVaultDir();
     if (dir.isEmpty() || !QDir(dir).exists()) {
-        showWarning(tr("This vault could not be loaded, it may be located on another computer or the original vault "
-                       "file has been manually removed."));
+        warn(tr("This vault could not be loaded, it may be located on another computer or the original vault "
+                "file has been manually removed."));
         return false;
     }
     if (!QFile::exists(vault->getIndexFileName())) {
@@ -142,9 +142,9 @@ bool MainWindow::enterVault(VYNVault *vault)
                 throw VYNException(result);
             connectVault(vault);
         } catch (const VYNException &e) {
-            showWarning(tr("This vault could not be loaded, it may be located on another computer or the original "
-                           "vault file has been manually removed. The error is: %1")
-                            .arg(QString::fromUtf8(e.what())));
+            warn(tr("This vault could not be loaded, it may be located on another computer or the original "
+                    "vault file has been manually removed. The error is: %1")
+                     .arg(QString::fromUtf8(e.what())));
         }
     }
     ShellValues::currentVaultCipherId = vault->getCipherId();

@@ -48,6 +48,8 @@ public:
         AppHome::writeSettings({ { QStringLiteral("CheckUpdate"), 0 } });
         window = startWindow();
         window->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->setCurrentIndex(1);
+        // As after a logon: the vault list can be saved.
+        VaultServices::setMasterKey(key);
     }
     ~EditFixture()
     {
@@ -91,6 +93,7 @@ public:
     // Selects these items of the shown container in the details view, the first one current.
     void select(const QList<VYNItem *> &items) const
     {
+        window->findChild<QStackedWidget *>(QStringLiteral("vynViewStackedWidget"))->setCurrentIndex(0);
         QTreeView *tree = view();
         tree->selectionModel()->clearSelection();
         QAbstractItemModel *model = tree->model();

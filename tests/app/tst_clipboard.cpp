@@ -97,7 +97,7 @@ void TestClipboard::format()
     QCOMPARE(ItemClipboard::encodePaths({ "Docs/a", "Docs/b" }).size(), 28);
 
     // The lock takes our entry away.
-    emit fixture.window->appLocked();
+    fixture.window->on_actionLock_triggered();
     QVERIFY(clipboardBytes(ItemClipboard::cutMimeType()).isEmpty());
 }
 

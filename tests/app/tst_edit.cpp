@@ -181,6 +181,7 @@ void TestEdit::removeFolderInSearchMode()
     VYNFolder *deep = vault->addFolder(QStringLiteral("deep"));
     VYNFolder *found = deep->addFolder(QStringLiteral("found"));
     EditFixture::show(vault);
+    fixture.select({});
     QTreeView *tree = fixture.view();
     VYNSearchModel::instance()->setResults({ found });
     tree->setModel(VYNSearchModel::instance());

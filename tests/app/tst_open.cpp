@@ -104,8 +104,9 @@ void TestOpen::openAsNewUser()
     FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(60));
     QTRY_COMPARE(fixture.plainBytes(report), edited);
 
-    // The watcher's clear (the lock's and the quit's) leaves no plain copy.
-    fixture.window->fileWatcher->clear();
+    // A lock leaves no plain copy.
+    fixture.window->on_actionLock_triggered();
+    QVERIFY(fixture.window->isLoginPageShown());
     QVERIFY(!QFileInfo::exists(path));
 }
 
@@ -237,7 +238,7 @@ void TestOpen::vaultIndexMissing()
     QStringList buttons = dialogs.records.first().buttons;
     buttons.sort();
     QCOMPARE(buttons, (QStringList { " No ", " Yes " }));
-    QCOMPARE(log.count('I', QStringLiteral("left for later: \"Broken\"")), repair ? 1 : 0);
+    QCOMPARE(log.count('I', QStringLiteral("recovering later: \"Broken\"")), repair ? 1 : 0);
     QCOMPARE(fixture.window->navigationHistory->size(), repair ? 1 : 0);
     QVERIFY(!other->isLoaded());
 }
