@@ -192,6 +192,7 @@ private slots:
     void cleanupTestCase();
 
     void treeDragWritesCopiesOnlyWhenAskedAndWipesThemAtLock();
+    void exportFailureCostsThatItemOnly();
     void listDragOffersNoCopies();
     void noDragOfVaultsOrFromTheVaultList_data();
     void noDragOfVaultsOrFromTheVaultList();
@@ -397,6 +398,32 @@ void TestDragDrop::treeDragWritesCopiesOnlyWhenAskedAndWipesThemAtLock()
     emit lock.appLocked();
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(entriesOf(FileUtils::tempPath()), QStringList());
+}
+
+void TestDragDrop::exportFailureCostsThatItemOnly()
+{
+    TreeView view;
+    view.setWindowTitle("Items");
+    showInTree(view, vault);
+    for (const char *path : { "Vault/b", "Vault/Docs/d1" })
+        QVERIFY(QFile::remove(qobject_cast<VYNFile *>(item(path))->getFullPhysicalFileName()));
+    selectRows(&view, { "a", "b", "Docs" });
+    view.runDrag();
+    QPointer<QDrag> drag = view.findChild<QDrag *>();
+    QVERIFY(drag);
+    const QList<QUrl> urls = drag->mimeData()->urls();
+    // The file that failed is left out; its folder is offered with what could be written.
+    QCOMPARE(urls.size(), 2);
+    const QString folder = QFileInfo(urls.at(0).toLocalFile()).absolutePath();
+    QCOMPARE(urls, QList<QUrl>({ QUrl::fromLocalFile(folder + "/a"), QUrl::fromLocalFile(folder + "/Docs") }));
+    QCOMPARE(entriesOf(folder + "/Docs"), QStringList({ "Sub", "d2" }));
+    const QList<FakeMainWindow::Call> warnings = host.callsOf("showMessage");
+    QCOMPARE(warnings.size(), 2);
+    for (const FakeMainWindow::Call &warning : warnings) {
+        QCOMPARE(warning.args.at(0), QString("2"));
+        QCOMPARE(warning.args.at(1), QString("Items"));
+        QCOMPARE(warning.args.mid(3), QStringList("OK"));
+    }
 }
 
 void TestDragDrop::listDragOffersNoCopies()
