@@ -1,14 +1,14 @@
 #ifndef ITEMDROP_P_H
 #define ITEMDROP_P_H
 
+#include "itemdrop.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <exception>
-
-#include "itemdrop.h"
 
 class MainWindowServices;
 class QAbstractItemView;
