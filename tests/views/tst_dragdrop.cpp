@@ -196,6 +196,7 @@ private slots:
     void listDragOffersNoCopies();
     void noDragOfVaultsOrFromTheVaultList_data();
     void noDragOfVaultsOrFromTheVaultList();
+    void dragStartsOnlyAfterTheStartDistance();
     void dragMoveRefusals_data();
     void dragMoveRefusals();
     void altOffersMoveOnlyOverTheLocalList();
@@ -482,6 +483,23 @@ void TestDragDrop::noDragOfVaultsOrFromTheVaultList()
     QVERIFY(!view->selectionModel()->selectedIndexes().isEmpty());
     run();
     QVERIFY(!view->findChild<QDrag *>());
+}
+
+void TestDragDrop::dragStartsOnlyAfterTheStartDistance()
+{
+    TreeView view;
+    showInTree(view, vault);
+    const QPoint start = rowCentre(&view, "a");
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, start);
+    const int distance = QApplication::startDragDistance();
+    QMouseEvent shortMove(QEvent::MouseMove, start + QPoint(distance - 1, 0), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &shortMove);
+    QVERIFY(!view.findChild<QDrag *>());
+    QMouseEvent longMove(QEvent::MouseMove, start + QPoint(distance, 0), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &longMove);
+    QPointer<QDrag> drag = view.findChild<QDrag *>();
+    QVERIFY(drag);
+    QCOMPARE(ItemDrag::decodePaths(drag->mimeData()->data(ItemDrag::itemFormat)), QStringList("Vault/a"));
 }
 
 void TestDragDrop::dragMoveRefusals_data()
