@@ -218,8 +218,13 @@ int MainWindow::doUnlock(const QString &password)
             if (settings->isDirty())
                 settings->write();
         }
-        return loadVaultsOfRoot() ? Unlocked : UnlockFailed;
+        if (loadVaultsOfRoot())
+            return Unlocked;
+        // The logon page stays: nothing may act as if the user were logged on.
+        loggedIn = false;
+        return UnlockFailed;
     } catch (const VYNException &e) {
+        loggedIn = false;
         warn(QString::fromUtf8(e.what()));
         return UnlockFailed;
     }

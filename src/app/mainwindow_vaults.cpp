@@ -84,7 +84,7 @@ void MainWindow::vault_refresh(QString path)
 void MainWindow::vault_damaged(VYNVault *vault)
 {
     if (!vault)
-        internalFailure("vault_damaged", "v");
+        internalFailure(__LINE__, "vault_damaged", "v");
     if (!damageQuestionLock().tryLock(1))
         return;
     try {
