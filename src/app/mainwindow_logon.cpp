@@ -420,8 +420,12 @@ void MainWindow::on_actionLock_triggered()
             continue;
         // A vault whose save failed stays loaded with its changes; the warning names it.
         saveAndUnloadVault(vault);
-        if (vault)
-            vault->disconnect(this);
+        if (!vault)
+            continue;
+        disconnect(vault, &VYNVault::vaultChanged, this, nullptr);
+        disconnect(vault, &VYNVault::vaultRefresh, this, nullptr);
+        disconnect(vault, &VYNVault::itemSyncScan, this, nullptr);
+        disconnect(vault, &VYNVault::vaultDamaged, this, nullptr);
     }
 
     showContainer(root);
