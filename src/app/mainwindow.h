@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -245,6 +246,8 @@ public:
 
     // Unique connections: a vault connected again delivers each signal once.
     void connectVault(VYNVault *vault);
+    // The vaults below the root now, guarded against their removal; throws on a lock time-out.
+    static QList<QPointer<VYNVault>> rootVaults();
     void loadVault();
     int refresh_vaults();
     // Drive-change flags the poll acts on; nothing in the program sets them.

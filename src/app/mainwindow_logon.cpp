@@ -233,11 +233,7 @@ int MainWindow::doUnlock(const QString &password)
 bool MainWindow::loadVaultsOfRoot()
 {
     VYNFileSystem *root = VYNFileSystem::instance();
-    QList<QPointer<VYNItem>> children;
-    for (int i = 0; i < root->childCount(); ++i)
-        children.append(root->childAt(i));
-    for (const QPointer<VYNItem> &child : children) {
-        VYNVault *vault = child ? child->asVault() : nullptr;
+    for (const QPointer<VYNVault> &vault : rootVaults()) {
         if (!vault)
             continue;
         try {
@@ -411,9 +407,10 @@ void MainWindow::on_actionLock_triggered()
 
     VYNFileSystem *root = VYNFileSystem::instance();
     QList<QPointer<VYNVault>> vaults;
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (VYNVault *vault = root->childAt(i)->asVault())
-            vaults.append(vault);
+    try {
+        vaults = rootVaults();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
     }
     for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
         if (!vault || !vault->isLoaded())
