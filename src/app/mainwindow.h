@@ -301,6 +301,8 @@ public:
 
     // Unique connections: a vault connected again delivers each signal once.
     void connectVault(VYNVault *vault);
+    // The vaults below the root now, guarded against their removal; throws on a lock time-out.
+    static QList<QPointer<VYNVault>> rootVaults();
     void loadVault();
     int refresh_vaults();
     // Drive-change flags the poll acts on; nothing in the program sets them.
@@ -336,7 +338,7 @@ private:
     bool recreateFlashVault(VYNVault *vault);
     void warn(const QString &text);
     // Internal failure: reported, then the program ends.
-    [[noreturn]] void internalFailure(const char *function, const char *condition);
+    [[noreturn]] void internalFailure(int line, const char *function, const char *condition);
     class VYNExpiredDate *reminder = nullptr;
 
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
