@@ -243,7 +243,7 @@ void MainWindow::on_actionMoveItem_triggered()
     DialogHostRun::tieToAutoLock(*this, &dialog);
     auto *reference = qobject_cast<VYNItemContainer *>(selectedItem());
     if (!reference)
-        internalFailure("on_actionMoveItem_triggered", "container");
+        internalFailure(__LINE__, "on_actionMoveItem_triggered", "container");
     VYNVault *vault = nullptr;
     if (reference->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";

@@ -164,7 +164,7 @@ void MainWindow::on_actionNew_Folder_triggered()
 
     auto *container = qobject_cast<VYNItemContainer *>(selectedItem());
     if (!container)
-        internalFailure("on_actionNew_Folder_triggered", "container");
+        internalFailure(__LINE__, "on_actionNew_Folder_triggered", "container");
     if (!container->canAddFolders()) {
         warn(tr("You cannot create a folder here."));
         return;

@@ -59,7 +59,7 @@ void MainWindow::on_actionOpenInFinder_triggered()
 {
     VYNItem *item = selectedItem();
     if (!item)
-        internalFailure("on_actionOpenInFinder_triggered", "container");
+        internalFailure(__LINE__, "on_actionOpenInFinder_triggered", "container");
     try {
         VYNVault *vault = nullptr;
         if (item->getVault(vault) != VYNItem::VaultFound) {
