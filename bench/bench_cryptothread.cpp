@@ -23,7 +23,6 @@
 namespace {
 
 const qint64 fileSize = qint64(256) << 20;
-const int chunk = 64 << 10;
 
 struct Fixture
 {
@@ -36,14 +35,7 @@ struct Fixture
     {
         VaultServices::setMountType(0);
         source = dir.filePath(QStringLiteral("source.bin"));
-        QFile file(source);
-        if (file.open(QIODevice::WriteOnly)) {
-            QByteArray buffer(chunk, Qt::Uninitialized);
-            for (int i = 0; i < chunk; ++i)
-                buffer[i] = char(i * 131 + 7);
-            for (qint64 at = 0; at < fileSize; at += chunk)
-                file.write(buffer);
-        }
+        writePatternFile(source, fileSize);
         const QString vaultDir = dir.filePath(QStringLiteral("vault"));
         QDir().mkpath(vaultDir);
         vault = VYNFileSystem::instance()->addVault(QStringLiteral("Bench"), vaultDir, defaultCipherId(), VYNKey());

@@ -1,6 +1,8 @@
 #ifndef BENCHCOMMON_H
 #define BENCHCOMMON_H
 
+#include <QByteArray>
+#include <QFile>
 #include <QMap>
 #include <QString>
 
@@ -32,6 +34,23 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// A file of the given size in 64 KiB runs of one byte pattern; false when it cannot be written.
+inline bool writePatternFile(const QString &path, qint64 size)
+{
+    const int chunk = 64 << 10;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray buffer(chunk, Qt::Uninitialized);
+    for (int i = 0; i < chunk; ++i)
+        buffer[i] = char(i * 131 + 7);
+    for (qint64 at = 0; at < size; at += chunk) {
+        if (file.write(buffer.constData(), qMin<qint64>(chunk, size - at)) < 0)
+            return false;
+    }
+    return true;
+}
 
 #ifdef BENCH_WITH_VAULT
 #include "vynitemcontainer.h"

@@ -41,27 +41,9 @@ void MainWindow::showContainer(VYNItemContainer *container)
 void MainWindow::selectCurrentFolderInTree() { }
 void MainWindow::saveChanges(VYNItemContainer *) { }
 
-int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
-{
-    return 0;
-}
-
 void MainWindow::saveAndShowContainer(const QString &) { }
 void MainWindow::unloadVaultsIfLocked() { }
-// Nothing is written, so a move deletes no source.
-bool MainWindow::decryptItems(const QList<VYNItem *> &, const QString &, QStringList *written)
-{
-    if (written)
-        written->clear();
-    return false;
-}
-
-bool MainWindow::encryptItems(const QString &, const QStringList &, QStringList *written)
-{
-    if (written)
-        written->clear();
-    return false;
-}
+void MainWindow::updateVaultStats(VYNItem *) { }
 
 void MainWindow::on_actionThumbnail_triggered() { }
 void MainWindow::onActionAddVault(const QPoint &) { }
