@@ -28,13 +28,18 @@
 namespace {
 
 const qint64 bigSize = qint64(256) << 20;
-const int smallCount = 10000;
+// KW_BENCH_SMALL_FILES gives another count, for a quicker look.
+const int smallCount
+    = qEnvironmentVariableIsSet("KW_BENCH_SMALL_FILES") ? qEnvironmentVariableIntValue("KW_BENCH_SMALL_FILES") : 10000;
 const int smallSize = 4096;
 
 struct Fixture
 {
-    // Beside the build, not in /tmp: the files belong on the disk being measured.
-    QTemporaryDir dir { QDir::currentPath() + QStringLiteral("/kw-bench-XXXXXX") };
+    // Beside the build, not in /tmp: the files belong on the disk being measured. KW_BENCH_DIR
+    // puts them elsewhere (a memory file system shows the batch's own cost without the disk's).
+    QTemporaryDir dir { (qEnvironmentVariableIsSet("KW_BENCH_DIR") ? qEnvironmentVariable("KW_BENCH_DIR")
+                                                                   : QDir::currentPath())
+        + QStringLiteral("/kw-bench-XXXXXX") };
     QString big;
     QString smallFolder;
     QStringList smallFiles;
@@ -67,11 +72,14 @@ struct Fixture
 
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
 
-    // A fresh vault folder for one run, the previous one gone with its stored files.
-    QString freshFolder(const char *name)
+    // The vault folder for one run, the previous one gone with its stored files: made empty,
+    // or left to the batch that brings a local folder of that name.
+    QString freshFolder(const char *name, bool make)
     {
         vault->removeItem(QLatin1String(name));
         vault->save();
+        if (!make)
+            return QStringLiteral("Vaults/Bench");
         vault->addFolder(QLatin1String(name));
         return QStringLiteral("Vaults/Bench/") + QLatin1String(name);
     }
@@ -115,7 +123,7 @@ void timed(
 void encryptWithWorker(benchmark::State &state, const QStringList &files, const char *folderName)
 {
     timed(
-        state, [folderName] { return fixture().freshFolder(folderName); },
+        state, [folderName] { return fixture().freshFolder(folderName, true); },
         [&files](const QString &folder) {
             VYNCryptoThread thread;
             thread.function = VYNCryptoThread::EncryptToVault;
@@ -130,10 +138,10 @@ void encryptWithWorker(benchmark::State &state, const QStringList &files, const 
         });
 }
 
-void encryptWithBatch(benchmark::State &state, const QStringList &sources, const char *folderName)
+void encryptWithBatch(benchmark::State &state, const QStringList &sources, const char *folderName, bool make)
 {
     timed(
-        state, [folderName] { return fixture().freshFolder(folderName); },
+        state, [folderName, make] { return fixture().freshFolder(folderName, make); },
         [&sources](const QString &folder) { return fixture().window->encryptItems(folder, sources); });
 }
 
@@ -182,7 +190,7 @@ void BM_WorkerEncryptBig(benchmark::State &state)
 
 void BM_BatchEncryptBig(benchmark::State &state)
 {
-    encryptWithBatch(state, { fixture().big }, "big");
+    encryptWithBatch(state, { fixture().big }, "big", true);
     state.SetBytesProcessed(state.iterations() * bigSize);
 }
 
@@ -205,7 +213,7 @@ void BM_WorkerEncryptSmall(benchmark::State &state)
 
 void BM_BatchEncryptSmall(benchmark::State &state)
 {
-    encryptWithBatch(state, { fixture().smallFolder }, "small");
+    encryptWithBatch(state, { fixture().smallFolder }, "small", false);
 }
 
 void BM_WorkerDecryptSmall(benchmark::State &state)
@@ -227,14 +235,6 @@ BENCHMARK(BM_WorkerEncryptSmall)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(BM_BatchEncryptSmall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_WorkerDecryptSmall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_BatchDecryptSmall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-void printRatio(const CollectingReporter &reporter, const char *mine, const char *base)
-{
-    const double m = reporter.speed.value(QLatin1String(mine));
-    const double b = reporter.speed.value(QLatin1String(base));
-    if (m > 0 && b > 0)
-        std::printf("%-40s %-40s %8.0f %8.0f %6.2f  >= 0.9\n", mine, base, m / 1e6, b / 1e6, m / b);
-}
 
 void printPerFile(const CollectingReporter &reporter, const char *mine, const char *base)
 {
@@ -261,8 +261,8 @@ int main(int argc, char **argv)
     std::printf("\n%-40s %-40s %8s %8s %6s  %s\n", "batch (256 MiB)", "against", "MB/s", "MB/s", "ratio", "target");
     printRatio(reporter, "BM_BatchEncryptBig/iterations:3/real_time", "BM_WorkerEncryptBig/iterations:3/real_time");
     printRatio(reporter, "BM_BatchDecryptBig/iterations:3/real_time", "BM_WorkerDecryptBig/iterations:3/real_time");
-    std::printf("\n%-40s %-40s %8s %8s %6s  %s\n", "batch (10,000 x 4 KiB)", "against", "ms/file", "ms/file", "extra",
-        "target");
+    std::printf("\n%-40s %-40s %8s %8s %6s  %s\n", "batch (small files of 4 KiB)", "against", "ms/file", "ms/file",
+        "extra", "target");
     printPerFile(
         reporter, "BM_BatchEncryptSmall/iterations:1/real_time", "BM_WorkerEncryptSmall/iterations:1/real_time");
     printPerFile(

@@ -115,14 +115,6 @@ BENCHMARK(BM_WorkerEncrypt)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 BENCHMARK(BM_DecryptFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_WorkerDecrypt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void printRatio(const CollectingReporter &reporter, const char *mine, const char *base)
-{
-    const double m = reporter.speed.value(QLatin1String(mine));
-    const double b = reporter.speed.value(QLatin1String(base));
-    if (m > 0 && b > 0)
-        std::printf("%-40s %-38s %8.0f %8.0f %6.2f  >= 0.9\n", mine, base, m / 1e6, b / 1e6, m / b);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -135,7 +127,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-40s %-38s %8s %8s %6s  %s\n", "worker (256 MiB)", "against", "MB/s", "MB/s", "ratio", "target");
+    std::printf("\n%-40s %-40s %8s %8s %6s  %s\n", "worker (256 MiB)", "against", "MB/s", "MB/s", "ratio", "target");
     printRatio(reporter, "BM_WorkerEncrypt/iterations:3/real_time", "BM_EncryptFile/iterations:3/real_time");
     printRatio(reporter, "BM_WorkerDecrypt/iterations:3/real_time", "BM_EncryptFile/iterations:3/real_time");
     printRatio(reporter, "BM_WorkerDecrypt/iterations:3/real_time", "BM_DecryptFile/iterations:3/real_time");
