@@ -38,14 +38,12 @@ void MainWindow::showContainer(VYNItemContainer *container)
         VYNFileSystemModel::instance()->setRoot(container);
 }
 
-void MainWindow::selectCurrentFolderInTree() { }
 void MainWindow::saveChanges(VYNItemContainer *) { }
 
 void MainWindow::saveAndShowContainer(const QString &) { }
 void MainWindow::unloadVaultsIfLocked() { }
 void MainWindow::updateVaultStats(VYNItem *) { }
 
-void MainWindow::on_actionThumbnail_triggered() { }
 void MainWindow::onActionAddVault(const QPoint &) { }
 void MainWindow::pbHandleClicked(bool) { }
 void MainWindow::onMoveSplitter(int, int) { }
@@ -53,7 +51,6 @@ void MainWindow::showDirViewContextMenu(const QPoint &) { }
 void MainWindow::showContextMenu(const QPoint &) { }
 void MainWindow::showHeaderContextMenu(const QPoint &) { }
 void MainWindow::localShowContextMenu(const QPoint &) { }
-void MainWindow::onModelSorted() { }
 void MainWindow::timeout_timer() { }
 void MainWindow::MountUnmountUSB() { }
 void MainWindow::showPasswordHint() { }

@@ -8,6 +8,7 @@
 #include "ui_vynregister.h"
 #include "utils.h"
 #include "vaultservices.h"
+#include "vir_keypad_dialog.h"
 #include "vynexception.h"
 #include "vynfilesystem.h"
 #include "vynlogging.h"
@@ -807,9 +808,12 @@ void VYNRegister::on_btnVK2_clicked()
     openKeyPad(ui->lneRePassword);
 }
 
-void VYNRegister::openKeyPad(QLineEdit *)
+void VYNRegister::openKeyPad(QLineEdit *field)
 {
-    // The on-screen keypad arrives with its own dialog; until then the buttons open nothing.
+    Vir_KeyPad_Dialog keypad(this);
+    keypad.setWindowTitle(windowTitle() + mainWindowText(" - Virtual Keyboard"));
+    if (ModalRunner::runModal(&keypad) == QDialog::Accepted)
+        field->setText(keypad.text());
 }
 
 void VYNRegister::finishCreatePass()

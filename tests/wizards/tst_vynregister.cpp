@@ -1,6 +1,7 @@
 // The first-run setup wizard, clicked through as a new user would: pages and buttons, the
 // location page over fake drives, the password rules, and whole runs down to the vault lists.
 
+#include "keypadtyping.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace WizardTest;
 
@@ -138,6 +140,7 @@ private slots:
     void passwordRules_data();
     void passwordRules();
     void shortPasswordWarns();
+    void keypadFillsPasswordFields();
 
     void computerOnly();
     void bothPlaces();
@@ -481,6 +484,35 @@ void TestVYNRegister::shortPasswordWarns()
             "Your passwords do not match. Please ensure they are both entered correctly." }));
     QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
     QCOMPARE(VYNFileSystem::instance()->childCount(), 0);
+}
+
+void TestVYNRegister::keypadFillsPasswordFields()
+{
+    freshHome();
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    wizard.setWindowTitle(QStringLiteral("Setup"));
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+    auto *field = widget<QLineEdit>(wizard, "lnePassword");
+    auto *again = widget<QLineEdit>(wizard, "lneRePassword");
+    dialogs << keypadAnswer(QStringLiteral("Abcde1!")) << keypadAnswer(QStringLiteral("Abcde1!"));
+    QTest::mouseClick(widget<QToolButton>(wizard, "btnVK1"), Qt::LeftButton);
+    QCOMPARE(field->text(), QStringLiteral("Abcde1!"));
+    QVERIFY(widget<QCheckBox>(wizard, "chkSpecialCharacter")->isChecked());
+    QTest::mouseClick(widget<QToolButton>(wizard, "btnVK2"), Qt::LeftButton);
+    QCOMPARE(again->text(), QStringLiteral("Abcde1!"));
+    QVERIFY(next(wizard)->isEnabled());
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.at(0).className, QStringLiteral("Vir_KeyPad_Dialog"));
+    QCOMPARE(dialogs.records.at(0).title, QStringLiteral("Setup - Virtual Keyboard"));
+    QCOMPARE(dialogs.records.at(0).parent, &wizard);
+
+    // Cancelled, the keypad leaves the field as it was.
+    dialogs << ScriptedDialogs::buttonText(QStringLiteral("Cancel"));
+    QTest::mouseClick(widget<QToolButton>(wizard, "btnVK1"), Qt::LeftButton);
+    QCOMPARE(field->text(), QStringLiteral("Abcde1!"));
+    QCOMPARE(dialogs.pending(), 0);
 }
 
 void TestVYNRegister::computerOnly()

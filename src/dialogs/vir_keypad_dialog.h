@@ -1,0 +1,82 @@
+#ifndef VIR_KEYPAD_DIALOG_H
+#define VIR_KEYPAD_DIALOG_H
+
+#include <QDialog>
+#include <QList>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace Ui {
+class Vir_KeyPad_Dialog;
+}
+
+// A key of the keypad: hides its label while the pointer is over it, so that a look over the
+// user's shoulder does not see which character is being clicked.
+class PushButton : public QPushButton
+{
+public:
+    explicit PushButton(QWidget *parent = nullptr);
+
+    // The label the key shows or, while the pointer is over it, the one it hides.
+    QString label() const;
+    // A hidden label is replaced where it is hidden, so that leaving the key shows the new one.
+    void setLabel(const QString &label);
+
+    QString hiddenText;
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+// The on-screen keypad for typing a password with the mouse: digits, letters and symbols on keys
+// that are placed anew after every press. The callers copy text() into their own field.
+class Vir_KeyPad_Dialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The layouts come from a generator seeded by the system's random source.
+    explicit Vir_KeyPad_Dialog(QWidget *parent = nullptr);
+    // Tests give a seeded generator, for a known sequence of layouts.
+    Vir_KeyPad_Dialog(QWidget *parent, const QRandomGenerator &generator);
+    // Stores the security level as "Vkey" and writes the settings file, whatever the result.
+    ~Vir_KeyPad_Dialog() override;
+
+    QString text() const;
+
+    // The keys of the three pads in the order of their ids: digits, letters, symbols.
+    QList<PushButton *> keys() const { return allKeys; }
+
+signals:
+    void userAction();
+
+public slots:
+    void on_buttonClicked(QAbstractButton *button);
+    void on_checkBox_stateChanged(int state);
+    void on_btnBackSpace_clicked();
+    void on_btnShift_clicked();
+    void on_brnReset_clicked();
+    void on_slide_SecureLevel_valueChanged(int value);
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createKeys();
+    void shuffleKeys();
+    void translateButtons();
+
+    Ui::Vir_KeyPad_Dialog *ui;
+    QButtonGroup *digitGroup = nullptr;
+    QButtonGroup *letterGroup = nullptr;
+    QButtonGroup *symbolGroup = nullptr;
+    QList<PushButton *> allKeys;
+    QRandomGenerator generator;
+    bool shiftOn = false;
+};
+
+#endif
