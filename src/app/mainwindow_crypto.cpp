@@ -110,6 +110,9 @@ public:
         // step would otherwise cost more than the file.
         while (!worker.wait(1))
             QCoreApplication::processEvents();
+        // What the worker sent last (its messages, the final percent) arrives while the batch
+        // and its dialog are still there.
+        QCoreApplication::processEvents();
         return worker.result;
     }
 

@@ -47,6 +47,7 @@ private slots:
     void trailingSlash();
     void unsafeFolderIsSkipped();
     void folderThatCannotBeMade();
+    void workerMessageIsShown();
     void deleteReferenceWaitsForLock();
 
     void copyReplacesWithoutQuestion();
@@ -528,6 +529,25 @@ void TestCryptoBatches::folderThatCannotBeMade()
     QCOMPARE(textsOf(script),
         QStringList { QStringLiteral("The %1 can not create a directory on your path.").arg(product()) });
     QVERIFY(!QFile::exists(out + QStringLiteral("/x.txt")));
+}
+
+void TestCryptoBatches::workerMessageIsShown()
+{
+    CryptoSetup s;
+    QVERIFY(s.window->encryptItems(
+        target, { s.localFile(QStringLiteral("in/a.txt"), "a"), s.localFile(QStringLiteral("in/b.txt"), "b") }));
+    const QString out = s.local + QStringLiteral("/out");
+    // The worker writes beside its target first: a folder in that place cannot be opened.
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/a.txt.tmp")));
+    ScriptedDialogs script;
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("a.txt"), CryptoSetup::item("b.txt") }, out));
+    QCOMPARE(script.records.size(), 1);
+    QVERIFY2(script.records.first().text.startsWith(
+                 QStringLiteral("Cannot open file for write %1\nError: ").arg(out + QStringLiteral("/a.txt"))),
+        qPrintable(script.records.first().text));
+    QCOMPARE(script.records.first().buttons, QStringList { "OK" });
+    QVERIFY(!QFile::exists(out + QStringLiteral("/a.txt")));
+    QVERIFY(!QFile::exists(out + QStringLiteral("/b.txt")));
 }
 
 void TestCryptoBatches::deleteReferenceWaitsForLock()
