@@ -1,24 +1,18 @@
-// The commands of later steps, as far as start-up and shutdown need them: each does the least
-// its callers rely on, under its own name.
+// The commands of later steps, as far as start-up, logon and shutdown need them: each does the
+// least its callers rely on, under its own name.
 
 #include "mainwindow.h"
 
-#include "fileutils.h"
 #include "ui_mainwindow.h"
+#include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
+#include "vynsearchindex.h"
+#include "vynvault.h"
 
 #include <QDir>
-
-int MainWindow::firstRunSetup()
-{
-    // The setup wizard is not here yet: the folder it would fill is made, and no settings file,
-    // so that the next start offers the setup again.
-    if (!FileUtils::mkpath(settingsFolder))
-        LOG_ERROR << "cannot create the settings folder" << settingsFolder;
-    return 0;
-}
+#include <QtConcurrent>
 
 bool MainWindow::autoCheckUpdate()
 {
@@ -30,20 +24,6 @@ bool MainWindow::updateBundleExists()
     return false;
 }
 
-void MainWindow::showHowTo() { }
-
-void MainWindow::showContainer(VYNItemContainer *container)
-{
-    if (container)
-        VYNFileSystemModel::instance()->setRoot(container);
-}
-
-void MainWindow::saveChanges(VYNItemContainer *) { }
-
-void MainWindow::saveAndShowContainer(const QString &) { }
-void MainWindow::unloadVaultsIfLocked() { }
-void MainWindow::updateVaultStats(VYNItem *) { }
-
 void MainWindow::onActionAddVault(const QPoint &) { }
 void MainWindow::pbHandleClicked(bool) { }
 void MainWindow::onMoveSplitter(int, int) { }
@@ -51,7 +31,47 @@ void MainWindow::showDirViewContextMenu(const QPoint &) { }
 void MainWindow::showContextMenu(const QPoint &) { }
 void MainWindow::showHeaderContextMenu(const QPoint &) { }
 void MainWindow::localShowContextMenu(const QPoint &) { }
-void MainWindow::timeout_timer() { }
-void MainWindow::MountUnmountUSB() { }
-void MainWindow::showPasswordHint() { }
 void MainWindow::vynSelectionChanged() { }
+void MainWindow::leaveSearchMode() { }
+void MainWindow::updateSyncIcon() { }
+void MainWindow::actionPasswordExpired_triggered() { }
+
+bool MainWindow::canPasteItems()
+{
+    return false;
+}
+
+void MainWindow::rebuildSearchIndexAsync()
+{
+    trackItemTask(QtConcurrent::run([] { VYNSearchIndex::instance()->rebuildSearchIndex(); }));
+}
+
+QString MainWindow::uniqueVaultName()
+{
+    const QString base = QCoreApplication::translate("MainWindowClass", "Flash Drive");
+    VYNFileSystem *root = VYNFileSystem::instance();
+    if (!root->contains(base))
+        return base;
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QString::number(n);
+        if (!root->contains(candidate))
+            return candidate;
+    }
+}
+
+// The version archive comes with the sync step's archive pass.
+void MainWindow::startArchivePass(VYNVault *) { }
+
+// The repair comes with the vault properties dialog; until then the damaged folders are dropped
+// from memory as "Recover later" does.
+void MainWindow::repairVault(VYNVault *vault)
+{
+    LOG_INFO << "vault repair not available yet, recovering later:" << vault->getName();
+    vault->dropDamagedFolders();
+}
+
+// The download comes with the update step.
+void MainWindow::downloadAndInstallUpdate(QUrl thelink)
+{
+    LOG_INFO << "download asked for" << thelink.toString();
+}

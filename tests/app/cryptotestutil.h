@@ -14,6 +14,7 @@
 #include "vynfile.h"
 #include "vynprogressdialog.h"
 
+#include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
 
@@ -59,9 +60,12 @@ public:
         window->startArguments = QStringList { QStringLiteral("vynkeepwell") };
         window->systemLocaleName = QStringLiteral("en_US");
         started = window->init() == 0;
-        vault = addRootVault(home.path() + QStringLiteral("/vault"), key);
+        vault = addRootVault(vaultDir(), key);
         local = home.path() + QStringLiteral("/local");
         QDir().mkpath(local);
+        // What the logon leaves: the browser page.
+        window->loggedIn = true;
+        window->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->setCurrentIndex(1);
     }
     ~CryptoSetup()
     {
@@ -92,6 +96,25 @@ public:
         if (decryptFile(found->getFullPhysicalFileName(), out, vault->getCipherId(), key) != 0)
             return QByteArrayLiteral("<not decrypted>");
         return readTestFile(out);
+    }
+
+    QString vaultDir() const { return home.path() + QStringLiteral("/vault"); }
+    // The names below a folder of the vault as its saved indexes hold them, read by a vault
+    // object of its own ("" the vault itself).
+    QStringList savedNames(const QString &folder = QString()) const
+    {
+        auto *root = new FixtureRoot;
+        VYNVault *opened = root->addVault(QStringLiteral("Check"), vaultDir(), CipherAes128, key);
+        QStringList names { QStringLiteral("<not loaded>") };
+        if (opened->load() == 0) {
+            names.clear();
+            auto *container = folder.isEmpty() ? opened : qobject_cast<VYNItemContainer *>(opened->findItem(folder));
+            for (int i = 0; container && i < container->childCount(); ++i)
+                names << container->childAt(i)->getName();
+        }
+        opened->unload();
+        destroyTree(root);
+        return names;
     }
 
     AppHome home;

@@ -465,8 +465,8 @@ void TestCryptoBatches::missingStorageFile()
     QCOMPARE(QFile::exists(out + QStringLiteral("/a.txt")), fileWritten);
     QVERIFY(!QFile::exists(out + QStringLiteral("/b.txt"))); // the batch ends after the file
     if (!itemKept) {
-        QVERIFY(s.vault->isSaveNeeded());
         QCOMPARE(s.window->calls.mid(0, 2), (QStringList { "saveChanges Work", "showContainer Work" }));
+        QCOMPARE(s.savedNames(), QStringList { "b.txt" });
     }
 }
 
@@ -706,19 +706,16 @@ void TestCryptoBatches::lockDuringEncrypt()
     EachPass lock([&] {
         if (!inSecond)
             return false;
-        emit s.window->appLocked();
+        s.window->on_actionLock_triggered();
         return true;
     });
     ScriptedDialogs script;
     QVERIFY(!s.window->encryptItems(target, { a, b, c }));
     QCOMPARE(script.records.size(), 0);
-
-    // What the caller's unload after the lock does: save, unload; the next logon loads it.
-    QVERIFY(s.window->saveAndUnloadVault(s.vault));
-    QCOMPARE(s.vault->load(), 0);
-    QCOMPARE(childNames(s.vault), QStringList { "c.txt" });
-    QCOMPARE(s.stored(QStringLiteral("c.txt")), QByteArray("before the lock"));
-    QCOMPARE(storageTempFiles(s.vault->getVaultDir_imp()), QStringList());
+    // What the caller does after a batch: the locked window's vaults saved and unloaded.
+    s.window->unloadVaultsIfLocked();
+    QCOMPARE(s.savedNames(), QStringList { "c.txt" });
+    QCOMPARE(storageTempFiles(s.vaultDir()), QStringList());
 }
 
 void TestCryptoBatches::lockClosesQuestions_data()
