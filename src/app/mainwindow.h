@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace Ui {
 class MainWindowClass;
 }
@@ -105,8 +107,10 @@ public:
     void showContainer(VYNItemContainer *container) override;
     void saveAndShowContainer(const QString &containerPath) override;
     void unloadVaultsIfLocked() override;
-    bool decryptItems(const QList<VYNItem *> &items, const QString &targetFolder, QStringList *written) override;
-    bool encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written) override;
+    bool decryptItems(
+        const QList<VYNItem *> &items, const QString &targetFolder, QStringList *written = nullptr) override;
+    bool encryptItems(
+        const QString &containerPath, const QStringList &sources, QStringList *written = nullptr) override;
     QWidget *hostWidget() override { return this; }
 
     // The dialogs' host: the title, the auto-lock and the lock that closes them.
@@ -140,6 +144,19 @@ public slots:
     void MountUnmountUSB();
     void showPasswordHint();
     void vynSelectionChanged();
+
+    // Files into a vault and out again, and local copies (mainwindow_crypto.cpp).
+public slots:
+    void on_actionAdd_Files_triggered();
+    void on_actionDecrypt_File_triggered();
+    // The worker's error texts, shown for every batch.
+    void crypto_Message(QString message);
+    void crypto_AccessDeny_Message(QString message);
+
+public:
+    // Where the batches' workers read the vault drive's free space; empty: the drive itself.
+    // Tests give a full disk here.
+    std::function<int(const QString &path, quint64 &bytes)> cryptoFreeDisk;
 
 signals:
     void appLocked();

@@ -24,11 +24,6 @@ bool MainWindow::updateBundleExists()
     return false;
 }
 
-int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
-{
-    return 0;
-}
-
 void MainWindow::appendHistoryUnlessLast(const QString &fullName)
 {
     if (navigationHistory->isEmpty() || navigationHistory->last() != fullName) {
@@ -43,21 +38,6 @@ void MainWindow::appendHistoryUnlessListed(const QString &fullName)
         navigationHistory->append(fullName);
         navigationPos = navigationHistory->size();
     }
-}
-
-// Nothing is written, so a move deletes no source.
-bool MainWindow::decryptItems(const QList<VYNItem *> &, const QString &, QStringList *written)
-{
-    if (written)
-        written->clear();
-    return false;
-}
-
-bool MainWindow::encryptItems(const QString &, const QStringList &, QStringList *written)
-{
-    if (written)
-        written->clear();
-    return false;
 }
 
 void MainWindow::onActionAddVault(const QPoint &) { }
