@@ -3,6 +3,7 @@
 
 #include "fakedrives.h"
 #include "fileutils.h"
+#include "keytyping.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vyncryptofile.h"
@@ -107,20 +108,6 @@ inline void setChecked(QCheckBox *box, bool checked)
 {
     if (box->isChecked() != checked)
         box->click();
-}
-
-// Keys typed into a field; letters beyond ASCII as the keyboard sends them, with their text.
-inline void typeKeys(QWidget *field, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClicks(field, QString(c));
-            continue;
-        }
-        const auto key = Qt::Key(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, field, key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, field, key, QString(c), Qt::NoModifier);
-    }
 }
 
 // The choice of places clicked on the location page, then Next.
