@@ -24,6 +24,7 @@ class AddVaultItemDelegate;
 class LocalFileSystemModel;
 class PushButtonHandle;
 class QAbstractItemModel;
+class QAbstractItemView;
 class QAction;
 class QLabel;
 class QFileSystemModel;
@@ -223,6 +224,24 @@ private:
     QLabel *statusIcon = nullptr;
     QLabel *statusText = nullptr;
     QList<QFuture<void>> itemTasks;
+
+    // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
+public:
+    // The root's icon presentation, keeping the check mark of the remembered mode.
+    void restoreViewMode();
+    // The row below index whose container has this path; invalid when none.
+    QModelIndex findDirViewItem(const QModelIndex &index, const QString &path);
+
+public slots:
+    void on_actionList_triggered();
+    void on_actionDetails_triggered();
+
+private:
+    void checkViewMode(QAction *mode);
+    // Checks List or Details; true when the root is shown, which stays in icons.
+    bool chooseMode(QAction *mode);
+    void carryCurrentIndex(QAbstractItemView *from, QAbstractItemView *to);
+    void showListPage();
 };
 
 #endif

@@ -38,7 +38,6 @@ void MainWindow::showContainer(VYNItemContainer *container)
         VYNFileSystemModel::instance()->setRoot(container);
 }
 
-void MainWindow::selectCurrentFolderInTree() { }
 void MainWindow::saveChanges(VYNItemContainer *) { }
 
 int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
@@ -63,7 +62,6 @@ bool MainWindow::encryptItems(const QString &, const QStringList &, QStringList 
     return false;
 }
 
-void MainWindow::on_actionThumbnail_triggered() { }
 void MainWindow::onActionAddVault(const QPoint &) { }
 void MainWindow::pbHandleClicked(bool) { }
 void MainWindow::onMoveSplitter(int, int) { }
@@ -71,7 +69,6 @@ void MainWindow::showDirViewContextMenu(const QPoint &) { }
 void MainWindow::showContextMenu(const QPoint &) { }
 void MainWindow::showHeaderContextMenu(const QPoint &) { }
 void MainWindow::localShowContextMenu(const QPoint &) { }
-void MainWindow::onModelSorted() { }
 void MainWindow::timeout_timer() { }
 void MainWindow::MountUnmountUSB() { }
 void MainWindow::showPasswordHint() { }
