@@ -5,6 +5,8 @@
 
 #include "fileutils.h"
 #include "ui_mainwindow.h"
+#include "vaultservices.h"
+#include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
@@ -38,7 +40,17 @@ void MainWindow::showContainer(VYNItemContainer *container)
         VYNFileSystemModel::instance()->setRoot(container);
 }
 
-void MainWindow::saveChanges(VYNItemContainer *) { }
+// The least of it: the root's list written under the master key.
+void MainWindow::saveChanges(VYNItemContainer *container)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    if (container == root && root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()) != 0)
+        LOG_ERROR << "error saving vault list";
+}
+
+void MainWindow::connectVault(VYNVault *) { }
+void MainWindow::downloadAndInstallUpdate(QUrl) { }
+void MainWindow::cancelDownload() { }
 
 int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
 {
@@ -62,7 +74,6 @@ bool MainWindow::encryptItems(const QString &, const QStringList &, QStringList 
     return false;
 }
 
-void MainWindow::onActionAddVault(const QPoint &) { }
 void MainWindow::pbHandleClicked(bool) { }
 void MainWindow::onMoveSplitter(int, int) { }
 void MainWindow::showDirViewContextMenu(const QPoint &) { }

@@ -469,12 +469,7 @@ void VYNRegister::selectDesktopNext()
 
 QString VYNRegister::defaultFlashVaultName()
 {
-    VYNFileSystem *root = VYNFileSystem::instance();
-    const QString base = mainWindowText("Flash Drive");
-    QString name = base;
-    for (int n = 1; root->findChild(name); ++n)
-        name = base + QString::number(n);
-    return name;
+    return VYNFileSystem::instance()->numberedVaultName(mainWindowText("Flash Drive"));
 }
 
 bool VYNRegister::saveVaultList(const QString &settingsFolder)
