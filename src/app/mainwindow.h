@@ -33,7 +33,6 @@ class QFileSystemModel;
 class QLockFile;
 class QTimer;
 class QTranslator;
-class VYNExpiredDate;
 class VYNFileWatcher;
 class VYNProgressDialog;
 class VYNVault;
@@ -228,6 +227,74 @@ private:
     QLabel *statusText = nullptr;
     QList<QFuture<void>> itemTasks;
 
+    // ---- mainwindow_logon.cpp, mainwindow_show.cpp, mainwindow_vaults.cpp, mainwindow_firstrun.cpp ----
+public:
+    // 0 unlocked; 1 wrong password; 2 another failure, already shown or logged.
+    enum UnlockResult : int { Unlocked = 0, WrongPassword = 1, UnlockFailed = 2 };
+    int doUnlock(const QString &password);
+    // The setup wizard run; true when it was accepted (its hint stored, the browser shown).
+    bool runFirstRunWizard();
+    // One step of the wait after ten failed logons (600 ms, a minute in all); tests shorten it.
+    static int logonWaitStepMs();
+    static void setLogonWaitStepMs(int ms);
+
+    void refreshFolderTree();
+    void updateVaultStats(VYNItem *item);
+    // The status-bar text of a vault; diskKnown false when the drive's sizes could not be read.
+    static QString vaultStatsText(
+        const QString &name, int cipherId, bool diskKnown, quint64 freeBytes, quint64 totalBytes, qint64 sizeOnDisk);
+
+    // Unique connections: a vault connected again delivers each signal once.
+    void connectVault(VYNVault *vault);
+    void loadVault();
+    int refresh_vaults();
+    // Drive-change flags the poll acts on; nothing in the program sets them.
+    static bool driveAdded;
+    static bool driveRemoved;
+
+    QLabel *vaultStatusIcon() const { return statusIcon; }
+    QLabel *vaultStatusText() const { return statusText; }
+
+public slots:
+    void on_ledPassword_returnPressed();
+    void on_btnLogin_clicked(bool checked);
+    void on_ledPassword_textChanged(const QString &text);
+    void on_btnVirKeyBoard_clicked();
+    void on_actionLock_triggered();
+    void on_actionVaultProperty_triggered();
+    void vault_refresh(QString path);
+    void vault_damaged(VYNVault *vault);
+    void vault_changed(VYNVault *vault);
+    void downloadAndInstallUpdate(QUrl thelink);
+
+private:
+    void logon();
+    void waitAfterFailedLogons();
+    void extendToolsMenu();
+    // The vaults of the root loaded one after the other; false when the recreation of a missing
+    // flash-drive vault failed in a way that ends the unlock.
+    bool loadVaultsOfRoot();
+    // Loads one vault on the pool, waiting with events; false (reported) when it did not load.
+    bool loadOneVault(VYNVault *vault);
+    // After a load: timers, connections and the background passes.
+    void startVaultWork(VYNVault *vault);
+    bool recreateFlashVault(VYNVault *vault);
+    void warn(const QString &text);
+    // Internal failure: reported, then the program ends.
+    [[noreturn]] void internalFailure(const char *function, const char *condition);
+    class VYNExpiredDate *reminder = nullptr;
+
+    // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
+public:
+    void leaveSearchMode();
+    bool canPasteItems();
+    void rebuildSearchIndexAsync();
+    void startArchivePass(VYNVault *vault);
+    // The index repair of a damaged vault.
+    void repairVault(VYNVault *vault);
+public slots:
+    void updateSyncIcon();
+
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:
     // The root's icon presentation, keeping the check mark of the remembered mode.
@@ -277,14 +344,9 @@ private:
     // The vault key from the folder's key chain, unwrapped with the password asked for.
     bool askVaultPassword(const QString &folder, const QString &vaultName, VYNKey *key);
     void removeVault(VYNVault *vault);
-    // Shared with the logon, which makes it.
-    VYNExpiredDate *reminder = nullptr;
 
     // Of other steps, stand-ins in mainwindow_standins.cpp until their owners land them.
-public:
-    void connectVault(VYNVault *vault);
 public slots:
-    void downloadAndInstallUpdate(QUrl thelink);
     void cancelDownload();
 };
 

@@ -1,26 +1,18 @@
-// The commands of later steps, as far as start-up and shutdown need them: each does the least
-// its callers rely on, under its own name.
+// The commands of later steps, as far as start-up, logon and shutdown need them: each does the
+// least its callers rely on, under its own name.
 
 #include "mainwindow.h"
 
-#include "fileutils.h"
 #include "ui_mainwindow.h"
-#include "vaultservices.h"
 #include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
+#include "vynsearchindex.h"
+#include "vynvault.h"
 
 #include <QDir>
-
-int MainWindow::firstRunSetup()
-{
-    // The setup wizard is not here yet: the folder it would fill is made, and no settings file,
-    // so that the next start offers the setup again.
-    if (!FileUtils::mkpath(settingsFolder))
-        LOG_ERROR << "cannot create the settings folder" << settingsFolder;
-    return 0;
-}
+#include <QtConcurrent>
 
 bool MainWindow::autoCheckUpdate()
 {
@@ -32,24 +24,6 @@ bool MainWindow::updateBundleExists()
     return false;
 }
 
-void MainWindow::showHowTo() { }
-
-void MainWindow::showContainer(VYNItemContainer *container)
-{
-    if (container)
-        VYNFileSystemModel::instance()->setRoot(container);
-}
-
-// The least of it: the root's list written under the master key.
-void MainWindow::saveChanges(VYNItemContainer *container)
-{
-    VYNFileSystem *root = VYNFileSystem::instance();
-    if (container == root && root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()) != 0)
-        LOG_ERROR << "error saving vault list";
-}
-
-void MainWindow::connectVault(VYNVault *) { }
-void MainWindow::downloadAndInstallUpdate(QUrl) { }
 void MainWindow::cancelDownload() { }
 
 int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
@@ -57,8 +31,6 @@ int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
     return 0;
 }
 
-void MainWindow::saveAndShowContainer(const QString &) { }
-void MainWindow::unloadVaultsIfLocked() { }
 // Nothing is written, so a move deletes no source.
 bool MainWindow::decryptItems(const QList<VYNItem *> &, const QString &, QStringList *written)
 {
@@ -80,7 +52,33 @@ void MainWindow::showDirViewContextMenu(const QPoint &) { }
 void MainWindow::showContextMenu(const QPoint &) { }
 void MainWindow::showHeaderContextMenu(const QPoint &) { }
 void MainWindow::localShowContextMenu(const QPoint &) { }
-void MainWindow::timeout_timer() { }
-void MainWindow::MountUnmountUSB() { }
-void MainWindow::showPasswordHint() { }
 void MainWindow::vynSelectionChanged() { }
+void MainWindow::leaveSearchMode() { }
+void MainWindow::updateSyncIcon() { }
+
+bool MainWindow::canPasteItems()
+{
+    return false;
+}
+
+void MainWindow::rebuildSearchIndexAsync()
+{
+    trackItemTask(QtConcurrent::run([] { VYNSearchIndex::instance()->rebuildSearchIndex(); }));
+}
+
+// The version archive comes with the sync step's archive pass.
+void MainWindow::startArchivePass(VYNVault *) { }
+
+// The repair comes with the vault properties dialog; until then the damaged folders are dropped
+// from memory as "Recover later" does.
+void MainWindow::repairVault(VYNVault *vault)
+{
+    LOG_INFO << "vault repair not available yet, recovering later:" << vault->getName();
+    vault->dropDamagedFolders();
+}
+
+// The download comes with the update step.
+void MainWindow::downloadAndInstallUpdate(QUrl thelink)
+{
+    LOG_INFO << "download asked for" << thelink.toString();
+}

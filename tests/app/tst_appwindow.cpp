@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QSet>
 
-// The built program in a real X server: its logon page on a new home and on a set-up one, in
-// three languages, saved as screenshots beside the test.
+// The built program in a real X server: the setup wizard on a new home, and the logon page of a
+// set-up one in three languages, saved as screenshots beside the test.
 class TestAppWindow : public QObject
 {
     Q_OBJECT
@@ -30,10 +30,17 @@ void TestAppWindow::logonPage_data()
     QTest::addColumn<bool>("setUp");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("shownAfter");
 
-    QTest::newRow("new home, English") << false << QStringList { "-lang", "en_US" } << "logon_en.png";
-    QTest::newRow("German") << true << QStringList { "-lang", "de_DE" } << "logon_de.png";
-    QTest::newRow("Arabic") << true << QStringList { "-lang", "ar_AR" } << "logon_ar.png";
+    // A new home opens with the setup wizard, whose start logs no line of its own.
+    QTest::newRow("new home, English") << false << QStringList { "-lang", "en_US" } << "setup_en.png"
+                                       << "read checkUpdate";
+    QTest::newRow("English") << true << QStringList { "-lang", "en_US" } << "logon_en.png"
+                             << "temporary folder";
+    QTest::newRow("German") << true << QStringList { "-lang", "de_DE" } << "logon_de.png"
+                            << "temporary folder";
+    QTest::newRow("Arabic") << true << QStringList { "-lang", "ar_AR" } << "logon_ar.png"
+                            << "temporary folder";
 }
 
 void TestAppWindow::logonPage()
@@ -41,13 +48,14 @@ void TestAppWindow::logonPage()
     QFETCH(bool, setUp);
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
+    QFETCH(QString, shownAfter);
     AppHome home;
     if (setUp)
         AppHome::writeSettings();
 
     // "-lang" is honoured only after the first argument.
     ProgramRun run(home, QStringList { QStringLiteral("-platform"), QStringLiteral("xcb") } + arguments);
-    QVERIFY2(run.waitForLine(QStringLiteral("temporary folder")), qPrintable(run.output));
+    QVERIFY2(run.waitForLine(shownAfter), qPrintable(run.output));
     QTest::qWait(2500); // shown and painted
     QCOMPARE(run.process.state(), QProcess::Running);
 

@@ -1,5 +1,6 @@
 #include "apptestutil.h"
 #include "localdirtreeview.h"
+#include "scripteddialogs.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vynfilewatcher.h"
@@ -84,6 +85,8 @@ void TestMainWindowStartup::commandLine()
     // A stored interval tells whether the settings were read before the folder went.
     AppHome::writeSettings({ { QStringLiteral("MinuteOfTimeOut"), 3 } });
     LogCapture log;
+    // "-r" starts as a first run: its setup wizard is closed.
+    ScriptedDialogs dialogs;
 
     auto window = startWindow(arguments);
     QTEST(window->findChild<QPushButton *>(QStringLiteral("btnLogin"))->text(), "loginText");
@@ -352,18 +355,17 @@ void TestMainWindowStartup::firstRunLeavesNoSettings()
     AppHome home;
     setLogLevel(Debug);
     LogCapture log;
+    // The setup wizard closed at once: the start ends and leaves nothing behind.
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::closed();
     int result = -1;
     auto window = startWindow({ QStringLiteral("vynkeepwell") }, &result);
     setLogLevel(Info);
-    QCOMPARE(result, 0);
+    QCOMPARE(result, 1);
     QCOMPARE(log.count('D', QStringLiteral("Register new device")), 1);
-    QVERIFY(window->isLoginPageShown());
-    // Once the folder exists, the lock is placed after all.
-    QVERIFY(window->lockFile->isLocked());
+    QCOMPARE(dialogs.records.size(), 1);
     window.reset();
-    QVERIFY(QFileInfo(AppHome::settingsFolder()).isDir());
-    QVERIFY(!QFile::exists(AppHome::configFile()));
-    QVERIFY(!QFile::exists(AppHome::settingsFolder() + QStringLiteral("/lock")));
+    QVERIFY(!QFile::exists(AppHome::settingsFolder()));
 }
 
 void TestMainWindowStartup::tempRootIsPrivate_data()

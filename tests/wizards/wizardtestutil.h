@@ -73,6 +73,9 @@ public:
 
 namespace WizardTest {
 
+// Shared with the other password forms' tests (keytyping.h).
+using ::typeKeys;
+
 template<typename T> T *widget(VYNRegister &wizard, const char *name)
 {
     T *found = wizard.findChild<T *>(QString::fromLatin1(name));

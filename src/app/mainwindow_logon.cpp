@@ -1,0 +1,436 @@
+// The logon page: the password proved on the vault list, the vaults loaded and shown; the lock
+// that closes everything again, the auto-lock and the wait after too many failed logons.
+
+#include "mainwindow.h"
+
+#include "dialoghost.h"
+#include "fileutils.h"
+#include "modalrunner.h"
+#include "shellvalues.h"
+#include "ui_mainwindow.h"
+#include "utils.h"
+#include "valmora_howto.h"
+#include "vir_keypad_dialog.h"
+#include "vynciphers.h"
+#include "vyncryptofile.h"
+#include "vynexception.h"
+#include "vynexpireddate.h"
+#include "vynfilesystem.h"
+#include "vynfilewatcher.h"
+#include "vynlogging.h"
+#include "vynsearchindex.h"
+#include "vynsettings.h"
+#include "vynstickmanager.h"
+#include "vynvault.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_logonWaitStepMs { 600 };
+
+QString okText()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+
+bool isFlashDriveVault(int type)
+{
+    return type == VaultTypeUsbOld || type == VaultTypeUsb;
+}
+
+const VYNFileSystemEntry *entryOf(const VYNFileSystemEntryList &list, const QString &name)
+{
+    for (const VYNFileSystemEntry &entry : list) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int MainWindow::logonWaitStepMs()
+{
+    return g_logonWaitStepMs.load();
+}
+
+void MainWindow::setLogonWaitStepMs(int ms)
+{
+    g_logonWaitStepMs.store(ms);
+}
+
+void MainWindow::warn(const QString &text)
+{
+    showMessage(QMessageBox::Warning, title(), text, { okText() });
+}
+
+void MainWindow::on_ledPassword_returnPressed()
+{
+    logon();
+}
+
+void MainWindow::on_btnLogin_clicked(bool)
+{
+    logon();
+}
+
+void MainWindow::on_ledPassword_textChanged(const QString &text)
+{
+    ui->btnLogin->setEnabled(!text.isEmpty());
+}
+
+void MainWindow::logon()
+{
+    const QString password = ui->ledPassword->text();
+    setCursor(Qt::WaitCursor);
+    const int result = doUnlock(password);
+    if (result == Unlocked) {
+        if (!hideHowTo)
+            showHowTo();
+        ui->actionDetails->setEnabled(true);
+        ui->actionList->setEnabled(true);
+        ui->actionThumbnail->setEnabled(true);
+        ui->qSearchLed->setEnabled(true);
+        extendToolsMenu();
+        ui->centralStackedWidget->setCurrentIndex(1);
+        if (autoLockTimer)
+            autoLockTimer->setInterval(autoLockMinutes * 60000);
+        on_actionThumbnail_triggered();
+        ui->actionDetails->setChecked(true);
+        ui->actionThumbnail->setChecked(false);
+        setWindowTitle(title());
+        LOG_INFO << "Logon succesful.";
+        setLoggedInActionsVisible(true);
+        refreshFolderTree();
+        showContainer(VYNFileSystem::instance());
+        searchIndexReady = false;
+        if (!reminder) {
+            reminder = new VYNExpiredDate(this);
+            reminder->setDate(lastPasswordChange);
+            reminder->setDays(passwordRemindDays);
+        }
+        connect(reminder, &VYNExpiredDate::expired, this, &MainWindow::actionPasswordExpired_triggered,
+            Qt::UniqueConnection);
+        reminder->check();
+        ui->qSearchLed->setFocus();
+        startTimeOut();
+    } else if (result == WrongPassword) {
+        LOG_INFO << "Incorrect password entered";
+        warn(tr("Your password is not correct. Please try again."));
+        ++failedLogonCount;
+        if (failedLogonCount > 9)
+            waitAfterFailedLogons();
+        ui->ledPassword->setFocus();
+    }
+    ui->ledPassword->clear();
+    setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::extendToolsMenu()
+{
+    QMenu *menu = ui->menuTool;
+    const QList<QAction *> extension { ui->actionChange_Password, ui->actionBackupAllVault, ui->actionRestore_Vault,
+        ui->actionOptions };
+    // Each logon appends the same tail: the one of the last logon goes first, so that the menu
+    // holds it once.
+    for (QAction *action : extension)
+        menu->removeAction(action);
+    while (!menu->actions().isEmpty() && menu->actions().constLast()->isSeparator()) {
+        QAction *separator = menu->actions().constLast();
+        menu->removeAction(separator);
+        delete separator;
+    }
+    menu->addSeparator();
+    menu->addAction(ui->actionChange_Password);
+    menu->addAction(ui->actionBackupAllVault);
+    menu->addAction(ui->actionRestore_Vault);
+    menu->addSeparator();
+    menu->addAction(ui->actionOptions);
+}
+
+void MainWindow::waitAfterFailedLogons()
+{
+    QProgressDialog wait(QString(), QString(), 0, 100, this, Qt::FramelessWindowHint);
+    wait.setCancelButton(nullptr);
+    wait.setWindowModality(Qt::WindowModal);
+    wait.setStyleSheet(QStringLiteral("background-color: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, "
+                                      "stop:0 rgba(239, 239, 239, 255), stop:1 rgba(254, 254, 254, 255)); "
+                                      "color:black; font: bold"));
+    auto *label = new QLabel(tr("You have exceeded the maximum (10) login attempts. You must wait 1 minute before "
+                                "trying to login again."));
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 60);
+    wait.setLabel(label);
+    wait.adjustSize();
+    wait.show();
+    for (int i = 0; i < 100; ++i) {
+        wait.setValue(i);
+        Utils::waitWithEvents(logonWaitStepMs());
+    }
+    wait.setValue(100);
+    failedLogonCount = 0;
+}
+
+int MainWindow::doUnlock(const QString &password)
+{
+    setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
+    try {
+        const QString listFile = settingsFolder + QStringLiteral("/filesystem.dat");
+        // Only a key the vault list accepts becomes the master key: the key of a mistyped password
+        // would encrypt the next vault-list save.
+        const VYNKey key = VYNKey::fromPassword(password, false);
+        const int check = VaultServices::checkPasswordFile(listFile, key);
+        if (check == VYNCryptoFile::WrongKey)
+            return WrongPassword;
+        if (check != VYNCryptoFile::Done) {
+            LOG_ERROR << "Failure reading the filesystems file during password check. Error=" << check;
+            warn(tr("Failure reading the filesystems file (err=%1)").arg(check));
+            return UnlockFailed;
+        }
+        VaultServices::setMasterKey(key);
+
+        VYNFileSystem *root = VYNFileSystem::instance();
+        // After a lock the vault list is still here, with the changes made since it was read.
+        if (root->childCount() == 0) {
+            const int loaded = root->loadVaultList(listFile, key);
+            if (loaded != VYNException::NoError) {
+                LOG_ERROR << "Failure reading the filesystems file during loading. Error=" << loaded;
+                warn(tr("Failure reading the filesystems file (err=%1)").arg(loaded));
+                return UnlockFailed;
+            }
+        }
+        loggedIn = true;
+
+        VYNSettings *settings = VYNSettings::instance();
+        if (settings->value(QStringLiteral("Language"), QString()).toString() != ShellValues::currentLanguage) {
+            LOG_INFO << "writing new language selection to settings file";
+            settings->setValue(QStringLiteral("Language"), ShellValues::currentLanguage);
+            if (settings->isDirty())
+                settings->write();
+        }
+        return loadVaultsOfRoot() ? Unlocked : UnlockFailed;
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+        return UnlockFailed;
+    }
+}
+
+bool MainWindow::loadVaultsOfRoot()
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    QList<QPointer<VYNItem>> children;
+    for (int i = 0; i < root->childCount(); ++i)
+        children.append(root->childAt(i));
+    for (const QPointer<VYNItem> &child : children) {
+        VYNVault *vault = child ? child->asVault() : nullptr;
+        if (!vault)
+            continue;
+        try {
+            const VYNFileSystemEntry *entry = entryOf(root->vaultList, vault->getName());
+            const bool flashVault = entry && isFlashDriveVault(entry->vaultType);
+            const bool driveAttached = flashVault && VYNStickManager::contains(entry->driveOrHost);
+            // The drive may sit on another mount point than when the list was read.
+            if (driveAttached)
+                vault->setVaultDir(VYNFileSystem::entryFolder(*entry));
+            const QString folder = vault->getVaultDir();
+            if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+                if (vault->isLoaded()) {
+                    // Left loaded by a lock whose save failed: nothing to read again.
+                    connectVault(vault);
+                    continue;
+                }
+                Utils::platformPathHook(folder);
+                vault->readVaultVersion();
+                if (loadOneVault(vault))
+                    startVaultWork(vault);
+                continue;
+            }
+            if (!driveAttached)
+                continue;
+            const int answer = askQuestion(QMessageBox::Question, title(),
+                tr("The vault on your Flash Drive is missing, do you want to create a new one?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer == QMessageBox::Yes && !recreateFlashVault(vault))
+                return false;
+        } catch (const VYNException &e) {
+            warn(QString::fromUtf8(e.what()));
+        }
+    }
+    return true;
+}
+
+bool MainWindow::loadOneVault(VYNVault *vault)
+{
+    QFuture<int> task = QtConcurrent::run([vault] {
+        try {
+            return vault->load();
+        } catch (const VYNException &e) {
+            LOG_ERROR << "loading vault failed:" << e.what();
+            return int(e.code());
+        } catch (const std::exception &e) {
+            LOG_ERROR << "loading vault failed:" << e.what();
+            return int(VYNException::GeneralError);
+        }
+    });
+    while (!task.isFinished())
+        Utils::waitWithEvents(10);
+    const int result = task.result();
+    if (result == VYNException::NoError && vault->isLoaded())
+        return true;
+    LOG_ERROR << "vault" << vault->getName() << "could not be loaded, result" << result;
+    // A load that failed after reading the index leaves nothing loaded behind.
+    if (vault->isLoaded())
+        vault->unload();
+    warn(tr("%1 could not be opened.").arg(vault->getName()));
+    return false;
+}
+
+void MainWindow::startVaultWork(VYNVault *vault)
+{
+    vault->startTimers();
+    LOG_INFO << "Index file read succesful";
+    connectVault(vault);
+    connect(vault, &VYNVault::itemSyncScan, this, &MainWindow::updateSyncIcon, Qt::UniqueConnection);
+    sync.startScan(vault);
+    VYNSettings *settings = VYNSettings::instance();
+    const QString name = vault->getName();
+    const bool versioning = settings->value(QStringLiteral("Settings/%1/versioning").arg(name), false).toBool();
+    const int versions = settings->value(QStringLiteral("Settings/%1/NumberOfVersions").arg(name), 0).toInt();
+    if (versions >= 1 && versioning)
+        startArchivePass(vault);
+}
+
+bool MainWindow::recreateFlashVault(VYNVault *vault)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    const QString folder = vault->getVaultDir();
+    const QString oldName = vault->getName();
+    if (!FileUtils::mkpath(folder))
+        LOG_ERROR << "cannot create the vault folder" << folder;
+    Utils::platformPathHook(folder);
+    if (selectedVault == vault)
+        selectedVault = nullptr;
+    {
+        VYNItemTryLocker locker(root, true);
+        root->freeChild(vault);
+    }
+    root->removeVaultItem(oldName);
+
+    const VYNKey key;
+    VYNVault *fresh = root->addVault(uniqueVaultName(), folder, CipherAes512, key);
+    connectVault(fresh);
+    fresh->setLoaded(true);
+    // Its changes are saved by the heartbeat like those of every other loaded vault.
+    fresh->startTimers();
+
+    VYNKey wrapped = key;
+    wrapped.encrypt(VaultServices::masterKey());
+    if (VYNKeyChain(fresh->getKeyChainFileName()).setKey(QString(), wrapped) != 0)
+        LOG_ERROR << "unable to write key file";
+
+    root->addVaultItem(fresh);
+    if (root->saveToFile(settingsFolder + QStringLiteral("/filesystem.dat"), VaultServices::masterKey()) != 0) {
+        LOG_ERROR << "error saving vault list";
+        return false;
+    }
+    fresh->saveVaultVersion();
+    if (fresh->save() >= 1) {
+        QMessageBox box(QMessageBox::Information, title(),
+            tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok, this);
+        DialogHostRun::tieToLock(*this, &box);
+        ModalRunner::runModal(&box);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::showHowTo()
+{
+    valmora_howto howTo;
+    howTo.setWindowTitle(title() + tr(" - How to"));
+    howTo.setDoNotShowAgain(hideHowTo);
+    if (DialogHostRun::runTiedToAutoLock(*this, &howTo) != QDialog::Accepted)
+        return;
+    if (howTo.doNotShowAgain() == hideHowTo)
+        return;
+    hideHowTo = howTo.doNotShowAgain();
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setValue(QStringLiteral("doNotShowHowTo"), hideHowTo);
+    if (settings->isDirty())
+        settings->write();
+}
+
+void MainWindow::showPasswordHint()
+{
+    QMessageBox box(QMessageBox::Information, title(),
+        QStringLiteral("%1: %2   ").arg(tr("Password Hint"), passwordHint), QMessageBox::Ok, this);
+    DialogHostRun::tieToLock(*this, &box);
+    ModalRunner::runModal(&box);
+}
+
+void MainWindow::on_btnVirKeyBoard_clicked()
+{
+    Vir_KeyPad_Dialog keypad(this);
+    keypad.setWindowTitle(windowTitle() + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
+    // The logon itself still waits for Return or the button.
+    if (DialogHostRun::runTiedToAutoLock(*this, &keypad) == QDialog::Accepted)
+        ui->ledPassword->setText(keypad.text());
+}
+
+void MainWindow::on_actionLock_triggered()
+{
+    loggedIn = false;
+    vaultEntered = false;
+    ui->qSearchLed->clear();
+    emit appLocked();
+    for (QMessageBox *box : findChildren<QMessageBox *>())
+        box->reject();
+    ui->centralStackedWidget->setCurrentIndex(0);
+    ui->statusBar->clearMessage();
+    ui->qSearchLed->setEnabled(false);
+    if (fileWatcher)
+        fileWatcher->clear();
+    ui->actionDetails->setEnabled(false);
+    ui->actionList->setEnabled(false);
+    ui->actionThumbnail->setEnabled(false);
+
+    VYNFileSystem *root = VYNFileSystem::instance();
+    QList<QPointer<VYNVault>> vaults;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (VYNVault *vault = root->childAt(i)->asVault())
+            vaults.append(vault);
+    }
+    for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
+        if (!vault || !vault->isLoaded())
+            continue;
+        // A vault whose save failed stays loaded with its changes; the warning names it.
+        saveAndUnloadVault(vault);
+        if (vault)
+            vault->disconnect(this);
+    }
+
+    showContainer(root);
+    setLoggedInActionsVisible(false);
+    statusIcon->hide();
+    statusText->clear();
+    statusText->hide();
+    ui->passwordHint->setVisible(!passwordHint.isEmpty());
+    ui->ledPassword->setFocus();
+    trackItemTask(QtConcurrent::run([] { VYNSearchIndex::instance()->truncateSearchIndex(); }));
+}
+
+void MainWindow::timeout_timer()
+{
+    if (autoLockTimer && autoLockTimer->interval() != 0)
+        on_actionLock_triggered();
+}

@@ -1,0 +1,258 @@
+// Putting a container on screen (title, actions, status bar), saving after a change, the folder
+// tree and the properties command.
+
+#include "mainwindow.h"
+
+#include "assertionreport.h"
+#include "dialoghost.h"
+#include "fileutils.h"
+#include "ui_mainwindow.h"
+#include "utils.h"
+#include "vaultservices.h"
+#include "vynciphers.h"
+#include "vynexception.h"
+#include "vynfilesystem.h"
+#include "vynfilesystemmodel.h"
+#include "vynfilesystemtreemodel.h"
+#include "vynfolderproperty.h"
+#include "vynlogging.h"
+#include "vynstickmanager.h"
+#include "vynvault.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString formText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+bool folderExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+} // namespace
+
+void MainWindow::internalFailure(const char *function, const char *condition)
+{
+    reportAssertion(
+        QStringLiteral("mainwindow_shared"), __LINE__, QString::fromLatin1(function), QString::fromLatin1(condition));
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void MainWindow::showContainer(VYNItemContainer *container)
+{
+    try {
+        leaveSearchMode();
+        VYNFileSystemModel *model = VYNFileSystemModel::instance();
+        model->setRoot(container);
+        VYNItemContainer *shown = model->root();
+        if (!shown)
+            throw VYNException(VYNException::InvalidPointer);
+        VYNItemTryLocker locker(shown, false);
+
+        const bool takesFiles = shown->canAddFiles();
+        const bool takesFolders = shown->canAddFolders();
+        QString heading = formText(takesFiles ? "My Protected Files" : "My Vaults");
+        if (takesFiles && shown->type() == VYNItem::TypeFolder)
+            heading += QStringLiteral(" - /") + shown->getFullName().section(QLatin1Char('/'), 1);
+        ui->lblMyVaults->setText(heading);
+
+        const QList<VYNItem *> selection = selectedItems();
+        const bool oneSelected = selection.size() == 1;
+        ui->actionDecrypt_File->setEnabled(false);
+        ui->actionAddSyncPeer->setEnabled(takesFiles);
+        ui->actionAdd_Files->setEnabled(takesFiles);
+        ui->actionNew_Folder->setEnabled(takesFolders);
+        ui->actionVaultProperty->setEnabled(takesFolders);
+        ui->actionRemove_Folder->setEnabled(false);
+        for (QAction *action : { ui->actionNew_Vault, ui->actionOptions, ui->actionAdd_Existing_Vault,
+                 ui->actionChange_Password, ui->actionSelectAll, ui->actionLock })
+            action->setEnabled(loggedIn);
+        ui->actionBackupVault->setVisible(loggedIn);
+        ui->actionBackupAllVault->setEnabled(true);
+        ui->actionBackupAllVault->setVisible(loggedIn);
+        ui->actionRestore_Vault->setEnabled(true);
+        ui->actionRestore_Vault->setVisible(loggedIn);
+        ui->actionNew_Flash->setEnabled(
+            loggedIn && !VaultServices::runningFromFlashDrive() && VYNStickManager::hasSticks());
+        ui->actionNew_Flash->setVisible(loggedIn);
+        ui->actionRenameItem->setEnabled(oneSelected && selection.first()->type() != VYNItem::TypeRoot);
+        ui->actionDeleteItem->setEnabled(allSelectedAvailable(selection));
+        ui->actionDeleteItem->setVisible(loggedIn);
+        const bool noVault = selectionHasNoVault();
+        ui->actionCopyItem->setEnabled(noVault);
+        ui->actionCutItem->setEnabled(noVault);
+        ui->actionMoveItem->setEnabled(noVault);
+        ui->actionPasteItem->setEnabled(canPasteItems());
+        ui->actionMoveHome->setEnabled(isInsideVault());
+        ui->actionMoveBack->setEnabled(navigationPos > 0);
+        ui->actionMoveForward->setEnabled(navigationHistory && navigationPos < navigationHistory->size());
+        ui->actionRemove_Vault->setEnabled(oneSelected && selection.first()->type() == VYNItem::TypeVault);
+
+        if (shown->type() != VYNItem::TypeRoot)
+            updateVaultStats(shown);
+        if (ui->actionDetails->isChecked())
+            on_actionDetails_triggered();
+        ui->treeView->setFocus();
+        updateSyncIcon();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "showing a container failed:" << e.what();
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::saveAndShowContainer(const QString &containerPath)
+{
+    auto *container = dynamic_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(containerPath));
+    if (!container)
+        return;
+    {
+        // Throws code 13 to the caller when another thread holds the container too long. Released
+        // before the save, which takes the vault's save mutex before any item lock.
+        VYNItemTryLocker locker(container, false);
+    }
+    saveChanges(container);
+    showContainer(container);
+}
+
+void MainWindow::saveChanges(VYNItemContainer *container)
+{
+    try {
+        VYNFileSystem *root = VYNFileSystem::instance();
+        if (container && container->type() == VYNItem::TypeRoot) {
+            const QString listFile = settingsFolder + QStringLiteral("/filesystem.dat");
+            const int written = root->saveToFile(listFile, VaultServices::masterKey());
+            if (written != VYNException::NoError) {
+                LOG_ERROR << "saving the vault list failed" << written;
+                warn(tr("The vault list could not be saved."));
+            }
+            for (int i = 0; i < root->childCount(); ++i) {
+                VYNVault *vault = root->childAt(i)->asVault();
+                if (!vault || !folderExists(vault->getVaultDir()))
+                    continue;
+                if (vault->isLoaded()) {
+                    bool needed = false;
+                    {
+                        VYNItemTryLocker locker(vault, false);
+                        needed = vault->isSaveNeeded();
+                    }
+                    if (needed && vault->save() != 0)
+                        LOG_ERROR << "saving vault failed" << vault->getName();
+                }
+                sync.startScan(vault);
+            }
+            restoreViewMode();
+            refreshFolderTree();
+            searchIndexReady = false;
+            return;
+        }
+
+        // Switching the icon view to the list and back makes it lay its items out anew.
+        const bool iconView = ui->actionThumbnail->isChecked() && ui->listView->viewMode() == QListView::IconMode;
+        if (iconView)
+            ui->listView->setViewMode(QListView::ListMode);
+        if (container) {
+            VYNItem *up = container;
+            while (up && up->type() != VYNItem::TypeVault)
+                up = up->getParent();
+            VYNVault *vault = up ? up->asVault() : nullptr;
+            if (vault && folderExists(vault->getVaultDir())) {
+                if (vault->save() != 0)
+                    LOG_ERROR << "saving vault failed" << vault->getName();
+                sync.startScan(vault);
+            }
+        }
+        refreshFolderTree();
+        if (iconView)
+            ui->listView->setViewMode(QListView::IconMode);
+        rebuildSearchIndexAsync();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "saving a change failed:" << e.what();
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::refreshFolderTree()
+{
+    VYNFileSystemTreeModel::instance()->reset(VYNFileSystem::instance());
+}
+
+QString MainWindow::vaultStatsText(
+    const QString &name, int cipherId, bool diskKnown, quint64 freeBytes, quint64 totalBytes, qint64 sizeOnDisk)
+{
+    QString text = name + tr(", Vault Protection: %1").arg(VYNCipherProps(cipherId).name()) + QLatin1Char('\n');
+    if (!diskKnown)
+        return text;
+    if (totalBytes == 0)
+        return text + tr(" (%1% used)").arg(QStringLiteral("0.00"));
+    QString used = QStringLiteral("0.00");
+    if (sizeOnDisk != 0) {
+        // A drive that reports more free than total bytes counts as unused, not as a wrapped count.
+        const quint64 taken = freeBytes < totalBytes ? totalBytes - freeBytes : 0;
+        const float share = float(taken) / float(totalBytes);
+        used = QString::number(double(share * 100.0f), 'f', share <= 0.001f ? 3 : 2);
+    }
+    return text + FileUtils::sizeToString(freeBytes) + QLatin1Char(' ') + tr("free on disk out of") + QLatin1Char(' ')
+        + FileUtils::sizeToString(totalBytes) + tr(" (%1% used)").arg(used);
+}
+
+void MainWindow::updateVaultStats(VYNItem *item)
+{
+    if (!dynamic_cast<VYNItemContainer *>(item))
+        internalFailure("updateVaultStats", "container");
+    VYNVault *vault = nullptr;
+    if (item->getVault(vault) != VYNItem::VaultFound) {
+        LOG_ERROR << "getVault failed";
+        return;
+    }
+    if (!vault->isLoaded() || isLoginPageShown()) {
+        statusIcon->hide();
+        statusText->hide();
+        return;
+    }
+    const QString folder = vault->getVaultDir();
+    quint64 freeBytes = 0;
+    quint64 totalBytes = 0;
+    const bool known = Utils::getFreeDisk(folder, freeBytes) == Utils::DiskKnown
+        && Utils::getTotalDisk(folder, totalBytes) == Utils::DiskKnown;
+    statusText->setText(
+        vaultStatsText(vault->getName(), vault->getCipherId(), known, freeBytes, totalBytes, vault->getPhysicalSize()));
+    statusIcon->show();
+    statusText->show();
+}
+
+void MainWindow::on_actionVaultProperty_triggered()
+{
+    stopTimeOut();
+    try {
+        const QList<VYNItem *> selection = selectedItems();
+        if (selection.size() == 1 && selection.first()->type() == VYNItem::TypeFolder) {
+            VynFolderProperty dialog(this);
+            dialog.setWindowTitle(title() + tr(" - Folder Property"));
+            // Counting waits for the folder's locks: a time-out shows the warning, not the dialog.
+            dialog.setFolder(dynamic_cast<VYNItemContainer *>(selection.first()));
+            DialogHostRun::runTiedToAutoLock(*this, &dialog);
+            return;
+        }
+        VYNItem *item = selectedItem();
+        if (!dynamic_cast<VYNItemContainer *>(item))
+            internalFailure("on_actionVaultProperty_triggered", "container");
+        VYNVault *vault = nullptr;
+        if (item->getVault(vault) != VYNItem::VaultFound)
+            LOG_ERROR << "getVault failed";
+        else
+            LOG_INFO << "vault properties asked for" << vault->getName() << "- the dialog is not built yet";
+    } catch (const VYNException &e) {
+        LOG_ERROR << "properties failed:" << e.what();
+        warn(QString::fromUtf8(e.what()));
+    }
+    startTimeOut();
+}

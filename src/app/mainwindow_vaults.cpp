@@ -1,0 +1,249 @@
+// Following the vaults after logon: their signals, the unload after a lock during a long
+// operation, the vaults the first run left, and the drive poll.
+
+#include "mainwindow.h"
+
+#include "dialoghost.h"
+#include "modalrunner.h"
+#include "ui_mainwindow.h"
+#include "vynexception.h"
+#include "vynfilesystem.h"
+#include "vynfilesystemmodel.h"
+#include "vynlogging.h"
+#include "vynstickmanager.h"
+#include "vynvault.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QPointer>
+
+bool MainWindow::driveAdded = false;
+bool MainWindow::driveRemoved = false;
+
+namespace {
+
+// One damage question at a time: the first one's event loop may deliver another signal.
+QMutex &damageQuestionLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QList<QPointer<VYNVault>> vaultsOfRoot()
+{
+    QList<QPointer<VYNVault>> vaults;
+    VYNFileSystem *root = VYNFileSystem::instance();
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (VYNVault *vault = root->childAt(i)->asVault())
+            vaults.append(vault);
+    }
+    return vaults;
+}
+
+} // namespace
+
+void MainWindow::connectVault(VYNVault *vault)
+{
+    const auto unique = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
+    connect(vault, &VYNVault::vaultChanged, this, &MainWindow::vault_changed, unique);
+    connect(vault, &VYNVault::vaultRefresh, this, &MainWindow::vault_refresh, unique);
+    connect(vault, &VYNVault::vaultDamaged, this, &MainWindow::vault_damaged, unique);
+}
+
+void MainWindow::vault_refresh(QString path)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    VYNItemContainer *refreshed = dynamic_cast<VYNItemContainer *>(root->getItemByPath(path));
+    if (!refreshed) {
+        VYNVault *vault = root->findVaultByName(path.section(QLatin1Char('/'), 0, 0));
+        if (!vault || !vault->isLoaded()) {
+            LOG_DEBUG << "vault_refresh path not found" << path;
+            return;
+        }
+        refreshed = vault;
+    }
+    try {
+        VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+        if (!shown)
+            return;
+        if (path.startsWith(shown->getFullName()))
+            showContainer(shown);
+        VYNVault *shownVault = nullptr;
+        VYNVault *refreshedVault = nullptr;
+        if (shown->getVault(shownVault) == VYNItem::VaultFound
+            && refreshed->getVault(refreshedVault) == VYNItem::VaultFound
+            && shownVault->getUuid() == refreshedVault->getUuid())
+            updateVaultStats(shown);
+    } catch (const VYNException &e) {
+        LOG_ERROR << "vault_refresh failed:" << e.what();
+    }
+}
+
+void MainWindow::vault_damaged(VYNVault *vault)
+{
+    if (!vault)
+        internalFailure("vault_damaged", "v");
+    if (!damageQuestionLock().tryLock(1))
+        return;
+    try {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("%1 - %2").arg(title(), tr("Vault Damaged!")),
+            QStringLiteral("%1 %2").arg(
+                vault->getName(), tr("vault damage detected. Do you want to try repairing the vault now?")),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard, this);
+        box.button(QMessageBox::Yes)->setText(QLatin1Char(' ') + tr("Recover now") + QLatin1Char(' '));
+        box.button(QMessageBox::No)->setText(QLatin1Char(' ') + tr("Recover later") + QLatin1Char(' '));
+        box.button(QMessageBox::Discard)->setText(QLatin1Char(' ') + tr("Remove orphaned files") + QLatin1Char(' '));
+        DialogHostRun::tieToLock(*this, &box);
+        const QPointer<VYNVault> guarded(vault);
+        ModalRunner::runModal(&box);
+        const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
+        if (guarded) {
+            if (answer == QMessageBox::Yes)
+                repairVault(vault);
+            else if (answer == QMessageBox::Discard)
+                vault->removeDamagedFolders();
+            else
+                vault->dropDamagedFolders();
+        }
+    } catch (const VYNException &e) {
+        LOG_ERROR << "vault_damaged failed:" << e.what();
+        warn(QString::fromUtf8(e.what()));
+    }
+    damageQuestionLock().unlock();
+}
+
+void MainWindow::vault_changed(VYNVault *vault)
+{
+    if (vault)
+        showContainer(vault);
+    startTimeOut();
+}
+
+void MainWindow::unloadVaultsIfLocked()
+{
+    if (!isLoginPageShown())
+        return;
+    try {
+        // Saved first: items added after the lock would otherwise leave their storage files
+        // unnamed by any index.
+        const bool allClosed = saveAndUnloadVaults();
+        // A vault left loaded by a failed save keeps its object and its changes for the next logon.
+        if (allClosed)
+            VYNFileSystem::instance()->clear();
+        selectedVault = nullptr;
+        showContainer(VYNFileSystem::instance());
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::loadVault()
+{
+    try {
+        for (const QPointer<VYNVault> &vault : vaultsOfRoot()) {
+            if (!vault)
+                continue;
+            try {
+                LOG_INFO << "Index file read succesful";
+                connectVault(vault);
+                // Vaults the wizard loaded get the heartbeat that saves their changes.
+                if (vault->isLoaded())
+                    vault->startTimers();
+                updateVaultStats(vault);
+            } catch (const VYNException &e) {
+                warn(QString::fromUtf8(e.what()));
+            }
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::MountUnmountUSB()
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    if (driveAdded) {
+        VYNStickManager::update();
+        refresh_vaults();
+        if (!vaultEntered)
+            showContainer(root);
+        repaint();
+        driveAdded = false;
+    } else if (driveRemoved) {
+        VYNStickManager::update();
+        refresh_vaults();
+        if (!vaultEntered || !selectedVault || !QFileInfo::exists(selectedVault->getVaultDir()))
+            showContainer(root);
+        repaint();
+        driveRemoved = false;
+    }
+}
+
+int MainWindow::refresh_vaults()
+{
+    if (!QFile::exists(configFilePath)) {
+        LOG_DEBUG << "close the app";
+        const QString product = title();
+        QMessageBox box(QMessageBox::Information, product,
+            tr("%1 cannot continue because the USB drive used has been removed. Click OK to exit %1").arg(product),
+            QMessageBox::Ok, this);
+        ModalRunner::runModal(&box);
+        on_actionExit_triggered();
+        return 0;
+    }
+    if (!loggedIn)
+        return 0;
+    VYNFileSystem *root = VYNFileSystem::instance();
+    try {
+        const VYNFileSystemEntryList list = root->vaultList;
+        for (const VYNFileSystemEntry &entry : list) {
+            LOG_DEBUG << "checking vault" << entry.name;
+            VYNItem *child = root->findChild(entry.name);
+            VYNVault *vault = child ? child->asVault() : nullptr;
+            if (!vault) {
+                LOG_ERROR << "vault not found in filesystem";
+                return 1;
+            }
+            switch (entry.vaultType) {
+            case VaultTypeUsbOld:
+            case VaultTypeUsb: {
+                const bool attached = VYNStickManager::contains(entry.driveOrHost);
+                if (vault->isLoaded() && !attached) {
+                    LOG_DEBUG << "unload the vault on this flash drive";
+                    vault->unload();
+                } else if (!vault->isLoaded() && attached) {
+                    LOG_DEBUG << "load the vault on this flash drive";
+                    vault->setVaultDir(VYNStickManager::getPathBySerialNo(entry.driveOrHost) + entry.path);
+                    if (loadOneVault(vault)) {
+                        vault->startTimers();
+                        connectVault(vault);
+                    }
+                }
+                break;
+            }
+            case VaultTypeNetwork:
+                if (vault->isLoaded() && !vault->vaultDirExists()) {
+                    LOG_DEBUG << "unload the vault on this network drive";
+                    vault->unload();
+                } else if (!vault->isLoaded() && vault->vaultDirExists()) {
+                    LOG_DEBUG << "load the vault on this network drive";
+                    if (loadOneVault(vault)) {
+                        vault->startTimers();
+                        connectVault(vault);
+                    }
+                }
+                break;
+            case VaultTypeUndefined:
+                LOG_ERROR << "undefined type encountered" << int(entry.vaultType);
+                break;
+            default:
+                break;
+            }
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+    return 0;
+}

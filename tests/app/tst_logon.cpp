@@ -1,0 +1,452 @@
+// The logon page as a user meets it every day: the password, the vaults opened, the lock, the
+// auto-lock, the wait after ten failures and the vaults that cannot be opened.
+
+#include "../wizards/wizardtestutil.h"
+#include "keypadtyping.h"
+#include "logonfixture.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+
+#include "vyndialog.h"
+#include "vynfilewatcher.h"
+
+#include <QMenu>
+#include <QProgressDialog>
+#include <QToolButton>
+
+using namespace LogonTest;
+
+class TestLogon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void rightPasswordOpensTheVaults();
+    void wrongPassword_data();
+    void wrongPassword();
+    void failedLogonsCountAcrossALogon();
+    void unreadableVaultIsReportedAndKept_data();
+    void unreadableVaultIsReportedAndKept();
+    void lockClosesBoxesAndUnloads();
+    void lockNamesAVaultItCannotSave();
+    void autoLock();
+    void flashDriveVault_data();
+    void flashDriveVault();
+    void howToPage();
+    void keypadFillsTheField();
+};
+
+namespace {
+
+QStringList toolMenu(MainWindow &window)
+{
+    QStringList names;
+    for (QAction *action : widget<QMenu>(&window, "menuTool")->actions())
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return names;
+}
+
+QStringList boxTexts(const ScriptedDialogs &dialogs)
+{
+    QStringList texts;
+    for (const ScriptedDialogs::Record &record : dialogs.records)
+        texts << record.text;
+    return texts;
+}
+
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readTestFile(path));
+    }
+    return files;
+}
+
+} // namespace
+
+void TestLogon::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+    MainWindow::setItemTaskWaitMs(5000);
+}
+
+void TestLogon::cleanup()
+{
+    MainWindow::setLogonWaitStepMs(600);
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestLogon::rightPasswordOpensTheVaults()
+{
+    LogonHome setup;
+    setup.setUp();
+    int result = -1;
+    auto window = startWindow({ QStringLiteral("vynkeepwell") }, &result);
+    QCOMPARE(result, 0);
+    QVERIFY(window->isLoginPageShown());
+    QVERIFY(!widget<QPushButton>(window.get(), "btnLogin")->isEnabled());
+    const QStringList formMenu = toolMenu(*window);
+
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QVERIFY(window->isLoggedIn());
+    QVERIFY(rootVault("V")->isLoaded());
+    QVERIFY(rootVault("W")->isLoaded());
+    QVERIFY(rootVault("V")->findContainerByPath(QStringLiteral("/a/b")));
+    QCOMPARE(VaultServices::masterKey().bytes(), VYNKey::fromPassword(password(), false).bytes());
+    QCOMPARE(VYNFileSystemModel::instance()->root(), static_cast<VYNItemContainer *>(VYNFileSystem::instance()));
+
+    const QStringList extended = QStringList { "actionSynchronize", "actionAddSyncPeer", "actionSyncStatus", "-",
+        "actionChange_Password", "actionBackupAllVault", "actionRestore_Vault", "-", "actionOptions" };
+    QCOMPARE(toolMenu(*window), extended);
+    QVERIFY(formMenu != extended);
+    // Each logon extends the menu to the same end, never twice.
+    window->on_actionLock_triggered();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(toolMenu(*window), extended);
+}
+
+void TestLogon::wrongPassword_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("buttonEnabled");
+    QTest::newRow("wrong password") << QStringLiteral("Abcdef1?") << true;
+    // Return in an empty field still runs the logon; its key fails like any other.
+    QTest::newRow("empty field, Return") << QString() << false;
+}
+
+void TestLogon::wrongPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, buttonEnabled);
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    auto *field = widget<QLineEdit>(window.get(), "ledPassword");
+    QTest::keyClicks(field, typed);
+    QCOMPARE(widget<QPushButton>(window.get(), "btnLogin")->isEnabled(), buttonEnabled);
+    QTest::keyClick(field, Qt::Key_Return);
+
+    QCOMPARE(boxTexts(dialogs), QStringList { "Your password is not correct. Please try again." });
+    QVERIFY(window->isLoginPageShown());
+    QCOMPARE(window->failedLogonCount, 1);
+    QVERIFY(field->text().isEmpty());
+    // The key of the wrong password never became the master key, and no vault was touched.
+    QVERIFY(!VaultServices::hasMasterKey());
+    QCOMPARE(VYNFileSystem::instance()->childCount(), 0);
+}
+
+void TestLogon::failedLogonsCountAcrossALogon()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    MainWindow::setLogonWaitStepMs(1);
+    ScriptedDialogs dialogs;
+    for (int i = 0; i < 12; ++i)
+        dialogs << ScriptedDialogs::button(0);
+
+    QStringList waits;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QProgressDialog *wait : window->findChildren<QProgressDialog *>()) {
+            if (wait->isVisible() && wait->findChild<QLabel *>())
+                waits << wait->findChild<QLabel *>()->text();
+        }
+    });
+    watch.start(0);
+
+    for (int i = 0; i < 9; ++i)
+        logOn(*window, QStringLiteral("wrong%1").arg(i));
+    QCOMPARE(window->failedLogonCount, 9);
+    QVERIFY(waits.isEmpty());
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    // A good logon does not reset the count: the next failure is the tenth.
+    QCOMPARE(window->failedLogonCount, 9);
+    window->on_actionLock_triggered();
+    logOn(*window, QStringLiteral("wrong again"));
+    QVERIFY(!waits.isEmpty());
+    QCOMPARE(waits.first(),
+        QStringLiteral("You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to "
+                       "login again."));
+    QCOMPARE(window->failedLogonCount, 0);
+    QVERIFY(window->isEnabled());
+
+    logOn(*window, QStringLiteral("wrong once more"));
+    QCOMPARE(window->failedLogonCount, 1);
+}
+
+void TestLogon::unreadableVaultIsReportedAndKept_data()
+{
+    QTest::addColumn<bool>("wrongKey");
+    QTest::newRow("wrong key") << true;
+    QTest::newRow("damaged index") << false;
+}
+
+void TestLogon::unreadableVaultIsReportedAndKept()
+{
+    QFETCH(bool, wrongKey);
+    LogonHome setup;
+    VYNFileSystemEntryList entries = setup.setUp();
+    if (wrongKey) {
+        entries[0].key = VYNKey();
+        LogonHome::writeList(entries);
+    } else {
+        QByteArray index = readTestFile(setup.vaultFolder("V") + "/index.dat");
+        for (int i = 40; i < index.size(); ++i)
+            index[i] = char(index[i] ^ 0x5a);
+        QVERIFY(writeTestFile(setup.vaultFolder("V") + "/index.dat", index));
+    }
+    const QMap<QString, QByteArray> before = filesBelow(setup.vaultFolder("V"));
+
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(boxTexts(dialogs), QStringList { "V could not be opened." });
+    QVERIFY(!rootVault("V")->isLoaded());
+    QVERIFY(rootVault("W")->isLoaded());
+
+    // Neither the lock nor the shutdown writes over what could not be read.
+    window->on_actionLock_triggered();
+    QCOMPARE(filesBelow(setup.vaultFolder("V")), before);
+    window.reset();
+    QCOMPARE(filesBelow(setup.vaultFolder("V")), before);
+}
+
+void TestLogon::lockClosesBoxesAndUnloads()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+
+    // Open boxes and dialogs close as cancelled.
+    QTimer::singleShot(50, window.get(), &MainWindow::on_actionLock_triggered);
+    QCOMPARE(window->showMessage(QMessageBox::Information, window->title(), "open", { "OK" }), -1);
+    QVERIFY(window->isLoginPageShown());
+    logOn(*window);
+    QTimer::singleShot(50, window.get(), &MainWindow::on_actionLock_triggered);
+    QCOMPARE(window->askQuestion(
+                 QMessageBox::Question, window->title(), "open?", QMessageBox::Yes | QMessageBox::No, QMessageBox::No),
+        0);
+    logOn(*window);
+    VYNDialog dialog(window.get());
+    QTimer::singleShot(50, window.get(), &MainWindow::on_actionLock_triggered);
+    QCOMPARE(DialogHostRun::runTiedToAutoLock(*window, &dialog), int(QDialog::Rejected));
+
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    rootVault("W")->addFolder(QStringLiteral("added before the lock"));
+    VYNSearchIndex::instance()->addItem(rootVault("W"));
+    QVERIFY(!VYNSearchIndex::instance()->find(QStringLiteral("w")).isEmpty());
+    window->on_actionLock_triggered();
+    QVERIFY(window->isLoginPageShown());
+    QVERIFY(!window->isLoggedIn());
+    QVERIFY(!rootVault("V")->isLoaded());
+    QVERIFY(!rootVault("W")->isLoaded());
+    QTRY_VERIFY(VYNSearchIndex::instance()->find(QStringLiteral("w")).isEmpty());
+    QVERIFY(!widget<QLineEdit>(window.get(), "qSearchLed")->isEnabled());
+
+    // The next logon keeps the vault list of the first one, even when the file now names one vault.
+    LogonHome::writeList({ setup.makeVault(QStringLiteral("Other")) });
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(VYNFileSystem::instance()->childCount(), 2);
+    QVERIFY(rootVault("V")->isLoaded());
+    QVERIFY(rootVault("W")->isLoaded());
+    // The lock saved W's change before it unloaded it.
+    QVERIFY(rootVault("W")->findChild(QStringLiteral("added before the lock")));
+}
+
+void TestLogon::lockNamesAVaultItCannotSave()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    rootVault("W")->addFolder(QStringLiteral("unsaved"));
+    QVERIFY(QDir(setup.vaultFolder("W")).removeRecursively()); // its drive went away
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    window->on_actionLock_triggered();
+    QCOMPARE(boxTexts(dialogs), QStringList { "The vault \"W\" could not be saved." });
+    QVERIFY(window->isLoginPageShown());
+    QVERIFY(!rootVault("V")->isLoaded());
+    // Never taken as saved: it keeps its change in memory.
+    QVERIFY(rootVault("W")->isLoaded());
+    QVERIFY(rootVault("W")->findChild(QStringLiteral("unsaved")));
+    // The shutdown tries once more and says so again.
+    dialogs << ScriptedDialogs::button(0);
+    window.reset();
+    QCOMPARE(dialogs.records.size(), 2);
+}
+
+void TestLogon::autoLock()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(window->autoLockTimer->interval(), 10 * 60000);
+
+    // Input in a dialog tied to the countdown starts it afresh.
+    window->autoLockTimer->setInterval(60000);
+    ScriptedDialogs dialogs;
+    bool restarted = false;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        window->stopTimeOut();
+        QTest::keyClick(dialog, Qt::Key_A);
+        restarted = window->autoLockTimer->isActive();
+        dialog->accept();
+    });
+    {
+        VYNDialog tied(window.get());
+        DialogHostRun::runTiedToAutoLock(*window, &tied);
+    }
+    QVERIFY(restarted);
+
+    // Expiry locks.
+    window->autoLockTimer->setInterval(20);
+    window->startTimeOut();
+    QTRY_VERIFY(window->isLoginPageShown());
+    QVERIFY(!rootVault("V")->isLoaded());
+    // No countdown on the logon page.
+    window->startTimeOut();
+    QVERIFY(!window->autoLockTimer->isActive());
+    window.reset();
+
+    // "MinuteOfTimeOut" 0 never locks: the countdown of length 0 ends without effect.
+    resetFileSystemRoot();
+    AppHome::writeSettings({ { QStringLiteral("doNotShowHowTo"), true }, { QStringLiteral("MinuteOfTimeOut"), 0 } });
+    window = startWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(window->autoLockTimer->interval(), 0);
+    window->startTimeOut();
+    QTest::qWait(50);
+    QVERIFY(browserShown(*window));
+}
+
+void TestLogon::flashDriveVault_data()
+{
+    QTest::addColumn<bool>("attached");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("drive absent") << false << QString() << false;
+    QTest::newRow("folder missing, No") << true << QStringLiteral("No") << true;
+    QTest::newRow("folder missing, Yes") << true << QStringLiteral("Yes") << true;
+}
+
+void TestLogon::flashDriveVault()
+{
+    QFETCH(bool, attached);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    LogonHome setup;
+    QString mountPoint;
+    if (attached)
+        mountPoint = setup.attachStick('b', "STICK-1");
+    setup.setUp({}, { LogonHome::flashEntry(QStringLiteral("Stick"), QStringLiteral("STICK-1")) });
+
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    if (asked)
+        dialogs << ScriptedDialogs::buttonText(answer);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    const QStringList expected = asked
+        ? QStringList { "The vault on your Flash Drive is missing, do you want to create a new one?" }
+        : QStringList();
+    QCOMPARE(boxTexts(dialogs), expected);
+    QVERIFY(rootVault("V")->isLoaded());
+    QVERIFY(rootVault("W")->isLoaded());
+
+    if (answer != QLatin1String("Yes")) {
+        QVERIFY(!rootVault("Stick")->isLoaded());
+        QVERIFY(!QFile::exists(mountPoint + "Keepwell Vault"));
+        return;
+    }
+    QVERIFY(!rootVault("Stick"));
+    VYNVault *fresh = rootVault("Flash Drive");
+    QVERIFY(fresh);
+    QVERIFY(fresh->isLoaded());
+    const QString folder = mountPoint + "Keepwell Vault";
+    QCOMPARE(fresh->getVaultDir(), folder);
+    QVERIFY(QFile::exists(folder + "/index.dat"));
+    QVERIFY(QFile::exists(folder + "/version.dat"));
+    QCOMPARE(WizardTest::chainKey(folder, password()).bytes(), fresh->getKey().bytes());
+    // The saved list names the new vault with its key, and no longer the old one.
+    const VYNFileSystemEntryList stored
+        = WizardTest::readList(LogonHome::listFile(), VYNKey::fromPassword(password(), false));
+    QStringList names;
+    for (const VYNFileSystemEntry &entry : stored) {
+        names << entry.name;
+        if (entry.name == QLatin1String("Flash Drive")) {
+            QCOMPARE(entry.key.bytes(), fresh->getKey().bytes());
+            QCOMPARE(entry.driveOrHost, QStringLiteral("STICK-1"));
+        }
+    }
+    QCOMPARE(names, QStringList({ "V", "W", "Flash Drive" }));
+}
+
+void TestLogon::howToPage()
+{
+    LogonHome setup;
+    setup.setUp({ { QStringLiteral("doNotShowHowTo"), false } });
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([](QDialog *page) {
+        page->findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(true);
+        page->findChild<QPushButton *>(QStringLiteral("btnNext"))->click();
+    });
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QStringLiteral("valmora_howto"));
+    QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122 - How to"));
+    QCOMPARE(AppHome::storedValue(QStringLiteral("doNotShowHowTo")).toBool(), true);
+
+    // Ticked once, it no longer shows.
+    window->on_actionLock_triggered();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 1);
+}
+
+void TestLogon::keypadFillsTheField()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << keypadAnswer(password());
+    QTest::mouseClick(widget<QToolButton>(window.get(), "btnVirKeyBoard"), Qt::LeftButton);
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QStringLiteral("Vir_KeyPad_Dialog"));
+    QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122 - Virtual Keyboard"));
+    auto *field = widget<QLineEdit>(window.get(), "ledPassword");
+    QCOMPARE(field->text(), password());
+    // The keypad only fills the field: the logon waits for Return.
+    QVERIFY(window->isLoginPageShown());
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(browserShown(*window));
+}
+
+KW_TEST_MAIN(TestLogon)
+#include "tst_logon.moc"

@@ -1,0 +1,71 @@
+// The logon in a real window on an X server (ctest runs this under Xvfb): the browser with the
+// fixture's two vaults and the logon page after a lock, grabbed from the screen into the build tree.
+
+#include "logonfixture.h"
+#include "screenshots.h"
+#include "testmain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace LogonTest;
+
+class TestLogonWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void logOnAndLock();
+
+private:
+    QImage saveShot(QWidget &window, const QString &name);
+};
+
+void TestLogonWindow::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server: ctest runs this test under xvfb-run");
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+QImage TestLogonWindow::saveShot(QWidget &window, const QString &name)
+{
+    QTest::qWait(500);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage shot = screen.copy(window.frameGeometry());
+    if (!shot.save(QStringLiteral(KW_SCREENSHOT_DIR "/") + name))
+        qWarning("cannot save %s", qPrintable(name));
+    return shot;
+}
+
+void TestLogonWindow::logOnAndLock()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    window->resize(1100, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    const QImage browser = saveShot(*window, QStringLiteral("logon_browser.png"));
+    QVERIFY(!browser.isNull());
+    // The item pane shows the two vaults, the folder tree their rows.
+    const QWidget *pane = widget<QWidget>(window.get(), "vynViewStackedWidget");
+    const QRect paneArea(pane->mapTo(window.get(), QPoint(0, 0)), pane->size());
+    QVERIFY2(markedPixels(browser, paneArea) > 300, qPrintable(QString::number(markedPixels(browser, paneArea))));
+    const QWidget *tree = widget<QWidget>(window.get(), "dirView");
+    const QRect treeArea(tree->mapTo(window.get(), QPoint(0, 0)), tree->size());
+    QVERIFY(markedPixels(browser, treeArea) > 100);
+
+    window->on_actionLock_triggered();
+    QVERIFY(window->isLoginPageShown());
+    const QImage locked = saveShot(*window, QStringLiteral("logon_after_lock.png"));
+    QVERIFY(markedPixels(locked, locked.rect()) > 2000);
+}
+
+KW_TEST_MAIN(TestLogonWindow)
+#include "tst_logonwindow.moc"

@@ -1,0 +1,218 @@
+// How the window answers its vaults after logon: refresh notices, the damage question, the drive
+// pass and the unload after a lock during a long operation.
+
+#include "logonfixture.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+
+#include <QSignalSpy>
+
+using namespace LogonTest;
+
+class TestVaultSignals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void refreshRedrawsWhatItTouches_data();
+    void refreshRedrawsWhatItTouches();
+    void connectedTwiceDeliversOnce();
+    void damageQuestion_data();
+    void damageQuestion();
+    void drivePassFollowsTheFlashDrive();
+    void unloadAfterLockSavesFirst();
+};
+
+void TestVaultSignals::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestVaultSignals::cleanup()
+{
+    VYNVault::setTiming(VaultTiming());
+    MainWindow::driveAdded = false;
+    MainWindow::driveRemoved = false;
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestVaultSignals::refreshRedrawsWhatItTouches_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("redrawn");
+    QTest::newRow("root shown, any vault") << QString() << "W"
+                                           << "W" << true;
+    QTest::newRow("root shown, a folder") << QString() << "V"
+                                          << "V/a/b" << true;
+    QTest::newRow("folder a, its subfolder") << "V/a"
+                                             << "V"
+                                             << "V/a/b" << true;
+    QTest::newRow("folder a, another vault") << "V/a"
+                                             << "W"
+                                             << "W" << false;
+    QTest::newRow("unknown path") << QString() << "W"
+                                  << "X/none" << false;
+}
+
+void TestVaultSignals::refreshRedrawsWhatItTouches()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, sender);
+    QFETCH(QString, path);
+    QFETCH(bool, redrawn);
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    window->showContainer(containerAt(shown));
+    window->vaultStatusText()->clear();
+
+    QSignalSpy resets(VYNFileSystemModel::instance(), &QAbstractItemModel::modelReset);
+    emit rootVault(sender)->vaultRefresh(path);
+    QCOMPARE(resets.count(), redrawn ? 1 : 0);
+    QCOMPARE(VYNFileSystemModel::instance()->root(), containerAt(shown));
+    // A refresh inside the shown folder's vault brings its status text up to date.
+    if (!shown.isEmpty())
+        QCOMPARE(window->vaultStatusText()->text().isEmpty(), !redrawn);
+}
+
+void TestVaultSignals::connectedTwiceDeliversOnce()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    // As the views and the drive pass connect a vault they open again.
+    window->connectVault(rootVault("V"));
+    window->connectVault(rootVault("V"));
+    QSignalSpy resets(VYNFileSystemModel::instance(), &QAbstractItemModel::modelReset);
+    emit rootVault("V")->vaultRefresh("V");
+    QCOMPARE(resets.count(), 1);
+}
+
+void TestVaultSignals::damageQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("filesKept");
+    QTest::newRow("Recover later") << "Recover later" << true;
+    // The repair is not there yet: it recovers later.
+    QTest::newRow("Recover now") << "Recover now" << true;
+    QTest::newRow("Remove orphaned files") << "Remove orphaned files" << false;
+}
+
+void TestVaultSignals::damageQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, filesKept);
+    LogonHome setup;
+    setup.setUp();
+    VaultTiming timing;
+    timing.heartbeat = 20;
+    timing.damaged = 100;
+    VYNVault::setTiming(timing);
+    auto window = startWindow();
+    logOn(*window);
+    VYNVault *vault = rootVault("V");
+    const QString indexOfA = VYNItemContainer::getIndexFilePhysicalName(containerAt("V/a"), false);
+    const QString indexOfB = VYNItemContainer::getIndexFilePhysicalName(containerAt("V/a/b"), false);
+    QVERIFY(QFile::exists(indexOfA));
+    QVERIFY(QFile::exists(indexOfB));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        // The heartbeat raises the damage again while the question is open: no second question
+        // (it would find no answer queued and be recorded too).
+        emit vault->vaultDamaged(vault);
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+            if (button->text().trimmed() == answer)
+                button->click();
+        }
+    });
+    QVERIFY(QFile::remove(indexOfA));
+    // What the index watch reports for a vanished file (a folder index of this format is noticed
+    // by the folder's next read; the report is given here at once).
+    vault->indexChanged(indexOfA);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.records.size(), 1, 10000);
+    const ScriptedDialogs::Record &question = dialogs.records.first();
+    QCOMPARE(question.title, QStringLiteral("VYN Keepwell\u2122 - Vault Damaged!"));
+    QCOMPARE(question.text, QStringLiteral("V vault damage detected. Do you want to try repairing the vault now?"));
+    QCOMPARE(question.buttons.size(), 3);
+
+    QVERIFY(vault->isLoaded());
+    QVERIFY(!containerAt("V/a"));
+    QCOMPARE(dialogs.records.size(), 1);
+    // Removed data goes once the vault's saved index no longer names it.
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QCOMPARE(QFile::exists(indexOfB), filesKept);
+    QVERIFY(rootVault("W")->isLoaded());
+}
+
+void TestVaultSignals::drivePassFollowsTheFlashDrive()
+{
+    LogonHome setup;
+    const QString mountPoint = setup.attachStick('b', "STICK-1");
+    VYNFileSystemEntry stick
+        = setup.makeVault(QStringLiteral("Stick"), { QStringLiteral("docs") }, mountPoint + "Keepwell Vault");
+    stick.vaultType = VaultTypeUsb;
+    stick.driveOrHost = QStringLiteral("STICK-1");
+    stick.path = QStringLiteral("Keepwell Vault");
+    setup.setUp({}, { stick });
+    auto window = startWindow();
+    logOn(*window);
+    QVERIFY(rootVault("Stick")->isLoaded());
+    rootVault("W")->unload();
+
+    // The poll acts on the flags alone.
+    setup.detachStick('b');
+    window->MountUnmountUSB();
+    QVERIFY(rootVault("Stick")->isLoaded());
+
+    MainWindow::driveRemoved = true;
+    window->MountUnmountUSB();
+    QVERIFY(!MainWindow::driveRemoved);
+    QVERIFY(!rootVault("Stick")->isLoaded());
+    QVERIFY(rootVault("V")->isLoaded());
+
+    QCOMPARE(setup.attachStick('b', "STICK-1"), mountPoint);
+    MainWindow::driveAdded = true;
+    window->MountUnmountUSB();
+    QVERIFY(!MainWindow::driveAdded);
+    QVERIFY(rootVault("Stick")->isLoaded());
+    QVERIFY(containerAt("Stick/docs"));
+    // Vaults on this computer are neither loaded nor unloaded by the pass.
+    QVERIFY(rootVault("V")->isLoaded());
+    QVERIFY(!rootVault("W")->isLoaded());
+    QCOMPARE(VYNFileSystemModel::instance()->root(), static_cast<VYNItemContainer *>(VYNFileSystem::instance()));
+}
+
+void TestVaultSignals::unloadAfterLockSavesFirst()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+
+    // While the browser shows nothing happens.
+    window->unloadVaultsIfLocked();
+    QVERIFY(rootVault("W")->isLoaded());
+
+    // A long operation added an item after the window locked itself.
+    rootVault("W")->addFolder(QStringLiteral("late"));
+    widget<QStackedWidget>(window.get(), "centralStackedWidget")->setCurrentIndex(0);
+    window->unloadVaultsIfLocked();
+    QCOMPARE(VYNFileSystem::instance()->childCount(), 0);
+
+    // The next logon reads the list and the vaults again, the late folder with them.
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QVERIFY(rootVault("W")->isLoaded());
+    QVERIFY(containerAt("W/late"));
+}
+
+KW_TEST_MAIN(TestVaultSignals)
+#include "tst_vaultsignals.moc"
