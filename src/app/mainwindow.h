@@ -335,6 +335,8 @@ private:
     // The folder chosen in the vault file dialog; empty when cancelled.
     QString chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault);
     void vaultListMessage(int icon, const QString &text);
+    // Qt's standard box with one OK button, on the window and closed by its lock.
+    void windowBox(QMessageBox::Icon icon, const QString &text);
     // False when the vault was refused or could not be stored (then it is not listed).
     bool createVault(const QString &folder, int cipherId);
     // Out of the root and the list again, unloaded.

@@ -40,9 +40,7 @@ void MainWindow::on_actionChange_Password_triggered()
             showMessage(QMessageBox::Information, title(),
                 tr("The current password entered is invalid. Please try again."), { buttonText("OK") });
         } catch (const VYNException &e) {
-            QMessageBox box(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), QMessageBox::Ok, this);
-            DialogHostRun::tieToLock(*this, &box);
-            ModalRunner::runModal(&box);
+            windowBox(QMessageBox::Warning, QString::fromUtf8(e.what()));
             break;
         }
     }

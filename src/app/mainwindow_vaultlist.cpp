@@ -66,6 +66,14 @@ QString MainWindow::chooseVaultFolder(const QString &caption, const QString &sta
     return dialog.selectedFiles().first();
 }
 
+void MainWindow::windowBox(QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, title(), text, QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setText(buttonText("OK"));
+    DialogHostRun::tieToLock(*this, &box);
+    ModalRunner::runModal(&box);
+}
+
 void MainWindow::vaultListMessage(int icon, const QString &text)
 {
     showMessage(icon, title(), text, { buttonText("OK") });
@@ -136,10 +144,7 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
     if (!stored) {
         // Kept, it would be listed without the index or the key chain that opening it needs.
         dropNewVault(vault);
-        QMessageBox box(QMessageBox::Information, title(),
-            tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok, this);
-        DialogHostRun::tieToLock(*this, &box);
-        ModalRunner::runModal(&box);
+        windowBox(QMessageBox::Information, tr("Unable to write vault structure. This program cannot continue."));
         return false;
     }
     return true;
@@ -226,10 +231,7 @@ bool MainWindow::addExistingVault(const QString &folder)
             LOG_ERROR << "unable to write the version file of" << name;
         connectVault(vault);
         if (vault->isLoaded() && vault->save() > 0) {
-            QMessageBox box(QMessageBox::Information, title(),
-                tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok, this);
-            DialogHostRun::tieToLock(*this, &box);
-            ModalRunner::runModal(&box);
+            windowBox(QMessageBox::Information, tr("Unable to write vault structure. This program cannot continue."));
             return false;
         }
     } catch (const VYNException &e) {
@@ -249,11 +251,7 @@ bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultNam
             return false;
         const QString password = prompt.textValue();
         if (password.isEmpty()) {
-            QMessageBox box(
-                QMessageBox::Warning, title(), tr("Please try again and enter a password"), QMessageBox::Ok, this);
-            box.button(QMessageBox::Ok)->setText(buttonText("OK"));
-            DialogHostRun::tieToLock(*this, &box);
-            ModalRunner::runModal(&box);
+            windowBox(QMessageBox::Warning, tr("Please try again and enter a password"));
             continue;
         }
         VYNKey wrapped;
@@ -300,9 +298,7 @@ void MainWindow::on_actionRemove_Vault_triggered()
         else if (item)
             removeVault(item->asVault());
     } catch (const VYNException &e) {
-        QMessageBox box(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), QMessageBox::Ok, this);
-        DialogHostRun::tieToLock(*this, &box);
-        ModalRunner::runModal(&box);
+        windowBox(QMessageBox::Warning, QString::fromUtf8(e.what()));
     }
     startTimeOut();
 }

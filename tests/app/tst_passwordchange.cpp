@@ -86,6 +86,13 @@ void TestPasswordChange::changeMovesListAndChains()
     unchanged.remove("keychain.dat");
     QCOMPARE(after, unchanged);
 
+    // Locked, the window takes the new password and refuses the old one.
+    home.window->on_actionLock_triggered();
+    QCOMPARE(home.window->doUnlock(firstPassword()), int(MainWindow::WrongPassword));
+    QCOMPARE(home.window->doUnlock(secondPassword()), int(MainWindow::Unlocked));
+    QVERIFY(rootVault("V")->isLoaded());
+    QVERIFY(rootVault("V")->findChild("a"));
+
     QCOMPARE(home.window->passwordHint, QStringLiteral("a hint"));
     QCOMPARE(AppHome::storedValue("passwordhint").toString(), QStringLiteral("a hint"));
     const QDateTime stamp = AppHome::storedValue("LastChangedPasswordDate").toDateTime();
@@ -235,7 +242,7 @@ void TestPasswordChange::lockRejectsTheDialog()
     MainWindow *window = home.window.get();
     dialogs << ScriptedDialogs::act([window](QDialog *dialog) {
         dialog->findChild<QLineEdit *>("lneCurPwd")->setText(firstPassword());
-        emit window->appLocked();
+        window->on_actionLock_triggered();
     });
     window->on_actionChange_Password_triggered();
     QCOMPARE(dialogs.records.size(), 1);
