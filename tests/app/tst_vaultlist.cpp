@@ -52,6 +52,7 @@ private slots:
     void addDamagedIndex();
     void removeThenAddKeepsRecentItems();
     void removeNeedsAVault();
+    void failedSaveKeepsTheVaultListed();
     void uniqueFlashDriveName();
     void addVaultEntry();
     void restoredListShowsSearchAndIsWritten();
@@ -279,6 +280,38 @@ void TestVaultList::removeNeedsAVault()
     home.window->on_actionRemove_Vault_triggered();
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
     QCOMPARE(dialogs.pending(), 0);
+}
+
+void TestVaultList::failedSaveKeepsTheVaultListed()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = rootVault("V");
+    vault->addFolder("unsaved");
+    // The folder indexes cannot be written: a file stands where their folder goes.
+    QVERIFY(QDir(home.vaultFolder("V") + "/idx").removeRecursively());
+    QFile blocker(home.vaultFolder("V") + "/idx");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    home.window->showContainer(vault);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("Yes") << ScriptedDialogs::button(0);
+    home.window->on_actionRemove_Vault_triggered();
+    QCOMPARE(dialogs.records.size(), 2);
+    QVERIFY(rootVault("V"));
+    QVERIFY(rootVault("V")->findChild("unsaved"));
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
+
+    // Once it can be written, the removal goes through with the folder saved.
+    QVERIFY(QFile::remove(home.vaultFolder("V") + "/idx"));
+    QVERIFY(QDir().mkpath(home.vaultFolder("V") + "/idx"));
+    dialogs << ScriptedDialogs::buttonText("Yes");
+    home.window->on_actionRemove_Vault_triggered();
+    QVERIFY(!rootVault("V"));
+    dialogs << ScriptedDialogs::paths({ home.vaultFolder("V") }) << ScriptedDialogs::text(firstPassword());
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QVERIFY(rootVault("V") && rootVault("V")->findChild("unsaved"));
 }
 
 void TestVaultList::uniqueFlashDriveName()
