@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -246,6 +247,8 @@ public:
 
     // Unique connections: a vault connected again delivers each signal once.
     void connectVault(VYNVault *vault);
+    // The vaults below the root now, guarded against their removal; throws on a lock time-out.
+    static QList<QPointer<VYNVault>> rootVaults();
     void loadVault();
     int refresh_vaults();
     // Drive-change flags the poll acts on; nothing in the program sets them.
@@ -281,7 +284,7 @@ private:
     bool recreateFlashVault(VYNVault *vault);
     void warn(const QString &text);
     // Internal failure: reported, then the program ends.
-    [[noreturn]] void internalFailure(const char *function, const char *condition);
+    [[noreturn]] void internalFailure(int line, const char *function, const char *condition);
     class VYNExpiredDate *reminder = nullptr;
 
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
