@@ -653,5 +653,6 @@ int main(int argc, char **argv)
     });
     ok &= drawWindowPictures(folder);
     ok &= write(folder, "accept.png", 16, 16, drawAccept);
+    ok &= write(folder, "infoOptional.png", 16, 16, drawInfo);
     return ok ? 0 : 1;
 }

@@ -25,6 +25,7 @@ class MainWindowClass;
 }
 
 class AddVaultItemDelegate;
+class ChangePasswordDialog;
 class LocalFileSystemModel;
 class PushButtonHandle;
 class QAbstractItemModel;
@@ -362,13 +363,11 @@ private:
 public:
     void leaveSearchMode();
     void rebuildSearchIndexAsync();
-    QString uniqueVaultName();
     void startArchivePass(VYNVault *vault);
     // The index repair of a damaged vault.
     void repairVault(VYNVault *vault);
 public slots:
     void updateSyncIcon();
-    void actionPasswordExpired_triggered();
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:
@@ -387,6 +386,44 @@ private:
     bool chooseMode(QAction *mode);
     void carryCurrentIndex(QAbstractItemView *from, QAbstractItemView *to);
     void showListPage();
+
+    // The vault list commands and the password change (mainwindow_vaultlist.cpp, mainwindow_password.cpp).
+public:
+    QString uniqueVaultName();
+    void newVault(int cipherId);
+    // True when the point is on the "Add a Vault" entry of the icon view and no vault is shown.
+    bool addVaultHit(const QPoint &point) const;
+    // The re-keying for the dialog's passwords, with its messages; PasswordChange's result.
+    int changePassword(const ChangePasswordDialog &dialog);
+
+public slots:
+    void on_actionNew_Vault_triggered();
+    void on_actionAdd_Existing_Vault_triggered();
+    void on_actionRemove_Vault_triggered();
+    void on_actionNew_Flash_triggered();
+    void fileSystemChanged(VYNItemContainer *container);
+    void on_actionChange_Password_triggered();
+    void actionPasswordExpired_triggered();
+
+private:
+    // The folder chosen in the vault file dialog; empty when cancelled.
+    QString chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault);
+    void vaultListMessage(int icon, const QString &text);
+    // Qt's standard box with one OK button, on the window and closed by its lock.
+    void windowBox(QMessageBox::Icon icon, const QString &text);
+    // False when the vault was refused or could not be stored (then it is not listed).
+    bool createVault(const QString &folder, int cipherId);
+    // Out of the root and the list again, unloaded.
+    void dropNewVault(VYNVault *vault);
+    // False when nothing was added and there is nothing to save or show.
+    bool addExistingVault(const QString &folder);
+    // The vault key from the folder's key chain, unwrapped with the password asked for.
+    bool askVaultPassword(const QString &folder, const QString &vaultName, VYNKey *key);
+    void removeVault(VYNVault *vault);
+
+    // Of other steps, stand-ins in mainwindow_standins.cpp until their owners land them.
+public slots:
+    void cancelDownload();
 };
 
 #endif

@@ -24,6 +24,8 @@ bool MainWindow::updateBundleExists()
     return false;
 }
 
+void MainWindow::cancelDownload() { }
+
 void MainWindow::appendHistoryUnlessLast(const QString &fullName)
 {
     if (navigationHistory->isEmpty() || navigationHistory->last() != fullName) {
@@ -40,7 +42,6 @@ void MainWindow::appendHistoryUnlessListed(const QString &fullName)
     }
 }
 
-void MainWindow::onActionAddVault(const QPoint &) { }
 void MainWindow::pbHandleClicked(bool) { }
 void MainWindow::onMoveSplitter(int, int) { }
 void MainWindow::showDirViewContextMenu(const QPoint &) { }
@@ -50,24 +51,10 @@ void MainWindow::localShowContextMenu(const QPoint &) { }
 void MainWindow::vynSelectionChanged() { }
 void MainWindow::leaveSearchMode() { }
 void MainWindow::updateSyncIcon() { }
-void MainWindow::actionPasswordExpired_triggered() { }
 
 void MainWindow::rebuildSearchIndexAsync()
 {
     trackItemTask(QtConcurrent::run([] { VYNSearchIndex::instance()->rebuildSearchIndex(); }));
-}
-
-QString MainWindow::uniqueVaultName()
-{
-    const QString base = QCoreApplication::translate("MainWindowClass", "Flash Drive");
-    VYNFileSystem *root = VYNFileSystem::instance();
-    if (!root->contains(base))
-        return base;
-    for (int n = 1;; ++n) {
-        const QString candidate = base + QString::number(n);
-        if (!root->contains(candidate))
-            return candidate;
-    }
 }
 
 // The version archive comes with the sync step's archive pass.
