@@ -23,7 +23,6 @@
 namespace {
 
 const qint64 fileSize = qint64(256) << 20;
-const int chunk = 64 << 10;
 
 struct Fixture
 {
@@ -36,14 +35,7 @@ struct Fixture
     {
         VaultServices::setMountType(0);
         source = dir.filePath(QStringLiteral("source.bin"));
-        QFile file(source);
-        if (file.open(QIODevice::WriteOnly)) {
-            QByteArray buffer(chunk, Qt::Uninitialized);
-            for (int i = 0; i < chunk; ++i)
-                buffer[i] = char(i * 131 + 7);
-            for (qint64 at = 0; at < fileSize; at += chunk)
-                file.write(buffer);
-        }
+        writePatternFile(source, fileSize);
         const QString vaultDir = dir.filePath(QStringLiteral("vault"));
         QDir().mkpath(vaultDir);
         vault = VYNFileSystem::instance()->addVault(QStringLiteral("Bench"), vaultDir, defaultCipherId(), VYNKey());
@@ -123,14 +115,6 @@ BENCHMARK(BM_WorkerEncrypt)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 BENCHMARK(BM_DecryptFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_WorkerDecrypt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void printRatio(const CollectingReporter &reporter, const char *mine, const char *base)
-{
-    const double m = reporter.speed.value(QLatin1String(mine));
-    const double b = reporter.speed.value(QLatin1String(base));
-    if (m > 0 && b > 0)
-        std::printf("%-40s %-38s %8.0f %8.0f %6.2f  >= 0.9\n", mine, base, m / 1e6, b / 1e6, m / b);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -143,7 +127,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-40s %-38s %8s %8s %6s  %s\n", "worker (256 MiB)", "against", "MB/s", "MB/s", "ratio", "target");
+    std::printf("\n%-40s %-40s %8s %8s %6s  %s\n", "worker (256 MiB)", "against", "MB/s", "MB/s", "ratio", "target");
     printRatio(reporter, "BM_WorkerEncrypt/iterations:3/real_time", "BM_EncryptFile/iterations:3/real_time");
     printRatio(reporter, "BM_WorkerDecrypt/iterations:3/real_time", "BM_EncryptFile/iterations:3/real_time");
     printRatio(reporter, "BM_WorkerDecrypt/iterations:3/real_time", "BM_DecryptFile/iterations:3/real_time");

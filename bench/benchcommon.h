@@ -1,10 +1,14 @@
 #ifndef BENCHCOMMON_H
 #define BENCHCOMMON_H
 
+#include <QByteArray>
+#include <QFile>
 #include <QMap>
 #include <QString>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 // Keeps every run's throughput (bytes per second) and real time per iteration (seconds, the
 // quickest of repeated runs) by name while printing as usual, so a benchmark can print ratios
@@ -32,6 +36,32 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// One line of a ratio table: both throughputs in MB/s and mine against base, for the 0.9 target.
+inline void printRatio(const CollectingReporter &reporter, const char *mine, const char *base)
+{
+    const double m = reporter.speed.value(QLatin1String(mine));
+    const double b = reporter.speed.value(QLatin1String(base));
+    if (m > 0 && b > 0)
+        std::printf("%-40s %-40s %8.0f %8.0f %6.2f  >= 0.9\n", mine, base, m / 1e6, b / 1e6, m / b);
+}
+
+// A file of the given size in 64 KiB runs of one byte pattern; false when it cannot be written.
+inline bool writePatternFile(const QString &path, qint64 size)
+{
+    const int chunk = 64 << 10;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray buffer(chunk, Qt::Uninitialized);
+    for (int i = 0; i < chunk; ++i)
+        buffer[i] = char(i * 131 + 7);
+    for (qint64 at = 0; at < size; at += chunk) {
+        if (file.write(buffer.constData(), qMin<qint64>(chunk, size - at)) < 0)
+            return false;
+    }
+    return true;
+}
 
 #ifdef BENCH_WITH_VAULT
 #include "vynitemcontainer.h"

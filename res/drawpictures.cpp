@@ -475,8 +475,8 @@ void drawHome(QPainter &p, qreal s)
 {
     p.setPen(outline(QColor(120, 40, 30), s * 0.04));
     p.setBrush(QColor(200, 70, 50));
-    p.drawPolygon(QPolygonF() << QPointF(s * 0.06, s * 0.50) << QPointF(s * 0.50, s * 0.10)
-                              << QPointF(s * 0.94, s * 0.50));
+    p.drawPolygon(
+        QPolygonF() << QPointF(s * 0.06, s * 0.50) << QPointF(s * 0.50, s * 0.10) << QPointF(s * 0.94, s * 0.50));
     p.setPen(outline(QColor(110, 100, 80), s * 0.04));
     p.setBrush(QColor(240, 230, 200));
     p.drawRect(QRectF(s * 0.18, s * 0.50, s * 0.64, s * 0.40));
@@ -555,10 +555,14 @@ bool writeBar(const QString &folder, const QString &name, int height, const QCol
 bool drawWindowPictures(const QString &folder)
 {
     bool ok = true;
-    ok &= writeFull(folder, "transparent_icon.png", 16, 16, [](QPainter &, const QRectF &) { });
+    ok &= writeFull(folder, "transparent_icon.png", 16, 16, [](QPainter &, const QRectF &) {});
     ok &= write(folder, "file_add_32.png", 32, 32, drawFileAdd);
     ok &= write(folder, "folder_add_32.png", 32, 32, drawFolderAdd);
     ok &= write(folder, "copy_32.png", 32, 32, drawCopy);
+    // The pictures under the pointer while items are dragged: one sheet, or a small stack.
+    ok &= write(folder, "file_24.png", 24, 24,
+        [](QPainter &p, qreal s) { drawSheet(p, s, QRectF(s * 0.2, s * 0.08, s * 0.6, s * 0.84)); });
+    ok &= write(folder, "files_24.png", 24, 24, drawCopy);
     ok &= write(folder, "cut_32.png", 32, 32, drawCut);
     ok &= write(folder, "paste_32.png", 32, 32, drawPaste);
     ok &= write(folder, "move.png", 32, 32, drawMove);
@@ -649,5 +653,6 @@ int main(int argc, char **argv)
     });
     ok &= drawWindowPictures(folder);
     ok &= write(folder, "accept.png", 16, 16, drawAccept);
+    ok &= write(folder, "infoOptional.png", 16, 16, drawInfo);
     return ok ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -26,6 +27,7 @@ class MainWindowClass;
 }
 
 class AddVaultItemDelegate;
+class ChangePasswordDialog;
 class LocalFileSystemModel;
 class PushButtonHandle;
 class QAbstractItemModel;
@@ -35,8 +37,10 @@ class QLabel;
 class QFileSystemModel;
 class QLockFile;
 class QMenu;
+class QMimeData;
 class QTimer;
 class QTranslator;
+class VYNFile;
 class VYNFileWatcher;
 class VYNProgressDialog;
 class VYNVault;
@@ -83,6 +87,11 @@ public:
     // before it unloads the vaults.
     void trackItemTask(const QFuture<void> &task);
 
+    // Navigation history: append a container's full name unless it is the last entry, or unless
+    // it is anywhere in the list; either sets the position to the end when it appends.
+    void appendHistoryUnlessLast(const QString &fullName);
+    void appendHistoryUnlessListed(const QString &fullName);
+
     // The user's selection in the vault views (mainwindow_selection.cpp).
     QList<VYNItem *> selectedItems() const;
     VYNItem *selectedContainer() const;
@@ -102,8 +111,10 @@ public:
     void showContainer(VYNItemContainer *container) override;
     void saveAndShowContainer(const QString &containerPath) override;
     void unloadVaultsIfLocked() override;
-    bool decryptItems(const QList<VYNItem *> &items, const QString &targetFolder, QStringList *written) override;
-    bool encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written) override;
+    bool decryptItems(
+        const QList<VYNItem *> &items, const QString &targetFolder, QStringList *written = nullptr) override;
+    bool encryptItems(
+        const QString &containerPath, const QStringList &sources, QStringList *written = nullptr) override;
     QWidget *hostWidget() override { return this; }
 
     // The dialogs' host: the title, the auto-lock and the lock that closes them.
@@ -138,6 +149,19 @@ public slots:
     void showPasswordHint();
     void vynSelectionChanged();
 
+    // Files into a vault and out again, and local copies (mainwindow_crypto.cpp).
+public slots:
+    void on_actionAdd_Files_triggered();
+    void on_actionDecrypt_File_triggered();
+    // The worker's error texts, shown for every batch.
+    void crypto_Message(QString message);
+    void crypto_AccessDeny_Message(QString message);
+
+public:
+    // Where the batches' workers read the vault drive's free space; empty: the drive itself.
+    // Tests give a full disk here.
+    std::function<int(const QString &path, quint64 &bytes)> cryptoFreeDisk;
+
 signals:
     void appLocked();
     void updateDownloadProgress(qint64 received, qint64 total);
@@ -146,6 +170,54 @@ signals:
     void on_Cancel();
     void syncProgress(int percent);
     void syncRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+
+    // Opening vault files outside, clipboard, delete, rename, new folder and the local file
+    // commands (mainwindow_open.cpp, mainwindow_clipboard.cpp, mainwindow_edit.cpp,
+    // mainwindow_local.cpp).
+public slots:
+    void on_actionOpenInFinder_triggered();
+    void on_actionLocalDeleteItem_triggered();
+    void on_actionLocalRenameItem_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionNew_Folder_triggered();
+    void on_actionRemove_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
+    void on_actionMoveItem_triggered();
+    void on_treeView_doubleClicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+
+public:
+    // Decrypts a vault file into its watched copy below the temp root and hands it to the
+    // desktop's application; a decryption failure throws, with the earlier copy left as it was.
+    void openFileInEditor(VYNFile *item);
+    // base / the vault's braced id / the item's vault path; base alone without a vault.
+    static QString itemDisplayPath(const QString &base, VYNItem *item);
+    // Whether the clipboard holds vault items of ours that may go into the selected container.
+    bool canPasteItems() const;
+
+private:
+    class ItemTransfer;
+    // The clipboard's data when this window put it there, else null.
+    const QMimeData *ownClipboardData() const;
+    void clearOwnClipboard();
+    void putItemsOnClipboard(const QString &mimeType);
+    void pasteEntries(const QStringList &paths, VYNItemContainer *target, bool copy);
+    QPointer<QMimeData> clipboardData;
+    // The vault branch of the double click; false when it ended early.
+    bool enterVault(VYNVault *vault);
+    bool askRepair();
+    void showVaultInViewMode(VYNVault *vault);
+    // An information box with the window's title and one "OK" (warn gives the warning).
+    void showInformation(const QString &text);
+    // The name prompt tied to the auto-lock: the trimmed text, empty when cancelled.
+    QString promptItemName(const QString &label, const QString &text);
+    void createLocalFolder();
+    // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
+    void removeDeletedVault(VYNVault *vault);
+    // End of the block of mainwindow_open/clipboard/edit/local.cpp.
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -250,6 +322,8 @@ public:
 
     // Unique connections: a vault connected again delivers each signal once.
     void connectVault(VYNVault *vault);
+    // The vaults below the root now, guarded against their removal; throws on a lock time-out.
+    static QList<QPointer<VYNVault>> rootVaults();
     void loadVault();
     int refresh_vaults();
     // Drive-change flags the poll acts on; nothing in the program sets them.
@@ -285,19 +359,16 @@ private:
     bool recreateFlashVault(VYNVault *vault);
     void warn(const QString &text);
     // Internal failure: reported, then the program ends.
-    [[noreturn]] void internalFailure(const char *function, const char *condition);
+    [[noreturn]] void internalFailure(int line, const char *function, const char *condition);
     class VYNExpiredDate *reminder = nullptr;
 
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public:
-    bool canPasteItems();
-    QString uniqueVaultName();
     void startArchivePass(VYNVault *vault);
     // The index repair of a damaged vault.
     void repairVault(VYNVault *vault);
 public slots:
     void updateSyncIcon();
-    void actionPasswordExpired_triggered();
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:
@@ -308,10 +379,6 @@ public:
 
     // Selects the local model's folder in the local tree.
     void selectLocalDirInTree();
-    // The history's two rules: a container entered is added unless it is the last entry; the
-    // container of a new folder unless it is listed anywhere.
-    void enterHistory(const QString &fullName);
-    void rememberHistory(const QString &fullName);
     static QString archiveFolderOf(VYNVault *vault);
 
 public slots:
@@ -380,10 +447,43 @@ private:
     void runMenu(std::unique_ptr<QMenu> menu, QAbstractItemView *mappedThrough, const QPoint &point);
     void prepareItemMenu();
 
-    // The double click's container branch, a stand-in until its own step (mainwindow_standins.cpp).
+    // The vault list commands and the password change (mainwindow_vaultlist.cpp, mainwindow_password.cpp).
+public:
+    QString uniqueVaultName();
+    void newVault(int cipherId);
+    // True when the point is on the "Add a Vault" entry of the icon view and no vault is shown.
+    bool addVaultHit(const QPoint &point) const;
+    // The re-keying for the dialog's passwords, with its messages; PasswordChange's result.
+    int changePassword(const ChangePasswordDialog &dialog);
+
 public slots:
-    void on_treeView_doubleClicked(const QModelIndex &index);
-    void on_listView_doubleClicked(const QModelIndex &index);
+    void on_actionNew_Vault_triggered();
+    void on_actionAdd_Existing_Vault_triggered();
+    void on_actionRemove_Vault_triggered();
+    void on_actionNew_Flash_triggered();
+    void fileSystemChanged(VYNItemContainer *container);
+    void on_actionChange_Password_triggered();
+    void actionPasswordExpired_triggered();
+
+private:
+    // The folder chosen in the vault file dialog; empty when cancelled.
+    QString chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault);
+    void vaultListMessage(int icon, const QString &text);
+    // Qt's standard box with one OK button, on the window and closed by its lock.
+    void windowBox(QMessageBox::Icon icon, const QString &text);
+    // False when the vault was refused or could not be stored (then it is not listed).
+    bool createVault(const QString &folder, int cipherId);
+    // Out of the root and the list again, unloaded.
+    void dropNewVault(VYNVault *vault);
+    // False when nothing was added and there is nothing to save or show.
+    bool addExistingVault(const QString &folder);
+    // The vault key from the folder's key chain, unwrapped with the password asked for.
+    bool askVaultPassword(const QString &folder, const QString &vaultName, VYNKey *key);
+    void removeVault(VYNVault *vault);
+
+    // Of other steps, stand-ins in mainwindow_standins.cpp until their owners land them.
+public slots:
+    void cancelDownload();
 };
 
 #endif

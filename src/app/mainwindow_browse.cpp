@@ -590,13 +590,13 @@ void MainWindow::on_actionSelectAll_triggered()
 
 // Navigation history: full names of the containers entered, never shortened.
 
-void MainWindow::enterHistory(const QString &fullName)
+void MainWindow::appendHistoryUnlessLast(const QString &fullName)
 {
     if (navigationHistory->isEmpty() || navigationHistory->last() != fullName)
         appendHistory(fullName);
 }
 
-void MainWindow::rememberHistory(const QString &fullName)
+void MainWindow::appendHistoryUnlessListed(const QString &fullName)
 {
     if (!navigationHistory->contains(fullName))
         appendHistory(fullName);

@@ -218,8 +218,13 @@ int MainWindow::doUnlock(const QString &password)
             if (settings->isDirty())
                 settings->write();
         }
-        return loadVaultsOfRoot() ? Unlocked : UnlockFailed;
+        if (loadVaultsOfRoot())
+            return Unlocked;
+        // The logon page stays: nothing may act as if the user were logged on.
+        loggedIn = false;
+        return UnlockFailed;
     } catch (const VYNException &e) {
+        loggedIn = false;
         warn(QString::fromUtf8(e.what()));
         return UnlockFailed;
     }
@@ -228,11 +233,7 @@ int MainWindow::doUnlock(const QString &password)
 bool MainWindow::loadVaultsOfRoot()
 {
     VYNFileSystem *root = VYNFileSystem::instance();
-    QList<QPointer<VYNItem>> children;
-    for (int i = 0; i < root->childCount(); ++i)
-        children.append(root->childAt(i));
-    for (const QPointer<VYNItem> &child : children) {
-        VYNVault *vault = child ? child->asVault() : nullptr;
+    for (const QPointer<VYNVault> &vault : rootVaults()) {
         if (!vault)
             continue;
         try {
@@ -406,17 +407,22 @@ void MainWindow::on_actionLock_triggered()
 
     VYNFileSystem *root = VYNFileSystem::instance();
     QList<QPointer<VYNVault>> vaults;
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (VYNVault *vault = root->childAt(i)->asVault())
-            vaults.append(vault);
+    try {
+        vaults = rootVaults();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
     }
     for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
         if (!vault || !vault->isLoaded())
             continue;
         // A vault whose save failed stays loaded with its changes; the warning names it.
         saveAndUnloadVault(vault);
-        if (vault)
-            vault->disconnect(this);
+        if (!vault)
+            continue;
+        disconnect(vault, &VYNVault::vaultChanged, this, nullptr);
+        disconnect(vault, &VYNVault::vaultRefresh, this, nullptr);
+        disconnect(vault, &VYNVault::itemSyncScan, this, nullptr);
+        disconnect(vault, &VYNVault::vaultDamaged, this, nullptr);
     }
 
     showContainer(root);

@@ -39,10 +39,10 @@ bool folderExists(const QString &path)
 
 } // namespace
 
-void MainWindow::internalFailure(const char *function, const char *condition)
+void MainWindow::internalFailure(int line, const char *function, const char *condition)
 {
     reportAssertion(
-        QStringLiteral("mainwindow_shared"), __LINE__, QString::fromLatin1(function), QString::fromLatin1(condition));
+        QStringLiteral("mainwindow_shared"), line, QString::fromLatin1(function), QString::fromLatin1(condition));
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -207,7 +207,7 @@ QString MainWindow::vaultStatsText(
 void MainWindow::updateVaultStats(VYNItem *item)
 {
     if (!dynamic_cast<VYNItemContainer *>(item))
-        internalFailure("updateVaultStats", "container");
+        internalFailure(__LINE__, "updateVaultStats", "container");
     VYNVault *vault = nullptr;
     if (item->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
@@ -244,7 +244,7 @@ void MainWindow::on_actionVaultProperty_triggered()
         }
         VYNItem *item = selectedItem();
         if (!dynamic_cast<VYNItemContainer *>(item))
-            internalFailure("on_actionVaultProperty_triggered", "container");
+            internalFailure(__LINE__, "on_actionVaultProperty_triggered", "container");
         VYNVault *vault = nullptr;
         if (item->getVault(vault) != VYNItem::VaultFound)
             LOG_ERROR << "getVault failed";

@@ -24,80 +24,9 @@ bool MainWindow::updateBundleExists()
     return false;
 }
 
-int MainWindow::copyMoveItems(const QStringList &, const QString &, bool)
-{
-    return 0;
-}
+void MainWindow::cancelDownload() { }
 
-// Nothing is written, so a move deletes no source.
-bool MainWindow::decryptItems(const QList<VYNItem *> &, const QString &, QStringList *written)
-{
-    if (written)
-        written->clear();
-    return false;
-}
-
-bool MainWindow::encryptItems(const QString &, const QStringList &, QStringList *written)
-{
-    if (written)
-        written->clear();
-    return false;
-}
-
-void MainWindow::onActionAddVault(const QPoint &) { }
 void MainWindow::updateSyncIcon() { }
-void MainWindow::actionPasswordExpired_triggered() { }
-
-bool MainWindow::canPasteItems()
-{
-    return false;
-}
-
-// Only the container branch: files and vaults open with their own step.
-void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
-{
-    auto *container = qobject_cast<VYNItemContainer *>(ui->treeView->model() == VYNFileSystemModel::instance()
-            ? VYNFileSystemModel::itemFromIndex(index)
-            : VYNSearchModel::itemFromIndex(index));
-    if (!container)
-        return;
-    stopTimeOut();
-    try {
-        if (container->type() != VYNItem::TypeVault || container->isLoaded()) {
-            enterHistory(container->getFullName());
-            leaveSearchMode();
-            showContainer(container);
-            if (ui->actionList->isChecked())
-                on_actionList_triggered();
-            else if (ui->actionDetails->isChecked())
-                on_actionDetails_triggered();
-            selectCurrentFolderInTree();
-        }
-    } catch (const std::exception &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
-            { QCoreApplication::translate("MainWindowClass", "OK") });
-    }
-    activeModel = VYNFileSystemModel::instance();
-    startTimeOut();
-}
-
-void MainWindow::on_listView_doubleClicked(const QModelIndex &index)
-{
-    on_treeView_doubleClicked(index);
-}
-
-QString MainWindow::uniqueVaultName()
-{
-    const QString base = QCoreApplication::translate("MainWindowClass", "Flash Drive");
-    VYNFileSystem *root = VYNFileSystem::instance();
-    if (!root->contains(base))
-        return base;
-    for (int n = 1;; ++n) {
-        const QString candidate = base + QString::number(n);
-        if (!root->contains(candidate))
-            return candidate;
-    }
-}
 
 // The version archive comes with the sync step's archive pass.
 void MainWindow::startArchivePass(VYNVault *) { }

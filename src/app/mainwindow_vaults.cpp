@@ -31,7 +31,9 @@ QMutex &damageQuestionLock()
     return lock;
 }
 
-QList<QPointer<VYNVault>> vaultsOfRoot()
+} // namespace
+
+QList<QPointer<VYNVault>> MainWindow::rootVaults()
 {
     QList<QPointer<VYNVault>> vaults;
     VYNFileSystem *root = VYNFileSystem::instance();
@@ -41,8 +43,6 @@ QList<QPointer<VYNVault>> vaultsOfRoot()
     }
     return vaults;
 }
-
-} // namespace
 
 void MainWindow::connectVault(VYNVault *vault)
 {
@@ -84,7 +84,7 @@ void MainWindow::vault_refresh(QString path)
 void MainWindow::vault_damaged(VYNVault *vault)
 {
     if (!vault)
-        internalFailure("vault_damaged", "v");
+        internalFailure(__LINE__, "vault_damaged", "v");
     if (!damageQuestionLock().tryLock(1))
         return;
     try {
@@ -142,7 +142,7 @@ void MainWindow::unloadVaultsIfLocked()
 void MainWindow::loadVault()
 {
     try {
-        for (const QPointer<VYNVault> &vault : vaultsOfRoot()) {
+        for (const QPointer<VYNVault> &vault : rootVaults()) {
             if (!vault)
                 continue;
             try {

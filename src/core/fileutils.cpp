@@ -369,6 +369,11 @@ bool FileUtils::removePath(const QString &path, bool wipe)
 bool FileUtils::removeFile(QString path, bool wipe)
 {
     LOG_DEBUG << "FileUtils::removeFile " << path;
+    // An empty path is the working directory to QDir: never a thing to remove.
+    if (path.isEmpty()) {
+        LOG_ERROR << "FileUtils::removeFile refused an empty path";
+        return false;
+    }
     const QFileInfo info(path);
     if (info.isSymLink())
         return QFile::remove(path);
@@ -383,6 +388,10 @@ bool FileUtils::removeFile(QString path, bool wipe)
 bool FileUtils::removeDir(const QString &folder, bool wipe)
 {
     LOG_DEBUG << "FileUtils::removeDir" << folder;
+    if (folder.isEmpty()) {
+        LOG_ERROR << "FileUtils::removeDir refused an empty path";
+        return false;
+    }
     QDir dir(folder);
     const QDir::Filters base = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks;
     const QFileInfoList subFolders = dir.entryInfoList(QDir::Dirs | base, QDir::Name | QDir::IgnoreCase);

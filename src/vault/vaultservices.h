@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 class VYNItem;
 class VYNItemContainer;
@@ -41,6 +42,8 @@ public:
     virtual bool isLoginPageShown() const = 0;
     // The window that titles, activates and raises for a drop.
     virtual QWidget *hostWidget() = 0;
+    // The object whose appLocked() signal tells of the lock (the window itself; may be null).
+    virtual QObject *lockNotifier() = 0;
 };
 
 // Process-wide values the main window sets at start-up and logon. Set on the GUI thread before

@@ -1,6 +1,7 @@
 #include "vyncryptothread.h"
 
 #include "fileutils.h"
+#include "safepath.h"
 #include "utils.h"
 #include "vynexception.h"
 #include "vynfile.h"
@@ -9,7 +10,6 @@
 #include "vynlogging.h"
 #include "vynvault.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -248,17 +248,14 @@ bool VYNCryptoThread::isTargetInsideBase() const
     while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
         base.chop(1);
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
-    if (!localPath.startsWith(prefix))
+    if (!localPath.startsWith(prefix) || !SafePath::isBelow(base, localPath))
         return false;
     const QStringList names = localPath.mid(prefix.size()).split(QLatin1Char('/'));
     for (const QString &name : names) {
         if (!FileUtils::isValidFileName(name))
             return false;
     }
-    const QString cleanBase = QDir::cleanPath(base);
-    const QString cleanTarget = QDir::cleanPath(localPath);
-    const QString cleanPrefix = cleanBase == QLatin1String("/") ? cleanBase : cleanBase + QLatin1Char('/');
-    return cleanTarget.startsWith(cleanPrefix) && cleanTarget.size() > cleanPrefix.size();
+    return true;
 }
 
 int VYNCryptoThread::encrypt(const QString &source, const QString &storagePath, const QString &internalPath)

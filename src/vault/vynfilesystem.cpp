@@ -255,6 +255,14 @@ bool VYNFileSystem::isVaultItem(VYNItem *item)
     return item && item->type() == TypeVault;
 }
 
+QString VYNFileSystem::numberedVaultName(const QString &base)
+{
+    QString name = base;
+    for (int n = 1; findChild(name); ++n)
+        name = base + QString::number(n);
+    return name;
+}
+
 QString VYNFileSystem::uniqueVaultName(const QString &name)
 {
     QSet<QString> taken;

@@ -76,6 +76,8 @@ public:
     static bool isVaultItem(VYNItem *item);
     // The name, or name_1, name_2, ... that no child vault has, ignoring letter case.
     QString uniqueVaultName(const QString &name);
+    // The base, or the base with 1, 2, ... appended, that no child vault has, ignoring letter case.
+    QString numberedVaultName(const QString &base);
     static VaultType getVaultType(const QString &vaultFolder);
 
     // NoError; addNewVault GeneralError when "version.dat" is not written.

@@ -572,6 +572,30 @@ void VYNItemContainer::renameItem_imp(const QString &oldName, const QString &new
     }
 }
 
+void VYNItemContainer::renameChild(VYNItem *child, const QString &newName)
+{
+    VYNItemTryLocker locker(this, true);
+    if (!child || child->parent != this || !children.contains(child))
+        throw VYNException(QCoreApplication::translate("MainWindowClass", "Invalid current item name."));
+    if (!isSafeName(newName)) {
+        LOG_ERROR << "invalid item name" << newName;
+        throw VYNException(VYNException::InvalidName);
+    }
+    const QList<VYNItem *> same = nameIndex.values(nameKey(newName));
+    for (VYNItem *other : same) {
+        if (other != child) {
+            LOG_ERROR << "Name already exists";
+            throw VYNException(QCoreApplication::translate("MainWindowClass", "Duplicate item name."));
+        }
+    }
+    {
+        VYNItemTryLocker childLocker(child, true, VYNItemTryLocker::defaultTimeout(), true);
+        child->setName_imp(newName);
+    }
+    if (!isRoot())
+        setSaveNeeded();
+}
+
 bool VYNItemContainer::removeItem(const QString &name)
 {
     VYNItemTryLocker locker(this, true);
@@ -583,6 +607,21 @@ bool VYNItemContainer::removeItem_imp(const QString &name)
     VYNItem *child = findChild(name);
     if (!child) {
         setSaveNeeded();
+        return false;
+    }
+    return removeItem_imp(child);
+}
+
+bool VYNItemContainer::removeItem(VYNItem *child)
+{
+    VYNItemTryLocker locker(this, true);
+    return removeItem_imp(child);
+}
+
+bool VYNItemContainer::removeItem_imp(VYNItem *child)
+{
+    if (!child || child->parent != this || !children.contains(child)) {
+        LOG_ERROR << "not a child of" << name;
         return false;
     }
     // Marked before anything is queued, so no save that missed the removal frees its data.

@@ -65,6 +65,13 @@ public:
     virtual void renameItem_imp(const QString &oldName, const QString &newName);
     virtual bool removeItem_imp(const QString &name);
     virtual bool removeItem(const QString &name);
+    // The same for this very child: siblings may share a name. False when it is not a child here.
+    bool removeItem_imp(VYNItem *child);
+    bool removeItem(VYNItem *child);
+    // Renames this very child; a change of letter case alone is a rename too. Throws like
+    // renameItem for a name that is unsafe or taken by another child, and for an item that is
+    // not a child here.
+    void renameChild(VYNItem *child, const QString &newName);
     virtual int save() const;
     virtual int save_imp();
     virtual int load();

@@ -1,12 +1,16 @@
 #include "localdirtreeview.h"
 
 #include "eventguard.h"
+#include "itemdrop.h"
 #include "itemviewinput.h"
 
 #include <QCoreApplication>
+#include <QDrag>
 #include <QDragLeaveEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 
 LocalDirTreeView::LocalDirTreeView(QWidget *parent)
     : QTreeView(parent)
@@ -32,7 +36,20 @@ void LocalDirTreeView::setModel(QAbstractItemModel *model)
     header()->setFixedHeight(header()->sizeHint().height());
 }
 
-void LocalDirTreeView::startDrag() { }
+void LocalDirTreeView::startDrag()
+{
+    setCursor(Qt::BusyCursor);
+    const auto *files = qobject_cast<const QFileSystemModel *>(model());
+    const QFileInfo entry = files ? files->fileInfo(currentIndex()) : QFileInfo();
+    if (entry.exists() && !entry.fileName().isEmpty()) {
+        auto *mime = new QMimeData;
+        mime->setUrls({ QUrl::fromLocalFile(entry.absoluteFilePath()) });
+        auto *drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction | Qt::MoveAction);
+    }
+    setCursor(Qt::ArrowCursor);
+}
 
 void LocalDirTreeView::mousePressEvent(QMouseEvent *event)
 {
@@ -52,25 +69,42 @@ void LocalDirTreeView::keyPressEvent(QKeyEvent *event)
     ItemViewInput::key("LocalDirTreeView::keyPressEvent", this, event, [&] { QTreeView::keyPressEvent(event); });
 }
 
+bool LocalDirTreeView::isOwnDrag(const QDropEvent *event) const
+{
+    return ItemDrag::isOwnSource(event->source());
+}
+
 void LocalDirTreeView::dragEnterEvent(QDragEnterEvent *event)
 {
-    event->ignore();
+    runGuarded("LocalDirTreeView::dragEnterEvent", [&] {
+        QTreeView::dragEnterEvent(event);
+        dragPlan.enter(event, isOwnDrag(event), QStringLiteral("file:///"));
+    });
 }
 
 void LocalDirTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
     event->ignore();
+    runGuarded("LocalDirTreeView::dragMoveEvent", [&] {
+        QTreeView::dragMoveEvent(event);
+        ItemDrop::folderTreeDragMove(this, event, isOwnDrag(event), dragPlan, mainWindow,
+            [this](const QRect &rect) { setSelection(rect, QItemSelectionModel::ClearAndSelect); });
+    });
 }
 
 void LocalDirTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    dragPlan.clear();
     event->accept();
     QTreeView::dragLeaveEvent(event);
 }
 
 void LocalDirTreeView::dropEvent(QDropEvent *event)
 {
-    event->ignore();
+    runGuarded("LocalDirTreeView::dropEvent", [&] {
+        QTreeView::dropEvent(event);
+        ItemDrop::folderTreeDrop(this, event, isOwnDrag(event), mainWindow, dragPlan, moveFlag);
+    });
 }
 
 int LocalDirTreeModel::columnCount(const QModelIndex &) const

@@ -1,6 +1,8 @@
 #ifndef LOCALDIRTREEVIEW_H
 #define LOCALDIRTREEVIEW_H
 
+#include "itemdrag.h"
+
 #include <QFileSystemModel>
 #include <QPoint>
 #include <QTreeView>
@@ -37,7 +39,13 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+    // Whether one of this program's views started the drag (see VYNTreeView::isOwnDrag).
+    virtual bool isOwnDrag(const QDropEvent *event) const;
+
     QPoint dragStartPosition;
+
+private:
+    ItemDrag::DragPlan dragPlan;
 };
 
 // A one-column folder model whose drive roots read as their path and "Drive". Offered beside the

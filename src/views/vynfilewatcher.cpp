@@ -68,6 +68,17 @@ void VYNFileWatcher::removeFile(const QString &path)
 
 void VYNFileWatcher::clear()
 {
+    clearBelow(QString());
+}
+
+void VYNFileWatcher::clearVault(const QUuid &vaultId)
+{
+    if (!tempFolder.isEmpty())
+        clearBelow(tempFolder + QLatin1Char('/') + vaultId.toString() + QLatin1Char('/'));
+}
+
+void VYNFileWatcher::clearBelow(const QString &prefix)
+{
     // A copy whose watch was lost (an editor left it missing for too long) is still plaintext on
     // disk, so the listed paths are wiped as well as the watched ones.
     QStringList paths = fsWatcher->files();
@@ -77,10 +88,12 @@ void VYNFileWatcher::clear()
             paths.append(it.key());
     }
     for (const QString &path : paths) {
+        if (!path.startsWith(prefix))
+            continue;
         fsWatcher->removePath(path);
         wipeCopy(path);
+        watchList.remove(path);
     }
-    watchList.clear();
 }
 
 void VYNFileWatcher::wipeCopy(const QString &path)

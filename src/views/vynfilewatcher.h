@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUuid>
 
 #include <functional>
 
@@ -29,6 +30,8 @@ public:
     void removeFile(const QString &path);
     // Wipes and deletes every copy listed or watched, and the folders left empty up to the temp root.
     void clear();
+    // The same for the copies of one vault's files (the folder of its braced id), before the vault goes.
+    void clearVault(const QUuid &vaultId);
 
     // Where the copy of a vault file goes: temp root / braced vault id / item path. Creates the
     // missing folders readable by the user alone; empty when the item has no vault or the
@@ -45,6 +48,8 @@ public slots:
 
 private:
     void wipeCopy(const QString &path);
+    // Wipes the copies whose path starts with prefix (every copy for an empty one).
+    void clearBelow(const QString &prefix);
     void report(const QString &text);
 
     QFileSystemWatcher *fsWatcher;

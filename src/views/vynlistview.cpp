@@ -3,6 +3,7 @@
 #include "emptyviewhint.h"
 #include "eventguard.h"
 #include "iconcache.h"
+#include "itemdrop.h"
 #include "itemviewinput.h"
 #include "viewselection.h"
 #include "vynfilesystemmodel.h"
@@ -67,8 +68,6 @@ bool VYNListView::isItemSelected(VYNItem *item) const
     return selectedItems().contains(item);
 }
 
-void VYNListView::startDrag() { }
-
 void VYNListView::mousePressEvent(QMouseEvent *event)
 {
     // Before anything else, so that the main window sees every left press.
@@ -120,23 +119,45 @@ void VYNListView::paintEvent(QPaintEvent *event)
         placeholderRect = QRect();
 }
 
+bool VYNListView::isOwnDrag(const QDropEvent *event) const
+{
+    return ItemDrag::isOwnSource(event->source());
+}
+
 void VYNListView::dragEnterEvent(QDragEnterEvent *event)
 {
-    event->ignore();
+    runGuarded("VYNListView::dragEnterEvent", [&] {
+        QAbstractItemView::dragEnterEvent(event);
+        dragPlan.enter(event, isOwnDrag(event), QStringLiteral("file://"));
+    });
 }
 
 void VYNListView::dragMoveEvent(QDragMoveEvent *event)
 {
     event->ignore();
+    runGuarded("VYNListView::dragMoveEvent", [&] {
+        QListView::dragMoveEvent(event);
+        ItemDrop::VaultRules rules;
+        rules.listView = true;
+        ItemDrop::vaultDragMove(this, event, isOwnDrag(event), dragPlan, rules,
+            [this](const QRect &rect) { setSelection(rect, QItemSelectionModel::ClearAndSelect); });
+    });
 }
 
 void VYNListView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    dragPlan.clear();
     event->accept();
     QListView::dragLeaveEvent(event);
 }
 
 void VYNListView::dropEvent(QDropEvent *event)
 {
-    event->ignore();
+    dragPlan.clear();
+    runGuarded("VYNListView::dropEvent", [&] {
+        QListView::dropEvent(event);
+        ItemDrop::VaultRules rules;
+        rules.listView = true;
+        ItemDrop::vaultDrop(this, event, isOwnDrag(event), mainWindow, rules, moveRequested);
+    });
 }

@@ -1,11 +1,14 @@
 #ifndef VYNLISTVIEW_H
 #define VYNLISTVIEW_H
 
+#include "itemdrag.h"
+
 #include <QList>
 #include <QListView>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <QUrl>
 
 class MainWindowServices;
 class VYNItem;
@@ -34,6 +37,10 @@ public:
     // Called once a left-button move went the start-drag distance; the base's startDrag is not
     // reached from this view.
     virtual void startDrag();
+    // The copies of dragged items, as the tree view writes them, but only where the platform
+    // lets drags export (not on Linux): otherwise nothing is written and no URL offered.
+    bool exportItem(VYNItem *item, const QString &folder);
+    QList<QUrl> prepareUrls(const QList<VYNItem *> &items, const QString &folder);
 
     // Set from the modifiers at the start of each drop, read only within it.
     bool moveRequested = false;
@@ -54,6 +61,9 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+    // Whether one of this program's views started the drag (see VYNTreeView::isOwnDrag).
+    virtual bool isOwnDrag(const QDropEvent *event) const;
+
     QPoint dragStartPosition;
 
 private:
@@ -62,6 +72,7 @@ private:
     bool paintAddVaultPlaceholder();
 
     QRect placeholderRect;
+    ItemDrag::DragPlan dragPlan;
 };
 
 #endif

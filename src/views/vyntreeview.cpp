@@ -7,6 +7,7 @@
 #include "vynfilesystemmodel.h"
 #include "vynfilesystemtreemodel.h"
 #include "vynitem.h"
+#include "vynlogging.h"
 
 #include <QDir>
 #include <QDragLeaveEvent>
@@ -82,8 +83,6 @@ QList<QUrl> VYNTreeView::itemUrls(const QList<VYNItem *> &items, const QString &
     return urls;
 }
 
-void VYNTreeView::startDrag() { }
-
 void VYNTreeView::mousePressEvent(QMouseEvent *event)
 {
     ItemViewInput::press("VYNTreeView::mousePressEvent", this, event, ItemViewInput::PressOnEmpty::Clear,
@@ -110,23 +109,66 @@ void VYNTreeView::paintEvent(QPaintEvent *event)
     });
 }
 
+bool VYNTreeView::showsLocalFiles() const
+{
+    return model() && model()->objectName() == QLatin1String("LocalFileSystemModel");
+}
+
+ItemDrop::VaultRules VYNTreeView::vaultRules() const
+{
+    ItemDrop::VaultRules rules;
+    rules.folderTree = objectName() == QLatin1String("dirView");
+    return rules;
+}
+
+void VYNTreeView::selectUnder(const QRect &rect)
+{
+    setSelection(rect, QItemSelectionModel::ClearAndSelect);
+}
+
+bool VYNTreeView::isOwnDrag(const QDropEvent *event) const
+{
+    return ItemDrag::isOwnSource(event->source());
+}
+
 void VYNTreeView::dragEnterEvent(QDragEnterEvent *event)
 {
-    event->ignore();
+    runGuarded("VYNTreeView::dragEnterEvent", [&] {
+        QTreeView::dragEnterEvent(event);
+        dragPlan.enter(event, isOwnDrag(event), QStringLiteral("file://"));
+    });
 }
 
 void VYNTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
     event->ignore();
+    runGuarded("VYNTreeView::dragMoveEvent", [&] {
+        QTreeView::dragMoveEvent(event);
+        const ItemDrop::Select select = [this](const QRect &rect) { selectUnder(rect); };
+        if (showsLocalFiles())
+            ItemDrop::localListDragMove(this, event, isOwnDrag(event), dragPlan, select);
+        else
+            ItemDrop::vaultDragMove(this, event, isOwnDrag(event), dragPlan, vaultRules(), select);
+    });
 }
 
 void VYNTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    dragPlan.clear();
     event->accept();
     QTreeView::dragLeaveEvent(event);
 }
 
 void VYNTreeView::dropEvent(QDropEvent *event)
 {
-    event->ignore();
+    LOG_DEBUG << "dropEvent";
+    runGuarded("VYNTreeView::dropEvent", [&] {
+        QTreeView::dropEvent(event);
+        if (showsLocalFiles()) {
+            ItemDrop::localListDrop(this, event, isOwnDrag(event), mainWindow, dragPlan, moveRequested);
+            return;
+        }
+        dragPlan.clear();
+        ItemDrop::vaultDrop(this, event, isOwnDrag(event), mainWindow, vaultRules(), moveRequested);
+    });
 }

@@ -1,6 +1,9 @@
 #ifndef VYNTREEVIEW_H
 #define VYNTREEVIEW_H
 
+#include "itemdrag.h"
+#include "itemdrop.h"
+
 #include <QList>
 #include <QPoint>
 #include <QStringList>
@@ -34,6 +37,10 @@ public:
     // Called once a left-button move went the start-drag distance; hides the base's startDrag,
     // which this view never reaches.
     virtual void startDrag();
+    // The plain copy of a dragged item, and the URLs of those written (see ItemCopies); a
+    // failure is warned about in a box titled by this view's window.
+    bool exportItem(VYNItem *item, const QString &folder);
+    QList<QUrl> prepareUrls(const QList<VYNItem *> &items, const QString &folder);
 
     // Set from the modifiers at the start of each drop, read only within it.
     bool moveRequested = false;
@@ -50,7 +57,18 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+    // Whether one of this program's views started the drag: only such a drag may carry item
+    // paths. Synthesised events have no source, so tests answer for them.
+    virtual bool isOwnDrag(const QDropEvent *event) const;
+
     QPoint dragStartPosition;
+
+private:
+    bool showsLocalFiles() const;
+    ItemDrop::VaultRules vaultRules() const;
+    void selectUnder(const QRect &rect);
+
+    ItemDrag::DragPlan dragPlan;
 };
 
 #endif

@@ -3,7 +3,6 @@
 #include "dialogcommon.h"
 #include "fileutils.h"
 #include "modalrunner.h"
-#include "passwordrules.h"
 #include "sectiondelegate.h"
 #include "ui_vynregister.h"
 #include "utils.h"
@@ -470,12 +469,7 @@ void VYNRegister::selectDesktopNext()
 
 QString VYNRegister::defaultFlashVaultName()
 {
-    VYNFileSystem *root = VYNFileSystem::instance();
-    const QString base = mainWindowText("Flash Drive");
-    QString name = base;
-    for (int n = 1; root->findChild(name); ++n)
-        name = base + QString::number(n);
-    return name;
+    return VYNFileSystem::instance()->numberedVaultName(mainWindowText("Flash Drive"));
 }
 
 bool VYNRegister::saveVaultList(const QString &settingsFolder)
@@ -762,26 +756,14 @@ bool VYNRegister::saveVaultLists()
 
 bool VYNRegister::isPasswordValid() const
 {
-    return lengthOk && mixedCaseOk && digitOk && specialOk && passwordsMatch && asciiOnly;
+    return passwordRules.allHold();
 }
 
 void VYNRegister::on_lnePassword_textChanged(const QString &)
 {
-    const QString password = ui->lnePassword->text();
-    const QString confirmation = ui->lneRePassword->text();
-    lengthOk = password.length() > 6;
-    mixedCaseOk = hasLowerCase(password) && hasUpperCase(password);
-    digitOk = hasDigit(password);
-    specialOk = hasSpecialCharacter(password);
-    ui->chk6Character->setChecked(lengthOk);
-    ui->chkUpperLower->setChecked(mixedCaseOk);
-    ui->chkNumeric->setChecked(digitOk);
-    ui->chkSpecialCharacter->setChecked(specialOk);
-    passwordsMatch = password == confirmation;
-    const bool showMismatch = !passwordsMatch && !password.isEmpty() && !confirmation.isEmpty();
-    ui->lblPasswordMatch->setText(showMismatch ? mainWindowText("Passwords do not match") : QString());
-    asciiOnly = !hasNonAsciiCharacter(password);
-    if (!asciiOnly) {
+    passwordRules = showNewPasswordRules(ui->lnePassword->text(), ui->lneRePassword->text(),
+        { ui->chk6Character, ui->chkUpperLower, ui->chkNumeric, ui->chkSpecialCharacter, ui->lblPasswordMatch });
+    if (!passwordRules.english) {
         ui->lnePassword->clear();
         warn(mainWindowText("Please use English characters"));
     }
@@ -792,9 +774,8 @@ void VYNRegister::on_lneRePassword_textChanged(const QString &)
 {
     const QString password = ui->lnePassword->text();
     const QString confirmation = ui->lneRePassword->text();
-    passwordsMatch = password == confirmation && !password.isEmpty();
-    const bool showMismatch = !passwordsMatch && !confirmation.isEmpty();
-    ui->lblPasswordMatch->setText(showMismatch ? mainWindowText("Passwords do not match") : QString());
+    passwordRules.entriesEqual = password == confirmation && !password.isEmpty();
+    showPasswordMismatch(ui->lblPasswordMatch, !passwordRules.entriesEqual && !confirmation.isEmpty());
     updateButtons();
 }
 

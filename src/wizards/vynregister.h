@@ -1,6 +1,7 @@
 #ifndef VYNREGISTER_H
 #define VYNREGISTER_H
 
+#include "newpasswordrules.h"
 #include "vynciphers.h"
 
 #include <QDialog>
@@ -132,12 +133,7 @@ private:
     QList<WizardStep> steps;
     int currentStep = 0;
     int currentPage = 0;
-    bool lengthOk = false;
-    bool mixedCaseOk = false;
-    bool digitOk = false;
-    bool specialOk = false;
-    bool passwordsMatch = false;
-    bool asciiOnly = true;
+    NewPasswordRules passwordRules;
     qint64 copiedBytes = 0;
     bool createNewVaults = true;
     QUrl downloadUrl;

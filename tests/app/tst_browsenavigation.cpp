@@ -63,11 +63,11 @@ void TestBrowseNavigation::appendRules()
     MainWindow *window = browser.window.get();
     // Entering: only a repeat of the last entry is dropped.
     for (const char *name : { "V/A", "V/A", "V/B", "V/A" })
-        window->enterHistory(QLatin1String(name));
+        window->appendHistoryUnlessLast(QLatin1String(name));
     QCOMPARE(*window->navigationHistory, (QStringList { "V/A", "V/B", "V/A" }));
     // A new folder's container: only once in the whole list.
     for (const char *name : { "V/B", "W", "W" })
-        window->rememberHistory(QLatin1String(name));
+        window->appendHistoryUnlessListed(QLatin1String(name));
     QCOMPARE(*window->navigationHistory, (QStringList { "V/A", "V/B", "V/A", "W" }));
     QCOMPARE(window->navigationPos, 4);
 }
@@ -78,7 +78,7 @@ void TestBrowseNavigation::backAtStartAndForwardAtEndDoNothing()
     MainWindow *window = browser.window.get();
     window->autoLockTimer->setInterval(60000);
     window->showContainer(browser.w);
-    window->enterHistory(QStringLiteral("V"));
+    window->appendHistoryUnlessLast(QStringLiteral("V"));
     window->navigationPos = 0;
     window->stopTimeOut();
     window->on_actionMoveBack_triggered();
@@ -94,7 +94,7 @@ void TestBrowseNavigation::backAtStartAndForwardAtEndDoNothing()
     QVERIFY(window->autoLockTimer->isActive());
 
     // An entry that names nothing now: Back moves the position and shows nothing else.
-    window->enterHistory(QStringLiteral("V/gone"));
+    window->appendHistoryUnlessLast(QStringLiteral("V/gone"));
     window->on_actionMoveBack_triggered();
     QCOMPARE(window->navigationPos, 1);
     QCOMPARE(BrowseWindow::current(), browser.w);

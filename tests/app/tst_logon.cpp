@@ -12,6 +12,7 @@
 
 #include <QMenu>
 #include <QProgressDialog>
+#include <QSignalSpy>
 #include <QToolButton>
 
 using namespace LogonTest;
@@ -259,6 +260,10 @@ void TestLogon::lockClosesBoxesAndUnloads()
     QVERIFY(!rootVault("V")->isLoaded());
     QVERIFY(!rootVault("W")->isLoaded());
     QTRY_VERIFY(VYNSearchIndex::instance()->find(QStringLiteral("w")).isEmpty());
+    // Unloaded vaults no longer reach the window.
+    QSignalSpy resets(VYNFileSystemModel::instance(), &QAbstractItemModel::modelReset);
+    emit rootVault("W")->vaultRefresh(QStringLiteral("W"));
+    QCOMPARE(resets.count(), 0);
     QVERIFY(!widget<QLineEdit>(window.get(), "qSearchLed")->isEnabled());
 
     // The next logon keeps the vault list of the first one, even when the file now names one vault.

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QListView>
 #include <QSemaphore>
 
 using namespace LogonTest;
@@ -29,6 +30,7 @@ private slots:
     void statsText_data();
     void statsText();
     void failedVaultListSaveIsShown();
+    void savedFolderChangeKeepsTheIconView();
     void propertiesOfAFolder();
 };
 
@@ -198,6 +200,29 @@ void TestShowContainer::failedVaultListSaveIsShown()
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(dialogs.records.first().text, QStringLiteral("The vault list could not be saved."));
     QCOMPARE(readTestFile(LogonHome::listFile()), before);
+}
+
+void TestShowContainer::savedFolderChangeKeepsTheIconView()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    window->on_actionThumbnail_triggered();
+    window->showContainer(containerAt("V/a"));
+    auto *icons = widget<QListView>(window.get(), "listView");
+    QCOMPARE(icons->viewMode(), QListView::IconMode);
+
+    containerAt("V/a")->addFolder(QStringLiteral("new"));
+    QVERIFY(rootVault("V")->isSaveNeeded());
+    window->saveChanges(containerAt("V/a"));
+    QVERIFY(!rootVault("V")->isSaveNeeded());
+    QCOMPARE(icons->viewMode(), QListView::IconMode);
+    // The path of a folder saves and shows it; a path that names nothing changes nothing.
+    window->saveAndShowContainer(QStringLiteral("V/a/b"));
+    QCOMPARE(VYNFileSystemModel::instance()->root(), containerAt("V/a/b"));
+    window->saveAndShowContainer(QStringLiteral("V/none"));
+    QCOMPARE(VYNFileSystemModel::instance()->root(), containerAt("V/a/b"));
 }
 
 void TestShowContainer::propertiesOfAFolder()

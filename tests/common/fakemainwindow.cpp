@@ -112,6 +112,11 @@ bool FakeMainWindow::decryptItems(const QList<VYNItem *> &items, const QString &
 bool FakeMainWindow::encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written)
 {
     record(QStringLiteral("encryptItems"), QStringList { containerPath } + sources);
+    if (duringEncrypt) {
+        const std::function<void()> nested = std::move(duringEncrypt);
+        duringEncrypt = nullptr;
+        nested();
+    }
     if (written)
         *written = encryptWritten ? *encryptWritten : sources;
     return encryptResult;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Stands in for the main window below the views: records every call in order, with its
 // arguments as text, and answers from what the test set. showMessage and confirmFileDelete take
 // their answers from queues, one per call, and fall back to the defaults once those are used up.
@@ -33,6 +35,7 @@ public:
     bool encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written) override;
     bool isLoginPageShown() const override;
     QWidget *hostWidget() override;
+    QObject *lockNotifier() override { return notifier; }
 
     // The names of the calls so far, in order.
     QStringList callNames() const;
@@ -56,6 +59,10 @@ public:
     const QStringList *encryptWritten = nullptr;
     bool loginPageShown = false;
     QWidget *host = nullptr;
+    QObject *notifier = nullptr;
+    // Run once inside the next encryptItems, as the batch's own event processing would run
+    // whatever else arrives meanwhile.
+    std::function<void()> duringEncrypt;
 
 private:
     void record(const QString &name, const QStringList &args = QStringList()) const;

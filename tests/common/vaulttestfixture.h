@@ -1,6 +1,7 @@
 #ifndef VAULTTESTFIXTURE_H
 #define VAULTTESTFIXTURE_H
 
+#include "vynfile.h"
 #include "vynfilesystem.h"
 #include "vynitemcontainer.h"
 #include "vynvault.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
 
@@ -77,6 +80,18 @@ inline VYNVault *addRootVault(const QString &dir, const VYNKey &key, const QStri
     VYNVault *vault = VYNFileSystem::instance()->addVault(name, dir, CipherAes128, key);
     vault->setLoaded(true);
     return vault;
+}
+
+// The plain bytes of a file item, decrypted to out; a marker text for anything but a file.
+inline QByteArray decryptedContent(VYNItem *item, const QString &out)
+{
+    auto *file = qobject_cast<VYNFile *>(item);
+    if (!file)
+        return QByteArray("<no file item>");
+    QDir().mkpath(QFileInfo(out).absolutePath());
+    file->decrypt(out);
+    QFile copy(out);
+    return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray("<not decrypted>");
 }
 
 inline QThread *startThread(std::function<void()> body)

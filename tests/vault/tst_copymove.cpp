@@ -3,6 +3,7 @@
 #include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
+#include "vaulttestfixture.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
 #include "vynvault.h"
@@ -144,13 +145,7 @@ void TestCopyMove::reload(VYNVault *vault)
 
 QByteArray TestCopyMove::plainOf(const QString &itemPath)
 {
-    auto *file = qobject_cast<VYNFile *>(item(itemPath));
-    if (!file)
-        return QByteArray("<no file item>");
-    const QString out = tmp.filePath(QStringLiteral("out/%1").arg(outCount++));
-    QDir().mkpath(FileUtils::absolutePath(out));
-    file->decrypt(out);
-    return readTestFile(out);
+    return decryptedContent(item(itemPath), tmp.filePath(QStringLiteral("out/%1").arg(outCount++)));
 }
 
 QSet<QString> TestCopyMove::filesBelow(const QString &dir)

@@ -31,14 +31,6 @@ QList<int> stepStates(VYNRegister &wizard)
     return states;
 }
 
-QStringList boxTexts(const ScriptedDialogs &dialogs)
-{
-    QStringList texts;
-    for (const ScriptedDialogs::Record &record : dialogs.records)
-        texts << record.text;
-    return texts;
-}
-
 QStringList rootNames()
 {
     QStringList names;
@@ -218,7 +210,7 @@ void TestVYNRegister::navigation()
     QCOMPARE(next(wizard)->text(), nextText);
     QCOMPARE(next(wizard)->isEnabled(), nextEnabled);
     QCOMPARE(stepStates(wizard), steps);
-    QCOMPARE(boxTexts(dialogs), QStringList());
+    QCOMPARE(dialogs.texts(), QStringList());
 }
 
 void TestVYNRegister::returnNeedsTickedTerms()
@@ -460,7 +452,7 @@ void TestVYNRegister::passwordRules()
     QCOMPARE(next(wizard)->isEnabled(), nextEnabled);
     QCOMPARE(field->text(), fieldAfter);
     QCOMPARE(widget<QLabel>(wizard, "lblPasswordMatch")->text(), matchLabel);
-    QCOMPARE(boxTexts(dialogs), boxes);
+    QCOMPARE(dialogs.texts(), boxes);
     const QList<bool> shown { widget<QCheckBox>(wizard, "chk6Character")->isChecked(),
         widget<QCheckBox>(wizard, "chkUpperLower")->isChecked(), widget<QCheckBox>(wizard, "chkNumeric")->isChecked(),
         widget<QCheckBox>(wizard, "chkSpecialCharacter")->isChecked() };
@@ -479,7 +471,7 @@ void TestVYNRegister::shortPasswordWarns()
     wizard.finishCreatePass();
     typePasswords(wizard, QStringLiteral("Abcdef1!"), QStringLiteral("Abcdef1?"));
     wizard.finishCreatePass();
-    QCOMPARE(boxTexts(dialogs),
+    QCOMPARE(dialogs.texts(),
         QStringList({ "Your password must have at least six characters. Please ensure it is entered correctly.",
             "Your passwords do not match. Please ensure they are both entered correctly." }));
     QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
@@ -622,7 +614,7 @@ void TestVYNRegister::adoptEarlierVault()
     VYNRegister wizard;
     acceptTerms(wizard);
     chooseLocation(wizard, true, false);
-    QCOMPARE(boxTexts(dialogs),
+    QCOMPARE(dialogs.texts(),
         QStringList({ "A vault already exists on your computer. Do you want to use that vault?",
             "Enter your password to unlock the vault:",
             "That is not the correct password for this vault. Do you want to try again?",

@@ -3,6 +3,7 @@
 
 #include "fakedrives.h"
 #include "fileutils.h"
+#include "keytyping.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vyncryptofile.h"
@@ -72,6 +73,9 @@ public:
 
 namespace WizardTest {
 
+// Shared with the other password forms' tests (keytyping.h).
+using ::typeKeys;
+
 template<typename T> T *widget(VYNRegister &wizard, const char *name)
 {
     T *found = wizard.findChild<T *>(QString::fromLatin1(name));
@@ -107,20 +111,6 @@ inline void setChecked(QCheckBox *box, bool checked)
 {
     if (box->isChecked() != checked)
         box->click();
-}
-
-// Keys typed into a field; letters beyond ASCII as the keyboard sends them, with their text.
-inline void typeKeys(QWidget *field, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClicks(field, QString(c));
-            continue;
-        }
-        const auto key = Qt::Key(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, field, key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, field, key, QString(c), Qt::NoModifier);
-    }
 }
 
 // The choice of places clicked on the location page, then Next.

@@ -199,3 +199,11 @@ int ScriptedDialogs::run(QDialog *dialog)
     records.append(record);
     return record.result;
 }
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList all;
+    for (const Record &record : records)
+        all << record.text;
+    return all;
+}

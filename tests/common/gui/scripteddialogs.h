@@ -66,6 +66,8 @@ public:
 
     QList<Record> records;
     int pending() const { return answers.size(); }
+    // The texts of the recorded dialogs, in order.
+    QStringList texts() const;
 
 private:
     int run(QDialog *dialog);

@@ -1,0 +1,123 @@
+#include "cryptobatch.h"
+
+#include "safepath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString parentOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+// Links and ".." resolved where the path exists, so two spellings of one place compare equal.
+QString comparable(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+namespace CryptoBatch {
+
+bool encryptsBefore(const TransferEntry &a, const TransferEntry &b)
+{
+    if (a.isFolder != b.isFolder)
+        return a.isFolder;
+    if (a.isFolder)
+        return a.vaultPath.size() < b.vaultPath.size();
+    return a.vaultPath > b.vaultPath;
+}
+
+void sortForEncryption(TransferList &entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), &encryptsBefore);
+}
+
+QString containerPath(const QString &targetPath, const QString &vaultPath)
+{
+    return parentOf(targetPath + vaultPath);
+}
+
+QSet<QString> foldersWithSkippedEntries(const TransferList &entries)
+{
+    QSet<QString> expanded;
+    expanded.reserve(entries.size());
+    for (const TransferEntry &entry : entries)
+        expanded.insert(entry.localPath);
+    QSet<QString> skipped;
+    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const TransferEntry &entry : entries) {
+        if (!entry.isFolder)
+            continue;
+        const QStringList names = QDir(entry.localPath).entryList(everything);
+        for (const QString &name : names) {
+            if (!expanded.contains(entry.localPath + QLatin1Char('/') + name)) {
+                skipped.insert(entry.localPath);
+                break;
+            }
+        }
+    }
+    return skipped;
+}
+
+QStringList handledInFull(
+    const TransferList &entries, const QVector<bool> &done, const QSet<QString> &skipped, bool vaultPaths)
+{
+    QSet<QString> folders;
+    for (const TransferEntry &entry : entries) {
+        if (entry.isFolder)
+            folders.insert(entry.localPath);
+    }
+    // A folder is incomplete with anything below it that did not go.
+    QSet<QString> incomplete;
+    auto markFrom = [&](const QString &path) {
+        for (QString up = path; folders.contains(up); up = parentOf(up))
+            incomplete.insert(up);
+    };
+    for (const QString &folder : skipped)
+        markFrom(folder);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!done.value(i))
+            markFrom(entries.at(i).isFolder ? entries.at(i).localPath : parentOf(entries.at(i).localPath));
+    }
+    QStringList result;
+    for (int i = 0; i < entries.size(); ++i) {
+        const TransferEntry &entry = entries.at(i);
+        if (done.value(i) && !(entry.isFolder && incomplete.contains(entry.localPath)))
+            result.append(vaultPaths ? entry.vaultPath : entry.localPath);
+    }
+    return result;
+}
+
+QString checkedTarget(const QString &base, const QString &localPath)
+{
+    if (base.isEmpty())
+        return QString();
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    if (!localPath.startsWith(prefix))
+        return QString();
+    return SafePath::join(base, localPath.mid(prefix.size()).split(QLatin1Char('/')));
+}
+
+bool isOwnTarget(const QString &source, const QString &target)
+{
+    return comparable(source) == comparable(target);
+}
+
+bool isIntoItself(const QString &source, const QString &targetFolder)
+{
+    if (!QFileInfo(source).isDir())
+        return false;
+    const QString folder = comparable(source);
+    const QString target = comparable(targetFolder);
+    return target == folder || SafePath::isBelow(folder, target);
+}
+
+}

@@ -1,0 +1,302 @@
+// Copy, Cut, Paste and Move to Folder of vault items: the clipboard carries vault paths, and
+// the vault model copies or moves the items (re-encrypting for another vault's key).
+
+#include "mainwindow.h"
+
+#include "commandguard.h"
+#include "itemclipboard.h"
+#include "modalrunner.h"
+#include "shellvalues.h"
+#include "ui_mainwindow.h"
+#include "vynbrowsefolderdialog.h"
+#include "vynexception.h"
+#include "vynfilesystem.h"
+#include "vynfilesystemmodel.h"
+#include "vynlogging.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QProgressDialog>
+
+namespace {
+
+QString windowText(const char *source)
+{
+    return QCoreApplication::translate("MainWindowClass", source);
+}
+
+}
+
+// One copy, move or Move to Folder run: the progress dialog, the replace question with its
+// yes-to-all, and the entries that failed.
+class MainWindow::ItemTransfer
+{
+public:
+    ItemTransfer(MainWindow *window, int count, const QString &label)
+        : window(window)
+        , progress(label, windowText("Cancel"), 0, count, window)
+    {
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setFixedSize(400, 100);
+        progress.setMinimumDuration(0);
+        progress.show();
+    }
+
+    // Whether to go on with an item whose name the target holds already.
+    bool mayReplace(VYNItemContainer *target, VYNItem *item)
+    {
+        if (yesToAll || !target->findChild(item->getName()))
+            return true;
+        if (window->askQuestion(QMessageBox::Question, window->title(),
+                MainWindow::tr(
+                    "There is already a file with the same name in this location. Do you want to replace it?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+        yesToAll = true;
+        return true;
+    }
+
+    void finish(int count)
+    {
+        progress.setValue(count);
+        QCoreApplication::processEvents();
+        progress.close();
+        if (!failed.isEmpty())
+            window->warn(MainWindow::tr("These items could not be copied or moved: %1").arg(failed.join(", ")));
+    }
+
+    MainWindow *window;
+    QProgressDialog progress;
+    bool yesToAll = false;
+    QStringList failed;
+};
+
+const QMimeData *MainWindow::ownClipboardData() const
+{
+    // Only what this process put there: a path list from elsewhere would name items to move.
+    const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !clipboardData || data != clipboardData.data())
+        return nullptr;
+    return data;
+}
+
+void MainWindow::clearOwnClipboard()
+{
+    if (ownClipboardData())
+        QApplication::clipboard()->clear(QClipboard::Clipboard);
+    clipboardData = nullptr;
+}
+
+void MainWindow::putItemsOnClipboard(const QString &mimeType)
+{
+    stopTimeOut();
+    TimeOutRestart restart(*this);
+    const QList<VYNItem *> items = selectedItems();
+    clipboardCipherId = ShellValues::currentVaultCipherId;
+    clipboardVaultKey = currentVaultKey;
+    if (items.isEmpty())
+        return;
+    QStringList paths;
+    try {
+        for (VYNItem *item : items) {
+            const QString path = item->getPath();
+            // The separator inside a name would split it into paths of other items.
+            if (path.contains(QLatin1Char('|'))) {
+                warn(tr("%1 cannot be copied or cut: its path holds the character \"|\".").arg(path));
+                return;
+            }
+            paths.append(path);
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+        return;
+    }
+    auto *data = new QMimeData;
+    data->setData(mimeType, ItemClipboard::encodePaths(paths));
+    QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    clipboardData = data;
+    // The entry names the user's items: it goes with the lock and the end of the program.
+    connect(this, &MainWindow::appLocked, this, &MainWindow::clearOwnClipboard, Qt::UniqueConnection);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::clearOwnClipboard, Qt::UniqueConnection);
+}
+
+void MainWindow::on_actionCopyItem_triggered()
+{
+    putItemsOnClipboard(ItemClipboard::copyMimeType());
+}
+
+void MainWindow::on_actionCutItem_triggered()
+{
+    putItemsOnClipboard(ItemClipboard::cutMimeType());
+}
+
+bool MainWindow::canPasteItems() const
+{
+    const QMimeData *data = ownClipboardData();
+    if (!data)
+        return false;
+    if (clipboardCipherId != ShellValues::currentVaultCipherId)
+        return false;
+    if (clipboardVaultKey.toHex() != currentVaultKey.toHex())
+        return false;
+    QString format = ItemClipboard::copyMimeType();
+    if (!data->hasFormat(format)) {
+        format = ItemClipboard::cutMimeType();
+        if (!data->hasFormat(format))
+            return false;
+    }
+    VYNItem *container = selectedContainer();
+    if (!container || container->type() == VYNItem::TypeRoot || container->type() == VYNItem::TypeFile)
+        return false;
+    QString targetPath;
+    try {
+        targetPath = container->getPath();
+    } catch (const VYNException &) {
+        // Asked on every click: a container held by another thread is no target for now.
+        return false;
+    }
+    for (const QString &path : ItemClipboard::decodePaths(data->data(format))) {
+        if (ItemClipboard::isOwnPlace(targetPath, path))
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::on_actionPasteItem_triggered()
+{
+    stopTimeOut();
+    TimeOutRestart restart(*this);
+    if (!canPasteItems())
+        return;
+    auto *target = qobject_cast<VYNItemContainer *>(selectedContainer());
+    const QMimeData *data = ownClipboardData();
+    if (!target || !data)
+        return;
+    const bool copy = data->hasFormat(ItemClipboard::copyMimeType());
+    const QStringList paths
+        = ItemClipboard::decodePaths(data->data(copy ? ItemClipboard::copyMimeType() : ItemClipboard::cutMimeType()));
+    setCursor(Qt::WaitCursor);
+    try {
+        pasteEntries(paths, target, copy);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::pasteEntries(const QStringList &paths, VYNItemContainer *target, bool copy)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    const QString targetPath = target->getPath();
+    ItemTransfer transfer(
+        this, paths.size(), copy ? windowText("Copying  file...") : QStringLiteral("Moving Items..."));
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        // An empty part is no path: the lookup would answer the root of all vaults.
+        VYNItem *item = path.isEmpty() ? nullptr : root->getItemByPath(path);
+        VYNVault *targetVault = nullptr;
+        if (target->getVault(targetVault) != VYNItem::VaultFound) {
+            LOG_ERROR << "getVault failed";
+            transfer.progress.close();
+            return;
+        }
+        transfer.progress.setValue(i);
+        if (transfer.progress.wasCanceled())
+            break;
+        transfer.progress.setLabelText(windowText(copy ? "Copying Item..." : "Moving Item...") + path);
+        if (copy)
+            QCoreApplication::processEvents();
+        // The item went since the Copy or Cut (a cut that was pasted, a delete, a rename).
+        if (!item) {
+            LOG_WARNING << "clipboard entry names no item, skipped:" << path;
+            continue;
+        }
+        QPointer<VYNItemContainer> formerParent = item->getParent();
+        if (transfer.mayReplace(target, item)) {
+            const bool done = copy ? root->copyItem(path, targetPath) : root->moveItem(path, targetPath);
+            if (!done)
+                transfer.failed.append(path);
+        }
+        if (!copy && formerParent)
+            saveChanges(formerParent);
+    }
+    saveChanges(target);
+    transfer.finish(paths.size());
+    if (copy) {
+        // A copied set is pasted once.
+        QApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Clipboard);
+        clipboardData = nullptr;
+    }
+    VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+    showContainer(shown ? shown : target);
+    selectCurrentFolderInTree();
+}
+
+void MainWindow::on_actionMoveItem_triggered()
+{
+    stopTimeOut();
+    TimeOutRestart restart(*this);
+    VYNBrowseFolderDialog dialog(this);
+    dialog.setWindowTitle(title());
+    DialogHostRun::tieToAutoLock(*this, &dialog);
+    auto *reference = qobject_cast<VYNItemContainer *>(selectedItem());
+    if (!reference)
+        internalFailure(__LINE__, "on_actionMoveItem_triggered", "container");
+    VYNVault *vault = nullptr;
+    if (reference->getVault(vault) != VYNItem::VaultFound) {
+        LOG_ERROR << "getVault failed";
+        return;
+    }
+    dialog.setVault(vault);
+    startTimeOut();
+    if (ModalRunner::runModal(&dialog) != QDialog::Accepted)
+        return;
+    VYNFileSystem *root = VYNFileSystem::instance();
+    const QString targetPath = dialog.selectedPath();
+    auto *target = qobject_cast<VYNItemContainer *>(root->getItemByPath(targetPath));
+    if (!target)
+        return;
+
+    QList<QPointer<VYNItem>> items;
+    for (VYNItem *item : selectedItems())
+        items.append(item);
+    setCursor(Qt::WaitCursor);
+    try {
+        ItemTransfer transfer(this, items.size(), windowText("Moving Item..."));
+        for (int i = 0; i < items.size(); ++i) {
+            QCoreApplication::processEvents();
+            transfer.progress.setValue(i);
+            if (transfer.progress.wasCanceled())
+                break;
+            VYNItem *item = items.at(i);
+            if (!item)
+                continue;
+            transfer.progress.setLabelText(windowText("Moving Item...") + item->getFullName());
+            const QString path = item->getPath();
+            if (ItemClipboard::isOwnPlace(targetPath, path))
+                continue;
+            if ((item->type() == VYNItem::TypeFolder && !target->canAddFolders())
+                || (item->type() == VYNItem::TypeFile && !target->canAddFiles())) {
+                showMessage(QMessageBox::Warning, title(),
+                    QStringLiteral("%1 '%2' to '%3'!").arg(windowText("Can not move"), path, targetPath),
+                    { windowText("OK") });
+                continue;
+            }
+            QPointer<VYNItemContainer> formerParent = item->getParent();
+            if (transfer.mayReplace(target, item) && !root->moveItem(path, targetPath))
+                transfer.failed.append(path);
+            if (formerParent)
+                saveChanges(formerParent);
+        }
+        transfer.finish(items.size());
+        saveChanges(target);
+        VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+        showContainer(shown ? shown : target);
+        selectCurrentFolderInTree();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+    setCursor(Qt::ArrowCursor);
+}

@@ -1,0 +1,663 @@
+// Files into a vault and out again, and local copies: each batch runs on the GUI thread with a
+// progress dialog of its own and, for the vault, one crypto worker started once per file.
+
+#include "mainwindow.h"
+
+#include "assertionreport.h"
+#include "cryptobatch.h"
+#include "dialogcommon.h"
+#include "dialoghost.h"
+#include "fileutils.h"
+#include "shellvalues.h"
+#include "utils.h"
+#include "vyncryptothread.h"
+#include "vynexception.h"
+#include "vynfiledialog.h"
+#include "vynfilesystem.h"
+#include "vynitemcontainer.h"
+#include "vynlogging.h"
+#include "vynprogressdialog.h"
+#include "vynvault.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+QString formText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+QStringList formTexts(std::initializer_list<const char *> texts)
+{
+    QStringList result;
+    for (const char *text : texts)
+        result.append(formText(text));
+    return result;
+}
+
+QString missingFileText(const QString &path)
+{
+    return QCoreApplication::translate("VYNFile", "File %1 does not exist").arg(path);
+}
+
+quint64 lowered(quint64 remaining, qint64 size)
+{
+    const quint64 bytes = quint64(qMax<qint64>(0, size));
+    return remaining > bytes ? remaining - bytes : 0;
+}
+
+// Every way out of a command restarts the auto-lock countdown.
+class CountdownRestart
+{
+public:
+    explicit CountdownRestart(MainWindow *window)
+        : window(window)
+    {
+        window->stopTimeOut();
+    }
+    ~CountdownRestart() { window->startTimeOut(); }
+    CountdownRestart(const CountdownRestart &) = delete;
+    CountdownRestart &operator=(const CountdownRestart &) = delete;
+
+private:
+    MainWindow *window;
+};
+
+// One batch's worker and progress dialog, wired as every batch wires them. The dialog goes
+// first when the batch returns, and the worker never runs by then.
+class BatchTools
+{
+public:
+    explicit BatchTools(MainWindow *window)
+        : dialog(window, &window->progressDialogs)
+    {
+        QObject::connect(&worker, &VYNCryptoThread::progress, &dialog, &VYNProgressDialog::crypto_progress);
+        QObject::connect(&worker, &VYNCryptoThread::VYNCryptToError, window, &MainWindow::crypto_Message);
+        QObject::connect(&worker, &VYNCryptoThread::VYNFileAccessDeny, window, &MainWindow::crypto_AccessDeny_Message);
+        QObject::connect(&worker, &VYNCryptoThread::VYNCryptToError, &dialog, &VYNProgressDialog::crypto_Message);
+        QObject::connect(
+            &worker, &VYNCryptoThread::VYNFileAccessDeny, &dialog, &VYNProgressDialog::crypto_AccessDeny_Message);
+        QObject::connect(&dialog, &VYNProgressDialog::canceled, &worker, &VYNCryptoThread::progress_canceled);
+        // The lock stops the batch: the worker ends after its current block and removes what
+        // it wrote of the file.
+        QObject::connect(window, &MainWindow::appLocked, &dialog, &VYNProgressDialog::cancel);
+        if (window->cryptoFreeDisk)
+            worker.freeDisk = window->cryptoFreeDisk;
+    }
+
+    // The dialog shown at the start of a batch of local files, their sizes as its total.
+    void showFor(const QStringList &localPaths)
+    {
+        const quint64 total = quint64(qMax<qint64>(0, FileUtils::listSize(localPaths)));
+        dialog.reset();
+        dialog.show();
+        dialog.setTotalSize(total);
+        dialog.setRemainingSize(total);
+    }
+
+    // Runs the job set in the worker while the window's events flow; its result.
+    int run()
+    {
+        worker.start();
+        // Polled in 1 ms steps, but left as soon as the worker ends: with many small files the
+        // step would otherwise cost more than the file.
+        while (!worker.wait(1))
+            QCoreApplication::processEvents();
+        // What the worker sent last (its messages, the final percent) arrives while the batch
+        // and its dialog are still there.
+        QCoreApplication::processEvents();
+        return worker.result;
+    }
+
+    VYNCryptoThread worker;
+    VYNProgressDialog dialog;
+};
+
+bool firstIsFolder(const QStringList &paths)
+{
+    return !paths.isEmpty() && QFileInfo(paths.first()).isDir();
+}
+
+// Adds the folder of an encrypt entry below its container unless it is there; a missing
+// container is skipped. True when the folder is there afterwards.
+bool addFolderEntry(const QString &containerPath, const QString &vaultPath)
+{
+    auto *container = qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(containerPath));
+    if (!container)
+        return false;
+    const QString name = vaultPath.mid(vaultPath.lastIndexOf(QLatin1Char('/')) + 1);
+    VYNItemTryLocker locker(container, true);
+    if (VYNItem *existing = container->findChild(name))
+        return qobject_cast<VYNItemContainer *>(existing) != nullptr;
+    return container->addFolder_imp(name) != nullptr;
+}
+
+// The container's write lock, waited for with the window's events flowing; false after the
+// usual lock limit.
+bool lockWithEvents(VYNItemContainer *container, std::optional<VYNItemTryLocker> &lock)
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool logged = false;
+    for (;;) {
+        try {
+            lock.emplace(container, true, 0);
+            return true;
+        } catch (const VYNException &e) {
+            if (e.code() != VYNException::Locked)
+                throw;
+        }
+        if (clock.elapsed() >= VYNItemTryLocker::defaultTimeout())
+            return false;
+        if (!logged) {
+            LOG_DEBUG << "Waiting for VYNItem to unlock.";
+            logged = true;
+        }
+        Utils::waitWithEvents(10);
+    }
+}
+
+// What a batch does after one run of a file.
+enum class AfterRun { NextEntry, RunAgain, EndBatch };
+
+// What one encryption keeps from file to file.
+struct EncryptState
+{
+    bool ok = true;
+    bool yesToAll = false;
+    bool overwriteThis = false; // " Yes " for the current file
+};
+
+// A file went in: the status bar's figures of its vault, and the window repainted.
+void showStored(MainWindow *window, const QString &folderPath)
+{
+    if (auto *container = qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(folderPath))) {
+        VYNItemTryLocker locker(container, false);
+        window->updateVaultStats(container);
+    }
+    window->update();
+}
+
+// The boxes and questions of one encrypt run's result, and what the batch does next.
+AfterRun afterEncryptRun(
+    MainWindow *window, BatchTools &tools, const TransferEntry &entry, int result, EncryptState &state)
+{
+    const bool cancelFlag = tools.worker.canceled;
+    switch (result) {
+    case VYNException::NoError:
+        state.ok = state.ok && !cancelFlag;
+        return AfterRun::NextEntry;
+    case VYNException::DiskFull:
+        window->showMessage(QMessageBox::Information, window->title(),
+            formText("The application can not add more files because the vault's disk is full."), formTexts({ "OK" }));
+        tools.dialog.cancel();
+        return AfterRun::EndBatch;
+    case VYNException::InvalidName:
+        window->askQuestion(QMessageBox::Information, window->title(),
+            MainWindow::tr("The filename %1 contains characters that are not allowed on all platforms.")
+                .arg(entry.vaultPath),
+            QMessageBox::Ok, QMessageBox::Ok);
+        state.ok = false;
+        return AfterRun::NextEntry;
+    case VYNException::FileExists: {
+        const QString question = MainWindow::tr("%1 already contains a file name '").arg(window->title())
+            + entry.vaultPath + MainWindow::tr("'. Would you like to replace the existing file?");
+        const int answer = window->showMessage(
+            QMessageBox::Question, window->title(), question, formTexts({ " Yes ", "Yes to All", " No " }));
+        if (answer == 2) {
+            tools.dialog.cancel();
+            return AfterRun::EndBatch;
+        }
+        if (answer == 0) {
+            state.overwriteThis = true;
+            state.yesToAll = false;
+        } else if (answer == 1) {
+            state.yesToAll = true;
+        }
+        state.ok = state.ok && !cancelFlag;
+        return AfterRun::RunAgain;
+    }
+    case VYNException::EncryptFailed:
+        window->askQuestion(QMessageBox::Information, window->title(),
+            MainWindow::tr("It is not possible to encrypt the selected file. This may be due to a restriction of the "
+                           "USB flash drive file system or the drive is full."),
+            QMessageBox::Ok, QMessageBox::Ok);
+        state.ok = false;
+        return AfterRun::NextEntry;
+    case VYNException::FileNotFound: {
+        const int answer = window->showMessage(QMessageBox::Information, window->title(),
+            missingFileText(entry.localPath), formTexts({ "Try Again", "Ignore", "Cancel" }));
+        if (answer == 2) {
+            tools.dialog.cancel();
+            return AfterRun::EndBatch;
+        }
+        state.ok = state.ok && !cancelFlag;
+        return answer == 0 ? AfterRun::RunAgain : AfterRun::NextEntry;
+    }
+    default:
+        LOG_DEBUG << "Unhandled error while encrypting items ";
+        tools.dialog.cancel();
+        return AfterRun::EndBatch;
+    }
+}
+
+// Browsing in the file dialog counts as activity, as its presses and keys do.
+void connectFileDialog(MainWindow *window, VYNFileDialog *dialog)
+{
+    QObject::connect(dialog, &QFileDialog::currentChanged, window, &MainWindow::startTimeOut);
+    QObject::connect(dialog, &QFileDialog::directoryEntered, window, &MainWindow::startTimeOut);
+    QObject::connect(dialog, &QFileDialog::filterSelected, window, &MainWindow::startTimeOut);
+    QObject::connect(dialog, &QWidget::customContextMenuRequested, window, &MainWindow::startTimeOut);
+}
+
+// Removes the item of a vault file whose storage file is gone, then saves and shows its folder.
+void deleteFileReference(MainWindow *window, const QString &vaultPath)
+{
+    const int cut = vaultPath.lastIndexOf(QLatin1Char('/'));
+    auto *container
+        = qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(vaultPath.left(qMax(0, cut))));
+    if (!container)
+        return;
+    {
+        std::optional<VYNItemTryLocker> lock;
+        if (!lockWithEvents(container, lock)) {
+            window->showMessage(QMessageBox::Warning, window->title(), VYNException::standardText(VYNException::Locked),
+                formTexts({ "OK" }));
+            return;
+        }
+        container->removeItem_imp(vaultPath.mid(cut + 1));
+    }
+    // Saved without the folder's lock held: a save takes its vault's save mutex first.
+    window->saveChanges(container);
+    window->showContainer(container);
+}
+
+// Asks before a local file is replaced; false ends the batch: " No ", or no answer at all (the
+// lock closed the box), so nothing is replaced without one.
+bool mayReplaceLocalFile(MainWindow *window, const QString &path, bool &yesToAll)
+{
+    const int answer = window->showMessage(QMessageBox::Question, window->title(),
+        MainWindow::tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
+            .arg(path),
+        formTexts({ " Yes ", "Yes to All", " No " }));
+    if (answer == 2 || answer < 0)
+        return false;
+    yesToAll = yesToAll || answer == 1;
+    return true;
+}
+
+// The boxes and questions of one decrypt run's result, and what the batch does next; any result
+// but 0 clears ok, which ends the batch after the file.
+AfterRun afterDecryptRun(MainWindow *window, const TransferEntry &entry, int result, bool &ok)
+{
+    switch (result) {
+    case VYNException::NoError:
+        if (ok)
+            window->refreshLocalView(QString());
+        return AfterRun::NextEntry;
+    case VYNException::InvalidName:
+        window->askQuestion(QMessageBox::Information, window->title(),
+            MainWindow::tr(
+                "The filename %1 contains characters that are not allowed on all platforms and cannot be copied.")
+                .arg(entry.vaultPath),
+            QMessageBox::Ok, QMessageBox::Ok);
+        break;
+    case VYNException::FileNotFound: {
+        window->setCursor(Qt::ArrowCursor);
+        const int answer = window->showMessage(QMessageBox::Question, window->title(), missingFileText(entry.vaultPath),
+            formTexts({ "Try Again", "Ignore", "Cancel", "Delete file reference" }));
+        ok = false;
+        if (answer == 0)
+            return AfterRun::RunAgain;
+        if (answer == 3)
+            deleteFileReference(window, entry.vaultPath);
+        break;
+    }
+    default:
+        // The worker's error signals have shown their boxes.
+        break;
+    }
+    ok = false;
+    return AfterRun::NextEntry;
+}
+
+} // namespace
+
+void MainWindow::crypto_Message(QString message)
+{
+    showMessage(QMessageBox::Warning, title(), message, formTexts({ "OK" }));
+}
+
+void MainWindow::crypto_AccessDeny_Message(QString message)
+{
+    showMessage(QMessageBox::Warning, title(), message, formTexts({ "OK" }));
+}
+
+void MainWindow::on_actionAdd_Files_triggered()
+{
+    CountdownRestart countdown(this);
+    try {
+        auto *container = qobject_cast<VYNItemContainer *>(selectedItem());
+        if (!container) {
+            reportAssertion(QStringLiteral("../shared/mainwindow_shared"), 1441,
+                QStringLiteral("on_actionAdd_Files_triggered"), QStringLiteral("container"));
+            std::exit(0);
+        }
+        bool canAdd = false;
+        QString targetPath;
+        {
+            VYNItemTryLocker locker(container, false);
+            VYNVault *vault = nullptr;
+            if (container->getVault(vault) != VYNItem::VaultFound) {
+                LOG_ERROR << "getVault failed";
+                return;
+            }
+            ShellValues::currentVaultCipherId = vault->getCipherId();
+            canAdd = container->canAddFiles();
+            targetPath = container->getFullName();
+        }
+        if (!canAdd) {
+            showMessage(QMessageBox::Warning, title(), tr("Cannot add files here."), formTexts({ "OK" }));
+            return;
+        }
+        VYNFileDialog dialog(this, tr(" - Select Files to Encrypt"), QString(), QString());
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
+        connectFileDialog(this, &dialog);
+        if (DialogHostRun::runTiedToAutoLock(*this, &dialog) != QDialog::Accepted)
+            return;
+        const QStringList files = dialog.selectedFiles();
+        if (files.isEmpty())
+            return;
+        encryptItems(targetPath, files);
+        saveAndShowContainer(targetPath);
+        selectCurrentFolderInTree();
+        unloadVaultsIfLocked();
+    } catch (const VYNException &e) {
+        showMessage(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), formTexts({ "OK" }));
+    }
+}
+
+void MainWindow::on_actionDecrypt_File_triggered()
+{
+    CountdownRestart countdown(this);
+    VYNFileDialog dialog(this, Qt::WindowFlags());
+    dialog.setWindowTitle(tr("Please choose a folder to extract the file(s) to:"));
+    dialog.setDirectory(QStringLiteral("/"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(dialog.options() | QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    connectFileDialog(this, &dialog);
+    if (DialogHostRun::runTiedToAutoLock(*this, &dialog) != QDialog::Accepted)
+        return;
+    const QString target = dialog.selectedFiles().value(0);
+    if (target.isEmpty())
+        return;
+    try {
+        decryptItems(selectedItems(), target);
+    } catch (const VYNException &e) {
+        showMessage(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), formTexts({ "OK" }));
+    }
+}
+
+bool MainWindow::encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written)
+{
+    // Taken once: a batch started inside this one's event processing may change what the
+    // caller holds.
+    const QString targetPath = containerPath;
+    const QStringList localPaths = sources;
+    if (written)
+        written->clear();
+
+    BatchTools tools(this);
+    VYNProgressDialog &dialog = tools.dialog;
+    VYNCryptoThread &worker = tools.worker;
+    tools.showFor(localPaths);
+
+    EncryptState state;
+    TransferList entries;
+    state.ok = Utils::expandDirTree(localPaths, entries, QString(), QString()) == Utils::Expanded;
+    dialog.setShowFilePercent(firstIsFolder(localPaths) || entries.size() > 1);
+    // Hidden entries are not taken: the batch did not store everything it was given, and a
+    // move must not delete those sources.
+    const QSet<QString> skipped = CryptoBatch::foldersWithSkippedEntries(entries);
+    if (!skipped.isEmpty()) {
+        LOG_INFO << "entries left out below" << QStringList(skipped.values()).join(QLatin1String(", "));
+        state.ok = false;
+    }
+    CryptoBatch::sortForEncryption(entries);
+    QVector<bool> done(entries.size(), false);
+    struct Report
+    {
+        QStringList *out;
+        const TransferList &entries;
+        const QVector<bool> &done;
+        const QSet<QString> &skipped;
+        ~Report()
+        {
+            if (out)
+                *out = CryptoBatch::handledInFull(entries, done, skipped, false);
+        }
+    } report { written, entries, done, skipped };
+
+    try {
+        for (int i = 0; i < entries.size(); ++i) {
+            const TransferEntry &entry = entries.at(i);
+            QCoreApplication::processEvents();
+            if (dialog.isErrorReported() || dialog.isAccessDenied())
+                break;
+            if (dialog.isCancelled())
+                return false;
+            dialog.setTexts(formText("Encrypting..."), entry.vaultPath);
+            const QString folderPath = CryptoBatch::containerPath(targetPath, entry.vaultPath);
+            if (entry.isFolder) {
+                // Skipped without a message, but not stored: a move must keep its source.
+                done[i] = addFolderEntry(folderPath, entry.vaultPath);
+                state.ok = state.ok && done[i];
+                continue;
+            }
+
+            state.overwriteThis = false;
+            worker.replacing = false;
+            for (AfterRun next = AfterRun::RunAgain; next == AfterRun::RunAgain;) {
+                if (dialog.isCancelled()) {
+                    LOG_DEBUG << "Unhandled error while encrypting items ";
+                    dialog.cancel();
+                    return false;
+                }
+                dialog.setTexts(formText("Encrypting..."), entry.localPath);
+                dialog.setFileSize(quint64(qMax<qint64>(0, entry.size)));
+                QCoreApplication::processEvents();
+                // A cancel or the lock in those events: the file is not started.
+                if (dialog.isCancelled())
+                    return false;
+                worker.function = VYNCryptoThread::EncryptToVault;
+                worker.targetFolder = folderPath;
+                worker.localPath = entry.localPath;
+                worker.vaultPath.clear();
+                worker.targetBase.clear();
+                worker.isFolder = false;
+                worker.fileSize = entry.size;
+                worker.overwrite = state.yesToAll || state.overwriteThis;
+                const int result = tools.run();
+                dialog.setRemainingSize(lowered(dialog.remainingSize(), entry.size));
+                if (result == VYNException::NoError) {
+                    showStored(this, folderPath);
+                    done[i] = true;
+                }
+                next = afterEncryptRun(this, tools, entry, result, state);
+                // A question the lock closed is not asked again.
+                if (next == AfterRun::EndBatch || dialog.isCancelled())
+                    return false;
+            }
+        }
+    } catch (const VYNException &e) {
+        askQuestion(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    dialog.setValue(100);
+    return state.ok;
+}
+
+bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targetFolder, QStringList *written)
+{
+    LOG_DEBUG << "decryptItems to " << targetFolder;
+    startTimeOut();
+    // Taken once, as in encryptItems.
+    const QList<VYNItem *> chosen = items;
+    QString target = targetFolder;
+    if (target.endsWith(QLatin1Char('/')))
+        target.chop(1);
+    if (written)
+        written->clear();
+    if (chosen.isEmpty())
+        return true;
+
+    BatchTools tools(this);
+    VYNProgressDialog &dialog = tools.dialog;
+    VYNCryptoThread &worker = tools.worker;
+    dialog.show();
+    const VYNItem *first = chosen.first();
+    dialog.setShowFilePercent(qobject_cast<const VYNItemContainer *>(first) != nullptr || chosen.size() > 1);
+
+    const QString cannotExtract = tr("The %1 can not extract some of the selected items.").arg(title());
+    TransferList entries;
+    qint64 total = 0;
+    bool collected = false;
+    {
+        VYNItem *held = first->getParent() ? static_cast<VYNItem *>(first->getParent()) : chosen.first();
+        VYNItemTryLocker locker(held, false);
+        collected = VYNItemContainer::collectTransferEntries(chosen, entries, target, total);
+    }
+    if (!collected)
+        showMessage(QMessageBox::Warning, title(), cannotExtract, formTexts({ "OK" }));
+    dialog.setTotalSize(quint64(qMax<qint64>(0, total)));
+    quint64 remaining = quint64(qMax<qint64>(0, total));
+
+    // The folder the user chose; the worker writes nothing outside it.
+    const QString base = target.isEmpty() ? QStringLiteral("/") : target;
+    QVector<bool> done(entries.size(), false);
+    QStringList refusedFolders;
+    bool ok = true;
+    bool yesToAll = false;
+    int lastResult = VYNException::NoError;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (dialog.isCancelled() || !ok || worker.canceled)
+            break;
+        const TransferEntry &entry = entries.at(i);
+        const bool belowRefused = std::any_of(refusedFolders.cbegin(), refusedFolders.cend(),
+            [&entry](const QString &folder) { return entry.localPath.startsWith(folder); });
+        if (belowRefused)
+            continue;
+        if (entry.isFolder) {
+            const QString folder = CryptoBatch::checkedTarget(base, entry.localPath);
+            if (folder.isEmpty()) {
+                LOG_ERROR << "refused folder target" << entry.localPath;
+                refusedFolders.append(entry.localPath + QLatin1Char('/'));
+                continue;
+            }
+            if (!FileUtils::mkpath(folder)) {
+                showMessage(QMessageBox::Warning, title(),
+                    tr("The %1 can not create a directory on your path.").arg(title()), formTexts({ "OK" }));
+                ok = false;
+                break;
+            }
+            done[i] = true;
+            continue;
+        }
+        if (QFileInfo::exists(entry.localPath) && !yesToAll && !mayReplaceLocalFile(this, entry.localPath, yesToAll))
+            break;
+        dialog.setRemainingSize(remaining);
+        dialog.setFileSize(quint64(qMax<qint64>(0, entry.size)));
+        dialog.updateProgress(0);
+        dialog.setTexts(formText("Decrypting..."), entry.vaultPath);
+        remaining = lowered(remaining, entry.size);
+        QCoreApplication::processEvents();
+        for (AfterRun next = AfterRun::RunAgain; next == AfterRun::RunAgain && !dialog.isCancelled();) {
+            worker.function = VYNCryptoThread::DecryptFromVault;
+            worker.localPath = entry.localPath;
+            worker.vaultPath = entry.vaultPath;
+            worker.targetBase = base;
+            worker.targetFolder.clear();
+            worker.isFolder = false;
+            worker.fileSize = entry.size;
+            lastResult = tools.run();
+            done[i] = lastResult == VYNException::NoError;
+            next = afterDecryptRun(this, entry, lastResult, ok);
+        }
+    }
+    if (!refusedFolders.isEmpty()) {
+        showMessage(QMessageBox::Warning, title(), cannotExtract, formTexts({ "OK" }));
+        ok = false;
+    }
+    if (written)
+        *written = CryptoBatch::handledInFull(entries, done, QSet<QString>(), true);
+
+    dialog.setValue(100);
+    unloadVaultsIfLocked();
+    dialog.close();
+    setCursor(Qt::ArrowCursor);
+    if (dialog.isCancelled())
+        return false;
+    if (lastResult == VYNException::NoError && ok)
+        showMessage(QMessageBox::Information, title(), tr("Selected files are extracted to: [%1]").arg(target),
+            formTexts({ "OK" }));
+    return ok;
+}
+
+int MainWindow::copyMoveItems(const QStringList &sources, const QString &targetFolder, bool move)
+{
+    const QStringList localPaths = sources;
+    const QString target = targetFolder;
+    // Refused before anything is copied: the copy would run into its own output.
+    for (const QString &path : localPaths) {
+        if (CryptoBatch::isIntoItself(path, target)) {
+            showMessage(QMessageBox::Warning, title(),
+                tr("The folder %1 cannot be copied or moved into itself.").arg(path), formTexts({ "OK" }));
+            return Utils::ExpandStopped;
+        }
+    }
+
+    BatchTools tools(this);
+    VYNProgressDialog &dialog = tools.dialog;
+    tools.showFor(localPaths);
+    TransferList entries;
+    const int expanded = Utils::expandDirTree(localPaths, entries, target, QString());
+    if (expanded != Utils::Expanded || dialog.isCancelled())
+        return Utils::ExpandStopped;
+    dialog.setShowFilePercent(firstIsFolder(localPaths) || entries.size() > 1);
+    try {
+        for (const TransferEntry &entry : qAsConst(entries)) {
+            if (!QFileInfo::exists(entry.localPath))
+                continue;
+            // Dropped on its own folder: moving it would delete its only copy.
+            if (CryptoBatch::isOwnTarget(entry.localPath, entry.vaultPath))
+                continue;
+            if (entry.isFolder) {
+                FileUtils::mkpath(entry.vaultPath);
+                continue;
+            }
+            dialog.setFileSize(quint64(qMax<qint64>(0, entry.size)));
+            dialog.setTexts(move ? formText("Moving file...") : formText("Copying  file..."), entry.localPath);
+            QCoreApplication::processEvents();
+            const bool copied = FileUtils::copyReplace(entry.localPath, entry.vaultPath);
+            dialog.setRemainingSize(lowered(dialog.remainingSize(), entry.size));
+            if (!copied)
+                LOG_ERROR << "cannot copy" << entry.localPath << "to" << entry.vaultPath;
+            else if (move)
+                FileUtils::removeDelayed(entry.localPath, false);
+        }
+    } catch (const VYNException &e) {
+        askQuestion(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), QMessageBox::Ok, QMessageBox::Ok);
+        return Utils::ExpandStopped;
+    }
+    dialog.setValue(100);
+    dialog.close();
+    return expanded;
+}

@@ -1,0 +1,307 @@
+// Delete, New Folder, Remove Folder and Rename: the commands that change the item tree of the
+// vaults (and New Folder the local disk) directly.
+
+#include "mainwindow.h"
+
+#include "commandguard.h"
+#include "fileutils.h"
+#include "localfilesystemmodel.h"
+#include "ui_mainwindow.h"
+#include "vynexception.h"
+#include "vynfilesystem.h"
+#include "vynfilesystemmodel.h"
+#include "vyninputdialog.h"
+#include "vynlogging.h"
+#include "vynsearchindex.h"
+#include "vynsearchmodel.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QPointer>
+#include <sys/stat.h>
+
+namespace {
+
+const char *const folderLabel
+    = QT_TRANSLATE_NOOP("MainWindow", "Please enter a name for your new folder:                    ");
+const char *const renameLabel
+    = QT_TRANSLATE_NOOP("MainWindow", "Please enter a new name:                                        ");
+
+// A folder this vault owns: absolute, a real folder and not a link, its "version.dat" naming
+// the vault's id. Anything else (an absent drive's empty path, a folder another vault took over)
+// is not deleted with the vault.
+bool isVaultsOwnFolder(VYNVault *vault)
+{
+    const QString dir = vault->getVaultDir();
+    struct stat info;
+    if (dir.isEmpty() || !QDir::isAbsolutePath(dir) || ::lstat(QFile::encodeName(dir).constData(), &info) != 0
+        || !S_ISDIR(info.st_mode))
+        return false;
+    QUuid id;
+    QString name;
+    CipherId cipher;
+    return VYNFileSystem::getVaultInfo(dir + QStringLiteral("/version.dat"), id, name, cipher) == VYNException::NoError
+        && id == vault->getUuid();
+}
+
+// The item and every ancestor up to the root, each one even when a child was stamped in the
+// same millisecond.
+void stampModified(VYNItem *item, const QDateTime &now = QDateTime::currentDateTime())
+{
+    for (VYNItem *current = item; current; current = current->getParent())
+        current->setModified(now);
+}
+
+}
+
+QString MainWindow::promptItemName(const QString &label, const QString &text)
+{
+    VYNInputDialog prompt(this, title(), label);
+    prompt.setTextValue(text);
+    const auto restart = [this] { startTimeOut(); };
+    connect(&prompt, &QWidget::customContextMenuRequested, this, restart);
+    connect(&prompt, &QInputDialog::textValueChanged, this, restart);
+    connect(&prompt, &QInputDialog::textValueSelected, this, restart);
+    if (DialogHostRun::runTiedToAutoLock(*this, &prompt) != QDialog::Accepted)
+        return QString();
+    return prompt.textValue().trimmed();
+}
+
+void MainWindow::removeDeletedVault(VYNVault *vault)
+{
+    if (selectedVault == vault)
+        selectedVault = nullptr;
+    const bool ownFolder = isVaultsOwnFolder(vault);
+    const QString dir = vault->getVaultDir();
+    vault->unload();
+    VYNFileSystem::instance()->removeVaultItem(vault->getName());
+    if (ownFolder)
+        FileUtils::removePath(dir, false);
+    else
+        LOG_WARNING << "vault folder not removed, it is not the vault's own:" << dir;
+}
+
+void MainWindow::on_actionDeleteItem_triggered()
+{
+    stopTimeOut();
+    TimeOutRestart restart(*this);
+    const QList<VYNItem *> items = selectedItems();
+    if (items.isEmpty()) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    repaint();
+
+    // Pairs, not names: siblings may share a name, and the one chosen is the one removed.
+    QList<QPair<QPointer<VYNItemContainer>, QPointer<VYNItem>>> removals;
+    VYNItemContainer *lastParent = nullptr;
+    bool nameTaken = false;
+    try {
+        for (int i = 0; i < items.size(); ++i) {
+            VYNItem *item = items.at(i);
+            VYNItemContainer *parent = item->getParent();
+            if (!parent)
+                continue;
+            lastParent = parent;
+            VYNVault *vault = item->asVault();
+            if (parent->type() == VYNItem::TypeRoot) {
+                if (vault && QDir(vault->getVaultDir()).exists() && !vault->getVaultDir().isEmpty()
+                    && askQuestion(QMessageBox::Question, title(),
+                           tr("You have choosen to delete the vault titled [%1]. All files within this vault will "
+                              "also be deleted. Do you wish to continue?")
+                               .arg(item->getName()),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                        != QMessageBox::Yes)
+                    continue;
+            } else if (i == 0
+                && askQuestion(QMessageBox::Question, title(), tr("Do you really want to delete the selected item(s)?"),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                    != QMessageBox::Yes) {
+                setCursor(Qt::ArrowCursor);
+                return;
+            }
+            nameTaken = true;
+            if (vault && item->type() == VYNItem::TypeVault)
+                removeDeletedVault(vault);
+            removals.append({ parent, item });
+            stampModified(parent);
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+
+    try {
+        for (const auto &pair : qAsConst(removals)) {
+            if (pair.first && pair.second)
+                pair.first->removeItem(pair.second.data());
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+
+    if ((!removals.isEmpty() || nameTaken) && lastParent) {
+        VYNSearchIndex *index = VYNSearchIndex::instance();
+        index->clear();
+        index->rebuildSearchIndex();
+        VYNSearchModel::instance()->setResults(index->find(ui->qSearchLed->text()));
+        saveChanges(lastParent);
+        showContainer(lastParent);
+        selectCurrentFolderInTree();
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::on_actionNew_Folder_triggered()
+{
+    stopTimeOut();
+    TimeOutRestart restart(*this);
+    if (activeModel && activeModel->objectName() == QLatin1String("LocalFileSystemModel")) {
+        createLocalFolder();
+        return;
+    }
+
+    auto *container = qobject_cast<VYNItemContainer *>(selectedItem());
+    if (!container)
+        internalFailure(__LINE__, "on_actionNew_Folder_triggered", "container");
+    if (!container->canAddFolders()) {
+        warn(tr("You cannot create a folder here."));
+        return;
+    }
+    // The prompt runs unlocked: the mount, the autosave and sync would give up on the folder
+    // while the user types.
+    const QString name = promptItemName(tr(folderLabel), QString());
+    if (name.isEmpty())
+        return;
+    if (!FileUtils::isValidFileName(name)) {
+        showInformation(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
+        return;
+    }
+    try {
+        VYNItemTryLocker locker(container, true);
+        if (container->findChild(name)) {
+            locker.unlock();
+            showInformation(tr("A folder with the name you specified already exists. Specify a different folder "
+                               "name and try again."));
+            return;
+        }
+        VYNFolder *folder = container->addFolder_imp(name);
+        locker.unlock();
+        appendHistoryUnlessListed(container->getFullName());
+        const QDateTime now = QDateTime::currentDateTime();
+        folder->setCreated(now);
+        stampModified(folder, now);
+        saveChanges(container);
+        showContainer(container);
+        selectCurrentFolderInTree();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::createLocalFolder()
+{
+    const QString name = promptItemName(tr(folderLabel), QString());
+    if (name.isEmpty())
+        return;
+    const QString parent = localDirModel->fileInfo(ui->fsDirView->currentIndex()).absoluteFilePath();
+    // A name with a slash or a dot name would land somewhere else than the folder shown.
+    const bool plain = name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'));
+    if (plain && !parent.isEmpty() && QDir(parent).mkdir(name)) {
+        refreshLocalView(parent);
+        return;
+    }
+    warn(tr("Failed to create the '%1' directory").arg(name));
+}
+
+void MainWindow::on_actionRemove_Folder_triggered()
+{
+    stopTimeOut();
+    TimeOutRestart restart(*this);
+    if (askQuestion(QMessageBox::Question, title(), tr("Do you really want to remove the selected folder?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    QAbstractItemView *view = ui->vynViewStackedWidget->currentIndex() != 0
+        ? static_cast<QAbstractItemView *>(ui->listView)
+        : static_cast<QAbstractItemView *>(ui->treeView);
+    // The view's own model: in search mode its rows are search results, not the shown folder's.
+    const QModelIndex current = view->currentIndex();
+    VYNItem *item = nullptr;
+    if (view->model() && view->model()->objectName() == QLatin1String("VYNSearchModel"))
+        item = VYNSearchModel::itemFromIndex(current);
+    else
+        item = VYNFileSystemModel::itemFromIndex(current);
+    if (!item)
+        return;
+    if (item->type() != VYNItem::TypeFolder) {
+        warn(tr("The selected item is not a folder."));
+        return;
+    }
+    try {
+        VYNItemContainer *parent = item->getParent();
+        if (!parent)
+            return;
+        parent->removeItem(item);
+        VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+        saveChanges(parent);
+        showContainer(shown ? shown : parent);
+        selectCurrentFolderInTree();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::on_actionRenameItem_triggered()
+{
+    stopTimeOut();
+    TimeOutRestart restart(*this);
+    VYNItem *item = selectedContainer();
+    if (!item)
+        return;
+    const QString oldName = item->getName();
+    const QString newName = promptItemName(tr(renameLabel), oldName);
+    if (newName.isEmpty())
+        return;
+    const bool isFile = item->type() == VYNItem::TypeFile;
+    if (!FileUtils::isValidFileName(newName)) {
+        showInformation(isFile
+                ? tr("The filename %1 contains characters that are not allowed on all platforms.").arg(newName)
+                : tr("The folder %1 contains characters that are not allowed on all platforms.").arg(newName));
+        return;
+    }
+    if (isFile && FileUtils::completeSuffix(oldName) != FileUtils::completeSuffix(newName)
+        && askQuestion(QMessageBox::Question, title(),
+               tr("The file name extension is going to be changed. Do you really want to rename it?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
+    VYNVault *vault = nullptr;
+    if (item->getVault(vault) != VYNItem::VaultFound) {
+        LOG_ERROR << "getVault failed";
+        return;
+    }
+    VYNItemContainer *parent = item->getParent();
+    if (!parent)
+        return;
+    try {
+        if (QString::compare(oldName, newName, Qt::CaseInsensitive) != 0 && parent->findChild(newName)) {
+            showInformation(tr("An item with the name you specified already exists. Please try again."));
+            return;
+        }
+        parent->renameChild(item, newName);
+        vault->saveVaultVersion();
+        // An unloaded vault holds no children: its index would be written empty.
+        if (vault->isLoaded() && vault->save() != VYNException::NoError)
+            warn(VYNException::standardText(VYNException::WriteFailed));
+        if (item->type() == VYNItem::TypeVault)
+            VYNFileSystem::instance()->renameVaultItem(oldName, newName);
+        stampModified(item);
+        saveChanges(parent);
+        showContainer(parent);
+        selectCurrentFolderInTree();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,382 @@
+// The commands that change the vault list: new vault, add an existing vault folder, remove a
+// vault, prepare another flash drive, the "Add a Vault" menu and a list changed by a restore.
+
+#include "mainwindow.h"
+
+#include "addvaultitemdelegate.h"
+#include "dialoghost.h"
+#include "fileutils.h"
+#include "modalrunner.h"
+#include "newdevicewizard.h"
+#include "ui_mainwindow.h"
+#include "vaultservices.h"
+#include "vynexception.h"
+#include "vynfiledialog.h"
+#include "vynfilesystem.h"
+#include "vynfilesystemmodel.h"
+#include "vynfilewatcher.h"
+#include "vyninputdialog.h"
+#include "vynlistview.h"
+#include "vynlogging.h"
+#include "vynsearchindex.h"
+#include "vynsearchmodel.h"
+#include "vynvault.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStandardPaths>
+
+namespace {
+
+const QString indexFileName = QStringLiteral("index.dat");
+const QString versionFileName = QStringLiteral("version.dat");
+const QString keyChainFileName = QStringLiteral("keychain.dat");
+
+QString buttonText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+bool holdsFile(const QString &folder, const QString &name)
+{
+    return QFileInfo::exists(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+QString MainWindow::chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault)
+{
+    VYNFileDialog dialog(this, caption, startFolder, QString());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (forNewVault)
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    DialogHostRun::tieToAutoLock(*this, &dialog);
+    connect(&dialog, &QFileDialog::currentChanged, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QFileDialog::directoryEntered, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QFileDialog::filterSelected, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut);
+    if (forNewVault)
+        startTimeOut();
+    if (ModalRunner::runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void MainWindow::windowBox(QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, title(), text, QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setText(buttonText("OK"));
+    DialogHostRun::tieToLock(*this, &box);
+    ModalRunner::runModal(&box);
+}
+
+void MainWindow::vaultListMessage(int icon, const QString &text)
+{
+    showMessage(icon, title(), text, { buttonText("OK") });
+}
+
+void MainWindow::on_actionNew_Vault_triggered()
+{
+    if (isKnownCipherId(cipherIdForNewVaults))
+        newVault(cipherIdForNewVaults);
+}
+
+void MainWindow::newVault(int cipherId)
+{
+    stopTimeOut();
+    const QString folder = chooseVaultFolder(tr("Please select a location for the new vault:"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), true);
+    if (!folder.isEmpty()) {
+        try {
+            if (createVault(folder, cipherId)) {
+                VYNFileSystem *root = VYNFileSystem::instance();
+                saveChanges(root);
+                showContainer(root);
+                selectCurrentFolderInTree();
+            }
+        } catch (const VYNException &e) {
+            vaultListMessage(QMessageBox::Warning, QString::fromUtf8(e.what()));
+        }
+    }
+    startTimeOut();
+}
+
+bool MainWindow::createVault(const QString &folder, int cipherId)
+{
+    // A removed vault keeps its folder: a new one there would overwrite its index and its key.
+    if (holdsFile(folder, indexFileName) || holdsFile(folder, versionFileName) || holdsFile(folder, keyChainFileName)) {
+        vaultListMessage(QMessageBox::Warning,
+            tr("The selected folder already contains a vault. Use Add Existing Vault to open it."));
+        return false;
+    }
+    if (!FileUtils::mkpath(folder))
+        throw VYNException(VYNException::WriteFailed);
+    const QString name = QFileInfo(folder).fileName();
+    VYNFileSystem *root = VYNFileSystem::instance();
+    if (root->findChild(name)) {
+        vaultListMessage(QMessageBox::Information,
+            tr("A Vault with the name you specified already exists. Specify a different vault name and try again."));
+        return false;
+    }
+    const VYNKey key;
+    VYNVault *vault = root->addVault(name, folder, cipherId, key);
+    connectVault(vault);
+    vault->setLoaded(true);
+    root->addVaultItem(vault);
+
+    bool stored = vault->save() <= 0;
+    if (stored && vault->saveVaultVersion()) {
+        LOG_ERROR << "unable to write the version file of" << name;
+        stored = false;
+    }
+    if (stored) {
+        VYNKey wrapped(key);
+        if (wrapped.encrypt(VaultServices::masterKey()) != CryptoResult::Done
+            || VYNKeyChain(vault->getKeyChainFileName()).setKey(QString(), wrapped) != VYNKeyChain::Done) {
+            LOG_ERROR << "unable to write key file";
+            stored = false;
+        }
+    }
+    if (!stored) {
+        // Kept, it would be listed without the index or the key chain that opening it needs.
+        dropNewVault(vault);
+        windowBox(QMessageBox::Information, tr("Unable to write vault structure. This program cannot continue."));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::dropNewVault(VYNVault *vault)
+{
+    const QString name = vault->getName();
+    VYNFileSystem *root = VYNFileSystem::instance();
+    vault->unload();
+    if (selectedVault == vault)
+        selectedVault = nullptr;
+    root->removeVaultItem(name);
+    root->removeChild(name);
+}
+
+void MainWindow::on_actionAdd_Existing_Vault_triggered()
+{
+    stopTimeOut();
+    const QString folder
+        = chooseVaultFolder(tr("Please choose the folder of your existing vault(s):"), QString(), false);
+    if (!folder.isEmpty() && addExistingVault(folder)) {
+        VYNFileSystem *root = VYNFileSystem::instance();
+        saveChanges(root);
+        showContainer(root);
+        selectCurrentFolderInTree();
+    }
+    startTimeOut();
+}
+
+bool MainWindow::addExistingVault(const QString &folder)
+{
+    if (!holdsFile(folder, indexFileName) || !holdsFile(folder, versionFileName)
+        || !holdsFile(folder, keyChainFileName)) {
+        vaultListMessage(QMessageBox::Warning, tr("The selected folder does not contain a vault."));
+        return false;
+    }
+    QUuid id;
+    QString storedName;
+    CipherId cipherId = CipherId(0);
+    if (VYNFileSystem::getVaultInfo(QDir(folder).filePath(versionFileName), id, storedName, cipherId)
+        != VYNException::NoError) {
+        vaultListMessage(QMessageBox::Warning, tr("%1 could not be opened.").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    VYNFileSystem *root = VYNFileSystem::instance();
+    const QString duplicate = storedName
+        + tr(" - A Vault with the name you specified already exists. Specify a different vault name and try again.");
+    for (const VYNFileSystemEntry &entry : qAsConst(root->vaultList)) {
+        if (entry.id == id) {
+            vaultListMessage(QMessageBox::Information, duplicate);
+            return false;
+        }
+    }
+    QString name = storedName;
+    if (root->findChild(name)) {
+        VYNInputDialog prompt(
+            this, title(), storedName + tr(" - A vault with the same name already exists.\nPlease enter a new name"));
+        DialogHostRun::tieToAutoLock(*this, &prompt);
+        if (ModalRunner::runModal(&prompt) != QDialog::Accepted)
+            return false;
+        name = prompt.textValue();
+        if (root->findChild(name)) {
+            vaultListMessage(QMessageBox::Information, duplicate);
+            return false;
+        }
+    }
+    if (!holdsFile(folder, indexFileName))
+        return false;
+    VYNKey key;
+    if (!askVaultPassword(folder, storedName, &key))
+        return false;
+    try {
+        VYNVault *vault = root->addVault(name, folder, cipherId, key);
+        if (vault->readVaultVersion() || vault->load() > 0) {
+            // The password opened the index, so the folder is damaged: say so rather than nothing.
+            dropNewVault(vault);
+            vaultListMessage(QMessageBox::Warning, tr("%1 could not be opened.").arg(storedName));
+            return false;
+        }
+        vault->setName(name);
+        root->addVaultItem(vault);
+        if (vault->saveVaultVersion())
+            LOG_ERROR << "unable to write the version file of" << name;
+        connectVault(vault);
+        if (vault->isLoaded() && vault->save() > 0) {
+            windowBox(QMessageBox::Information, tr("Unable to write vault structure. This program cannot continue."));
+            return false;
+        }
+    } catch (const VYNException &e) {
+        vaultListMessage(
+            QMessageBox::Warning, tr("Unable to add this Vault. The error is: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return true;
+}
+
+bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultName, VYNKey *key)
+{
+    for (;;) {
+        VYNInputDialog prompt(this, title(), tr("Enter your password to unlock the vault:"));
+        prompt.setTextEchoMode(QLineEdit::Password);
+        DialogHostRun::tieToAutoLock(*this, &prompt);
+        if (ModalRunner::runModal(&prompt) != QDialog::Accepted)
+            return false;
+        const QString password = prompt.textValue();
+        if (password.isEmpty()) {
+            windowBox(QMessageBox::Warning, tr("Please try again and enter a password"));
+            continue;
+        }
+        VYNKey wrapped;
+        if (VYNKeyChain(QDir(folder).filePath(keyChainFileName)).getKey(QString(), &wrapped) != VYNKeyChain::Done) {
+            LOG_ERROR << "unable to get key";
+            return false;
+        }
+        wrapped.decrypt(VYNKey::fromPassword(password, false));
+        const int check = VaultServices::checkPasswordFile(QDir(folder).filePath(indexFileName), wrapped);
+        if (check == 0) {
+            *key = wrapped;
+            return true;
+        }
+        if (check != 4) {
+            // A damaged index: asking again would only fail again.
+            vaultListMessage(QMessageBox::Warning, tr("%1 could not be opened.").arg(vaultName));
+            return false;
+        }
+        QMessageBox box(QMessageBox::Warning, title(),
+            tr("That is not the correct password for this vault. Do you want to try again?"),
+            QMessageBox::Ok | QMessageBox::Cancel);
+        box.button(QMessageBox::Ok)->setText(buttonText(" Yes "));
+        box.button(QMessageBox::Cancel)->setText(buttonText(" No "));
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+        DialogHostRun::tieToLock(*this, &box);
+        if (ModalRunner::runModal(&box) != QMessageBox::Ok)
+            return false;
+    }
+}
+
+void MainWindow::on_actionRemove_Vault_triggered()
+{
+    if (askQuestion(QMessageBox::Question, title(), tr("Do you really want to remove the selected vault?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes) {
+        startTimeOut();
+        return;
+    }
+    try {
+        VYNItem *item = selectedContainer();
+        if (item && item->type() != VYNItem::TypeVault)
+            vaultListMessage(QMessageBox::Warning, tr("The selected item is not a vault."));
+        else if (item)
+            removeVault(item->asVault());
+    } catch (const VYNException &e) {
+        windowBox(QMessageBox::Warning, QString::fromUtf8(e.what()));
+    }
+    startTimeOut();
+}
+
+void MainWindow::removeVault(VYNVault *vault)
+{
+    // Unloading does not save: recent items would leave the index and their stored files behind.
+    if (!saveAndUnloadVault(vault))
+        return;
+    const QString name = vault->getName();
+    if (selectedVault == vault)
+        selectedVault = nullptr;
+    VYNSearchIndex::instance()->clear();
+    searchIndexReady = false;
+    if (fileWatcher)
+        fileWatcher->clearVault(vault->getUuid());
+    VYNFileSystem *root = VYNFileSystem::instance();
+    root->removeChild(name);
+    root->removeVaultItem(name);
+    saveChanges(root);
+    showContainer(root);
+}
+
+void MainWindow::on_actionNew_Flash_triggered()
+{
+    NewDeviceWizard wizard(this);
+    connect(&wizard, SIGNAL(vynDownload(QUrl)), this, SLOT(downloadAndInstallUpdate(QUrl)));
+    connect(&wizard, SIGNAL(copyFileCancel()), this, SLOT(cancelDownload()));
+    connect(
+        this, SIGNAL(updateDownloadProgress(qint64, qint64)), &wizard, SLOT(updateDownLoadProgress(qint64, qint64)));
+    connect(this, SIGNAL(copyAppToFlash()), &wizard, SLOT(copyAppToFlash()));
+    connect(this, SIGNAL(downloadFail(QString)), &wizard, SLOT(downloadFail(QString)));
+    if (ModalRunner::runModal(&wizard) == QDialog::Accepted)
+        showContainer(VYNFileSystem::instance());
+}
+
+bool MainWindow::addVaultHit(const QPoint &point) const
+{
+    VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+    if (shown && shown->isVault())
+        return false;
+    const QRect area = VYNFileSystemModel::instance()->rowCount() > 0 ? AddVaultItemDelegate::addVaultRect()
+                                                                      : ui->listView->addVaultRect();
+    return area.contains(point);
+}
+
+void MainWindow::onActionAddVault(const QPoint &point)
+{
+    if (!addVaultHit(point))
+        return;
+    QMenu menu(ui->listView);
+    QAction *create = menu.addAction(tr("Create a new vault"));
+    QAction *add = menu.addAction(tr("Add an existing vault"));
+    QAction *chosen = menu.exec(QCursor::pos());
+    if (chosen == create)
+        on_actionNew_Vault_triggered();
+    else if (chosen == add)
+        on_actionAdd_Existing_Vault_triggered();
+}
+
+void MainWindow::fileSystemChanged(VYNItemContainer *container)
+{
+    ui->treeView->reset();
+    ui->listView->reset();
+    VYNFileSystemModel::instance()->setRoot(container);
+    VYNSearchIndex *index = VYNSearchIndex::instance();
+    index->clear();
+    index->rebuildSearchIndex();
+    searchIndexReady = true;
+    VYNSearchModel *results = VYNSearchModel::instance();
+    results->setResults(index->find(ui->qSearchLed->text()));
+    ui->treeView->setModel(results);
+    ui->listView->setModel(results);
+    activeModel = results;
+    saveChanges(container);
+}
+
+QString MainWindow::uniqueVaultName()
+{
+    return VYNFileSystem::instance()->numberedVaultName(QCoreApplication::translate("MainWindowClass", "Flash Drive"));
+}

@@ -1,0 +1,50 @@
+#ifndef PASSWORDCHANGE_H
+#define PASSWORDCHANGE_H
+
+#include "vynfilesystem.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The re-keying behind the password change, apart from its dialog. The vault list is the commit
+// point: once it is written under the new key the change has happened; the key chains follow.
+// Every write replaces its file whole, so a change cut short anywhere leaves the list under one
+// of the two passwords and every chain under the old or the new one.
+namespace PasswordChange {
+
+enum Result : int {
+    Changed = 0,
+    // The current password does not open the vault list file (or the file cannot be read).
+    WrongPassword = 1,
+    // The list could not be written under the new key: nothing changed.
+    ListNotWritten = 2,
+};
+
+struct Outcome
+{
+    int result = WrongPassword;
+    // Vaults whose key chain still opens with the old password only: drive absent, chain missing
+    // or unreadable, write failed.
+    QStringList notRewrapped;
+};
+
+// What happened to one key chain.
+enum ChainResult : int { Rewrapped = 0, OtherPassword, ChainMissing, ChainUnreadable, ChainNotWritten };
+
+// Called after each file the change has written (the list, then each chain); tests stop there.
+using WriteHook = std::function<void()>;
+
+// The in-memory list of root written to listFile under newKey, once oldKey has opened that file;
+// then each reachable vault's chain entry re-wrapped from oldKey to newKey.
+Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKey, const VYNKey &newKey,
+    const WriteHook &afterWrite = WriteHook());
+
+// The empty-name entry of the chain re-wrapped, when under oldKey it is vaultKey; other names and
+// a chain of another password are kept byte for byte.
+int rewrapKeyChain(const QString &chainFile, const VYNKey &vaultKey, const VYNKey &oldKey, const VYNKey &newKey);
+
+}
+
+#endif

@@ -1,0 +1,40 @@
+#ifndef NEWPASSWORDRULES_H
+#define NEWPASSWORDRULES_H
+
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+
+// What the password forms (the change-password dialog, the setup wizard's password page) show of
+// a new password: four rule boxes ticked as the rules hold and a red line while the two entries
+// differ.
+struct NewPasswordRules
+{
+    bool longEnough = false; // more than 6 characters
+    bool mixedCase = false;
+    bool digit = false;
+    bool special = false;
+    bool entriesEqual = false;
+    bool english = true; // nothing of code 128 or above
+
+    bool allHold() const { return longEnough && mixedCase && digit && special && entriesEqual && english; }
+};
+
+struct NewPasswordRuleWidgets
+{
+    QCheckBox *length;
+    QCheckBox *mixedCase;
+    QCheckBox *digit;
+    QCheckBox *special;
+    QLabel *mismatch;
+};
+
+// Checks the new password and its repeat and shows the result; the mismatch line only while both
+// are filled in.
+NewPasswordRules showNewPasswordRules(
+    const QString &password, const QString &again, const NewPasswordRuleWidgets &widgets);
+// The mismatch line alone, for a change of the repeated entry.
+void showPasswordMismatch(QLabel *mismatch, bool shown);
+
+#endif

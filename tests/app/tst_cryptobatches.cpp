@@ -1,0 +1,756 @@
+#include "cryptotestutil.h"
+#include "dialogcommon.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "vynexception.h"
+#include "vynlogging.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <atomic>
+
+// The window's file batches on a loaded vault and real local files: into the vault, out of it,
+// local copies and moves; boxes and file dialogs answered by the scripted runner.
+class TestCryptoBatches : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void newUserRoad();
+    void filesGoInDescendingOrder();
+    void filePercent_data();
+    void filePercent();
+    void nameClash_data();
+    void nameClash();
+    void missingLocalFile_data();
+    void missingLocalFile();
+    void diskResults_data();
+    void diskResults();
+    void cancelInLongFile();
+    void cannotAddFilesHere();
+    void hiddenFileKeepsSources();
+
+    void existingLocalFile_data();
+    void existingLocalFile();
+    void missingStorageFile_data();
+    void missingStorageFile();
+    void trailingSlash_data();
+    void trailingSlash();
+    void unsafeFolderIsSkipped();
+    void folderThatCannotBeMade();
+    void workerMessageIsShown();
+    void deleteReferenceWaitsForLock();
+
+    void copyReplacesWithoutQuestion();
+    void moveKeepsFailedSources();
+    void moveOntoOwnFolder();
+    void folderIntoItselfIsRefused();
+
+    void nestedBatchesStack();
+    void lockDuringEncrypt();
+    void lockClosesQuestions_data();
+    void lockClosesQuestions();
+};
+
+namespace {
+
+const QString target = QStringLiteral("Vaults/Work");
+
+QString product()
+{
+    return DialogCommon::windowTitle();
+}
+
+QString replaceQuestion(const QString &vaultPath)
+{
+    return product() + QStringLiteral(" already contains a file name '") + vaultPath
+        + QStringLiteral("'. Would you like to replace the existing file?");
+}
+
+QStringList textsOf(const ScriptedDialogs &script)
+{
+    QStringList texts;
+    for (const ScriptedDialogs::Record &record : script.records)
+        texts << record.text;
+    return texts;
+}
+
+QStringList childNames(VYNItemContainer *container)
+{
+    QStringList names;
+    for (int i = 0; i < container->childCount(); ++i)
+        names << container->childAt(i)->getName();
+    return names;
+}
+
+QStringList storageTempFiles(const QString &vaultDir)
+{
+    QStringList found;
+    QDirIterator it(vaultDir, { QStringLiteral("*.tmp") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+// Every path below a folder with its content, to see that nothing changed.
+QStringList treeOf(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        entries << path.mid(folder.size())
+                + (info.isDir() ? QStringLiteral("/") : QStringLiteral(" ") + readTestFile(path));
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+void TestCryptoBatches::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestCryptoBatches::cleanup()
+{
+    VYNItemTryLocker::setDefaultTimeout(20000);
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestCryptoBatches::newUserRoad()
+{
+    CryptoSetup s;
+    QVERIFY(s.started);
+    const QByteArray a = randomBytes(70000, 1);
+    const QByteArray b = randomBytes(10, 2);
+    const QString fileA = s.localFile(QStringLiteral("in/a.txt"), a);
+    const QString fileB = s.localFile(QStringLiteral("in/b.bin"), b);
+    const QByteArray x = randomBytes(200000, 3);
+    s.localFile(QStringLiteral("in/photos/2019/x.jpg"), x);
+    s.localFile(QStringLiteral("in/photos/y.jpg"), "y");
+    QVERIFY(QDir().mkpath(s.local + QStringLiteral("/in/photos/empty")));
+
+    // "Add File(s)" on the shown vault, two files chosen.
+    s.window->showContainer(s.vault);
+    {
+        ScriptedDialogs script;
+        script << ScriptedDialogs::paths({ fileA, fileB });
+        s.window->findChild<QAction *>(QStringLiteral("actionAdd_Files"))->trigger();
+        QCOMPARE(script.records.size(), 1);
+        QCOMPARE(script.records.first().className, QStringLiteral("VYNFileDialog"));
+        QCOMPARE(script.records.first().title, QStringLiteral(" - Select Files to Encrypt"));
+    }
+    QCOMPARE(s.stored(QStringLiteral("a.txt")), a);
+    QCOMPARE(s.stored(QStringLiteral("b.bin")), b);
+
+    // A folder tree, as a drop hands it over.
+    QStringList written;
+    QVERIFY(s.window->encryptItems(target, { s.local + QStringLiteral("/in/photos") }, &written));
+    QCOMPARE(written.size(), 5);
+    QVERIFY(written.contains(s.local + QStringLiteral("/in/photos")));
+
+    // Lock and log on again: saved, unloaded, loaded from the disk.
+    QVERIFY(s.window->saveAndUnloadVault(s.vault));
+    QCOMPARE(s.vault->load(), 0);
+
+    // "Save File(s) to" a new folder with everything selected.
+    const QString out = s.local + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+    s.window->showContainer(s.vault);
+    auto *view = s.window->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    view->selectAll();
+    QCOMPARE(s.window->selectedItems().size(), 3);
+    ScriptedDialogs script;
+    script << ScriptedDialogs::paths({ out }) << ScriptedDialogs::button(0);
+    s.window->findChild<QAction *>(QStringLiteral("actionDecrypt_File"))->trigger();
+    QCOMPARE(script.records.size(), 2);
+    QCOMPARE(script.records.first().title, QStringLiteral("Please choose a folder to extract the file(s) to:"));
+    QCOMPARE(script.records.last().text, QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+    QCOMPARE(readTestFile(out + QStringLiteral("/a.txt")), a);
+    QCOMPARE(readTestFile(out + QStringLiteral("/b.bin")), b);
+    QCOMPARE(readTestFile(out + QStringLiteral("/photos/2019/x.jpg")), x);
+    QCOMPARE(readTestFile(out + QStringLiteral("/photos/y.jpg")), QByteArray("y"));
+    QVERIFY(QFileInfo(out + QStringLiteral("/photos/empty")).isDir());
+    QVERIFY(s.window->calls.contains(QStringLiteral("unloadVaultsIfLocked")));
+}
+
+void TestCryptoBatches::filesGoInDescendingOrder()
+{
+    CryptoSetup s;
+    const QString a = s.localFile(QStringLiteral("a.txt"), "a");
+    const QString b = s.localFile(QStringLiteral("b.txt"), "b");
+    QVERIFY(s.window->encryptItems(target, { a, b }));
+    QCOMPARE(childNames(s.vault), (QStringList { "b.txt", "a.txt" }));
+}
+
+void TestCryptoBatches::filePercent_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("one file") << QStringList { "a.txt" } << false;
+    QTest::newRow("two files") << QStringList { "a.txt", "b.txt" } << true;
+    QTest::newRow("one empty folder") << QStringList { "empty" } << true;
+}
+
+void TestCryptoBatches::filePercent()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(bool, shown);
+    CryptoSetup s;
+    s.localFile(QStringLiteral("a.txt"), "a");
+    s.localFile(QStringLiteral("b.txt"), "b");
+    QDir().mkpath(s.local + QStringLiteral("/empty"));
+    QStringList paths;
+    for (const QString &name : sources)
+        paths << s.local + QLatin1Char('/') + name;
+
+    QString label = QStringLiteral("<not seen>");
+    EachPass probe([&] {
+        if (s.window->progressDialogs.isEmpty())
+            return false;
+        VYNProgressDialog *dialog = s.window->progressDialogs.last();
+        dialog->updateProgress(50);
+        label = dialog->findChild<QLabel *>(QStringLiteral("lblFilePercent"))->text();
+        return true;
+    });
+    QVERIFY(s.window->encryptItems(target, paths));
+    QCOMPARE(label, shown ? QStringLiteral(" (50%)") : QString());
+}
+
+void TestCryptoBatches::nameClash_data()
+{
+    QTest::addColumn<QList<int>>("answers"); // button positions; -1 closes the box
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("replaced");
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("Yes to All") << QList<int> { 1 } << true << QStringList { "a.txt", "b.txt" } << 1;
+    QTest::newRow("Yes, then No") << QList<int> { 0, 2 } << false << QStringList { "b.txt" } << 2;
+    QTest::newRow("No") << QList<int> { 2 } << false << QStringList() << 1;
+    QTest::newRow("closed asks again") << QList<int> { -1, 1 } << true << QStringList { "a.txt", "b.txt" } << 2;
+}
+
+void TestCryptoBatches::nameClash()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, result);
+    QFETCH(QStringList, replaced);
+    QFETCH(int, questions);
+    CryptoSetup s;
+    const QString a = s.localFile(QStringLiteral("a.txt"), "old a");
+    const QString b = s.localFile(QStringLiteral("b.txt"), "old b");
+    QVERIFY(s.window->encryptItems(target, { a, b }));
+    s.localFile(QStringLiteral("a.txt"), "new a");
+    s.localFile(QStringLiteral("b.txt"), "new b");
+
+    ScriptedDialogs script;
+    for (int answer : answers)
+        script << (answer < 0 ? ScriptedDialogs::closed() : ScriptedDialogs::button(answer));
+    QCOMPARE(s.window->encryptItems(target, { a, b }), result);
+    QCOMPARE(script.records.size(), questions);
+    QCOMPARE(script.records.first().text, replaceQuestion(QStringLiteral("/b.txt")));
+    QCOMPARE(script.records.first().buttons, (QStringList { " Yes ", "Yes to All", " No " }));
+    for (const QString &name : { QStringLiteral("a.txt"), QStringLiteral("b.txt") }) {
+        const QByteArray expected = (replaced.contains(name) ? "new " : "old ") + name.left(1).toLatin1();
+        QCOMPARE(s.stored(name), expected);
+    }
+    QCOMPARE(s.vault->childCount(), 2);
+}
+
+void TestCryptoBatches::missingLocalFile_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("inVault");
+    QTest::newRow("Ignore goes on") << "Ignore" << true << QStringList { "a.txt" };
+    QTest::newRow("Try Again finds it") << "Try Again" << true << QStringList { "b.txt", "a.txt" };
+    QTest::newRow("Cancel ends") << "Cancel" << false << QStringList();
+}
+
+void TestCryptoBatches::missingLocalFile()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, result);
+    QFETCH(QStringList, inVault);
+    CryptoSetup s;
+    const QString a = s.localFile(QStringLiteral("a.txt"), "a");
+    const QString gone = s.local + QStringLiteral("/b.txt"); // deleted after it was chosen
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        if (answer == QLatin1String("Try Again"))
+            s.localFile(QStringLiteral("b.txt"), "b");
+        for (QPushButton *button : box->findChildren<QPushButton *>()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+    QCOMPARE(s.window->encryptItems(target, { a, gone }), result);
+    QCOMPARE(textsOf(script), QStringList { QStringLiteral("File %1 does not exist").arg(gone) });
+    QCOMPARE(script.records.first().buttons, (QStringList { "Try Again", "Ignore", "Cancel" }));
+    QCOMPARE(childNames(s.vault), inVault);
+}
+
+void TestCryptoBatches::diskResults_data()
+{
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("full disk") << true
+                               << QStringList { "The application can not add more files because the vault's disk "
+                                                "is full." };
+    const QString notStored = QStringLiteral("It is not possible to encrypt the selected file. This may be due to "
+                                             "a restriction of the USB flash drive file system or the drive is full.");
+    QTest::newRow("free space unknown") << false << QStringList { notStored, notStored };
+}
+
+void TestCryptoBatches::diskResults()
+{
+    QFETCH(bool, known);
+    QFETCH(QStringList, texts);
+    CryptoSetup s;
+    const QString a = s.localFile(QStringLiteral("a.txt"), "a");
+    const QString b = s.localFile(QStringLiteral("b.txt"), "b");
+    s.window->cryptoFreeDisk = [known](const QString &, quint64 &bytes) {
+        bytes = 0;
+        return known ? int(Utils::DiskKnown) : int(Utils::DiskUnknown);
+    };
+    ScriptedDialogs script;
+    QVERIFY(!s.window->encryptItems(target, { a, b }));
+    QCOMPARE(textsOf(script), texts);
+    QCOMPARE(s.vault->childCount(), 0);
+}
+
+void TestCryptoBatches::cancelInLongFile()
+{
+    CryptoSetup s;
+    const QString c = s.localFile(QStringLiteral("c.txt"), "first");
+    const QString longFile = s.localFile(QStringLiteral("b.bin"), randomBytes(3 * 65536 + 5, 4));
+    const QString a = s.localFile(QStringLiteral("a.txt"), "never");
+    std::atomic<bool> inLongFile { false };
+    // The long file's worker waits until the cancel reached it, then copies its first block.
+    s.window->cryptoFreeDisk = holdUntilCancelled(QStringLiteral("b.bin"), inLongFile);
+    EachPass cancel([&] {
+        if (!inLongFile)
+            return false;
+        s.window->progressDialogs.last()->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        return true;
+    });
+    LogCapture log;
+    setLogLevel(Debug);
+    ScriptedDialogs script;
+    const bool result = s.window->encryptItems(target, { a, longFile, c });
+    setLogLevel(Info);
+    QVERIFY(!result);
+    QVERIFY(cancel.finished());
+    QCOMPARE(childNames(s.vault), QStringList { "c.txt" });
+    QCOMPARE(s.stored(QStringLiteral("c.txt")), QByteArray("first"));
+    QCOMPARE(storageTempFiles(s.vault->getVaultDir_imp()), QStringList());
+    QCOMPARE(log.count('D', QStringLiteral("Unhandled error while encrypting items")), 1);
+    QCOMPARE(script.records.size(), 0);
+}
+
+void TestCryptoBatches::cannotAddFilesHere()
+{
+    CryptoSetup s;
+    s.vault->unload();
+    s.window->showContainer(s.vault);
+    ScriptedDialogs script;
+    s.window->findChild<QAction *>(QStringLiteral("actionAdd_Files"))->trigger();
+    QCOMPARE(script.records.size(), 1);
+    QCOMPARE(script.records.first().text, QStringLiteral("Cannot add files here."));
+    QCOMPARE(script.records.first().buttons, QStringList { "OK" });
+}
+
+void TestCryptoBatches::hiddenFileKeepsSources()
+{
+    CryptoSetup s;
+    const QString folder = s.local + QStringLiteral("/docs");
+    s.localFile(QStringLiteral("docs/seen.txt"), "seen");
+    s.localFile(QStringLiteral("docs/.hidden"), "hidden");
+    QStringList written;
+    QVERIFY(!s.window->encryptItems(target, { folder }, &written));
+    QCOMPARE(written, QStringList { folder + QStringLiteral("/seen.txt") });
+    QCOMPARE(s.stored(QStringLiteral("docs/seen.txt")), QByteArray("seen"));
+}
+
+void TestCryptoBatches::existingLocalFile_data()
+{
+    QTest::addColumn<int>("answer"); // -1 closes the box
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("restWritten");
+    QTest::newRow("No") << 2 << false << false;
+    QTest::newRow("closed") << -1 << false << false;
+    QTest::newRow("Yes") << 0 << true << true;
+    QTest::newRow("Yes to All") << 1 << true << true;
+}
+
+void TestCryptoBatches::existingLocalFile()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, restWritten);
+    CryptoSetup s;
+    QVERIFY(s.window->encryptItems(target,
+        { s.localFile(QStringLiteral("in/a.txt"), "vault a"), s.localFile(QStringLiteral("in/b.txt"), "vault b") }));
+    const QString out = s.local + QStringLiteral("/out");
+    s.localFile(QStringLiteral("out/a.txt"), "local a");
+
+    ScriptedDialogs script;
+    script << (answer < 0 ? ScriptedDialogs::closed() : ScriptedDialogs::button(answer)) << ScriptedDialogs::button(0);
+    QStringList written;
+    QVERIFY(s.window->decryptItems({ CryptoSetup::item("a.txt"), CryptoSetup::item("b.txt") }, out, &written));
+    QCOMPARE(textsOf(script),
+        (QStringList { QStringLiteral("The folder already contains a file '%1'. Would you like to replace the "
+                                      "existing file?")
+                           .arg(out + QStringLiteral("/a.txt")),
+            QStringLiteral("Selected files are extracted to: [%1]").arg(out) }));
+    QCOMPARE(readTestFile(out + QStringLiteral("/a.txt")), QByteArray(replaced ? "vault a" : "local a"));
+    QCOMPARE(QFile::exists(out + QStringLiteral("/b.txt")), restWritten);
+    QCOMPARE(written.size(), int(replaced) + int(restWritten));
+}
+
+void TestCryptoBatches::missingStorageFile_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("itemKept");
+    QTest::addColumn<bool>("fileWritten");
+    QTest::newRow("Delete file reference") << "Delete file reference" << false << false;
+    QTest::newRow("Try Again after it came back") << "Try Again" << true << true;
+    QTest::newRow("Ignore") << "Ignore" << true << false;
+}
+
+void TestCryptoBatches::missingStorageFile()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, itemKept);
+    QFETCH(bool, fileWritten);
+    CryptoSetup s;
+    QVERIFY(s.window->encryptItems(
+        target, { s.localFile(QStringLiteral("in/a.txt"), "a"), s.localFile(QStringLiteral("in/b.txt"), "b") }));
+    const QString storage = CryptoSetup::file("a.txt")->getFullPhysicalFileName();
+    const QString away = s.home.path() + QStringLiteral("/away");
+    QVERIFY(QFile::rename(storage, away));
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+    s.vault->save();
+    s.window->calls.clear();
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        if (answer == QLatin1String("Try Again"))
+            QFile::rename(away, storage);
+        for (QPushButton *button : box->findChildren<QPushButton *>()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("a.txt"), CryptoSetup::item("b.txt") }, out));
+    QCOMPARE(textsOf(script), QStringList { QStringLiteral("File Work/a.txt does not exist") });
+    QCOMPARE(
+        script.records.first().buttons, (QStringList { "Try Again", "Ignore", "Cancel", "Delete file reference" }));
+    QCOMPARE(CryptoSetup::item("a.txt") != nullptr, itemKept);
+    QCOMPARE(QFile::exists(out + QStringLiteral("/a.txt")), fileWritten);
+    QVERIFY(!QFile::exists(out + QStringLiteral("/b.txt"))); // the batch ends after the file
+    if (!itemKept) {
+        QCOMPARE(s.window->calls.mid(0, 2), (QStringList { "saveChanges Work", "showContainer Work" }));
+        QCOMPARE(s.savedNames(), QStringList { "b.txt" });
+    }
+}
+
+void TestCryptoBatches::trailingSlash_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("without") << "";
+    QTest::newRow("with") << "/";
+}
+
+void TestCryptoBatches::trailingSlash()
+{
+    QFETCH(QString, suffix);
+    CryptoSetup s;
+    QVERIFY(QDir().mkpath(s.local + QStringLiteral("/in/f")));
+    QVERIFY(s.window->encryptItems(
+        target, { s.local + QStringLiteral("/in/f"), s.localFile(QStringLiteral("in/x.txt"), "x") }));
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+    ScriptedDialogs script;
+    QStringList written;
+    QVERIFY(s.window->decryptItems({ CryptoSetup::item("f"), CryptoSetup::item("x.txt") }, out + suffix, &written));
+    QCOMPARE(written, (QStringList { "Work/f", "Work/x.txt" }));
+    QVERIFY(QFileInfo(out + QStringLiteral("/f")).isDir());
+    QCOMPARE(readTestFile(out + QStringLiteral("/x.txt")), QByteArray("x"));
+    QCOMPARE(textsOf(script), QStringList { QStringLiteral("Selected files are extracted to: [%1]").arg(out) });
+}
+
+void TestCryptoBatches::unsafeFolderIsSkipped()
+{
+    CryptoSetup s;
+    // A name an older vault may hold, but no local folder may take.
+    VYNFolder *odd = s.vault->addFolder(QStringLiteral("a\\b"));
+    QVERIFY(odd);
+    QVERIFY(
+        s.window->encryptItems(QStringLiteral("Vaults/Work/a\\b"), { s.localFile(QStringLiteral("in/x.txt"), "x") }));
+    QVERIFY(s.window->encryptItems(target, { s.localFile(QStringLiteral("in/c.txt"), "c") }));
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    ScriptedDialogs script;
+    QStringList written;
+    QVERIFY(!s.window->decryptItems({ odd, CryptoSetup::item("c.txt") }, out, &written));
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("The %1 can not extract some of the selected items.").arg(product()) });
+    QCOMPARE(written, QStringList { "Work/c.txt" });
+    QCOMPARE(treeOf(out), QStringList { "/c.txt c" });
+}
+
+void TestCryptoBatches::folderThatCannotBeMade()
+{
+    CryptoSetup s;
+    QVERIFY(QDir().mkpath(s.local + QStringLiteral("/in/f")));
+    QVERIFY(s.window->encryptItems(
+        target, { s.local + QStringLiteral("/in/f"), s.localFile(QStringLiteral("in/x.txt"), "x") }));
+    const QString out = s.local + QStringLiteral("/out");
+    s.localFile(QStringLiteral("out/f"), "a file where the folder goes");
+    ScriptedDialogs script;
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("f"), CryptoSetup::item("x.txt") }, out));
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("The %1 can not create a directory on your path.").arg(product()) });
+    QVERIFY(!QFile::exists(out + QStringLiteral("/x.txt")));
+}
+
+void TestCryptoBatches::workerMessageIsShown()
+{
+    CryptoSetup s;
+    QVERIFY(s.window->encryptItems(
+        target, { s.localFile(QStringLiteral("in/a.txt"), "a"), s.localFile(QStringLiteral("in/b.txt"), "b") }));
+    const QString out = s.local + QStringLiteral("/out");
+    // The worker writes beside its target first: a folder in that place cannot be opened.
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/a.txt.tmp")));
+    ScriptedDialogs script;
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("a.txt"), CryptoSetup::item("b.txt") }, out));
+    QCOMPARE(script.records.size(), 1);
+    QVERIFY2(script.records.first().text.startsWith(
+                 QStringLiteral("Cannot open file for write %1\nError: ").arg(out + QStringLiteral("/a.txt"))),
+        qPrintable(script.records.first().text));
+    QCOMPARE(script.records.first().buttons, QStringList { "OK" });
+    QVERIFY(!QFile::exists(out + QStringLiteral("/a.txt")));
+    QVERIFY(!QFile::exists(out + QStringLiteral("/b.txt")));
+}
+
+void TestCryptoBatches::deleteReferenceWaitsForLock()
+{
+    CryptoSetup s;
+    QVERIFY(s.window->encryptItems(target, { s.localFile(QStringLiteral("in/a.txt"), "a") }));
+    QVERIFY(QFile::remove(CryptoSetup::file("a.txt")->getFullPhysicalFileName()));
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    // Another thread takes the vault once the question shows, and holds it while the reference
+    // is to be deleted.
+    QSemaphore held;
+    QSemaphore release;
+    QThread *holder = nullptr;
+    VYNItemTryLocker::setDefaultTimeout(300);
+    int passes = 0;
+    EachPass counter([&] {
+        ++passes;
+        return false;
+    });
+    int before = 0;
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        holder = startThread([&] {
+            VYNItemTryLocker locker(s.vault, true);
+            held.release();
+            release.acquire();
+        });
+        held.acquire();
+        before = passes;
+        for (QPushButton *button : box->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Delete file reference"))
+                button->click();
+        }
+    });
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("a.txt") }, out));
+    release.release();
+    holder->wait();
+    delete holder;
+    QCOMPARE(textsOf(script),
+        (QStringList { QStringLiteral("File Work/a.txt does not exist"), VYNException::standardText(13) }));
+    QVERIFY(passes - before > 5); // the window went on while it waited
+    QVERIFY(CryptoSetup::item("a.txt"));
+}
+
+void TestCryptoBatches::copyReplacesWithoutQuestion()
+{
+    CryptoSetup s;
+    const QStringList sources { s.localFile(QStringLiteral("src/x"), "new x"),
+        s.localFile(QStringLiteral("src/y"), "new y"), s.localFile(QStringLiteral("src/z"), "new z") };
+    s.localFile(QStringLiteral("dst/y"), "old y");
+    ScriptedDialogs script;
+    QCOMPARE(s.window->copyMoveItems(sources, s.local + QStringLiteral("/dst"), false), int(Utils::Expanded));
+    QCOMPARE(script.records.size(), 0);
+    QCOMPARE(treeOf(s.local + QStringLiteral("/dst")), (QStringList { "/x new x", "/y new y", "/z new z" }));
+    QCOMPARE(treeOf(s.local + QStringLiteral("/src")), (QStringList { "/x new x", "/y new y", "/z new z" }));
+}
+
+void TestCryptoBatches::moveKeepsFailedSources()
+{
+    CryptoSetup s;
+    const QStringList sources { s.localFile(QStringLiteral("src/x"), "x"), s.localFile(QStringLiteral("src/y"), "y"),
+        s.localFile(QStringLiteral("src/z"), "z") };
+    s.localFile(QStringLiteral("dst/y/blocker"), "a folder where the file should go");
+    s.window->copyMoveItems(sources, s.local + QStringLiteral("/dst"), true);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(treeOf(s.local + QStringLiteral("/src")), QStringList { "/y y" });
+    QCOMPARE(readTestFile(s.local + QStringLiteral("/dst/x")), QByteArray("x"));
+    QCOMPARE(readTestFile(s.local + QStringLiteral("/dst/z")), QByteArray("z"));
+}
+
+void TestCryptoBatches::moveOntoOwnFolder()
+{
+    CryptoSetup s;
+    const QString folder = s.local + QStringLiteral("/d");
+    const QString file = s.localFile(QStringLiteral("d/a.txt"), "only copy");
+    s.localFile(QStringLiteral("d/sub/b.txt"), "b");
+    const QStringList before = treeOf(folder);
+    s.window->copyMoveItems({ file, folder + QStringLiteral("/sub") }, folder, true);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(treeOf(folder), before);
+}
+
+void TestCryptoBatches::folderIntoItselfIsRefused()
+{
+    CryptoSetup s;
+    const QString folder = s.local + QStringLiteral("/d/sub");
+    s.localFile(QStringLiteral("d/sub/a.txt"), "a");
+    QDir().mkpath(folder + QStringLiteral("/inner"));
+    const QStringList before = treeOf(s.local);
+    ScriptedDialogs script;
+    QCOMPARE(s.window->copyMoveItems({ folder }, folder + QStringLiteral("/inner"), true), int(Utils::ExpandStopped));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("The folder %1 cannot be copied or moved into itself.").arg(folder) });
+    QCOMPARE(treeOf(s.local), before);
+    QVERIFY(s.window->progressDialogs.isEmpty());
+}
+
+void TestCryptoBatches::nestedBatchesStack()
+{
+    CryptoSetup s;
+    // The held worker keeps its folder locked: the inner batch goes to another vault.
+    VYNVault *other = addRootVault(s.home.path() + QStringLiteral("/other"), s.key, QStringLiteral("Other"));
+    const QString outer = s.localFile(QStringLiteral("outer.txt"), "outer");
+    const QString inner = s.localFile(QStringLiteral("inner.txt"), "inner");
+    std::atomic<bool> outerWaiting { false };
+    std::atomic<bool> innerDone { false };
+    s.window->cryptoFreeDisk = beforeEachCopy([&](VYNCryptoThread *worker) {
+        if (!worker->localPath.endsWith(QLatin1String("outer.txt")))
+            return;
+        outerWaiting = true;
+        while (!innerDone)
+            QThread::msleep(1);
+    });
+
+    QRect outerAlone;
+    QRect outerWithInner;
+    QRect innerPlace;
+    bool innerResult = false;
+    std::unique_ptr<EachPass> watchInner;
+    EachPass startInner([&] {
+        if (!outerWaiting)
+            return false;
+        outerAlone = s.window->progressDialogs.first()->geometry();
+        watchInner = std::make_unique<EachPass>([&] {
+            if (s.window->progressDialogs.size() < 2)
+                return false;
+            outerWithInner = s.window->progressDialogs.first()->geometry();
+            innerPlace = s.window->progressDialogs.last()->geometry();
+            return true;
+        });
+        innerResult = s.window->encryptItems(QStringLiteral("Vaults/Other"), { inner });
+        innerDone = true;
+        return true;
+    });
+    QVERIFY(s.window->encryptItems(target, { outer }));
+    QVERIFY(innerResult);
+    QCOMPARE(s.stored(QStringLiteral("outer.txt")), QByteArray("outer"));
+    QVERIFY(other->findChild(QStringLiteral("inner.txt")));
+    const int h = outerAlone.height();
+    QCOMPARE(outerWithInner, outerAlone.translated(0, -(h / 2)));
+    QCOMPARE(innerPlace, outerWithInner.translated(0, h + 2));
+    QVERIFY(s.window->progressDialogs.isEmpty());
+}
+
+void TestCryptoBatches::lockDuringEncrypt()
+{
+    CryptoSetup s;
+    const QString c = s.localFile(QStringLiteral("c.txt"), "before the lock");
+    const QString b = s.localFile(QStringLiteral("b.txt"), randomBytes(5 * 65536, 5));
+    const QString a = s.localFile(QStringLiteral("a.txt"), "after");
+    std::atomic<bool> inSecond { false };
+    s.window->cryptoFreeDisk = holdUntilCancelled(QStringLiteral("b.txt"), inSecond);
+    EachPass lock([&] {
+        if (!inSecond)
+            return false;
+        s.window->on_actionLock_triggered();
+        return true;
+    });
+    ScriptedDialogs script;
+    QVERIFY(!s.window->encryptItems(target, { a, b, c }));
+    QCOMPARE(script.records.size(), 0);
+    // What the caller does after a batch: the locked window's vaults saved and unloaded.
+    s.window->unloadVaultsIfLocked();
+    QCOMPARE(s.savedNames(), QStringList { "c.txt" });
+    QCOMPARE(storageTempFiles(s.vaultDir()), QStringList());
+}
+
+void TestCryptoBatches::lockClosesQuestions_data()
+{
+    QTest::addColumn<bool>("decrypting");
+    QTest::newRow("replace in the vault") << false;
+    QTest::newRow("replace a local file") << true;
+}
+
+void TestCryptoBatches::lockClosesQuestions()
+{
+    QFETCH(bool, decrypting);
+    CryptoSetup s;
+    const QString a = s.localFile(QStringLiteral("in/a.txt"), "vault a");
+    const QString b = s.localFile(QStringLiteral("in/b.txt"), "vault b");
+    QVERIFY(s.window->encryptItems(target, { a, b }));
+    const QString out = s.local + QStringLiteral("/out");
+    s.localFile(QStringLiteral("out/a.txt"), "local a");
+    s.localFile(QStringLiteral("out/b.txt"), "local b");
+    s.localFile(QStringLiteral("in/a.txt"), "new a");
+    s.localFile(QStringLiteral("in/b.txt"), "new b");
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *) { emit s.window->appLocked(); });
+    if (decrypting)
+        QVERIFY(!s.window->decryptItems({ CryptoSetup::item("a.txt"), CryptoSetup::item("b.txt") }, out));
+    else
+        QVERIFY(!s.window->encryptItems(target, { a, b }));
+    QCOMPARE(script.records.size(), 1); // neither asked again nor told it finished
+    QVERIFY(!script.records.first().stayedOpen);
+    QCOMPARE(readTestFile(out + QStringLiteral("/a.txt")), QByteArray("local a"));
+    QCOMPARE(readTestFile(out + QStringLiteral("/b.txt")), QByteArray("local b"));
+    QCOMPARE(s.stored(QStringLiteral("a.txt")), QByteArray("vault a"));
+    QCOMPARE(s.stored(QStringLiteral("b.txt")), QByteArray("vault b"));
+}
+
+KW_TEST_MAIN(TestCryptoBatches)
+#include "tst_cryptobatches.moc"

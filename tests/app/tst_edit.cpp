@@ -1,0 +1,391 @@
+#include "edittestutil.h"
+#include "testmain.h"
+#include "vynsearchmodel.h"
+
+#include <QFileSystemModel>
+#include <QInputDialog>
+#include <QTimer>
+
+// Delete, New Folder, Remove Folder and Rename on a window with loaded vaults.
+class TestEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void deleteFilesAsksOnce();
+    void deleteVaultsAsksForEach();
+    void deleteVaultKeepsForeignFolders_data();
+    void deleteVaultKeepsForeignFolders();
+    void deleteStampsAncestors();
+    void deleteTakesTheChosenSibling();
+    void removeFolderInSearchMode();
+    void removeFolderOnAFile();
+    void newFolderWhereNoneCanGo();
+    void newFolder_data();
+    void newFolder();
+    void newFolderPromptLeavesTheFolderFree();
+    void newLocalFolder_data();
+    void newLocalFolder();
+    void rename_data();
+    void rename();
+
+private:
+    static QString yes() { return QStringLiteral("Yes"); }
+    static QString no() { return QStringLiteral("No"); }
+};
+
+void TestEdit::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+    VYNItemTryLocker::setDefaultTimeout(2000);
+}
+
+void TestEdit::deleteFilesAsksOnce()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *a = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    VYNFile *b = fixture.addFile(vault, QStringLiteral("b.txt"), "b");
+    EditFixture::show(vault);
+    fixture.select({ a, b });
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(no());
+    fixture.action("actionDeleteItem")->trigger();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(vault->childCount(), 2);
+
+    dialogs << ScriptedDialogs::buttonText(yes());
+    fixture.select({ a, b });
+    fixture.action("actionDeleteItem")->trigger();
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.at(1).text, QStringLiteral("Do you really want to delete the selected item(s)?"));
+    QCOMPARE(vault->childCount(), 0);
+    QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+void TestEdit::deleteVaultsAsksForEach()
+{
+    EditFixture fixture;
+    VYNVault *first = fixture.addVault(QStringLiteral("First"));
+    VYNVault *second = fixture.addVault(QStringLiteral("Second"));
+    const QString firstDir = first->getVaultDir();
+    const QString secondDir = second->getVaultDir();
+    fixture.window->selectedVault = second;
+    EditFixture::show(VYNFileSystem::instance());
+    fixture.select({ first, second });
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(no()) << ScriptedDialogs::buttonText(yes());
+    fixture.action("actionDeleteItem")->trigger();
+    QCOMPARE(dialogs.records.size(), 2);
+    QVERIFY(dialogs.records.at(1).text.contains(QStringLiteral("[Second]")));
+    QVERIFY(QFile::exists(firstDir + QStringLiteral("/version.dat")));
+    QVERIFY(!QFileInfo::exists(secondDir));
+    QCOMPARE(VYNFileSystem::instance()->childCount(), 1);
+    // Never the deleted vault; First, left selected alone, may have become it.
+    QVERIFY(!fixture.window->selectedVault || fixture.window->selectedVault == first);
+}
+
+void TestEdit::deleteVaultKeepsForeignFolders_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder gone") << "gone";
+    QTest::newRow("empty folder path") << "empty";
+    QTest::newRow("another vault's folder") << "foreign";
+}
+
+void TestEdit::deleteVaultKeepsForeignFolders()
+{
+    QFETCH(QString, kind);
+    EditFixture fixture;
+    QTemporaryDir work;
+    QVERIFY(writeTestFile(work.path() + QStringLiteral("/keep.txt"), "keep"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(work.path());
+
+    VYNVault *vault = nullptr;
+    QString keptFolder;
+    if (kind == QLatin1String("gone")) {
+        vault = fixture.addVault(QStringLiteral("Gone"));
+        QDir(vault->getVaultDir()).removeRecursively();
+    } else if (kind == QLatin1String("empty")) {
+        vault = VYNFileSystem::instance()->addVault(QStringLiteral("Away"), QString(), CipherAes128, fixture.key);
+    } else {
+        vault = fixture.addVault(QStringLiteral("Taken"));
+        VYNVault *other = fixture.addVault(QStringLiteral("Other"));
+        keptFolder = vault->getVaultDir();
+        QVERIFY(QFile::remove(keptFolder + QStringLiteral("/version.dat")));
+        QVERIFY(QFile::copy(
+            other->getVaultDir() + QStringLiteral("/version.dat"), keptFolder + QStringLiteral("/version.dat")));
+    }
+    const int vaults = VYNFileSystem::instance()->childCount();
+    EditFixture::show(VYNFileSystem::instance());
+    fixture.select({ vault });
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes());
+    fixture.action("actionDeleteItem")->trigger();
+    QDir::setCurrent(before);
+    QVERIFY(QFile::exists(work.path() + QStringLiteral("/keep.txt")));
+    if (!keptFolder.isEmpty())
+        QVERIFY(QFile::exists(keptFolder + QStringLiteral("/version.dat")));
+    QCOMPARE(VYNFileSystem::instance()->childCount(), vaults - 1);
+}
+
+void TestEdit::deleteStampsAncestors()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFolder *docs = vault->addFolder(QStringLiteral("docs"));
+    VYNFile *file = fixture.addFile(docs, QStringLiteral("a.txt"), "a");
+    const QDateTime start = QDateTime::currentDateTime();
+    QTest::qWait(5);
+    EditFixture::show(docs);
+    fixture.select({ file });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes());
+    fixture.action("actionDeleteItem")->trigger();
+    QCOMPARE(docs->childCount(), 0);
+    for (VYNItem *item : QList<VYNItem *> { docs, vault, VYNFileSystem::instance() })
+        QVERIFY2(item->getModified() > start, qPrintable(item->getName()));
+}
+
+void TestEdit::deleteTakesTheChosenSibling()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    // New file items start with one name.
+    VYNFile *first = fixture.addFile(vault, QStringLiteral("file"), "first");
+    VYNFile *second = fixture.addFile(vault, QStringLiteral("file"), "second");
+    const QString firstStored = first->getFullPhysicalFileName();
+    EditFixture::show(vault);
+    fixture.select({ second });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes());
+    fixture.action("actionDeleteItem")->trigger();
+    QCOMPARE(vault->childCount(), 1);
+    QCOMPARE(vault->childAt(0), first);
+    vault->save();
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFile::exists(firstStored));
+    QCOMPARE(fixture.plainBytes(first), QByteArray("first"));
+}
+
+void TestEdit::removeFolderInSearchMode()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFolder *shownTwin = vault->addFolder(QStringLiteral("found"));
+    VYNFolder *deep = vault->addFolder(QStringLiteral("deep"));
+    VYNFolder *found = deep->addFolder(QStringLiteral("found"));
+    EditFixture::show(vault);
+    fixture.select({});
+    QTreeView *tree = fixture.view();
+    VYNSearchModel::instance()->setResults({ found });
+    tree->setModel(VYNSearchModel::instance());
+    tree->setCurrentIndex(VYNSearchModel::instance()->index(0, 0));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes());
+    fixture.action("actionRemove_Folder")->trigger();
+    tree->setModel(VYNFileSystemModel::instance());
+    QCOMPARE(deep->childCount(), 0);
+    QCOMPARE(vault->findChild(QStringLiteral("found")), shownTwin);
+}
+
+void TestEdit::removeFolderOnAFile()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    EditFixture::show(vault);
+    fixture.select({ file });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes()) << ScriptedDialogs::button(0);
+    fixture.action("actionRemove_Folder")->trigger();
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.at(1).text, QStringLiteral("The selected item is not a folder."));
+    QCOMPARE(vault->childCount(), 1);
+}
+
+void TestEdit::newFolderWhereNoneCanGo()
+{
+    EditFixture fixture;
+    fixture.addVault(QStringLiteral("Private"));
+    EditFixture::show(VYNFileSystem::instance());
+    fixture.window->autoLockTimer->stop();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    fixture.action("actionNew_Folder")->trigger();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().text, QStringLiteral("You cannot create a folder here."));
+    QCOMPARE(VYNFileSystem::instance()->childCount(), 1);
+    QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+void TestEdit::newFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    const QString characters
+        = QStringLiteral("The folder %1 contains characters that are not allowed on all platforms.");
+    QTest::newRow("a/b") << "a/b" << characters.arg("a/b");
+    QTest::newRow("a:b") << "a:b" << characters.arg("a:b");
+    const QString longName(256, QLatin1Char('n'));
+    QTest::newRow("256 characters") << longName << characters.arg(longName);
+    QTest::newRow("...") << "..." << characters.arg("...");
+    QTest::newRow("case only") << "DOCS"
+                               << "A folder with the name you specified already exists. Specify a different folder "
+                                  "name and try again.";
+    QTest::newRow("new") << "  New one  " << QString();
+}
+
+void TestEdit::newFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    vault->addFolder(QStringLiteral("docs"));
+    EditFixture::show(vault);
+    fixture.window->autoLockTimer->stop();
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::text(name) << ScriptedDialogs::button(0);
+    fixture.action("actionNew_Folder")->trigger();
+    QCOMPARE(
+        dialogs.records.first().text, QStringLiteral("Please enter a name for your new folder:                    "));
+    if (message.isEmpty()) {
+        QCOMPARE(dialogs.records.size(), 1);
+        QVERIFY(vault->findChild(QStringLiteral("New one")));
+        QCOMPARE(vault->childCount(), 2);
+        QVERIFY(fixture.window->navigationHistory->contains(vault->getFullName()));
+    } else {
+        QCOMPARE(dialogs.records.size(), 2);
+        QCOMPARE(dialogs.records.at(1).text, message);
+        QCOMPARE(vault->childCount(), 1);
+    }
+    QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+void TestEdit::newFolderPromptLeavesTheFolderFree()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    EditFixture::show(vault);
+    bool tookLock = false;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        // A pool thread that writes the folder (autosave, sync, the mount) while the user types.
+        QThread *thread = startThread([&] {
+            try {
+                VYNItemTryLocker locker(vault, true, 1000);
+                tookLock = locker.isLocked();
+            } catch (const VYNException &) {
+            }
+        });
+        while (!thread->wait(10))
+            QCoreApplication::processEvents();
+        delete thread;
+        static_cast<QInputDialog *>(dialog)->setTextValue(QStringLiteral("typed"));
+        dialog->accept();
+    });
+    fixture.action("actionNew_Folder")->trigger();
+    QVERIFY(tookLock);
+    QVERIFY(vault->findChild(QStringLiteral("typed")));
+}
+
+void TestEdit::newLocalFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("plain") << "made" << true;
+    QTest::newRow("a/b") << "a/b" << false;
+    QTest::newRow("..") << ".." << false;
+}
+
+void TestEdit::newLocalFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, made);
+    EditFixture fixture;
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkdir(dir.path() + QStringLiteral("/a")));
+    QFileSystemModel *tree = fixture.window->localDirModel;
+    fixture.view("fsDirView")->setCurrentIndex(tree->index(dir.path()));
+    fixture.window->activeModel = fixture.window->localFileModel;
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::text(name) << ScriptedDialogs::button(0);
+    fixture.action("actionNew_Folder")->trigger();
+    QStringList expected { "a" };
+    if (made)
+        expected << name;
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), expected);
+    QVERIFY(QDir(dir.path() + QStringLiteral("/a")).isEmpty());
+    QCOMPARE(dialogs.records.size(), made ? 1 : 2);
+    if (!made)
+        QCOMPARE(dialogs.records.at(1).text, QStringLiteral("Failed to create the '%1' directory").arg(name));
+}
+
+void TestEdit::rename_data()
+{
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("after");
+
+    const QString ext
+        = QStringLiteral("The file name extension is going to be changed. Do you really want to rename it?");
+    QTest::newRow("a.txt to a.doc, Yes") << "a.txt"
+                                         << "a.doc" << QStringList { "Yes" } << ext << "a.doc";
+    QTest::newRow("a.txt to a.doc, No") << "a.txt"
+                                        << "a.doc" << QStringList { "No" } << ext << "a.txt";
+    QTest::newRow("a.txt to b.txt") << "a.txt"
+                                    << "b.txt" << QStringList() << QString() << "b.txt";
+    QTest::newRow("A.txt to a.txt") << "A.txt"
+                                    << "a.txt" << QStringList() << QString() << "a.txt";
+    QTest::newRow("onto a sibling") << "a.txt"
+                                    << "C.txt" << QStringList()
+                                    << "An item with the name you specified already exists. Please try again."
+                                    << "a.txt";
+    QTest::newRow("a/b") << "a.txt"
+                         << "a/b" << QStringList()
+                         << "The filename a/b contains characters that are not allowed on all platforms."
+                         << "a.txt";
+}
+
+void TestEdit::rename()
+{
+    QFETCH(QString, oldName);
+    QFETCH(QString, newName);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, message);
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, oldName, "a");
+    fixture.addFile(vault, QStringLiteral("c.txt"), "c");
+    EditFixture::show(vault);
+    fixture.select({ file });
+    fixture.window->autoLockTimer->stop();
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::text(newName);
+    for (const QString &answer : answers)
+        dialogs << ScriptedDialogs::buttonText(answer);
+    dialogs << ScriptedDialogs::button(0);
+    fixture.action("actionRenameItem")->trigger();
+    if (!message.isEmpty())
+        QCOMPARE(dialogs.records.at(1).text, message);
+    else
+        QCOMPARE(dialogs.records.size(), 1);
+    QTEST(file->getName(), "after");
+    QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+KW_TEST_MAIN(TestEdit)
+#include "tst_edit.moc"

@@ -1,0 +1,284 @@
+#include "edittestutil.h"
+#include "fileutils.h"
+#include "shellvalues.h"
+#include "testmain.h"
+#include "vynfilewatcher.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+// The double click: vault files open through watched copies, vaults are checked and entered.
+class TestOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void openAsNewUser();
+    void namesReachTheOpener_data();
+    void namesReachTheOpener();
+    void craftedNameWritesNothingOutside();
+    void openerFailureKeepsTheWatch();
+    void failedDecryptionKeepsTheEarlierCopy();
+    void vaultFolderGone();
+    void vaultIndexMissing_data();
+    void vaultIndexMissing();
+    void vaultWithAnotherKey();
+    void folderTwiceIsOneHistoryEntry();
+
+private:
+    static QModelIndex indexOf(EditFixture &fixture, VYNItem *item);
+    static void doubleClick(EditFixture &fixture, VYNItem *item)
+    {
+        fixture.window->on_treeView_doubleClicked(indexOf(fixture, item));
+    }
+    static QString copyPath(VYNItem *item) { return MainWindow::itemDisplayPath(ShellValues::tempRootPath, item); }
+    static int mode(const QString &path)
+    {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    }
+    // A vault saved with its content and unloaded, as the list holds it before it is entered.
+    static VYNVault *savedUnloadedVault(EditFixture &fixture, const QString &name);
+};
+
+void TestOpen::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+QModelIndex TestOpen::indexOf(EditFixture &fixture, VYNItem *item)
+{
+    QAbstractItemModel *model = fixture.view()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (VYNFileSystemModel::itemFromIndex(index) == item)
+            return index;
+    }
+    return QModelIndex();
+}
+
+VYNVault *TestOpen::savedUnloadedVault(EditFixture &fixture, const QString &name)
+{
+    VYNVault *vault = fixture.addVault(name);
+    fixture.addFile(vault->addFolder(QStringLiteral("docs")), QStringLiteral("a.txt"), "a");
+    vault->save();
+    vault->unload();
+    EditFixture::show(VYNFileSystem::instance());
+    return vault;
+}
+
+void TestOpen::openAsNewUser()
+{
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFolder *docs = vault->addFolder(QStringLiteral("docs"));
+    const QByteArray plain = randomBytes(70000, 7);
+    VYNFile *report = fixture.addFile(docs, QStringLiteral("report.txt"), plain);
+    EditFixture::show(docs);
+
+    const QString path = copyPath(report);
+    QCOMPARE(path,
+        ShellValues::tempRootPath + QLatin1Char('/') + vault->getUuid().toString()
+            + QStringLiteral("/Private/docs/report.txt"));
+    LogCapture log;
+    doubleClick(fixture, report);
+    QCOMPARE(opener.urls, QList<QUrl> { QUrl::fromLocalFile(path) });
+    QCOMPARE(readTestFile(path), plain);
+    for (QString folder = QFileInfo(path).path(); folder.length() >= ShellValues::tempRootPath.length();
+         folder = QFileInfo(folder).path())
+        QCOMPARE(mode(folder), 0700);
+
+    // Again: decrypted over the copy and watched once.
+    doubleClick(fixture, report);
+    QCOMPARE(opener.urls.size(), 2);
+    QVERIFY(fixture.window->fileWatcher->contains(path));
+    QCOMPARE(log.count('E', QStringLiteral("already monitored")), 0);
+
+    // An edit outside comes back into the vault.
+    const QByteArray edited("edited outside");
+    QVERIFY(writeTestFile(path, edited));
+    FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(60));
+    QTRY_COMPARE(fixture.plainBytes(report), edited);
+
+    // A lock leaves no plain copy.
+    fixture.window->on_actionLock_triggered();
+    QVERIFY(fixture.window->isLoginPageShown());
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestOpen::namesReachTheOpener_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("blank") << "a b";
+    QTest::newRow("umlaut") << "ä";
+    QTest::newRow("hash") << "x#1";
+    QTest::newRow("percent") << "50%";
+}
+
+void TestOpen::namesReachTheOpener()
+{
+    QFETCH(QString, name);
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, name, "text");
+    EditFixture::show(vault);
+    doubleClick(fixture, file);
+    QCOMPARE(opener.urls.size(), 1);
+    QCOMPARE(opener.urls.first().toLocalFile(), copyPath(file));
+    QCOMPARE(readTestFile(opener.urls.first().toLocalFile()), QByteArray("text"));
+}
+
+void TestOpen::craftedNameWritesNothingOutside()
+{
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFolder *docs = vault->addFolder(QStringLiteral("docs"));
+    VYNFile *file = fixture.addFile(docs, QStringLiteral("x"), "secret");
+    // As a damaged or crafted index could name it.
+    file->setName_imp(QStringLiteral(".."));
+    EditFixture::show(docs);
+    const QString tempParent = QFileInfo(ShellValues::tempRootPath).path();
+    const QStringList before = QDir(tempParent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    doubleClick(fixture, file);
+    QVERIFY(opener.urls.isEmpty());
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(QDir(tempParent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFileInfo::exists(
+        ShellValues::tempRootPath + QLatin1Char('/') + vault->getUuid().toString() + QStringLiteral("/Private/docs")));
+}
+
+void TestOpen::openerFailureKeepsTheWatch()
+{
+    EditFixture fixture;
+    FakeOpener opener;
+    opener.answer = false;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    EditFixture::show(vault);
+    LogCapture log;
+    doubleClick(fixture, file);
+    QCOMPARE(log.count('E', QStringLiteral("failed to run")), 1);
+    QVERIFY(fixture.window->fileWatcher->contains(copyPath(file)));
+}
+
+void TestOpen::failedDecryptionKeepsTheEarlierCopy()
+{
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("a.txt"), "first");
+    EditFixture::show(vault);
+    doubleClick(fixture, file);
+    const QString path = copyPath(file);
+    QVERIFY(QFile::remove(file->getFullPhysicalFileName()));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    doubleClick(fixture, file);
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(opener.urls.size(), 1);
+    // Still watched, so the lock wipes it.
+    QVERIFY(fixture.window->fileWatcher->contains(path));
+    QCOMPARE(readTestFile(path), QByteArray("first"));
+    QCOMPARE(fixture.window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestOpen::vaultFolderGone()
+{
+    EditFixture fixture;
+    VYNVault *vault = savedUnloadedVault(fixture, QStringLiteral("Away"));
+    QVERIFY(QDir(vault->getVaultDir()).removeRecursively());
+    fixture.window->autoLockTimer->stop();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    doubleClick(fixture, vault);
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().text,
+        QStringLiteral("This vault could not be loaded, it may be located on another computer or the original vault "
+                       "file has been manually removed."));
+    QVERIFY(!vault->isLoaded());
+    QVERIFY(fixture.window->navigationHistory->isEmpty());
+    QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+void TestOpen::vaultIndexMissing_data()
+{
+    QTest::addColumn<bool>("repair");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void TestOpen::vaultIndexMissing()
+{
+    QFETCH(bool, repair);
+    EditFixture fixture;
+    VYNVault *other = savedUnloadedVault(fixture, QStringLiteral("Other"));
+    VYNVault *vault = savedUnloadedVault(fixture, QStringLiteral("Broken"));
+    QVERIFY(QFile::remove(vault->getIndexFileName()));
+    // Two rows selected: the repair is for the vault clicked.
+    fixture.select({ other, vault });
+
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(repair ? QStringLiteral("Yes") : QStringLiteral("No"));
+    doubleClick(fixture, vault);
+    QCOMPARE(dialogs.records.first().text,
+        QStringLiteral("The vault's location is accessible but the vault could not be loaded. Do you want to try to "
+                       "repair the vault?"));
+    QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122 - Load Vault"));
+    QStringList buttons = dialogs.records.first().buttons;
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList { " No ", " Yes " }));
+    QCOMPARE(log.count('I', QStringLiteral("recovering later: \"Broken\"")), repair ? 1 : 0);
+    QCOMPARE(fixture.window->navigationHistory->size(), repair ? 1 : 0);
+    QVERIFY(!other->isLoaded());
+}
+
+void TestOpen::vaultWithAnotherKey()
+{
+    EditFixture fixture;
+    VYNVault *saved = savedUnloadedVault(fixture, QStringLiteral("Keyed"));
+    const QString dir = saved->getVaultDir();
+    VYNVault *vault = VYNFileSystem::instance()->addVault(QStringLiteral("Wrong"), dir, CipherAes128, VYNKey());
+    EditFixture::show(VYNFileSystem::instance());
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    doubleClick(fixture, vault);
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY(dialogs.records.first().text.startsWith(QStringLiteral(
+        "This vault could not be loaded, it may be located on another computer or the original vault file has been "
+        "manually removed. The error is: ")));
+    QVERIFY(!vault->isLoaded());
+
+    // The right key enters it.
+    doubleClick(fixture, saved);
+    QVERIFY(saved->isLoaded());
+    QCOMPARE(VYNFileSystemModel::instance()->root(), saved);
+    QCOMPARE(fixture.window->currentVaultKey.toHex(), saved->getKey().toHex());
+}
+
+void TestOpen::folderTwiceIsOneHistoryEntry()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFolder *docs = vault->addFolder(QStringLiteral("docs"));
+    EditFixture::show(vault);
+    doubleClick(fixture, docs);
+    QCOMPARE(VYNFileSystemModel::instance()->root(), docs);
+    EditFixture::show(vault);
+    doubleClick(fixture, docs);
+    QCOMPARE(*fixture.window->navigationHistory, QStringList { docs->getFullName() });
+    QCOMPARE(fixture.window->navigationPos, 1);
+}
+
+KW_TEST_MAIN(TestOpen)
+#include "tst_open.moc"

@@ -1,0 +1,282 @@
+// The password change as a user makes it: the list and the key chains move to the new password,
+// nothing else is rewritten, a wrong current password or a failing list write change nothing,
+// and the reminder asks first.
+
+#include "changepassworddialog.h"
+#include "testmain.h"
+#include "vaultlisttestutil.h"
+#include "vynexpireddate.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace VaultListTest;
+
+namespace {
+
+// The dialog filled in and OK pressed; a dialog whose OK stays disabled is left open.
+ScriptedDialogs::Answer changeAnswer(const QString &current, const QString &next, const QString &hint = QString())
+{
+    return ScriptedDialogs::act([=](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("lneCurPwd")->setText(current);
+        dialog->findChild<QLineEdit *>("lnePassword")->setText(next);
+        dialog->findChild<QLineEdit *>("lneRePassword")->setText(next);
+        dialog->findChild<QLineEdit *>("passwordHint")->setText(hint);
+        QPushButton *ok = dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
+        if (ok->isEnabled())
+            ok->click();
+    });
+}
+
+const QString invalidCurrent = QStringLiteral("The current password entered is invalid. Please try again.");
+
+} // namespace
+
+class TestPasswordChange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void changeMovesListAndChains();
+    void removedVaultComesBackWithTheNewPassword();
+    void chainOfAnotherPasswordUntouched();
+    void wrongCurrentPasswordThenCancel();
+    void failingListWriteChangesNothing();
+    void vaultListedOnlyInMemorySurvivesAChange();
+    void absentVaultIsNamed();
+    void lockRejectsTheDialog();
+    void reminderAsksFirst_data();
+    void reminderAsksFirst();
+};
+
+void TestPasswordChange::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestPasswordChange::changeMovesListAndChains()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const auto before = folderDigests(home.vaultFolder("V"));
+    const QByteArray vKey = rootVault("V")->getKey().bytes();
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword(), QStringLiteral("a hint"));
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().title, home.window->title() + " - Change password");
+
+    // The next logon's check: the new password opens the list, the old one is refused.
+    QCOMPARE(listCheck(secondPassword()), 0);
+    QCOMPARE(listCheck(firstPassword()), int(VYNCryptoFile::WrongKey));
+    QCOMPARE(storedListNames(secondPassword()), QStringList({ "V", "W" }));
+    QCOMPARE(VaultServices::masterKey().bytes(), keyOf(secondPassword()).bytes());
+    QCOMPARE(chainKey(home.vaultFolder("V"), secondPassword()), vKey);
+    QVERIFY(chainKey(home.vaultFolder("V"), firstPassword()) != vKey);
+    QCOMPARE(chainKey(home.vaultFolder("W"), secondPassword()), rootVault("W")->getKey().bytes());
+
+    // Nothing of the vault but its chain is rewritten.
+    auto after = folderDigests(home.vaultFolder("V"));
+    QVERIFY(after.value("keychain.dat") != before.value("keychain.dat"));
+    after.remove("keychain.dat");
+    auto unchanged = before;
+    unchanged.remove("keychain.dat");
+    QCOMPARE(after, unchanged);
+
+    // Locked, the window takes the new password and refuses the old one.
+    home.window->on_actionLock_triggered();
+    QCOMPARE(home.window->doUnlock(firstPassword()), int(MainWindow::WrongPassword));
+    QCOMPARE(home.window->doUnlock(secondPassword()), int(MainWindow::Unlocked));
+    QVERIFY(rootVault("V")->isLoaded());
+    QVERIFY(rootVault("V")->findChild("a"));
+
+    QCOMPARE(home.window->passwordHint, QStringLiteral("a hint"));
+    QCOMPARE(AppHome::storedValue("passwordhint").toString(), QStringLiteral("a hint"));
+    const QDateTime stamp = AppHome::storedValue("LastChangedPasswordDate").toDateTime();
+    QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 60);
+
+    // Period 1 counts from the change: not yet after 23 hours, a day and a minute later it fires.
+    VYNExpiredDate reminder;
+    reminder.setDate(stamp);
+    reminder.setDays(1);
+    QSignalSpy fired(&reminder, &VYNExpiredDate::expired);
+    reminder.setClock([stamp] { return stamp.addSecs(23 * 3600); });
+    reminder.check();
+    QCOMPARE(fired.count(), 0);
+    reminder.setClock([stamp] { return stamp.addDays(1).addSecs(60); });
+    reminder.check();
+    QCOMPARE(fired.count(), 1);
+}
+
+void TestPasswordChange::removedVaultComesBackWithTheNewPassword()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword());
+    home.window->on_actionChange_Password_triggered();
+
+    home.window->showContainer(rootVault("V"));
+    dialogs << ScriptedDialogs::buttonText("Yes");
+    home.window->on_actionRemove_Vault_triggered();
+    QVERIFY(!rootVault("V"));
+    QCOMPARE(storedListNames(secondPassword()), QStringList({ "W" }));
+
+    dialogs << ScriptedDialogs::paths({ home.vaultFolder("V") }) << ScriptedDialogs::text(firstPassword())
+            << ScriptedDialogs::buttonText("No");
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QVERIFY(!rootVault("V"));
+    QCOMPARE(dialogs.records.last().text,
+        QStringLiteral("That is not the correct password for this vault. Do you want to try again?"));
+
+    dialogs << ScriptedDialogs::paths({ home.vaultFolder("V") }) << ScriptedDialogs::text(secondPassword());
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QVERIFY(rootVault("V"));
+    QVERIFY(rootVault("V")->findChild("a"));
+    QCOMPARE(storedListNames(secondPassword()), QStringList({ "W", "V" }));
+    QCOMPARE(dialogs.pending(), 0);
+}
+
+void TestPasswordChange::chainOfAnotherPasswordUntouched()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    // W's chain was given a password of its own (the vault properties can do so).
+    QVERIFY(writeChain(home.vaultFolder("W"), rootVault("W")->getKey(), QStringLiteral("Third3$pw")));
+    const QByteArray wChain = fileBytes(home.vaultFolder("W") + "/keychain.dat");
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword());
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(listCheck(secondPassword()), 0);
+    QCOMPARE(fileBytes(home.vaultFolder("W") + "/keychain.dat"), wChain);
+    QCOMPARE(chainKey(home.vaultFolder("V"), secondPassword()), rootVault("V")->getKey().bytes());
+    // Kept on purpose, so no box names it.
+    QCOMPARE(dialogs.records.size(), 1);
+}
+
+void TestPasswordChange::wrongCurrentPasswordThenCancel()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QByteArray list = fileBytes(VaultServices::vaultListFileName());
+    const QByteArray vChain = fileBytes(home.vaultFolder("V") + "/keychain.dat");
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(QStringLiteral("Wrong1!x"), secondPassword(), QStringLiteral("new hint"))
+            << ScriptedDialogs::button(0) << ScriptedDialogs::act([](QDialog *dialog) {
+                   // Asked again with the fields as the user left them.
+                   QCOMPARE(dialog->findChild<QLineEdit *>("lneCurPwd")->text(), QStringLiteral("Wrong1!x"));
+                   dialog->reject();
+               });
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(dialogs.texts().at(1), invalidCurrent);
+    QCOMPARE(dialogs.records.size(), 3);
+    QCOMPARE(fileBytes(VaultServices::vaultListFileName()), list);
+    QCOMPARE(fileBytes(home.vaultFolder("V") + "/keychain.dat"), vChain);
+    QCOMPARE(VaultServices::masterKey().bytes(), keyOf(firstPassword()).bytes());
+    QCOMPARE(home.window->passwordHint, QString());
+    QVERIFY(!AppHome::storedValue("LastChangedPasswordDate").isValid());
+}
+
+void TestPasswordChange::failingListWriteChangesNothing()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    QVERIFY(QDir().mkpath(VaultServices::vaultListFileName() + ".tmp"));
+    const auto vBefore = folderDigests(home.vaultFolder("V"));
+    const auto wBefore = folderDigests(home.vaultFolder("W"));
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword(), QStringLiteral("new hint"))
+            << ScriptedDialogs::button(0);
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(dialogs.texts(), QStringList({ QString(), "The password could not be changed." }));
+    QCOMPARE(listCheck(firstPassword()), 0);
+    QCOMPARE(folderDigests(home.vaultFolder("V")), vBefore);
+    QCOMPARE(folderDigests(home.vaultFolder("W")), wBefore);
+    QCOMPARE(VaultServices::masterKey().bytes(), keyOf(firstPassword()).bytes());
+    QCOMPARE(home.window->passwordHint, QString());
+    QVERIFY(!AppHome::storedValue("LastChangedPasswordDate").isValid());
+}
+
+void TestPasswordChange::vaultListedOnlyInMemorySurvivesAChange()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString blocker = VaultServices::vaultListFileName() + ".tmp";
+    QVERIFY(QDir().mkpath(blocker));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ home.path("New") });
+    home.window->newVault(CipherAes256);
+    QVERIFY(rootVault("New"));
+    // The list file could not take it; memory keeps it.
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
+    QVERIFY(QDir(blocker).removeRecursively());
+
+    dialogs << changeAnswer(firstPassword(), secondPassword());
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(storedListNames(secondPassword()), QStringList({ "V", "W", "New" }));
+    QCOMPARE(chainKey(home.path("New"), secondPassword()), rootVault("New")->getKey().bytes());
+}
+
+void TestPasswordChange::absentVaultIsNamed()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    QVERIFY(QFile::remove(home.vaultFolder("W") + "/keychain.dat"));
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword()) << ScriptedDialogs::button(0);
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(listCheck(secondPassword()), 0);
+    QCOMPARE(dialogs.records.size(), 2);
+    QVERIFY(dialogs.texts().at(1).contains(": W."));
+}
+
+void TestPasswordChange::lockRejectsTheDialog()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QByteArray list = fileBytes(VaultServices::vaultListFileName());
+    ScriptedDialogs dialogs;
+    MainWindow *window = home.window.get();
+    dialogs << ScriptedDialogs::act([window](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("lneCurPwd")->setText(firstPassword());
+        window->on_actionLock_triggered();
+    });
+    window->on_actionChange_Password_triggered();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().result, int(QDialog::Rejected));
+    QCOMPARE(fileBytes(VaultServices::vaultListFileName()), list);
+}
+
+void TestPasswordChange::reminderAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("No") << "No" << false;
+    QTest::newRow("Yes") << "Yes" << true;
+}
+
+void TestPasswordChange::reminderAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, changed);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QByteArray list = fileBytes(VaultServices::vaultListFileName());
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(answer) << changeAnswer(firstPassword(), secondPassword());
+    home.window->actionPasswordExpired_triggered();
+    QVERIFY(dialogs.texts().first().startsWith(
+        QStringLiteral("Your %1 password has reached it's timeout date.").arg(home.window->title())));
+    QCOMPARE(listCheck(secondPassword()) == 0, changed);
+    QCOMPARE(dialogs.pending(), changed ? 0 : 1);
+    if (!changed) {
+        QCOMPARE(fileBytes(VaultServices::vaultListFileName()), list);
+        QVERIFY(!AppHome::storedValue("LastChangedPasswordDate").isValid());
+    }
+}
+
+KW_TEST_MAIN(TestPasswordChange)
+#include "tst_passwordchange.moc"

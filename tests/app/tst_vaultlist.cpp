@@ -1,0 +1,418 @@
+// The vault list commands as a user runs them: a new vault in a typed folder, a folder that holds
+// a vault, adding a vault folder under a taken name or with a damaged index, removing a vault and
+// adding it again, the flash-drive name, the "Add a Vault" entry and a list changed by a restore.
+
+#include "addvaultitemdelegate.h"
+#include "newdevicewizard.h"
+#include "testmain.h"
+#include "vaultlisttestutil.h"
+#include "vynlistview.h"
+#include "vynsearchmodel.h"
+#include "vyntreeview.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+using namespace VaultListTest;
+
+namespace {
+
+const QString notAVault = QStringLiteral("The selected folder does not contain a vault.");
+const QString holdsAVault
+    = QStringLiteral("The selected folder already contains a vault. Use Add Existing Vault to open it.");
+
+QString storedVersionName(const QString &folder)
+{
+    QUuid id;
+    QString name;
+    CipherId cipherId = CipherId(0);
+    VYNFileSystem::getVaultInfo(folder + "/version.dat", id, name, cipherId);
+    return name;
+}
+
+} // namespace
+
+class TestVaultList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newVaultInTypedFolder();
+    void newVaultRefusals_data();
+    void newVaultRefusals();
+    void newVaultNotStoredLeavesTheList();
+    void addExistingRefusals_data();
+    void addExistingRefusals();
+    void addUnderANewName();
+    void addWithEmptyPasswordAsksAgain();
+    void addDamagedIndex();
+    void removeThenAddKeepsRecentItems();
+    void removeNeedsAVault();
+    void failedSaveKeepsTheVaultListed();
+    void uniqueFlashDriveName();
+    void addVaultEntry();
+    void restoredListShowsSearchAndIsWritten();
+    void newFlashDriveWizard();
+};
+
+void TestVaultList::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestVaultList::newVaultInTypedFolder()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("typed/deeper/Fresh");
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder });
+    home.window->cipherIdForNewVaults = CipherAes512;
+    home.window->on_actionNew_Vault_triggered();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().title, QStringLiteral("Please select a location for the new vault:"));
+    for (const char *file : { "index.dat", "version.dat", "keychain.dat" })
+        QVERIFY2(QFile::exists(folder + "/" + file), file);
+    VYNVault *vault = rootVault("Fresh");
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(vault->getCipherId(), int(CipherAes512));
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Fresh" }));
+    QCOMPARE(chainKey(folder, firstPassword()), vault->getKey().bytes());
+}
+
+void TestVaultList::newVaultRefusals_data()
+{
+    QTest::addColumn<QString>("file"); // a file the chosen folder holds; empty: the name is taken
+    QTest::addColumn<QString>("message");
+    QTest::newRow("index.dat") << "index.dat" << holdsAVault;
+    QTest::newRow("version.dat") << "version.dat" << holdsAVault;
+    QTest::newRow("keychain.dat") << "keychain.dat" << holdsAVault;
+    QTest::newRow("name in other case")
+        << ""
+        << "A Vault with the name you specified already exists. Specify a different vault name and try again.";
+}
+
+void TestVaultList::newVaultRefusals()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    QString folder = home.path("Other");
+    if (file.isEmpty()) {
+        folder = home.path("elsewhere/v");
+    } else {
+        // A removed vault's folder keeps its files.
+        QVERIFY(makeVaultFolder(folder, "Other", firstPassword()));
+        if (file != QLatin1String("index.dat"))
+            QFile::remove(folder + "/index.dat");
+    }
+    const auto before = folderDigests(folder);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
+    home.window->newVault(CipherAes128);
+    QCOMPARE(dialogs.texts().last(), message);
+    QCOMPARE(folderDigests(folder), before);
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
+}
+
+void TestVaultList::newVaultNotStoredLeavesTheList()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Unwritable");
+    QVERIFY(QDir().mkpath(folder + "/keychain.dat.tmp"));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
+    home.window->newVault(CipherAes128);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Unable to write vault structure. This program cannot continue."));
+    QVERIFY(!rootVault("Unwritable"));
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
+}
+
+void TestVaultList::addExistingRefusals_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no key chain") << "no key chain" << notAVault;
+    QTest::newRow("an empty folder") << "empty" << notAVault;
+    QTest::newRow("listed already")
+        << "listed"
+        << "V - A Vault with the name you specified already exists. Specify a different vault name and try again.";
+}
+
+void TestVaultList::addExistingRefusals()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    QString folder = home.path("candidate");
+    if (setup == QLatin1String("no key chain")) {
+        QVERIFY(makeVaultFolder(folder, "Candidate", firstPassword()));
+        QVERIFY(QFile::remove(folder + "/keychain.dat"));
+    } else if (setup == QLatin1String("empty")) {
+        QVERIFY(QDir().mkpath(folder));
+    } else {
+        folder = home.vaultFolder("V");
+    }
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.texts().last(), message);
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+    QCOMPARE(dialogs.pending(), 0);
+}
+
+void TestVaultList::addUnderANewName()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("fromElsewhere");
+    QVERIFY(makeVaultFolder(folder, "v", firstPassword()));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text("Second")
+            << ScriptedDialogs::text(firstPassword());
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.records.at(1).text,
+        QStringLiteral("v - A vault with the same name already exists.\nPlease enter a new name"));
+    VYNVault *vault = rootVault("Second");
+    QVERIFY(vault && vault->isLoaded());
+    QVERIFY(vault->findChild("kept"));
+    QCOMPARE(storedVersionName(folder), QStringLiteral("Second"));
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Second" }));
+
+    // A new name that is taken too ends with the message, built with the stored name.
+    const QString another = home.path("third");
+    QVERIFY(makeVaultFolder(another, "W", firstPassword()));
+    dialogs << ScriptedDialogs::paths({ another }) << ScriptedDialogs::text("second") << ScriptedDialogs::button(0);
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.texts().last(),
+        QStringLiteral(
+            "W - A Vault with the name you specified already exists. Specify a different vault name and try again."));
+    QCOMPARE(listedNames(), QStringList({ "V", "W", "Second" }));
+}
+
+void TestVaultList::addWithEmptyPasswordAsksAgain()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Candidate");
+    QVERIFY(makeVaultFolder(folder, "Candidate", firstPassword()));
+    ScriptedDialogs dialogs;
+    // The input dialog's OK needs a character; an empty text arrives as the prompt's text all the same.
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::act([](QDialog *dialog) {
+        static_cast<QInputDialog *>(dialog)->setTextValue(QString());
+        dialog->accept();
+    }) << ScriptedDialogs::button(0)
+            << ScriptedDialogs::closed();
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.texts().at(2), QStringLiteral("Please try again and enter a password"));
+    QCOMPARE(dialogs.records.size(), 4);
+    QVERIFY(!rootVault("Candidate"));
+}
+
+void TestVaultList::addDamagedIndex()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Damaged");
+    QVERIFY(makeVaultFolder(folder, "Damaged", firstPassword()));
+    // Past its header the index is garbage: the key fits, the content does not read.
+    QFile index(folder + "/index.dat");
+    QVERIFY(index.open(QIODevice::ReadWrite));
+    const qint64 size = index.size();
+    index.seek(size - 16);
+    index.write(QByteArray(16, '\x5a'));
+    index.close();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(firstPassword())
+            << ScriptedDialogs::button(0);
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Damaged could not be opened."));
+    QVERIFY(!rootVault("Damaged"));
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+}
+
+void TestVaultList::removeThenAddKeepsRecentItems()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = rootVault("V");
+    vault->addFolder("added a second ago");
+    QVERIFY(vault->isSaveNeeded());
+    home.window->showContainer(vault);
+    home.window->selectedVault = vault;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("Yes");
+    home.window->on_actionRemove_Vault_triggered();
+    QCOMPARE(dialogs.records.first().text, QStringLiteral("Do you really want to remove the selected vault?"));
+    QVERIFY(!rootVault("V"));
+    QVERIFY(!home.window->selectedVault);
+    QVERIFY(!home.window->searchIndexReady);
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "W" }));
+    QVERIFY(QFile::exists(home.vaultFolder("V") + "/index.dat"));
+
+    dialogs << ScriptedDialogs::paths({ home.vaultFolder("V") }) << ScriptedDialogs::text(firstPassword());
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QVERIFY(rootVault("V"));
+    QVERIFY(rootVault("V")->findChild("added a second ago"));
+    QVERIFY(rootVault("V")->findChild("a"));
+}
+
+void TestVaultList::removeNeedsAVault()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    auto *folder = qobject_cast<VYNItemContainer *>(rootVault("V")->findChild("a"));
+    home.window->showContainer(folder);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("Yes") << ScriptedDialogs::button(0) << ScriptedDialogs::buttonText("No");
+    home.window->on_actionRemove_Vault_triggered();
+    QCOMPARE(dialogs.texts().at(1), QStringLiteral("The selected item is not a vault."));
+    home.window->on_actionRemove_Vault_triggered();
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+    QCOMPARE(dialogs.pending(), 0);
+}
+
+void TestVaultList::failedSaveKeepsTheVaultListed()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = rootVault("V");
+    vault->addFolder("unsaved");
+    // The folder indexes cannot be written: a file stands where their folder goes.
+    QVERIFY(QDir(home.vaultFolder("V") + "/idx").removeRecursively());
+    QFile blocker(home.vaultFolder("V") + "/idx");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    home.window->showContainer(vault);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("Yes") << ScriptedDialogs::button(0);
+    home.window->on_actionRemove_Vault_triggered();
+    QCOMPARE(dialogs.records.size(), 2);
+    QVERIFY(rootVault("V"));
+    QVERIFY(rootVault("V")->findChild("unsaved"));
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
+
+    // Once it can be written, the removal goes through with the folder saved.
+    QVERIFY(QFile::remove(home.vaultFolder("V") + "/idx"));
+    QVERIFY(QDir().mkpath(home.vaultFolder("V") + "/idx"));
+    dialogs << ScriptedDialogs::buttonText("Yes");
+    home.window->on_actionRemove_Vault_triggered();
+    QVERIFY(!rootVault("V"));
+    dialogs << ScriptedDialogs::paths({ home.vaultFolder("V") }) << ScriptedDialogs::text(firstPassword());
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QVERIFY(rootVault("V") && rootVault("V")->findChild("unsaved"));
+}
+
+void TestVaultList::uniqueFlashDriveName()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    QCOMPARE(home.window->uniqueVaultName(), QStringLiteral("Flash Drive"));
+    for (const char *name : { "Flash Drive", "flash drive1", "Flash Drive2" })
+        addRootVault(home.path(name), VYNKey(), name);
+    QCOMPARE(home.window->uniqueVaultName(), QStringLiteral("Flash Drive3"));
+}
+
+void TestVaultList::addVaultEntry()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    auto *list = home.window->findChild<VYNListView *>("listView");
+    list->resize(600, 400);
+    list->setViewMode(QListView::IconMode);
+    home.window->showContainer(VYNFileSystem::instance());
+    list->grab();
+    const QRect tile = AddVaultItemDelegate::addVaultRect();
+    QVERIFY(!tile.isEmpty());
+    QVERIFY(home.window->addVaultHit(tile.center()));
+    QVERIFY(!home.window->addVaultHit(tile.bottomRight() + QPoint(5, 5)));
+
+    // The menu's second entry runs the add-existing command.
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::closed();
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            entries << action->text();
+        menu->setActiveAction(menu->actions().at(1));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    home.window->onActionAddVault(tile.center());
+    QCOMPARE(entries, QStringList({ "Create a new vault", "Add an existing vault" }));
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().title, QStringLiteral("Please choose the folder of your existing vault(s):"));
+
+    // While a vault's contents show, the entry is not there.
+    home.window->showContainer(rootVault("W"));
+    QVERIFY(!home.window->addVaultHit(tile.center()));
+}
+
+void TestVaultList::restoredListShowsSearchAndIsWritten()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    // The restore wizard has put a vault into the root and its list.
+    const QString folder = home.path("Restored");
+    QVERIFY(makeVaultFolder(folder, "Restored", firstPassword()));
+    VYNVault *restored = addRootVault(folder, VYNKey(), "Restored");
+    VYNFileSystem::instance()->addVaultItem(restored);
+    home.window->findChild<QLineEdit *>("qSearchLed")->setText("a");
+    home.window->fileSystemChanged(VYNFileSystem::instance());
+    auto *tree = home.window->findChild<VYNTreeView *>("treeView");
+    auto *list = home.window->findChild<VYNListView *>("listView");
+    QCOMPARE(tree->model(), static_cast<QAbstractItemModel *>(VYNSearchModel::instance()));
+    QCOMPARE(list->model(), static_cast<QAbstractItemModel *>(VYNSearchModel::instance()));
+    // V's folder "a" is found.
+    QVERIFY(VYNSearchModel::instance()->rowCount() >= 1);
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Restored" }));
+}
+
+void TestVaultList::newFlashDriveWizard()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    ScriptedDialogs dialogs;
+    NewDeviceWizard *seen = nullptr;
+    int connections = 0;
+    MainWindow *window = home.window.get();
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        seen = qobject_cast<NewDeviceWizard *>(dialog);
+        if (!seen)
+            return;
+        // The window's three signals reach the wizard; the wizard's two reach the window.
+        QSignalSpy progress(window, SIGNAL(updateDownloadProgress(qint64, qint64)));
+        connections += QObject::disconnect(
+            window, SIGNAL(updateDownloadProgress(qint64, qint64)), seen, SLOT(updateDownLoadProgress(qint64, qint64)));
+        connections += QObject::disconnect(window, SIGNAL(copyAppToFlash()), seen, SLOT(copyAppToFlash()));
+        connections += QObject::disconnect(window, SIGNAL(downloadFail(QString)), seen, SLOT(downloadFail(QString)));
+        connections
+            += QObject::disconnect(seen, SIGNAL(vynDownload(QUrl)), window, SLOT(downloadAndInstallUpdate(QUrl)));
+        connections += QObject::disconnect(seen, SIGNAL(copyFileCancel()), window, SLOT(cancelDownload()));
+        dialog->reject();
+    });
+    home.window->on_actionNew_Flash_triggered();
+    QVERIFY(seen);
+    QCOMPARE(dialogs.records.first().parent, static_cast<QWidget *>(window));
+    QCOMPARE(connections, 5);
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+    // Run on its own, the wizard declines.
+    NewDeviceWizard wizard(window);
+    QCOMPARE(wizard.exec(), int(QDialog::Rejected));
+}
+
+KW_TEST_MAIN(TestVaultList)
+#include "tst_vaultlist.moc"
