@@ -23,10 +23,10 @@ static void initWindowResources()
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , ui(new Ui::MainWindowClass)
     , startArguments(QCoreApplication::arguments())
     , programFolder(QCoreApplication::applicationDirPath())
     , systemLocaleName(QLocale::system().name())
-    , ui(new Ui::MainWindowClass)
 {
     initWindowResources();
     ui->setupUi(this);

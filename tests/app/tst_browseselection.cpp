@@ -9,8 +9,10 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QUrl>
 
 #include <unistd.h>
@@ -302,13 +304,24 @@ void TestBrowseSelection::splitterButton()
     QCOMPARE(splitter->sizes().at(1), 0);
 
     // The handle dragged open and then to the bottom: the button follows.
-    struct Mover : QSplitter
-    {
-        using QSplitter::moveSplitter;
+    // Dragged as a user drags it: pressed on the handle, moved with the left button held, released.
+    auto dragHandleTo = [splitter](int y) {
+        QSplitterHandle *handle = splitter->handle(1);
+        const QPoint grip = handle->rect().center();
+        const QPoint target = splitter->mapToGlobal(QPoint(handle->x() + grip.x(), y + grip.y()));
+        QMouseEvent press(
+            QEvent::MouseButtonPress, grip, handle->mapToGlobal(grip), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &press);
+        QMouseEvent move(
+            QEvent::MouseMove, handle->mapFromGlobal(target), target, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, handle->mapFromGlobal(target), target, Qt::LeftButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &release);
     };
-    static_cast<Mover *>(splitter)->moveSplitter(splitter->height() / 2, 1);
+    dragHandleTo(splitter->height() / 2);
     QVERIFY(button->isChecked());
-    static_cast<Mover *>(splitter)->moveSplitter(splitter->height(), 1);
+    dragHandleTo(splitter->height());
     QVERIFY(!button->isChecked());
 }
 

@@ -99,7 +99,7 @@ void TestChangePassword::form()
     QCOMPARE(widget<QLabel>(&dialog, "label")->text(), QStringLiteral("Re-enter your new password:"));
     QCOMPARE(widget<QLabel>(&dialog, "label_4")->text(), QStringLiteral("Password Hint: (optional)"));
     QCOMPARE(widget<QLabel>(&dialog, "label_2")->text(), QStringLiteral("Password Strength:"));
-    QVERIFY(!widget<QLabel>(&dialog, "lblInfoOptional")->pixmap()->isNull());
+    QVERIFY(!widget<QLabel>(&dialog, "lblInfoOptional")->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!widget<QLabel>(&dialog, "lblInfoOptional")->toolTip().isEmpty());
     for (const char *name : { "lneCurPwd", "lnePassword", "lneRePassword" })
         QCOMPARE(widget<QLineEdit>(&dialog, name)->echoMode(), QLineEdit::Password);

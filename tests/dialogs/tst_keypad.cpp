@@ -286,7 +286,7 @@ void TestKeypad::editingKeysReshuffle()
     QVERIFY(keyLabels(dialog) != before);
     QVERIFY(!activity.isEmpty());
 
-    for (const QString &label : { "a", "b", "3" })
+    for (const char *label : { "a", "b", "3" })
         QTest::mouseClick(keyLabelled(dialog, label), Qt::LeftButton);
     QTest::mouseClick(backSpace, Qt::LeftButton);
     QCOMPARE(dialog.text(), QStringLiteral("ab"));
