@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -66,6 +67,10 @@ struct Fixture
         vault = VYNFileSystem::instance()->addVault(QStringLiteral("Bench"), vaultDir, defaultCipherId(), VYNKey());
         vault->setLoaded(true);
         window = new MainWindow;
+        // What the logon leaves: the browser page, or every batch would end by unloading the vault
+        // as after a lock.
+        window->loggedIn = true;
+        window->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->setCurrentIndex(1);
         // The closing message of a decryption, and any question, answer at once.
         ModalRunner::setRunner([](QDialog *) { return 0; });
     }
@@ -115,8 +120,11 @@ void timed(
         state.PauseTiming();
         const QString place = prepare();
         state.ResumeTiming();
-        if (!run(place))
+        if (!run(place)) {
+            // The state takes no more timing calls after an error.
             state.SkipWithError("run failed");
+            break;
+        }
     }
 }
 

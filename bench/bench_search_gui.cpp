@@ -5,6 +5,7 @@
 
 #include "benchcommon.h"
 #include "mainwindow.h"
+#include "modalrunner.h"
 #include "processsetup.h"
 #include "vaultservices.h"
 #include "vynfile.h"
@@ -176,6 +177,8 @@ int main(int argc, char **argv)
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printFigures(reporter);
+    // The vaults have no folder, so the closing save fails: its warning answers at once.
+    ModalRunner::setRunner([](QDialog *) { return 0; });
     owner.reset();
     return 0;
 }

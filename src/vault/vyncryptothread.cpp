@@ -217,7 +217,7 @@ void VYNCryptoThread::decryptFromVault()
 {
     VYNItem *item = VYNFileSystem::instance()->getItemByPath(vaultPath);
     if (!VYNFileSystem::isFileItem(item)) {
-        LOG_ERROR << "unknown crypto function:" << function;
+        LOG_ERROR << "no file to decrypt at" << vaultPath;
         result = VYNException::NotFound;
         return;
     }
