@@ -14,7 +14,10 @@ VYNSearchModel::VYNSearchModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
     setObjectName(QStringLiteral("VYNSearchModel"));
-    IconCache::instance(); // the pictures
+    IconCache::instance(); // the pictures, before the first is read
+    vaultIcon = QIcon(QStringLiteral(":/res/vault.png"));
+    folderIcon = QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
+    fileIcon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
     connect(VYNFileSystem::instance(), &VYNFileSystem::itemsRetiring, this, [this] { onItemsRetiring(); });
 }
 
@@ -91,11 +94,11 @@ QVariant VYNSearchModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         switch (item->type()) {
         case VYNItem::TypeVault:
-            return QIcon(QStringLiteral(":/res/vault.png"));
+            return vaultIcon;
         case VYNItem::TypeFolder:
-            return QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
+            return folderIcon;
         case VYNItem::TypeFile:
-            return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+            return fileIcon;
         default:
             return QVariant();
         }

@@ -2,6 +2,7 @@
 #define VYNSEARCHMODEL_H
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 
@@ -40,6 +41,10 @@ private:
     void onItemsRetiring();
 
     QList<VYNItem *> results;
+    // Made once: a new icon decodes its picture again, and a column fit asks for a thousand rows.
+    QIcon vaultIcon;
+    QIcon folderIcon;
+    QIcon fileIcon;
 
     static QPointer<VYNSearchModel> self;
 };
