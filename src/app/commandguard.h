@@ -27,4 +27,16 @@ private:
     bool armed = true;
 };
 
+// Holds the auto-lock countdown while a command runs and restarts it on every way out, unless
+// the command decided to leave it off (release).
+class AutoLockPause : public TimeOutRestart
+{
+public:
+    explicit AutoLockPause(DialogHost &host)
+        : TimeOutRestart(host)
+    {
+        host.stopTimeOut();
+    }
+};
+
 #endif

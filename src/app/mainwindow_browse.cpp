@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "commandguard.h"
 #include "localfilesystemmodel.h"
 #include "pushbuttonhandle.h"
 #include "shellvalues.h"
@@ -187,23 +188,6 @@ void MainWindow::onModelSorted()
     }
 }
 
-// Slots the user triggers hold the auto-lock countdown while they run.
-class AutoLockPause
-{
-public:
-    explicit AutoLockPause(MainWindow *window)
-        : window(window)
-    {
-        window->stopTimeOut();
-    }
-    ~AutoLockPause() { window->startTimeOut(); }
-    AutoLockPause(const AutoLockPause &) = delete;
-    AutoLockPause &operator=(const AutoLockPause &) = delete;
-
-private:
-    MainWindow *window;
-};
-
 void MainWindow::browseWarning(const QString &text)
 {
     showMessage(QMessageBox::Warning, windowTitle(), text, { QCoreApplication::translate("MainWindowClass", "OK") });
@@ -274,7 +258,7 @@ void MainWindow::selectLocalDirInTree()
 
 void MainWindow::browseLocation(QStandardPaths::StandardLocation location)
 {
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     setCursor(Qt::WaitCursor);
     const QString path = QStandardPaths::writableLocation(location);
     if (!path.isEmpty()) {
@@ -298,7 +282,7 @@ void MainWindow::on_actionBrowseMyDocuments_triggered()
 
 void MainWindow::on_actionBrowseComputer_triggered()
 {
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     setCursor(Qt::WaitCursor);
     localFileModel->setRootPath(QStringLiteral("/"));
     ui->fsDirView->collapseAll();
@@ -311,7 +295,7 @@ void MainWindow::on_fsDirView_clicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     const QFileInfo entry = localDirModel->fileInfo(index);
     if (entry.exists() && entry.isDir()) {
         localFileModel->setRootPath(entry.absoluteFilePath());
@@ -326,7 +310,7 @@ void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     for (QAction *action :
         { ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder, ui->actionRenameItem,
             ui->actionDeleteItem, ui->actionCopyItem, ui->actionCutItem, ui->actionPasteItem, ui->actionMoveItem })
@@ -362,7 +346,7 @@ void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     activeModel = localFileModel;
     const QFileInfo entry = localFileModel->fileInfo(index);
     if (!entry.exists())
@@ -386,7 +370,7 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     try {
         auto *container = qobject_cast<VYNItemContainer *>(VYNFileSystemTreeModel::itemFromIndex(index));
         if (container) {
@@ -437,7 +421,7 @@ void MainWindow::vynSelectionChanged()
 
 void MainWindow::on_treeView_clicked(const QModelIndex &)
 {
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     for (QAction *action : { ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder,
              ui->actionRenameItem, ui->actionRestoreItem, ui->actionDeleteItem, ui->actionCopyItem, ui->actionCutItem,
              ui->actionPasteItem, ui->actionMoveItem })
@@ -625,7 +609,7 @@ void MainWindow::applyRememberedMode(VYNItem *shown)
 
 void MainWindow::on_actionMoveBack_triggered()
 {
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     if (navigationPos <= 0)
         return;
     try {
@@ -649,7 +633,7 @@ void MainWindow::on_actionMoveBack_triggered()
 
 void MainWindow::on_actionMoveForward_triggered()
 {
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     if (navigationPos >= navigationHistory->size())
         return;
     try {
@@ -668,7 +652,7 @@ void MainWindow::on_actionMoveForward_triggered()
 
 void MainWindow::on_actionMoveHome_triggered()
 {
-    AutoLockPause pause(this);
+    AutoLockPause pause(*this);
     try {
         restoreViewMode();
         showContainer(VYNFileSystem::instance());

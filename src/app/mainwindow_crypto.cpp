@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "assertionreport.h"
+#include "commandguard.h"
 #include "cryptobatch.h"
 #include "dialogcommon.h"
 #include "dialoghost.h"
@@ -52,23 +53,6 @@ quint64 lowered(quint64 remaining, qint64 size)
     const quint64 bytes = quint64(qMax<qint64>(0, size));
     return remaining > bytes ? remaining - bytes : 0;
 }
-
-// Every way out of a command restarts the auto-lock countdown.
-class CountdownRestart
-{
-public:
-    explicit CountdownRestart(MainWindow *window)
-        : window(window)
-    {
-        window->stopTimeOut();
-    }
-    ~CountdownRestart() { window->startTimeOut(); }
-    CountdownRestart(const CountdownRestart &) = delete;
-    CountdownRestart &operator=(const CountdownRestart &) = delete;
-
-private:
-    MainWindow *window;
-};
 
 // One batch's worker and progress dialog, wired as every batch wires them. The dialog goes
 // first when the batch returns, and the worker never runs by then.
@@ -342,7 +326,7 @@ void MainWindow::crypto_AccessDeny_Message(QString message)
 
 void MainWindow::on_actionAdd_Files_triggered()
 {
-    CountdownRestart countdown(this);
+    AutoLockPause countdown(*this);
     try {
         auto *container = qobject_cast<VYNItemContainer *>(selectedItem());
         if (!container) {
@@ -387,7 +371,7 @@ void MainWindow::on_actionAdd_Files_triggered()
 
 void MainWindow::on_actionDecrypt_File_triggered()
 {
-    CountdownRestart countdown(this);
+    AutoLockPause countdown(*this);
     VYNFileDialog dialog(this, Qt::WindowFlags());
     dialog.setWindowTitle(tr("Please choose a folder to extract the file(s) to:"));
     dialog.setDirectory(QStringLiteral("/"));

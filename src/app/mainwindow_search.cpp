@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 
+#include "commandguard.h"
 #include "dialoghost.h"
 #include "modalrunner.h"
 #include "shellvalues.h"
@@ -71,12 +72,13 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
     }
     if (!searchIndexReady) {
         startSearchRebuild();
-        if (!loggedIn) {
+        // The finished rebuild has already searched the text of then; a lock meanwhile left
+        // nothing to search.
+        if (!loggedIn)
             leaveSearchMode();
-            return;
-        }
+        return;
     }
-    stopTimeOut();
+    AutoLockPause pause(*this);
     try {
         if (text.isEmpty()) {
             leaveSearchMode();
@@ -93,7 +95,6 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
     } catch (const VYNException &e) {
         browseWarning(QString::fromUtf8(e.what()));
     }
-    startTimeOut();
 }
 
 void MainWindow::rebuildSearchIndexFinished()
@@ -216,14 +217,13 @@ std::unique_ptr<QMenu> MainWindow::headerContextMenu()
 
 void MainWindow::showDirViewContextMenu(const QPoint &point)
 {
-    stopTimeOut();
+    AutoLockPause pause(*this);
     runMenu(dirViewContextMenu(), ui->dirView, point);
-    startTimeOut();
 }
 
 void MainWindow::showContextMenu(const QPoint &point)
 {
-    stopTimeOut();
+    AutoLockPause pause(*this);
     try {
         QAbstractItemView *shown = ui->vynViewStackedWidget->currentIndex() == 1
             ? static_cast<QAbstractItemView *>(ui->listView)
@@ -232,14 +232,12 @@ void MainWindow::showContextMenu(const QPoint &point)
     } catch (const VYNException &e) {
         browseWarning(QString::fromUtf8(e.what()));
     }
-    startTimeOut();
 }
 
 void MainWindow::localShowContextMenu(const QPoint &point)
 {
-    stopTimeOut();
+    AutoLockPause pause(*this);
     runMenu(localContextMenu(), ui->fsTreeView, point);
-    startTimeOut();
 }
 
 void MainWindow::showHeaderContextMenu(const QPoint &point)

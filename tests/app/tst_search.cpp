@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QThread>
 
 // The search field: the wait for the index, the results in the item pane, and the way back.
@@ -54,9 +55,12 @@ void TestSearch::firstLetterWaitsForTheIndex()
     browser.window->showContainer(browser.v);
     ScriptedDialogs dialogs;
     dialogs << waitUntilClosed();
+    QSignalSpy searches(VYNSearchModel::instance(), &QAbstractItemModel::modelReset);
 
     QTest::keyClicks(browser.widget<QLineEdit>("qSearchLed"), QStringLiteral("a"));
 
+    // Searched once, by the finished rebuild.
+    QCOMPARE(searches.size(), 1);
     QCOMPARE(dialogs.records.size(), 1);
     const ScriptedDialogs::Record &box = dialogs.records.first();
     QCOMPARE(box.className, QStringLiteral("QMessageBox"));
