@@ -103,10 +103,15 @@ bool FileUtils::moveReplace(const QString &source, const QString &destination)
     return true;
 }
 
+QString FileUtils::siblingTempName(const QString &path)
+{
+    // The folder may be the user's, where "<name>.tmp" can be a file of theirs.
+    return path + QLatin1Char('.') + bracedUuid() + QStringLiteral(".tmp");
+}
+
 bool FileUtils::copyReplace(const QString &source, const QString &destination)
 {
-    const QString tmp = destination + QStringLiteral(".tmp");
-    QFile::remove(tmp);
+    const QString tmp = siblingTempName(destination);
     if (!QFile::copy(source, tmp)) {
         LOG_ERROR << "copyReplace: copy failed" << source << tmp;
         QFile::remove(tmp);

@@ -30,8 +30,10 @@ public:
     // Moves source over destination atomically (flush, fsync, rename(2)); the old destination
     // stays until the new one is in place, and stays when the source is missing.
     static bool moveReplace(const QString &source, const QString &destination);
-    // Copies to "<destination>.tmp", then renames it over the destination.
+    // Copies to a sibling temporary file, then renames it over the destination.
     static bool copyReplace(const QString &source, const QString &destination);
+    // "<path>.{uuid}.tmp": a temporary beside path that no file of the user's can be named.
+    static QString siblingTempName(const QString &path);
     // Writes bytes to "<path>.tmp", fsyncs and renames it over path.
     static bool writeFileAtomic(const QString &path, const QByteArray &bytes);
     // Flushes a file's data to the disk; false when it cannot be opened or synced.

@@ -21,11 +21,6 @@ namespace {
 const qint64 chunkSize = 65536;
 const int progressIntervalMs = 100;
 
-QString tempName(const QString &target)
-{
-    return target + QStringLiteral(".tmp");
-}
-
 // Unbuffered, so a failed write shows at the call that made it.
 bool openTarget(QFile &out)
 {
@@ -267,7 +262,7 @@ int VYNCryptoThread::encrypt(const QString &source, const QString &storagePath, 
         return VYNException::AccessDenied;
     }
     FileUtils::mkpath(FileUtils::absolutePath(storagePath));
-    QFile out(tempName(storagePath));
+    QFile out(FileUtils::siblingTempName(storagePath));
     if (!openTarget(out)) {
         emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(storagePath, out.errorString()));
         return VYNException::WriteFailed;
@@ -300,7 +295,7 @@ int VYNCryptoThread::decrypt(const QString &storagePath, const QString &target)
         LOG_ERROR << "storage file without a header" << storagePath << total;
         return VYNException::ReadFailed;
     }
-    QFile out(tempName(target));
+    QFile out(FileUtils::siblingTempName(target));
     if (!openTarget(out)) {
         emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(target, out.errorString()));
         return VYNException::WriteFailed;

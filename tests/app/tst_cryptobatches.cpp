@@ -536,9 +536,8 @@ void TestCryptoBatches::workerMessageIsShown()
     CryptoSetup s;
     QVERIFY(s.window->encryptItems(
         target, { s.localFile(QStringLiteral("in/a.txt"), "a"), s.localFile(QStringLiteral("in/b.txt"), "b") }));
-    const QString out = s.local + QStringLiteral("/out");
-    // The worker writes beside its target first: a folder in that place cannot be opened.
-    QVERIFY(QDir().mkpath(out + QStringLiteral("/a.txt.tmp")));
+    // A file where the target folder should be: nothing can be opened below it.
+    const QString out = s.localFile(QStringLiteral("out"), "not a folder");
     ScriptedDialogs script;
     QVERIFY(!s.window->decryptItems({ CryptoSetup::item("a.txt"), CryptoSetup::item("b.txt") }, out));
     QCOMPARE(script.records.size(), 1);

@@ -123,13 +123,16 @@ void TestFileUtils::copyReplace()
 {
     QVERIFY(writeTestFile(path(QStringLiteral("source")), "copy me"));
     QVERIFY(writeTestFile(path(QStringLiteral("target")), "old"));
+    // A file of the user's beside the target, named as a temporary copy would be.
+    QVERIFY(writeTestFile(path(QStringLiteral("target.tmp")), "mine"));
     QVERIFY(FileUtils::copyReplace(path(QStringLiteral("source")), path(QStringLiteral("target"))));
     QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("copy me"));
     QCOMPARE(readTestFile(path(QStringLiteral("source"))), QByteArray("copy me"));
 
     QVERIFY(!FileUtils::copyReplace(path(QStringLiteral("missing")), path(QStringLiteral("target"))));
     QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("copy me"));
-    QVERIFY(!QFile::exists(path(QStringLiteral("target.tmp"))));
+    QCOMPARE(readTestFile(path(QStringLiteral("target.tmp"))), QByteArray("mine"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 3);
 }
 
 void TestFileUtils::writeFileAtomic()

@@ -51,10 +51,11 @@ int unknownDisk(const QString &, quint64 &)
     return 0;
 }
 
-// The partial file a job writes beside its target.
-QString tmpOf(const QString &path)
+// Whether a partial file a job writes beside its target is left there.
+bool tempLeftBeside(const QString &path)
 {
-    return path + QStringLiteral(".tmp");
+    const QFileInfo info(path);
+    return !info.dir().entryList({ info.fileName() + QStringLiteral(".*.tmp") }, QDir::Files | QDir::Hidden).isEmpty();
 }
 
 } // namespace
@@ -215,7 +216,7 @@ void TestVYNCryptoThread::roundTrip()
     QCOMPARE(file->getSize(), qint64(size));
     QCOMPARE(file->getPhysicalSize(), qint64(size) + FileHeaderSize);
     QCOMPARE(FileUtils::fileSize(storage), qint64(size) + FileHeaderSize);
-    QVERIFY(!QFile::exists(tmpOf(storage)));
+    QVERIFY(!tempLeftBeside(storage));
     QVERIFY(docs->isSaveNeeded());
     QString name;
     QDateTime time;
@@ -230,13 +231,16 @@ void TestVYNCryptoThread::roundTrip()
     // Back out, also over an existing local file.
     const QString target = local + QStringLiteral("/out/report.pdf");
     QVERIFY(writeTestFile(target, "older local content"));
+    // The user's own file, named as a partial copy might be.
+    QVERIFY(writeTestFile(target + QStringLiteral(".tmp"), "mine"));
     progress.clear();
     setDecrypt(thread, QStringLiteral("Work/Docs/report.pdf"), target);
     thread.targetBase.clear(); // the target's own folder
     QCOMPARE(runJob(thread), 0);
     QVERIFY(progressIsWellFormed(progress));
     QCOMPARE(readTestFile(target), content);
-    QVERIFY(!QFile::exists(tmpOf(target)));
+    QVERIFY(!tempLeftBeside(target));
+    QCOMPARE(readTestFile(target + QStringLiteral(".tmp")), QByteArray("mine"));
 }
 
 void TestVYNCryptoThread::replaceKeepsIdentity()
@@ -263,7 +267,7 @@ void TestVYNCryptoThread::replaceKeepsIdentity()
     QCOMPARE(file->getPhysicalSize(), FileUtils::fileSize(newStorage));
     QCOMPARE(file->getCreated(), FileUtils::created(source));
     QCOMPARE(decrypted(file), smaller);
-    QVERIFY(!QFile::exists(tmpOf(newStorage)));
+    QVERIFY(!tempLeftBeside(newStorage));
     QVERIFY(QFile::exists(storage));
     QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!QFile::exists(storage));
@@ -305,7 +309,7 @@ void TestVYNCryptoThread::replaceNeedsRoomForWholeCopy()
     setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
     QCOMPARE(runJob(thread), expected);
     QCOMPARE(docs->findChild(QStringLiteral("a.txt")), file);
-    QVERIFY(!QFile::exists(tmpOf(storage)));
+    QVERIFY(!tempLeftBeside(storage));
     if (expected == 0) {
         QCOMPARE(decrypted(file), content);
         return;
@@ -451,7 +455,7 @@ void TestVYNCryptoThread::cancel()
     QVERIFY(thread.canceled);
 
     QCOMPARE(storageFiles(), storedBefore);
-    QVERIFY(!QFile::exists(tmpOf(target)));
+    QVERIFY(!tempLeftBeside(target));
     QCOMPARE(readTestFile(target), QByteArray("kept"));
     if (!file) {
         QCOMPARE(docs->childCount(), 0);
@@ -470,14 +474,11 @@ void TestVYNCryptoThread::writeFailureKeepsOld_data()
     QTest::newRow("decrypt over a local file") << 1 << 14;
 }
 
-// The partial file is a link to /dev/full, so every write of the copy fails; a replace writes
-// under a new id, so there the file size limit fills the disk.
+// The file size limit fills the disk part-way through the copy.
 void TestVYNCryptoThread::writeFailureKeepsOld()
 {
     QFETCH(int, function);
     QFETCH(int, expected);
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full here");
 
     const QByteArray old = randomBytes(100000, 11);
     VYNFile *file = encryptNew(QStringLiteral("c.bin"), old);
@@ -489,18 +490,15 @@ void TestVYNCryptoThread::writeFailureKeepsOld()
     QVERIFY(writeTestFile(target, "kept"));
 
     VYNCryptoThread thread;
-    QString partial;
     if (function == 0) {
         setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
         FileSizeLimit full(40000);
         QCOMPARE(runJob(thread), expected);
     } else {
         setDecrypt(thread, QStringLiteral("Work/Docs/c.bin"), target);
-        partial = tmpOf(target);
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), partial));
+        FileSizeLimit full(40000);
         QCOMPARE(runJob(thread), expected);
-        QVERIFY(!QFileInfo(partial).isSymLink());
-        QVERIFY(!QFile::exists(partial));
+        QVERIFY(!tempLeftBeside(target));
     }
     QDirIterator left(vault->getVaultDir(), { QStringLiteral("*.tmp") }, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY(!left.hasNext());
@@ -583,7 +581,7 @@ void TestVYNCryptoThread::decryptRefusals()
     setDecrypt(thread, vaultPath, targetPath);
     QCOMPARE(runJob(thread), expected);
     QCOMPARE(writeError.count(), writeErrors);
-    QVERIFY(!QFile::exists(tmpOf(targetPath)));
+    QVERIFY(!tempLeftBeside(targetPath));
     if (target != QLatin1String("plain/d.txt"))
         QVERIFY(!QFile::exists(targetPath));
 }
@@ -623,9 +621,9 @@ void TestVYNCryptoThread::dotDotFolderRefused()
     thread.targetBase = out;
     QCOMPARE(runJob(thread), 3);
     QVERIFY(!QFile::exists(source));
-    QVERIFY(!QFile::exists(tmpOf(source)));
+    QVERIFY(!tempLeftBeside(source));
     QVERIFY(!QFile::exists(out + QStringLiteral("/x.txt")));
-    QVERIFY(!QFile::exists(out + QStringLiteral("/x.txt.tmp")));
+    QVERIFY(!tempLeftBeside(out + QStringLiteral("/x.txt")));
 }
 
 // Another thread holds the target folder for writing past the (shortened) limit.
