@@ -359,7 +359,8 @@ private:
     bool recreateFlashVault(VYNVault *vault);
     void warn(const QString &text);
     // Internal failure: reported, then the program ends.
-    [[noreturn]] void internalFailure(int line, const char *function, const char *condition);
+    [[noreturn]] void internalFailure(
+        int line, const char *function, const char *condition, const char *source = "mainwindow_shared");
     class VYNExpiredDate *reminder = nullptr;
 
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.

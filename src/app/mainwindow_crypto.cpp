@@ -3,7 +3,6 @@
 
 #include "mainwindow.h"
 
-#include "assertionreport.h"
 #include "commandguard.h"
 #include "cryptobatch.h"
 #include "dialogcommon.h"
@@ -25,7 +24,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -329,11 +327,8 @@ void MainWindow::on_actionAdd_Files_triggered()
     AutoLockPause countdown(*this);
     try {
         auto *container = qobject_cast<VYNItemContainer *>(selectedItem());
-        if (!container) {
-            reportAssertion(QStringLiteral("../shared/mainwindow_shared"), 1441,
-                QStringLiteral("on_actionAdd_Files_triggered"), QStringLiteral("container"));
-            std::exit(0);
-        }
+        if (!container)
+            internalFailure(1441, "on_actionAdd_Files_triggered", "container", "../shared/mainwindow_shared");
         bool canAdd = false;
         QString targetPath;
         {

@@ -39,10 +39,9 @@ bool folderExists(const QString &path)
 
 } // namespace
 
-void MainWindow::internalFailure(int line, const char *function, const char *condition)
+void MainWindow::internalFailure(int line, const char *function, const char *condition, const char *source)
 {
-    reportAssertion(
-        QStringLiteral("mainwindow_shared"), line, QString::fromLatin1(function), QString::fromLatin1(condition));
+    reportAssertion(QString::fromLatin1(source), line, QString::fromLatin1(function), QString::fromLatin1(condition));
     std::fflush(nullptr);
     std::_Exit(0);
 }
