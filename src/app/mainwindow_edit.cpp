@@ -292,7 +292,7 @@ void MainWindow::on_actionRenameItem_triggered()
         }
         parent->renameChild(item, newName);
         vault->saveVaultVersion();
-        // An unloaded vault holds no children: its index would be written empty.
+        // An unloaded vault refuses the save that keeps its index as stored: no failure to report.
         if (vault->isLoaded() && vault->save() != VYNException::NoError)
             warn(VYNException::standardText(VYNException::WriteFailed));
         if (item->type() == VYNItem::TypeVault)

@@ -2,6 +2,7 @@
 #include "itemclipboard.h"
 #include "shellvalues.h"
 #include "testmain.h"
+#include "vaultlisttestutil.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -25,6 +26,7 @@ private slots:
     void clashes();
     void pasteIntoVaultOfAnotherKey();
     void cutPaste();
+    void lockDuringCutPasteKeepsTheIndex();
     void refusedData();
     void moveToFolder();
     void moveToFolderOwnPlaces_data();
@@ -279,6 +281,29 @@ void TestClipboard::cutPaste()
     QVERIFY(dialogs.records.isEmpty());
     QCOMPARE(third->childCount(), 0);
     QCOMPARE(log.count('W', QStringLiteral("names no item")), 2);
+}
+
+void TestClipboard::lockDuringCutPasteKeepsTheIndex()
+{
+    EditFixture fixture;
+    Tree tree = makeTree(fixture);
+    VYNFile *top = fixture.addFile(tree.vault, QStringLiteral("a"), "top");
+    QCOMPARE(tree.vault->save(), 0);
+    const QString dir = tree.vault->getVaultDir();
+    const QMap<QString, QByteArray> before = VaultListTest::folderDigests(dir);
+    EditFixture::show(tree.vault);
+    fixture.select({ top });
+    fixture.action("actionCutItem")->trigger();
+    EditFixture::show(tree.docs);
+
+    // The auto-lock fires while the replace question is open.
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *) { fixture.window->on_actionLock_triggered(); });
+    fixture.action("actionPasteItem")->trigger();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(VaultListTest::folderDigests(dir), before);
+    QCOMPARE(tree.vault->load(), 0);
+    QVERIFY(tree.vault->findChild(QStringLiteral("a")));
 }
 
 void TestClipboard::refusedData()
