@@ -161,7 +161,8 @@ bool MainWindow::canPasteItems() const
         return false;
     if (clipboardCipherId != ShellValues::currentVaultCipherId)
         return false;
-    if (clipboardVaultKey.toHex() != currentVaultKey.toHex())
+    // In place: asked on every click, hex copies of both keys would stay behind unwiped.
+    if (clipboardVaultKey.bytes() != currentVaultKey.bytes())
         return false;
     QString format = ItemClipboard::copyMimeType();
     if (!data->hasFormat(format)) {
