@@ -29,22 +29,27 @@ QString windowText(const char *source)
 }
 
 // One copy, move or Move to Folder run: the progress dialog, the replace question with its
-// yes-to-all, and the entries that failed.
+// yes-to-all, and the entries that failed. The lock cancels it: the vaults are unloaded then and
+// their items freed, so after every pass of events nothing from before it is used unchecked.
 class MainWindow::ItemTransfer
 {
 public:
-    ItemTransfer(MainWindow *window, int count, const QString &label)
+    ItemTransfer(MainWindow *window, VYNItemContainer *target, int count, const QString &label)
         : window(window)
+        , target(target)
         , progress(label, windowText("Cancel"), 0, count, window)
     {
         progress.setWindowModality(Qt::WindowModal);
         progress.setFixedSize(400, 100);
         progress.setMinimumDuration(0);
+        QObject::connect(window, &MainWindow::appLocked, &progress, &QProgressDialog::cancel);
         progress.show();
     }
 
+    bool stopped() const { return progress.wasCanceled() || window->isLoginPageShown() || !target; }
+
     // Whether to go on with an item whose name the target holds already.
-    bool mayReplace(VYNItemContainer *target, VYNItem *item)
+    bool mayReplace(VYNItem *item)
     {
         if (yesToAll || !target->findChild(item->getName()))
             return true;
@@ -58,16 +63,33 @@ public:
         return true;
     }
 
-    void finish(int count)
+    // Saves the target and shows where the run left the views; over the logon page there is
+    // nothing left to save, show or report.
+    void end(int count)
     {
+        if (window->isLoginPageShown()) {
+            progress.close();
+            return;
+        }
+        if (target)
+            window->saveChanges(target);
         progress.setValue(count);
         QCoreApplication::processEvents();
         progress.close();
+        if (window->isLoginPageShown())
+            return;
         if (!failed.isEmpty())
             window->warn(MainWindow::tr("These items could not be copied or moved: %1").arg(failed.join(", ")));
+        VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+        if (!shown)
+            shown = target;
+        if (shown)
+            window->showContainer(shown);
+        window->selectCurrentFolderInTree();
     }
 
     MainWindow *window;
+    QPointer<VYNItemContainer> target;
     QProgressDialog progress;
     bool yesToAll = false;
     QStringList failed;
@@ -139,7 +161,8 @@ bool MainWindow::canPasteItems() const
         return false;
     if (clipboardCipherId != ShellValues::currentVaultCipherId)
         return false;
-    if (clipboardVaultKey.toHex() != currentVaultKey.toHex())
+    // In place: asked on every click, hex copies of both keys would stay behind unwiped.
+    if (clipboardVaultKey.bytes() != currentVaultKey.bytes())
         return false;
     QString format = ItemClipboard::copyMimeType();
     if (!data->hasFormat(format)) {
@@ -191,30 +214,35 @@ void MainWindow::pasteEntries(const QStringList &paths, VYNItemContainer *target
     VYNFileSystem *root = VYNFileSystem::instance();
     const QString targetPath = target->getPath();
     ItemTransfer transfer(
-        this, paths.size(), copy ? windowText("Copying  file...") : QStringLiteral("Moving Items..."));
+        this, target, paths.size(), copy ? windowText("Copying  file...") : QStringLiteral("Moving Items..."));
     for (int i = 0; i < paths.size(); ++i) {
         const QString &path = paths.at(i);
-        // An empty part is no path: the lookup would answer the root of all vaults.
-        VYNItem *item = path.isEmpty() ? nullptr : root->getItemByPath(path);
+        transfer.progress.setValue(i);
+        if (transfer.stopped())
+            break;
         VYNVault *targetVault = nullptr;
-        if (target->getVault(targetVault) != VYNItem::VaultFound) {
+        if (transfer.target->getVault(targetVault) != VYNItem::VaultFound) {
             LOG_ERROR << "getVault failed";
             transfer.progress.close();
             return;
         }
-        transfer.progress.setValue(i);
-        if (transfer.progress.wasCanceled())
-            break;
         transfer.progress.setLabelText(windowText(copy ? "Copying Item..." : "Moving Item...") + path);
         if (copy)
             QCoreApplication::processEvents();
+        if (transfer.stopped())
+            break;
+        // An empty part is no path: the lookup would answer the root of all vaults.
+        VYNItem *item = path.isEmpty() ? nullptr : root->getItemByPath(path);
         // The item went since the Copy or Cut (a cut that was pasted, a delete, a rename).
         if (!item) {
             LOG_WARNING << "clipboard entry names no item, skipped:" << path;
             continue;
         }
         QPointer<VYNItemContainer> formerParent = item->getParent();
-        if (transfer.mayReplace(target, item)) {
+        const bool replace = transfer.mayReplace(item);
+        if (transfer.stopped())
+            break;
+        if (replace) {
             const bool done = copy ? root->copyItem(path, targetPath) : root->moveItem(path, targetPath);
             if (!done)
                 transfer.failed.append(path);
@@ -222,16 +250,12 @@ void MainWindow::pasteEntries(const QStringList &paths, VYNItemContainer *target
         if (!copy && formerParent)
             saveChanges(formerParent);
     }
-    saveChanges(target);
-    transfer.finish(paths.size());
     if (copy) {
         // A copied set is pasted once.
         QApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Clipboard);
         clipboardData = nullptr;
     }
-    VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
-    showContainer(shown ? shown : target);
-    selectCurrentFolderInTree();
+    transfer.end(paths.size());
 }
 
 void MainWindow::on_actionMoveItem_triggered()
@@ -264,11 +288,11 @@ void MainWindow::on_actionMoveItem_triggered()
         items.append(item);
     setCursor(Qt::WaitCursor);
     try {
-        ItemTransfer transfer(this, items.size(), windowText("Moving Item..."));
+        ItemTransfer transfer(this, target, items.size(), windowText("Moving Item..."));
         for (int i = 0; i < items.size(); ++i) {
             QCoreApplication::processEvents();
             transfer.progress.setValue(i);
-            if (transfer.progress.wasCanceled())
+            if (transfer.stopped())
                 break;
             VYNItem *item = items.at(i);
             if (!item)
@@ -277,24 +301,25 @@ void MainWindow::on_actionMoveItem_triggered()
             const QString path = item->getPath();
             if (ItemClipboard::isOwnPlace(targetPath, path))
                 continue;
-            if ((item->type() == VYNItem::TypeFolder && !target->canAddFolders())
-                || (item->type() == VYNItem::TypeFile && !target->canAddFiles())) {
+            if ((item->type() == VYNItem::TypeFolder && !transfer.target->canAddFolders())
+                || (item->type() == VYNItem::TypeFile && !transfer.target->canAddFiles())) {
                 showMessage(QMessageBox::Warning, title(),
                     QStringLiteral("%1 '%2' to '%3'!").arg(windowText("Can not move"), path, targetPath),
                     { windowText("OK") });
+                if (transfer.stopped())
+                    break;
                 continue;
             }
             QPointer<VYNItemContainer> formerParent = item->getParent();
-            if (transfer.mayReplace(target, item) && !root->moveItem(path, targetPath))
+            const bool replace = transfer.mayReplace(item);
+            if (transfer.stopped())
+                break;
+            if (replace && !root->moveItem(path, targetPath))
                 transfer.failed.append(path);
             if (formerParent)
                 saveChanges(formerParent);
         }
-        transfer.finish(items.size());
-        saveChanges(target);
-        VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
-        showContainer(shown ? shown : target);
-        selectCurrentFolderInTree();
+        transfer.end(items.size());
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
     }

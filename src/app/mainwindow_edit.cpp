@@ -107,13 +107,18 @@ void MainWindow::on_actionDeleteItem_triggered()
             lastParent = parent;
             VYNVault *vault = item->asVault();
             if (parent->type() == VYNItem::TypeRoot) {
-                if (vault && QDir(vault->getVaultDir()).exists() && !vault->getVaultDir().isEmpty()
-                    && askQuestion(QMessageBox::Question, title(),
+                const bool confirmed = !vault || !QDir(vault->getVaultDir()).exists() || vault->getVaultDir().isEmpty()
+                    || askQuestion(QMessageBox::Question, title(),
                            tr("You have choosen to delete the vault titled [%1]. All files within this vault will "
                               "also be deleted. Do you wish to continue?")
                                .arg(item->getName()),
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                        != QMessageBox::Yes)
+                        == QMessageBox::Yes;
+                // Locked during the question: no further vault is asked about over the logon page,
+                // nor removed.
+                if (isLoginPageShown())
+                    break;
+                if (!confirmed)
                     continue;
             } else if (i == 0
                 && askQuestion(QMessageBox::Question, title(), tr("Do you really want to delete the selected item(s)?"),
@@ -292,7 +297,7 @@ void MainWindow::on_actionRenameItem_triggered()
         }
         parent->renameChild(item, newName);
         vault->saveVaultVersion();
-        // An unloaded vault holds no children: its index would be written empty.
+        // An unloaded vault refuses the save that keeps its index as stored: no failure to report.
         if (vault->isLoaded() && vault->save() != VYNException::NoError)
             warn(VYNException::standardText(VYNException::WriteFailed));
         if (item->type() == VYNItem::TypeVault)

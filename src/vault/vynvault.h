@@ -80,6 +80,7 @@ public:
     bool isUnlocked() const override;
     VYNVault *asVault() override;
     int serialize(QDataStream &out, int format) override;
+    // Refused while the vault is not loaded and an index of it is stored.
     int save() const override;
     int load() override;
     int load_imp() override;

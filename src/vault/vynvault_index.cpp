@@ -224,6 +224,12 @@ int VYNVault::save() const
     // The save mutex before the lock, as everywhere: folder saves hold it while they lock.
     QMutexLocker saveLock(&saveMutex);
     VYNItemTryLocker locker(self, false);
+    // Unloaded, the vault holds no children: its index would name none of its stored files. One
+    // never saved has no index to lose.
+    if (!isLoaded() && indexExists()) {
+        LOG_ERROR << "vault not saved: it is not loaded" << name;
+        return VYNException::GeneralError;
+    }
     return self->saveIndex();
 }
 

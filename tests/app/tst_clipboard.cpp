@@ -2,9 +2,12 @@
 #include "itemclipboard.h"
 #include "shellvalues.h"
 #include "testmain.h"
+#include "vaultlisttestutil.h"
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QTreeWidget>
 
 // Copy, Cut, Paste and Move to Folder of vault items through the clipboard.
@@ -25,10 +28,13 @@ private slots:
     void clashes();
     void pasteIntoVaultOfAnotherKey();
     void cutPaste();
+    void lockDuringCutPasteKeepsTheIndex();
     void refusedData();
     void moveToFolder();
     void moveToFolderOwnPlaces_data();
     void moveToFolderOwnPlaces();
+    void lockDuringTransfer_data();
+    void lockDuringTransfer();
 
 private:
     struct Tree
@@ -281,6 +287,29 @@ void TestClipboard::cutPaste()
     QCOMPARE(log.count('W', QStringLiteral("names no item")), 2);
 }
 
+void TestClipboard::lockDuringCutPasteKeepsTheIndex()
+{
+    EditFixture fixture;
+    Tree tree = makeTree(fixture);
+    VYNFile *top = fixture.addFile(tree.vault, QStringLiteral("a"), "top");
+    QCOMPARE(tree.vault->save(), 0);
+    const QString dir = tree.vault->getVaultDir();
+    const QMap<QString, QByteArray> before = VaultListTest::folderDigests(dir);
+    EditFixture::show(tree.vault);
+    fixture.select({ top });
+    fixture.action("actionCutItem")->trigger();
+    EditFixture::show(tree.docs);
+
+    // The auto-lock fires while the replace question is open.
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *) { fixture.window->on_actionLock_triggered(); });
+    fixture.action("actionPasteItem")->trigger();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(VaultListTest::folderDigests(dir), before);
+    QCOMPARE(tree.vault->load(), 0);
+    QVERIFY(tree.vault->findChild(QStringLiteral("a")));
+}
+
 void TestClipboard::refusedData()
 {
     EditFixture fixture;
@@ -359,6 +388,60 @@ void TestClipboard::moveToFolderOwnPlaces()
     QCOMPARE(tree.sub->getParent(), tree.docs);
     QCOMPARE(tree.sub->childCount(), 1);
     QCOMPARE(tree.docs->childCount(), 3);
+}
+
+void TestClipboard::lockDuringTransfer_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("inQuestion");
+    QTest::newRow("paste of a copy, in the question") << "copy" << true;
+    QTest::newRow("paste of a cut, in the question") << "cut" << true;
+    QTest::newRow("move to folder, in the question") << "move" << true;
+    QTest::newRow("paste of a copy, in the progress") << "copy" << false;
+}
+
+void TestClipboard::lockDuringTransfer()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, inQuestion);
+    EditFixture fixture;
+    Tree tree = makeTree(fixture);
+    fixture.addFile(tree.other, QStringLiteral("a"), "old a");
+    QCOMPARE(tree.vault->save(), 0);
+    const QString dir = tree.vault->getVaultDir();
+    const QMap<QString, QByteArray> before = VaultListTest::folderDigests(dir);
+    EditFixture::show(tree.docs);
+    fixture.select({ tree.a, tree.b });
+
+    const auto lock = [&] {
+        fixture.window->on_actionLock_triggered();
+        // What the event loop of a question or of the progress does next: the unloaded items go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    ScriptedDialogs dialogs;
+    if (command == QLatin1String("move")) {
+        dialogs << chooseFolder(QStringLiteral("Private/Other"));
+    } else {
+        fixture.action(command == QLatin1String("copy") ? "actionCopyItem" : "actionCutItem")->trigger();
+        EditFixture::show(tree.other);
+    }
+    if (inQuestion)
+        dialogs << ScriptedDialogs::act([&](QDialog *) { lock(); });
+    else
+        QTimer::singleShot(0, fixture.window.get(), lock);
+    fixture.action(command == QLatin1String("move") ? "actionMoveItem" : "actionPasteItem")->trigger();
+
+    QStringList expected;
+    if (command == QLatin1String("move"))
+        expected << QString(); // the folder choice
+    if (inQuestion)
+        expected << QStringLiteral(
+            "There is already a file with the same name in this location. Do you want to replace it?");
+    QCOMPARE(dialogs.texts(), expected);
+    for (QProgressDialog *progress : fixture.window->findChildren<QProgressDialog *>())
+        QVERIFY(!progress->isVisible());
+    QVERIFY(fixture.window->isLoginPageShown());
+    QCOMPARE(VaultListTest::folderDigests(dir), before);
 }
 
 KW_TEST_MAIN(TestClipboard)

@@ -1,5 +1,6 @@
 #include "edittestutil.h"
 #include "testmain.h"
+#include "vaultlisttestutil.h"
 #include "vynsearchmodel.h"
 
 #include <QFileSystemModel>
@@ -15,6 +16,7 @@ private slots:
     void initTestCase();
     void deleteFilesAsksOnce();
     void deleteVaultsAsksForEach();
+    void deleteVaultsStopsAtTheLock();
     void deleteVaultKeepsForeignFolders_data();
     void deleteVaultKeepsForeignFolders();
     void deleteStampsAncestors();
@@ -87,6 +89,31 @@ void TestEdit::deleteVaultsAsksForEach()
     QCOMPARE(VYNFileSystem::instance()->childCount(), 1);
     // Never the deleted vault; First, left selected alone, may have become it.
     QVERIFY(!fixture.window->selectedVault || fixture.window->selectedVault == first);
+}
+
+void TestEdit::deleteVaultsStopsAtTheLock()
+{
+    EditFixture fixture;
+    VYNVault *first = fixture.addVault(QStringLiteral("First"));
+    VYNVault *second = fixture.addVault(QStringLiteral("Second"));
+    const QString firstDir = first->getVaultDir();
+    const QString secondDir = second->getVaultDir();
+    const QMap<QString, QByteArray> firstBefore = VaultListTest::folderDigests(firstDir);
+    const QMap<QString, QByteArray> secondBefore = VaultListTest::folderDigests(secondDir);
+    EditFixture::show(VYNFileSystem::instance());
+    fixture.select({ first, second });
+
+    // The auto-lock fires during the first question; a second one would be answered Yes.
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *) { fixture.window->on_actionLock_triggered(); })
+            << ScriptedDialogs::buttonText(yes());
+    fixture.action("actionDeleteItem")->trigger();
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY(dialogs.records.first().text.contains(QStringLiteral("[First]")));
+    QCOMPARE(dialogs.pending(), 1);
+    QCOMPARE(VaultListTest::folderDigests(firstDir), firstBefore);
+    QCOMPARE(VaultListTest::folderDigests(secondDir), secondBefore);
+    QCOMPARE(VYNFileSystem::instance()->childCount(), 2);
 }
 
 void TestEdit::deleteVaultKeepsForeignFolders_data()

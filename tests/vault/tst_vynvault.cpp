@@ -107,6 +107,8 @@ private slots:
     void failedFolderSaveKeepsBothFlags();
     void twoSavesLeaveNoTemporaryFile();
     void changeDuringSaveIsSavedNext();
+    void unloadedVaultKeepsItsIndex();
+    void neverSavedVaultSavesUnloaded();
     void formatTwoVaultUpgradesToThree();
     void formatOneIndexNestsItsFolders_data();
     void formatOneIndexNestsItsFolders();
@@ -449,6 +451,36 @@ void TestVYNVault::changeDuringSaveIsSavedNext()
     vault->addItem(new ChangingFile(vault));
     QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(vault->isSaveNeeded());
+}
+
+void TestVYNVault::unloadedVaultKeepsItsIndex()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    fillTree(vault);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QVERIFY(!vault->saveVaultVersion());
+    const QByteArray stored = readTestFile(vaultDir() + "/index.dat");
+    vault->unload();
+    LogCapture log;
+    QCOMPARE(vault->save(), int(VYNException::GeneralError));
+    QCOMPARE(log.count('E', "not loaded"), 1);
+    QCOMPARE(readTestFile(vaultDir() + "/index.dat"), stored);
+    QCOMPARE(filesBelow(vaultDir(), "*.tmp"), QStringList());
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    QCOMPARE(treeOf(vault).size(), 5);
+}
+
+void TestVYNVault::neverSavedVaultSavesUnloaded()
+{
+    // The first start writes a new vault's index before it loads the vault.
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    vault->setLoaded(false);
+    QVERIFY(!vault->saveVaultVersion());
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QVERIFY(QFile::exists(vaultDir() + "/index.dat"));
+    QCOMPARE(vault->load(), int(VYNException::NoError));
 }
 
 void TestVYNVault::formatTwoVaultUpgradesToThree()
