@@ -113,8 +113,7 @@ void MainWindow::clearOwnClipboard()
 
 void MainWindow::putItemsOnClipboard(const QString &mimeType)
 {
-    stopTimeOut();
-    TimeOutRestart restart(*this);
+    AutoLockPause pause(*this);
     const QList<VYNItem *> items = selectedItems();
     clipboardCipherId = ShellValues::currentVaultCipherId;
     clipboardVaultKey = currentVaultKey;
@@ -189,8 +188,7 @@ bool MainWindow::canPasteItems() const
 
 void MainWindow::on_actionPasteItem_triggered()
 {
-    stopTimeOut();
-    TimeOutRestart restart(*this);
+    AutoLockPause pause(*this);
     if (!canPasteItems())
         return;
     auto *target = qobject_cast<VYNItemContainer *>(selectedContainer());
@@ -260,8 +258,7 @@ void MainWindow::pasteEntries(const QStringList &paths, VYNItemContainer *target
 
 void MainWindow::on_actionMoveItem_triggered()
 {
-    stopTimeOut();
-    TimeOutRestart restart(*this);
+    AutoLockPause pause(*this);
     VYNBrowseFolderDialog dialog(this);
     dialog.setWindowTitle(title());
     DialogHostRun::tieToAutoLock(*this, &dialog);

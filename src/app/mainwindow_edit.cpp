@@ -84,8 +84,7 @@ void MainWindow::removeDeletedVault(VYNVault *vault)
 
 void MainWindow::on_actionDeleteItem_triggered()
 {
-    stopTimeOut();
-    TimeOutRestart restart(*this);
+    AutoLockPause pause(*this);
     const QList<VYNItem *> items = selectedItems();
     if (items.isEmpty()) {
         setCursor(Qt::ArrowCursor);
@@ -160,8 +159,7 @@ void MainWindow::on_actionDeleteItem_triggered()
 
 void MainWindow::on_actionNew_Folder_triggered()
 {
-    stopTimeOut();
-    TimeOutRestart restart(*this);
+    AutoLockPause pause(*this);
     if (activeModel && activeModel->objectName() == QLatin1String("LocalFileSystemModel")) {
         createLocalFolder();
         return;
@@ -222,8 +220,7 @@ void MainWindow::createLocalFolder()
 
 void MainWindow::on_actionRemove_Folder_triggered()
 {
-    stopTimeOut();
-    TimeOutRestart restart(*this);
+    AutoLockPause pause(*this);
     if (askQuestion(QMessageBox::Question, title(), tr("Do you really want to remove the selected folder?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
@@ -260,8 +257,7 @@ void MainWindow::on_actionRemove_Folder_triggered()
 
 void MainWindow::on_actionRenameItem_triggered()
 {
-    stopTimeOut();
-    TimeOutRestart restart(*this);
+    AutoLockPause pause(*this);
     VYNItem *item = selectedContainer();
     if (!item)
         return;

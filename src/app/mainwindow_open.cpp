@@ -89,8 +89,7 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
     VYNItem *item = itemBehind(ui->treeView, index);
     if (!item)
         return;
-    stopTimeOut();
-    TimeOutRestart restart(*this);
+    AutoLockPause pause(*this);
     try {
         switch (item->type()) {
         case VYNItem::TypeFile:
