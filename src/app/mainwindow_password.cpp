@@ -39,6 +39,9 @@ void MainWindow::on_actionChange_Password_triggered()
                 break;
             showMessage(QMessageBox::Information, title(),
                 tr("The current password entered is invalid. Please try again."), { buttonText("OK") });
+            // A lock during the box leaves the logon page, where no command may open again.
+            if (isLoginPageShown())
+                break;
         } catch (const VYNException &e) {
             windowBox(QMessageBox::Warning, QString::fromUtf8(e.what()));
             break;

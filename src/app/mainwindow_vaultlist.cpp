@@ -252,6 +252,9 @@ bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultNam
         const QString password = prompt.textValue();
         if (password.isEmpty()) {
             windowBox(QMessageBox::Warning, tr("Please try again and enter a password"));
+            // Locked during the box: a new prompt would load the vault behind the logon page.
+            if (isLoginPageShown())
+                return false;
             continue;
         }
         VYNKey wrapped;

@@ -49,6 +49,7 @@ private slots:
     void addExistingRefusals();
     void addUnderANewName();
     void addWithEmptyPasswordAsksAgain();
+    void lockDuringEmptyPasswordBoxEndsTheAdd();
     void addDamagedIndex();
     void removeThenAddKeepsRecentItems();
     void removeNeedsAVault();
@@ -217,6 +218,28 @@ void TestVaultList::addWithEmptyPasswordAsksAgain()
     QCOMPARE(dialogs.texts().at(2), QStringLiteral("Please try again and enter a password"));
     QCOMPARE(dialogs.records.size(), 4);
     QVERIFY(!rootVault("Candidate"));
+}
+
+void TestVaultList::lockDuringEmptyPasswordBoxEndsTheAdd()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Candidate");
+    QVERIFY(makeVaultFolder(folder, "Candidate", firstPassword()));
+    MainWindow *window = home.window.get();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::act([](QDialog *dialog) {
+        static_cast<QInputDialog *>(dialog)->setTextValue(QString());
+        dialog->accept();
+    }) << ScriptedDialogs::act([window](QDialog *) { window->on_actionLock_triggered(); })
+            << ScriptedDialogs::text(firstPassword());
+    window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.texts().at(2), QStringLiteral("Please try again and enter a password"));
+    // No prompt after the lock, so nothing is loaded behind the logon page.
+    QCOMPARE(dialogs.records.size(), 3);
+    QCOMPARE(dialogs.pending(), 1);
+    QVERIFY(!rootVault("Candidate"));
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
 }
 
 void TestVaultList::addDamagedIndex()
