@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
@@ -144,6 +145,10 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
     if (!stored) {
         // Kept, it would be listed without the index or the key chain that opening it needs.
         dropNewVault(vault);
+        // None of them was there before: left behind, they would make New Vault refuse the folder
+        // and Add Existing find no vault in it.
+        for (const QString &file : { indexFileName, versionFileName, keyChainFileName })
+            QFile::remove(QDir(folder).filePath(file));
         windowBox(QMessageBox::Information, tr("Unable to write vault structure. This program cannot continue."));
         return false;
     }

@@ -45,6 +45,8 @@ private slots:
     void newVaultRefusals_data();
     void newVaultRefusals();
     void newVaultNotStoredLeavesTheList();
+    void newVaultNotStoredLeavesTheFolderFree_data();
+    void newVaultNotStoredLeavesTheFolderFree();
     void addExistingRefusals_data();
     void addExistingRefusals();
     void addUnderANewName();
@@ -136,6 +138,38 @@ void TestVaultList::newVaultNotStoredLeavesTheList()
     QVERIFY(!rootVault("Unwritable"));
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
     QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
+}
+
+void TestVaultList::newVaultNotStoredLeavesTheFolderFree_data()
+{
+    QTest::addColumn<QString>("blocked"); // the file whose replacement cannot be written
+    QTest::newRow("version file") << "version.dat";
+    QTest::newRow("key chain") << "keychain.dat";
+}
+
+void TestVaultList::newVaultNotStoredLeavesTheFolderFree()
+{
+    QFETCH(QString, blocked);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Retried");
+    const QString blocker = folder + "/" + blocked + ".tmp";
+    QVERIFY(QDir().mkpath(blocker));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
+    home.window->newVault(CipherAes128);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Unable to write vault structure. This program cannot continue."));
+    for (const char *file : { "index.dat", "version.dat", "keychain.dat" })
+        QVERIFY2(!QFile::exists(folder + "/" + file), file);
+
+    // Once the folder can take them, the same folder becomes the new vault.
+    QVERIFY(QDir(blocker).removeRecursively());
+    dialogs << ScriptedDialogs::paths({ folder });
+    home.window->newVault(CipherAes128);
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY(rootVault("Retried") && rootVault("Retried")->isLoaded());
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Retried" }));
+    QCOMPARE(chainKey(folder, firstPassword()), rootVault("Retried")->getKey().bytes());
 }
 
 void TestVaultList::addExistingRefusals_data()
