@@ -220,8 +220,10 @@ int MainWindow::doUnlock(const QString &password)
         }
         if (loadVaultsOfRoot())
             return Unlocked;
-        // The logon page stays: nothing may act as if the user were logged on.
+        // The logon page stays: nothing may act as if the user were logged on, nor may the vaults
+        // loaded before the failure keep their timers and mounts behind it.
         loggedIn = false;
+        saveAndUnloadVaults();
         return UnlockFailed;
     } catch (const VYNException &e) {
         loggedIn = false;
@@ -301,7 +303,6 @@ void MainWindow::startVaultWork(VYNVault *vault)
     vault->startTimers();
     LOG_INFO << "Index file read succesful";
     connectVault(vault);
-    connect(vault, &VYNVault::itemSyncScan, this, &MainWindow::updateSyncIcon, Qt::UniqueConnection);
     sync.startScan(vault);
     VYNSettings *settings = VYNSettings::instance();
     const QString name = vault->getName();

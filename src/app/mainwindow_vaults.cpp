@@ -50,6 +50,8 @@ void MainWindow::connectVault(VYNVault *vault)
     connect(vault, &VYNVault::vaultChanged, this, &MainWindow::vault_changed, unique);
     connect(vault, &VYNVault::vaultRefresh, this, &MainWindow::vault_refresh, unique);
     connect(vault, &VYNVault::vaultDamaged, this, &MainWindow::vault_damaged, unique);
+    // The lock takes all four away; a vault it left loaded gets them back here alone.
+    connect(vault, &VYNVault::itemSyncScan, this, &MainWindow::updateSyncIcon, unique);
 }
 
 void MainWindow::vault_refresh(QString path)
