@@ -43,11 +43,6 @@ QString okText()
     return QCoreApplication::translate("MainWindowClass", "OK");
 }
 
-bool isFlashDriveVault(int type)
-{
-    return type == VaultTypeUsbOld || type == VaultTypeUsb;
-}
-
 const VYNFileSystemEntry *entryOf(const VYNFileSystemEntryList &list, const QString &name)
 {
     for (const VYNFileSystemEntry &entry : list) {
@@ -185,7 +180,7 @@ int MainWindow::doUnlock(const QString &password)
     setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
     try {
-        const QString listFile = settingsFolder + QStringLiteral("/filesystem.dat");
+        const QString listFile = VaultServices::vaultListFileName();
         // Only a key the vault list accepts becomes the master key: the key of a mistyped password
         // would encrypt the next vault-list save.
         const VYNKey key = VYNKey::fromPassword(password, false);
@@ -240,7 +235,7 @@ bool MainWindow::loadVaultsOfRoot()
             continue;
         try {
             const VYNFileSystemEntry *entry = entryOf(root->vaultList, vault->getName());
-            const bool flashVault = entry && isFlashDriveVault(entry->vaultType);
+            const bool flashVault = entry && VYNFileSystem::isFlashDriveType(entry->vaultType);
             const bool driveAttached = flashVault && VYNStickManager::contains(entry->driveOrHost);
             // The drive may sit on another mount point than when the list was read.
             if (driveAttached)
@@ -341,7 +336,7 @@ bool MainWindow::recreateFlashVault(VYNVault *vault)
         LOG_ERROR << "unable to write key file";
 
     root->addVaultItem(fresh);
-    if (root->saveToFile(settingsFolder + QStringLiteral("/filesystem.dat"), VaultServices::masterKey()) != 0) {
+    if (root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()) != 0) {
         LOG_ERROR << "error saving vault list";
         return false;
     }

@@ -217,7 +217,7 @@ int MainWindow::refresh_vaults()
                     vault->unload();
                 } else if (!vault->isLoaded() && attached) {
                     LOG_DEBUG << "load the vault on this flash drive";
-                    vault->setVaultDir(VYNStickManager::getPathBySerialNo(entry.driveOrHost) + entry.path);
+                    vault->setVaultDir(VYNFileSystem::entryFolder(entry));
                     if (loadOneVault(vault)) {
                         vault->startTimers();
                         connectVault(vault);
