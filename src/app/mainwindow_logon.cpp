@@ -38,11 +38,6 @@ namespace {
 
 std::atomic<int> g_logonWaitStepMs { 600 };
 
-QString okText()
-{
-    return QCoreApplication::translate("MainWindowClass", "OK");
-}
-
 const VYNFileSystemEntry *entryOf(const VYNFileSystemEntryList &list, const QString &name)
 {
     for (const VYNFileSystemEntry &entry : list) {
@@ -64,9 +59,19 @@ void MainWindow::setLogonWaitStepMs(int ms)
     g_logonWaitStepMs.store(ms);
 }
 
+QString MainWindow::formText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+void MainWindow::inform(int icon, const QString &text)
+{
+    showMessage(icon, title(), text, { formText("OK") });
+}
+
 void MainWindow::warn(const QString &text)
 {
-    showMessage(QMessageBox::Warning, title(), text, { okText() });
+    inform(QMessageBox::Warning, text);
 }
 
 void MainWindow::on_ledPassword_returnPressed()

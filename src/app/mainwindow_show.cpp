@@ -27,11 +27,6 @@
 
 namespace {
 
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 bool folderExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
