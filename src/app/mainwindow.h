@@ -357,7 +357,11 @@ private:
     // After a load: timers, connections and the background passes.
     void startVaultWork(VYNVault *vault);
     bool recreateFlashVault(VYNVault *vault);
+    // The window's message box with the text and one OK button.
+    void inform(int icon, const QString &text);
     void warn(const QString &text);
+    // A text of the window's form, in the translation of its buttons and labels.
+    static QString formText(const char *text);
     // Internal failure: reported, then the program ends.
     [[noreturn]] void internalFailure(
         int line, const char *function, const char *condition, const char *source = "mainwindow_shared");
@@ -469,7 +473,6 @@ public slots:
 private:
     // The folder chosen in the vault file dialog; empty when cancelled.
     QString chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault);
-    void vaultListMessage(int icon, const QString &text);
     // Qt's standard box with one OK button, on the window and closed by its lock.
     void windowBox(QMessageBox::Icon icon, const QString &text);
     // False when the vault was refused or could not be stored (then it is not listed).

@@ -38,16 +38,6 @@ namespace {
 
 std::atomic<int> g_logonWaitStepMs { 600 };
 
-QString okText()
-{
-    return QCoreApplication::translate("MainWindowClass", "OK");
-}
-
-bool isFlashDriveVault(int type)
-{
-    return type == VaultTypeUsbOld || type == VaultTypeUsb;
-}
-
 const VYNFileSystemEntry *entryOf(const VYNFileSystemEntryList &list, const QString &name)
 {
     for (const VYNFileSystemEntry &entry : list) {
@@ -69,9 +59,19 @@ void MainWindow::setLogonWaitStepMs(int ms)
     g_logonWaitStepMs.store(ms);
 }
 
+QString MainWindow::formText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+void MainWindow::inform(int icon, const QString &text)
+{
+    showMessage(icon, title(), text, { formText("OK") });
+}
+
 void MainWindow::warn(const QString &text)
 {
-    showMessage(QMessageBox::Warning, title(), text, { okText() });
+    inform(QMessageBox::Warning, text);
 }
 
 void MainWindow::on_ledPassword_returnPressed()
@@ -185,7 +185,7 @@ int MainWindow::doUnlock(const QString &password)
     setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
     try {
-        const QString listFile = settingsFolder + QStringLiteral("/filesystem.dat");
+        const QString listFile = VaultServices::vaultListFileName();
         // Only a key the vault list accepts becomes the master key: the key of a mistyped password
         // would encrypt the next vault-list save.
         const VYNKey key = VYNKey::fromPassword(password, false);
@@ -220,8 +220,10 @@ int MainWindow::doUnlock(const QString &password)
         }
         if (loadVaultsOfRoot())
             return Unlocked;
-        // The logon page stays: nothing may act as if the user were logged on.
+        // The logon page stays: nothing may act as if the user were logged on, nor may the vaults
+        // loaded before the failure keep their timers and mounts behind it.
         loggedIn = false;
+        saveAndUnloadVaults();
         return UnlockFailed;
     } catch (const VYNException &e) {
         loggedIn = false;
@@ -238,7 +240,7 @@ bool MainWindow::loadVaultsOfRoot()
             continue;
         try {
             const VYNFileSystemEntry *entry = entryOf(root->vaultList, vault->getName());
-            const bool flashVault = entry && isFlashDriveVault(entry->vaultType);
+            const bool flashVault = entry && VYNFileSystem::isFlashDriveType(entry->vaultType);
             const bool driveAttached = flashVault && VYNStickManager::contains(entry->driveOrHost);
             // The drive may sit on another mount point than when the list was read.
             if (driveAttached)
@@ -301,7 +303,6 @@ void MainWindow::startVaultWork(VYNVault *vault)
     vault->startTimers();
     LOG_INFO << "Index file read succesful";
     connectVault(vault);
-    connect(vault, &VYNVault::itemSyncScan, this, &MainWindow::updateSyncIcon, Qt::UniqueConnection);
     sync.startScan(vault);
     VYNSettings *settings = VYNSettings::instance();
     const QString name = vault->getName();
@@ -340,7 +341,7 @@ bool MainWindow::recreateFlashVault(VYNVault *vault)
         LOG_ERROR << "unable to write key file";
 
     root->addVaultItem(fresh);
-    if (root->saveToFile(settingsFolder + QStringLiteral("/filesystem.dat"), VaultServices::masterKey()) != 0) {
+    if (root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()) != 0) {
         LOG_ERROR << "error saving vault list";
         return false;
     }

@@ -11,17 +11,7 @@
 #include "vynfilesystem.h"
 #include "vynlogging.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
-
-namespace {
-
-QString buttonText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
-} // namespace
 
 void MainWindow::on_actionChange_Password_triggered()
 {
@@ -37,8 +27,10 @@ void MainWindow::on_actionChange_Password_triggered()
         try {
             if (changePassword(dialog) != PasswordChange::WrongPassword)
                 break;
-            showMessage(QMessageBox::Information, title(),
-                tr("The current password entered is invalid. Please try again."), { buttonText("OK") });
+            inform(QMessageBox::Information, tr("The current password entered is invalid. Please try again."));
+            // A lock during the box leaves the logon page, where no command may open again.
+            if (isLoginPageShown())
+                break;
         } catch (const VYNException &e) {
             windowBox(QMessageBox::Warning, QString::fromUtf8(e.what()));
             break;
@@ -54,7 +46,7 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
     const PasswordChange::Outcome outcome
         = PasswordChange::change(VYNFileSystem::instance(), VaultServices::vaultListFileName(), oldKey, newKey);
     if (outcome.result == PasswordChange::ListNotWritten) {
-        showMessage(QMessageBox::Warning, title(), tr("The password could not be changed."), { buttonText("OK") });
+        warn(tr("The password could not be changed."));
         return outcome.result;
     }
     if (outcome.result != PasswordChange::Changed)
@@ -73,11 +65,9 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
         LOG_ERROR << "the date of the password change could not be saved";
     LOG_INFO << "password changed";
     if (!outcome.notRewrapped.isEmpty()) {
-        showMessage(QMessageBox::Warning, title(),
-            tr("The password was changed, but the key files of these vaults could not be updated: %1. They still "
-               "open with the old password when they are added again.")
-                .arg(outcome.notRewrapped.join(QStringLiteral(", "))),
-            { buttonText("OK") });
+        warn(tr("The password was changed, but the key files of these vaults could not be updated: %1. They still "
+                "open with the old password when they are added again.")
+                 .arg(outcome.notRewrapped.join(QStringLiteral(", "))));
     }
     return outcome.result;
 }

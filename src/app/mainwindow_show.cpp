@@ -27,11 +27,6 @@
 
 namespace {
 
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 bool folderExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
@@ -127,8 +122,7 @@ void MainWindow::saveChanges(VYNItemContainer *container)
     try {
         VYNFileSystem *root = VYNFileSystem::instance();
         if (container && container->type() == VYNItem::TypeRoot) {
-            const QString listFile = settingsFolder + QStringLiteral("/filesystem.dat");
-            const int written = root->saveToFile(listFile, VaultServices::masterKey());
+            const int written = root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey());
             if (written != VYNException::NoError) {
                 LOG_ERROR << "saving the vault list failed" << written;
                 warn(tr("The vault list could not be saved."));

@@ -22,9 +22,9 @@
 #include "vynsearchmodel.h"
 #include "vynvault.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
@@ -34,11 +34,6 @@ namespace {
 const QString indexFileName = QStringLiteral("index.dat");
 const QString versionFileName = QStringLiteral("version.dat");
 const QString keyChainFileName = QStringLiteral("keychain.dat");
-
-QString buttonText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
 
 bool holdsFile(const QString &folder, const QString &name)
 {
@@ -69,14 +64,9 @@ QString MainWindow::chooseVaultFolder(const QString &caption, const QString &sta
 void MainWindow::windowBox(QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, title(), text, QMessageBox::Ok, this);
-    box.button(QMessageBox::Ok)->setText(buttonText("OK"));
+    box.button(QMessageBox::Ok)->setText(formText("OK"));
     DialogHostRun::tieToLock(*this, &box);
     ModalRunner::runModal(&box);
-}
-
-void MainWindow::vaultListMessage(int icon, const QString &text)
-{
-    showMessage(icon, title(), text, { buttonText("OK") });
 }
 
 void MainWindow::on_actionNew_Vault_triggered()
@@ -99,7 +89,7 @@ void MainWindow::newVault(int cipherId)
                 selectCurrentFolderInTree();
             }
         } catch (const VYNException &e) {
-            vaultListMessage(QMessageBox::Warning, QString::fromUtf8(e.what()));
+            warn(QString::fromUtf8(e.what()));
         }
     }
     startTimeOut();
@@ -109,7 +99,7 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
 {
     // A removed vault keeps its folder: a new one there would overwrite its index and its key.
     if (holdsFile(folder, indexFileName) || holdsFile(folder, versionFileName) || holdsFile(folder, keyChainFileName)) {
-        vaultListMessage(QMessageBox::Warning,
+        inform(QMessageBox::Warning,
             tr("The selected folder already contains a vault. Use Add Existing Vault to open it."));
         return false;
     }
@@ -118,7 +108,7 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
     const QString name = QFileInfo(folder).fileName();
     VYNFileSystem *root = VYNFileSystem::instance();
     if (root->findChild(name)) {
-        vaultListMessage(QMessageBox::Information,
+        inform(QMessageBox::Information,
             tr("A Vault with the name you specified already exists. Specify a different vault name and try again."));
         return false;
     }
@@ -144,6 +134,10 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
     if (!stored) {
         // Kept, it would be listed without the index or the key chain that opening it needs.
         dropNewVault(vault);
+        // None of them was there before: left behind, they would make New Vault refuse the folder
+        // and Add Existing find no vault in it.
+        for (const QString &file : { indexFileName, versionFileName, keyChainFileName })
+            QFile::remove(QDir(folder).filePath(file));
         windowBox(QMessageBox::Information, tr("Unable to write vault structure. This program cannot continue."));
         return false;
     }
@@ -179,7 +173,7 @@ bool MainWindow::addExistingVault(const QString &folder)
 {
     if (!holdsFile(folder, indexFileName) || !holdsFile(folder, versionFileName)
         || !holdsFile(folder, keyChainFileName)) {
-        vaultListMessage(QMessageBox::Warning, tr("The selected folder does not contain a vault."));
+        warn(tr("The selected folder does not contain a vault."));
         return false;
     }
     QUuid id;
@@ -187,7 +181,7 @@ bool MainWindow::addExistingVault(const QString &folder)
     CipherId cipherId = CipherId(0);
     if (VYNFileSystem::getVaultInfo(QDir(folder).filePath(versionFileName), id, storedName, cipherId)
         != VYNException::NoError) {
-        vaultListMessage(QMessageBox::Warning, tr("%1 could not be opened.").arg(QDir::toNativeSeparators(folder)));
+        warn(tr("%1 could not be opened.").arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     VYNFileSystem *root = VYNFileSystem::instance();
@@ -195,7 +189,7 @@ bool MainWindow::addExistingVault(const QString &folder)
         + tr(" - A Vault with the name you specified already exists. Specify a different vault name and try again.");
     for (const VYNFileSystemEntry &entry : qAsConst(root->vaultList)) {
         if (entry.id == id) {
-            vaultListMessage(QMessageBox::Information, duplicate);
+            inform(QMessageBox::Information, duplicate);
             return false;
         }
     }
@@ -208,7 +202,7 @@ bool MainWindow::addExistingVault(const QString &folder)
             return false;
         name = prompt.textValue();
         if (root->findChild(name)) {
-            vaultListMessage(QMessageBox::Information, duplicate);
+            inform(QMessageBox::Information, duplicate);
             return false;
         }
     }
@@ -222,7 +216,7 @@ bool MainWindow::addExistingVault(const QString &folder)
         if (vault->readVaultVersion() || vault->load() > 0) {
             // The password opened the index, so the folder is damaged: say so rather than nothing.
             dropNewVault(vault);
-            vaultListMessage(QMessageBox::Warning, tr("%1 could not be opened.").arg(storedName));
+            warn(tr("%1 could not be opened.").arg(storedName));
             return false;
         }
         vault->setName(name);
@@ -235,8 +229,7 @@ bool MainWindow::addExistingVault(const QString &folder)
             return false;
         }
     } catch (const VYNException &e) {
-        vaultListMessage(
-            QMessageBox::Warning, tr("Unable to add this Vault. The error is: %1").arg(QString::fromUtf8(e.what())));
+        warn(tr("Unable to add this Vault. The error is: %1").arg(QString::fromUtf8(e.what())));
     }
     return true;
 }
@@ -252,6 +245,9 @@ bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultNam
         const QString password = prompt.textValue();
         if (password.isEmpty()) {
             windowBox(QMessageBox::Warning, tr("Please try again and enter a password"));
+            // Locked during the box: a new prompt would load the vault behind the logon page.
+            if (isLoginPageShown())
+                return false;
             continue;
         }
         VYNKey wrapped;
@@ -267,14 +263,14 @@ bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultNam
         }
         if (check != 4) {
             // A damaged index: asking again would only fail again.
-            vaultListMessage(QMessageBox::Warning, tr("%1 could not be opened.").arg(vaultName));
+            warn(tr("%1 could not be opened.").arg(vaultName));
             return false;
         }
         QMessageBox box(QMessageBox::Warning, title(),
             tr("That is not the correct password for this vault. Do you want to try again?"),
             QMessageBox::Ok | QMessageBox::Cancel);
-        box.button(QMessageBox::Ok)->setText(buttonText(" Yes "));
-        box.button(QMessageBox::Cancel)->setText(buttonText(" No "));
+        box.button(QMessageBox::Ok)->setText(formText(" Yes "));
+        box.button(QMessageBox::Cancel)->setText(formText(" No "));
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
         DialogHostRun::tieToLock(*this, &box);
@@ -294,7 +290,7 @@ void MainWindow::on_actionRemove_Vault_triggered()
     try {
         VYNItem *item = selectedContainer();
         if (item && item->type() != VYNItem::TypeVault)
-            vaultListMessage(QMessageBox::Warning, tr("The selected item is not a vault."));
+            warn(tr("The selected item is not a vault."));
         else if (item)
             removeVault(item->asVault());
     } catch (const VYNException &e) {
@@ -378,5 +374,5 @@ void MainWindow::fileSystemChanged(VYNItemContainer *container)
 
 QString MainWindow::uniqueVaultName()
 {
-    return VYNFileSystem::instance()->numberedVaultName(QCoreApplication::translate("MainWindowClass", "Flash Drive"));
+    return VYNFileSystem::instance()->numberedVaultName(formText("Flash Drive"));
 }

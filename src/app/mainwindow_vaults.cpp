@@ -50,6 +50,8 @@ void MainWindow::connectVault(VYNVault *vault)
     connect(vault, &VYNVault::vaultChanged, this, &MainWindow::vault_changed, unique);
     connect(vault, &VYNVault::vaultRefresh, this, &MainWindow::vault_refresh, unique);
     connect(vault, &VYNVault::vaultDamaged, this, &MainWindow::vault_damaged, unique);
+    // The lock takes all four away; a vault it left loaded gets them back here alone.
+    connect(vault, &VYNVault::itemSyncScan, this, &MainWindow::updateSyncIcon, unique);
 }
 
 void MainWindow::vault_refresh(QString path)
@@ -215,7 +217,7 @@ int MainWindow::refresh_vaults()
                     vault->unload();
                 } else if (!vault->isLoaded() && attached) {
                     LOG_DEBUG << "load the vault on this flash drive";
-                    vault->setVaultDir(VYNStickManager::getPathBySerialNo(entry.driveOrHost) + entry.path);
+                    vault->setVaultDir(VYNFileSystem::entryFolder(entry));
                     if (loadOneVault(vault)) {
                         vault->startTimers();
                         connectVault(vault);

@@ -1,6 +1,7 @@
 #include "startupchoices.h"
 
 #include "shellvalues.h"
+#include "vaultservices.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -23,7 +24,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 QString settingsFolder(bool runningFromFlashDrive, const QString &flashDriveMountPoint, const QString &appDataPath)
 {
-    const QString name = QStringLiteral("VYNKeepwell Settings");
+    const QString name = VaultServices::settingsFolderName();
     if (runningFromFlashDrive)
         return flashDriveMountPoint + name;
     return appDataPath + QLatin1Char('/') + name;

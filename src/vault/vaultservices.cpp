@@ -81,9 +81,14 @@ void setFlashDriveMountPoint(const QString &mountPoint)
     currentFlashDriveMountPoint = mountPoint;
 }
 
+QString settingsFolderName()
+{
+    return QStringLiteral("VYNKeepwell Settings");
+}
+
 QString localSettingsFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/VYNKeepwell Settings");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + settingsFolderName();
 }
 
 int mountType()

@@ -64,6 +64,8 @@ bool runningFromFlashDrive();
 void setRunningFromFlashDrive(bool value);
 QString flashDriveMountPoint();
 void setFlashDriveMountPoint(const QString &mountPoint);
+// The name of the settings folder, at the root of the flash drive or in the application's data folder.
+QString settingsFolderName();
 // The settings folder on this computer: "VYNKeepwell Settings" in the application's data folder.
 QString localSettingsFolder();
 

@@ -19,11 +19,6 @@
 
 namespace {
 
-bool isFlashDriveType(int type)
-{
-    return type == VaultTypeUsbOld || type == VaultTypeUsb;
-}
-
 // The settings store must never hold vault keys: a list that reaches it is written empty.
 void saveListToSettings(QDataStream &out, const void *)
 {
@@ -417,6 +412,11 @@ int VYNFileSystem::readVaultFile(const QString &file, const VYNKey &key)
     }
     vaultList = list;
     return VYNException::NoError;
+}
+
+bool VYNFileSystem::isFlashDriveType(int type)
+{
+    return type == VaultTypeUsbOld || type == VaultTypeUsb;
 }
 
 QString VYNFileSystem::entryFolder(const VYNFileSystemEntry &entry)

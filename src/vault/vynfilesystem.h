@@ -101,6 +101,8 @@ public:
     // NoError and the identity from a vault's "version.dat"; GeneralError and the outputs unchanged
     // otherwise.
     static int getVaultInfo(const QString &versionFile, QUuid &id, QString &name, CipherId &cipherId);
+    // A vault type whose folder lies below a flash drive's mount point.
+    static bool isFlashDriveType(int type);
     // The folder a vault of this entry lives in now; empty while its flash drive is absent.
     static QString entryFolder(const VYNFileSystemEntry &entry);
 

@@ -32,6 +32,8 @@ private slots:
     void unreadableVaultIsReportedAndKept();
     void lockClosesBoxesAndUnloads();
     void lockNamesAVaultItCannotSave();
+    void vaultLeftByTheLockIsFollowedAgain();
+    void failedUnlockLeavesNothingLoaded();
     void autoLock();
     void flashDriveVault_data();
     void flashDriveVault();
@@ -66,6 +68,15 @@ QMap<QString, QByteArray> filesBelow(const QString &folder)
         files.insert(path, readTestFile(path));
     }
     return files;
+}
+
+// Whether the window hears the vault's sync scans; asked by taking the connection and putting it back.
+bool followsSyncScan(MainWindow &window, VYNVault *vault)
+{
+    if (!QObject::disconnect(vault, &VYNVault::itemSyncScan, &window, &MainWindow::updateSyncIcon))
+        return false;
+    QObject::connect(vault, &VYNVault::itemSyncScan, &window, &MainWindow::updateSyncIcon);
+    return true;
 }
 
 } // namespace
@@ -299,6 +310,54 @@ void TestLogon::lockNamesAVaultItCannotSave()
     dialogs << ScriptedDialogs::button(0);
     window.reset();
     QCOMPARE(dialogs.records.size(), 2);
+}
+
+void TestLogon::vaultLeftByTheLockIsFollowedAgain()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    VYNVault *w = rootVault("W");
+    QVERIFY(followsSyncScan(*window, w));
+    w->addFolder(QStringLiteral("unsaved"));
+    QVERIFY(QDir(setup.vaultFolder("W")).removeRecursively());
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    window->on_actionLock_triggered();
+    QVERIFY(w->isLoaded());
+    QVERIFY(!followsSyncScan(*window, w));
+
+    // Its drive is back: the logon takes it as it is and follows all its signals again.
+    QVERIFY(QDir().mkpath(setup.vaultFolder("W")));
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(rootVault("W"), w);
+    QVERIFY(followsSyncScan(*window, w));
+    QSignalSpy resets(VYNFileSystemModel::instance(), &QAbstractItemModel::modelReset);
+    emit w->vaultRefresh(QStringLiteral("W"));
+    QCOMPARE(resets.count(), 1);
+}
+
+void TestLogon::failedUnlockLeavesNothingLoaded()
+{
+    LogonHome setup;
+    setup.attachStick('b', "STICK-1");
+    setup.setUp({}, { LogonHome::flashEntry(QStringLiteral("Stick"), QStringLiteral("STICK-1")) });
+    // The new flash-drive vault cannot be put into the list file, which ends the unlock.
+    QVERIFY(QDir().mkpath(LogonHome::listFile() + ".tmp"));
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(QStringLiteral("Yes"));
+    logOn(*window);
+    QCOMPARE(boxTexts(dialogs),
+        QStringList { "The vault on your Flash Drive is missing, do you want to create a new one?" });
+    QVERIFY(window->isLoginPageShown());
+    QVERIFY(!window->isLoggedIn());
+    // V and W, loaded before the failure, do not stay open behind the logon page.
+    QVERIFY(!rootVault("V")->isLoaded());
+    QVERIFY(!rootVault("W")->isLoaded());
+    QVERIFY(!rootVault("Flash Drive")->isLoaded());
 }
 
 void TestLogon::autoLock()

@@ -47,6 +47,7 @@ private slots:
     void vaultListedOnlyInMemorySurvivesAChange();
     void absentVaultIsNamed();
     void lockRejectsTheDialog();
+    void lockDuringInvalidPasswordBoxEndsTheChange();
     void reminderAsksFirst_data();
     void reminderAsksFirst();
 };
@@ -247,6 +248,24 @@ void TestPasswordChange::lockRejectsTheDialog()
     window->on_actionChange_Password_triggered();
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(dialogs.records.first().result, int(QDialog::Rejected));
+    QCOMPARE(fileBytes(VaultServices::vaultListFileName()), list);
+}
+
+void TestPasswordChange::lockDuringInvalidPasswordBoxEndsTheChange()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QByteArray list = fileBytes(VaultServices::vaultListFileName());
+    MainWindow *window = home.window.get();
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(QStringLiteral("Wrong1!x"), secondPassword())
+            << ScriptedDialogs::act([window](QDialog *) { window->on_actionLock_triggered(); })
+            << changeAnswer(firstPassword(), secondPassword());
+    window->on_actionChange_Password_triggered();
+    QCOMPARE(dialogs.texts().at(1), invalidCurrent);
+    // The dialog does not come back over the logon page.
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.pending(), 1);
     QCOMPARE(fileBytes(VaultServices::vaultListFileName()), list);
 }
 

@@ -45,10 +45,13 @@ private slots:
     void newVaultRefusals_data();
     void newVaultRefusals();
     void newVaultNotStoredLeavesTheList();
+    void newVaultNotStoredLeavesTheFolderFree_data();
+    void newVaultNotStoredLeavesTheFolderFree();
     void addExistingRefusals_data();
     void addExistingRefusals();
     void addUnderANewName();
     void addWithEmptyPasswordAsksAgain();
+    void lockDuringEmptyPasswordBoxEndsTheAdd();
     void addDamagedIndex();
     void removeThenAddKeepsRecentItems();
     void removeNeedsAVault();
@@ -137,6 +140,38 @@ void TestVaultList::newVaultNotStoredLeavesTheList()
     QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
 }
 
+void TestVaultList::newVaultNotStoredLeavesTheFolderFree_data()
+{
+    QTest::addColumn<QString>("blocked"); // the file whose replacement cannot be written
+    QTest::newRow("version file") << "version.dat";
+    QTest::newRow("key chain") << "keychain.dat";
+}
+
+void TestVaultList::newVaultNotStoredLeavesTheFolderFree()
+{
+    QFETCH(QString, blocked);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Retried");
+    const QString blocker = folder + "/" + blocked + ".tmp";
+    QVERIFY(QDir().mkpath(blocker));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
+    home.window->newVault(CipherAes128);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Unable to write vault structure. This program cannot continue."));
+    for (const char *file : { "index.dat", "version.dat", "keychain.dat" })
+        QVERIFY2(!QFile::exists(folder + "/" + file), file);
+
+    // Once the folder can take them, the same folder becomes the new vault.
+    QVERIFY(QDir(blocker).removeRecursively());
+    dialogs << ScriptedDialogs::paths({ folder });
+    home.window->newVault(CipherAes128);
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY(rootVault("Retried") && rootVault("Retried")->isLoaded());
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Retried" }));
+    QCOMPARE(chainKey(folder, firstPassword()), rootVault("Retried")->getKey().bytes());
+}
+
 void TestVaultList::addExistingRefusals_data()
 {
     QTest::addColumn<QString>("setup");
@@ -217,6 +252,28 @@ void TestVaultList::addWithEmptyPasswordAsksAgain()
     QCOMPARE(dialogs.texts().at(2), QStringLiteral("Please try again and enter a password"));
     QCOMPARE(dialogs.records.size(), 4);
     QVERIFY(!rootVault("Candidate"));
+}
+
+void TestVaultList::lockDuringEmptyPasswordBoxEndsTheAdd()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Candidate");
+    QVERIFY(makeVaultFolder(folder, "Candidate", firstPassword()));
+    MainWindow *window = home.window.get();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::act([](QDialog *dialog) {
+        static_cast<QInputDialog *>(dialog)->setTextValue(QString());
+        dialog->accept();
+    }) << ScriptedDialogs::act([window](QDialog *) { window->on_actionLock_triggered(); })
+            << ScriptedDialogs::text(firstPassword());
+    window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.texts().at(2), QStringLiteral("Please try again and enter a password"));
+    // No prompt after the lock, so nothing is loaded behind the logon page.
+    QCOMPARE(dialogs.records.size(), 3);
+    QCOMPARE(dialogs.pending(), 1);
+    QVERIFY(!rootVault("Candidate"));
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
 }
 
 void TestVaultList::addDamagedIndex()

@@ -16,6 +16,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QStackedWidget>
 #include <QThreadPool>
 
 namespace VaultListTest {
@@ -147,6 +148,8 @@ public:
         }
         ok = ok && root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()) == 0;
         window->loggedIn = true;
+        // The browser page, as after a logon: the commands stop once a lock shows the logon page.
+        window->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->setCurrentIndex(1);
         window->showContainer(root);
     }
     ~VaultListHome()
