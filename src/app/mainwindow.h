@@ -72,6 +72,11 @@ public:
     int askQuestion(QMessageBox::Icon icon, const QString &title, const QString &text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
     bool confirmFileDelete() override;
+    // The window's message box with the text and one OK button.
+    void inform(int icon, const QString &text);
+    void warn(const QString &text);
+    // A text of the window's form, in the translation of its buttons and labels.
+    static QString formText(const char *text);
 
     void setLoggedInActionsVisible(bool visible);
     bool isLoginPageShown() const override;
@@ -357,11 +362,6 @@ private:
     // After a load: timers, connections and the background passes.
     void startVaultWork(VYNVault *vault);
     bool recreateFlashVault(VYNVault *vault);
-    // The window's message box with the text and one OK button.
-    void inform(int icon, const QString &text);
-    void warn(const QString &text);
-    // A text of the window's form, in the translation of its buttons and labels.
-    static QString formText(const char *text);
     // Internal failure: reported, then the program ends.
     [[noreturn]] void internalFailure(
         int line, const char *function, const char *condition, const char *source = "mainwindow_shared");

@@ -30,7 +30,7 @@ namespace {
 
 QString formText(const char *text)
 {
-    return QCoreApplication::translate("MainWindowClass", text);
+    return MainWindow::formText(text);
 }
 
 QStringList formTexts(std::initializer_list<const char *> texts)
@@ -177,8 +177,8 @@ AfterRun afterEncryptRun(
         state.ok = state.ok && !cancelFlag;
         return AfterRun::NextEntry;
     case VYNException::DiskFull:
-        window->showMessage(QMessageBox::Information, window->title(),
-            formText("The application can not add more files because the vault's disk is full."), formTexts({ "OK" }));
+        window->inform(QMessageBox::Information,
+            formText("The application can not add more files because the vault's disk is full."));
         tools.dialog.cancel();
         return AfterRun::EndBatch;
     case VYNException::InvalidName:
@@ -250,8 +250,7 @@ void deleteFileReference(MainWindow *window, const QString &vaultPath)
     {
         std::optional<VYNItemTryLocker> lock;
         if (!lockWithEvents(container, lock)) {
-            window->showMessage(QMessageBox::Warning, window->title(), VYNException::standardText(VYNException::Locked),
-                formTexts({ "OK" }));
+            window->warn(VYNException::standardText(VYNException::Locked));
             return;
         }
         container->removeItem_imp(vaultPath.mid(cut + 1));
@@ -314,12 +313,12 @@ AfterRun afterDecryptRun(MainWindow *window, const TransferEntry &entry, int res
 
 void MainWindow::crypto_Message(QString message)
 {
-    showMessage(QMessageBox::Warning, title(), message, formTexts({ "OK" }));
+    warn(message);
 }
 
 void MainWindow::crypto_AccessDeny_Message(QString message)
 {
-    showMessage(QMessageBox::Warning, title(), message, formTexts({ "OK" }));
+    warn(message);
 }
 
 void MainWindow::on_actionAdd_Files_triggered()
@@ -343,7 +342,7 @@ void MainWindow::on_actionAdd_Files_triggered()
             targetPath = container->getFullName();
         }
         if (!canAdd) {
-            showMessage(QMessageBox::Warning, title(), tr("Cannot add files here."), formTexts({ "OK" }));
+            warn(tr("Cannot add files here."));
             return;
         }
         VYNFileDialog dialog(this, tr(" - Select Files to Encrypt"), QString(), QString());
@@ -360,7 +359,7 @@ void MainWindow::on_actionAdd_Files_triggered()
         selectCurrentFolderInTree();
         unloadVaultsIfLocked();
     } catch (const VYNException &e) {
-        showMessage(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), formTexts({ "OK" }));
+        warn(QString::fromUtf8(e.what()));
     }
 }
 
@@ -381,7 +380,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     try {
         decryptItems(selectedItems(), target);
     } catch (const VYNException &e) {
-        showMessage(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), formTexts({ "OK" }));
+        warn(QString::fromUtf8(e.what()));
     }
 }
 
@@ -515,7 +514,7 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
         collected = VYNItemContainer::collectTransferEntries(chosen, entries, target, total);
     }
     if (!collected)
-        showMessage(QMessageBox::Warning, title(), cannotExtract, formTexts({ "OK" }));
+        warn(cannotExtract);
     dialog.setTotalSize(quint64(qMax<qint64>(0, total)));
     quint64 remaining = quint64(qMax<qint64>(0, total));
 
@@ -542,8 +541,7 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
                 continue;
             }
             if (!FileUtils::mkpath(folder)) {
-                showMessage(QMessageBox::Warning, title(),
-                    tr("The %1 can not create a directory on your path.").arg(title()), formTexts({ "OK" }));
+                warn(tr("The %1 can not create a directory on your path.").arg(title()));
                 ok = false;
                 break;
             }
@@ -572,7 +570,7 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
         }
     }
     if (!refusedFolders.isEmpty()) {
-        showMessage(QMessageBox::Warning, title(), cannotExtract, formTexts({ "OK" }));
+        warn(cannotExtract);
         ok = false;
     }
     if (written)
@@ -585,8 +583,7 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     if (dialog.isCancelled())
         return false;
     if (lastResult == VYNException::NoError && ok)
-        showMessage(QMessageBox::Information, title(), tr("Selected files are extracted to: [%1]").arg(target),
-            formTexts({ "OK" }));
+        inform(QMessageBox::Information, tr("Selected files are extracted to: [%1]").arg(target));
     return ok;
 }
 
@@ -597,8 +594,7 @@ int MainWindow::copyMoveItems(const QStringList &sources, const QString &targetF
     // Refused before anything is copied: the copy would run into its own output.
     for (const QString &path : localPaths) {
         if (CryptoBatch::isIntoItself(path, target)) {
-            showMessage(QMessageBox::Warning, title(),
-                tr("The folder %1 cannot be copied or moved into itself.").arg(path), formTexts({ "OK" }));
+            warn(tr("The folder %1 cannot be copied or moved into itself.").arg(path));
             return Utils::ExpandStopped;
         }
     }

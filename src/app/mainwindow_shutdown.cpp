@@ -78,7 +78,7 @@ bool MainWindow::saveAndUnloadVault(VYNVault *vault)
     const int result = VaultClosing::saveAndUnload(vault, &message);
     if (result == VaultClosing::Closed || result == VaultClosing::NotLoaded)
         return true;
-    showMessage(QMessageBox::Warning, title(), message, { QCoreApplication::translate("MainWindowClass", "OK") });
+    warn(message);
     return false;
 }
 
