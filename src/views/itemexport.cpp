@@ -21,6 +21,26 @@ namespace {
 
 const QString uriList = QStringLiteral("text/uri-list");
 
+// A warning's event loop may run the lock, which frees the items it unloads.
+template<class List> QList<QPointer<VYNItem>> guarded(const List &items)
+{
+    QList<QPointer<VYNItem>> pointers;
+    pointers.reserve(items.size());
+    for (VYNItem *item : items)
+        pointers.append(item);
+    return pointers;
+}
+
+// Whether a lock wiped the copies' folders since this was made.
+class LockWatch
+{
+public:
+    bool happened() const { return DragExports::instance()->lockCount() != start; }
+
+private:
+    const int start = DragExports::instance()->lockCount();
+};
+
 }
 
 ItemCopies::Warn ItemCopies::viewWarning(QWidget *view, MainWindowServices *host)
@@ -54,10 +74,10 @@ bool ItemCopies::exportItem(VYNItem *item, const QString &folder, const Warn &wa
         QVector<VYNItem *> children;
         if (!ItemRows::takeChildren(container, children))
             throw VYNException(VYNException::ReadFailed);
-        QList<QPointer<VYNItem>> guarded;
-        for (VYNItem *child : qAsConst(children))
-            guarded.append(child);
-        for (const QPointer<VYNItem> &child : qAsConst(guarded)) {
+        const LockWatch lock;
+        for (const QPointer<VYNItem> &child : guarded(children)) {
+            if (lock.happened())
+                break;
             if (child)
                 exportItem(child, target, warn);
         }
@@ -73,9 +93,17 @@ bool ItemCopies::exportItem(VYNItem *item, const QString &folder, const Warn &wa
 QList<QUrl> ItemCopies::prepareUrls(const QList<VYNItem *> &items, const QString &folder, const Warn &warn)
 {
     QList<QUrl> urls;
-    for (VYNItem *item : items) {
-        if (exportItem(item, folder, warn))
-            urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + item->getName()));
+    const LockWatch lock;
+    for (const QPointer<VYNItem> &item : guarded(items)) {
+        if (!item)
+            continue;
+        const QString copy = folder + QLatin1Char('/') + item->getName();
+        const bool written = exportItem(item, folder, warn);
+        // The lock wiped the folder: whatever it held is gone, and nothing more goes into it.
+        if (lock.happened())
+            return {};
+        if (written)
+            urls.append(QUrl::fromLocalFile(copy));
     }
     return urls;
 }
@@ -155,6 +183,7 @@ void DragExports::followLock(QObject *notifier)
 
 void DragExports::wipeInBackground()
 {
+    ++locks;
     // removeDelayed does not wipe the files of a folder.
     const QStringList folders = made;
     made.clear();
