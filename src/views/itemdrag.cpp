@@ -77,15 +77,36 @@ QStringList ItemDrag::localPaths(const QMimeData *mime)
     return paths;
 }
 
-bool ItemDrag::liesWithin(const QString &target, const QStringList &entries)
+namespace {
+
+// Each entry cleaned and ending in "/", so that a target lies within it when the target with a
+// "/" added starts with it.
+QStringList folderPrefixes(const QStringList &entries)
 {
-    const QString clean = QDir::cleanPath(target);
+    QStringList folders;
+    folders.reserve(entries.size());
     for (const QString &entry : entries) {
         const QString folder = QDir::cleanPath(entry);
-        if (clean == folder || clean.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')))
+        folders.append(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    }
+    return folders;
+}
+
+bool liesWithinFolders(const QString &target, const QStringList &folders)
+{
+    const QString clean = QDir::cleanPath(target) + QLatin1Char('/');
+    for (const QString &folder : folders) {
+        if (clean.startsWith(folder))
             return true;
     }
     return false;
+}
+
+}
+
+bool ItemDrag::liesWithin(const QString &target, const QStringList &entries)
+{
+    return liesWithinFolders(target, folderPrefixes(entries));
 }
 
 void ItemDrag::setDragPixmap(QDrag *drag, bool several)
@@ -140,6 +161,7 @@ void ItemDrag::DragPlan::clear()
     local.clear();
     verdicts.clear();
     writable.clear();
+    localFolders.clear();
 }
 
 void ItemDrag::DragPlan::enter(QDropEvent *event, bool own, const QString &urlPrefix)
@@ -159,6 +181,7 @@ void ItemDrag::DragPlan::follow(const QMimeData *data, bool own)
     items = hasItemPaths(data, own);
     if (!items) {
         local = localPaths(data);
+        localFolders = folderPrefixes(local);
         return;
     }
     const QStringList paths = decodePaths(data->data(itemFormat));
@@ -178,4 +201,9 @@ void ItemDrag::DragPlan::follow(const QMimeData *data, bool own)
         }
         dragged.append(entry);
     }
+}
+
+bool ItemDrag::DragPlan::liesWithinLocal(const QString &target) const
+{
+    return liesWithinFolders(target, localFolders);
 }

@@ -72,6 +72,8 @@ public:
 
     // Reads the drag afresh unless it is the one read last.
     void follow(const QMimeData *mime, bool own);
+    // liesWithin for the local paths, cleaned once when the drag was read.
+    bool liesWithinLocal(const QString &target) const;
     // A drag enters: acceptItemOrFileDrag, and an accepted drag is read for the moves to come.
     void enter(QDropEvent *event, bool own, const QString &urlPrefix);
     void clear();
@@ -86,7 +88,17 @@ public:
 
 private:
     const QMimeData *mime = nullptr;
+    QStringList localFolders; // cleaned, each ending in "/"
 };
+
+// The answer kept for the key, or the one decide() gives, kept for the next time.
+template<class Decide> bool remembered(QHash<QString, bool> &answers, const QString &key, Decide decide)
+{
+    auto known = answers.constFind(key);
+    if (known == answers.constEnd())
+        known = answers.insert(key, decide());
+    return known.value();
+}
 
 }
 

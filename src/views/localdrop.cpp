@@ -65,11 +65,8 @@ bool writableFolder(ItemDrag::DragPlan &plan, MainWindowServices *host, const QF
     if (!host)
         return false;
     // The probe makes and removes a folder, which wakes the local model's watcher: once per drag.
-    const QString path = folder.absoluteFilePath();
-    auto known = plan.writable.constFind(path);
-    if (known == plan.writable.constEnd())
-        known = plan.writable.insert(path, host->isFolderWritable(folder));
-    return known.value();
+    return ItemDrag::remembered(
+        plan.writable, folder.absoluteFilePath(), [&] { return host->isFolderWritable(folder); });
 }
 
 QFileInfo folderTreeEntry(QAbstractItemView *view, const QModelIndex &index)
@@ -122,7 +119,8 @@ void ItemDrop::localListDragMove(
     }
     LOG_DEBUG << "keyboardModifiers = " << modifierText(event);
     // A folder never goes into itself or below itself.
-    if (!plan.items && ItemDrag::liesWithin(target.absoluteFilePath(), plan.local)) {
+    const QString path = target.absoluteFilePath();
+    if (!plan.items && !ItemDrag::remembered(plan.verdicts, path, [&] { return !plan.liesWithinLocal(path); })) {
         event->ignore();
         return;
     }
@@ -197,8 +195,8 @@ void ItemDrop::folderTreeDragMove(QAbstractItemView *view, QDragMoveEvent *event
     // The first URL's plain prefix refuses a sibling named like it too; the second test catches
     // the folders below any other dragged entry.
     const QString path = folder.absoluteFilePath();
-    if (!plan.items && !plan.local.isEmpty()
-        && (path.startsWith(plan.local.first()) || ItemDrag::liesWithin(path, plan.local))) {
+    const auto takes = [&] { return !path.startsWith(plan.local.first()) && !plan.liesWithinLocal(path); };
+    if (!plan.items && !plan.local.isEmpty() && !ItemDrag::remembered(plan.verdicts, path, takes)) {
         event->ignore();
         return;
     }

@@ -195,10 +195,9 @@ void encryptDropped(MainWindowServices *host, const QMimeData *mime, const QStri
 } // namespace
 
 bool ItemDrop::vaultTarget(
-    QAbstractItemView *view, const QPoint &pos, const VaultRules &rules, VYNItemContainer *&target)
+    QAbstractItemView *view, const QModelIndex &index, const VaultRules &rules, VYNItemContainer *&target)
 {
     target = nullptr;
-    const QModelIndex index = view->indexAt(pos);
     if (!index.isValid()) {
         if (rules.folderTree)
             return false;
@@ -220,16 +219,13 @@ void ItemDrop::vaultDragMove(QAbstractItemView *view, QDragMoveEvent *event, boo
     if (index.isValid())
         highlight(view, event, index, select, true);
     VYNItemContainer *target = nullptr;
-    if (!vaultTarget(view, event->pos(), rules, target) || !target || !target->canAddFiles()) {
+    if (!vaultTarget(view, index, rules, target) || !target || !target->canAddFiles()) {
         event->ignore();
         return;
     }
     if (plan.items) {
         const QString targetPath = target->getPath();
-        auto verdict = plan.verdicts.constFind(targetPath);
-        if (verdict == plan.verdicts.constEnd())
-            verdict = plan.verdicts.insert(targetPath, !refusesTarget(plan, targetPath));
-        if (!verdict.value()) {
+        if (!ItemDrag::remembered(plan.verdicts, targetPath, [&] { return !refusesTarget(plan, targetPath); })) {
             event->ignore();
             return;
         }
@@ -255,7 +251,7 @@ void ItemDrop::vaultDrop(QAbstractItemView *view, QDropEvent *event, bool own, M
     moveRequested = move;
     try {
         VYNItemContainer *target = nullptr;
-        if (!vaultTarget(view, event->pos(), rules, target))
+        if (!vaultTarget(view, view->indexAt(event->pos()), rules, target))
             return;
         if (!target)
             throw VYNException(VYNException::InvalidPointer);

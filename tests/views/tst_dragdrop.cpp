@@ -244,6 +244,9 @@ private slots:
     void vaultItemsMovedOntoFolderTreeRemoveOnlyWritten();
     void localDropsRefused();
     void folderTreeProbesOncePerDrag();
+    void localTargetsWithinTheDrag_data();
+    void localTargetsWithinTheDrag();
+    void answersAreKeptPerKey();
 
 private:
     VYNFile *addEncrypted(VYNItemContainer *folder, const QString &name, const QByteArray &content);
@@ -932,6 +935,55 @@ void TestDragDrop::folderTreeProbesOncePerDrag()
     QCOMPARE(host.callsOf("isFolderWritable").size(), 1);
     QCOMPARE(host.callsOf("refreshLocalView").size(), 1);
     QCOMPARE(host.callsOf("copyMoveItems").size(), 1);
+}
+
+void TestDragDrop::localTargetsWithinTheDrag_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("within");
+    QTest::newRow("the folder itself") << QStringList { "/x/src" } << "/x/src" << true;
+    QTest::newRow("below it") << QStringList { "/x/src" } << "/x/src/inner/deep" << true;
+    QTest::newRow("a sibling named like it") << QStringList { "/x/src" } << "/x/src2" << false;
+    QTest::newRow("its parent") << QStringList { "/x/src" } << "/x" << false;
+    QTest::newRow("an entry ending in a slash") << QStringList { "/x/src/" } << "/x/src/inner" << true;
+    QTest::newRow("an entry with dot segments") << QStringList { "/x/./other/../src" } << "/x/src/inner" << true;
+    QTest::newRow("a target ending in a slash") << QStringList { "/x/src" } << "/x/src/" << true;
+    QTest::newRow("a target with dot segments") << QStringList { "/x/src" } << "/x/other/../src/a" << true;
+    QTest::newRow("the root") << QStringList { "/" } << "/x" << true;
+    QTest::newRow("the root itself") << QStringList { "/" } << "/" << true;
+    QTest::newRow("the second entry") << QStringList { "/x/a", "/x/src" } << "/x/src/inner" << true;
+}
+
+void TestDragDrop::localTargetsWithinTheDrag()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, target);
+    QFETCH(bool, within);
+    std::unique_ptr<QMimeData> mime(urlMime(entries));
+    ItemDrag::DragPlan plan;
+    plan.follow(mime.get(), true);
+    QCOMPARE(plan.liesWithinLocal(target), within);
+    QCOMPARE(ItemDrag::liesWithin(target, entries), within);
+    // A new drag is read afresh.
+    std::unique_ptr<QMimeData> other(urlMime({ "/elsewhere" }));
+    plan.follow(other.get(), true);
+    QVERIFY(!plan.liesWithinLocal(target));
+}
+
+void TestDragDrop::answersAreKeptPerKey()
+{
+    QHash<QString, bool> answers;
+    int asked = 0;
+    const auto no = [&] {
+        ++asked;
+        return false;
+    };
+    QVERIFY(!ItemDrag::remembered(answers, "/x", no));
+    QVERIFY(!ItemDrag::remembered(answers, "/x", [] { return true; }));
+    QCOMPARE(asked, 1);
+    QVERIFY(ItemDrag::remembered(answers, "/y", [] { return true; }));
+    QCOMPARE(answers.size(), 2);
 }
 
 KW_TEST_MAIN(TestDragDrop)
