@@ -48,8 +48,6 @@ public:
 
     QStringList formats() const override;
     bool hasFormat(const QString &mimeType) const override;
-    // Whether the copies were asked for.
-    bool exported() const { return done; }
 
 protected:
     QVariant retrieveData(const QString &mimeType, QVariant::Type type) const override;
@@ -73,7 +71,6 @@ public:
 
     // A new folder below the private temporary folder, registered for wiping; empty on failure.
     QString newFolder();
-    QStringList folders() const { return made; }
     // Raised by each lock: an export that sees it change stops writing.
     int lockCount() const { return locks; }
     // The lock notifier's appLocked() wipes the folders; asked once per notifier.
@@ -87,7 +84,6 @@ private:
     DragExports();
 
     QStringList made;
-    QList<QObject *> notifiers;
     int locks = 0;
 };
 
