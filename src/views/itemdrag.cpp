@@ -77,6 +77,21 @@ QStringList ItemDrag::localPaths(const QMimeData *mime)
     return paths;
 }
 
+QList<VYNItem *> ItemDrag::resolveItems(const QStringList &paths, QStringList *itemPaths)
+{
+    QList<VYNItem *> items;
+    VYNFileSystem *root = VYNFileSystem::instance();
+    for (const QString &path : paths) {
+        VYNItem *item = root->getItemByPath(path);
+        if (!item)
+            continue;
+        items.append(item);
+        if (itemPaths)
+            itemPaths->append(item->getPath());
+    }
+    return items;
+}
+
 namespace {
 
 // Each entry cleaned and ending in "/", so that a target lies within it when the target with a

@@ -44,6 +44,9 @@ bool carriesDragData(const QMimeData *mime, bool own);
 
 // The local paths of the drag's file URLs, in order; other URLs are left out.
 QStringList localPaths(const QMimeData *mime);
+// The items found at the dragged paths, with their item paths; paths that name none are left out.
+QList<VYNItem *> resolveItems(const QStringList &paths, QStringList *itemPaths = nullptr);
+
 // A target that is one of the entries or lies below one: a folder dropped into itself.
 bool liesWithin(const QString &target, const QStringList &entries);
 

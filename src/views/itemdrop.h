@@ -47,8 +47,7 @@ void vaultDrop(QAbstractItemView *view, QDropEvent *event, bool own, MainWindowS
 
 // "fsTreeView": a VYNTreeView over the local file-system model.
 void localListDragMove(QAbstractItemView *view, QDragMoveEvent *event, bool own, DragPlan &plan, const Select &select);
-void localListDrop(QAbstractItemView *view, QDropEvent *event, bool own, MainWindowServices *host, DragPlan &plan,
-    bool &moveRequested);
+void localListDrop(QAbstractItemView *view, QDropEvent *event, bool own, MainWindowServices *host, bool &moveRequested);
 
 // "fsDirView": the local folder tree over a QFileSystemModel.
 void folderTreeDragMove(QAbstractItemView *view, QDragMoveEvent *event, bool own, DragPlan &plan,

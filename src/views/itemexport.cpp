@@ -1,11 +1,12 @@
 #include "itemexport.h"
 
 #include "fileutils.h"
+#include "itemdrag.h"
 #include "itemrows.h"
 #include "vaultservices.h"
 #include "vynexception.h"
 #include "vynfile.h"
-#include "vynfilesystem.h"
+#include "vynitemcontainer.h"
 #include "vynlogging.h"
 
 #include <QCoreApplication>
@@ -145,12 +146,7 @@ void ItemExportMimeData::exportOnce() const
         LOG_ERROR << "no folder for the dragged items' copies";
     } else if (exporter) {
         // Resolved now: the tree may have changed since the drag began.
-        QList<VYNItem *> items;
-        for (const QString &path : paths) {
-            if (VYNItem *item = VYNFileSystem::instance()->getItemByPath(path))
-                items.append(item);
-        }
-        urls = exporter(items, folder);
+        urls = exporter(ItemDrag::resolveItems(paths), folder);
     }
     const_cast<ItemExportMimeData *>(this)->setUrls(urls);
 }

@@ -45,6 +45,20 @@ QString ItemDropPrivate::modifierText(const QDropEvent *event)
     return QString::number(uint(event->keyboardModifiers()), 16);
 }
 
+QStringList ItemDropPrivate::writtenSources(
+    const QStringList &sources, const QStringList &written, QString (*key)(const QString &))
+{
+    QSet<QString> done;
+    for (const QString &path : written)
+        done.insert(key ? key(path) : path);
+    QStringList kept;
+    for (const QString &source : sources) {
+        if (done.contains(key ? key(source) : source))
+            kept.append(source);
+    }
+    return kept;
+}
+
 bool ItemDropPrivate::startMove(
     QAbstractItemView *view, QDragMoveEvent *event, bool own, ItemDrag::DragPlan &plan, QModelIndex &index)
 {
@@ -178,14 +192,7 @@ void encryptDropped(MainWindowServices *host, const QMimeData *mime, const QStri
     QStringList written;
     const bool ok = host->encryptItems(targetPath, files, &written);
     if (move && ok) {
-        QSet<QString> done;
-        for (const QString &path : qAsConst(written))
-            done.insert(QDir::cleanPath(path));
-        QStringList deletable;
-        for (const QString &file : files) {
-            if (done.contains(QDir::cleanPath(file)))
-                deletable.append(file);
-        }
+        const QStringList deletable = writtenSources(files, written, &QDir::cleanPath);
         if (!deletable.isEmpty() && host->confirmFileDelete())
             FileUtils::removeListAsync(deletable, false);
     }
