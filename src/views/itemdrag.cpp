@@ -4,6 +4,7 @@
 #include "itemexport.h"
 #include "localdirtreeview.h"
 #include "localfilesystemmodel.h"
+#include "vaultservices.h"
 #include "vynfilesystem.h"
 #include "vynlistview.h"
 #include "vynlogging.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFileSystemModel>
 #include <QMimeData>
 #include <QTextCodec>
 #include <QUrl>
@@ -132,30 +134,40 @@ void ItemDrag::setDragPixmap(QDrag *drag, bool several)
     drag->setHotSpot(QPoint(picture.width() - 20, 0));
 }
 
-void ItemDrag::runLocalDrag(QAbstractItemView *view, const QModelIndexList &indexes)
+void ItemDrag::runLocalDrag(QAbstractItemView *view, const QModelIndexList &indexes, bool withPixmap)
 {
-    const auto *model = qobject_cast<const LocalFileSystemModel *>(view->model());
-    if (indexes.isEmpty() || !model)
+    const auto *local = qobject_cast<const LocalFileSystemModel *>(view->model());
+    const auto *files = qobject_cast<const QFileSystemModel *>(view->model());
+    if (!local && !files)
         return;
     QList<QUrl> urls;
     for (const QModelIndex &index : indexes) {
         if (index.column() != 0 || !index.isValid())
             continue;
-        const QFileInfo entry = model->fileInfo(index);
+        const QFileInfo entry = local ? local->fileInfo(index) : files->fileInfo(index);
         if (entry.exists() && !entry.fileName().isEmpty())
             urls.append(QUrl::fromLocalFile(entry.absoluteFilePath()));
     }
+    if (urls.isEmpty())
+        return;
     auto *mime = new QMimeData;
     mime->setUrls(urls);
     auto *drag = new QDrag(view);
     drag->setMimeData(mime);
-    setDragPixmap(drag, urls.size() > 1);
+    if (withPixmap)
+        setDragPixmap(drag, urls.size() > 1);
     view->setCursor(Qt::ArrowCursor);
     drag->exec(Qt::CopyAction | Qt::MoveAction);
 }
 
-void ItemDrag::runItemDrag(QAbstractItemView *view, const QStringList &itemPaths, const Exporter &exporter)
+void ItemDrag::runItemDrag(
+    QAbstractItemView *view, const QList<VYNItem *> &items, MainWindowServices *host, const Exporter &exporter)
 {
+    QStringList itemPaths;
+    for (VYNItem *item : items)
+        itemPaths.append(item->getFullName());
+    if (exporter && host)
+        DragExports::instance()->followLock(host->lockNotifier());
     auto *mime = exporter ? new ItemExportMimeData(itemPaths, exporter) : new QMimeData;
     mime->setData(itemFormat, encodePaths(itemPaths));
     if (!exporter)

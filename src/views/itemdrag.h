@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class MainWindowServices;
 class QAbstractItemView;
 class QDrag;
 class QDropEvent;
@@ -52,13 +53,15 @@ bool liesWithin(const QString &target, const QStringList &entries);
 
 void setDragPixmap(QDrag *drag, bool several);
 
-// A drag of local files from a view over the local file-system model: the file URLs of the
-// existing entries of the column-0 indexes. Nothing when no index is given.
-void runLocalDrag(QAbstractItemView *view, const QModelIndexList &indexes);
+// A drag of local files from a view over the local file-system model or a QFileSystemModel: the
+// file URLs of the existing entries of the column-0 indexes, with the drag picture when asked.
+// Nothing when none of them is there.
+void runLocalDrag(QAbstractItemView *view, const QModelIndexList &indexes, bool withPixmap = true);
 // A drag of vault items by their item paths; the exporter writes their copies should another
-// program ask for the files (null: the drag offers none).
+// program ask for the files (null: the drag offers none), and the host's lock wipes them.
 using Exporter = std::function<QList<QUrl>(const QList<VYNItem *> &items, const QString &folder)>;
-void runItemDrag(QAbstractItemView *view, const QStringList &itemPaths, const Exporter &exporter);
+void runItemDrag(
+    QAbstractItemView *view, const QList<VYNItem *> &items, MainWindowServices *host, const Exporter &exporter);
 
 // What a drag move over a view needs of the drag, read once when it enters: the dragged item
 // paths with what they resolve to, the local paths, and the answers already had for targets.

@@ -244,6 +244,7 @@ private slots:
     void vaultItemsMovedOntoFolderTreeRemoveOnlyWritten();
     void localDropsRefused();
     void folderTreeProbesOncePerDrag();
+    void folderTreeDragsItsCurrentFolder();
     void localTargetsWithinTheDrag_data();
     void localTargetsWithinTheDrag();
     void answersAreKeptPerKey();
@@ -935,6 +936,20 @@ void TestDragDrop::folderTreeProbesOncePerDrag()
     QCOMPARE(host.callsOf("isFolderWritable").size(), 1);
     QCOMPARE(host.callsOf("refreshLocalView").size(), 1);
     QCOMPARE(host.callsOf("copyMoveItems").size(), 1);
+}
+
+void TestDragDrop::folderTreeDragsItsCurrentFolder()
+{
+    DirView view;
+    QFileSystemModel model;
+    QVERIFY(showOneFolder(view, model, "current") != QPoint(-1, -1));
+    view.setCurrentIndex(model.index(0, 0, view.rootIndex()));
+    view.runDrag();
+    QPointer<QDrag> drag = view.findChild<QDrag *>();
+    QVERIFY(drag);
+    QCOMPARE(drag->mimeData()->urls(), QList<QUrl>({ QUrl::fromLocalFile(tmp.filePath("local/current/into")) }));
+    QVERIFY(drag->pixmap().isNull());
+    QCOMPARE(view.cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestDragDrop::localTargetsWithinTheDrag_data()
