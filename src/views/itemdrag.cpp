@@ -4,6 +4,7 @@
 #include "itemexport.h"
 #include "localdirtreeview.h"
 #include "localfilesystemmodel.h"
+#include "vaultservices.h"
 #include "vynfilesystem.h"
 #include "vynlistview.h"
 #include "vynlogging.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFileSystemModel>
 #include <QMimeData>
 #include <QTextCodec>
 #include <QUrl>
@@ -77,15 +79,51 @@ QStringList ItemDrag::localPaths(const QMimeData *mime)
     return paths;
 }
 
-bool ItemDrag::liesWithin(const QString &target, const QStringList &entries)
+QList<VYNItem *> ItemDrag::resolveItems(const QStringList &paths, QStringList *itemPaths)
 {
-    const QString clean = QDir::cleanPath(target);
+    QList<VYNItem *> items;
+    VYNFileSystem *root = VYNFileSystem::instance();
+    for (const QString &path : paths) {
+        VYNItem *item = root->getItemByPath(path);
+        if (!item)
+            continue;
+        items.append(item);
+        if (itemPaths)
+            itemPaths->append(item->getPath());
+    }
+    return items;
+}
+
+namespace {
+
+// Each entry cleaned and ending in "/", so that a target lies within it when the target with a
+// "/" added starts with it.
+QStringList folderPrefixes(const QStringList &entries)
+{
+    QStringList folders;
+    folders.reserve(entries.size());
     for (const QString &entry : entries) {
         const QString folder = QDir::cleanPath(entry);
-        if (clean == folder || clean.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')))
+        folders.append(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    }
+    return folders;
+}
+
+bool liesWithinFolders(const QString &target, const QStringList &folders)
+{
+    const QString clean = QDir::cleanPath(target) + QLatin1Char('/');
+    for (const QString &folder : folders) {
+        if (clean.startsWith(folder))
             return true;
     }
     return false;
+}
+
+}
+
+bool ItemDrag::liesWithin(const QString &target, const QStringList &entries)
+{
+    return liesWithinFolders(target, folderPrefixes(entries));
 }
 
 void ItemDrag::setDragPixmap(QDrag *drag, bool several)
@@ -96,30 +134,40 @@ void ItemDrag::setDragPixmap(QDrag *drag, bool several)
     drag->setHotSpot(QPoint(picture.width() - 20, 0));
 }
 
-void ItemDrag::runLocalDrag(QAbstractItemView *view, const QModelIndexList &indexes)
+void ItemDrag::runLocalDrag(QAbstractItemView *view, const QModelIndexList &indexes, bool withPixmap)
 {
-    const auto *model = qobject_cast<const LocalFileSystemModel *>(view->model());
-    if (indexes.isEmpty() || !model)
+    const auto *local = qobject_cast<const LocalFileSystemModel *>(view->model());
+    const auto *files = qobject_cast<const QFileSystemModel *>(view->model());
+    if (!local && !files)
         return;
     QList<QUrl> urls;
     for (const QModelIndex &index : indexes) {
         if (index.column() != 0 || !index.isValid())
             continue;
-        const QFileInfo entry = model->fileInfo(index);
+        const QFileInfo entry = local ? local->fileInfo(index) : files->fileInfo(index);
         if (entry.exists() && !entry.fileName().isEmpty())
             urls.append(QUrl::fromLocalFile(entry.absoluteFilePath()));
     }
+    if (urls.isEmpty())
+        return;
     auto *mime = new QMimeData;
     mime->setUrls(urls);
     auto *drag = new QDrag(view);
     drag->setMimeData(mime);
-    setDragPixmap(drag, urls.size() > 1);
+    if (withPixmap)
+        setDragPixmap(drag, urls.size() > 1);
     view->setCursor(Qt::ArrowCursor);
     drag->exec(Qt::CopyAction | Qt::MoveAction);
 }
 
-void ItemDrag::runItemDrag(QAbstractItemView *view, const QStringList &itemPaths, const Exporter &exporter)
+void ItemDrag::runItemDrag(
+    QAbstractItemView *view, const QList<VYNItem *> &items, MainWindowServices *host, const Exporter &exporter)
 {
+    QStringList itemPaths;
+    for (VYNItem *item : items)
+        itemPaths.append(item->getFullName());
+    if (exporter && host)
+        DragExports::instance()->followLock(host->lockNotifier());
     auto *mime = exporter ? new ItemExportMimeData(itemPaths, exporter) : new QMimeData;
     mime->setData(itemFormat, encodePaths(itemPaths));
     if (!exporter)
@@ -140,6 +188,7 @@ void ItemDrag::DragPlan::clear()
     local.clear();
     verdicts.clear();
     writable.clear();
+    localFolders.clear();
 }
 
 void ItemDrag::DragPlan::enter(QDropEvent *event, bool own, const QString &urlPrefix)
@@ -159,6 +208,7 @@ void ItemDrag::DragPlan::follow(const QMimeData *data, bool own)
     items = hasItemPaths(data, own);
     if (!items) {
         local = localPaths(data);
+        localFolders = folderPrefixes(local);
         return;
     }
     const QStringList paths = decodePaths(data->data(itemFormat));
@@ -178,4 +228,9 @@ void ItemDrag::DragPlan::follow(const QMimeData *data, bool own)
         }
         dragged.append(entry);
     }
+}
+
+bool ItemDrag::DragPlan::liesWithinLocal(const QString &target) const
+{
+    return liesWithinFolders(target, localFolders);
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class MainWindowServices;
 class QAbstractItemView;
 class QDrag;
 class QDropEvent;
@@ -44,18 +45,23 @@ bool carriesDragData(const QMimeData *mime, bool own);
 
 // The local paths of the drag's file URLs, in order; other URLs are left out.
 QStringList localPaths(const QMimeData *mime);
+// The items found at the dragged paths, with their item paths; paths that name none are left out.
+QList<VYNItem *> resolveItems(const QStringList &paths, QStringList *itemPaths = nullptr);
+
 // A target that is one of the entries or lies below one: a folder dropped into itself.
 bool liesWithin(const QString &target, const QStringList &entries);
 
 void setDragPixmap(QDrag *drag, bool several);
 
-// A drag of local files from a view over the local file-system model: the file URLs of the
-// existing entries of the column-0 indexes. Nothing when no index is given.
-void runLocalDrag(QAbstractItemView *view, const QModelIndexList &indexes);
+// A drag of local files from a view over the local file-system model or a QFileSystemModel: the
+// file URLs of the existing entries of the column-0 indexes, with the drag picture when asked.
+// Nothing when none of them is there.
+void runLocalDrag(QAbstractItemView *view, const QModelIndexList &indexes, bool withPixmap = true);
 // A drag of vault items by their item paths; the exporter writes their copies should another
-// program ask for the files (null: the drag offers none).
+// program ask for the files (null: the drag offers none), and the host's lock wipes them.
 using Exporter = std::function<QList<QUrl>(const QList<VYNItem *> &items, const QString &folder)>;
-void runItemDrag(QAbstractItemView *view, const QStringList &itemPaths, const Exporter &exporter);
+void runItemDrag(
+    QAbstractItemView *view, const QList<VYNItem *> &items, MainWindowServices *host, const Exporter &exporter);
 
 // What a drag move over a view needs of the drag, read once when it enters: the dragged item
 // paths with what they resolve to, the local paths, and the answers already had for targets.
@@ -72,6 +78,8 @@ public:
 
     // Reads the drag afresh unless it is the one read last.
     void follow(const QMimeData *mime, bool own);
+    // liesWithin for the local paths, cleaned once when the drag was read.
+    bool liesWithinLocal(const QString &target) const;
     // A drag enters: acceptItemOrFileDrag, and an accepted drag is read for the moves to come.
     void enter(QDropEvent *event, bool own, const QString &urlPrefix);
     void clear();
@@ -86,7 +94,17 @@ public:
 
 private:
     const QMimeData *mime = nullptr;
+    QStringList localFolders; // cleaned, each ending in "/"
 };
+
+// The answer kept for the key, or the one decide() gives, kept for the next time.
+template<class Decide> bool remembered(QHash<QString, bool> &answers, const QString &key, Decide decide)
+{
+    auto known = answers.constFind(key);
+    if (known == answers.constEnd())
+        known = answers.insert(key, decide());
+    return known.value();
+}
 
 }
 

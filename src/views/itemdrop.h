@@ -12,7 +12,6 @@ class QAbstractItemView;
 class QDragMoveEvent;
 class QDropEvent;
 class QModelIndex;
-class QPoint;
 class VYNItemContainer;
 
 // The drag-move rules and the drops of the item views. Each view hands in itself, the event,
@@ -36,9 +35,9 @@ struct VaultRules
     bool folderTree = false;
 };
 
-// The container a drag over pos goes into; false when the view refuses the place itself
-// ("dirView" without a row). The target may be null.
-bool vaultTarget(QAbstractItemView *view, const QPoint &pos, const VaultRules &rules, VYNItemContainer *&target);
+// The container a drag over the row at index (invalid: no row there) goes into; false when the
+// view refuses the place itself ("dirView" without a row). The target may be null.
+bool vaultTarget(QAbstractItemView *view, const QModelIndex &index, const VaultRules &rules, VYNItemContainer *&target);
 
 void vaultDragMove(QAbstractItemView *view, QDragMoveEvent *event, bool own, DragPlan &plan, const VaultRules &rules,
     const Select &select);
@@ -48,8 +47,7 @@ void vaultDrop(QAbstractItemView *view, QDropEvent *event, bool own, MainWindowS
 
 // "fsTreeView": a VYNTreeView over the local file-system model.
 void localListDragMove(QAbstractItemView *view, QDragMoveEvent *event, bool own, DragPlan &plan, const Select &select);
-void localListDrop(QAbstractItemView *view, QDropEvent *event, bool own, MainWindowServices *host, DragPlan &plan,
-    bool &moveRequested);
+void localListDrop(QAbstractItemView *view, QDropEvent *event, bool own, MainWindowServices *host, bool &moveRequested);
 
 // "fsDirView": the local folder tree over a QFileSystemModel.
 void folderTreeDragMove(QAbstractItemView *view, QDragMoveEvent *event, bool own, DragPlan &plan,

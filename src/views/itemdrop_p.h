@@ -56,6 +56,10 @@ void warn(MainWindowServices *host, const QString &title, const QString &text);
 // The exception text of a drop that could not go on, shown and logged.
 void reportFailure(MainWindowServices *host, const char *where, const std::exception &e);
 QString modifierText(const QDropEvent *event);
+// The sources a batch reports written in full, in their order; key (null: none) turns both sides
+// into the form compared.
+QStringList writtenSources(
+    const QStringList &sources, const QStringList &written, QString (*key)(const QString &) = nullptr);
 
 // The first steps of every drag move: data no view takes is ignored (false); the drag is read
 // once; index receives the row under the pointer.

@@ -1,11 +1,12 @@
 #include "itemexport.h"
 
 #include "fileutils.h"
+#include "itemdrag.h"
 #include "itemrows.h"
 #include "vaultservices.h"
 #include "vynexception.h"
 #include "vynfile.h"
-#include "vynfilesystem.h"
+#include "vynitemcontainer.h"
 #include "vynlogging.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,26 @@
 namespace {
 
 const QString uriList = QStringLiteral("text/uri-list");
+
+// A warning's event loop may run the lock, which frees the items it unloads.
+template<class List> QList<QPointer<VYNItem>> guarded(const List &items)
+{
+    QList<QPointer<VYNItem>> pointers;
+    pointers.reserve(items.size());
+    for (VYNItem *item : items)
+        pointers.append(item);
+    return pointers;
+}
+
+// Whether a lock wiped the copies' folders since this was made.
+class LockWatch
+{
+public:
+    bool happened() const { return DragExports::instance()->lockCount() != start; }
+
+private:
+    const int start = DragExports::instance()->lockCount();
+};
 
 }
 
@@ -54,10 +75,10 @@ bool ItemCopies::exportItem(VYNItem *item, const QString &folder, const Warn &wa
         QVector<VYNItem *> children;
         if (!ItemRows::takeChildren(container, children))
             throw VYNException(VYNException::ReadFailed);
-        QList<QPointer<VYNItem>> guarded;
-        for (VYNItem *child : qAsConst(children))
-            guarded.append(child);
-        for (const QPointer<VYNItem> &child : qAsConst(guarded)) {
+        const LockWatch lock;
+        for (const QPointer<VYNItem> &child : guarded(children)) {
+            if (lock.happened())
+                break;
             if (child)
                 exportItem(child, target, warn);
         }
@@ -73,9 +94,17 @@ bool ItemCopies::exportItem(VYNItem *item, const QString &folder, const Warn &wa
 QList<QUrl> ItemCopies::prepareUrls(const QList<VYNItem *> &items, const QString &folder, const Warn &warn)
 {
     QList<QUrl> urls;
-    for (VYNItem *item : items) {
-        if (exportItem(item, folder, warn))
-            urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + item->getName()));
+    const LockWatch lock;
+    for (const QPointer<VYNItem> &item : guarded(items)) {
+        if (!item)
+            continue;
+        const QString copy = folder + QLatin1Char('/') + item->getName();
+        const bool written = exportItem(item, folder, warn);
+        // The lock wiped the folder: whatever it held is gone, and nothing more goes into it.
+        if (lock.happened())
+            return {};
+        if (written)
+            urls.append(QUrl::fromLocalFile(copy));
     }
     return urls;
 }
@@ -117,12 +146,7 @@ void ItemExportMimeData::exportOnce() const
         LOG_ERROR << "no folder for the dragged items' copies";
     } else if (exporter) {
         // Resolved now: the tree may have changed since the drag began.
-        QList<VYNItem *> items;
-        for (const QString &path : paths) {
-            if (VYNItem *item = VYNFileSystem::instance()->getItemByPath(path))
-                items.append(item);
-        }
-        urls = exporter(items, folder);
+        urls = exporter(ItemDrag::resolveItems(paths), folder);
     }
     const_cast<ItemExportMimeData *>(this)->setUrls(urls);
 }
@@ -155,6 +179,7 @@ void DragExports::followLock(QObject *notifier)
 
 void DragExports::wipeInBackground()
 {
+    ++locks;
     // removeDelayed does not wipe the files of a folder.
     const QStringList folders = made;
     made.clear();

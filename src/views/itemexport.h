@@ -25,9 +25,10 @@ Warn viewWarning(QWidget *view, MainWindowServices *host);
 // Writes the item's copy as folder + "/" + its name: a file decrypted (mode 0600), a folder
 // (mode 0700) with its children, read first when never opened. A coded exception while this
 // call works on its own item is warned about and answers false; a folder ignores its children's
-// results, so a failed file costs that file only.
+// results, so a failed file costs that file only, and stops at a lock.
 bool exportItem(VYNItem *item, const QString &folder, const Warn &warn);
-// The URLs of the copies written, in order; a failed item is left out.
+// The URLs of the copies written, in order; a failed item or one gone meanwhile is left out. A
+// lock (it may run inside a warning) ends the export with none.
 QList<QUrl> prepareUrls(const QList<VYNItem *> &items, const QString &folder, const Warn &warn);
 
 }
@@ -47,8 +48,6 @@ public:
 
     QStringList formats() const override;
     bool hasFormat(const QString &mimeType) const override;
-    // Whether the copies were asked for.
-    bool exported() const { return done; }
 
 protected:
     QVariant retrieveData(const QString &mimeType, QVariant::Type type) const override;
@@ -72,7 +71,8 @@ public:
 
     // A new folder below the private temporary folder, registered for wiping; empty on failure.
     QString newFolder();
-    QStringList folders() const { return made; }
+    // Raised by each lock: an export that sees it change stops writing.
+    int lockCount() const { return locks; }
     // The lock notifier's appLocked() wipes the folders; asked once per notifier.
     void followLock(QObject *notifier);
 
@@ -84,7 +84,7 @@ private:
     DragExports();
 
     QStringList made;
-    QList<QObject *> notifiers;
+    int locks = 0;
 };
 
 #endif

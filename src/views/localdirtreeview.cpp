@@ -5,12 +5,9 @@
 #include "itemviewinput.h"
 
 #include <QCoreApplication>
-#include <QDrag>
 #include <QDragLeaveEvent>
 #include <QHeaderView>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QUrl>
 
 LocalDirTreeView::LocalDirTreeView(QWidget *parent)
     : QTreeView(parent)
@@ -39,15 +36,9 @@ void LocalDirTreeView::setModel(QAbstractItemModel *model)
 void LocalDirTreeView::startDrag()
 {
     setCursor(Qt::BusyCursor);
-    const auto *files = qobject_cast<const QFileSystemModel *>(model());
-    const QFileInfo entry = files ? files->fileInfo(currentIndex()) : QFileInfo();
-    if (entry.exists() && !entry.fileName().isEmpty()) {
-        auto *mime = new QMimeData;
-        mime->setUrls({ QUrl::fromLocalFile(entry.absoluteFilePath()) });
-        auto *drag = new QDrag(this);
-        drag->setMimeData(mime);
-        drag->exec(Qt::CopyAction | Qt::MoveAction);
-    }
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        ItemDrag::runLocalDrag(this, { current.siblingAtColumn(0) }, false);
     setCursor(Qt::ArrowCursor);
 }
 

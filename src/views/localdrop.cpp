@@ -11,12 +11,10 @@
 
 #include <QAbstractItemView>
 #include <QDebug>
-#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMimeData>
-#include <QSet>
 
 using namespace ItemDropPrivate;
 
@@ -44,32 +42,13 @@ QFileInfo localListTarget(QAbstractItemView *view, const QModelIndex &index)
     return entry;
 }
 
-// The items found at the dragged paths, with their item paths; paths that name none are left out.
-QList<VYNItem *> resolveItems(const QStringList &paths, QStringList *itemPaths = nullptr)
-{
-    QList<VYNItem *> items;
-    VYNFileSystem *root = VYNFileSystem::instance();
-    for (const QString &path : paths) {
-        VYNItem *item = root->getItemByPath(path);
-        if (!item)
-            continue;
-        items.append(item);
-        if (itemPaths)
-            itemPaths->append(item->getPath());
-    }
-    return items;
-}
-
 bool writableFolder(ItemDrag::DragPlan &plan, MainWindowServices *host, const QFileInfo &folder)
 {
     if (!host)
         return false;
     // The probe makes and removes a folder, which wakes the local model's watcher: once per drag.
-    const QString path = folder.absoluteFilePath();
-    auto known = plan.writable.constFind(path);
-    if (known == plan.writable.constEnd())
-        known = plan.writable.insert(path, host->isFolderWritable(folder));
-    return known.value();
+    return ItemDrag::remembered(
+        plan.writable, folder.absoluteFilePath(), [&] { return host->isFolderWritable(folder); });
 }
 
 QFileInfo folderTreeEntry(QAbstractItemView *view, const QModelIndex &index)
@@ -81,12 +60,7 @@ QFileInfo folderTreeEntry(QAbstractItemView *view, const QModelIndex &index)
 // Removes from their containers the dragged items that the decryption wrote in full.
 void removeDecrypted(MainWindowServices *host, const QStringList &itemPaths, const QStringList &written)
 {
-    const QSet<QString> done(written.cbegin(), written.cend());
-    QStringList removable;
-    for (const QString &path : itemPaths) {
-        if (done.contains(path))
-            removable.append(path);
-    }
+    const QStringList removable = writtenSources(itemPaths, written);
     if (removable.isEmpty() || !host->confirmFileDelete())
         return;
     VYNFileSystem *root = VYNFileSystem::instance();
@@ -103,6 +77,21 @@ void removeDecrypted(MainWindowServices *host, const QStringList &itemPaths, con
         // After the lock is released: a save takes the vault's save mutex, which comes first.
         host->saveChanges(container);
     }
+}
+
+// Local files dropped on a folder are copied or moved there, never into a dragged folder or below
+// one; answers whether they went.
+bool copyOrMoveFiles(MainWindowServices *host, const QStringList &files, const QString &folder, bool move)
+{
+    if (files.isEmpty())
+        return false;
+    if (ItemDrag::liesWithin(folder, files)) {
+        LOG_WARNING << "not dropped into a dragged folder:" << folder;
+        return false;
+    }
+    host->copyMoveItems(files, folder, move);
+    host->unloadVaultsIfLocked();
+    return true;
 }
 
 } // namespace
@@ -122,7 +111,8 @@ void ItemDrop::localListDragMove(
     }
     LOG_DEBUG << "keyboardModifiers = " << modifierText(event);
     // A folder never goes into itself or below itself.
-    if (!plan.items && ItemDrag::liesWithin(target.absoluteFilePath(), plan.local)) {
+    const QString path = target.absoluteFilePath();
+    if (!plan.items && !ItemDrag::remembered(plan.verdicts, path, [&] { return !plan.liesWithinLocal(path); })) {
         event->ignore();
         return;
     }
@@ -132,10 +122,9 @@ void ItemDrop::localListDragMove(
 }
 
 void ItemDrop::localListDrop(
-    QAbstractItemView *view, QDropEvent *event, bool own, MainWindowServices *host, DragPlan &plan, bool &moveRequested)
+    QAbstractItemView *view, QDropEvent *event, bool own, MainWindowServices *host, bool &moveRequested)
 {
     const QMimeData *mime = event->mimeData();
-    plan.clear();
     if (!host || !ItemDrag::carriesDragData(mime, own)) {
         event->ignore();
         return;
@@ -153,22 +142,17 @@ void ItemDrop::localListDrop(
         const QString targetPath = withoutTrailingSlash(target.absoluteFilePath());
         if (ItemDrag::hasItemPaths(mime, own)) {
             // Decrypted only: a move leaves the items in the vault.
-            host->decryptItems(resolveItems(ItemDrag::decodePaths(mime->data(ItemDrag::itemFormat))), targetPath);
+            host->decryptItems(
+                ItemDrag::resolveItems(ItemDrag::decodePaths(mime->data(ItemDrag::itemFormat))), targetPath);
             return;
         }
         const QStringList files = ItemDrag::localPaths(mime);
-        if (files.isEmpty())
-            return;
-        if (withoutTrailingSlash(QFileInfo(files.first()).absolutePath()) == targetPath) {
+        if (!files.isEmpty() && withoutTrailingSlash(QFileInfo(files.first()).absolutePath()) == targetPath) {
             qDebug() << "drop in the same folder as it originates from";
             return;
         }
-        if (ItemDrag::liesWithin(targetPath, files)) {
-            LOG_WARNING << "not dropped into a dragged folder:" << targetPath;
+        if (!copyOrMoveFiles(host, files, targetPath, move))
             return;
-        }
-        host->copyMoveItems(files, targetPath, move);
-        host->unloadVaultsIfLocked();
         event->acceptProposedAction();
         host->refreshLocalView(targetPath);
         host->selectCurrentFolderInTree();
@@ -197,8 +181,8 @@ void ItemDrop::folderTreeDragMove(QAbstractItemView *view, QDragMoveEvent *event
     // The first URL's plain prefix refuses a sibling named like it too; the second test catches
     // the folders below any other dragged entry.
     const QString path = folder.absoluteFilePath();
-    if (!plan.items && !plan.local.isEmpty()
-        && (path.startsWith(plan.local.first()) || ItemDrag::liesWithin(path, plan.local))) {
+    const auto takes = [&] { return !path.startsWith(plan.local.first()) && !plan.liesWithinLocal(path); };
+    if (!plan.items && !plan.local.isEmpty() && !ItemDrag::remembered(plan.verdicts, path, takes)) {
         event->ignore();
         return;
     }
@@ -227,7 +211,7 @@ void ItemDrop::folderTreeDrop(
         if (ItemDrag::hasItemPaths(mime, own)) {
             QStringList itemPaths;
             const QList<VYNItem *> items
-                = resolveItems(ItemDrag::decodePaths(mime->data(ItemDrag::itemFormat)), &itemPaths);
+                = ItemDrag::resolveItems(ItemDrag::decodePaths(mime->data(ItemDrag::itemFormat)), &itemPaths);
             QStringList written;
             host->decryptItems(items, path, &written);
             // Only what was written in full leaves the vault: never after a skipped, failed or
@@ -236,10 +220,9 @@ void ItemDrop::folderTreeDrop(
                 removeDecrypted(host, itemPaths, written);
         } else {
             const QStringList files = ItemDrag::localPaths(mime);
-            if (files.isEmpty() || path.startsWith(files.first()) || ItemDrag::liesWithin(path, files))
+            // The first URL's plain prefix refuses a sibling named like it too.
+            if ((!files.isEmpty() && path.startsWith(files.first())) || !copyOrMoveFiles(host, files, path, move))
                 return;
-            host->copyMoveItems(files, path, move);
-            host->unloadVaultsIfLocked();
             host->selectCurrentFolderInTree();
         }
         event->acceptProposedAction();

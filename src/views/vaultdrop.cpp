@@ -45,6 +45,20 @@ QString ItemDropPrivate::modifierText(const QDropEvent *event)
     return QString::number(uint(event->keyboardModifiers()), 16);
 }
 
+QStringList ItemDropPrivate::writtenSources(
+    const QStringList &sources, const QStringList &written, QString (*key)(const QString &))
+{
+    QSet<QString> done;
+    for (const QString &path : written)
+        done.insert(key ? key(path) : path);
+    QStringList kept;
+    for (const QString &source : sources) {
+        if (done.contains(key ? key(source) : source))
+            kept.append(source);
+    }
+    return kept;
+}
+
 bool ItemDropPrivate::startMove(
     QAbstractItemView *view, QDragMoveEvent *event, bool own, ItemDrag::DragPlan &plan, QModelIndex &index)
 {
@@ -178,14 +192,7 @@ void encryptDropped(MainWindowServices *host, const QMimeData *mime, const QStri
     QStringList written;
     const bool ok = host->encryptItems(targetPath, files, &written);
     if (move && ok) {
-        QSet<QString> done;
-        for (const QString &path : qAsConst(written))
-            done.insert(QDir::cleanPath(path));
-        QStringList deletable;
-        for (const QString &file : files) {
-            if (done.contains(QDir::cleanPath(file)))
-                deletable.append(file);
-        }
+        const QStringList deletable = writtenSources(files, written, &QDir::cleanPath);
         if (!deletable.isEmpty() && host->confirmFileDelete())
             FileUtils::removeListAsync(deletable, false);
     }
@@ -195,10 +202,9 @@ void encryptDropped(MainWindowServices *host, const QMimeData *mime, const QStri
 } // namespace
 
 bool ItemDrop::vaultTarget(
-    QAbstractItemView *view, const QPoint &pos, const VaultRules &rules, VYNItemContainer *&target)
+    QAbstractItemView *view, const QModelIndex &index, const VaultRules &rules, VYNItemContainer *&target)
 {
     target = nullptr;
-    const QModelIndex index = view->indexAt(pos);
     if (!index.isValid()) {
         if (rules.folderTree)
             return false;
@@ -220,16 +226,13 @@ void ItemDrop::vaultDragMove(QAbstractItemView *view, QDragMoveEvent *event, boo
     if (index.isValid())
         highlight(view, event, index, select, true);
     VYNItemContainer *target = nullptr;
-    if (!vaultTarget(view, event->pos(), rules, target) || !target || !target->canAddFiles()) {
+    if (!vaultTarget(view, index, rules, target) || !target || !target->canAddFiles()) {
         event->ignore();
         return;
     }
     if (plan.items) {
         const QString targetPath = target->getPath();
-        auto verdict = plan.verdicts.constFind(targetPath);
-        if (verdict == plan.verdicts.constEnd())
-            verdict = plan.verdicts.insert(targetPath, !refusesTarget(plan, targetPath));
-        if (!verdict.value()) {
+        if (!ItemDrag::remembered(plan.verdicts, targetPath, [&] { return !refusesTarget(plan, targetPath); })) {
             event->ignore();
             return;
         }
@@ -255,7 +258,7 @@ void ItemDrop::vaultDrop(QAbstractItemView *view, QDropEvent *event, bool own, M
     moveRequested = move;
     try {
         VYNItemContainer *target = nullptr;
-        if (!vaultTarget(view, event->pos(), rules, target))
+        if (!vaultTarget(view, view->indexAt(event->pos()), rules, target))
             return;
         if (!target)
             throw VYNException(VYNException::InvalidPointer);

@@ -25,17 +25,11 @@ void VYNListView::startDrag()
         setCursor(Qt::ArrowCursor);
         return;
     }
-    QStringList paths;
-    for (VYNItem *item : items)
-        paths.append(item->getFullName());
     ItemDrag::Exporter exporter;
-    if (Utils::dragExportEnabled()) {
-        if (mainWindow)
-            DragExports::instance()->followLock(mainWindow->lockNotifier());
+    if (Utils::dragExportEnabled())
         exporter
             = [this](const QList<VYNItem *> &dragged, const QString &folder) { return prepareUrls(dragged, folder); };
-    }
-    ItemDrag::runItemDrag(this, paths, exporter);
+    ItemDrag::runItemDrag(this, items, mainWindow, exporter);
 }
 
 bool VYNListView::exportItem(VYNItem *item, const QString &folder)

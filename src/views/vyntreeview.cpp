@@ -164,11 +164,11 @@ void VYNTreeView::dropEvent(QDropEvent *event)
     LOG_DEBUG << "dropEvent";
     runGuarded("VYNTreeView::dropEvent", [&] {
         QTreeView::dropEvent(event);
+        dragPlan.clear();
         if (showsLocalFiles()) {
-            ItemDrop::localListDrop(this, event, isOwnDrag(event), mainWindow, dragPlan, moveRequested);
+            ItemDrop::localListDrop(this, event, isOwnDrag(event), mainWindow, moveRequested);
             return;
         }
-        dragPlan.clear();
         ItemDrop::vaultDrop(this, event, isOwnDrag(event), mainWindow, vaultRules(), moveRequested);
     });
 }

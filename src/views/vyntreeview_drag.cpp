@@ -31,13 +31,8 @@ void VYNTreeView::startDrag()
         setCursor(Qt::ArrowCursor);
         return;
     }
-    QStringList paths;
-    for (VYNItem *item : items)
-        paths.append(item->getFullName());
-    if (mainWindow)
-        DragExports::instance()->followLock(mainWindow->lockNotifier());
     QPointer<VYNTreeView> view(this);
-    ItemDrag::runItemDrag(this, paths, [view](const QList<VYNItem *> &dragged, const QString &folder) {
+    ItemDrag::runItemDrag(this, items, mainWindow, [view](const QList<VYNItem *> &dragged, const QString &folder) {
         return view ? view->prepareUrls(dragged, folder) : ItemCopies::prepareUrls(dragged, folder, nullptr);
     });
 }

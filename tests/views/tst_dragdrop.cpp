@@ -22,12 +22,14 @@
 #include "vynlistview.h"
 #include "vyntreeview.h"
 
+#include <QDirIterator>
 #include <QDrag>
 #include <QFileSystemModel>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -35,6 +37,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -78,6 +81,20 @@ protected:
         if (event->type() == QEvent::Show && qobject_cast<QProgressDialog *>(object))
             ++shown;
         return false;
+    }
+};
+
+// A main window whose warnings run the lock inside their event loop, as the real one's may.
+class LockingHost : public FakeMainWindow
+{
+public:
+    std::function<void()> duringMessage;
+
+    int showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons) override
+    {
+        if (duringMessage)
+            std::exchange(duringMessage, nullptr)();
+        return FakeMainWindow::showMessage(icon, title, text, buttons);
     }
 };
 
@@ -179,6 +196,17 @@ QStringList entriesOf(const QString &folder)
     return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name);
 }
 
+// Every entry below the folder, as relative paths.
+QStringList treeOf(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::NoDotAndDotDot | QDir::AllEntries, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
 } // namespace
 
 class TestDragDrop : public QObject
@@ -193,6 +221,8 @@ private slots:
 
     void treeDragWritesCopiesOnlyWhenAskedAndWipesThemAtLock();
     void exportFailureCostsThatItemOnly();
+    void lockInAnExportWarningEndsTheExport_data();
+    void lockInAnExportWarningEndsTheExport();
     void listDragOffersNoCopies();
     void noDragOfVaultsOrFromTheVaultList_data();
     void noDragOfVaultsOrFromTheVaultList();
@@ -214,6 +244,10 @@ private slots:
     void vaultItemsMovedOntoFolderTreeRemoveOnlyWritten();
     void localDropsRefused();
     void folderTreeProbesOncePerDrag();
+    void folderTreeDragsItsCurrentFolder();
+    void localTargetsWithinTheDrag_data();
+    void localTargetsWithinTheDrag();
+    void answersAreKeptPerKey();
 
 private:
     VYNFile *addEncrypted(VYNItemContainer *folder, const QString &name, const QByteArray &content);
@@ -425,6 +459,71 @@ void TestDragDrop::exportFailureCostsThatItemOnly()
         QCOMPARE(warning.args.at(1), QString("Items"));
         QCOMPARE(warning.args.mid(3), QStringList("OK"));
     }
+}
+
+void TestDragDrop::lockInAnExportWarningEndsTheExport_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("unload");
+    QTest::newRow("a file fails, the lock unloads") << QStringList { "a", "b" } << "Vault/a" << true;
+    QTest::newRow("a folder's file fails, the lock unloads") << QStringList { "Docs", "b" } << "Vault/Docs/d1" << true;
+    QTest::newRow("a file fails, the items stay") << QStringList { "a", "b" } << "Vault/a" << false;
+    QTest::newRow("a folder's file fails, the items stay") << QStringList { "Docs", "b" } << "Vault/Docs/d1" << false;
+}
+
+void TestDragDrop::lockInAnExportWarningEndsTheExport()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, failing);
+    QFETCH(bool, unload);
+    TreeView view;
+    showInTree(view, vault);
+    LockingHost locking;
+    LockNotifier lock;
+    locking.notifier = &lock;
+    view.mainWindow = &locking;
+    QVERIFY(QFile::remove(qobject_cast<VYNFile *>(item(failing))->getFullPhysicalFileName()));
+    selectRows(&view, rows);
+
+    // The wipe waits behind a blocker until the export is over, so that what the export wrote
+    // after the lock shows.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QVERIFY(pool->waitForDone(10000));
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore release;
+    pool->start([&release] { release.tryAcquire(1, 10000); });
+    QString folder;
+    QStringList atLock;
+    locking.duringMessage = [&] {
+        folder = FileUtils::tempPath() + "/" + entriesOf(FileUtils::tempPath()).value(0);
+        atLock = treeOf(folder);
+        emit lock.appLocked();
+        if (unload) {
+            vault->unload();
+            deleteDisposedItems();
+        }
+    };
+    view.runDrag();
+    // A real drag is asked while it runs, before it is deleted later; here the lock's deletions
+    // would take it along.
+    std::unique_ptr<QDrag> drag(view.findChild<QDrag *>());
+    if (drag)
+        QCoreApplication::removePostedEvents(drag.get(), QEvent::DeferredDelete);
+    const QList<QUrl> urls = drag ? drag->mimeData()->urls() : QList<QUrl>();
+    const QStringList afterExport = treeOf(folder);
+    release.release();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+
+    QVERIFY(drag);
+    // Nothing written after the lock, and everything wiped.
+    QVERIFY(folder.startsWith(FileUtils::tempPath() + "/{"));
+    QCOMPARE(afterExport, atLock);
+    QCOMPARE(urls, QList<QUrl>());
+    QCOMPARE(locking.callsOf("showMessage").size(), 1);
+    QCOMPARE(entriesOf(FileUtils::tempPath()), QStringList());
 }
 
 void TestDragDrop::listDragOffersNoCopies()
@@ -837,6 +936,69 @@ void TestDragDrop::folderTreeProbesOncePerDrag()
     QCOMPARE(host.callsOf("isFolderWritable").size(), 1);
     QCOMPARE(host.callsOf("refreshLocalView").size(), 1);
     QCOMPARE(host.callsOf("copyMoveItems").size(), 1);
+}
+
+void TestDragDrop::folderTreeDragsItsCurrentFolder()
+{
+    DirView view;
+    QFileSystemModel model;
+    QVERIFY(showOneFolder(view, model, "current") != QPoint(-1, -1));
+    view.setCurrentIndex(model.index(0, 0, view.rootIndex()));
+    view.runDrag();
+    QPointer<QDrag> drag = view.findChild<QDrag *>();
+    QVERIFY(drag);
+    QCOMPARE(drag->mimeData()->urls(), QList<QUrl>({ QUrl::fromLocalFile(tmp.filePath("local/current/into")) }));
+    QVERIFY(drag->pixmap().isNull());
+    QCOMPARE(view.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestDragDrop::localTargetsWithinTheDrag_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("within");
+    QTest::newRow("the folder itself") << QStringList { "/x/src" } << "/x/src" << true;
+    QTest::newRow("below it") << QStringList { "/x/src" } << "/x/src/inner/deep" << true;
+    QTest::newRow("a sibling named like it") << QStringList { "/x/src" } << "/x/src2" << false;
+    QTest::newRow("its parent") << QStringList { "/x/src" } << "/x" << false;
+    QTest::newRow("an entry ending in a slash") << QStringList { "/x/src/" } << "/x/src/inner" << true;
+    QTest::newRow("an entry with dot segments") << QStringList { "/x/./other/../src" } << "/x/src/inner" << true;
+    QTest::newRow("a target ending in a slash") << QStringList { "/x/src" } << "/x/src/" << true;
+    QTest::newRow("a target with dot segments") << QStringList { "/x/src" } << "/x/other/../src/a" << true;
+    QTest::newRow("the root") << QStringList { "/" } << "/x" << true;
+    QTest::newRow("the root itself") << QStringList { "/" } << "/" << true;
+    QTest::newRow("the second entry") << QStringList { "/x/a", "/x/src" } << "/x/src/inner" << true;
+}
+
+void TestDragDrop::localTargetsWithinTheDrag()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, target);
+    QFETCH(bool, within);
+    std::unique_ptr<QMimeData> mime(urlMime(entries));
+    ItemDrag::DragPlan plan;
+    plan.follow(mime.get(), true);
+    QCOMPARE(plan.liesWithinLocal(target), within);
+    QCOMPARE(ItemDrag::liesWithin(target, entries), within);
+    // A new drag is read afresh.
+    std::unique_ptr<QMimeData> other(urlMime({ "/elsewhere" }));
+    plan.follow(other.get(), true);
+    QVERIFY(!plan.liesWithinLocal(target));
+}
+
+void TestDragDrop::answersAreKeptPerKey()
+{
+    QHash<QString, bool> answers;
+    int asked = 0;
+    const auto no = [&] {
+        ++asked;
+        return false;
+    };
+    QVERIFY(!ItemDrag::remembered(answers, "/x", no));
+    QVERIFY(!ItemDrag::remembered(answers, "/x", [] { return true; }));
+    QCOMPARE(asked, 1);
+    QVERIFY(ItemDrag::remembered(answers, "/y", [] { return true; }));
+    QCOMPARE(answers.size(), 2);
 }
 
 KW_TEST_MAIN(TestDragDrop)
