@@ -602,7 +602,7 @@ int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYN
 {
     VYNFileSystem *root = VYNFileSystem::instance();
     VYNVault *vault = root->addVault(name, folder, defaultCipherId(), key);
-    createdVaults.append({ vault, vault->getName(), folder, key, false });
+    createdVaults.append({ vault, folder, false });
     VYNKey wrapped = key;
     wrapped.encrypt(VaultServices::masterKey());
     VYNKeyChain chain(vault->getKeyChainFileName());
@@ -718,7 +718,7 @@ bool VYNRegister::rewrapCreatedVaults()
     for (const CreatedVault &created : qAsConst(createdVaults)) {
         if (!created.vault)
             continue;
-        VYNKey wrapped = created.key;
+        VYNKey wrapped = created.vault->getKey();
         wrapped.encrypt(master);
         VYNKeyChain chain(created.vault->getKeyChainFileName());
         if (chain.setKey(QString(), wrapped) != VYNKeyChain::Done) {

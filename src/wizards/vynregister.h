@@ -138,13 +138,11 @@ private:
     bool createNewVaults = true;
     QUrl downloadUrl;
 
-    // The vaults this run made (not adopted ones), their keys and the folders it created for them.
+    // The vaults this run made (not adopted ones) and the folders it created for them.
     struct CreatedVault
     {
         QPointer<VYNVault> vault;
-        QString name;
         QString folder;
-        VYNKey key;
         bool folderMade = false;
     };
     QList<CreatedVault> createdVaults;
