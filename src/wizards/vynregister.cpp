@@ -65,6 +65,13 @@ void makeVaultFolder(const QString &folder)
 
 } // namespace
 
+struct VYNRegister::VaultsBefore
+{
+    QList<VYNItem *> children;
+    VYNFileSystemEntryList vaultList;
+    int created = 0;
+};
+
 const QStringList &setupStepNames()
 {
     // Plain literals, never translated: the step list reads the same in every language.
@@ -510,10 +517,8 @@ void VYNRegister::addExistingVault()
                 } else if (hasIndexFile(flashVaultPath)) {
                     connectVault(flashSettingsPath, flashVaultPath, second);
                 }
-            } else {
-                // A key of its own: the master key still comes from the adopted vault's password.
-                if (newVaultIn(defaultFlashVaultName(), flashVaultPath, VYNKey()) && !saveVaultList(flashSettingsPath))
-                    return;
+            } else if (!newDriveVaultBesideAdopted()) {
+                return;
             }
             if (hasIndexFile(localVaultPath))
                 connectVault(localSettingsPath, localVaultPath, first);
@@ -521,6 +526,26 @@ void VYNRegister::addExistingVault()
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
     }
+}
+
+// Both places, this computer's vault adopted: a drive vault that fails is taken back whole, and
+// the adoption goes on without it. False when the drive's list cannot be written.
+bool VYNRegister::newDriveVaultBesideAdopted()
+{
+    const VaultsBefore before = vaultsNow();
+    bool made = false;
+    try {
+        // A key of its own: the master key still comes from the adopted vault's password.
+        made = newVaultIn(defaultFlashVaultName(), flashVaultPath, VYNKey());
+    } catch (const VYNException &) {
+        undoVaultsSince(before);
+        throw;
+    }
+    if (!made) {
+        undoVaultsSince(before);
+        return true;
+    }
+    return saveVaultList(flashSettingsPath);
 }
 
 int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question)
@@ -598,11 +623,39 @@ void VYNRegister::removeVaultFromRoot(VYNVault *vault)
     VYNFileSystem::instance()->removeChild(vault->getName());
 }
 
-int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYNKey key)
+VYNRegister::VaultsBefore VYNRegister::vaultsNow() const
+{
+    return { rootChildren(), VYNFileSystem::instance()->vaultList, int(createdVaults.size()) };
+}
+
+// A vault that failed half-way may have left the root already while its list entry stayed: the
+// list is put back as it was rather than matched against the root's children.
+void VYNRegister::undoVaultsSince(const VaultsBefore &before)
+{
+    for (VYNItem *child : rootChildren()) {
+        if (before.children.contains(child))
+            continue;
+        if (VYNVault *vault = child->asVault())
+            removeVaultFromRoot(vault);
+    }
+    VYNFileSystem::instance()->vaultList = before.vaultList;
+    while (createdVaults.size() > before.created) {
+        const CreatedVault created = createdVaults.takeLast();
+        if (created.folderMade)
+            FileUtils::removePath(created.folder, false);
+    }
+}
+
+int VYNRegister::loadNewVault(VYNVault *vault)
+{
+    return vault->load();
+}
+
+int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYNKey key, bool folderMade)
 {
     VYNFileSystem *root = VYNFileSystem::instance();
     VYNVault *vault = root->addVault(name, folder, defaultCipherId(), key);
-    createdVaults.append({ vault, folder, false });
+    createdVaults.append({ vault, folder, folderMade });
     VYNKey wrapped = key;
     wrapped.encrypt(VaultServices::masterKey());
     VYNKeyChain chain(vault->getKeyChainFileName());
@@ -616,7 +669,7 @@ int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYN
         inform(tr("Unable to write vault structure. This program cannot continue."));
         return VYNException::WriteFailed;
     }
-    if (vault->load() >= 1) {
+    if (loadNewVault(vault) >= 1) {
         removeVaultFromRoot(vault);
         return VYNException::GeneralError;
     }
@@ -627,10 +680,7 @@ bool VYNRegister::newVaultIn(const QString &name, const QString &folder, const V
 {
     const bool existed = QFileInfo::exists(folder);
     makeVaultFolder(folder);
-    const int result = newDefaultVault(name, folder, key);
-    if (!createdVaults.isEmpty() && createdVaults.last().folder == folder)
-        createdVaults.last().folderMade = !existed;
-    return result == VYNException::NoError;
+    return newDefaultVault(name, folder, key, !existed) == VYNException::NoError;
 }
 
 bool VYNRegister::registerStick()
@@ -638,7 +688,7 @@ bool VYNRegister::registerStick()
     const QString password = ui->lnePassword->text();
     const VYNKey vaultKey;
     VaultServices::setMasterKey(VYNKey::fromPassword(password, false));
-    const QList<VYNItem *> before = rootChildren();
+    const VaultsBefore before = vaultsNow();
     bool done = false;
     try {
         done = createVaults(vaultKey);
@@ -650,25 +700,7 @@ bool VYNRegister::registerStick()
 
     // As if the page had not been completed: no vault of this run stays behind, and the next try
     // asks about an existing drive vault again.
-    VYNFileSystem *root = VYNFileSystem::instance();
-    for (VYNItem *child : rootChildren()) {
-        if (before.contains(child))
-            continue;
-        const QString name = child->getName();
-        for (const VYNFileSystemEntry &entry : qAsConst(root->vaultList)) {
-            if (entry.name == name) {
-                root->removeVaultItem(name);
-                break;
-            }
-        }
-        if (VYNVault *vault = child->asVault())
-            removeVaultFromRoot(vault);
-    }
-    for (const CreatedVault &created : qAsConst(createdVaults)) {
-        if (created.folderMade)
-            FileUtils::removePath(created.folder, false);
-    }
-    createdVaults.clear();
+    undoVaultsSince(before);
     createNewVaults = true;
     return false;
 }

@@ -5,6 +5,7 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "vynexception.h"
 #include "wizardtestutil.h"
 
 #include <QLabel>
@@ -106,6 +107,39 @@ void writeVersionFile(const QString &vaultFolder, const QString &name)
     QVERIFY(writeTestFile(vaultFolder + "/version.dat", bytes));
 }
 
+// The first loads of the vaults it makes fail, by their result or by an exception; the rest load.
+class LoadFailingWizard : public VYNRegister
+{
+public:
+    LoadFailingWizard(int failures, bool throws)
+        : failures(failures)
+        , throws(throws)
+    {
+    }
+
+protected:
+    int loadNewVault(VYNVault *vault) override
+    {
+        if (failures == 0)
+            return VYNRegister::loadNewVault(vault);
+        --failures;
+        if (throws)
+            throw VYNException(QStringLiteral("load broke"));
+        return VYNException::GeneralError;
+    }
+
+private:
+    int failures;
+    bool throws;
+};
+
+void addLoadFailureRows()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("load fails") << false;
+    QTest::newRow("load throws") << true;
+}
+
 } // namespace
 
 class TestVYNRegister : public QObject
@@ -145,6 +179,10 @@ private slots:
     void listWriteFailureKeepsPasswordPage_data();
     void listWriteFailureKeepsPasswordPage();
     void previousThenNextMakesNothingAgain();
+    void failedLoadIsTakenBack_data();
+    void failedLoadIsTakenBack();
+    void failedDriveVaultBesideAdoptedIsTakenBack_data();
+    void failedDriveVaultBesideAdoptedIsTakenBack();
     void downloadProgress();
 
 private:
@@ -798,6 +836,74 @@ void TestVYNRegister::previousThenNextMakesNothingAgain()
                  listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("First1!x"), false)),
         int(VYNCryptoFile::WrongKey));
     QCOMPARE(downloads.count(), 2);
+}
+
+void TestVYNRegister::failedLoadIsTakenBack_data()
+{
+    addLoadFailureRows();
+}
+
+void TestVYNRegister::failedLoadIsTakenBack()
+{
+    QFETCH(bool, throws);
+
+    WizardHome &h = freshHome();
+    ScriptedDialogs dialogs;
+    LoadFailingWizard wizard(1, throws);
+    runWizard(wizard, true, false, QStringLiteral("Secret1!x"));
+
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QCOMPARE(rootNames(), QStringList());
+    QCOMPARE(VYNFileSystem::instance()->vaultList.size(), 0);
+    QVERIFY(!QFileInfo::exists(h.localVault()));
+    QCOMPARE(dialogs.texts(), throws ? QStringList { "load broke" } : QStringList());
+
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QCOMPARE(rootNames(), QStringList { "Personal Vault" });
+    QCOMPARE(entryNames(VYNFileSystem::instance()->vaultList), QStringList { "Personal Vault" });
+    const VYNFileSystemEntryList entries
+        = readList(listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("Secret1!x"), false));
+    QCOMPARE(entryNames(entries), QStringList { "Personal Vault" });
+    QCOMPARE(chainKey(h.localVault(), QStringLiteral("Secret1!x")).bytes(), entries.first().key.bytes());
+}
+
+void TestVYNRegister::failedDriveVaultBesideAdoptedIsTakenBack_data()
+{
+    addLoadFailureRows();
+}
+
+void TestVYNRegister::failedDriveVaultBesideAdoptedIsTakenBack()
+{
+    QFETCH(bool, throws);
+
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::text(QStringLiteral("Earlier1!"));
+    LoadFailingWizard wizard(1, throws);
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, true);
+
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QVERIFY(!QFileInfo::exists(stick + "VYNKeepwell Vault"));
+    QVERIFY(!VYNFileSystem::instance()->findVaultByName(QStringLiteral("Flash Drive")));
+    // The exception ends the adoption as before; a failed load lets it go on, without a message.
+    const QStringList adopted = throws ? QStringList() : QStringList { "Personal Vault" };
+    QCOMPARE(rootNames(), adopted);
+    QCOMPARE(entryNames(VYNFileSystem::instance()->vaultList), adopted);
+    QCOMPARE(dialogs.records.size(), throws ? 3 : 2);
+    if (throws)
+        QCOMPARE(dialogs.records.last().text, QStringLiteral("load broke"));
+
+    typePasswords(wizard, QStringLiteral("Newer1!x"), QStringLiteral("Newer1!x"));
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    QCOMPARE(rootNames(), adopted);
+    const VYNKey newer = VYNKey::fromPassword(QStringLiteral("Newer1!x"), false);
+    QCOMPARE(entryNames(readList(listFile(h.localSettings()), newer)), adopted);
+    QCOMPARE(entryNames(readList(listFile(stick + "VYNKeepwell Settings"), newer)), adopted);
 }
 
 void TestVYNRegister::downloadProgress()
