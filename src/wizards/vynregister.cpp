@@ -10,6 +10,7 @@
 #include "vir_keypad_dialog.h"
 #include "vynexception.h"
 #include "vynfilesystem.h"
+#include "vyninputdialog.h"
 #include "vynlogging.h"
 #include "vynvault.h"
 
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -555,10 +555,7 @@ int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key,
         return 1;
     QString password;
     for (;;) {
-        QInputDialog dialog(this);
-        dialog.setWindowTitle(windowTitle());
-        dialog.setLabelText(tr("Enter your password to unlock the vault:"));
-        dialog.setInputMode(QInputDialog::TextInput);
+        VYNInputDialog dialog(this, windowTitle(), tr("Enter your password to unlock the vault:"));
         dialog.setTextEchoMode(QLineEdit::Password);
         if (ModalRunner::runModal(&dialog) == QDialog::Accepted)
             password = dialog.textValue();

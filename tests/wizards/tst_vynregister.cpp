@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "testutil.h"
 #include "vynexception.h"
+#include "vyninputdialog.h"
 #include "wizardtestutil.h"
 
 #include <QLabel>
@@ -172,6 +173,7 @@ private slots:
     void bothPlaces();
     void driveOnlyWhileRunningFromIt();
     void adoptEarlierVault();
+    void adoptionAsksThroughPasswordInputDialog();
     void declinedQuestionGivesEmptyList();
     void adoptionRefused_data();
     void adoptionRefused();
@@ -676,6 +678,35 @@ void TestVYNRegister::adoptEarlierVault()
     const VYNFileSystemEntryList entries = readList(list, newer);
     QCOMPARE(entryNames(entries), QStringList { "Personal Vault" });
     QCOMPARE(entries.first().key.toHex(), vaultKeyHex);
+}
+
+void TestVYNRegister::adoptionAsksThroughPasswordInputDialog()
+{
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    ScriptedDialogs dialogs;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    bool okWhileEmpty = true;
+    dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::act([&](QDialog *dialog) {
+        auto *input = qobject_cast<VYNInputDialog *>(dialog);
+        QVERIFY(input);
+        echo = input->textEchoMode();
+        okWhileEmpty = input->okButton()->isEnabled();
+        input->reject();
+    }) << ScriptedDialogs::buttonText(no);
+    VYNRegister wizard;
+    wizard.setWindowTitle(QStringLiteral("Setup"));
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+
+    QCOMPARE(dialogs.records.size(), 3);
+    QCOMPARE(dialogs.records.at(1).className, QStringLiteral("VYNInputDialog"));
+    QCOMPARE(dialogs.records.at(1).title, QStringLiteral("Setup"));
+    QCOMPARE(dialogs.records.at(1).text, QStringLiteral("Enter your password to unlock the vault:"));
+    QCOMPARE(dialogs.records.at(1).parent, &wizard);
+    QCOMPARE(echo, QLineEdit::Password);
+    QVERIFY(!okWhileEmpty);
+    QCOMPARE(rootNames(), QStringList());
 }
 
 void TestVYNRegister::declinedQuestionGivesEmptyList()
