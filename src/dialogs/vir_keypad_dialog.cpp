@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 
 #include <array>
@@ -95,14 +96,23 @@ Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent, const QRandomGenerator &ge
 
 Vir_KeyPad_Dialog::~Vir_KeyPad_Dialog()
 {
-    VYNSettings *settings = VYNSettings::instance();
-    settings->setValue(securityLevelKey, ui->slide_SecureLevel->value());
-    if (settings->write() != VYNSettings::Done)
-        LOG_ERROR << "the keypad's security level could not be saved";
+    storeSecurityLevel();
     delete digitGroup;
     delete letterGroup;
     delete symbolGroup;
     delete ui;
+}
+
+void Vir_KeyPad_Dialog::storeSecurityLevel() const
+{
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setValue(securityLevelKey, ui->slide_SecureLevel->value());
+    // During the first-run setup the file's existence means the setup is done: the setup's own
+    // write at its end takes the value along.
+    if (!QFileInfo::exists(settings->filePath()))
+        return;
+    if (settings->write() != VYNSettings::Done)
+        LOG_ERROR << "the keypad's security level could not be saved";
 }
 
 QString Vir_KeyPad_Dialog::text() const

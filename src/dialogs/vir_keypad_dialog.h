@@ -42,7 +42,8 @@ public:
     explicit Vir_KeyPad_Dialog(QWidget *parent = nullptr);
     // Tests give a seeded generator, for a known sequence of layouts.
     Vir_KeyPad_Dialog(QWidget *parent, const QRandomGenerator &generator);
-    // Stores the security level as "Vkey" and writes the settings file, whatever the result.
+    // Stores the security level as "Vkey", whatever the result, and writes the settings file if
+    // there is one already.
     ~Vir_KeyPad_Dialog() override;
 
     QString text() const;
@@ -66,6 +67,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void storeSecurityLevel() const;
     void createKeys();
     void shuffleKeys();
     void translateButtons();
