@@ -1,6 +1,5 @@
 #include "vir_keypad_dialog.h"
 
-#include "keypadshuffle.h"
 #include "ui_vir_keypad_dialog.h"
 #include "useractivity.h"
 #include "vynlogging.h"
@@ -12,23 +11,12 @@
 #include <QFileInfo>
 #include <QFrame>
 
-#include <array>
-
 namespace {
 
 const QString securityLevelKey = QStringLiteral("Vkey");
 const int defaultSecurityLevel = 1;
 const int keySize = 30;
 const int keyPitch = 34;
-
-// Seeded from the system's random source, in full: a layout seen on the screen must not let
-// anyone work out the ones that follow.
-QRandomGenerator systemSeededGenerator()
-{
-    std::array<quint32, 8> seed;
-    QRandomGenerator::system()->fillRange(seed.data(), qsizetype(seed.size()));
-    return QRandomGenerator(seed.data(), qsizetype(seed.size()));
-}
 
 } // namespace
 
@@ -74,14 +62,19 @@ bool PushButton::event(QEvent *event)
 }
 
 Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent)
-    : Vir_KeyPad_Dialog(parent, systemSeededGenerator())
+    : Vir_KeyPad_Dialog(parent, [] { return QRandomGenerator::system()->generate(); })
 {
 }
 
 Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent, const QRandomGenerator &generator)
+    : Vir_KeyPad_Dialog(parent, [copy = QRandomGenerator(generator)]() mutable { return copy.generate(); })
+{
+}
+
+Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent, KeypadShuffle::Draw draw)
     : QDialog(parent)
     , ui(new Ui::Vir_KeyPad_Dialog)
-    , generator(generator)
+    , draw(std::move(draw))
 {
     ui->setupUi(this);
     translateButtons();
@@ -158,7 +151,7 @@ void Vir_KeyPad_Dialog::createKeys()
 
 void Vir_KeyPad_Dialog::shuffleKeys()
 {
-    const QStringList labels = KeypadShuffle::shuffle([this] { return generator.generate(); }, shiftOn);
+    const QStringList labels = KeypadShuffle::shuffle(draw, shiftOn);
     for (int i = 0; i < allKeys.size(); ++i)
         allKeys.at(i)->setLabel(labels.at(i));
     emit userAction();

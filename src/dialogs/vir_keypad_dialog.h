@@ -1,6 +1,8 @@
 #ifndef VIR_KEYPAD_DIALOG_H
 #define VIR_KEYPAD_DIALOG_H
 
+#include "keypadshuffle.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPushButton>
@@ -38,10 +40,12 @@ class Vir_KeyPad_Dialog : public QDialog
     Q_OBJECT
 
 public:
-    // The layouts come from a generator seeded by the system's random source.
+    // Every draw comes from the system's random source: the state of a generator could be worked
+    // out from the layouts shown, and would tell the ones that follow.
     explicit Vir_KeyPad_Dialog(QWidget *parent = nullptr);
-    // Tests give a seeded generator, for a known sequence of layouts.
+    // Tests give a seeded generator or draws of their own, for a known sequence of layouts.
     Vir_KeyPad_Dialog(QWidget *parent, const QRandomGenerator &generator);
+    Vir_KeyPad_Dialog(QWidget *parent, KeypadShuffle::Draw draw);
     // Stores the security level as "Vkey", whatever the result, and writes the settings file if
     // there is one already.
     ~Vir_KeyPad_Dialog() override;
@@ -77,7 +81,7 @@ private:
     QButtonGroup *letterGroup = nullptr;
     QButtonGroup *symbolGroup = nullptr;
     QList<PushButton *> allKeys;
-    QRandomGenerator generator;
+    KeypadShuffle::Draw draw;
     bool shiftOn = false;
 };
 

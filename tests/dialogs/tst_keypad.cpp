@@ -100,6 +100,7 @@ private slots:
     void everyCharacterOnAKeyOverManySeeds();
     void oneSeedGivesOneLayout();
     void systemSeededKeypadsDiffer();
+    void everyLayoutDrawnAfresh();
     void form();
     void keysTypeTheirCharacter_data();
     void keysTypeTheirCharacter();
@@ -169,6 +170,24 @@ void TestKeypad::systemSeededKeypadsDiffer()
     Vir_KeyPad_Dialog second;
     QVERIFY(layoutFault(keyLabels(first), false).isEmpty());
     QVERIFY(keyLabels(first) != keyLabels(second));
+}
+
+void TestKeypad::everyLayoutDrawnAfresh()
+{
+    // Each layout takes new draws from the source it holds, none from a generator of its own.
+    int calls = 0;
+    QRandomGenerator source(7);
+    QRandomGenerator mirror(7);
+    Vir_KeyPad_Dialog dialog(nullptr, [&] {
+        ++calls;
+        return source.generate();
+    });
+    QCOMPARE(keyLabels(dialog), KeypadShuffle::shuffle(seededDraw(mirror), false));
+    const int first = calls;
+    QVERIFY(first >= int(KeypadShuffle::KeyCount));
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnShift"), Qt::LeftButton);
+    QCOMPARE(keyLabels(dialog), KeypadShuffle::shuffle(seededDraw(mirror), true));
+    QVERIFY(calls >= 2 * first);
 }
 
 void TestKeypad::form()
