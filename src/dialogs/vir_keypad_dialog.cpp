@@ -1,5 +1,6 @@
 #include "vir_keypad_dialog.h"
 
+#include "modalrunner.h"
 #include "ui_vir_keypad_dialog.h"
 #include "useractivity.h"
 #include "vynlogging.h"
@@ -106,6 +107,18 @@ void Vir_KeyPad_Dialog::storeSecurityLevel() const
         return;
     if (settings->write() != VYNSettings::Done)
         LOG_ERROR << "the keypad's security level could not be saved";
+}
+
+bool Vir_KeyPad_Dialog::enterInto(QLineEdit *field, const QString &title, const Tie &tie)
+{
+    Vir_KeyPad_Dialog keypad(field->window());
+    keypad.setWindowTitle(title + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
+    if (tie)
+        tie(keypad);
+    if (ModalRunner::runModal(&keypad) != QDialog::Accepted)
+        return false;
+    field->setText(keypad.text());
+    return true;
 }
 
 QString Vir_KeyPad_Dialog::text() const

@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include <functional>
+
 class QAbstractButton;
 class QButtonGroup;
+class QLineEdit;
 
 namespace Ui {
 class Vir_KeyPad_Dialog;
@@ -49,6 +52,11 @@ public:
     // Stores the security level as "Vkey", whatever the result, and writes the settings file if
     // there is one already.
     ~Vir_KeyPad_Dialog() override;
+
+    // Opens a keypad on the field's window, titled with the title and " - Virtual Keyboard", tied
+    // first by tie when given, and puts its text into the field when it is accepted.
+    using Tie = std::function<void(Vir_KeyPad_Dialog &keypad)>;
+    static bool enterInto(QLineEdit *field, const QString &title, const Tie &tie = Tie());
 
     QString text() const;
 

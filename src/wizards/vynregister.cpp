@@ -810,20 +810,12 @@ void VYNRegister::on_lneRePassword_textChanged(const QString &)
 
 void VYNRegister::on_btnVK1_clicked()
 {
-    openKeyPad(ui->lnePassword);
+    Vir_KeyPad_Dialog::enterInto(ui->lnePassword, windowTitle());
 }
 
 void VYNRegister::on_btnVK2_clicked()
 {
-    openKeyPad(ui->lneRePassword);
-}
-
-void VYNRegister::openKeyPad(QLineEdit *field)
-{
-    Vir_KeyPad_Dialog keypad(this);
-    keypad.setWindowTitle(windowTitle() + mainWindowText(" - Virtual Keyboard"));
-    if (ModalRunner::runModal(&keypad) == QDialog::Accepted)
-        field->setText(keypad.text());
+    Vir_KeyPad_Dialog::enterInto(ui->lneRePassword, windowTitle());
 }
 
 void VYNRegister::finishCreatePass()

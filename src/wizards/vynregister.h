@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QUrl>
 
-class QLineEdit;
 class QStandardItemModel;
 class SectionDelegate;
 class VYNVault;
@@ -127,7 +126,6 @@ private:
     void finishPage();
 
     void requestApplicationDownload();
-    void openKeyPad(QLineEdit *field);
 
     int showBox(int icon, const QString &text, bool question, QWidget *parent);
     bool ask(const QString &question);
