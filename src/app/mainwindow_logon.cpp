@@ -382,11 +382,11 @@ void MainWindow::showPasswordHint()
 
 void MainWindow::on_btnVirKeyBoard_clicked()
 {
-    Vir_KeyPad_Dialog keypad(this);
-    keypad.setWindowTitle(windowTitle() + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
     // The logon itself still waits for Return or the button.
-    if (DialogHostRun::runTiedToAutoLock(*this, &keypad) == QDialog::Accepted)
-        ui->ledPassword->setText(keypad.text());
+    Vir_KeyPad_Dialog::enterInto(ui->ledPassword, windowTitle(), [this](Vir_KeyPad_Dialog &keypad) {
+        DialogHostRun::tieToAutoLock(*this, &keypad);
+        startTimeOut();
+    });
 }
 
 void MainWindow::on_actionLock_triggered()

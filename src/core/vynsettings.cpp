@@ -77,6 +77,12 @@ void VYNSettings::setFileName(const QString &path)
     fileName = path;
 }
 
+QString VYNSettings::filePath() const
+{
+    QReadLocker locker(&lock);
+    return fileName;
+}
+
 bool VYNSettings::isDirty() const
 {
     QReadLocker locker(&lock);

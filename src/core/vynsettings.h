@@ -22,6 +22,7 @@ public:
     static VYNSettings *instance();
 
     void setFileName(const QString &path);
+    QString filePath() const;
     bool isDirty() const;
     bool contains(const QString &fullKey) const;
     QVariant value(const QString &key, const QVariant &defaultValue) const;

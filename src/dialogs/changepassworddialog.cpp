@@ -142,13 +142,11 @@ void ChangePasswordDialog::on_btnVK3_clicked()
 
 void ChangePasswordDialog::openKeyPad(QLineEdit *field)
 {
-    Vir_KeyPad_Dialog keypad(this);
-    keypad.setWindowTitle(windowTitle() + mainWindowText(" - Virtual Keyboard"));
-    if (opener && opener->metaObject()->indexOfSignal("appLocked()") >= 0)
-        connect(opener, SIGNAL(appLocked()), &keypad, SLOT(reject()));
-    connect(&keypad, &Vir_KeyPad_Dialog::userAction, this, &VYNDialog::On_UserAction);
-    if (ModalRunner::runModal(&keypad) == QDialog::Accepted)
-        field->setText(keypad.text());
+    Vir_KeyPad_Dialog::enterInto(field, windowTitle(), [this](Vir_KeyPad_Dialog &keypad) {
+        if (opener && opener->metaObject()->indexOfSignal("appLocked()") >= 0)
+            connect(opener, SIGNAL(appLocked()), &keypad, SLOT(reject()));
+        connect(&keypad, &Vir_KeyPad_Dialog::userAction, this, &VYNDialog::On_UserAction);
+    });
     emit userAction();
 }
 

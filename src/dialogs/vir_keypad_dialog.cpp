@@ -1,6 +1,6 @@
 #include "vir_keypad_dialog.h"
 
-#include "keypadshuffle.h"
+#include "modalrunner.h"
 #include "ui_vir_keypad_dialog.h"
 #include "useractivity.h"
 #include "vynlogging.h"
@@ -9,9 +9,8 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
-
-#include <array>
 
 namespace {
 
@@ -19,15 +18,6 @@ const QString securityLevelKey = QStringLiteral("Vkey");
 const int defaultSecurityLevel = 1;
 const int keySize = 30;
 const int keyPitch = 34;
-
-// Seeded from the system's random source, in full: a layout seen on the screen must not let
-// anyone work out the ones that follow.
-QRandomGenerator systemSeededGenerator()
-{
-    std::array<quint32, 8> seed;
-    QRandomGenerator::system()->fillRange(seed.data(), qsizetype(seed.size()));
-    return QRandomGenerator(seed.data(), qsizetype(seed.size()));
-}
 
 } // namespace
 
@@ -73,14 +63,19 @@ bool PushButton::event(QEvent *event)
 }
 
 Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent)
-    : Vir_KeyPad_Dialog(parent, systemSeededGenerator())
+    : Vir_KeyPad_Dialog(parent, [] { return QRandomGenerator::system()->generate(); })
 {
 }
 
 Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent, const QRandomGenerator &generator)
+    : Vir_KeyPad_Dialog(parent, [copy = QRandomGenerator(generator)]() mutable { return copy.generate(); })
+{
+}
+
+Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent, KeypadShuffle::Draw draw)
     : QDialog(parent)
     , ui(new Ui::Vir_KeyPad_Dialog)
-    , generator(generator)
+    , draw(std::move(draw))
 {
     ui->setupUi(this);
     translateButtons();
@@ -95,14 +90,35 @@ Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent, const QRandomGenerator &ge
 
 Vir_KeyPad_Dialog::~Vir_KeyPad_Dialog()
 {
-    VYNSettings *settings = VYNSettings::instance();
-    settings->setValue(securityLevelKey, ui->slide_SecureLevel->value());
-    if (settings->write() != VYNSettings::Done)
-        LOG_ERROR << "the keypad's security level could not be saved";
+    storeSecurityLevel();
     delete digitGroup;
     delete letterGroup;
     delete symbolGroup;
     delete ui;
+}
+
+void Vir_KeyPad_Dialog::storeSecurityLevel() const
+{
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setValue(securityLevelKey, ui->slide_SecureLevel->value());
+    // During the first-run setup the file's existence means the setup is done: the setup's own
+    // write at its end takes the value along.
+    if (!QFileInfo::exists(settings->filePath()))
+        return;
+    if (settings->write() != VYNSettings::Done)
+        LOG_ERROR << "the keypad's security level could not be saved";
+}
+
+bool Vir_KeyPad_Dialog::enterInto(QLineEdit *field, const QString &title, const Tie &tie)
+{
+    Vir_KeyPad_Dialog keypad(field->window());
+    keypad.setWindowTitle(title + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
+    if (tie)
+        tie(keypad);
+    if (ModalRunner::runModal(&keypad) != QDialog::Accepted)
+        return false;
+    field->setText(keypad.text());
+    return true;
 }
 
 QString Vir_KeyPad_Dialog::text() const
@@ -148,7 +164,7 @@ void Vir_KeyPad_Dialog::createKeys()
 
 void Vir_KeyPad_Dialog::shuffleKeys()
 {
-    const QStringList labels = KeypadShuffle::shuffle([this] { return generator.generate(); }, shiftOn);
+    const QStringList labels = KeypadShuffle::shuffle(draw, shiftOn);
     for (int i = 0; i < allKeys.size(); ++i)
         allKeys.at(i)->setLabel(labels.at(i));
     emit userAction();

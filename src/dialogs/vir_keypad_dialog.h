@@ -1,13 +1,18 @@
 #ifndef VIR_KEYPAD_DIALOG_H
 #define VIR_KEYPAD_DIALOG_H
 
+#include "keypadshuffle.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include <functional>
+
 class QAbstractButton;
 class QButtonGroup;
+class QLineEdit;
 
 namespace Ui {
 class Vir_KeyPad_Dialog;
@@ -38,12 +43,20 @@ class Vir_KeyPad_Dialog : public QDialog
     Q_OBJECT
 
 public:
-    // The layouts come from a generator seeded by the system's random source.
+    // Every draw comes from the system's random source: the state of a generator could be worked
+    // out from the layouts shown, and would tell the ones that follow.
     explicit Vir_KeyPad_Dialog(QWidget *parent = nullptr);
-    // Tests give a seeded generator, for a known sequence of layouts.
+    // Tests give a seeded generator or draws of their own, for a known sequence of layouts.
     Vir_KeyPad_Dialog(QWidget *parent, const QRandomGenerator &generator);
-    // Stores the security level as "Vkey" and writes the settings file, whatever the result.
+    Vir_KeyPad_Dialog(QWidget *parent, KeypadShuffle::Draw draw);
+    // Stores the security level as "Vkey", whatever the result, and writes the settings file if
+    // there is one already.
     ~Vir_KeyPad_Dialog() override;
+
+    // Opens a keypad on the field's window, titled with the title and " - Virtual Keyboard", tied
+    // first by tie when given, and puts its text into the field when it is accepted.
+    using Tie = std::function<void(Vir_KeyPad_Dialog &keypad)>;
+    static bool enterInto(QLineEdit *field, const QString &title, const Tie &tie = Tie());
 
     QString text() const;
 
@@ -66,6 +79,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void storeSecurityLevel() const;
     void createKeys();
     void shuffleKeys();
     void translateButtons();
@@ -75,7 +89,7 @@ private:
     QButtonGroup *letterGroup = nullptr;
     QButtonGroup *symbolGroup = nullptr;
     QList<PushButton *> allKeys;
-    QRandomGenerator generator;
+    KeypadShuffle::Draw draw;
     bool shiftOn = false;
 };
 

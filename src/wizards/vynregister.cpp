@@ -10,6 +10,7 @@
 #include "vir_keypad_dialog.h"
 #include "vynexception.h"
 #include "vynfilesystem.h"
+#include "vyninputdialog.h"
 #include "vynlogging.h"
 #include "vynvault.h"
 
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -64,6 +64,13 @@ void makeVaultFolder(const QString &folder)
 }
 
 } // namespace
+
+struct VYNRegister::VaultsBefore
+{
+    QList<VYNItem *> children;
+    VYNFileSystemEntryList vaultList;
+    int created = 0;
+};
 
 const QStringList &setupStepNames()
 {
@@ -510,10 +517,8 @@ void VYNRegister::addExistingVault()
                 } else if (hasIndexFile(flashVaultPath)) {
                     connectVault(flashSettingsPath, flashVaultPath, second);
                 }
-            } else {
-                // A key of its own: the master key still comes from the adopted vault's password.
-                if (newVaultIn(defaultFlashVaultName(), flashVaultPath, VYNKey()) && !saveVaultList(flashSettingsPath))
-                    return;
+            } else if (!newDriveVaultBesideAdopted()) {
+                return;
             }
             if (hasIndexFile(localVaultPath))
                 connectVault(localSettingsPath, localVaultPath, first);
@@ -523,6 +528,26 @@ void VYNRegister::addExistingVault()
     }
 }
 
+// Both places, this computer's vault adopted: a drive vault that fails is taken back whole, and
+// the adoption goes on without it. False when the drive's list cannot be written.
+bool VYNRegister::newDriveVaultBesideAdopted()
+{
+    const VaultsBefore before = vaultsNow();
+    bool made = false;
+    try {
+        // A key of its own: the master key still comes from the adopted vault's password.
+        made = newVaultIn(defaultFlashVaultName(), flashVaultPath, VYNKey());
+    } catch (const VYNException &) {
+        undoVaultsSince(before);
+        throw;
+    }
+    if (!made) {
+        undoVaultsSince(before);
+        return true;
+    }
+    return saveVaultList(flashSettingsPath);
+}
+
 int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question)
 {
     createNewVaults = false;
@@ -530,10 +555,7 @@ int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key,
         return 1;
     QString password;
     for (;;) {
-        QInputDialog dialog(this);
-        dialog.setWindowTitle(windowTitle());
-        dialog.setLabelText(tr("Enter your password to unlock the vault:"));
-        dialog.setInputMode(QInputDialog::TextInput);
+        VYNInputDialog dialog(this, windowTitle(), tr("Enter your password to unlock the vault:"));
         dialog.setTextEchoMode(QLineEdit::Password);
         if (ModalRunner::runModal(&dialog) == QDialog::Accepted)
             password = dialog.textValue();
@@ -598,11 +620,39 @@ void VYNRegister::removeVaultFromRoot(VYNVault *vault)
     VYNFileSystem::instance()->removeChild(vault->getName());
 }
 
-int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYNKey key)
+VYNRegister::VaultsBefore VYNRegister::vaultsNow() const
+{
+    return { rootChildren(), VYNFileSystem::instance()->vaultList, int(createdVaults.size()) };
+}
+
+// A vault that failed half-way may have left the root already while its list entry stayed: the
+// list is put back as it was rather than matched against the root's children.
+void VYNRegister::undoVaultsSince(const VaultsBefore &before)
+{
+    for (VYNItem *child : rootChildren()) {
+        if (before.children.contains(child))
+            continue;
+        if (VYNVault *vault = child->asVault())
+            removeVaultFromRoot(vault);
+    }
+    VYNFileSystem::instance()->vaultList = before.vaultList;
+    while (createdVaults.size() > before.created) {
+        const CreatedVault created = createdVaults.takeLast();
+        if (created.folderMade)
+            FileUtils::removePath(created.folder, false);
+    }
+}
+
+int VYNRegister::loadNewVault(VYNVault *vault)
+{
+    return vault->load();
+}
+
+int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYNKey key, bool folderMade)
 {
     VYNFileSystem *root = VYNFileSystem::instance();
     VYNVault *vault = root->addVault(name, folder, defaultCipherId(), key);
-    createdVaults.append({ vault, vault->getName(), folder, key, false });
+    createdVaults.append({ vault, folder, folderMade });
     VYNKey wrapped = key;
     wrapped.encrypt(VaultServices::masterKey());
     VYNKeyChain chain(vault->getKeyChainFileName());
@@ -616,7 +666,7 @@ int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYN
         inform(tr("Unable to write vault structure. This program cannot continue."));
         return VYNException::WriteFailed;
     }
-    if (vault->load() >= 1) {
+    if (loadNewVault(vault) >= 1) {
         removeVaultFromRoot(vault);
         return VYNException::GeneralError;
     }
@@ -627,10 +677,7 @@ bool VYNRegister::newVaultIn(const QString &name, const QString &folder, const V
 {
     const bool existed = QFileInfo::exists(folder);
     makeVaultFolder(folder);
-    const int result = newDefaultVault(name, folder, key);
-    if (!createdVaults.isEmpty() && createdVaults.last().folder == folder)
-        createdVaults.last().folderMade = !existed;
-    return result == VYNException::NoError;
+    return newDefaultVault(name, folder, key, !existed) == VYNException::NoError;
 }
 
 bool VYNRegister::registerStick()
@@ -638,7 +685,7 @@ bool VYNRegister::registerStick()
     const QString password = ui->lnePassword->text();
     const VYNKey vaultKey;
     VaultServices::setMasterKey(VYNKey::fromPassword(password, false));
-    const QList<VYNItem *> before = rootChildren();
+    const VaultsBefore before = vaultsNow();
     bool done = false;
     try {
         done = createVaults(vaultKey);
@@ -650,25 +697,7 @@ bool VYNRegister::registerStick()
 
     // As if the page had not been completed: no vault of this run stays behind, and the next try
     // asks about an existing drive vault again.
-    VYNFileSystem *root = VYNFileSystem::instance();
-    for (VYNItem *child : rootChildren()) {
-        if (before.contains(child))
-            continue;
-        const QString name = child->getName();
-        for (const VYNFileSystemEntry &entry : qAsConst(root->vaultList)) {
-            if (entry.name == name) {
-                root->removeVaultItem(name);
-                break;
-            }
-        }
-        if (VYNVault *vault = child->asVault())
-            removeVaultFromRoot(vault);
-    }
-    for (const CreatedVault &created : qAsConst(createdVaults)) {
-        if (created.folderMade)
-            FileUtils::removePath(created.folder, false);
-    }
-    createdVaults.clear();
+    undoVaultsSince(before);
     createNewVaults = true;
     return false;
 }
@@ -718,7 +747,7 @@ bool VYNRegister::rewrapCreatedVaults()
     for (const CreatedVault &created : qAsConst(createdVaults)) {
         if (!created.vault)
             continue;
-        VYNKey wrapped = created.key;
+        VYNKey wrapped = created.vault->getKey();
         wrapped.encrypt(master);
         VYNKeyChain chain(created.vault->getKeyChainFileName());
         if (chain.setKey(QString(), wrapped) != VYNKeyChain::Done) {
@@ -781,20 +810,12 @@ void VYNRegister::on_lneRePassword_textChanged(const QString &)
 
 void VYNRegister::on_btnVK1_clicked()
 {
-    openKeyPad(ui->lnePassword);
+    Vir_KeyPad_Dialog::enterInto(ui->lnePassword, windowTitle());
 }
 
 void VYNRegister::on_btnVK2_clicked()
 {
-    openKeyPad(ui->lneRePassword);
-}
-
-void VYNRegister::openKeyPad(QLineEdit *field)
-{
-    Vir_KeyPad_Dialog keypad(this);
-    keypad.setWindowTitle(windowTitle() + mainWindowText(" - Virtual Keyboard"));
-    if (ModalRunner::runModal(&keypad) == QDialog::Accepted)
-        field->setText(keypad.text());
+    Vir_KeyPad_Dialog::enterInto(ui->lneRePassword, windowTitle());
 }
 
 void VYNRegister::finishCreatePass()

@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QUrl>
 
-class QLineEdit;
 class QStandardItemModel;
 class SectionDelegate;
 class VYNVault;
@@ -89,6 +88,8 @@ private slots:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Loads a vault this run has just made; below 1 on success. Tests make it fail.
+    virtual int loadNewVault(VYNVault *vault);
 
 private:
     void setPage(int page);
@@ -107,20 +108,24 @@ private:
     void selectDesktopNext();
 
     void addExistingVault();
+    bool newDriveVaultBesideAdopted();
     bool registerStick();
     bool createVaults(const VYNKey &vaultKey);
-    int newDefaultVault(const QString &name, const QString &folder, VYNKey key);
+    int newDefaultVault(const QString &name, const QString &folder, VYNKey key, bool folderMade);
     bool newVaultIn(const QString &name, const QString &folder, const VYNKey &key);
     int connectVault(const QString &settingsFolder, const QString &vaultFolder, VYNKey key);
     int askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question);
     void removeVaultFromRoot(VYNVault *vault);
+    // What the root and this run held at a moment, for taking back what came after it.
+    struct VaultsBefore;
+    VaultsBefore vaultsNow() const;
+    void undoVaultsSince(const VaultsBefore &before);
     bool saveVaultList(const QString &settingsFolder);
     bool saveVaultLists();
     bool rewrapCreatedVaults();
     void finishPage();
 
     void requestApplicationDownload();
-    void openKeyPad(QLineEdit *field);
 
     int showBox(int icon, const QString &text, bool question, QWidget *parent);
     bool ask(const QString &question);
@@ -138,13 +143,11 @@ private:
     bool createNewVaults = true;
     QUrl downloadUrl;
 
-    // The vaults this run made (not adopted ones), their keys and the folders it created for them.
+    // The vaults this run made (not adopted ones) and the folders it created for them.
     struct CreatedVault
     {
         QPointer<VYNVault> vault;
-        QString name;
         QString folder;
-        VYNKey key;
         bool folderMade = false;
     };
     QList<CreatedVault> createdVaults;

@@ -100,6 +100,7 @@ private slots:
     void everyCharacterOnAKeyOverManySeeds();
     void oneSeedGivesOneLayout();
     void systemSeededKeypadsDiffer();
+    void everyLayoutDrawnAfresh();
     void form();
     void keysTypeTheirCharacter_data();
     void keysTypeTheirCharacter();
@@ -169,6 +170,24 @@ void TestKeypad::systemSeededKeypadsDiffer()
     Vir_KeyPad_Dialog second;
     QVERIFY(layoutFault(keyLabels(first), false).isEmpty());
     QVERIFY(keyLabels(first) != keyLabels(second));
+}
+
+void TestKeypad::everyLayoutDrawnAfresh()
+{
+    // Each layout takes new draws from the source it holds, none from a generator of its own.
+    int calls = 0;
+    QRandomGenerator source(7);
+    QRandomGenerator mirror(7);
+    Vir_KeyPad_Dialog dialog(nullptr, [&] {
+        ++calls;
+        return source.generate();
+    });
+    QCOMPARE(keyLabels(dialog), KeypadShuffle::shuffle(seededDraw(mirror), false));
+    const int first = calls;
+    QVERIFY(first >= int(KeypadShuffle::KeyCount));
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnShift"), Qt::LeftButton);
+    QCOMPARE(keyLabels(dialog), KeypadShuffle::shuffle(seededDraw(mirror), true));
+    QVERIFY(calls >= 2 * first);
 }
 
 void TestKeypad::form()
@@ -371,9 +390,13 @@ void TestKeypad::securityLevelStoredAsVkey_data()
     QTest::addColumn<int>("stored"); // -1: absent
     QTest::addColumn<int>("startsAt");
     QTest::addColumn<bool>("accept");
-    QTest::newRow("absent, cancelled") << -1 << 1 << false;
-    QTest::newRow("low, accepted") << 0 << 0 << true;
-    QTest::newRow("high, cancelled") << 2 << 2 << false;
+    QTest::addColumn<bool>("fileBefore");
+    QTest::newRow("absent, cancelled") << -1 << 1 << false << true;
+    QTest::newRow("low, accepted") << 0 << 0 << true << true;
+    QTest::newRow("high, cancelled") << 2 << 2 << false << true;
+    // The first-run setup, whose end writes the file: the keypad must not write it first.
+    QTest::newRow("no file, accepted") << -1 << 1 << true << false;
+    QTest::newRow("no file, cancelled") << 2 << 2 << false << false;
 }
 
 void TestKeypad::securityLevelStoredAsVkey()
@@ -381,8 +404,12 @@ void TestKeypad::securityLevelStoredAsVkey()
     QFETCH(int, stored);
     QFETCH(int, startsAt);
     QFETCH(bool, accept);
+    QFETCH(bool, fileBefore);
+    VYNSettings *settings = VYNSettings::instance();
+    if (fileBefore)
+        QCOMPARE(settings->write(), int(VYNSettings::Done));
     if (stored >= 0)
-        VYNSettings::instance()->setValue("Vkey", stored);
+        settings->setValue("Vkey", stored);
     {
         Vir_KeyPad_Dialog dialog(nullptr, QRandomGenerator(4));
         auto *slider = dialog.findChild<QSlider *>("slide_SecureLevel");
@@ -393,8 +420,13 @@ void TestKeypad::securityLevelStoredAsVkey()
         else
             dialog.reject();
     }
+    const int chosen = (startsAt + 1) % 3;
+    QCOMPARE(settings->value("Vkey", -1).toInt(), chosen);
+    QCOMPARE(QFileInfo::exists(tmp->filePath("config.dat")), fileBefore);
+    if (!fileBefore)
+        QCOMPARE(settings->write(), int(VYNSettings::Done));
     bool present = false;
-    QCOMPARE(storedVkey(&present), (startsAt + 1) % 3);
+    QCOMPARE(storedVkey(&present), chosen);
     QVERIFY(present);
 }
 

@@ -5,6 +5,8 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "vynexception.h"
+#include "vyninputdialog.h"
 #include "wizardtestutil.h"
 
 #include <QLabel>
@@ -106,6 +108,39 @@ void writeVersionFile(const QString &vaultFolder, const QString &name)
     QVERIFY(writeTestFile(vaultFolder + "/version.dat", bytes));
 }
 
+// The first loads of the vaults it makes fail, by their result or by an exception; the rest load.
+class LoadFailingWizard : public VYNRegister
+{
+public:
+    LoadFailingWizard(int failures, bool throws)
+        : failures(failures)
+        , throws(throws)
+    {
+    }
+
+protected:
+    int loadNewVault(VYNVault *vault) override
+    {
+        if (failures == 0)
+            return VYNRegister::loadNewVault(vault);
+        --failures;
+        if (throws)
+            throw VYNException(QStringLiteral("load broke"));
+        return VYNException::GeneralError;
+    }
+
+private:
+    int failures;
+    bool throws;
+};
+
+void addLoadFailureRows()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("load fails") << false;
+    QTest::newRow("load throws") << true;
+}
+
 } // namespace
 
 class TestVYNRegister : public QObject
@@ -138,6 +173,7 @@ private slots:
     void bothPlaces();
     void driveOnlyWhileRunningFromIt();
     void adoptEarlierVault();
+    void adoptionAsksThroughPasswordInputDialog();
     void declinedQuestionGivesEmptyList();
     void adoptionRefused_data();
     void adoptionRefused();
@@ -145,6 +181,10 @@ private slots:
     void listWriteFailureKeepsPasswordPage_data();
     void listWriteFailureKeepsPasswordPage();
     void previousThenNextMakesNothingAgain();
+    void failedLoadIsTakenBack_data();
+    void failedLoadIsTakenBack();
+    void failedDriveVaultBesideAdoptedIsTakenBack_data();
+    void failedDriveVaultBesideAdoptedIsTakenBack();
     void downloadProgress();
 
 private:
@@ -640,6 +680,35 @@ void TestVYNRegister::adoptEarlierVault()
     QCOMPARE(entries.first().key.toHex(), vaultKeyHex);
 }
 
+void TestVYNRegister::adoptionAsksThroughPasswordInputDialog()
+{
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    ScriptedDialogs dialogs;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    bool okWhileEmpty = true;
+    dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::act([&](QDialog *dialog) {
+        auto *input = qobject_cast<VYNInputDialog *>(dialog);
+        QVERIFY(input);
+        echo = input->textEchoMode();
+        okWhileEmpty = input->okButton()->isEnabled();
+        input->reject();
+    }) << ScriptedDialogs::buttonText(no);
+    VYNRegister wizard;
+    wizard.setWindowTitle(QStringLiteral("Setup"));
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+
+    QCOMPARE(dialogs.records.size(), 3);
+    QCOMPARE(dialogs.records.at(1).className, QStringLiteral("VYNInputDialog"));
+    QCOMPARE(dialogs.records.at(1).title, QStringLiteral("Setup"));
+    QCOMPARE(dialogs.records.at(1).text, QStringLiteral("Enter your password to unlock the vault:"));
+    QCOMPARE(dialogs.records.at(1).parent, &wizard);
+    QCOMPARE(echo, QLineEdit::Password);
+    QVERIFY(!okWhileEmpty);
+    QCOMPARE(rootNames(), QStringList());
+}
+
 void TestVYNRegister::declinedQuestionGivesEmptyList()
 {
     WizardHome &h = freshHome();
@@ -798,6 +867,74 @@ void TestVYNRegister::previousThenNextMakesNothingAgain()
                  listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("First1!x"), false)),
         int(VYNCryptoFile::WrongKey));
     QCOMPARE(downloads.count(), 2);
+}
+
+void TestVYNRegister::failedLoadIsTakenBack_data()
+{
+    addLoadFailureRows();
+}
+
+void TestVYNRegister::failedLoadIsTakenBack()
+{
+    QFETCH(bool, throws);
+
+    WizardHome &h = freshHome();
+    ScriptedDialogs dialogs;
+    LoadFailingWizard wizard(1, throws);
+    runWizard(wizard, true, false, QStringLiteral("Secret1!x"));
+
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QCOMPARE(rootNames(), QStringList());
+    QCOMPARE(VYNFileSystem::instance()->vaultList.size(), 0);
+    QVERIFY(!QFileInfo::exists(h.localVault()));
+    QCOMPARE(dialogs.texts(), throws ? QStringList { "load broke" } : QStringList());
+
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QCOMPARE(rootNames(), QStringList { "Personal Vault" });
+    QCOMPARE(entryNames(VYNFileSystem::instance()->vaultList), QStringList { "Personal Vault" });
+    const VYNFileSystemEntryList entries
+        = readList(listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("Secret1!x"), false));
+    QCOMPARE(entryNames(entries), QStringList { "Personal Vault" });
+    QCOMPARE(chainKey(h.localVault(), QStringLiteral("Secret1!x")).bytes(), entries.first().key.bytes());
+}
+
+void TestVYNRegister::failedDriveVaultBesideAdoptedIsTakenBack_data()
+{
+    addLoadFailureRows();
+}
+
+void TestVYNRegister::failedDriveVaultBesideAdoptedIsTakenBack()
+{
+    QFETCH(bool, throws);
+
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::text(QStringLiteral("Earlier1!"));
+    LoadFailingWizard wizard(1, throws);
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, true);
+
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QVERIFY(!QFileInfo::exists(stick + "VYNKeepwell Vault"));
+    QVERIFY(!VYNFileSystem::instance()->findVaultByName(QStringLiteral("Flash Drive")));
+    // The exception ends the adoption as before; a failed load lets it go on, without a message.
+    const QStringList adopted = throws ? QStringList() : QStringList { "Personal Vault" };
+    QCOMPARE(rootNames(), adopted);
+    QCOMPARE(entryNames(VYNFileSystem::instance()->vaultList), adopted);
+    QCOMPARE(dialogs.records.size(), throws ? 3 : 2);
+    if (throws)
+        QCOMPARE(dialogs.records.last().text, QStringLiteral("load broke"));
+
+    typePasswords(wizard, QStringLiteral("Newer1!x"), QStringLiteral("Newer1!x"));
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    QCOMPARE(rootNames(), adopted);
+    const VYNKey newer = VYNKey::fromPassword(QStringLiteral("Newer1!x"), false);
+    QCOMPARE(entryNames(readList(listFile(h.localSettings()), newer)), adopted);
+    QCOMPARE(entryNames(readList(listFile(stick + "VYNKeepwell Settings"), newer)), adopted);
 }
 
 void TestVYNRegister::downloadProgress()
