@@ -116,12 +116,15 @@ void registerAll()
 void printFigures(CollectingReporter &reporter)
 {
     for (const char *view : { "details", "icons" }) {
-        const auto seconds = [&](const char *what) {
-            return reporter.seconds.value(QStringLiteral("search/%1/%2").arg(QLatin1String(what), QLatin1String(view)));
+        // Reported under the name with its iteration count.
+        const auto seconds = [&](const char *what, int iterations) {
+            return reporter.seconds.value(QStringLiteral("search/%1/%2/iterations:%3")
+                                              .arg(QLatin1String(what), QLatin1String(view))
+                                              .arg(iterations));
         };
-        const double all = seconds("100000/all");
-        const double few = seconds("100000/10");
-        const double fewSmall = seconds("1000/10");
+        const double all = seconds("100000/all", 5);
+        const double few = seconds("100000/10", 50);
+        const double fewSmall = seconds("1000/10", 50);
         if (all > 0 && few > 0)
             std::printf("%-8s growing work: %.3f us per match (target under 0.5)\n", view, (all - few) / 100000 * 1e6);
         if (few > 0 && fewSmall > 0)
