@@ -47,8 +47,11 @@ public:
     {
         AppHome::writeSettings({ { QStringLiteral("CheckUpdate"), 0 } });
         window = startWindow();
+        // As after a logon: the browser page with Lock and Synchronize, and a vault list that can
+        // be saved.
         window->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->setCurrentIndex(1);
-        // As after a logon: the vault list can be saved.
+        window->loggedIn = true;
+        window->setLoggedInActionsVisible(true);
         VaultServices::setMasterKey(key);
     }
     ~EditFixture()
