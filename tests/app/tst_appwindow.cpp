@@ -31,16 +31,18 @@ void TestAppWindow::logonPage_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("shownAfter");
+    // The part of the screen the window takes.
+    QTest::addColumn<QSize>("area");
 
     // A new home opens with the setup wizard, whose start logs no line of its own.
     QTest::newRow("new home, English") << false << QStringList { "-lang", "en_US" } << "setup_en.png"
-                                       << "read checkUpdate";
+                                       << "read checkUpdate" << QSize(1100, 860);
     QTest::newRow("English") << true << QStringList { "-lang", "en_US" } << "logon_en.png"
-                             << "temporary folder";
+                             << "temporary folder" << QSize(1100, 640);
     QTest::newRow("German") << true << QStringList { "-lang", "de_DE" } << "logon_de.png"
-                            << "temporary folder";
+                            << "temporary folder" << QSize(1100, 640);
     QTest::newRow("Arabic") << true << QStringList { "-lang", "ar_AR" } << "logon_ar.png"
-                            << "temporary folder";
+                            << "temporary folder" << QSize(1100, 640);
 }
 
 void TestAppWindow::logonPage()
@@ -49,6 +51,7 @@ void TestAppWindow::logonPage()
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
     QFETCH(QString, shownAfter);
+    QFETCH(QSize, area);
     AppHome home;
     if (setUp)
         AppHome::writeSettings();
@@ -60,7 +63,7 @@ void TestAppWindow::logonPage()
     QCOMPARE(run.process.state(), QProcess::Running);
 
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QImage shot = screen.copy(0, 0, qMin(screen.width(), 1100), qMin(screen.height(), 640));
+    const QImage shot = screen.copy(0, 0, qMin(screen.width(), area.width()), qMin(screen.height(), area.height()));
     QVERIFY(shot.save(QStringLiteral(KW_SCREENSHOT_DIR "/") + file));
 
     // Not blank: the window's bars, pictures and text give many colours.
