@@ -28,9 +28,6 @@ void MainWindow::cancelDownload() { }
 
 void MainWindow::updateSyncIcon() { }
 
-// The version archive comes with the sync step's archive pass.
-void MainWindow::startArchivePass(VYNVault *) { }
-
 // The repair comes with the vault properties dialog; until then the damaged folders are dropped
 // from memory as "Recover later" does.
 void MainWindow::repairVault(VYNVault *vault)

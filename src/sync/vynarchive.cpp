@@ -1,0 +1,435 @@
+#include "vynarchive.h"
+
+#include "fileutils.h"
+#include "vynexception.h"
+#include "vynlogging.h"
+#include "vynsettings.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QUuid>
+
+#include <sys/stat.h>
+
+namespace {
+
+// uu, "/" and the 32 digits of uuid32: what a path of a listing is cut to.
+constexpr int storageKeyLength = 35;
+constexpr int revisionDigits = 16;
+constexpr qint64 copyChunk = 65536;
+
+using Plan = QHash<QString, ArchiveEntry>;
+
+QMutex &clockMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+VYNArchive::Clock &clockSlot()
+{
+    static VYNArchive::Clock clock;
+    return clock;
+}
+
+// Vaults with a pass under way: a quick lock and logon starts a second one over the same folder.
+class PassClaim
+{
+public:
+    explicit PassClaim(const QUuid &vaultId)
+        : id(vaultId)
+    {
+        QMutexLocker locker(&mutex());
+        held = !running().contains(id);
+        if (held)
+            running().insert(id);
+    }
+    ~PassClaim()
+    {
+        if (!held)
+            return;
+        QMutexLocker locker(&mutex());
+        running().remove(id);
+    }
+    PassClaim(const PassClaim &) = delete;
+    PassClaim &operator=(const PassClaim &) = delete;
+
+    bool held = false;
+
+private:
+    // Guards running(); a leaf: nothing else is locked under it.
+    static QMutex &mutex()
+    {
+        static QMutex lock;
+        return lock;
+    }
+    static QSet<QUuid> &running()
+    {
+        static QSet<QUuid> ids;
+        return ids;
+    }
+
+    QUuid id;
+};
+
+int numberOfVersions(const QString &vaultName)
+{
+    return VYNSettings::globalValue(QStringLiteral("Settings/%1/NumberOfVersions").arg(vaultName), 0).toInt();
+}
+
+qint64 seconds(const QDateTime &time)
+{
+    return time.toSecsSinceEpoch();
+}
+
+qint64 revisionMsecs(const ArchiveEntry &entry)
+{
+    return entry.revisionTime.toMSecsSinceEpoch();
+}
+
+bool olderOrResized(const ArchiveEntry &copy, const ArchiveEntry &current)
+{
+    return seconds(copy.modified) < seconds(current.modified) || copy.size != current.size;
+}
+
+void logChanged(const ArchiveEntry &current, const ArchiveEntry &copy)
+{
+    LOG_DEBUG << current.path << "changed in vault"
+              << "v=" << current.modified.toString() << "d=" << copy.modified.toString();
+}
+
+// Size and modification time to the nanosecond; exists false when the file cannot be seen.
+struct FileState
+{
+    bool exists = false;
+    qint64 size = 0;
+    qint64 seconds = 0;
+    long nanoseconds = 0;
+
+    bool operator==(const FileState &other) const
+    {
+        return exists == other.exists && size == other.size && seconds == other.seconds
+            && nanoseconds == other.nanoseconds;
+    }
+    bool operator!=(const FileState &other) const { return !(*this == other); }
+};
+
+FileState fileState(const QString &path)
+{
+    struct stat info;
+    FileState state;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return state;
+    state.exists = true;
+    state.size = info.st_size;
+    state.seconds = info.st_mtim.tv_sec;
+    state.nanoseconds = info.st_mtim.tv_nsec;
+    return state;
+}
+
+bool copyBytes(const QString &source, const QString &target)
+{
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "archive: cannot read" << source << in.errorString();
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        LOG_ERROR << "archive: cannot write" << target << out.errorString();
+        return false;
+    }
+    QByteArray buffer(int(copyChunk), Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), copyChunk);
+        if (got < 0) {
+            LOG_ERROR << "archive: read failed" << source << in.errorString();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        if (out.write(buffer.constData(), got) != got) {
+            LOG_ERROR << "archive: write failed" << target << out.errorString();
+            return false;
+        }
+    }
+}
+
+// Copies the storage file to a hidden temporary beside target, which neither a listing nor a
+// rotation sees; empty unless the copy is complete and the source stayed as it was meanwhile.
+QString copyToTemporary(const QString &source, const QString &target)
+{
+    const QFileInfo targetInfo(target);
+    const QString temporary
+        = targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".tmp");
+    const FileState before = fileState(source);
+    if (!before.exists) {
+        LOG_ERROR << "archive: the storage file is gone" << source;
+        return QString();
+    }
+    QFile::remove(temporary);
+    const bool copied = copyBytes(source, temporary);
+    if (copied && fileState(source) == before && fileState(temporary).size == before.size)
+        return temporary;
+    if (copied)
+        LOG_WARNING << "archive: the storage file changed while it was copied" << source;
+    QFile::remove(temporary);
+    return QString();
+}
+
+// Format 3: per key, the storage file without a revision yet, or changed since its newest
+// revision, is copied; the newest revision of a file that left the vault is rotated.
+void planCurrent(const ArchiveListing &inVault, Plan &toCopy, Plan &toDelete)
+{
+    auto it = inVault.cbegin();
+    while (it != inVault.cend()) {
+        const QString key = it.key();
+        const ArchiveEntry *storage = nullptr;
+        const ArchiveEntry *newest = nullptr;
+        const ArchiveEntry *first = &it.value();
+        int values = 0;
+        for (; it != inVault.cend() && it.key() == key; ++it) {
+            ++values;
+            const ArchiveEntry &entry = it.value();
+            const qint64 time = revisionMsecs(entry);
+            if (time == 0)
+                storage = &entry;
+            else if (!newest || time > revisionMsecs(*newest))
+                newest = &entry;
+        }
+        if (values == 1) {
+            if (storage && !first->folder)
+                toCopy.insert(key, *first);
+            continue;
+        }
+        if (newest && !storage) {
+            if (!newest->folder)
+                toDelete.insert(key, *newest);
+            continue;
+        }
+        if (newest && storage && !newest->folder && !storage->folder && olderOrResized(*newest, *storage)) {
+            logChanged(*storage, *newest);
+            toCopy.insert(key, *storage);
+        }
+    }
+}
+
+// Below format 3: the archive mirrors the storage folders.
+void planOlder(const ArchiveListing &inVault, ArchiveListing &archived, Plan &toCopy, Plan &toDelete)
+{
+    for (auto it = inVault.cbegin(); it != inVault.cend(); ++it) {
+        const ArchiveEntry &current = it.value();
+        const auto found = archived.constFind(current.path);
+        if (found == archived.cend()) {
+            toCopy.insert(current.path, current);
+            continue;
+        }
+        const ArchiveEntry copy = found.value();
+        if (!current.folder && !copy.folder && olderOrResized(copy, current)) {
+            logChanged(current, copy);
+            toCopy.insert(current.path, copy);
+        }
+        archived.remove(current.path);
+    }
+    for (auto it = archived.cbegin(); it != archived.cend(); ++it) {
+        if (!it.value().folder && !inVault.contains(it.key()))
+            toDelete.insert(it.key(), it.value());
+    }
+}
+
+} // namespace
+
+VYNArchive::VYNArchive() = default;
+
+VYNArchive::~VYNArchive() = default;
+
+void VYNArchive::setClock(Clock clock)
+{
+    QMutexLocker locker(&clockMutex());
+    clockSlot() = std::move(clock);
+}
+
+qint64 VYNArchive::now()
+{
+    {
+        QMutexLocker locker(&clockMutex());
+        if (clockSlot())
+            return clockSlot()();
+    }
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString VYNArchive::revisionSuffix(qint64 msecs)
+{
+    return QLatin1Char('n') + QStringLiteral("%1").arg(quint64(msecs), revisionDigits, 16, QLatin1Char('0'));
+}
+
+int VYNArchive::listFiles(const QString &folder, ArchiveListing *listing)
+{
+    const QDir top(folder);
+    if (!top.exists())
+        return 1;
+    const int d = top.absolutePath().length();
+    QStringList work { top.absolutePath() };
+    while (!work.isEmpty()) {
+        QDirIterator entries(work.takeLast(), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            entries.next();
+            const QFileInfo info = entries.fileInfo();
+            const QString relative = info.absoluteFilePath().mid(d + 1);
+            if (relative.leftRef(storageKeyLength).contains(QLatin1String("idx")))
+                continue;
+            ArchiveEntry entry;
+            entry.path = relative.left(storageKeyLength);
+            entry.modified = info.lastModified();
+            entry.size = info.size();
+            entry.folder = info.isDir();
+            bool ok = false;
+            const qint64 msecs = relative.midRef(storageKeyLength + 1, revisionDigits).toLongLong(&ok, 16);
+            entry.revisionTime = QDateTime::fromMSecsSinceEpoch(ok ? msecs : 0, Qt::UTC);
+            if (entry.folder) {
+                listing->replace(entry.path, entry);
+                // A link is listed, not followed: one back up the tree would never end the walk.
+                if (!info.isSymLink())
+                    work.append(info.absoluteFilePath());
+            } else if (info.suffix().isEmpty()) {
+                listing->insert(entry.path, entry);
+            }
+        }
+    }
+    return 0;
+}
+
+int VYNArchive::rotate(const QString &path, const QString &vaultName, bool format3)
+{
+    const int keep = numberOfVersions(vaultName);
+    if (format3) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString uuid32 = path.mid(slash + 1).left(32);
+        const QFileInfoList names
+            = QDir(path.left(slash))
+                  .entryInfoList({ uuid32 + QLatin1Char('*') }, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                      QDir::Name | QDir::Reversed | QDir::IgnoreCase);
+        if (names.size() <= keep)
+            return 0;
+        int counted = 0;
+        for (const QFileInfo &name : names) {
+            if (name.completeBaseName().length() <= 32)
+                continue;
+            ++counted;
+            if (counted >= keep && name.exists())
+                QFile::remove(name.absoluteFilePath());
+        }
+        return 0;
+    }
+    const auto numbered = [&path](int k) { return path + QLatin1Char('.') + QString::number(k); };
+    if (QFile::exists(numbered(keep)))
+        QFile::remove(numbered(keep));
+    for (int k = keep - 1; k >= 1; --k) {
+        if (QFile::exists(numbered(k)) && !QFile::rename(numbered(k), numbered(k + 1)))
+            LOG_ERROR << "error during rename of " << numbered(k);
+    }
+    if (QFile::exists(path))
+        QFile::rename(path, numbered(1));
+    return 0;
+}
+
+int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool countOnly)
+{
+    LOG_DEBUG << "Starting Archive on path" << backupRoot;
+    if (!vault)
+        return NoVault;
+    const PassClaim claim(vault->getUuid());
+    if (!claim.held) {
+        LOG_INFO << "an archive pass over" << vault->getName() << "is still running";
+        return PassRunning;
+    }
+    QString vaultDir;
+    try {
+        vaultDir = vault->getVaultDir();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "Failed to get vault list" << e.what();
+        return VaultNotListed;
+    }
+    if (!vaultDir.endsWith(QLatin1Char('/')))
+        vaultDir += QLatin1Char('/');
+    const bool current = vault->getFormatVersion() >= 3;
+
+    QString archiveRoot = vaultDir;
+    ArchiveListing archived;
+    if (!current) {
+        const QString backupDir = backupRoot + QLatin1Char('/') + vault->getUuid().toString();
+        if (!QFileInfo(backupDir).isDir())
+            return NoVault;
+        if (!vault->isLoaded())
+            return NotLoaded;
+        archiveRoot = backupDir + QStringLiteral("/archive/");
+        FileUtils::mkpath(archiveRoot);
+        if (listFiles(archiveRoot, &archived) != 0) {
+            LOG_ERROR << "Failed to get backup list";
+            return ArchiveNotListed;
+        }
+    }
+    ArchiveListing inVault;
+    if (listFiles(vaultDir, &inVault) != 0) {
+        LOG_ERROR << "Failed to get vault list";
+        return VaultNotListed;
+    }
+
+    Plan toCopy;
+    Plan toDelete;
+    if (current)
+        planCurrent(inVault, toCopy, toDelete);
+    else
+        planOlder(inVault, archived, toCopy, toDelete);
+    vault->emitItemArchiveScan(toCopy.size() + toDelete.size());
+    if (countOnly)
+        return Done;
+
+    const QString vaultName = vault->getName();
+    if (!current) {
+        for (const ArchiveEntry &entry : qAsConst(toCopy)) {
+            if (!entry.folder)
+                continue;
+            LOG_DEBUG << "need to make path on disk" << archiveRoot + entry.path;
+            FileUtils::mkpath(archiveRoot + entry.path);
+            vault->emitItemArchiveScan(-1);
+        }
+    }
+    for (const ArchiveEntry &entry : qAsConst(toCopy)) {
+        if (entry.folder)
+            continue;
+        const QString target = archiveRoot + entry.path + (current ? revisionSuffix(now()) : QString());
+        const QString source = vaultDir + entry.path;
+        LOG_DEBUG << "need to copy" << source << "to disk" << target;
+        // Only a complete copy of an unchanged file makes room for itself: a failed one costs no
+        // older revision.
+        const QString temporary = copyToTemporary(source, target);
+        if (!temporary.isEmpty()) {
+            rotate(target, vaultName, current);
+            if (!FileUtils::moveReplace(temporary, target))
+                QFile::remove(temporary);
+        }
+        vault->emitItemArchiveScan(-1);
+    }
+    for (const ArchiveEntry &entry : qAsConst(toDelete)) {
+        if (entry.folder)
+            continue;
+        LOG_DEBUG << "delete from disk" << archiveRoot + entry.path;
+        rotate(archiveRoot + entry.path, vaultName, current);
+        vault->emitItemArchiveScan(-1);
+    }
+    LOG_DEBUG << "Archive done";
+    return Done;
+}
+
+QFuture<void> VYNArchive::startArchive(VYNVault *vault, const QString &backupRoot)
+{
+    return vault->startPoolTask("archive pass", [vault, backupRoot] { archiveVault(vault, backupRoot, false); });
+}
