@@ -7,7 +7,6 @@
 #include "vynvault.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -15,6 +14,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -101,7 +102,7 @@ bool olderOrResized(const ArchiveEntry &copy, const ArchiveEntry &current)
 void logChanged(const ArchiveEntry &current, const ArchiveEntry &copy)
 {
     LOG_DEBUG << current.path << "changed in vault"
-              << "v=" << current.modified.toString() << "d=" << copy.modified.toString();
+              << "v=" << current.modified.toLocalTime().toString() << "d=" << copy.modified.toLocalTime().toString();
 }
 
 // Size and modification time to the nanosecond; exists false when the file cannot be seen.
@@ -275,33 +276,53 @@ int VYNArchive::listFiles(const QString &folder, ArchiveListing *listing)
     const QDir top(folder);
     if (!top.exists())
         return 1;
-    const int d = top.absolutePath().length();
-    QStringList work { top.absolutePath() };
+    // readdir and one stat per entry: a vault folder holds every storage file and its revisions.
+    const QByteArray topNative = QFile::encodeName(top.absolutePath());
+    QStringList work { QString() };
     while (!work.isEmpty()) {
-        QDirIterator entries(work.takeLast(), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        while (entries.hasNext()) {
-            entries.next();
-            const QFileInfo info = entries.fileInfo();
-            const QString relative = info.absoluteFilePath().mid(d + 1);
+        const QString prefix = work.takeLast();
+        const QByteArray native = prefix.isEmpty() ? topNative : topNative + '/' + QFile::encodeName(prefix);
+        DIR *dir = ::opendir(native.constData());
+        if (!dir) {
+            LOG_WARNING << "archive: cannot list" << QFile::decodeName(native);
+            continue;
+        }
+        const int fd = ::dirfd(dir);
+        while (const struct dirent *found = ::readdir(dir)) {
+            // Hidden entries (and "." and "..") take no part, nor do the pass's own temporaries.
+            if (found->d_name[0] == '.')
+                continue;
+            const QString name = QFile::decodeName(found->d_name);
+            const QString relative = prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
             if (relative.leftRef(storageKeyLength).contains(QLatin1String("idx")))
+                continue;
+            struct stat info;
+            bool link = found->d_type == DT_LNK;
+            if (found->d_type == DT_UNKNOWN && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+                link = S_ISLNK(info.st_mode);
+            // A broken link is listed as what it is, an entry without content.
+            if (::fstatat(fd, found->d_name, &info, 0) != 0
+                && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             ArchiveEntry entry;
             entry.path = relative.left(storageKeyLength);
-            entry.modified = info.lastModified();
-            entry.size = info.size();
-            entry.folder = info.isDir();
+            entry.modified = QDateTime::fromMSecsSinceEpoch(
+                qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
+            entry.size = S_ISLNK(info.st_mode) ? 0 : qint64(info.st_size);
+            entry.folder = S_ISDIR(info.st_mode);
             bool ok = false;
             const qint64 msecs = relative.midRef(storageKeyLength + 1, revisionDigits).toLongLong(&ok, 16);
             entry.revisionTime = QDateTime::fromMSecsSinceEpoch(ok ? msecs : 0, Qt::UTC);
             if (entry.folder) {
                 listing->replace(entry.path, entry);
                 // A link is listed, not followed: one back up the tree would never end the walk.
-                if (!info.isSymLink())
-                    work.append(info.absoluteFilePath());
-            } else if (info.suffix().isEmpty()) {
+                if (!link)
+                    work.append(relative);
+            } else if (!name.contains(QLatin1Char('.'))) {
                 listing->insert(entry.path, entry);
             }
         }
+        ::closedir(dir);
     }
     return 0;
 }
