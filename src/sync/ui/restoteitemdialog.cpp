@@ -15,9 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -96,6 +98,28 @@ void RestoteItemDialog::fillRevisions(VYNVault *inVault, VYNItem *file)
         ui->treeItemList->setCurrentItem(ui->treeItemList->topLevelItem(0));
         ui->btnRestore->setEnabled(true);
     }
+    fitColumns();
+}
+
+void RestoteItemDialog::fitColumns()
+{
+    // The form's widths are the least: a long name, a size or a date in the user's locale may
+    // need more, and the window widens with them rather than cutting them off.
+    QTreeWidget *list = ui->treeItemList;
+    int needed = 0;
+    for (int column = NameColumn; column <= DateColumn; ++column) {
+        int width = qMax(list->columnWidth(column), list->header()->sectionSizeHint(column));
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            width = qMax(width, list->sizeHintForIndex(list->model()->index(row, column)).width() + 8);
+        list->setColumnWidth(column, width);
+        needed += width;
+    }
+    const QMargins margins = ui->gridLayout->contentsMargins();
+    const int wanted = needed + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + margins.left()
+        + margins.right();
+    const int shortBy = wanted - width();
+    if (shortBy > 0)
+        resize(width() + shortBy, height());
 }
 
 void RestoteItemDialog::addRevision(const QString &path, int number)

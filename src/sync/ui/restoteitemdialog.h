@@ -37,6 +37,7 @@ protected:
 
 private:
     void addRevision(const QString &path, int number);
+    void fitColumns();
     // True once the revision is the storage file's content; otherwise nothing changed.
     bool restore(const QString &revision, qint64 size);
     // The copy into the temporary; false when it fell short or was stopped.
