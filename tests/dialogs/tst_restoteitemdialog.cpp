@@ -156,9 +156,10 @@ void TestRestoteItemDialog::form()
     QTreeWidgetItem *header = bench.list()->headerItem();
     QCOMPARE(QStringList({ header->text(0), header->text(1), header->text(2) }),
         QStringList({ "Name", "Size", "Date Modified" }));
-    QCOMPARE(bench.list()->columnWidth(0), 250);
-    QCOMPARE(bench.list()->columnWidth(1), 70);
-    QCOMPARE(bench.list()->columnWidth(2), 100);
+    // The form's widths at least; wider where a heading needs it.
+    QVERIFY(bench.list()->columnWidth(0) >= 250);
+    QVERIFY(bench.list()->columnWidth(1) >= 70);
+    QVERIFY(bench.list()->columnWidth(2) >= 100);
     QVERIFY(!bench.list()->rootIsDecorated());
     // No revisions: nothing to pick, only Cancel is of use.
     QCOMPARE(bench.list()->topLevelItemCount(), 0);
