@@ -52,6 +52,7 @@ private slots:
     void deletionPass();
     void questionHasNoEscape();
     void completionDuringAQuestion();
+    void aFailureOfAnyVaultOfTheRunGivesTheWarning();
 
 private:
     QStringList replaced(const QStringList &paths) const
@@ -245,6 +246,26 @@ void TestSyncDeletions::completionDuringAQuestion()
     QVERIFY(!vault->findChild("b.txt"));
     const QString log = dialog.findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText();
     QVERIFY(log.endsWith("Delete from vault /b.txt\nDone\n"));
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestSyncDeletions::aFailureOfAnyVaultOfTheRunGivesTheWarning()
+{
+    VaultSetup other(tmp.path() + "/other", VYNKey::fromHex(QString(256, QLatin1Char('5'))), "Other");
+    VYNVault *clean = other.create();
+    VYNSyncProgressDialog dialog(nullptr, 2);
+    for (VYNVault *vault : { setup->vault, clean })
+        connect(vault, &VYNVault::syncDone, &dialog, &VYNSyncProgressDialog::progressComplete);
+    dialog.show();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    // A copy the engine could not make in the first vault's run.
+    setup->vault->addSyncFailure();
+    dialog.syncRemoveItem(setup->vault, 0, {}, {});
+    QVERIFY(dialogs.records.isEmpty());
+    dialog.syncRemoveItem(clean, 0, {}, {});
+    QCOMPARE(dialogs.texts(), QStringList { "Synchronization finished with errors." });
+    QCOMPARE(dialog.finishedVaults(), 2);
     QVERIFY(!dialog.isVisible());
 }
 
