@@ -271,59 +271,73 @@ QString VYNArchive::revisionSuffix(qint64 msecs)
     return QLatin1Char('n') + QStringLiteral("%1").arg(quint64(msecs), revisionDigits, 16, QLatin1Char('0'));
 }
 
+namespace {
+
+// One folder of a walk below top (prefix: its path relative to top, "" for top itself) into the
+// listing; the folders below it go to work. readdir and one stat per entry: a vault folder holds
+// every storage file and its revisions.
+void listFolder(const QByteArray &topNative, const QString &prefix, ArchiveListing *listing, QStringList &work)
+{
+    const QByteArray native = prefix.isEmpty() ? topNative : topNative + '/' + QFile::encodeName(prefix);
+    DIR *dir = ::opendir(native.constData());
+    if (!dir) {
+        LOG_WARNING << "archive: cannot list" << QFile::decodeName(native);
+        return;
+    }
+    const int fd = ::dirfd(dir);
+    while (const struct dirent *found = ::readdir(dir)) {
+        // Hidden entries (and "." and "..") take no part, nor do the pass's own temporaries.
+        if (found->d_name[0] == '.')
+            continue;
+        const QString name = QFile::decodeName(found->d_name);
+        const QString relative = prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
+        if (relative.leftRef(storageKeyLength).contains(QLatin1String("idx")))
+            continue;
+        struct stat info;
+        bool link = found->d_type == DT_LNK;
+        if (found->d_type == DT_UNKNOWN && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+            link = S_ISLNK(info.st_mode);
+        // A broken link is listed as what it is, an entry without content.
+        if (::fstatat(fd, found->d_name, &info, 0) != 0
+            && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        ArchiveEntry entry;
+        entry.path = relative.left(storageKeyLength);
+        entry.modified = QDateTime::fromMSecsSinceEpoch(
+            qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
+        entry.size = S_ISLNK(info.st_mode) ? 0 : qint64(info.st_size);
+        entry.folder = S_ISDIR(info.st_mode);
+        bool ok = false;
+        const qint64 msecs = relative.midRef(storageKeyLength + 1, revisionDigits).toLongLong(&ok, 16);
+        entry.revisionTime = QDateTime::fromMSecsSinceEpoch(ok ? msecs : 0, Qt::UTC);
+        if (entry.folder) {
+            listing->replace(entry.path, entry);
+            // A link is listed, not followed: one back up the tree would never end the walk.
+            if (!link)
+                work.append(relative);
+        } else if (!name.contains(QLatin1Char('.'))) {
+            listing->insert(entry.path, entry);
+        }
+    }
+    ::closedir(dir);
+}
+
+// The walk below prefix (everything when empty) into the listing.
+void listTree(const QByteArray &topNative, const QString &prefix, ArchiveListing *listing)
+{
+    QStringList work { prefix };
+    while (!work.isEmpty())
+        listFolder(topNative, work.takeLast(), listing, work);
+}
+
+}
+
 int VYNArchive::listFiles(const QString &folder, ArchiveListing *listing)
 {
     const QDir top(folder);
     if (!top.exists())
         return 1;
-    // readdir and one stat per entry: a vault folder holds every storage file and its revisions.
-    const QByteArray topNative = QFile::encodeName(top.absolutePath());
-    QStringList work { QString() };
-    while (!work.isEmpty()) {
-        const QString prefix = work.takeLast();
-        const QByteArray native = prefix.isEmpty() ? topNative : topNative + '/' + QFile::encodeName(prefix);
-        DIR *dir = ::opendir(native.constData());
-        if (!dir) {
-            LOG_WARNING << "archive: cannot list" << QFile::decodeName(native);
-            continue;
-        }
-        const int fd = ::dirfd(dir);
-        while (const struct dirent *found = ::readdir(dir)) {
-            // Hidden entries (and "." and "..") take no part, nor do the pass's own temporaries.
-            if (found->d_name[0] == '.')
-                continue;
-            const QString name = QFile::decodeName(found->d_name);
-            const QString relative = prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
-            if (relative.leftRef(storageKeyLength).contains(QLatin1String("idx")))
-                continue;
-            struct stat info;
-            bool link = found->d_type == DT_LNK;
-            if (found->d_type == DT_UNKNOWN && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
-                link = S_ISLNK(info.st_mode);
-            // A broken link is listed as what it is, an entry without content.
-            if (::fstatat(fd, found->d_name, &info, 0) != 0
-                && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            ArchiveEntry entry;
-            entry.path = relative.left(storageKeyLength);
-            entry.modified = QDateTime::fromMSecsSinceEpoch(
-                qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
-            entry.size = S_ISLNK(info.st_mode) ? 0 : qint64(info.st_size);
-            entry.folder = S_ISDIR(info.st_mode);
-            bool ok = false;
-            const qint64 msecs = relative.midRef(storageKeyLength + 1, revisionDigits).toLongLong(&ok, 16);
-            entry.revisionTime = QDateTime::fromMSecsSinceEpoch(ok ? msecs : 0, Qt::UTC);
-            if (entry.folder) {
-                listing->replace(entry.path, entry);
-                // A link is listed, not followed: one back up the tree would never end the walk.
-                if (!link)
-                    work.append(relative);
-            } else if (!name.contains(QLatin1Char('.'))) {
-                listing->insert(entry.path, entry);
-            }
-        }
-        ::closedir(dir);
-    }
+    listTree(QFile::encodeName(top.absolutePath()), QString(), listing);
     return 0;
 }
 
@@ -397,18 +411,31 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
             return ArchiveNotListed;
         }
     }
-    ArchiveListing inVault;
-    if (listFiles(vaultDir, &inVault) != 0) {
+    const QDir top(vaultDir);
+    if (!top.exists()) {
         LOG_ERROR << "Failed to get vault list";
         return VaultNotListed;
     }
-
+    const QByteArray topNative = QFile::encodeName(top.absolutePath());
     Plan toCopy;
     Plan toDelete;
-    if (current)
-        planCurrent(inVault, toCopy, toDelete);
-    else
+    if (current) {
+        // A storage file and its revisions share one storage folder, so each folder is planned on
+        // its own: the listing stays small however large the vault.
+        ArchiveListing topLevel;
+        QStringList folders;
+        listFolder(topNative, QString(), &topLevel, folders);
+        planCurrent(topLevel, toCopy, toDelete);
+        for (const QString &folder : qAsConst(folders)) {
+            ArchiveListing part;
+            listTree(topNative, folder, &part);
+            planCurrent(part, toCopy, toDelete);
+        }
+    } else {
+        ArchiveListing inVault;
+        listTree(topNative, QString(), &inVault);
         planOlder(inVault, archived, toCopy, toDelete);
+    }
     vault->emitItemArchiveScan(toCopy.size() + toDelete.size());
     if (countOnly)
         return Done;

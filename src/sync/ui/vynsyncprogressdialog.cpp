@@ -145,7 +145,12 @@ void VYNSyncProgressDialog::syncRemoveItem(
     ui->progressBar->setValue(100);
     vault->reportSyncProgress(tr("Done"));
     --removing;
-    vault->setSyncDone();
+    try {
+        vault->setSyncDone();
+    } catch (const VYNException &e) {
+        // The vault stayed locked: its run is not marked done, and the window stays open.
+        LOG_ERROR << "sync of" << vault->getName() << "not marked done:" << e.what();
+    }
     while (self && removing == 0 && deferredCompletions > 0) {
         --deferredCompletions;
         completeOne();
