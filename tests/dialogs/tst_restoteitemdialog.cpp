@@ -223,19 +223,27 @@ void TestRestoteItemDialog::restoreWritesTheRevisionBack()
     QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
     RestoreBench bench(folder.path(), 3);
     VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    // Two passes, each after a change: revision 1 holds the first content, revision 0 the second.
     VYNArchive::setClock([] { return qint64(1); });
     QCOMPARE(VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false), 0);
+    QVERIFY(bench.rewriteStorage("a second content, longer than the first"));
+    QVERIFY(setFileTime(bench.storage, QDateTime::currentDateTime().addSecs(60)));
+    VYNArchive::setClock([] { return qint64(2); });
+    QCOMPARE(VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false), 0);
     VYNArchive::setClock({});
+    QVERIFY(bench.rewriteStorage("the third content"));
     const QString revision = bench.storage + revisionName(1);
     const QByteArray revisionBytes = readTestFile(revision);
-    QVERIFY(bench.rewriteStorage("a second content, longer than the first"));
     QVERIFY(readTestFile(bench.storage) != revisionBytes);
     const QDateTime before = bench.file->getModified();
 
     ScriptedDialogs dialogs;
     RestoteItemDialog *dialog = bench.open();
     dialog->show();
-    QCOMPARE(bench.rows().size(), 1);
+    QCOMPARE(bench.rows().size(), 2);
+    QTreeWidgetItem *row = bench.list()->topLevelItem(1);
+    QCOMPARE(row->data(0, Qt::UserRole).toString(), revision);
+    bench.list()->setCurrentItem(row);
     bench.restoreButton()->click();
     QTRY_VERIFY(bench.dialog.isNull());
     QCOMPARE(dialogs.records.size(), 0);

@@ -198,6 +198,16 @@ void TestSyncDeletions::questionHasNoEscape()
     QPointer<QMessageBox> seen;
     dialogs << ScriptedDialogs::act([&seen](QDialog *box) {
         seen = qobject_cast<QMessageBox *>(box);
+        QCOMPARE(seen->defaultButton()->text(), QStringLiteral("Don't Delete"));
+        QStringList roles;
+        for (QAbstractButton *button : seen->buttons())
+            roles << button->text() + "=" + QString::number(seen->buttonRole(button));
+        roles.sort();
+        QCOMPARE(roles,
+            QStringList({ "Delete=" + QString::number(QMessageBox::YesRole),
+                "Don't Delete=" + QString::number(QMessageBox::YesRole),
+                "Remember my choice and don't ask again=" + QString::number(QMessageBox::ResetRole) }));
+        QVERIFY(box->findChild<QCheckBox *>()->signalsBlocked());
         QTest::keyClick(box, Qt::Key_Escape);
         box->close();
         QVERIFY(box->isVisible());
