@@ -98,6 +98,7 @@ private slots:
     void restoreDeleteQuestion();
     void cancelAndLockApplyNothing_data();
     void cancelAndLockApplyNothing();
+    void lockClosesTheRestartBox();
     void vaultPasswordSwitchWritesAtOnce();
     void unwritableSettingsWarn();
     void newMountTypeFollowsTheNextLogon();
@@ -478,6 +479,27 @@ void TestOptions::cancelAndLockApplyNothing()
     QCOMPARE(ShellValues::backupLocation, 0);
     QCOMPARE(VaultListTest::fileBytes(AppHome::configFile()), before);
     QCOMPARE(window->isLoginPageShown(), lock);
+}
+
+void TestOptions::lockClosesTheRestartBox()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    MainWindow *window = home.window.get();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([](QDialog *dialog) {
+        child<QComboBox>(dialog, "cboMountType")->setCurrentIndex(2);
+        pressOk(dialog);
+    });
+    dialogs << ScriptedDialogs::act([window](QDialog *) { window->on_actionLock_triggered(); });
+    window->on_actionOptions_triggered();
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.last().text, restartText);
+    QCOMPARE(dialogs.records.last().stayedOpen, false);
+    QVERIFY(window->isLoginPageShown());
+    // The choice was made before the box: it holds.
+    QCOMPARE(AppHome::storedValue("MountType").toInt(), 2);
+    QCOMPARE(VaultServices::mountType(), 2);
 }
 
 void TestOptions::vaultPasswordSwitchWritesAtOnce()
