@@ -366,6 +366,8 @@ private:
     [[noreturn]] void internalFailure(
         int line, const char *function, const char *condition, const char *source = "mainwindow_shared");
     class VYNExpiredDate *reminder = nullptr;
+    // The window's password-age reminder, made from the stored date and period on first use.
+    VYNExpiredDate *passwordReminder();
 
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public:
@@ -488,6 +490,18 @@ private:
     // Of other steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public slots:
     void cancelDownload();
+
+    // The options command (mainwindow_options.cpp).
+public:
+    // The auto-lock timer's interval for a time-out in minutes, clamped to a day (0: off).
+    static constexpr int maxAutoLockMinutes = 1440;
+    static int autoLockIntervalMs(int minutes);
+    // The delete question's reset was pressed during this options run: OK writes it again.
+    bool resetConfirmDelete = false;
+
+public slots:
+    void on_actionOptions_triggered();
+    void SaveResetConfirmDelete();
 };
 
 #endif

@@ -56,10 +56,7 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
         passwordHint = dialog.hint();
         dialog.saveHint();
     }
-    if (!reminder)
-        reminder = new VYNExpiredDate(this);
-    reminder->setDate(QDateTime::currentDateTime());
-    reminder->setDays(passwordRemindDays);
+    passwordReminder()->setDate(QDateTime::currentDateTime());
     lastPasswordChange = reminder->date();
     if (reminder->save() != 0)
         LOG_ERROR << "the date of the password change could not be saved";
@@ -70,6 +67,16 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
                  .arg(outcome.notRewrapped.join(QStringLiteral(", "))));
     }
     return outcome.result;
+}
+
+VYNExpiredDate *MainWindow::passwordReminder()
+{
+    if (!reminder) {
+        reminder = new VYNExpiredDate(this);
+        reminder->setDate(lastPasswordChange);
+        reminder->setDays(passwordRemindDays);
+    }
+    return reminder;
 }
 
 void MainWindow::actionPasswordExpired_triggered()
