@@ -61,6 +61,11 @@ MainWindow::MainWindow(QWidget *parent)
     for (const auto &pair : bound)
         pair.first->setDefaultAction(pair.second);
 
+    // The window's white bold rule is for the dark tool bar; on the white local pane it would hide
+    // these texts, or not, depending on whether anything ran the event loop before start-up set it.
+    for (QToolButton *local : { ui->tbBrowseComputer, ui->tbBrowseDesktop, ui->tbBrowseMyDocuments })
+        local->setStyleSheet(QStringLiteral("QToolButton { color: palette(window-text); font-weight: normal; }"));
+
     QFileIconProvider icons;
     ui->actionBrowseDesktop->setIcon(icons.icon(QFileIconProvider::Desktop));
     ui->actionBrowseMyDocuments->setIcon(icons.icon(QFileIconProvider::Folder));

@@ -137,6 +137,7 @@ public slots:
 
     void on_cboLanguage_currentIndexChanged(int index);
     void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
     void on_actionExit_triggered();
     void on_actionThumbnail_triggered();
 
