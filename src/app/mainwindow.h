@@ -476,6 +476,8 @@ private:
     QString chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault);
     // Qt's standard box with one OK button, on the window and closed by its lock.
     void windowBox(QMessageBox::Icon icon, const QString &text);
+    // The vault's files could not be written in folder; the program goes on.
+    void warnVaultNotWritten(const QString &folder);
     // False when the vault was refused or could not be stored (then it is not listed).
     bool createVault(const QString &folder, int cipherId);
     // Out of the root and the list again, unloaded.

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -52,5 +53,21 @@ struct UnprivilegedRun
 
     static bool needed() { return ::geteuid() == 0; }
 };
+
+// In a test function: run as root, it runs the current case again as nobody and ends with that
+// run's result (skipped when the rights cannot be dropped); otherwise the case goes on here.
+#define KW_CASE_AS_UNPRIVILEGED_USER()                                                                                 \
+    do {                                                                                                               \
+        if (UnprivilegedRun::needed()) {                                                                               \
+            QString function = QString::fromLatin1(QTest::currentTestFunction());                                      \
+            if (QTest::currentDataTag())                                                                               \
+                function += QLatin1Char(':') + QString::fromLatin1(QTest::currentDataTag());                           \
+            const UnprivilegedRun run = UnprivilegedRun::of(function);                                                 \
+            if (!run.started)                                                                                          \
+                QSKIP(qPrintable(run.output));                                                                         \
+            QVERIFY2(run.passed, qPrintable(run.output));                                                              \
+            return;                                                                                                    \
+        }                                                                                                              \
+    } while (false)
 
 #endif

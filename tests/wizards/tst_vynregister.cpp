@@ -781,14 +781,8 @@ void TestVYNRegister::unwritableVaultPlaceKeepsPasswordPage_data()
 void TestVYNRegister::unwritableVaultPlaceKeepsPasswordPage()
 {
     QFETCH(bool, readOnlyFolder);
-    if (readOnlyFolder && UnprivilegedRun::needed()) {
-        const UnprivilegedRun run = UnprivilegedRun::of(
-            QStringLiteral("unwritableVaultPlaceKeepsPasswordPage:") + QLatin1String(QTest::currentDataTag()));
-        if (!run.started)
-            QSKIP(qPrintable(run.output));
-        QVERIFY2(run.passed, qPrintable(run.output));
-        return;
-    }
+    if (readOnlyFolder)
+        KW_CASE_AS_UNPRIVILEGED_USER();
     WizardHome &h = freshHome();
     if (readOnlyFolder) {
         QVERIFY(QDir().mkpath(h.localVault()));
