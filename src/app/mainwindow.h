@@ -219,7 +219,10 @@ private:
     // An information box with the window's title and one "OK" (warn gives the warning).
     void showInformation(const QString &text);
     // The name prompt tied to the auto-lock: the trimmed text, empty when cancelled.
-    QString promptItemName(const QString &label, const QString &text);
+    // The trimmed text, empty when cancelled; typed receives the text as it was entered.
+    QString promptItemName(const QString &label, const QString &text, QString *typed = nullptr);
+    // The New Folder prompt, asked again after a blank name; empty when cancelled.
+    QString askNewFolderName(const QString &proposed);
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);
