@@ -32,15 +32,17 @@ private slots:
 
 namespace {
 
-// Pixels of the button's text part darker than mid-grey: none when the text cannot be seen on the
-// white pane.
+// Painted pixels of the button's text part darker than mid-grey: none when the text cannot be
+// seen on the white pane. The button's background is transparent, so unpainted pixels do not count.
 int darkTextPixels(QToolButton *button)
 {
-    const QImage image = button->grab().toImage();
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     int dark = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = button->iconSize().width() + 4; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128;
+        for (int x = button->iconSize().width() + 4; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            dark += qAlpha(pixel) > 200 && qGray(pixel) < 128;
+        }
     }
     return dark;
 }
@@ -50,6 +52,8 @@ ScriptedDialogs::Answer walkWizard(const QString &password)
     return ScriptedDialogs::act([password](QDialog *dialog) {
         auto *wizard = qobject_cast<VYNRegister *>(dialog);
         QVERIFY(wizard);
+        // What the wizard's exec() does while the user reads it: events run.
+        QTest::qWait(50);
         WizardTest::acceptTerms(*wizard);
         WizardTest::chooseLocation(*wizard, true, false);
         WizardTest::typePasswords(*wizard, password, password);
@@ -122,7 +126,11 @@ void TestWindowParts::localButtonsShowTheirTexts()
         setup.setUp();
         if (!start.isEmpty())
             arguments << start;
-        dialogs << ScriptedDialogs::button(0);
+        // The logging notice's exec() runs events before its OK is pressed.
+        dialogs << ScriptedDialogs::act([](QDialog *box) {
+            QTest::qWait(50);
+            static_cast<QMessageBox *>(box)->buttons().first()->click();
+        });
     }
     auto window = std::make_unique<MainWindow>();
     window->startArguments = arguments;
