@@ -178,6 +178,7 @@ private slots:
     void declinedQuestionMakesNewVaultBeside_data();
     void declinedQuestionMakesNewVaultBeside();
     void emptyVaultFolderIsNoVault();
+    void bothPlacesDeclinedDriveVaultGetsOneBeside();
     void unwritableVaultPlaceKeepsPasswordPage_data();
     void unwritableVaultPlaceKeepsPasswordPage();
     void adoptionRefused_data();
@@ -767,6 +768,43 @@ void TestVYNRegister::emptyVaultFolderIsNoVault()
     QCOMPARE(entries.first().path, h.localVault());
     QVERIFY(QFileInfo::exists(h.localVault() + "/index.dat"));
     QVERIFY(QFileInfo::exists(h.localVault() + "/keychain.dat"));
+}
+
+// Both places, the drive's vault of an earlier installation declined: the drive still gets a new
+// vault, beside the earlier one, and this computer its own.
+void TestVYNRegister::bothPlacesDeclinedDriveVaultGetsOneBeside()
+{
+    WizardHome &h = freshHome();
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    {
+        ScriptedDialogs dialogs;
+        VYNRegister wizard;
+        runWizard(wizard, false, true, QStringLiteral("Earlier1!"));
+        QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    }
+    resetFileSystemRoot();
+    FileUtils::removePath(h.localSettings(), false);
+    FileUtils::mkpath(h.localSettings());
+    const QString earlier = stick + "VYNKeepwell Vault";
+    const QByteArray earlierIndex = readTestFile(earlier + "/index.dat");
+    QVERIFY(!earlierIndex.isEmpty());
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(no);
+    VYNRegister wizard;
+    runWizard(wizard, true, true, QStringLiteral("Newer1!x"));
+
+    QCOMPARE(
+        dialogs.texts(), QStringList { "A vault already exists on the flash drive. Do you want to use that vault?" });
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    QCOMPARE(rootNames(), QStringList({ "Flash Drive", "Personal Vault" }));
+    const VYNFileSystemEntryList entries
+        = readList(listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("Newer1!x"), false));
+    QCOMPARE(entryNames(entries), QStringList({ "Flash Drive", "Personal Vault" }));
+    QCOMPARE(wizard.flashVaultPath, earlier + " 1");
+    QCOMPARE(chainKey(earlier + " 1", QStringLiteral("Newer1!x")).bytes(),
+        VYNFileSystem::instance()->findVaultByName(QStringLiteral("Flash Drive"))->getKey().bytes());
+    QCOMPARE(readTestFile(earlier + "/index.dat"), earlierIndex);
 }
 
 void TestVYNRegister::unwritableVaultPlaceKeepsPasswordPage_data()
