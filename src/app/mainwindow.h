@@ -137,6 +137,7 @@ public slots:
 
     void on_cboLanguage_currentIndexChanged(int index);
     void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
     void on_actionExit_triggered();
     void on_actionThumbnail_triggered();
 
@@ -218,7 +219,10 @@ private:
     // An information box with the window's title and one "OK" (warn gives the warning).
     void showInformation(const QString &text);
     // The name prompt tied to the auto-lock: the trimmed text, empty when cancelled.
-    QString promptItemName(const QString &label, const QString &text);
+    // The trimmed text, empty when cancelled; typed receives the text as it was entered.
+    QString promptItemName(const QString &label, const QString &text, QString *typed = nullptr);
+    // The New Folder prompt, asked again after a blank name; empty when cancelled.
+    QString askNewFolderName(const QString &proposed);
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);
@@ -477,6 +481,8 @@ private:
     QString chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault);
     // Qt's standard box with one OK button, on the window and closed by its lock.
     void windowBox(QMessageBox::Icon icon, const QString &text);
+    // The vault's files could not be written in folder; the program goes on.
+    void warnVaultNotWritten(const QString &folder);
     // False when the vault was refused or could not be stored (then it is not listed).
     bool createVault(const QString &folder, int cipherId);
     // Out of the root and the list again, unloaded.
