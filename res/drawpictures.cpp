@@ -541,6 +541,54 @@ void drawKeyboard(QPainter &p, qreal s, qreal width)
     }
 }
 
+// A wall clock at ten past ten.
+void drawClock(QPainter &p, qreal s)
+{
+    const QPointF centre(s * 0.5, s * 0.5);
+    p.setPen(outline(steelDark, s * 0.08));
+    p.setBrush(QColor(250, 250, 252));
+    p.drawEllipse(centre, s * 0.42, s * 0.42);
+    p.setPen(outline(steelDark, s * 0.09));
+    p.drawLine(centre, centre + QPointF(-s * 0.20, -s * 0.12));
+    p.drawLine(centre, centre + QPointF(s * 0.16, -s * 0.26));
+}
+
+// A cog wheel of eight teeth.
+void drawGear(QPainter &p, qreal s)
+{
+    const QPointF centre(s * 0.5, s * 0.5);
+    QPainterPath wheel;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const qreal radius = s * (i % 2 == 0 ? 0.46 : 0.34);
+        for (int edge = 0; edge < 2; ++edge) {
+            const qreal angle = qDegreesToRadians((i + edge) * 180.0 / teeth - 90.0 / teeth);
+            const QPointF point = centre + QPointF(qCos(angle), qSin(angle)) * radius;
+            if (i == 0 && edge == 0)
+                wheel.moveTo(point);
+            else
+                wheel.lineTo(point);
+        }
+    }
+    wheel.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(centre, s * 0.14, s * 0.14);
+    p.setPen(outline(steelDark, s * 0.05));
+    p.setBrush(steel);
+    p.drawPath(wheel.subtracted(hole));
+}
+
+// The tab pictures of the options dialog.
+bool drawOptionsPictures(const QString &folder)
+{
+    bool ok = true;
+    ok &= write(folder, "date_time_16.png", 16, 16, drawClock);
+    ok &= write(folder, "lock3_16.png", 16, 16, drawPadlock);
+    ok &= write(folder, "folder_16.png", 16, 16, [](QPainter &p, qreal s) { drawFolder(p, s, false); });
+    ok &= write(folder, "gear_16.png", 16, 16, drawGear);
+    return ok;
+}
+
 // A vertical gradient strip that a style sheet repeats across its widget.
 bool writeBar(const QString &folder, const QString &name, int height, const QColor &top, const QColor &bottom)
 {
@@ -652,6 +700,7 @@ int main(int argc, char **argv)
         drawTitle(p, QRectF(0, s * 0.74, s, s * 0.2), QStringLiteral("Keepwell"), steelDark);
     });
     ok &= drawWindowPictures(folder);
+    ok &= drawOptionsPictures(folder);
     ok &= write(folder, "accept.png", 16, 16, drawAccept);
     ok &= write(folder, "infoOptional.png", 16, 16, drawInfo);
     return ok ? 0 : 1;

@@ -137,6 +137,7 @@ public slots:
 
     void on_cboLanguage_currentIndexChanged(int index);
     void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
     void on_actionExit_triggered();
     void on_actionThumbnail_triggered();
 
@@ -218,7 +219,10 @@ private:
     // An information box with the window's title and one "OK" (warn gives the warning).
     void showInformation(const QString &text);
     // The name prompt tied to the auto-lock: the trimmed text, empty when cancelled.
-    QString promptItemName(const QString &label, const QString &text);
+    // The trimmed text, empty when cancelled; typed receives the text as it was entered.
+    QString promptItemName(const QString &label, const QString &text, QString *typed = nullptr);
+    // The New Folder prompt, asked again after a blank name; empty when cancelled.
+    QString askNewFolderName(const QString &proposed);
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);
@@ -366,6 +370,8 @@ private:
     [[noreturn]] void internalFailure(
         int line, const char *function, const char *condition, const char *source = "mainwindow_shared");
     class VYNExpiredDate *reminder = nullptr;
+    // The window's password-age reminder, made from the stored date and period on first use.
+    VYNExpiredDate *passwordReminder();
 
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public:
@@ -475,6 +481,8 @@ private:
     QString chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault);
     // Qt's standard box with one OK button, on the window and closed by its lock.
     void windowBox(QMessageBox::Icon icon, const QString &text);
+    // The vault's files could not be written in folder; the program goes on.
+    void warnVaultNotWritten(const QString &folder);
     // False when the vault was refused or could not be stored (then it is not listed).
     bool createVault(const QString &folder, int cipherId);
     // Out of the root and the list again, unloaded.
@@ -488,6 +496,18 @@ private:
     // Of other steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public slots:
     void cancelDownload();
+
+    // The options command (mainwindow_options.cpp).
+public:
+    // The auto-lock timer's interval for a time-out in minutes, clamped to a day (0: off).
+    static constexpr int maxAutoLockMinutes = 1440;
+    static int autoLockIntervalMs(int minutes);
+    // The delete question's reset was pressed during this options run: OK writes it again.
+    bool resetConfirmDelete = false;
+
+public slots:
+    void on_actionOptions_triggered();
+    void SaveResetConfirmDelete();
 };
 
 #endif

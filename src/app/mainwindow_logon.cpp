@@ -115,12 +115,7 @@ void MainWindow::logon()
         refreshFolderTree();
         showContainer(VYNFileSystem::instance());
         searchIndexReady = false;
-        if (!reminder) {
-            reminder = new VYNExpiredDate(this);
-            reminder->setDate(lastPasswordChange);
-            reminder->setDays(passwordRemindDays);
-        }
-        connect(reminder, &VYNExpiredDate::expired, this, &MainWindow::actionPasswordExpired_triggered,
+        connect(passwordReminder(), &VYNExpiredDate::expired, this, &MainWindow::actionPasswordExpired_triggered,
             Qt::UniqueConnection);
         reminder->check();
         ui->qSearchLed->setFocus();

@@ -56,10 +56,7 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
         passwordHint = dialog.hint();
         dialog.saveHint();
     }
-    if (!reminder)
-        reminder = new VYNExpiredDate(this);
-    reminder->setDate(QDateTime::currentDateTime());
-    reminder->setDays(passwordRemindDays);
+    passwordReminder()->setDate(QDateTime::currentDateTime());
     lastPasswordChange = reminder->date();
     if (reminder->save() != 0)
         LOG_ERROR << "the date of the password change could not be saved";
@@ -68,8 +65,20 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
         warn(tr("The password was changed, but the key files of these vaults could not be updated: %1. They still "
                 "open with the old password when they are added again.")
                  .arg(outcome.notRewrapped.join(QStringLiteral(", "))));
+    } else {
+        inform(QMessageBox::Information, tr("Your password has been changed."));
     }
     return outcome.result;
+}
+
+VYNExpiredDate *MainWindow::passwordReminder()
+{
+    if (!reminder) {
+        reminder = new VYNExpiredDate(this);
+        reminder->setDate(lastPasswordChange);
+        reminder->setDays(passwordRemindDays);
+    }
+    return reminder;
 }
 
 void MainWindow::actionPasswordExpired_triggered()

@@ -181,11 +181,12 @@ void MainWindow::refreshFolderTree()
 QString MainWindow::vaultStatsText(
     const QString &name, int cipherId, bool diskKnown, quint64 freeBytes, quint64 totalBytes, qint64 sizeOnDisk)
 {
+    // The share is of the whole disk the vault lies on, not of the vault: the text says so.
     QString text = name + tr(", Vault Protection: %1").arg(VYNCipherProps(cipherId).name()) + QLatin1Char('\n');
     if (!diskKnown)
         return text;
     if (totalBytes == 0)
-        return text + tr(" (%1% used)").arg(QStringLiteral("0.00"));
+        return text + tr(" (%1% of the disk used)").arg(QStringLiteral("0.00"));
     QString used = QStringLiteral("0.00");
     if (sizeOnDisk != 0) {
         // A drive that reports more free than total bytes counts as unused, not as a wrapped count.
@@ -194,7 +195,7 @@ QString MainWindow::vaultStatsText(
         used = QString::number(double(share * 100.0f), 'f', share <= 0.001f ? 3 : 2);
     }
     return text + FileUtils::sizeToString(freeBytes) + QLatin1Char(' ') + tr("free on disk out of") + QLatin1Char(' ')
-        + FileUtils::sizeToString(totalBytes) + tr(" (%1% used)").arg(used);
+        + FileUtils::sizeToString(totalBytes) + tr(" (%1% of the disk used)").arg(used);
 }
 
 void MainWindow::updateVaultStats(VYNItem *item)

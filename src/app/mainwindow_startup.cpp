@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 
+#include "backupfolder.h"
 #include "fileutils.h"
 #include "localfilesystemmodel.h"
 #include "modalrunner.h"
@@ -100,9 +101,7 @@ int MainWindow::init()
     if (autoCheckUpdate())
         return 1;
 
-    ShellValues::backupFolder = ShellValues::backupLocation != 0
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/VYNKeepwell/Backup")
-        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Backup");
+    ShellValues::backupFolder = BackupFolder::forLocation(ShellValues::backupLocation);
 
     if (!QFile::exists(configFilePath)) {
         LOG_DEBUG << "Register new device";

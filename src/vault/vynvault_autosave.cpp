@@ -14,7 +14,7 @@
 
 void VYNVault::setSaveNeeded_imp()
 {
-    qDebug() << "setSaveNeeded_imp";
+    LOG_DEBUG << "setSaveNeeded_imp";
     saveNeeded.store(true);
     refreshPending = true;
     QMutexLocker locker(&timerMutex);

@@ -241,7 +241,9 @@ int VYNVault::saveIndex()
         LOG_ERROR << "could not write index list: the vault folder is unavailable";
         return VYNException::GeneralError;
     }
-    removeIndexWatcher_imp(indexPath);
+    // A vault saved for the first time has no watch to drop.
+    if (isIndexWatched(indexPath))
+        removeIndexWatcher_imp(indexPath);
     // Taken before the flag is cleared: whatever was queued by then is absent from this save.
     const quint64 mark = deletionMark();
     // Cleared first: a change made while this save runs is saved by the next one.

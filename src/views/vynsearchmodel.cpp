@@ -8,6 +8,9 @@
 #include <QIcon>
 #include <QStyle>
 
+#include <algorithm>
+#include <vector>
+
 QPointer<VYNSearchModel> VYNSearchModel::self;
 
 VYNSearchModel::VYNSearchModel(QObject *parent)
@@ -34,7 +37,56 @@ void VYNSearchModel::setResults(const QList<VYNItem *> &items)
 {
     beginResetModel();
     results = items;
+    sortByName();
     endResetModel();
+}
+
+void VYNSearchModel::sort(int column, Qt::SortOrder order)
+{
+    byName = column == 0;
+    nameOrder = order;
+    if (!byName)
+        return;
+    const QList<VYNItem *> before = results;
+    sortByName();
+    if (results == before)
+        return; // a view that takes the model asks for its order: nothing to tell it then
+    // Put back for the layout change, which maps the views' selections to the new rows.
+    const QList<VYNItem *> after = results;
+    results = before;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList persistent = persistentIndexList();
+    results = after;
+    QModelIndexList moved;
+    for (const QModelIndex &index : persistent)
+        moved << this->index(int(results.indexOf(before.value(index.row()))), index.column());
+    changePersistentIndexList(persistent, moved);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void VYNSearchModel::sortByName()
+{
+    if (!byName || results.size() < 2)
+        return;
+    struct Key
+    {
+        bool file;
+        QString name;
+        VYNItem *item;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(results.size()));
+    for (VYNItem *item : qAsConst(results))
+        keys.push_back({ item->type() == VYNItem::TypeFile, item->getName().toUpper(), item });
+    const bool ascending = nameOrder == Qt::AscendingOrder;
+    std::stable_sort(keys.begin(), keys.end(), [ascending](const Key &a, const Key &b) {
+        if (a.file != b.file)
+            return ascending ? b.file : a.file;
+        const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
+        return ascending ? byName < 0 : byName > 0;
+    });
+    for (int i = 0; i < results.size(); ++i)
+        results[i] = keys[size_t(i)].item;
 }
 
 void VYNSearchModel::onItemsRetiring()

@@ -10,8 +10,9 @@ class VYNItem;
 class VYNItemContainer;
 
 // Search results: a flat list of vault items from any loaded vault, in the columns of the vault
-// item table plus an empty seventh; no sorting of its own. The results are emptied before any of
-// them is deleted. GUI thread only.
+// item table plus an empty seventh. They follow the Name column's sort arrow (folders and vaults
+// before files, as in the item table); a sort by another column keeps the order found. The results
+// are emptied before any of them is deleted. GUI thread only.
 class VYNSearchModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -34,13 +35,18 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
     explicit VYNSearchModel(QObject *parent);
 
     void onItemsRetiring();
+    void sortByName();
 
     QList<VYNItem *> results;
+    // The Name column's order while the view sorts by it; unsorted otherwise.
+    bool byName = false;
+    Qt::SortOrder nameOrder = Qt::AscendingOrder;
     // Made once: a new icon decodes its picture again, and a column fit asks for a thousand rows.
     QIcon vaultIcon;
     QIcon folderIcon;

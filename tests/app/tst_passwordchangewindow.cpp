@@ -3,51 +3,16 @@
 // build tree and checked not to be blank.
 
 #include "keypadtyping.h"
-#include "screenshots.h"
 #include "testmain.h"
 #include "vaultlisttestutil.h"
+#include "windowshots.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QToolButton>
 
 using namespace VaultListTest;
-
-namespace {
-
-QImage shoot(QWidget *window)
-{
-    if (!QTest::qWaitForWindowExposed(window))
-        return QImage();
-    QTest::qWait(300);
-    return window->screen()->grabWindow(window->winId()).toImage();
-}
-
-bool saveShot(const QImage &shot, const QString &name)
-{
-    const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/") + name;
-    qInfo("saved as %s", qPrintable(path));
-    return shot.save(path);
-}
-
-// Every named widget shows something in the shot of its window.
-bool shown(const QImage &shot, const QWidget *window, const QStringList &names)
-{
-    for (const QString &name : names) {
-        auto *widget = window->findChild<QWidget *>(name);
-        if (!widget || !widget->isVisible())
-            return false;
-        if (markedPixels(shot, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())) <= 10) {
-            qWarning("%s is blank", qPrintable(name));
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 class TestPasswordChangeWindow : public QObject
 {
@@ -83,8 +48,8 @@ void TestPasswordChangeWindow::dialogAndKeypad()
         QTest::keyClicks(dialog->findChild<QLineEdit *>("lnePassword"), QStringLiteral("Abc1"));
         QTest::keyClicks(dialog->findChild<QLineEdit *>("lneRePassword"), QStringLiteral("Abc2"));
         QTest::keyClicks(dialog->findChild<QLineEdit *>("passwordHint"), QStringLiteral("the usual one"));
-        dialogShot = shoot(dialog);
-        dialogShown = shown(dialogShot, dialog,
+        dialogShot = shootWindow(dialog);
+        dialogShown = widgetsShown(dialogShot, dialog,
             { "label_7", "lneCurPwd", "btnVK1", "lnePassword", "lblPasswordMatch", "passwordHint", "chkUpperLower",
                 "chkSpecialCharacter", "buttonBox" });
         QTest::mouseClick(dialog->findChild<QToolButton *>("btnVK2"), Qt::LeftButton);
@@ -95,8 +60,8 @@ void TestPasswordChangeWindow::dialogAndKeypad()
         if (!keypad)
             return;
         typeOnKeypad(keypad, QStringLiteral("Abc"));
-        keypadShot = shoot(dialog);
-        keypadShown = shown(keypadShot, dialog,
+        keypadShot = shootWindow(dialog);
+        keypadShown = widgetsShown(keypadShot, dialog,
             { "lineEdit", "checkBox", "num_frame", "char_frame", "special_char_frame", "slide_SecureLevel", "buttonBox",
                 "btnBackSpace", "btnShift", "brnReset" });
         keypad->accept();

@@ -157,12 +157,15 @@ void TestShowContainer::statsText_data()
     QTest::addColumn<QString>("used");
 
     QTest::newRow("a twentieth of a percent")
-        << true << quint64(999500) << quint64(1000000) << qint64(4096) << " (0.050% used)";
-    QTest::newRow("half") << true << quint64(500000) << quint64(1000000) << qint64(4096) << " (50.00% used)";
-    QTest::newRow("empty vault") << true << quint64(500000) << quint64(1000000) << qint64(0) << " (0.00% used)";
-    QTest::newRow("no total") << true << quint64(0) << quint64(0) << qint64(4096) << " (0.00% used)";
+        << true << quint64(999500) << quint64(1000000) << qint64(4096) << " (0.050% of the disk used)";
+    QTest::newRow("half") << true << quint64(500000) << quint64(1000000) << qint64(4096)
+                          << " (50.00% of the disk used)";
+    QTest::newRow("empty vault") << true << quint64(500000) << quint64(1000000) << qint64(0)
+                                 << " (0.00% of the disk used)";
+    QTest::newRow("no total") << true << quint64(0) << quint64(0) << qint64(4096) << " (0.00% of the disk used)";
     // A drive reporting more free than total bytes is not counted as nearly full.
-    QTest::newRow("free above total") << true << quint64(2000) << quint64(1000) << qint64(4096) << " (0.000% used)";
+    QTest::newRow("free above total") << true << quint64(2000) << quint64(1000) << qint64(4096)
+                                      << " (0.000% of the disk used)";
     QTest::newRow("sizes unknown") << false << quint64(0) << quint64(0) << qint64(4096) << QString();
 }
 
