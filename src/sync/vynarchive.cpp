@@ -162,26 +162,33 @@ bool copyBytes(const QString &source, const QString &target)
     }
 }
 
-// Copies the storage file to a hidden temporary beside target, which neither a listing nor a
-// rotation sees; empty unless the copy is complete and the source stayed as it was meanwhile.
-QString copyToTemporary(const QString &source, const QString &target)
+// Hidden: neither a listing nor a rotation sees it.
+QString hiddenTemporary(const QString &archived)
 {
-    const QFileInfo targetInfo(target);
-    const QString temporary
-        = targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".tmp");
+    const QFileInfo info(archived);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tmp");
+}
+
+// Copies the storage file to the temporary; true once the copy is complete and the source stayed
+// as it was meanwhile. whole runs when the bytes are in, before the source is looked at again.
+bool copyToTemporary(const QString &source, const QString &temporary, const std::function<void()> &whole)
+{
     const FileState before = fileState(source);
     if (!before.exists) {
         LOG_ERROR << "archive: the storage file is gone" << source;
-        return QString();
+        return false;
     }
     QFile::remove(temporary);
-    const bool copied = copyBytes(source, temporary);
-    if (copied && fileState(source) == before && fileState(temporary).size == before.size)
-        return temporary;
-    if (copied)
-        LOG_WARNING << "archive: the storage file changed while it was copied" << source;
+    if (!copyBytes(source, temporary)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    whole();
+    if (fileState(source) == before && fileState(temporary).size == before.size)
+        return true;
+    LOG_WARNING << "archive: the storage file changed while it was copied" << source;
     QFile::remove(temporary);
-    return QString();
+    return false;
 }
 
 // Format 3: per key, the storage file without a revision yet, or changed since its newest
@@ -453,13 +460,15 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
     for (const ArchiveEntry &entry : qAsConst(toCopy)) {
         if (entry.folder)
             continue;
-        const QString target = archiveRoot + entry.path + (current ? revisionSuffix(now()) : QString());
+        const QString archived = archiveRoot + entry.path;
         const QString source = vaultDir + entry.path;
-        LOG_DEBUG << "need to copy" << source << "to disk" << target;
+        LOG_DEBUG << "need to copy" << source << "to disk" << archived;
         // Only a complete copy of an unchanged file makes room for itself: a failed one costs no
-        // older revision.
-        const QString temporary = copyToTemporary(source, target);
-        if (!temporary.isEmpty()) {
+        // older revision. The revision is named after the time its copy was complete.
+        const QString temporary = hiddenTemporary(archived);
+        QString target = archived;
+        const auto named = [&] { target = archived + (current ? revisionSuffix(now()) : QString()); };
+        if (copyToTemporary(source, temporary, named)) {
             rotate(target, vaultName, current);
             if (!FileUtils::moveReplace(temporary, target))
                 QFile::remove(temporary);

@@ -17,6 +17,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -58,7 +60,12 @@ public:
     {
         ++passes;
         const qint64 tick = passes;
-        VYNArchive::setClock([tick] { return tick; });
+        // Asked once the copy's bytes are in, before the pass looks at the storage file again.
+        VYNArchive::setClock([this, tick] {
+            if (duringCopy)
+                std::exchange(duringCopy, nullptr)();
+            return tick;
+        });
         const int result = VYNArchive::archiveVault(setup.vault, backupRoot, countOnly);
         VYNArchive::setClock({});
         QDirIterator copies(archiveFolder, { uuid32 + QLatin1Char('*') }, QDir::Files);
@@ -71,10 +78,9 @@ public:
     }
 
     // The temporary of the next pass's copy made impossible: a folder stands in its place.
-    bool blockNextCopy(bool format3) const
+    bool blockNextCopy() const
     {
-        const QString name = format3 ? uuid32 + VYNArchive::revisionSuffix(passes + 1) : uuid32;
-        return QDir().mkpath(archiveFolder + QStringLiteral("/.") + name + QStringLiteral(".tmp"));
+        return QDir().mkpath(archiveFolder + QStringLiteral("/.") + uuid32 + QStringLiteral(".tmp"));
     }
 
     // Every file in the revisions' folder (hidden ones too), uuid32 written as U, with its size.
@@ -94,6 +100,7 @@ public:
     QString storage;
     QString archiveFolder;
     int passes = 0;
+    std::function<void()> duringCopy;
 };
 
 QString rev(int tick, int size)
@@ -138,7 +145,8 @@ void TestArchive::cleanup()
 
 // Steps: "pass", "count" (a count-only pass), "change" (new size, 30 s after the last pass),
 // "same" (same size, within the second of the last copy), "delete", "block" (the next copy
-// fails), "N=k" (the number of versions changes).
+// fails), "racing" (the storage file changes while the next copy runs), "N=k" (the number of
+// versions changes).
 void TestArchive::passes_data()
 {
     QTest::addColumn<int>("format");
@@ -171,6 +179,9 @@ void TestArchive::passes_data()
     QTest::newRow("format 3, a failed copy keeps every revision")
         << 3 << 2 << false << QStringList { "pass", "change", "pass", "change", "block", "pass" } << 0 << 1
         << QStringList { storageFile(102), rev(2, 101), rev(1, 100) };
+    QTest::newRow("format 3, a file changed while copied keeps every revision")
+        << 3 << 2 << false << QStringList { "pass", "change", "pass", "change", "racing", "pass" } << 0 << 1
+        << QStringList { storageFile(150), rev(2, 101), rev(1, 100) };
     QTest::newRow("format 3, count only")
         << 3 << 3 << false << QStringList { "count" } << 0 << 1 << QStringList { storageFile(100) };
 
@@ -219,8 +230,10 @@ void TestArchive::passes()
             QVERIFY(bench.rewrite(size, ArchiveBench::passTime(bench.passes).addMSecs(400)));
         } else if (step == "delete") {
             QVERIFY(QFile::remove(bench.storage));
+        } else if (step == "racing") {
+            bench.duringCopy = [&bench] { bench.rewrite(150, ArchiveBench::passTime(bench.passes).addSecs(45)); };
         } else if (step == "block") {
-            QVERIFY(bench.blockNextCopy(format >= 3));
+            QVERIFY(bench.blockNextCopy());
         } else if (step.startsWith("N=")) {
             VYNSettings::instance()->setValue(key.mid(9), step.mid(2).toInt());
         }
