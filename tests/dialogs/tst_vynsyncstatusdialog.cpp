@@ -130,6 +130,15 @@ void TestVynSyncStatusDialog::refreshShowsTheNewResult()
     QCOMPARE(entries(dialog), QStringList { "Refreshing..." });
     QTRY_COMPARE(entries(dialog), QStringList { "Vault is synchronized" });
     QVERIFY(dialog.isVisible());
+
+    // A scan that fails (the local folder is gone) stores nothing: the last result comes back.
+    QVERIFY(writeTimedFile(local + "/three.txt", "three", testTime()));
+    sync.startScan(setup->vault).waitForFinished();
+    QTRY_COMPARE(entries(dialog).size(), 2);
+    QVERIFY(QDir(local).removeRecursively());
+    button(dialog, QDialogButtonBox::Retry)->click();
+    QCOMPARE(entries(dialog), QStringList { "Refreshing..." });
+    QTRY_COMPARE(entries(dialog), QStringList({ "Items to be copied from Disk to Vault:", "three.txt" }));
 }
 
 void TestVynSyncStatusDialog::missingVaultOrEngineEndsTheProcess_data()

@@ -9,6 +9,7 @@
 #include "vynsync.h"
 #include "vynvault.h"
 
+#include <QFutureWatcher>
 #include <QListWidgetItem>
 #include <QPushButton>
 
@@ -69,8 +70,15 @@ void VYNSyncStatusDialog::refresh_clicked()
 {
     ui->listWidget->clear();
     ui->listWidget->addItem(tr("Refreshing..."));
-    // Its end reaches refresh_done through the vault's itemSyncScan.
-    sync->startScan(vault);
+    // Its end reaches refresh_done through the vault's itemSyncScan. A scan that fails stores
+    // and reports nothing: the last result comes back instead of "Refreshing..." for good.
+    auto *watcher = new QFutureWatcher<int>(this);
+    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher] {
+        if (watcher->result() != 0)
+            refresh_done();
+        watcher->deleteLater();
+    });
+    watcher->setFuture(sync->startScan(vault));
 }
 
 void VYNSyncStatusDialog::refresh_done()
