@@ -18,10 +18,12 @@
 #include "vynprogressdialog.h"
 #include "vynsettings.h"
 #include "vynsyncprogressdialog.h"
+#include "vynsyncstatusdialog.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -72,6 +74,7 @@ private slots:
     void folderProperties();
     void syncProgressWithAQuestion();
     void restoreWithThreeRevisions();
+    void syncStatus();
 };
 
 void TestDialogsWindow::initTestCase()
@@ -255,6 +258,35 @@ void TestDialogsWindow::restoreWithThreeRevisions()
     QVERIFY(list->header()->length() <= list->viewport()->width());
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
+}
+
+void TestDialogsWindow::syncStatus()
+{
+    QTemporaryDir tmp;
+    VaultServices::setMountType(VaultServices::MountNone);
+    VaultSetup setup(tmp.filePath("vault"), VYNKey::fromHex(QString(256, QLatin1Char('2'))));
+    VYNVault *vault = setup.create();
+    const auto list = [](const QStringList &paths) {
+        VYNSyncFileList files;
+        for (const QString &path : paths) {
+            VYNSyncFileInfo info;
+            info.path = path;
+            files.insert(path, info);
+        }
+        return files;
+    };
+    vault->setSyncScanResult(4, list({ "Reports/budget.ods" }), list({ "notes.txt", "Photos/holiday.jpg" }),
+        list({ "old draft.txt" }), VYNSyncFileList());
+    VYNSync sync;
+    VYNSyncStatusDialog dialog(vault, &sync);
+    dialog.resize(630, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(300);
+    const QImage shot = dialog.screen()->grabWindow(dialog.winId()).toImage();
+    QVERIFY(saveShot(shot, "sync_status.png"));
+    QCOMPARE(dialog.findChild<QListWidget *>("listWidget")->count(), 7);
+    verifyShown(shot, &dialog, { "listWidget", "buttonBox" });
 }
 
 KW_TEST_MAIN(TestDialogsWindow)
