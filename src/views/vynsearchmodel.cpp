@@ -1,6 +1,7 @@
 #include "vynsearchmodel.h"
 
 #include "iconcache.h"
+#include "itemrows.h"
 #include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
 
@@ -11,7 +12,7 @@
 QPointer<VYNSearchModel> VYNSearchModel::self;
 
 VYNSearchModel::VYNSearchModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : FlatItemModel(parent)
 {
     setObjectName(QStringLiteral("VYNSearchModel"));
     IconCache::instance(); // the pictures, before the first is read
@@ -33,19 +34,27 @@ VYNSearchModel *VYNSearchModel::instance(QObject *parent)
 void VYNSearchModel::setResults(const QList<VYNItem *> &items)
 {
     beginResetModel();
-    results = items;
+    results = items.toVector();
     endResetModel();
+}
+
+void VYNSearchModel::updateResults(const QList<VYNItem *> &items)
+{
+    replaceRows(results, items.toVector());
 }
 
 void VYNSearchModel::onItemsRetiring()
 {
-    // Every item loses its parent when it is disposed of.
+    // An item disposed of, or below one, no longer reaches the root; told before the deletion
+    // runs, so the rows that go are still live items here.
+    QVector<VYNItem *> left;
+    left.reserve(results.size());
     for (VYNItem *item : qAsConst(results)) {
-        if (!item->getParent()) {
-            setResults({});
-            return;
-        }
+        if (ItemRows::isAttached(item))
+            left.append(item);
     }
+    if (left.size() != results.size())
+        replaceRows(results, left);
 }
 
 VYNItem *VYNSearchModel::itemFromIndex(const QModelIndex &index)

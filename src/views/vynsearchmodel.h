@@ -1,7 +1,8 @@
 #ifndef VYNSEARCHMODEL_H
 #define VYNSEARCHMODEL_H
 
-#include <QAbstractTableModel>
+#include "flatitemmodel.h"
+
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -12,7 +13,7 @@ class VYNItemContainer;
 // Search results: a flat list of vault items from any loaded vault, in the columns of the vault
 // item table plus an empty seventh; no sorting of its own. The results are emptied before any of
 // them is deleted. GUI thread only.
-class VYNSearchModel : public QAbstractTableModel
+class VYNSearchModel : public FlatItemModel
 {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ public:
     ~VYNSearchModel() override;
 
     void setResults(const QList<VYNItem *> &items);
+    // The same results found again after a change: row by row, so that the selection and the
+    // scroll position stay.
+    void updateResults(const QList<VYNItem *> &items);
     // The item behind a valid index of any model; null otherwise.
     static VYNItem *itemFromIndex(const QModelIndex &index);
     // Names longer than 14 characters: the first 12 and "...".
@@ -40,7 +44,7 @@ private:
 
     void onItemsRetiring();
 
-    QList<VYNItem *> results;
+    QVector<VYNItem *> results;
     // Made once: a new icon decodes its picture again, and a column fit asks for a thousand rows.
     QIcon vaultIcon;
     QIcon folderIcon;
