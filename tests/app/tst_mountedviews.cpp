@@ -8,8 +8,10 @@
 #include "vynfilesystemtreemodel.h"
 #include "vynsearchmodel.h"
 
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTreeView>
 #include <QtConcurrent>
 
@@ -64,6 +66,7 @@ private slots:
     void changesThroughTheMountShowInTheOpenViews();
     void changesOnAPoolThreadKeepTheSelection();
     void refusedMountGivesOneNoticePerLogon();
+    void refusedMountRemovesTheEmptyFolder();
 
 private:
     bool fuseUsable = false;
@@ -252,6 +255,54 @@ void TestMountedViews::refusedMountGivesOneNoticePerLogon()
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.records.size(), 2, 5000);
     QTest::qWait(200);
     QCOMPARE(dialogs.records.size(), 2);
+}
+
+// Where the device cannot serve a mount: the test runs itself again in a mount namespace of its
+// own whose /dev/fuse is another device, so libfuse refuses every mount over an empty folder.
+void TestMountedViews::refusedMountRemovesTheEmptyFolder()
+{
+    if (qEnvironmentVariableIsEmpty("KW_FUSE_REFUSED")) {
+        if (!fuseUsable)
+            QSKIP(qPrintable(fuseReason));
+        if (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+            QSKIP("a mount namespace of its own needs root and unshare");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KW_FUSE_REFUSED"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+            { QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                QStringLiteral("mount --bind /dev/null /dev/fuse && exec \"$0\" \"$@\""),
+                QCoreApplication::applicationFilePath(), QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                QStringLiteral("refusedMountRemovesTheEmptyFolder") });
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        if (output.contains("mount: ") && child.exitCode() != 0 && !output.contains("Totals"))
+            QSKIP("/dev/fuse cannot be replaced in a mount namespace here");
+        QVERIFY2(child.exitCode() == 0 && output.contains("PASS   : TestMountedViews::refusedMountRemoves"),
+            output.right(1500).constData());
+        return;
+    }
+
+    LogonHome setup;
+    setup.setUp({ { QStringLiteral("MountType"), 1 } });
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QTRY_VERIFY_WITH_TIMEOUT(!rootVault(QStringLiteral("V"))->getMountFailure().isEmpty(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.records.size(), 1, 2000);
+    QVERIFY2(dialogs.records.first().text.contains(QStringLiteral("The reason: fuse")),
+        qPrintable(dialogs.records.first().text));
+    // Nothing left that looks like a vault folder and shows nothing.
+    const QString vaults = setup.home.path() + QStringLiteral("/My Vaults/");
+    QTRY_VERIFY(!QFileInfo::exists(vaults + QStringLiteral("V")));
+    QTRY_VERIFY(!QFileInfo::exists(vaults + QStringLiteral("W")));
+    QVERIFY(rootVault(QStringLiteral("V"))->isLoaded());
+    QVERIFY(!rootVault(QStringLiteral("V"))->isMounted());
+    QVERIFY(rootVault(QStringLiteral("V"))->getMountDir().isEmpty());
 }
 
 KW_TEST_MAIN(TestMountedViews)
