@@ -8,6 +8,7 @@
 #include "vynfilesystemtreemodel.h"
 #include "vynsearchmodel.h"
 
+#include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -65,6 +66,7 @@ private slots:
     void cleanup();
     void changesThroughTheMountShowInTheOpenViews();
     void changesOnAPoolThreadKeepTheSelection();
+    void searchResultsFollowChanges();
     void refusedMountGivesOneNoticePerLogon();
     void refusedMountRemovesTheEmptyFolder();
 
@@ -209,6 +211,47 @@ void TestMountedViews::changesOnAPoolThreadKeepTheSelection()
     QCOMPARE(itemResets.count(), 0);
     QCOMPARE(resultResets.count(), 0);
     QCOMPARE(VYNFileSystemModel::itemFromIndex(details->currentIndex()), b);
+}
+
+// Searching "n": a folder made meanwhile that matches comes into the results, one renamed away
+// leaves them, and the selected result stays selected.
+void TestMountedViews::searchResultsFollowChanges()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    VYNVault *vault = rootVault(QStringLiteral("V"));
+    VYNItemContainer *a = containerAt(QStringLiteral("V/a"));
+    a->addFolder(QStringLiteral("n1"));
+    a->addFolder(QStringLiteral("n2"));
+    window->showContainer(a);
+    {
+        ScriptedDialogs dialogs;
+        // Waits in the box, as the user does, until the rebuild closes it.
+        dialogs << ScriptedDialogs::act([](QDialog *box) { QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 10000); });
+        QTest::keyClicks(widget<QLineEdit>(window.get(), "qSearchLed"), QStringLiteral("n"));
+    }
+    QVERIFY(window->isSearchMode());
+    VYNSearchModel *results = VYNSearchModel::instance();
+    QCOMPARE(results->rowCount(), 2);
+    auto *details = widget<QTreeView>(window.get(), "treeView");
+    VYNItem *n2 = a->findChild(QStringLiteral("n2"));
+    details->setCurrentIndex(rowOf(results, n2));
+    QSignalSpy resets(results, &QAbstractItemModel::modelReset);
+
+    QtConcurrent::run([vault, a] {
+        VYNItemTryLocker locker(vault, true);
+        a->addFolder_imp(QStringLiteral("n3"));
+        a->renameItem_imp(QStringLiteral("n1"), QStringLiteral("x1"));
+        vault->setSaveNeeded_imp();
+    }).waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(itemNamed(results, QStringLiteral("n3")), followLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemNamed(results, QStringLiteral("x1")), followLimit);
+    QCOMPARE(results->rowCount(), 2);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(VYNSearchModel::itemFromIndex(details->currentIndex()), n2);
+    QVERIFY(window->isSearchMode());
 }
 
 void TestMountedViews::refusedMountGivesOneNoticePerLogon()
