@@ -296,6 +296,9 @@ public:
     QString configFilePath;
     QString appDataPath;
     bool searchIndexReady = false;
+    // One notice per logon when vaults cannot be mounted; held back while the logon runs.
+    bool mountNoticeGiven = false;
+    QString pendingMountNotice;
     QFuture<void> searchFuture;
     QFutureWatcher<void> searchWatcher;
     QNetworkAccessManager networkManager;
@@ -350,6 +353,9 @@ public slots:
     void on_actionLock_triggered();
     void on_actionVaultProperty_triggered();
     void vault_refresh(QString path);
+    // Changes made behind the window's back: the views showing the vault follow row by row.
+    void vault_itemsChanged(VYNVault *vault);
+    void vault_mountFailed(VYNVault *vault, const QString &reason);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
     void downloadAndInstallUpdate(QUrl thelink);
@@ -439,6 +445,10 @@ public:
     void rebuildSearchIndexAsync();
     // The item views show search results.
     bool isSearchMode() const;
+    // The shown results found again once the index is rebuilt, row by row.
+    void refreshSearchResults();
+    // Shows the mount notice held back, unless this logon already gave one.
+    void showMountNotice();
     // The context menus, as their slots show them.
     std::unique_ptr<QMenu> dirViewContextMenu();
     std::unique_ptr<QMenu> itemContextMenu();

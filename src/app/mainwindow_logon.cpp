@@ -94,6 +94,8 @@ void MainWindow::logon()
 {
     const QString password = ui->ledPassword->text();
     setCursor(Qt::WaitCursor);
+    mountNoticeGiven = false;
+    pendingMountNotice.clear();
     const int result = doUnlock(password);
     if (result == Unlocked) {
         if (!hideHowTo)
@@ -120,6 +122,7 @@ void MainWindow::logon()
         reminder->check();
         ui->qSearchLed->setFocus();
         startTimeOut();
+        showMountNotice();
     } else if (result == WrongPassword) {
         LOG_INFO << "Incorrect password entered";
         warn(tr("Your password is not correct. Please try again."));
@@ -426,6 +429,8 @@ void MainWindow::on_actionLock_triggered()
         disconnect(vault, &VYNVault::vaultRefresh, this, nullptr);
         disconnect(vault, &VYNVault::itemSyncScan, this, nullptr);
         disconnect(vault, &VYNVault::vaultDamaged, this, nullptr);
+        disconnect(vault, &VYNVault::itemsChanged, this, nullptr);
+        disconnect(vault, &VYNVault::mountFailed, this, nullptr);
     }
 
     showContainer(root);

@@ -425,7 +425,16 @@ void VYNVault::setLoaded(bool value)
         const int mount = VaultServices::mountType();
         if (mount != VaultServices::MountNone) {
             LOG_DEBUG << "starting fuse";
+            mountFailure.clear();
             fuseWorker = new FuseWorker;
+            // Told on the vault's thread; a worker already let go of says nothing.
+            FuseWorker *worker = fuseWorker;
+            connect(worker, &FuseWorker::mountFailed, this, [this, worker](const QString &reason) {
+                if (fuseWorker != worker)
+                    return;
+                mountFailure = reason;
+                emit mountFailed(this, reason);
+            });
             if (mount == VaultServices::MountWorkerAndMount) {
                 if (fuseWorker->mountDir(this) != FuseWorker::Done)
                     LOG_ERROR << "fuse failed to start";
