@@ -83,6 +83,9 @@ int VYNVaultRepair::run()
     }
     if (!flush(true))
         return Stopped;
+    // Once for the whole pass: it restarts the autosave's clock.
+    if (tally.removed + tally.restored + tally.created > 0)
+        vault->setSaveNeeded();
 
     info(tr("Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4")
              .arg(tally.removed)
@@ -358,7 +361,6 @@ void VYNVaultRepair::restoreFile(VYNItemContainer *parent, const QString &lastPa
         file->setPhysicalSize(orphan.size);
         file->setSize(orphan.size - FileHeaderSize);
     }
-    vault->setSaveNeeded();
     known.insert(orphan.id);
     ++tally.restored;
     if (unique == lastPart)
@@ -400,7 +402,6 @@ void VYNVaultRepair::restoreFolder(VYNItemContainer *parent, const QString &last
     }
     if (folder->isLoaded())
         noteChildren(folder);
-    vault->setSaveNeeded();
 }
 
 void VYNVaultRepair::skip(const QString &what, const QString &reason)

@@ -119,18 +119,9 @@ void TestVynVaultProperty::cleanup()
 
 VYNVault *TestVynVaultProperty::sampleVault(VaultSetup &setup, int format)
 {
-    VYNVault *vault = setup.create();
-    if (vault->saveVaultVersion())
+    VYNVault *vault = format == 2 ? formatTwoVault(setup) : setup.create();
+    if (!vault || vault->saveVaultVersion())
         return nullptr;
-    if (format == 2) {
-        const QString versionFile = setup.dir + "/version.dat";
-        QByteArray version = readTestFile(versionFile);
-        version[3] = 2;
-        if (!writeTestFile(versionFile, version) || !setup.open(key))
-            return nullptr;
-        vault = setup.vault;
-        vault->setLoaded(true);
-    }
     const QString a = tmp.path() + "/a.txt";
     const QString b = tmp.path() + "/b.txt";
     writeTestFile(a, randomBytes(1000, 1));
