@@ -134,11 +134,17 @@ void VYNVaultRepair::walkVaultFolder()
 {
     // Stored files lie at <vault folder>/<first two digits>/<32 digits>: a file anywhere else
     // would be given to an item whose data is looked for at that place.
-    const QStringList subs = QDir(vaultDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString &sub : subs) {
+    const QFileInfoList subs = QDir(vaultDir).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &subInfo : subs) {
+        const QString sub = subInfo.fileName();
         if (sub == QLatin1String("idx"))
             continue;
         const QString folder = vaultDir + QLatin1Char('/') + sub;
+        // A planted link to a folder elsewhere would have its files adopted as this vault's.
+        if (subInfo.isSymLink()) {
+            skip(folder, tr("it is a link"));
+            continue;
+        }
         for (const QFileInfo &entry : storageEntries(folder)) {
             const QString name = entry.fileName();
             if (name.size() != 32 || name.contains(QLatin1Char('.')))

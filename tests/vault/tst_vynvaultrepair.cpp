@@ -316,6 +316,11 @@ void TestVynVaultRepair::notStoredFilesAreLeftAlone()
     QVERIFY(writeTestFile(sub + "/ab" + QString(30, 'd'), "short"));
     // A planted link to a stored file of ours: adopted, it would share that file's data.
     QVERIFY(QFile::link(orphan, sub + "/ab" + QString(30, 'f')));
+    // A storage folder that is a link to one elsewhere, holding a stored file of its name.
+    const QString elsewhere = tmp.path() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    QVERIFY(QFile::copy(orphan, elsewhere + "/cd" + QString(30, '1')));
+    QVERIFY(QFile::link(elsewhere, dir() + "/cd"));
     const QMap<QString, QByteArray> files = filesBelow(dir());
     const QStringList tree = treeOf(vault);
 
@@ -325,8 +330,9 @@ void TestVynVaultRepair::notStoredFilesAreLeftAlone()
     run.onLines = [&lines](const QString &text) { lines << text.split('\n'); };
     QCOMPARE(run.run(), int(VYNVaultRepair::Done));
     QCOMPARE(run.counts().restored, 1);
-    QCOMPARE(run.counts().skipped, 2);
+    QCOMPARE(run.counts().skipped, 3);
     QVERIFY(lines.contains(QStringLiteral("Skipped %1: it is a link").arg(sub + "/ab" + QString(30, 'f'))));
+    QVERIFY(lines.contains(QStringLiteral("Skipped %1: it is a link").arg(dir() + "/cd")));
     QVERIFY(
         lines.contains(QStringLiteral("Skipped %1: its header cannot be read").arg(sub + "/ab" + QString(30, 'd'))));
     QStringList expected = tree;
