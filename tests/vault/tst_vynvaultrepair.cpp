@@ -92,6 +92,7 @@ private slots:
     void deletedStoredFileDropsOnlyItsItem();
     void orphanComesBack_data();
     void orphanComesBack();
+    void lostEntryComesBackWithItsData();
     void notStoredFilesAreLeftAlone();
     void outsideNamesStayInside_data();
     void outsideNamesStayInside();
@@ -298,6 +299,37 @@ void TestVynVaultRepair::orphanComesBack()
     for (const QString &folder : created.split(',', Qt::SkipEmptyParts))
         QVERIFY(lines.contains("Created the folder " + folder));
     QVERIFY(vault->findItem("/a/b/keep.txt"));
+    verifyReloads(setup);
+}
+
+void TestVynVaultRepair::lostEntryComesBackWithItsData()
+{
+    VaultSetup setup(dir(), key);
+    VYNVault *vault = sampleVault(setup);
+    QVERIFY(vault);
+    // An index saved without the entry, its stored file left: what a crash between the two leaves.
+    VYNItem *keep = vault->findItem("/a/b/keep.txt");
+    const QUuid id = keep->getUuid();
+    const QDateTime created = keep->getCreated();
+    VYNItemContainer *b = keep->getParent();
+    {
+        VYNItemTryLocker locker(b, true);
+        b->freeChild(keep);
+    }
+    deleteDisposedItems();
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->load(), int(VYNException::NoError));
+    QVERIFY(!setup.vault->findItem("/a/b/keep.txt"));
+
+    QCOMPARE(repair(setup.vault), int(VYNVaultRepair::Done));
+    VYNItem *back = setup.vault->findItem("/a/b/keep.txt");
+    QVERIFY(back);
+    QCOMPARE(back->getUuid(), id);
+    QCOMPARE(back->getSize(), qint64(2000));
+    // The header's time: that of the encryption, right after the item was made.
+    QVERIFY(qAbs(back->getCreated().secsTo(created)) <= 5);
+    QCOMPARE(decryptedContent(back, tmp.path() + "/out/keep.txt"), randomBytes(2000, 3));
     verifyReloads(setup);
 }
 
