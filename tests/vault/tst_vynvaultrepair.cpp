@@ -103,6 +103,7 @@ private slots:
     void unusableVaultFolderIsRefused();
     void unreadableStorageFolderDropsNothing();
     void missingFolderIndexIsWrittenAgain();
+    void unreadableFolderIndexIsNotReplaced();
     void cancelEndsTheOrphanPass();
     void folderLockedElsewhereThrows();
     void unloadDuringEventsStops();
@@ -543,6 +544,27 @@ void TestVynVaultRepair::missingFolderIndexIsWrittenAgain()
     QVERIFY2(lines.contains("Index of folder /a written again"), qPrintable(lines.join('|')));
     QVERIFY(QFile::exists(index));
     verifyReloads(setup);
+}
+
+void TestVynVaultRepair::unreadableFolderIndexIsNotReplaced()
+{
+    VaultSetup setup(dir(), key);
+    QVERIFY(sampleVault(setup));
+    const QString index = VYNItemContainer::getIndexFilePhysicalName(setup.vault->findContainerByPath("/a/b"), false);
+    const QString stored = storageOf(setup.vault, "/a/b/keep.txt");
+    // Loaded again with folder b never read, its index then damaged.
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->load(), int(VYNException::NoError));
+    QVERIFY(writeTestFile(index, QByteArray(600, 'z')));
+    const QString orphan = writeOrphan(setup.vault, "/a/b/r.txt");
+
+    QStringList lines;
+    QCOMPARE(repair(setup.vault, &lines), int(VYNVaultRepair::Done));
+    // Marked read and saved, b's index would list r.txt alone and lose keep.txt for good.
+    QVERIFY(lines.contains(QStringLiteral("Skipped %1: the index of its folder /a/b cannot be read").arg(orphan)));
+    QVERIFY(lines.contains(QStringLiteral("Skipped %1: the index of its folder /a/b cannot be read").arg(stored)));
+    QCOMPARE(readTestFile(index), QByteArray(600, 'z'));
+    QVERIFY(QFile::exists(stored));
 }
 
 void TestVynVaultRepair::cancelEndsTheOrphanPass()
