@@ -122,6 +122,13 @@ bool VYNVaultRepair::checkStart()
         failure = tr("The vault is not loaded and its index exists: log on to the vault before repairing it.");
         return false;
     }
+    // The stored data of items removed since the last save waits for it: taken for orphans, it
+    // would come back, and that save would then delete it under the restored entries.
+    if (wasLoaded && vault->pendingDeletionCount() > 0
+        && (vault->saveIfNeeded() != VYNException::NoError || vault->pendingDeletionCount() > 0)) {
+        failure = tr("The latest changes of the vault could not be saved: nothing was repaired.");
+        return false;
+    }
     return true;
 }
 

@@ -93,6 +93,7 @@ private slots:
     void orphanComesBack_data();
     void orphanComesBack();
     void lostEntryComesBackWithItsData();
+    void removedItemStaysRemoved();
     void notStoredFilesAreLeftAlone();
     void outsideNamesStayInside_data();
     void outsideNamesStayInside();
@@ -331,6 +332,25 @@ void TestVynVaultRepair::lostEntryComesBackWithItsData()
     // The header's time: that of the encryption, right after the item was made.
     QVERIFY(qAbs(back->getCreated().secsTo(created)) <= 5);
     QCOMPARE(decryptedContent(back, tmp.path() + "/out/keep.txt"), randomBytes(2000, 3));
+    verifyReloads(setup);
+}
+
+void TestVynVaultRepair::removedItemStaysRemoved()
+{
+    VaultSetup setup(dir(), key);
+    VYNVault *vault = sampleVault(setup);
+    QVERIFY(vault);
+    // Removed and not saved yet: its stored file waits for the next save.
+    const QString stored = storageOf(vault, "/top.txt");
+    QVERIFY(vault->removeItem(QStringLiteral("top.txt")));
+    QCOMPARE(vault->pendingDeletionCount(), 1);
+    QVERIFY(QFile::exists(stored));
+
+    QStringList lines;
+    QCOMPARE(repair(vault, &lines), int(VYNVaultRepair::Done));
+    QVERIFY(!vault->findItem("/top.txt"));
+    QVERIFY(!QFile::exists(stored));
+    QCOMPARE(vault->pendingDeletionCount(), 0);
     verifyReloads(setup);
 }
 
