@@ -382,10 +382,11 @@ private:
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public:
     void startArchivePass(VYNVault *vault);
-    // The index repair of a damaged vault.
+    // The index repair of a vault, with its progress window and without the properties dialog.
     void repairVault(VYNVault *vault);
 public slots:
     void updateSyncIcon();
+    void syncVaults(QList<VYNVault *> &vaultList);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:

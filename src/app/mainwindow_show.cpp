@@ -18,6 +18,7 @@
 #include "vynlogging.h"
 #include "vynstickmanager.h"
 #include "vynvault.h"
+#include "vynvaultproperty.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -240,10 +241,17 @@ void MainWindow::on_actionVaultProperty_triggered()
         if (!dynamic_cast<VYNItemContainer *>(item))
             internalFailure(__LINE__, "on_actionVaultProperty_triggered", "container");
         VYNVault *vault = nullptr;
-        if (item->getVault(vault) != VYNItem::VaultFound)
+        if (item->getVault(vault) != VYNItem::VaultFound) {
             LOG_ERROR << "getVault failed";
-        else
-            LOG_INFO << "vault properties asked for" << vault->getName() << "- the dialog is not built yet";
+        } else {
+            VynVaultProperty dialog(*this, this);
+            dialog.setWindowTitle(title() + tr(" - Vault Property"));
+            dialog.setSettingsFileName(configFilePath);
+            connect(&dialog, &VynVaultProperty::syncNow, this, &MainWindow::syncVaults);
+            // Counting waits for the vault's locks: a time-out shows the warning, not the dialog.
+            dialog.setVault(vault);
+            DialogHostRun::runTiedToAutoLock(*this, &dialog);
+        }
     } catch (const VYNException &e) {
         LOG_ERROR << "properties failed:" << e.what();
         warn(QString::fromUtf8(e.what()));

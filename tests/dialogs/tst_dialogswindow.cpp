@@ -19,6 +19,7 @@
 #include "vynsettings.h"
 #include "vynsyncprogressdialog.h"
 #include "vynsyncstatusdialog.h"
+#include "windowshots.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -39,25 +40,6 @@ namespace {
 QImage grabScreenArea(const QRect &area)
 {
     return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-}
-
-bool saveShot(const QImage &shot, const QString &name)
-{
-    const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/") + name;
-    qInfo("saved as %s", qPrintable(path));
-    return shot.save(path);
-}
-
-// Every named widget shows something in the shot of its window.
-void verifyShown(const QImage &shot, const QWidget *window, const QStringList &names)
-{
-    for (const QString &name : names) {
-        auto *widget = window->findChild<QWidget *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QVERIFY2(widget->isVisible(), qPrintable(name));
-        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        QVERIFY2(markedPixels(shot, area) > 10, qPrintable(name));
-    }
 }
 
 } // namespace
