@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_AR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>اتفاقية ترخيص البرنامج</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;حقوق النشر &amp;copy; 2019 VYN Security BV. جميع الحقوق محفوظة.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>إضافة خزنة</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>أدخل كلمة المرور الحالية:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>أدخل كلمة المرور الجديدة:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>أعد إدخال كلمة المرور الجديدة:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>التلميح الجيد يذكّرك بكلمة المرور دون أن يكشفها لغيرك. اكتب شيئًا لا يربطه بكلمة المرور أحد سواك.
+
+مثلًا، لكلمة المرور &quot;Rover#2009&quot; يمكن أن يكون التلميح &quot;كلبي الأول والسنة التي اقتنيناه فيها&quot;.</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>قوة كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>استخدم أكثر من 6 أحرف</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>استخدم أرقامًا وحروفًا</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>هل تريد بالتأكيد حذف الملف؟</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>لا تطرح هذا السؤال مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 ك.ب</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 ك.ب</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 ك.ب</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 م.ب</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ج.ب</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>تم تفعيل السجل. سيتم إنشاء ملف السجل هنا:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 قيد التشغيل بالفعل.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>تعذر حفظ الخزنة &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>لم يُحدَّد تطبيق افتراضي لفتح المستند [%1]</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>تعذّر فتح %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>تعذّر تحميل هذه الخزنة، فربما توجد على حاسوب آخر أو حُذف ملف الخزنة الأصلي يدويًا. الخطأ: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>يوجد في هذا الموقع ملف بالاسم نفسه. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>تعذّر نسخ هذه العناصر أو نقلها: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>لا يمكن نسخ %1 أو قصّه: يحتوي مساره على الحرف &quot;|&quot;.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها في كل الأنظمة.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>يحتوي %1 بالفعل على ملف باسم &apos;%2&apos;. هل تريد استبدال الملف الموجود؟</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>يتعذّر تشفير الملف المحدد. قد يرجع ذلك إلى قيد في نظام ملفات ذاكرة USB أو إلى امتلاء المحرك.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>يحتوي المجلد بالفعل على الملف &apos;%1&apos;. هل تريد استبدال الملف الموجود؟</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها في كل الأنظمة، ولا يمكن نسخه.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>لا يمكن إضافة ملفات هنا.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - اختيار ملفات للتشفير</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>اختر مجلدًا لاستخراج الملفات إليه:</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>يتعذّر على %1 استخراج بعض العناصر المحددة.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>يتعذّر على %1 إنشاء مجلد في المسار المحدد.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>استُخرجت الملفات المحددة إلى: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>لا يمكن نسخ المجلد %1 أو نقله إلى داخل نفسه.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>أدخل اسمًا للمجلد الجديد:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>أدخل اسمًا جديدًا:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>يرجى إدخال اسم للمجلد.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>اخترت حذف الخزنة [%1]. ستُحذف أيضًا كل الملفات الموجودة فيها. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>هل تريد حقًا حذف العناصر المحددة؟</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>لا يمكنك إنشاء مجلد هنا.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>يحتوي اسم المجلد %1 على أحرف غير مسموح بها في كل الأنظمة.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>يوجد مجلد بالاسم المحدد. حدد اسمًا آخر للمجلد ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>تعذّر إنشاء المجلد &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>هل تريد حقًا إزالة المجلد المحدد؟</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>العنصر المحدد ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>سيتغيّر امتداد اسم الملف. هل تريد حقًا إعادة تسميته؟</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>يوجد عنصر بالاسم المحدد. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - التسجيل</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>يتعذّر على التطبيق إعادة تسمية الملف</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>لقد تجاوزت الحد الأقصى لمحاولات تسجيل الدخول (10). يجب الانتظار دقيقة واحدة قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>تعذّرت قراءة ملف قائمة الخزائن (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>الخزنة الموجودة على ذاكرة USB مفقودة، هل تريد إنشاء خزنة جديدة؟</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>تعذّرت كتابة بنية الخزنة. لا يمكن للبرنامج المتابعة.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - طريقة الاستخدام</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>تلميح كلمة المرور</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>تعذّر تحميل هذه الخزنة، فربما توجد على حاسوب آخر أو حُذف ملف الخزنة الأصلي يدويًا.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>تحميل الخزنة</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>يمكن الوصول إلى موقع الخزنة لكن تعذّر تحميلها. هل تريد محاولة إصلاح الخزنة؟</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - الخيارات</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>طُبّقت الخيارات الآن، لكن تعذّر حفظها في ملف الإعدادات؛ وستضيع عند إغلاق البرنامج.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>كلمة المرور الحالية المدخلة غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>تعذّر تغيير كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>تم تغيير كلمة المرور، لكن تعذّر تحديث ملفات المفاتيح لهذه الخزائن: %1. وستظل تُفتح بكلمة المرور القديمة عند إضافتها مجددًا.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>تم تغيير كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>يرجى الانتظار حتى يكتمل إنشاء فهرس البحث...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - حول</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>تعذّر حفظ قائمة الخزائن.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>، حماية الخزنة: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (استُخدم %1% من القرص)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>المساحة الحرة على القرص %1 من %2 (مستخدم %3%)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - خصائص المجلد</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - خصائص الخزنة</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>اختر موقعًا للخزنة الجديدة:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>يحتوي المجلد المحدد على خزنة بالفعل. استخدم &quot;إضافة خزنة موجودة&quot; لفتحها.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>توجد خزنة بالاسم المحدد. حدد اسمًا آخر للخزنة ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>تعذّرت كتابة بنية الخزنة في &quot;%1&quot;. تأكد من أنك تستطيع الكتابة في هذا المجلد ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>اختر مجلد الخزائن الموجودة:</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>لا يحتوي المجلد المحدد على خزنة.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - توجد خزنة بالاسم المحدد. حدد اسمًا آخر للخزنة ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - توجد خزنة بالاسم نفسه.
+يرجى إدخال اسم جديد</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>تعذّرت إضافة هذه الخزنة. الخطأ: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>أدخل كلمة المرور لفتح قفل الخزنة:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>يرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>هل تريد حقًا إزالة الخزنة المحددة؟</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>العنصر المحدد ليس خزنة.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>إنشاء خزنة جديدة</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>إضافة خزنة موجودة</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>لا يمكن عرض خزائنك كمجلدات في &quot;خزائني&quot;؛ لكنها تظل تُفتح في هذه النافذة.
+
+السبب: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>الخزنة تالفة!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>اكتُشف تلف في الخزنة. هل تريد محاولة إصلاحها الآن؟</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>الاستعادة الآن</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>الاستعادة لاحقًا</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>إزالة الملفات اليتيمة</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>لا يمكن لـ %1 المتابعة لأن محرك USB المستخدم أُزيل. انقر &quot;موافق&quot; للخروج من %1</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - تأكيد حذف الملف</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1187 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>جارٍ نسخ الملف...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>جارٍ نقل العناصر...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>جارٍ نسخ العنصر...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>جارٍ نقل العنصر...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>جارٍ نقل العنصر...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>لا يمكن نقل &apos;%1&apos; إلى &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> نعم </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>نعم للكل</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> لا </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>لا يمكن إضافة مزيد من الملفات لأن قرص الخزنة ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>حذف مرجع الملف</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>جارٍ التشفير...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>جارٍ فك التشفير...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>جارٍ نقل الملف...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>ملفاتي المحمية</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>ذاكرة USB</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>يرجى استخدام أحرف إنجليزية</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>كلمتا المرور غير متطابقتين</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>اسم العنصر الحالي غير صالح.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>اسم العنصر مكرر.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>اسم فئة غير صالح في الأرشيف.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>أضف خزنة هنا</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>أضف ملفًا أو أنشئ مجلدًا هنا</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>محرك</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>جارٍ معالجة العناصر...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>يوجد في هذا الموقع عنصر بالاسم نفسه. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>تعذّر نقل &apos;%1&apos; إلى &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>تعذّر نسخ &apos;%1&apos; إلى &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>ضعيفة</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>مقبولة</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>جيدة</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>ممتازة</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>تم تفعيل السجل. سيتم إنشاء ملف السجل هنا:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>المهلات</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 قيد التشغيل بالفعل.</translation>
+        <source>Application timeout</source>
+        <translation>مهلة التطبيق</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>نعم</translation>
+        <source>Timeout in minutes:</source>
+        <translation>المهلة بالدقائق:</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>لا</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = تعطيل المهلة</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>تعذر حفظ الخزنة &quot;%1&quot;.</translation>
+        <source>Password expiration</source>
+        <translation>انتهاء صلاحية كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>انتهاء الصلاحية بالأيام:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>التأكيد</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>تأكيد حذف الملفات</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>استعادة الافتراضي</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>التشفير</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>طريقة التشفير المفضلة:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES بطول 128 بت</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES بطول 256 بت</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES بطول 512 بت</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES بطول 1024 بت</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>المواقع</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>خيارات النسخ الاحتياطي</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>موقع النسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>بيانات التطبيق</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>مستنداتي</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>الاحتفاظ بالنسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>تمكين الاحتفاظ التلقائي بالنسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>عدد النسخ الاحتياطية المحتفظ بها:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>خيارات التركيب</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>موقع التركيب</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>مجلد المفضلة</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>حرف المحرك</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>متقدم</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>يتيح تمكين هذا الخيار للمستخدم تغيير كلمة مرور خزنة بعينها.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>تمكين كلمة مرور منفصلة للخزنة</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>عند التحديد، يبدأ التطبيق في كل مرة تسجّل فيها الدخول</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>البدء عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>تسجيل الدخول التلقائي</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>يمسح هذا الزر كلمة المرور المحفوظة المعروضة في شاشة تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>إعادة تعيين كلمة المرور المحفوظة</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>يجب إعادة تشغيل التطبيق لتسري هذه التغييرات</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>نسخ احتياطي لبيانات الخزائن</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>إضافة خزنة</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>اختر ملفًا لاستعادته أدناه:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>تاريخ التعديل</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>استعادة </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (المراجعة %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>تعذّرت استعادة الإصدار السابق.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>ابدأ مزامنة الملفات الآن.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>معلومات الإصدارات محدّثة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>لا توجد ملفات بانتظار المزامنة.</numerusform>
+            <numerusform>يوجد ملف واحد بانتظار المزامنة.</numerusform>
+            <numerusform>يوجد ملفان بانتظار المزامنة.</numerusform>
+            <numerusform>توجد %n ملفات بانتظار المزامنة.</numerusform>
+            <numerusform>يوجد %n ملفًا بانتظار المزامنة.</numerusform>
+            <numerusform>يوجد %n ملف بانتظار المزامنة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>لا توجد ملفات تحتاج إلى تحديث معلومات الإصدارات.</numerusform>
+            <numerusform>يحتاج ملف واحد إلى تحديث معلومات الإصدارات.</numerusform>
+            <numerusform>يحتاج ملفان إلى تحديث معلومات الإصدارات.</numerusform>
+            <numerusform>تحتاج %n ملفات إلى تحديث معلومات الإصدارات.</numerusform>
+            <numerusform>يحتاج %n ملفًا إلى تحديث معلومات الإصدارات.</numerusform>
+            <numerusform>يحتاج %n ملف إلى تحديث معلومات الإصدارات.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>اختر مجلدًا هدفًا:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>يتعذّر فتح الملف للقراءة: %1
+الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>يتعذّر فتح الملف للكتابة: %1
+الخطأ: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>الملف %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>الملف [%1] مقفل.
+أغلق التطبيق الذي يقفل هذا الملف ثم أعد المحاولة.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>لم يعد الملف %1 في خزنة مفتوحة؛ لم يُحفظ التغيير.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>تعذّر حفظ الخزنة %1 (الخطأ %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>جارٍ تحديث معلومات المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>جارٍ التشفير...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>الوقت المتبقي المقدّر:    0.00 دقيقة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>ثانية</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>ثوانٍ</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ساعات</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>دقائق</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>الوقت المتبقي المقدّر:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>أوافق على شروط الترخيص</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>التثبيت على هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>اسم المضيف:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>التثبيت على ذاكرة USB هذه</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>اختر محرك USB من القائمة أدناه </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>محرك</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>معرّف الجهاز</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>إنشاء كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>أنشئ كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>أكّد كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>استخدم أكثر من 6 أحرف</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>استخدم أرقامًا وحروفًا</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>جارٍ نسخ VYN Keepwell إلى ذاكرة USB</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>اكتمل الإعداد</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>الخطوة السابقة</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>الخطوة التالية</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>توجد خزنة على حاسوبك بالفعل. هل تريد استخدام تلك الخزنة؟</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>توجد خزنة على ذاكرة USB بالفعل. هل تريد استخدام تلك الخزنة؟</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>أدخل كلمة المرور لفتح قفل الخزنة:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>لم يُعثر على ملف فهرس لهذه الخزنة. يرجى تشغيل الإصلاح!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>لا يمكن استخدام الخزنة في %1: تتعذّر قراءة ملف إصدارها.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>لا يمكن استخدام الخزنة في %1: اسمها غير صالح.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>تعذّرت كتابة بنية الخزنة في &quot;%1&quot;. تأكد من أنك تستطيع الكتابة في هذا المجلد ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>تعذّر حفظ قائمة الخزائن. تحقق من المجلد ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>يجب أن تتكوّن كلمة المرور من ستة أحرف على الأقل. تأكد من إدخالها بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>كلمتا المرور غير متطابقتين. تأكد من إدخال كلتيهما بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>الترخيص</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>التثبيت على الجهاز</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>إنشاء كلمة مرور</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>تم!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">حذف</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">مزامنة</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>يرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
     </message>
 </context>
 </TS>

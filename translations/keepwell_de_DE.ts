@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. Alle Rechte vorbehalten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Tresor hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Geben Sie Ihr aktuelles Passwort ein:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Geben Sie Ihr neues Passwort ein:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Neues Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Passworthinweis: (optional)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>Ein guter Hinweis erinnert Sie an Ihr Passwort, ohne es anderen zu verraten. Notieren Sie etwas, das nur Sie mit dem Passwort verbinden.
+
+Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „mein erster Hund und das Jahr, in dem er zu uns kam“.</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Passwortstärke:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Mehr als 6 Zeichen verwenden</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Groß- und Kleinbuchstaben verwenden</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Ziffern und Buchstaben verwenden</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Sonderzeichen verwenden (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Möchten Sie die Datei wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Diese Frage nicht mehr stellen.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Protokollierung aktiviert. Die Protokolldatei wird hier angelegt:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>Der Tresor „%1“ konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Es ist keine Standardanwendung zum Öffnen des Dokuments [%1] festgelegt</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Dieser Tresor konnte nicht geladen werden. Er befindet sich vielleicht auf einem anderen Computer, oder die ursprüngliche Tresordatei wurde von Hand entfernt. Der Fehler lautet: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>An diesem Ort gibt es bereits eine Datei mit diesem Namen. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>Diese Elemente konnten nicht kopiert oder verschoben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1 kann nicht kopiert oder ausgeschnitten werden: sein Pfad enthält das Zeichen „|“.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Der Dateiname %1 enthält Zeichen, die nicht auf allen Plattformen erlaubt sind.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 enthält bereits eine Datei namens &apos;%2&apos;. Möchten Sie die vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Die ausgewählte Datei kann nicht verschlüsselt werden. Möglicherweise lässt das Dateisystem des USB-Sticks dies nicht zu, oder das Laufwerk ist voll.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Der Ordner enthält bereits eine Datei &apos;%1&apos;. Möchten Sie die vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>Der Dateiname %1 enthält Zeichen, die nicht auf allen Plattformen erlaubt sind, und kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Hier können keine Dateien hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Zu verschlüsselnde Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>Wählen Sie einen Ordner, in den die Datei(en) entschlüsselt werden:</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 kann einige der ausgewählten Elemente nicht entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 kann im angegebenen Pfad keinen Ordner anlegen.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>Die ausgewählten Dateien wurden entschlüsselt nach: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>Der Ordner %1 kann nicht in sich selbst kopiert oder verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>Geben Sie einen Namen für den neuen Ordner ein:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>Geben Sie einen neuen Namen ein:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>Bitte geben Sie einen Namen für den Ordner ein.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Sie möchten den Tresor [%1] löschen. Alle Dateien in diesem Tresor werden ebenfalls gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Möchten Sie die ausgewählten Elemente wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Hier können Sie keinen Ordner anlegen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Der Ordnername %1 enthält Zeichen, die nicht auf allen Plattformen erlaubt sind.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Ein Ordner mit diesem Namen existiert bereits. Geben Sie einen anderen Namen ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Der Ordner &apos;%1&apos; konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Möchten Sie den ausgewählten Ordner wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>Das ausgewählte Element ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>Die Dateierweiterung wird geändert. Möchten Sie die Datei wirklich umbenennen?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Ein Element mit diesem Namen existiert bereits. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - Einrichtung</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>Die Anwendung kann die Datei nicht umbenennen</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Ihr Passwort ist nicht richtig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Sie haben die Höchstzahl von 10 Anmeldeversuchen überschritten. Warten Sie 1 Minute, bevor Sie sich erneut anmelden.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>Fehler beim Lesen der Tresorliste (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>Der Tresor auf Ihrem USB-Stick fehlt. Möchten Sie einen neuen anlegen?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortfahren.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Kurzanleitung</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Passworthinweis</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Dieser Tresor konnte nicht geladen werden. Er befindet sich vielleicht auf einem anderen Computer, oder die ursprüngliche Tresordatei wurde von Hand entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Tresor laden</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Der Speicherort des Tresors ist erreichbar, aber der Tresor konnte nicht geladen werden. Möchten Sie versuchen, ihn zu reparieren?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Optionen</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>Die Optionen gelten ab sofort, konnten aber nicht in der Einstellungsdatei gespeichert werden; beim Beenden des Programms gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - Passwort ändern</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Das eingegebene aktuelle Passwort ist falsch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>Das Passwort konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>Das Passwort wurde geändert, aber die Schlüsseldateien dieser Tresore konnten nicht aktualisiert werden: %1. Werden sie erneut hinzugefügt, öffnen sie sich weiter mit dem alten Passwort.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Ihr Passwort wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Ihr %1-Passwort ist abgelaufen. Für höchste Sicherheit sollten Sie Ihr Passwort regelmäßig ändern. Möchten Sie es jetzt ändern?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Bitte warten Sie, bis der Suchindex aufgebaut ist...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>Die Tresorliste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, Tresorschutz: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (%1 % des Datenträgers belegt)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>%1 von %2 auf dem Datenträger frei (%3 % belegt)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Ordnereigenschaften</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Tresoreigenschaften</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>Wählen Sie einen Speicherort für den neuen Tresor:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>Der ausgewählte Ordner enthält bereits einen Tresor. Öffnen Sie ihn mit „Vorhandenen Tresor hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Ein Tresor mit diesem Namen existiert bereits. Geben Sie einen anderen Namen ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Die Tresorstruktur kann nicht in „%1“ geschrieben werden. Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Wählen Sie den Ordner Ihres vorhandenen Tresors:</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>Der ausgewählte Ordner enthält keinen Tresor.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - Ein Tresor mit diesem Namen existiert bereits. Geben Sie einen anderen Namen ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - Ein Tresor mit diesem Namen existiert bereits.
+Bitte geben Sie einen neuen Namen ein</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>Dieser Tresor kann nicht hinzugefügt werden. Der Fehler lautet: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Geben Sie Ihr Passwort ein, um den Tresor zu entsperren:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Bitte versuchen Sie es erneut und geben Sie ein Passwort ein</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Das ist nicht das richtige Passwort für diesen Tresor. Möchten Sie es erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Möchten Sie den ausgewählten Tresor wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>Das ausgewählte Element ist kein Tresor.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>Neuen Tresor anlegen</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>Vorhandenen Tresor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>Ihre Tresore können nicht als Ordner in „Meine Tresore“ angezeigt werden; in diesem Fenster lassen sie sich weiterhin öffnen.
+
+Der Grund: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>Tresor beschädigt!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>Der Tresor ist beschädigt. Möchten Sie jetzt versuchen, ihn zu reparieren?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>Jetzt reparieren</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>Später reparieren</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>Verwaiste Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>%1 kann nicht fortfahren, weil das verwendete USB-Laufwerk entfernt wurde. Klicken Sie auf OK, um %1 zu beenden</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Löschen bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1179 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>Datei wird kopiert...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Elemente werden verschoben...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>Element wird kopiert...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>Element wird verschoben...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Element wird verschoben...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; kann nicht nach &apos;%2&apos; verschoben werden!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja, alle</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nein </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>Es können keine weiteren Dateien hinzugefügt werden, weil der Datenträger des Tresors voll ist.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>Dateiverweis löschen</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Datei wird verschoben...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Meine geschützten Dateien</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Bitte verwenden Sie lateinische Buchstaben</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Ungültiger Name des aktuellen Elements.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Doppelter Elementname.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Ungültiger Klassenname im Archiv.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Hier einen Tresor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Hier eine Datei hinzufügen oder einen Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elemente werden verarbeitet...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>An diesem Ort gibt es bereits ein Element mit diesem Namen. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; konnte nicht nach &apos;%2&apos; verschoben werden!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; konnte nicht nach &apos;%2&apos; kopiert werden!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Ausgezeichnet</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>Protokollierung aktiviert. Die Protokolldatei wird hier angelegt:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>Zeitlimits</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 läuft bereits.</translation>
+        <source>Application timeout</source>
+        <translation>Automatische Sperre</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
+        <source>Timeout in minutes:</source>
+        <translation>Sperre nach Minuten:</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nein</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = keine Sperre</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>Der Tresor „%1“ konnte nicht gespeichert werden.</translation>
+        <source>Password expiration</source>
+        <translation>Passwortablauf</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Ablauf nach Tagen:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Löschen von Dateien bestätigen</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Bevorzugte Verschlüsselung:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 Bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 Bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 Bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 Bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Speicherorte</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Speicherort der Sicherungen</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Anwendungsdaten</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Eigene Dokumente</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Aufbewahrung</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Alte Sicherungen automatisch entfernen</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Anzahl aufbewahrter Sicherungen:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Einbindung</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Einbindungsort</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Favoritenordner</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Laufwerksbuchstabe</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Mit dieser Option kann für einzelne Tresore ein eigenes Passwort festgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Eigene Tresorpasswörter erlauben</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Wenn aktiviert, startet die Anwendung bei jeder Anmeldung</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Automatische Anmeldung</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>Diese Schaltfläche löscht das gespeicherte Passwort, das auf der Anmeldeseite angeboten wird</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>gespeichertes Passwort löschen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Die Änderungen werden erst nach einem Neustart der Anwendung wirksam</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Tresordaten sichern</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Tresor hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Wählen Sie unten eine Datei zum Wiederherstellen:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Wiederherstellen </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (Version %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>Die frühere Version konnte nicht wiederhergestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Dateien jetzt synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>Die Versionsangaben sind aktuell.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>%n Datei muss synchronisiert werden.</numerusform>
+            <numerusform>%n Dateien müssen synchronisiert werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>Die Versionierung muss die Angaben zu %n Datei aktualisieren.</numerusform>
+            <numerusform>Die Versionierung muss die Angaben zu %n Dateien aktualisieren.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Zielordner auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Datei kann nicht zum Lesen geöffnet werden: %1
+Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Datei kann nicht zum Schreiben geöffnet werden: %1
+Fehler: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Die Datei %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Die Datei [%1] ist gesperrt.
+Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>Die Datei %1 liegt nicht mehr in einem geöffneten Tresor; die Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>Der Tresor %1 konnte nicht gespeichert werden (Fehler %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Ordnerangaben werden aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>Geschätzte Restzeit:    0,00 Minuten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Geschätzte Restzeit:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Ich akzeptiere die Lizenzbedingungen</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Auf diesem Computer installieren</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>Rechnername:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Auf diesem USB-Stick installieren</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Wählen Sie unten ein USB-Laufwerk aus der Liste </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Hardware-ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Legen Sie Ihr Passwort fest:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Passworthinweis: (optional)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Mehr als 6 Zeichen verwenden</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Groß- und Kleinbuchstaben verwenden</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Ziffern und Buchstaben verwenden</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Sonderzeichen verwenden (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>VYN Keepwell wird auf den USB-Stick kopiert</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Einrichtung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Vorheriger Schritt</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig stellen</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Auf Ihrem Computer gibt es bereits einen Tresor. Möchten Sie diesen Tresor verwenden?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Auf dem USB-Stick gibt es bereits einen Tresor. Möchten Sie diesen Tresor verwenden?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Geben Sie Ihr Passwort ein, um den Tresor zu entsperren:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Für diesen Tresor wurde keine Indexdatei gefunden. Bitte führen Sie eine Reparatur aus!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Das ist nicht das richtige Passwort für diesen Tresor. Möchten Sie es erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>Der Tresor in %1 kann nicht verwendet werden: seine Versionsdatei ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>Der Tresor in %1 kann nicht verwendet werden: sein Name ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Die Tresorstruktur kann nicht in „%1“ geschrieben werden. Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>Die Tresorliste konnte nicht gespeichert werden. Prüfen Sie den Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>Ihr Passwort muss mindestens sechs Zeichen haben. Bitte prüfen Sie Ihre Eingabe.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>Die Passwörter stimmen nicht überein. Bitte prüfen Sie beide Eingaben.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>Installationsort</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>Fertig!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Bitte versuchen Sie es erneut und geben Sie ein Passwort ein</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licencia</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. Todos los derechos reservados.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Añadir una caja fuerte</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Introduzca su contraseña actual:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Introduzca su nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Vuelva a introducir la nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Pista de contraseña: (opcional)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>Una buena pista le recuerda su contraseña sin revelársela a nadie más. Escriba algo que solo usted pueda relacionar con la contraseña.
+
+Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer perro y el año en que lo tuvimos».</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Seguridad de la contraseña:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Use más de 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Use mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Use números y letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Use caracteres especiales (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>¿Seguro que desea eliminar el archivo?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>No volver a preguntar.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Registro activado. El archivo de registro se creará aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>No se pudo guardar la caja fuerte «%1».</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>No hay ninguna aplicación predeterminada para abrir el documento [%1]</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>No se pudo cargar esta caja fuerte. Puede que esté en otro equipo o que el archivo original se haya eliminado manualmente. El error es: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Ya existe un archivo con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>No se pudieron copiar ni mover estos elementos: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>No se puede copiar ni cortar %1: su ruta contiene el carácter «|».</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>El nombre de archivo %1 contiene caracteres que no se permiten en todas las plataformas.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 ya contiene un archivo llamado &apos;%2&apos;. ¿Desea reemplazar el archivo existente?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>No es posible cifrar el archivo seleccionado. Puede deberse a una limitación del sistema de archivos de la memoria USB o a que la unidad está llena.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>La carpeta ya contiene un archivo &apos;%1&apos;. ¿Desea reemplazar el archivo existente?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>El nombre de archivo %1 contiene caracteres que no se permiten en todas las plataformas y no se puede copiar.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>No se pueden añadir archivos aquí.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Seleccionar archivos para cifrar</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>Elija una carpeta donde extraer los archivos:</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 no puede extraer algunos de los elementos seleccionados.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 no puede crear una carpeta en la ruta indicada.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>Los archivos seleccionados se han extraído en: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>La carpeta %1 no se puede copiar ni mover dentro de sí misma.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>Introduzca un nombre para la nueva carpeta:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>Introduzca un nombre nuevo:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>Introduzca un nombre para la carpeta.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Ha elegido eliminar la caja fuerte [%1]. También se eliminarán todos los archivos que contiene. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>¿Seguro que desea eliminar los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>No puede crear una carpeta aquí.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>La carpeta %1 contiene caracteres que no se permiten en todas las plataformas.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Ya existe una carpeta con ese nombre. Indique otro nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>No se pudo crear la carpeta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>¿Seguro que desea quitar la carpeta seleccionada?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>El elemento seleccionado no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>Se va a cambiar la extensión del archivo. ¿Seguro que desea cambiarle el nombre?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Ya existe un elemento con ese nombre. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - Registro</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>La aplicación no puede cambiar el nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>La contraseña no es correcta. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Ha superado el máximo de 10 intentos de inicio de sesión. Espere 1 minuto antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>Error al leer el archivo de cajas fuertes (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>Falta la caja fuerte de su memoria USB. ¿Desea crear una nueva?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>No se puede escribir la estructura de la caja fuerte. El programa no puede continuar.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Cómo se usa</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Pista de contraseña</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>No se pudo cargar esta caja fuerte. Puede que esté en otro equipo o que el archivo original se haya eliminado manualmente.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Cargar caja fuerte</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Se puede acceder a la ubicación de la caja fuerte, pero no se pudo cargar. ¿Desea intentar repararla?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opciones</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>Las opciones se aplican ya, pero no se pudieron guardar en el archivo de configuración; se perderán al cerrar el programa.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La contraseña actual introducida no es válida. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>No se pudo cambiar la contraseña.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>La contraseña se cambió, pero no se pudieron actualizar los archivos de clave de estas cajas fuertes: %1. Si se vuelven a añadir, seguirán abriéndose con la contraseña antigua.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Su contraseña se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña a menudo para garantizar la máxima seguridad. ¿Desea cambiarla ahora?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Espere a que termine de crearse el índice de búsqueda...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>No se pudo guardar la lista de cajas fuertes.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, protección: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (%1 % del disco ocupado)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>%1 libres en el disco de %2 (%3 % ocupado)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Propiedades de la carpeta</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propiedades de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>Seleccione una ubicación para la nueva caja fuerte:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>La carpeta seleccionada ya contiene una caja fuerte. Use Añadir caja fuerte existente para abrirla.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Ya existe una caja fuerte con ese nombre. Indique otro nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>No se puede escribir la estructura de la caja fuerte en «%1». Compruebe que puede escribir en esa carpeta e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Elija la carpeta de sus cajas fuertes existentes:</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>La carpeta seleccionada no contiene ninguna caja fuerte.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - Ya existe una caja fuerte con ese nombre. Indique otro nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - Ya existe una caja fuerte con el mismo nombre.
+Introduzca un nombre nuevo</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>No se puede añadir esta caja fuerte. El error es: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Introduzca su contraseña para desbloquear la caja fuerte:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Inténtelo de nuevo e introduzca una contraseña</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Esa no es la contraseña correcta de esta caja fuerte. ¿Desea volver a intentarlo?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>¿Seguro que desea quitar la caja fuerte seleccionada?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>El elemento seleccionado no es una caja fuerte.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>Crear una caja fuerte nueva</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>Añadir una caja fuerte existente</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>Sus cajas fuertes no se pueden mostrar como carpetas en «Mis cajas fuertes»; siguen abriéndose en esta ventana.
+
+El motivo: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>¡Caja fuerte dañada!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>Se ha detectado un daño en la caja fuerte. ¿Desea intentar repararla ahora?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>Recuperar ahora</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>Recuperar más tarde</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>Quitar archivos huérfanos</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>%1 no puede continuar porque se ha retirado la unidad USB en uso. Haga clic en Aceptar para salir de %1</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Confirmar eliminación</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1179 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>Copiando archivo...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Moviendo elementos...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>Copiando elemento...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>Moviendo elemento...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Moviendo elemento...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>¡No se puede mover &apos;%1&apos; a &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sí </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sí a todo</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> No </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>No se pueden añadir más archivos porque el disco de la caja fuerte está lleno.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>Eliminar la referencia</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descifrando...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Moviendo archivo...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Mis archivos protegidos</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>Memoria USB</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Use caracteres del alfabeto inglés</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Nombre del elemento actual no válido.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nombre de elemento duplicado.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nombre de clase no válido en el archivo.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Añada aquí una caja fuerte</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Añada aquí un archivo o cree una carpeta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Procesando elementos...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Ya existe un elemento con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>¡No se pudo mover &apos;%1&apos; a &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>¡No se pudo copiar &apos;%1&apos; en &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Débil</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Aceptable</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excelente</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>Registro activado. El archivo de registro se creará aquí:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>Tiempos de espera</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 ya se está ejecutando.</translation>
+        <source>Application timeout</source>
+        <translation>Tiempo de espera de la aplicación</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
+        <source>Timeout in minutes:</source>
+        <translation>Tiempo de espera en minutos:</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>No</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = sin tiempo de espera</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>No se pudo guardar la caja fuerte «%1».</translation>
+        <source>Password expiration</source>
+        <translation>Caducidad de la contraseña</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Caducidad en días:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Confirmar la eliminación de archivos</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Método de cifrado preferido:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES de 128 bits</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES de 256 bits</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES de 512 bits</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES de 1024 bits</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Ubicaciones</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Opciones de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Ubicación de las copias</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Datos de la aplicación</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Mis documentos</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Conservación de copias</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Activar la conservación automática de copias</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Número de copias que se conservan:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Opciones de montaje</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Ubicación de montaje</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Carpeta de favoritos</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Letra de unidad</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Esta opción permite cambiar la contraseña de una caja fuerte concreta.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Permitir contraseñas propias por caja fuerte</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Si se marca, la aplicación se iniciará cada vez que inicie sesión</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Inicio de sesión automático</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>Este botón borra la contraseña recordada que se ofrece en la pantalla de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>borrar la contraseña recordada</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Debe reiniciar la aplicación para que los cambios surtan efecto</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Copia de seguridad de los datos</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Añadir una caja fuerte</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Seleccione abajo el archivo que desea restaurar:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Restaurar </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revisión %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>No se pudo restaurar la versión anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Sincronizar los archivos ahora.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>La información de versiones está al día.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>Hay %n archivo pendiente de sincronizar.</numerusform>
+            <numerusform>Hay %n archivos pendientes de sincronizar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>El control de versiones debe actualizar la información de %n archivo.</numerusform>
+            <numerusform>El control de versiones debe actualizar la información de %n archivos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Seleccione una carpeta de destino:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>No se puede abrir el archivo para leer: %1
+Error: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>No se puede abrir el archivo para escribir: %1
+Error: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>El archivo %1 no existe</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>El archivo [%1] está bloqueado.
+Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>El archivo %1 ya no está en una caja fuerte abierta; el cambio no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>No se pudo guardar la caja fuerte %1 (error %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Actualizando la información de la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>Tiempo restante estimado:    0,00 minutos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Tiempo restante estimado:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Acepto los términos de la licencia</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Instalar en este equipo</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>nombre del equipo:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Instalar en esta memoria USB</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Seleccione una unidad USB de la lista </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID de hardware</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Crear contraseña</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Cree su contraseña:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Confirme su contraseña:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Pista de contraseña: (opcional)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Use más de 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Use mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Use números y letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Use caracteres especiales (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>Copiando VYN Keepwell a la memoria USB</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Instalación completada</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Ya existe una caja fuerte en su equipo. ¿Desea usarla?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Ya existe una caja fuerte en la memoria USB. ¿Desea usarla?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Introduzca su contraseña para desbloquear la caja fuerte:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>No se encontró el archivo de índice de esta caja fuerte. ¡Ejecute la reparación!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Esa no es la contraseña correcta de esta caja fuerte. ¿Desea volver a intentarlo?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>No se puede usar la caja fuerte de %1: no se puede leer su archivo de versión.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>No se puede usar la caja fuerte de %1: su nombre no es válido.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>No se puede escribir la estructura de la caja fuerte en «%1». Compruebe que puede escribir en esa carpeta e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>No se pudo guardar la lista de cajas fuertes. Compruebe la carpeta e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>La contraseña debe tener al menos seis caracteres. Compruebe que la ha escrito correctamente.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>Las contraseñas no coinciden. Compruebe que ha escrito ambas correctamente.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>Instalar en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>Crear una contraseña</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>¡Listo!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Eliminar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">Sincronizar</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Inténtelo de nuevo e introduzca una contraseña</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 </TS>

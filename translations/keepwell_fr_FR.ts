@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. Tous droits réservés.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Ajouter un coffre</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Saisissez votre mot de passe actuel :</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Clavier virtuel</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Saisissez votre nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Confirmez le nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Indice de mot de passe : (facultatif)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>Un bon indice vous rappelle votre mot de passe sans le révéler à personne d&apos;autre. Notez quelque chose que vous seul pouvez relier au mot de passe.
+
+Par exemple, pour le mot de passe « Rover#2009 », l&apos;indice pourrait être « mon premier chien et l&apos;année de son arrivée ».</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Robustesse du mot de passe :</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Utilisez plus de 6 caractères</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Utilisez des majuscules et des minuscules</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Utilisez des chiffres et des lettres</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Voulez-vous vraiment supprimer le fichier ?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Ne plus poser cette question.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 Ko</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Journalisation activée. Le fichier journal sera créé ici :
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>Le coffre « %1 » n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Aucune application par défaut n&apos;est définie pour ouvrir le document [%1]</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Impossible de charger ce coffre : il se trouve peut-être sur un autre ordinateur, ou son fichier d&apos;origine a été supprimé manuellement. L&apos;erreur est : %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>Ces éléments n&apos;ont pas pu être copiés ou déplacés : %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>Impossible de copier ou de couper %1 : son chemin contient le caractère « | ».</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 contient déjà un fichier nommé &apos;%2&apos;. Voulez-vous remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Impossible de chiffrer le fichier sélectionné. Le système de fichiers de la clé USB l&apos;interdit peut-être, ou le lecteur est plein.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Le dossier contient déjà un fichier &apos;%1&apos;. Voulez-vous remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes ; il ne peut pas être copié.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Impossible d&apos;ajouter des fichiers ici.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Sélectionner les fichiers à chiffrer</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>Choisissez le dossier où extraire le(s) fichier(s) :</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 ne peut pas extraire certains des éléments sélectionnés.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 ne peut pas créer de dossier dans ce chemin.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>Les fichiers sélectionnés ont été extraits dans : [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>Le dossier %1 ne peut pas être copié ou déplacé dans lui-même.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>Saisissez un nom pour le nouveau dossier :                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>Saisissez un nouveau nom :                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>Veuillez saisir un nom pour le dossier.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Vous avez choisi de supprimer le coffre [%1]. Tous les fichiers qu&apos;il contient seront également supprimés. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Voulez-vous vraiment supprimer le(s) élément(s) sélectionné(s) ?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Vous ne pouvez pas créer de dossier ici.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Le nom du dossier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Un dossier portant ce nom existe déjà. Indiquez un autre nom et réessayez.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Impossible de créer le dossier &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>L&apos;élément sélectionné n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>L&apos;extension du nom de fichier va changer. Voulez-vous vraiment le renommer ?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Un élément portant ce nom existe déjà. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - Enregistrement</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>L&apos;application ne peut pas renommer le fichier</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Votre mot de passe est incorrect. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Vous avez dépassé le nombre maximal (10) de tentatives de connexion. Attendez 1 minute avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>Échec de la lecture du fichier des coffres (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>Le coffre de votre clé USB est introuvable. Voulez-vous en créer un nouveau ?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Impossible d&apos;écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Mode d&apos;emploi</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Indice de mot de passe</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Impossible de charger ce coffre : il se trouve peut-être sur un autre ordinateur, ou son fichier d&apos;origine a été supprimé manuellement.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Charger le coffre</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>L&apos;emplacement du coffre est accessible, mais le coffre n&apos;a pas pu être chargé. Voulez-vous essayer de le réparer ?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Options</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>Les options s&apos;appliquent dès maintenant, mais n&apos;ont pas pu être enregistrées dans le fichier de paramètres ; elles seront perdues à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Le mot de passe actuel saisi est incorrect. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>Impossible de changer le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>Le mot de passe a été changé, mais les fichiers de clé de ces coffres n&apos;ont pas pu être mis à jour : %1. S&apos;ils sont ajoutés de nouveau, ils s&apos;ouvriront toujours avec l&apos;ancien mot de passe.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Votre mot de passe a été changé.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Votre mot de passe %1 a expiré. Il est recommandé de le changer souvent pour garantir le meilleur niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Veuillez patienter jusqu&apos;à la fin de la création de l&apos;index de recherche...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - À propos</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer la liste des coffres.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, protection du coffre : %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (%1 % du disque utilisé)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>%1 libres sur %2 sur le disque (%3 % utilisé)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Propriétés du dossier</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propriétés du coffre</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>Choisissez l&apos;emplacement du nouveau coffre :</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>Le dossier sélectionné contient déjà un coffre. Utilisez Ajouter un coffre existant pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Un coffre portant ce nom existe déjà. Indiquez un autre nom et réessayez.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Impossible d&apos;écrire la structure du coffre dans « %1 ». Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Choisissez le dossier de votre ou vos coffres existants :</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>Le dossier sélectionné ne contient pas de coffre.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - Un coffre portant ce nom existe déjà. Indiquez un autre nom et réessayez.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - Un coffre portant le même nom existe déjà.
+Veuillez saisir un nouveau nom</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>Impossible d&apos;ajouter ce coffre. L&apos;erreur est : %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Saisissez votre mot de passe pour déverrouiller le coffre :</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Veuillez réessayer en saisissant un mot de passe</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Ce n&apos;est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Voulez-vous vraiment retirer le coffre sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>L&apos;élément sélectionné n&apos;est pas un coffre.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>Créer un nouveau coffre</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>Ajouter un coffre existant</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>Vos coffres ne peuvent pas apparaître comme dossiers dans « Mes coffres » ; ils s&apos;ouvrent toujours dans cette fenêtre.
+
+La raison : %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>Coffre endommagé !</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>Le coffre est endommagé. Voulez-vous essayer de le réparer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>Récupérer maintenant</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>Récupérer plus tard</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>Supprimer les fichiers orphelins</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>%1 ne peut pas continuer, car le lecteur USB utilisé a été retiré. Cliquez sur OK pour quitter %1</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Confirmer la suppression</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -125,7 +619,7 @@
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation>Barre d'outils principale</translation>
+        <translation>Barre d&apos;outils principale</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
@@ -251,30 +745,1179 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>Copie du fichier...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Déplacement des éléments...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>Copie de l&apos;élément...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>Déplacement de l&apos;élément...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Déplacement de l&apos;élément...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Impossible de déplacer &apos;%1&apos; vers &apos;%2&apos; !</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Oui </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Oui pour tout</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Non </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>Impossible d&apos;ajouter d&apos;autres fichiers : le disque du coffre est plein.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>Supprimer la référence</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Déplacement du fichier...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Mes fichiers protégés</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>Clé USB</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Veuillez utiliser des caractères anglais</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Clavier virtuel</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Nom de l&apos;élément actuel non valide.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nom d&apos;élément en double.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nom de classe non valide dans l&apos;archive.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Ajoutez un coffre ici</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Ajoutez un fichier ou créez un dossier ici</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Traitement des éléments...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Échec du déplacement de &apos;%1&apos; vers &apos;%2&apos; !</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Échec de la copie de &apos;%1&apos; vers &apos;%2&apos; !</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excellent</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>Journalisation activée. Le fichier journal sera créé ici :
-%1</translation>
+        <source>Timeouts</source>
+        <translation>Délais</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 est déjà en cours d'exécution.</translation>
+        <source>Application timeout</source>
+        <translation>Délai de l&apos;application</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
+        <source>Timeout in minutes:</source>
+        <translation>Délai en minutes :</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Non</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = délai désactivé</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>Le coffre « %1 » n'a pas pu être enregistré.</translation>
+        <source>Password expiration</source>
+        <translation>Expiration du mot de passe</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Expiration en jours :</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Confirmer la suppression des fichiers</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Méthode de chiffrement préférée :</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bits</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bits</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bits</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bits</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Emplacements</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Options de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Emplacement des sauvegardes</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Données de l&apos;application</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Mes documents</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Conservation des sauvegardes</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Activer la conservation automatique des sauvegardes</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Nombre de sauvegardes conservées :</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Options de montage</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Emplacement de montage</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Dossier Favoris</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Lettre de lecteur</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Cette option permet de changer le mot de passe d&apos;un coffre particulier.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Autoriser un mot de passe par coffre</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Démarrage automatique</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Si cette case est cochée, l&apos;application démarre à chaque ouverture de session</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Démarrer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>Ce bouton efface le mot de passe mémorisé proposé sur l&apos;écran de connexion</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>effacer le mot de passe mémorisé</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Vous devez redémarrer l&apos;application pour que ces modifications prennent effet</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Sauvegarder les données des coffres</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Ajouter un coffre</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Sélectionnez ci-dessous un fichier à restaurer :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Restaurer </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (révision %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>Impossible de restaurer la version précédente.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Synchroniser les fichiers maintenant.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>Les informations de version sont à jour.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>%n fichier doit être synchronisé.</numerusform>
+            <numerusform>%n fichiers doivent être synchronisés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>Le suivi des versions doit mettre à jour les informations de %n fichier.</numerusform>
+            <numerusform>Le suivi des versions doit mettre à jour les informations de %n fichiers.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Sélectionnez un dossier de destination :</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier en lecture : %1
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier en écriture : %1
+Erreur : %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Le fichier [%1] est verrouillé.
+Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>Le fichier %1 ne se trouve plus dans un coffre ouvert ; la modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>Impossible d&apos;enregistrer le coffre %1 (erreur %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Mise à jour des informations du dossier</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>Temps restant estimé :    0,00 minute</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Temps restant estimé :</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>J&apos;accepte les termes de la licence</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Installer sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>nom de l&apos;ordinateur :</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Installer sur cette clé USB</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Sélectionnez un lecteur USB dans la liste ci-dessous </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID matériel</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Créer un mot de passe</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Créez votre mot de passe :</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Confirmez votre mot de passe :</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Indice de mot de passe : (facultatif)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Utilisez plus de 6 caractères</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Utilisez des majuscules et des minuscules</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Utilisez des chiffres et des lettres</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>Copie de VYN Keepwell sur la clé USB</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Installation terminée</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Étape précédente</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Un coffre existe déjà sur votre ordinateur. Voulez-vous utiliser ce coffre ?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Un coffre existe déjà sur la clé USB. Voulez-vous utiliser ce coffre ?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Saisissez votre mot de passe pour déverrouiller le coffre :</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Aucun fichier d&apos;index n&apos;a été trouvé pour ce coffre. Lancez une réparation !</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Ce n&apos;est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer ?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>Le coffre de %1 est inutilisable : son fichier de version est illisible.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>Le coffre de %1 est inutilisable : son nom n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Impossible d&apos;écrire la structure du coffre dans « %1 ». Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>Impossible d&apos;enregistrer la liste des coffres. Vérifiez le dossier et réessayez.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>Votre mot de passe doit comporter au moins six caractères. Vérifiez votre saisie.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>Les mots de passe ne correspondent pas. Vérifiez vos deux saisies.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>Installer sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>Créer un mot de passe</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>Terminé !</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Supprimer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">Synchroniser</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Veuillez réessayer en saisissant un mot de passe</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
     </message>
 </context>
 </TS>

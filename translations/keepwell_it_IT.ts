@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contratto di licenza</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. Tutti i diritti riservati.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Aggiungi una cassaforte</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Inserisci la password attuale:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Inserisci la nuova password:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Reinserisci la nuova password:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Suggerimento password: (facoltativo)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>Un buon suggerimento ti ricorda la password senza rivelarla ad altri. Scrivi qualcosa che solo tu puoi collegare alla password.
+
+Ad esempio, per la password &quot;Rover#2009&quot; il suggerimento potrebbe essere &quot;il mio primo cane e l&apos;anno in cui è arrivato&quot;.</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Robustezza della password:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Usa più di 6 caratteri</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Usa lettere maiuscole e minuscole</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Usa numeri e lettere</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Usa caratteri speciali (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Eliminare davvero il file?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Non chiedere più.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Registrazione attivata. Il file di registro verrà creato qui:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 è già in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>Impossibile salvare la cassaforte &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Nessuna applicazione predefinita per aprire il documento [%1]</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>Impossibile aprire %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Impossibile caricare questa cassaforte: potrebbe trovarsi su un altro computer oppure il file originale è stato rimosso manualmente. L&apos;errore è: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>In questa posizione esiste già un file con lo stesso nome. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>Impossibile copiare o spostare questi elementi: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>Impossibile copiare o tagliare %1: il percorso contiene il carattere &quot;|&quot;.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Il nome file %1 contiene caratteri non consentiti su tutte le piattaforme.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 contiene già un file denominato &apos;%2&apos;. Sostituire il file esistente?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Impossibile cifrare il file selezionato. Potrebbe dipendere da un limite del file system della chiavetta USB o dall&apos;unità piena.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>La cartella contiene già un file &apos;%1&apos;. Sostituire il file esistente?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>Il nome file %1 contiene caratteri non consentiti su tutte le piattaforme e non può essere copiato.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Impossibile aggiungere file qui.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Seleziona i file da cifrare</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>Scegli una cartella in cui estrarre i file:</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 non riesce a estrarre alcuni degli elementi selezionati.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 non riesce a creare una cartella nel percorso indicato.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>I file selezionati sono stati estratti in: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>La cartella %1 non può essere copiata o spostata in sé stessa.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>Inserisci un nome per la nuova cartella:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>Inserisci un nuovo nome:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>Inserisci un nome per la cartella.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Hai scelto di eliminare la cassaforte [%1]. Verranno eliminati anche tutti i file che contiene. Continuare?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Eliminare davvero gli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Non puoi creare una cartella qui.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>La cartella %1 contiene caratteri non consentiti su tutte le piattaforme.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Esiste già una cartella con questo nome. Specifica un nome diverso e riprova.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Impossibile creare la cartella &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Rimuovere davvero la cartella selezionata?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>L&apos;elemento selezionato non è una cartella.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>L&apos;estensione del file verrà modificata. Rinominarlo davvero?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Esiste già un elemento con questo nome. Riprova.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - Registrazione</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>L&apos;applicazione non riesce a rinominare il file</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>La password non è corretta. Riprova.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Hai superato il numero massimo (10) di tentativi di accesso. Attendi 1 minuto prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>Errore nella lettura del file delle casseforti (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>La cassaforte sulla chiavetta USB non c&apos;è. Crearne una nuova?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Come fare</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Suggerimento password</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Impossibile caricare questa cassaforte: potrebbe trovarsi su un altro computer oppure il file originale è stato rimosso manualmente.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Carica cassaforte</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>La posizione della cassaforte è accessibile, ma non è stato possibile caricarla. Provare a ripararla?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opzioni</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>Le opzioni valgono da subito, ma non è stato possibile salvarle nel file delle impostazioni; andranno perse alla chiusura del programma.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - Cambia password</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La password attuale inserita non è valida. Riprova.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>Impossibile cambiare la password.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>La password è stata cambiata, ma non è stato possibile aggiornare i file chiave di queste casseforti: %1. Se vengono aggiunte di nuovo, si aprono ancora con la vecchia password.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>La password è stata cambiata.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>La password di %1 è scaduta. Si consiglia di cambiarla spesso per garantire il massimo livello di sicurezza. Cambiarla ora?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Attendi il completamento dell&apos;indice di ricerca...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Informazioni</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>Impossibile salvare l&apos;elenco delle casseforti.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, protezione: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (%1% del disco in uso)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>%1 liberi su %2 del disco (%3% in uso)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Proprietà della cartella</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Proprietà della cassaforte</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>Seleziona una posizione per la nuova cassaforte:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>La cartella selezionata contiene già una cassaforte. Usa Aggiungi cassaforte esistente per aprirla.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Esiste già una cassaforte con questo nome. Specifica un nome diverso e riprova.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Impossibile scrivere la struttura della cassaforte in &quot;%1&quot;. Verifica di poter scrivere in questa cartella e riprova.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Scegli la cartella delle casseforti esistenti:</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>La cartella selezionata non contiene una cassaforte.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - Esiste già una cassaforte con questo nome. Specifica un nome diverso e riprova.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - Esiste già una cassaforte con lo stesso nome.
+Inserisci un nuovo nome</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>Impossibile aggiungere questa cassaforte. L&apos;errore è: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Inserisci la password per sbloccare la cassaforte:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Riprova e inserisci una password</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Non è la password corretta per questa cassaforte. Riprovare?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Rimuovere davvero la cassaforte selezionata?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>L&apos;elemento selezionato non è una cassaforte.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>Crea una nuova cassaforte</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>Aggiungi una cassaforte esistente</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>Le casseforti non possono essere mostrate come cartelle in &quot;Le mie casseforti&quot;; si aprono comunque in questa finestra.
+
+Il motivo: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>Cassaforte danneggiata!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>Rilevato un danno alla cassaforte. Provare a ripararla ora?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>Ripristina ora</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>Ripristina più tardi</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>Rimuovi file orfani</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>%1 non può continuare perché l&apos;unità USB in uso è stata rimossa. Fai clic su OK per uscire da %1</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Conferma eliminazione</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1179 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>Copia del file...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Spostamento degli elementi...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>Copia dell&apos;elemento...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>Spostamento dell&apos;elemento...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Spostamento dell&apos;elemento...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Impossibile spostare &apos;%1&apos; in &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sì </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sì a tutti</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> No </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>Impossibile aggiungere altri file: il disco della cassaforte è pieno.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>Elimina il riferimento</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifratura...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Decifratura...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Spostamento del file...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>I miei file protetti</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>Chiavetta USB</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Usa caratteri inglesi</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Le password non corrispondono</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Nome dell&apos;elemento corrente non valido.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nome elemento duplicato.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nome di classe non valido nell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Aggiungi qui una cassaforte</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Aggiungi qui un file o crea una cartella</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elaborazione degli elementi...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>In questa posizione esiste già un elemento con lo stesso nome. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Impossibile spostare &apos;%1&apos; in &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Impossibile copiare &apos;%1&apos; in &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Debole</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Discreta</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buona</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Ottima</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>Registrazione attivata. Il file di registro verrà creato qui:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>Timeout</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 è già in esecuzione.</translation>
+        <source>Application timeout</source>
+        <translation>Timeout dell&apos;applicazione</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
+        <source>Timeout in minutes:</source>
+        <translation>Timeout in minuti:</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>No</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = timeout disattivato</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>Impossibile salvare la cassaforte &quot;%1&quot;.</translation>
+        <source>Password expiration</source>
+        <translation>Scadenza della password</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Scadenza in giorni:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Conferma eliminazione file</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Cifratura</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Metodo di cifratura preferito:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES a 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES a 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES a 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES a 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Posizioni</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Opzioni di backup</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Posizione dei backup</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Dati applicazione</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Conservazione dei backup</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Attiva la conservazione automatica dei backup</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Numero di backup da conservare:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Opzioni di montaggio</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Posizione di montaggio</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Cartella Preferiti</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Lettera di unità</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Questa opzione consente di cambiare la password di una singola cassaforte.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Consenti password separate per cassaforte</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Avvio automatico</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Se selezionata, l&apos;applicazione si avvia a ogni accesso</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Avvia all&apos;accesso</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Accesso automatico</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>Questo pulsante cancella la password memorizzata proposta nella schermata di accesso</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>cancella la password memorizzata</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>È necessario riavviare l&apos;applicazione per rendere effettive le modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Backup dei dati delle casseforti</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Aggiungi una cassaforte</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Seleziona qui sotto un file da ripristinare:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data modifica</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Ripristina </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revisione %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>Impossibile ripristinare la versione precedente.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Sincronizza i file ora.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>Le informazioni sulle versioni sono aggiornate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>C&apos;è %n file da sincronizzare.</numerusform>
+            <numerusform>Ci sono %n file da sincronizzare.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>Il controllo versioni deve aggiornare le informazioni di %n file.</numerusform>
+            <numerusform>Il controllo versioni deve aggiornare le informazioni di %n file.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Seleziona una cartella di destinazione:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Impossibile aprire il file in lettura: %1
+Errore: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Impossibile aprire il file in scrittura: %1
+Errore: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Il file %1 non esiste</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Il file [%1] è bloccato.
+Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>Il file %1 non è più in una cassaforte aperta; la modifica non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>Impossibile salvare la cassaforte %1 (errore %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Aggiornamento delle informazioni della cartella</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifratura...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>Tempo rimanente stimato:    0,00 minuti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Tempo rimanente stimato:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Accetto i termini della licenza</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Installa su questo computer</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>nome host:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Installa su questa chiavetta USB</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Seleziona un&apos;unità USB dall&apos;elenco qui sotto </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID hardware</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Crea password</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Crea la password:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Conferma la password:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Suggerimento password: (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Usa più di 6 caratteri</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Usa lettere maiuscole e minuscole</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Usa numeri e lettere</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Usa caratteri speciali (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>Copia di VYN Keepwell sulla chiavetta USB</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Installazione completata</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Passo precedente</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Passo successivo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Sul computer esiste già una cassaforte. Usare quella cassaforte?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Sulla chiavetta USB esiste già una cassaforte. Usare quella cassaforte?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Inserisci la password per sbloccare la cassaforte:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Nessun file indice trovato per questa cassaforte. Esegui la riparazione!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Non è la password corretta per questa cassaforte. Riprovare?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>La cassaforte in %1 non è utilizzabile: impossibile leggerne il file di versione.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>La cassaforte in %1 non è utilizzabile: il nome non è valido.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Impossibile scrivere la struttura della cassaforte in &quot;%1&quot;. Verifica di poter scrivere in questa cartella e riprova.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>Impossibile salvare l&apos;elenco delle casseforti. Controlla la cartella e riprova.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>La password deve avere almeno sei caratteri. Verifica di averla inserita correttamente.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>Le password non corrispondono. Verifica di averle inserite entrambe correttamente.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>Licenza</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>Installa sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>Crea una password</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>Fatto!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Elimina</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">Sincronizza</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Riprova e inserisci una password</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>ソフトウェア使用許諾契約</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>金庫を追加</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>現在のパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>仮想キーボード</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>新しいパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>新しいパスワードを再入力してください:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>パスワードのヒント: (任意)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>よいヒントは、他人には分からない形でパスワードを思い出させてくれます。あなただけがパスワードと結び付けられることを書いてください。
+
+例えば、パスワード「Rover#2009」なら、ヒントは「初めて飼った犬と、うちに来た年」などです。</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>パスワードの強度:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>7 文字以上にする</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>大文字と小文字を使う</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>数字と英字を使う</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>記号を使う (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>このファイルを削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>今後この確認を表示しない。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>ログが有効になりました。ログファイルはここに作成されます:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 はすでに実行中です。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>金庫「%1」を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>ドキュメント [%1] を開く既定のアプリケーションが設定されていません</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>この金庫を読み込めませんでした。別のコンピューターにあるか、元の金庫ファイルが手動で削除された可能性があります。エラー: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>この場所には同じ名前のファイルが既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>次の項目をコピーまたは移動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1 はコピーも切り取りもできません: パスに文字「|」が含まれています。</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 には既に &apos;%2&apos; という名前のファイルがあります。既存のファイルを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>選択したファイルを暗号化できません。USB フラッシュドライブのファイルシステムの制限か、ドライブの空き容量不足が原因の可能性があります。</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>フォルダーには既にファイル &apos;%1&apos; があります。既存のファイルを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>ファイル名 %1 には一部のプラットフォームで使用できない文字が含まれているため、コピーできません。</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>ここにはファイルを追加できません。</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - 暗号化するファイルの選択</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>ファイルの取り出し先フォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 は選択した項目の一部を取り出せません。</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 は指定したパスにフォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>選択したファイルの取り出し先: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>フォルダー %1 をそれ自体の中にコピーまたは移動することはできません。</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>新しいフォルダーの名前を入力してください:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>新しい名前を入力してください:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>フォルダーの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>金庫 [%1] を削除しようとしています。この金庫内のファイルもすべて削除されます。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>選択した項目を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>ここにはフォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>フォルダー名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>指定した名前のフォルダーは既に存在します。別の名前を指定して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>選択したフォルダーを削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>選択した項目はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>ファイル名の拡張子が変わります。名前を変更してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>指定した名前の項目は既に存在します。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - 登録</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>ファイルの名前を変更できません</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>ログインの試行回数が上限 (10 回) を超えました。1 分待ってから、もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>金庫一覧ファイルの読み込みに失敗しました (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>フラッシュドライブ上の金庫が見つかりません。新しく作成しますか?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>金庫の構造を書き込めません。このプログラムを続行できません。</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - 使い方</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>パスワードのヒント</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>この金庫を読み込めませんでした。別のコンピューターにあるか、元の金庫ファイルが手動で削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>金庫の読み込み</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>金庫の場所にはアクセスできますが、金庫を読み込めませんでした。金庫の修復を試みますか?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - オプション</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>オプションはすぐに適用されますが、設定ファイルに保存できませんでした。プログラムを終了すると失われます。</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - パスワードの変更</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>入力した現在のパスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>パスワードを変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>パスワードは変更されましたが、次の金庫の鍵ファイルを更新できませんでした: %1。これらは再度追加すると、古いパスワードで開きます。</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>パスワードを変更しました。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>%1 のパスワードの有効期限が切れました。高い安全性を保つため、パスワードは定期的に変更することをお勧めします。今すぐ変更しますか?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>検索インデックスの作成が終わるまでお待ちください...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - バージョン情報</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>金庫の一覧を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>、金庫の保護: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (ディスクの %1% を使用中)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>ディスクの空き %1 / %2 (%3% を使用中)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - フォルダーのプロパティ</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 金庫のプロパティ</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>新しい金庫の場所を選択してください:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>選択したフォルダーには既に金庫があります。「既存の金庫を追加」で開いてください。</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>指定した名前の金庫は既に存在します。別の名前を指定して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>既存の金庫があるフォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>選択したフォルダーに金庫はありません。</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - 指定した名前の金庫は既に存在します。別の名前を指定して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - 同じ名前の金庫が既に存在します。
+新しい名前を入力してください</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>この金庫を追加できません。エラー: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>金庫のロックを解除するパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>もう一度パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>この金庫のパスワードが違います。もう一度試しますか?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>選択した金庫を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>選択した項目は金庫ではありません。</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>新しい金庫を作成</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>既存の金庫を追加</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>金庫を「マイ金庫」のフォルダーとして表示できません。このウィンドウでは引き続き開けます。
+
+理由: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>金庫が破損しています!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>金庫の破損が見つかりました。今すぐ金庫の修復を試みますか?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>今すぐ修復</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>後で修復</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>孤立したファイルを削除</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>使用中の USB ドライブが取り外されたため、%1 を続行できません。[OK] をクリックして %1 を終了してください</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - ファイル削除の確認</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1177 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>ファイルをコピー中...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>項目を移動中...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>項目をコピー中...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>項目を移動中...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>項目を移動中...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; へ移動できません!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> はい </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>すべてはい</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> いいえ </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>金庫のディスクがいっぱいのため、これ以上ファイルを追加できません。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>無視</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>ファイル参照を削除</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>暗号化中...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>復号中...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>ファイルを移動中...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>保護されたファイル</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>フラッシュドライブ</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>半角英数字を使用してください</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 仮想キーボード</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>現在の項目名が無効です。</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>項目名が重複しています。</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>アーカイブ内のクラス名が無効です。</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>ここに金庫を追加</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>ここにファイルを追加するか、フォルダーを作成</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>項目を処理中...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; へ移動できませんでした!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; へコピーできませんでした!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱い</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良い</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>非常に強い</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>ログが有効になりました。ログファイルはここに作成されます:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>タイムアウト</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 はすでに実行中です。</translation>
+        <source>Application timeout</source>
+        <translation>アプリケーションのタイムアウト</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>はい</translation>
+        <source>Timeout in minutes:</source>
+        <translation>タイムアウト (分):</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>いいえ</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = タイムアウトなし</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>金庫「%1」を保存できませんでした。</translation>
+        <source>Password expiration</source>
+        <translation>パスワードの有効期限</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>有効期限 (日):</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>ファイル削除の確認</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>優先する暗号化方式:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 ビット</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 ビット</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 ビット</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 ビット</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>バックアップのオプション</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>バックアップの場所</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>アプリケーション データ</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>マイ ドキュメント</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>バックアップの保持</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>バックアップを自動的に整理する</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>保持するバックアップの数:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>マウントのオプション</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>マウント先</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>お気に入りフォルダー</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>ドライブ文字</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>このオプションを有効にすると、金庫ごとにパスワードを変更できます。</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>金庫ごとのパスワードを有効にする</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>自動起動</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>オンにすると、ログインするたびにアプリケーションが起動します</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自動ログイン</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>このボタンは、ログイン画面に表示される記憶済みパスワードを消去します</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>記憶したパスワードを消去</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>変更を有効にするにはアプリケーションを再起動する必要があります</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>金庫データのバックアップ</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>金庫を追加</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>復元するファイルを下から選択してください:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>復元 </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (リビジョン %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>以前のバージョンを復元できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>今すぐファイルを同期します。</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>バージョン情報は最新です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>同期する必要があるファイルが %n 個あります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>バージョン管理で %n 個のファイルの情報を更新する必要があります。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>移動先フォルダーを選択してください:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>読み取り用にファイルを開けません: %1
+エラー: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>書き込み用にファイルを開けません: %1
+エラー: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>ファイル %1 は存在しません</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>ファイル [%1] はロックされています。
+そのファイルをロックしているアプリケーションを閉じてから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>ファイル %1 は開いている金庫の中にもうありません。変更は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>金庫 %1 を保存できませんでした (エラー %2)。</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>フォルダー情報を更新中</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>暗号化中...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>残り時間の目安:    0.00 分</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>残り時間の目安:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>セットアップ</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>使用許諾条件に同意します</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>このコンピューターにインストール</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>ホスト名:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>このフラッシュドライブにインストール</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>下の一覧から USB ドライブを選択してください </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ハードウェア ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>パスワードの作成</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>パスワードを作成してください:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>パスワードの確認:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>パスワードのヒント: (任意)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>7 文字以上にする</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>大文字と小文字を使う</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>数字と英字を使う</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>記号を使う (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>VYN Keepwell を USB フラッシュドライブにコピー中</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>セットアップ完了</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>前の手順</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>次の手順</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>このコンピューターには既に金庫があります。その金庫を使用しますか?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>フラッシュドライブには既に金庫があります。その金庫を使用しますか?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>金庫のロックを解除するパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>この金庫のインデックス ファイルが見つかりません。修復を実行してください!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>この金庫のパスワードが違います。もう一度試しますか?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>%1 の金庫は使用できません: バージョン ファイルを読み取れません。</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>%1 の金庫は使用できません: 名前が無効です。</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>金庫の一覧を保存できませんでした。フォルダーを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>パスワードは 6 文字以上にしてください。正しく入力されているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>パスワードが一致しません。両方とも正しく入力されているか確認してください。</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>使用許諾</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>インストール先</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>パスワードの作成</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>完了!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">削除</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">同期</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>もう一度パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>소프트웨어 사용권 계약</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. 모든 권리 보유.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>금고 추가</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>암호 변경</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>현재 암호를 입력하세요:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>새 암호를 입력하세요:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>새 암호를 다시 입력하세요:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>암호 힌트: (선택 사항)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>좋은 힌트는 다른 사람에게 알려 주지 않으면서 암호를 떠올리게 합니다. 본인만 암호와 연결할 수 있는 내용을 적으세요.
+
+예를 들어 암호가 &quot;Rover#2009&quot;라면 힌트는 &quot;처음 키운 강아지와 데려온 해&quot;가 될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>암호 강도:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>7자 이상 사용</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>대문자와 소문자 사용</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>숫자와 영문자 사용</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>특수 문자 사용 (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>파일을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>이 질문을 다시 묻지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0KB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>로깅이 활성화되었습니다. 로그 파일은 다음 위치에 만들어집니다:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1이(가) 이미 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>금고 &quot;%1&quot;을(를) 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>문서 [%1]을(를) 열 기본 응용 프로그램이 지정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>이 금고를 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 금고 파일이 수동으로 삭제되었을 수 있습니다. 오류: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>이 위치에 같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>다음 항목을 복사하거나 이동할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1은(는) 복사하거나 잘라낼 수 없습니다: 경로에 &quot;|&quot; 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>파일 이름 %1에 일부 플랫폼에서 허용되지 않는 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1에 이미 &apos;%2&apos; 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>선택한 파일을 암호화할 수 없습니다. USB 플래시 드라이브 파일 시스템의 제한 때문이거나 드라이브가 가득 찼을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>폴더에 이미 &apos;%1&apos; 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>파일 이름 %1에 일부 플랫폼에서 허용되지 않는 문자가 있어 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>여기에는 파일을 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - 암호화할 파일 선택</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>암호화</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>파일을 꺼낼 폴더를 선택하세요:</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1에서 선택한 항목 중 일부를 꺼낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1에서 지정한 경로에 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>선택한 파일을 꺼낸 위치: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>폴더 %1을(를) 자기 자신 안으로 복사하거나 이동할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>새 폴더의 이름을 입력하세요:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>새 이름을 입력하세요:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>폴더 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>금고 [%1]을(를) 삭제하려고 합니다. 이 금고 안의 모든 파일도 삭제됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>선택한 항목을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>여기에는 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>폴더 이름 %1에 일부 플랫폼에서 허용되지 않는 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>같은 이름의 폴더가 이미 있습니다. 다른 폴더 이름을 지정하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>&apos;%1&apos; 폴더를 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>선택한 폴더를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>선택한 항목은 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>파일 확장명이 바뀝니다. 이름을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>같은 이름의 항목이 이미 있습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - 등록</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>파일 이름을 바꿀 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>암호가 올바르지 않습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>최대 로그인 시도 횟수(10회)를 초과했습니다. 1분 후에 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>금고 목록 파일을 읽지 못했습니다 (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>플래시 드라이브의 금고가 없습니다. 새로 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>금고 구조를 기록할 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - 사용 방법</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>암호 힌트</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>이 금고를 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 금고 파일이 수동으로 삭제되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>금고 불러오기</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>금고 위치에는 접근할 수 있지만 금고를 불러올 수 없습니다. 금고 복구를 시도하시겠습니까?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 옵션</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>옵션은 지금 적용되지만 설정 파일에 저장하지 못했습니다. 프로그램을 끝내면 사라집니다.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - 암호 변경</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>입력한 현재 암호가 올바르지 않습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>암호를 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>암호는 변경되었지만 다음 금고의 키 파일을 갱신하지 못했습니다: %1. 이 금고를 다시 추가하면 이전 암호로 열립니다.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>암호가 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>%1 암호의 사용 기한이 지났습니다. 최고 수준의 보안을 위해 암호를 자주 바꾸는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>검색 색인 작성이 끝날 때까지 기다리세요...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 정보</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>금고 목록을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, 금고 보호: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (디스크의 %1% 사용 중)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>디스크 여유 공간 %1 / %2 (%3% 사용 중)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - 폴더 속성</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 금고 속성</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>새 금고의 위치를 선택하세요:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>선택한 폴더에 이미 금고가 있습니다. 기존 금고 추가로 여세요.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>같은 이름의 금고가 이미 있습니다. 다른 금고 이름을 지정하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot;에 금고 구조를 기록할 수 없습니다. 이 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>기존 금고가 있는 폴더를 선택하세요:</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>선택한 폴더에 금고가 없습니다.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - 같은 이름의 금고가 이미 있습니다. 다른 금고 이름을 지정하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - 같은 이름의 금고가 이미 있습니다.
+새 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>이 금고를 추가할 수 없습니다. 오류: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>금고 잠금을 해제하려면 암호를 입력하세요:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>다시 시도하여 암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>이 금고의 올바른 암호가 아닙니다. 다시 시도하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>선택한 금고를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>선택한 항목은 금고가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>새 금고 만들기</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>기존 금고 추가</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>금고를 &quot;내 금고&quot;에 폴더로 표시할 수 없습니다. 이 창에서는 계속 열 수 있습니다.
+
+이유: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>금고가 손상되었습니다!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>금고 손상이 발견되었습니다. 지금 금고를 복구하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>지금 복구</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>나중에 복구</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>분리된 파일 제거</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>사용 중인 USB 드라이브가 제거되어 %1을(를) 계속할 수 없습니다. 확인을 눌러 %1을(를) 끝내세요</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - 파일 삭제 확인</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1177 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>파일 복사 중...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>항목 이동 중...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>항목 복사 중...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>항목 이동 중...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>항목 이동 중...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;을(를) &apos;%2&apos;(으)로 이동할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 예 </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>모두 예</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 아니요 </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>금고의 디스크가 가득 차서 더 이상 파일을 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>무시</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>파일 참조 삭제</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>암호화 중...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>복호화 중...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>파일 이동 중...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>보호된 내 파일</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>플래시 드라이브</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>영문자를 사용하세요</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>암호가 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 가상 키보드</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>현재 항목 이름이 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>항목 이름이 중복됩니다.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>보관 파일의 클래스 이름이 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>여기에 금고를 추가하세요</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>여기에 파일을 추가하거나 폴더를 만드세요</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>드라이브</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>항목 처리 중...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>이 위치에 같은 이름의 항목이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;을(를) &apos;%2&apos;(으)로 이동하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;을(를) &apos;%2&apos;(으)로 복사하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>약함</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>좋음</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>매우 좋음</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>로깅이 활성화되었습니다. 로그 파일은 다음 위치에 만들어집니다:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>시간 제한</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1이(가) 이미 실행 중입니다.</translation>
+        <source>Application timeout</source>
+        <translation>응용 프로그램 시간 제한</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>예</translation>
+        <source>Timeout in minutes:</source>
+        <translation>시간 제한(분):</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>아니요</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = 시간 제한 없음</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>금고 &quot;%1&quot;을(를) 저장할 수 없습니다.</translation>
+        <source>Password expiration</source>
+        <translation>암호 만료</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>만료(일):</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>파일 삭제 확인</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>기본값으로 복원</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>암호화</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>기본 암호화 방식:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128비트</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256비트</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512비트</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024비트</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>백업 옵션</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>백업 위치</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>응용 프로그램 데이터</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>내 문서</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>백업 보존</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>자동 백업 보존 사용</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>보존할 백업 수:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>마운트 옵션</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>마운트 위치</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>즐겨찾기 폴더</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>드라이브 문자</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>이 옵션을 켜면 금고마다 암호를 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>금고별 암호 사용</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>자동 시작</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>선택하면 로그인할 때마다 응용 프로그램이 시작됩니다</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>로그인 시 시작</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>자동 로그인</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>이 단추는 로그인 화면에 제시되는 저장된 암호를 지웁니다</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>저장된 암호 지우기</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>변경 사항을 적용하려면 응용 프로그램을 다시 시작해야 합니다</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>금고 데이터 백업</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>금고 추가</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>아래에서 복원할 파일을 선택하세요:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>수정한 날짜</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>복원 </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (수정 버전 %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>이전 버전을 복원할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>지금 파일 동기화를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>버전 정보가 최신입니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>동기화할 파일이 %n개 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>버전 관리에서 파일 %n개의 정보를 갱신해야 합니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>대상 폴더를 선택하세요:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>읽기용으로 파일을 열 수 없습니다: %1
+오류: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>쓰기용으로 파일을 열 수 없습니다: %1
+오류: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>파일 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>파일 [%1]이(가) 잠겨 있습니다.
+이 파일을 잠그고 있는 응용 프로그램을 닫은 다음 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>파일 %1이(가) 더 이상 열린 금고에 없습니다. 변경 내용은 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>금고 %1을(를) 저장할 수 없습니다(오류 %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>폴더 정보 갱신 중</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>암호화 중...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>예상 남은 시간:    0.00분</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>예상 남은 시간:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>사용권 조건에 동의합니다</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>이 컴퓨터에 설치</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>호스트 이름:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>이 플래시 드라이브에 설치</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>아래 목록에서 USB 드라이브를 선택하세요 </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>드라이브</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>하드웨어 ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>암호 만들기</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>암호를 만드세요:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>암호 확인:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>암호 힌트: (선택 사항)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>7자 이상 사용</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>대문자와 소문자 사용</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>숫자와 영문자 사용</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>특수 문자 사용 (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>VYN Keepwell을 USB 플래시 드라이브로 복사하는 중</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>설정 완료</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>이전 단계</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>다음 단계</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>마침</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>이 컴퓨터에 이미 금고가 있습니다. 그 금고를 사용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>플래시 드라이브에 이미 금고가 있습니다. 그 금고를 사용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>금고 잠금을 해제하려면 암호를 입력하세요:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>이 금고의 색인 파일을 찾을 수 없습니다. 복구를 실행하세요!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>이 금고의 올바른 암호가 아닙니다. 다시 시도하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>%1의 금고를 사용할 수 없습니다: 버전 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>%1의 금고를 사용할 수 없습니다: 이름이 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot;에 금고 구조를 기록할 수 없습니다. 이 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>금고 목록을 저장할 수 없습니다. 폴더를 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>암호는 6자 이상이어야 합니다. 올바르게 입력했는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>암호가 일치하지 않습니다. 둘 다 올바르게 입력했는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>사용권</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>설치 위치</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>암호 만들기</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>완료!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">삭제</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">동기화</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>다시 시도하여 암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
     </message>
 </context>
 </TS>

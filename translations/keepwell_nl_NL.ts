@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Licentieovereenkomst</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. Alle rechten voorbehouden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Kluis toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Voer uw huidige wachtwoord in:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Virtueel toetsenbord</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Voer uw nieuwe wachtwoord in:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Voer uw nieuwe wachtwoord opnieuw in:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Wachtwoordhint: (optioneel)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>Een goede hint herinnert u aan uw wachtwoord zonder het aan anderen te verraden. Schrijf iets op dat alleen u met het wachtwoord in verband kunt brengen.
+
+Bijvoorbeeld: bij het wachtwoord &quot;Rover#2009&quot; kan de hint zijn &quot;mijn eerste hond en het jaar waarin we hem kregen&quot;.</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Wachtwoordsterkte:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Gebruik meer dan 6 tekens</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Gebruik cijfers en letters</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Weet u zeker dat u het bestand wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Deze vraag niet meer stellen.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Logboek ingeschakeld. Het logbestand wordt hier aangemaakt:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 is al actief.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>De kluis &quot;%1&quot; kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Er is geen standaardtoepassing ingesteld om het document [%1] te openen</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Deze kluis kon niet worden geladen. Mogelijk staat hij op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd. De fout is: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Op deze locatie staat al een bestand met dezelfde naam. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>Deze items konden niet worden gekopieerd of verplaatst: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1 kan niet worden gekopieerd of geknipt: het pad bevat het teken &quot;|&quot;.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 bevat al een bestand met de naam &apos;%2&apos;. Wilt u het bestaande bestand vervangen?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Het geselecteerde bestand kan niet worden versleuteld. Mogelijk komt dit door een beperking van het bestandssysteem van de USB-stick of is de schijf vol.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>De map bevat al een bestand &apos;%1&apos;. Wilt u het bestaande bestand vervangen?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan en kan niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Hier kunnen geen bestanden worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Te versleutelen bestanden selecteren</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Versleutelen</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>Kies een map waarin de bestanden worden uitgepakt:</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 kan sommige geselecteerde items niet uitpakken.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 kan geen map maken op het opgegeven pad.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>De geselecteerde bestanden zijn uitgepakt naar: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>De map %1 kan niet naar zichzelf worden gekopieerd of verplaatst.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>Voer een naam in voor de nieuwe map:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>Voer een nieuwe naam in:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>Voer een naam in voor de map.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>U hebt gekozen om de kluis [%1] te verwijderen. Alle bestanden in deze kluis worden ook verwijderd. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Wilt u de geselecteerde items echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>U kunt hier geen map maken.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>De mapnaam %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Er bestaat al een map met deze naam. Geef een andere mapnaam op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>De map &apos;%1&apos; kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Wilt u de geselecteerde map echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>Het geselecteerde item is geen map.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>De bestandsextensie wordt gewijzigd. Wilt u het bestand echt hernoemen?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Er bestaat al een item met deze naam. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - Registratie</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>De toepassing kan het bestand niet hernoemen</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Uw wachtwoord is onjuist. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>U hebt het maximum van 10 aanmeldpogingen overschreden. Wacht 1 minuut voordat u zich opnieuw aanmeldt.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>Fout bij het lezen van het kluizenbestand (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>De kluis op uw USB-stick ontbreekt. Wilt u een nieuwe maken?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>De kluisstructuur kan niet worden geschreven. Dit programma kan niet verdergaan.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Zo werkt het</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Wachtwoordhint</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Deze kluis kon niet worden geladen. Mogelijk staat hij op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Kluis laden</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>De locatie van de kluis is bereikbaar, maar de kluis kon niet worden geladen. Wilt u proberen de kluis te herstellen?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opties</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>De opties gelden nu, maar konden niet in het instellingenbestand worden opgeslagen; ze gaan verloren wanneer het programma wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Het ingevoerde huidige wachtwoord is ongeldig. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>Het wachtwoord kon niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>Het wachtwoord is gewijzigd, maar de sleutelbestanden van deze kluizen konden niet worden bijgewerkt: %1. Wanneer ze opnieuw worden toegevoegd, openen ze nog met het oude wachtwoord.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Uw wachtwoord is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Uw %1-wachtwoord is verlopen. Wijzig uw wachtwoord regelmatig voor de beste beveiliging. Wilt u het nu wijzigen?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Even geduld tot de zoekindex is opgebouwd...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>De kluizenlijst kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, kluisbeveiliging: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (%1% van de schijf in gebruik)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>%1 van %2 vrij op de schijf (%3% in gebruik)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Mapeigenschappen</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Kluiseigenschappen</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>Kies een locatie voor de nieuwe kluis:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>De geselecteerde map bevat al een kluis. Open die met Bestaande kluis toevoegen.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Er bestaat al een kluis met deze naam. Geef een andere kluisnaam op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>De kluisstructuur kan niet in &quot;%1&quot; worden geschreven. Controleer of u in deze map mag schrijven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Kies de map van uw bestaande kluis of kluizen:</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>De geselecteerde map bevat geen kluis.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - Er bestaat al een kluis met deze naam. Geef een andere kluisnaam op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - Er bestaat al een kluis met dezelfde naam.
+Voer een nieuwe naam in</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>Deze kluis kan niet worden toegevoegd. De fout is: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Voer uw wachtwoord in om de kluis te ontgrendelen:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Probeer het opnieuw en voer een wachtwoord in</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Dat is niet het juiste wachtwoord voor deze kluis. Wilt u het opnieuw proberen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Wilt u de geselecteerde kluis echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>Het geselecteerde item is geen kluis.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>Nieuwe kluis maken</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>Bestaande kluis toevoegen</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>Uw kluizen kunnen niet als mappen in &quot;Mijn kluizen&quot; worden getoond; ze openen nog steeds in dit venster.
+
+De reden: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>Kluis beschadigd!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>Kluisschade gevonden. Wilt u nu proberen de kluis te herstellen?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>Nu herstellen</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>Later herstellen</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>Verweesde bestanden verwijderen</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>%1 kan niet verdergaan omdat het gebruikte USB-station is verwijderd. Klik op OK om %1 af te sluiten</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Verwijderen bevestigen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1179 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>Bestand kopiëren...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Items verplaatsen...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>Item kopiëren...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>Item verplaatsen...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Item verplaatsen...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Kan &apos;%1&apos; niet naar &apos;%2&apos; verplaatsen!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja voor alles</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nee </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>Er kunnen geen bestanden meer worden toegevoegd omdat de schijf van de kluis vol is.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>Bestandsverwijzing verwijderen</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Versleutelen...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Ontsleutelen...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Bestand verplaatsen...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Mijn beveiligde bestanden</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>USB-stick</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Gebruik Engelse tekens</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>De wachtwoorden komen niet overeen</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Virtueel toetsenbord</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Ongeldige naam van het huidige item.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Dubbele itemnaam.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Ongeldige klassenaam in archief.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Voeg hier een kluis toe</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Voeg hier een bestand toe of maak een map</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Items verwerken...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Op deze locatie staat al een item met dezelfde naam. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Verplaatsen van &apos;%1&apos; naar &apos;%2&apos; mislukt!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Kopiëren van &apos;%1&apos; naar &apos;%2&apos; mislukt!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Zwak</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Redelijk</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Uitstekend</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>Logboek ingeschakeld. Het logbestand wordt hier aangemaakt:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>Time-outs</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 is al actief.</translation>
+        <source>Application timeout</source>
+        <translation>Time-out van de toepassing</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
+        <source>Timeout in minutes:</source>
+        <translation>Time-out in minuten:</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nee</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = time-out uit</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>De kluis &quot;%1&quot; kon niet worden opgeslagen.</translation>
+        <source>Password expiration</source>
+        <translation>Wachtwoord verloopt</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Verloopt na dagen:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bevestiging</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Verwijderen van bestanden bevestigen</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Standaard herstellen</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Versleuteling</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Voorkeursversleuteling:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Locaties</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Back-upopties</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Back-uplocatie</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Toepassingsgegevens</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Mijn documenten</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Back-ups bewaren</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Automatisch oude back-ups opruimen</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Aantal te bewaren back-ups:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Koppelopties</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Koppellocatie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Map Favorieten</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Stationsletter</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Met deze optie kan de gebruiker het wachtwoord van een afzonderlijke kluis wijzigen.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Apart kluiswachtwoord toestaan</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Automatisch starten</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Indien geselecteerd, start de toepassing telkens wanneer u zich aanmeldt</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Starten bij aanmelden</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Automatisch aanmelden</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>Deze knop wist het onthouden wachtwoord dat op het aanmeldscherm wordt aangeboden</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>onthouden wachtwoord wissen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>De wijzigingen worden pas van kracht nadat de toepassing opnieuw is gestart</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Kluisgegevens back-uppen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Kluis toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Selecteer hieronder een bestand om te herstellen:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Gewijzigd op</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Herstellen </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revisie %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>De eerdere versie kon niet worden hersteld.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Bestanden nu synchroniseren.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>De versiegegevens zijn bijgewerkt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>Er moet %n bestand worden gesynchroniseerd.</numerusform>
+            <numerusform>Er moeten %n bestanden worden gesynchroniseerd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>Versiebeheer moet de gegevens van %n bestand bijwerken.</numerusform>
+            <numerusform>Versiebeheer moet de gegevens van %n bestanden bijwerken.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Kies een doelmap:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Kan bestand niet openen om te lezen: %1
+Fout: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Kan bestand niet openen om te schrijven: %1
+Fout: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Het bestand %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Het bestand [%1] is vergrendeld.
+Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>Het bestand %1 staat niet meer in een geopende kluis; de wijziging is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>De kluis %1 kon niet worden opgeslagen (fout %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Mapgegevens bijwerken</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Versleutelen...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>Geschatte resterende tijd:    0,00 minuten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuut</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuten</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Geschatte resterende tijd:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>Installatie</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Ik ga akkoord met de licentievoorwaarden</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Op deze computer installeren</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>computernaam:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Op deze USB-stick installeren</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Kies hieronder een USB-station uit de lijst </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Hardware-ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Wachtwoord maken</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Maak uw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Bevestig uw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Wachtwoordhint: (optioneel)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Gebruik meer dan 6 tekens</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Gebruik cijfers en letters</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>VYN Keepwell wordt naar de USB-stick gekopieerd</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Installatie voltooid</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Vorige stap</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Volgende stap</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Voltooien</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Er staat al een kluis op uw computer. Wilt u die kluis gebruiken?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Er staat al een kluis op de USB-stick. Wilt u die kluis gebruiken?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Voer uw wachtwoord in om de kluis te ontgrendelen:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Er is geen indexbestand voor deze kluis gevonden. Voer een herstel uit!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Dat is niet het juiste wachtwoord voor deze kluis. Wilt u het opnieuw proberen?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>De kluis in %1 kan niet worden gebruikt: het versiebestand is onleesbaar.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>De kluis in %1 kan niet worden gebruikt: de naam is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>De kluisstructuur kan niet in &quot;%1&quot; worden geschreven. Controleer of u in deze map mag schrijven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>De kluizenlijst kon niet worden opgeslagen. Controleer de map en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>Uw wachtwoord moet minstens zes tekens hebben. Controleer of het juist is ingevoerd.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>De wachtwoorden komen niet overeen. Controleer of beide juist zijn ingevoerd.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>Licentie</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>Installeren op apparaat</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>Wachtwoord maken</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>Klaar!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Verwijderen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">Synchroniseren</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Probeer het opnieuw en voer een wachtwoord in</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licença</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. Todos os direitos reservados.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Adicionar um cofre</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Introduza a sua palavra-passe atual:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Introduza a nova palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Introduza novamente a nova palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Dica da palavra-passe: (opcional)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>Uma boa dica lembra-lhe a palavra-passe sem a revelar a mais ninguém. Escreva algo que só o utilizador consiga associar à palavra-passe.
+
+Por exemplo, para a palavra-passe &quot;Rover#2009&quot; a dica poderia ser &quot;o meu primeiro cão e o ano em que chegou&quot;.</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Força da palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Use mais de 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Use maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Use números e letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Use caracteres especiais (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Tem a certeza de que pretende eliminar o ficheiro?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Não voltar a perguntar.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Registo ativado. O ficheiro de registo será criado aqui:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 já está em execução.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>Não foi possível guardar o cofre &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Não existe nenhuma aplicação predefinida para abrir o documento [%1]</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>Não foi possível abrir %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Não foi possível carregar este cofre. Pode estar noutro computador ou o ficheiro original do cofre foi removido manualmente. O erro é: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Já existe um ficheiro com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>Não foi possível copiar ou mover estes itens: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>Não é possível copiar ou cortar %1: o caminho contém o carácter &quot;|&quot;.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>O nome de ficheiro %1 contém caracteres que não são permitidos em todas as plataformas.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 já contém um ficheiro chamado &apos;%2&apos;. Pretende substituir o ficheiro existente?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Não é possível encriptar o ficheiro selecionado. Pode dever-se a uma restrição do sistema de ficheiros da pen USB ou a unidade está cheia.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>A pasta já contém um ficheiro &apos;%1&apos;. Pretende substituir o ficheiro existente?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>O nome de ficheiro %1 contém caracteres que não são permitidos em todas as plataformas e não pode ser copiado.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Não é possível adicionar ficheiros aqui.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Selecionar ficheiros a encriptar</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Encriptar</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>Escolha uma pasta para onde extrair o(s) ficheiro(s):</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 não consegue extrair alguns dos itens selecionados.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 não consegue criar uma pasta no caminho indicado.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>Os ficheiros selecionados foram extraídos para: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>A pasta %1 não pode ser copiada nem movida para dentro de si própria.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>Introduza um nome para a nova pasta:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>Introduza um novo nome:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>Introduza um nome para a pasta.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Optou por eliminar o cofre [%1]. Todos os ficheiros deste cofre também serão eliminados. Pretende continuar?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Pretende mesmo eliminar o(s) item(ns) selecionado(s)?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Não pode criar uma pasta aqui.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>A pasta %1 contém caracteres que não são permitidos em todas as plataformas.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Já existe uma pasta com esse nome. Indique outro nome e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Não foi possível criar a pasta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Pretende mesmo remover a pasta selecionada?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>O item selecionado não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>A extensão do nome de ficheiro vai ser alterada. Pretende mesmo mudar o nome?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Já existe um item com esse nome. Tente novamente.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - Registo</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>A aplicação não consegue mudar o nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>A palavra-passe não está correta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Excedeu o número máximo (10) de tentativas de início de sessão. Aguarde 1 minuto antes de tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>Falha ao ler o ficheiro dos cofres (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>O cofre da sua pen USB não foi encontrado. Pretende criar um novo?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Não é possível escrever a estrutura do cofre. O programa não pode continuar.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Como utilizar</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Dica da palavra-passe</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Não foi possível carregar este cofre. Pode estar noutro computador ou o ficheiro original do cofre foi removido manualmente.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Carregar cofre</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>A localização do cofre está acessível, mas não foi possível carregá-lo. Pretende tentar reparar o cofre?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opções</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>As opções aplicam-se já, mas não foi possível guardá-las no ficheiro de definições; perdem-se quando o programa terminar.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>A palavra-passe atual introduzida não é válida. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>Não foi possível alterar a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>A palavra-passe foi alterada, mas não foi possível atualizar os ficheiros de chave destes cofres: %1. Se forem adicionados novamente, continuam a abrir com a palavra-passe antiga.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>A sua palavra-passe foi alterada.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>A sua palavra-passe do %1 expirou. Recomenda-se que altere a palavra-passe com frequência para garantir o máximo de segurança. Pretende alterá-la agora?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Aguarde até que o índice de pesquisa esteja concluído...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>Não foi possível guardar a lista de cofres.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, proteção do cofre: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (%1% do disco utilizado)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>%1 livres no disco de %2 (%3% utilizado)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Propriedades da pasta</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propriedades do cofre</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>Selecione uma localização para o novo cofre:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>A pasta selecionada já contém um cofre. Use Adicionar cofre existente para o abrir.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Já existe um cofre com esse nome. Indique outro nome e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Não é possível escrever a estrutura do cofre em &quot;%1&quot;. Confirme que pode escrever nesta pasta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Escolha a pasta do(s) cofre(s) existente(s):</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>A pasta selecionada não contém um cofre.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - Já existe um cofre com esse nome. Indique outro nome e tente novamente.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - Já existe um cofre com o mesmo nome.
+Introduza um novo nome</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>Não é possível adicionar este cofre. O erro é: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Introduza a palavra-passe para desbloquear o cofre:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Tente novamente e introduza uma palavra-passe</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Essa não é a palavra-passe correta deste cofre. Pretende tentar novamente?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Pretende mesmo remover o cofre selecionado?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>O item selecionado não é um cofre.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>Criar um novo cofre</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>Adicionar um cofre existente</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>Os seus cofres não podem ser mostrados como pastas em &quot;Os meus cofres&quot;; continuam a abrir nesta janela.
+
+O motivo: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>Cofre danificado!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>Foi detetado um dano no cofre. Pretende tentar repará-lo agora?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>Recuperar agora</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>Recuperar mais tarde</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>Remover ficheiros órfãos</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>%1 não pode continuar porque a unidade USB em uso foi removida. Clique em OK para sair do %1</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Confirmar eliminação</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1179 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>A copiar ficheiro...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>A mover itens...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>A copiar item...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>A mover item...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>A mover item...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Não é possível mover &apos;%1&apos; para &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sim </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sim para todos</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Não </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>Não é possível adicionar mais ficheiros porque o disco do cofre está cheio.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>Eliminar a referência</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>A encriptar...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>A desencriptar...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>A mover ficheiro...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Os meus ficheiros protegidos</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>Pen USB</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Use caracteres ingleses</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>As palavras-passe não coincidem</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Nome do item atual inválido.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nome de item duplicado.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nome de classe inválido no arquivo.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Adicione aqui um cofre</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Adicione aqui um ficheiro ou crie uma pasta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>A processar itens...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Já existe um item com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Não foi possível mover &apos;%1&apos; para &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Não foi possível copiar &apos;%1&apos; para &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Fraca</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Razoável</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excelente</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>Registo ativado. O ficheiro de registo será criado aqui:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>Tempos limite</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 já está em execução.</translation>
+        <source>Application timeout</source>
+        <translation>Tempo limite da aplicação</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
+        <source>Timeout in minutes:</source>
+        <translation>Tempo limite em minutos:</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Não</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = sem tempo limite</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>Não foi possível guardar o cofre &quot;%1&quot;.</translation>
+        <source>Password expiration</source>
+        <translation>Expiração da palavra-passe</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Expiração em dias:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Confirmar a eliminação de ficheiros</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Repor predefinições</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Encriptação</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Método de encriptação preferido:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES de 128 bits</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES de 256 bits</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES de 512 bits</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES de 1024 bits</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Localizações</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Opções de cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Localização das cópias</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Dados da aplicação</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Os meus documentos</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Retenção de cópias</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Ativar a retenção automática de cópias</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Número de cópias a manter:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Opções de montagem</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Localização de montagem</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Pasta de favoritos</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Letra de unidade</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Esta opção permite alterar a palavra-passe de um cofre individual.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Permitir palavras-passe por cofre</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Início automático</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Se selecionado, a aplicação inicia sempre que iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Iniciar ao iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Início de sessão automático</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>Este botão apaga a palavra-passe memorizada que é sugerida no ecrã de início de sessão</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>apagar a palavra-passe memorizada</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Tem de reiniciar a aplicação para que as alterações entrem em vigor</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Cópia de segurança dos dados</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Adicionar um cofre</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Selecione abaixo um ficheiro a restaurar:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Restaurar </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revisão %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>Não foi possível restaurar a versão anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Sincronizar os ficheiros agora.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>A informação de versões está atualizada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>Há %n ficheiro por sincronizar.</numerusform>
+            <numerusform>Há %n ficheiros por sincronizar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>O controlo de versões tem de atualizar a informação de %n ficheiro.</numerusform>
+            <numerusform>O controlo de versões tem de atualizar a informação de %n ficheiros.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selecione uma pasta de destino:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Não é possível abrir o ficheiro para leitura: %1
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Não é possível abrir o ficheiro para escrita: %1
+Erro: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>O ficheiro %1 não existe</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>O ficheiro [%1] está bloqueado.
+Feche a aplicação que o está a bloquear e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>O ficheiro %1 já não está num cofre aberto; a alteração não foi guardada.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>Não foi possível guardar o cofre %1 (erro %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>A atualizar a informação da pasta</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>A encriptar...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>Tempo restante estimado:    0,00 minutos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Tempo restante estimado:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>Instalação</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Aceito os termos da licença</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Instalar neste computador</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>nome do anfitrião:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Instalar nesta pen USB</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Selecione uma unidade USB na lista abaixo </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID de hardware</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Criar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Crie a sua palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Confirme a sua palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Dica da palavra-passe: (opcional)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Use mais de 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Use maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Use números e letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Use caracteres especiais (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>A copiar o VYN Keepwell para a pen USB</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Instalação concluída</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Passo anterior</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Passo seguinte</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Já existe um cofre no seu computador. Pretende utilizar esse cofre?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Já existe um cofre na pen USB. Pretende utilizar esse cofre?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Introduza a palavra-passe para desbloquear o cofre:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Não foi encontrado nenhum ficheiro de índice para este cofre. Execute a reparação!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Essa não é a palavra-passe correta deste cofre. Pretende tentar novamente?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>O cofre em %1 não pode ser utilizado: não é possível ler o ficheiro de versão.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>O cofre em %1 não pode ser utilizado: o nome não é válido.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Não é possível escrever a estrutura do cofre em &quot;%1&quot;. Confirme que pode escrever nesta pasta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>Não foi possível guardar a lista de cofres. Verifique a pasta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>A palavra-passe deve ter pelo menos seis caracteres. Verifique se a introduziu corretamente.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>As palavras-passe não coincidem. Verifique se ambas foram introduzidas corretamente.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>Licença</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>Instalar no dispositivo</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>Criar uma palavra-passe</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>Concluído!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Eliminar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">Sincronizar</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Tente novamente e introduza uma palavra-passe</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Licensavtal</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. Med ensamrätt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Lägg till ett valv</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Byt lösenord</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Ange ditt nuvarande lösenord:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Virtuellt tangentbord</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Ange ditt nya lösenord:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Ange ditt nya lösenord igen:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Lösenordstips: (valfritt)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>Ett bra tips påminner dig om lösenordet utan att avslöja det för någon annan. Skriv något som bara du kan koppla till lösenordet.
+
+För lösenordet &quot;Rover#2009&quot; kan tipset till exempel vara &quot;min första hund och året vi fick honom&quot;.</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Lösenordsstyrka:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Använd fler än 6 tecken</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Använd versaler och gemener</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Använd siffror och bokstäver</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Använd specialtecken (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Vill du verkligen ta bort filen?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Fråga inte igen.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 kB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 kB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Loggning aktiverad. Loggfilen skapas här:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 körs redan.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>Valvet &quot;%1&quot; kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Inget standardprogram har angetts för att öppna dokumentet [%1]</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 kunde inte öppnas.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Valvet kunde inte läsas in. Det kan finnas på en annan dator, eller så har den ursprungliga valvfilen tagits bort manuellt. Felet är: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Det finns redan en fil med samma namn här. Vill du ersätta den?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>Följande objekt kunde inte kopieras eller flyttas: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1 kan inte kopieras eller klippas ut: sökvägen innehåller tecknet &quot;|&quot;.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Filnamnet %1 innehåller tecken som inte tillåts på alla plattformar.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 innehåller redan en fil med namnet &apos;%2&apos;. Vill du ersätta den befintliga filen?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Det går inte att kryptera den valda filen. Det kan bero på en begränsning i USB-minnets filsystem eller på att enheten är full.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Mappen innehåller redan filen &apos;%1&apos;. Vill du ersätta den befintliga filen?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>Filnamnet %1 innehåller tecken som inte tillåts på alla plattformar och kan inte kopieras.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Det går inte att lägga till filer här.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Välj filer att kryptera</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Kryptera</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>Välj en mapp att extrahera filerna till:</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 kan inte extrahera vissa av de valda objekten.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 kan inte skapa en mapp i den angivna sökvägen.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>De valda filerna har extraherats till: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>Mappen %1 kan inte kopieras eller flyttas in i sig själv.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>Ange ett namn på den nya mappen:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>Ange ett nytt namn:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>Ange ett namn på mappen.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Du har valt att ta bort valvet [%1]. Alla filer i valvet tas också bort. Vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Vill du verkligen ta bort de valda objekten?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Du kan inte skapa en mapp här.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Mappnamnet %1 innehåller tecken som inte tillåts på alla plattformar.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Det finns redan en mapp med det namnet. Ange ett annat mappnamn och försök igen.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Det gick inte att skapa mappen &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Vill du verkligen ta bort den valda mappen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>Det valda objektet är ingen mapp.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>Filnamnstillägget kommer att ändras. Vill du verkligen byta namn?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Det finns redan ett objekt med det namnet. Försök igen.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - Registrering</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>Programmet kan inte byta namn på filen</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Lösenordet är fel. Försök igen.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Du har överskridit det högsta antalet inloggningsförsök (10). Vänta 1 minut innan du försöker logga in igen.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>Det gick inte att läsa valvlistan (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>Valvet på USB-minnet saknas. Vill du skapa ett nytt?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Valvstrukturen kan inte skrivas. Programmet kan inte fortsätta.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Så här gör du</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Lösenordstips</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Valvet kunde inte läsas in. Det kan finnas på en annan dator, eller så har den ursprungliga valvfilen tagits bort manuellt.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Läs in valv</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Valvets plats går att nå men valvet kunde inte läsas in. Vill du försöka reparera valvet?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Alternativ</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>Alternativen gäller nu men kunde inte sparas i inställningsfilen; de försvinner när programmet avslutas.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - Byt lösenord</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Det angivna nuvarande lösenordet är fel. Försök igen.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>Lösenordet kunde inte bytas.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>Lösenordet har bytts, men nyckelfilerna för följande valv kunde inte uppdateras: %1. De öppnas fortfarande med det gamla lösenordet när de läggs till igen.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Ditt lösenord har bytts.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Ditt lösenord för %1 har gått ut. Byt lösenord ofta för bästa säkerhet. Vill du byta det nu?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Vänta tills sökindexet har byggts...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Om</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>Valvlistan kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, valvskydd: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (%1 % av disken används)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>%1 ledigt av %2 på disken (%3 % används)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Mappegenskaper</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Valvegenskaper</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>Välj en plats för det nya valvet:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>Den valda mappen innehåller redan ett valv. Öppna det med Lägg till befintligt valv.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Det finns redan ett valv med det namnet. Ange ett annat valvnamn och försök igen.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Valvstrukturen kan inte skrivas i &quot;%1&quot;. Kontrollera att du kan skriva i mappen och försök igen.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Välj mappen med dina befintliga valv:</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>Den valda mappen innehåller inget valv.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - Det finns redan ett valv med det namnet. Ange ett annat valvnamn och försök igen.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - Det finns redan ett valv med samma namn.
+Ange ett nytt namn</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>Valvet kan inte läggas till. Felet är: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Ange ditt lösenord för att låsa upp valvet:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Försök igen och ange ett lösenord</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Det är inte rätt lösenord för valvet. Vill du försöka igen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Vill du verkligen ta bort det valda valvet?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>Det valda objektet är inget valv.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>Skapa ett nytt valv</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>Lägg till ett befintligt valv</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>Dina valv kan inte visas som mappar i &quot;Mina valv&quot;; de öppnas fortfarande i det här fönstret.
+
+Orsaken: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>Valvet är skadat!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>Skador på valvet har upptäckts. Vill du försöka reparera valvet nu?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>Återställ nu</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>Återställ senare</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>Ta bort överblivna filer</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>%1 kan inte fortsätta eftersom USB-enheten som användes har tagits bort. Klicka på OK för att avsluta %1</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Bekräfta borttagning</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1179 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>Kopierar fil...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Flyttar objekt...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>Kopierar objekt...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>Flyttar objekt...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Flyttar objekt...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Det går inte att flytta &apos;%1&apos; till &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja till alla</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nej </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>Det går inte att lägga till fler filer eftersom valvets disk är full.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorera</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>Ta bort filreferensen</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Krypterar...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Dekrypterar...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Flyttar fil...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Mina skyddade filer</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>USB-minne</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Använd engelska tecken</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Lösenorden stämmer inte överens</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Virtuellt tangentbord</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Ogiltigt namn på aktuellt objekt.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Objektnamnet finns redan.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Ogiltigt klassnamn i arkivet.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Lägg till ett valv här</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Lägg till en fil eller skapa en mapp här</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Bearbetar objekt...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Det finns redan ett objekt med samma namn här. Vill du ersätta det?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Det gick inte att flytta &apos;%1&apos; till &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Det gick inte att kopiera &apos;%1&apos; till &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Svagt</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Godtagbart</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bra</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Utmärkt</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>Loggning aktiverad. Loggfilen skapas här:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>Tidsgränser</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 körs redan.</translation>
+        <source>Application timeout</source>
+        <translation>Tidsgräns för programmet</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
+        <source>Timeout in minutes:</source>
+        <translation>Tidsgräns i minuter:</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nej</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = ingen tidsgräns</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>Valvet &quot;%1&quot; kunde inte sparas.</translation>
+        <source>Password expiration</source>
+        <translation>Lösenordets giltighet</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Giltighet i dagar:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bekräftelse</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Bekräfta borttagning av filer</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Återställ standard</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Kryptering</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Föredragen krypteringsmetod:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bitar</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bitar</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bitar</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bitar</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Platser</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Säkerhetskopiering</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Plats för säkerhetskopior</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Programdata</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Mina dokument</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Lagring av säkerhetskopior</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Rensa gamla säkerhetskopior automatiskt</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Antal säkerhetskopior att behålla:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Monteringsalternativ</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Monteringsplats</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Favoritmapp</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Enhetsbokstav</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancerat</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Med det här alternativet kan användaren byta lösenord för ett enskilt valv.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Tillåt separata valvlösenord</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>När detta är markerat startar programmet varje gång du loggar in</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Starta vid inloggning</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Automatisk inloggning</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>Den här knappen raderar det sparade lösenordet som erbjuds på inloggningsskärmen</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>rensa sparat lösenord</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Du måste starta om programmet för att ändringarna ska börja gälla</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Säkerhetskopiera valvdata</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Lägg till ett valv</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Välj en fil att återställa nedan:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Ändringsdatum</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Återställ </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revision %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>Den tidigare versionen kunde inte återställas.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Synkronisera filer nu.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>Versionsinformationen är aktuell.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>%n fil behöver synkroniseras.</numerusform>
+            <numerusform>%n filer behöver synkroniseras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>Versionshanteringen behöver uppdatera informationen för %n fil.</numerusform>
+            <numerusform>Versionshanteringen behöver uppdatera informationen för %n filer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Välj en målmapp:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Det går inte att öppna filen för läsning: %1
+Fel: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Det går inte att öppna filen för skrivning: %1
+Fel: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Filen %1 finns inte</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Filen [%1] är låst.
+Stäng programmet som låser filen och försök igen.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>Filen %1 finns inte längre i ett öppet valv; ändringen sparades inte.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>Valvet %1 kunde inte sparas (fel %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Uppdaterar mappinformation</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Krypterar...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>Beräknad återstående tid:    0,00 minuter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>timme</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timmar</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minut</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuter</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Beräknad återstående tid:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Jag godkänner licensvillkoren</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Installera på den här datorn</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>värdnamn:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Installera på det här USB-minnet</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Välj en USB-enhet i listan nedan </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Maskinvaru-ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Skapa lösenord</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Skapa ditt lösenord:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Bekräfta ditt lösenord:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Lösenordstips: (valfritt)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Använd fler än 6 tecken</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Använd versaler och gemener</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Använd siffror och bokstäver</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Använd specialtecken (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>Kopierar VYN Keepwell till USB-minnet</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Installationen är klar</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Föregående steg</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Nästa steg</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Slutför</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Det finns redan ett valv på datorn. Vill du använda det valvet?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Det finns redan ett valv på USB-minnet. Vill du använda det valvet?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Ange ditt lösenord för att låsa upp valvet:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Ingen indexfil hittades för valvet. Kör en reparation!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Det är inte rätt lösenord för valvet. Vill du försöka igen?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>Valvet i %1 kan inte användas: dess versionsfil går inte att läsa.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>Valvet i %1 kan inte användas: namnet är ogiltigt.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Valvstrukturen kan inte skrivas i &quot;%1&quot;. Kontrollera att du kan skriva i mappen och försök igen.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>Valvlistan kunde inte sparas. Kontrollera mappen och försök igen.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>Lösenordet måste ha minst sex tecken. Kontrollera att det är rätt angivet.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>Lösenorden stämmer inte överens. Kontrollera att båda är rätt angivna.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>Licens</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>Installera på enhet</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>Skapa ett lösenord</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>Klart!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Ta bort</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">Synkronisera</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Försök igen och ange ett lösenord</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
     </message>
 </context>
 </TS>

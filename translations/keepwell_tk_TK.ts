@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tk_TK">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Yazılım Lisans Sözleşmesi</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Telif hakkı &amp;copy; 2019 VYN Security BV. Tüm hakları saklıdır.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Kasa ekle</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Parolayı değiştir</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Geçerli parolanızı girin:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Sanal klavye</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Yeni parolanızı girin:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Yeni parolanızı yeniden girin:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Parola ipucu: (isteğe bağlı)</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>İyi bir ipucu, parolanızı başkasına söylemeden size hatırlatır. Parolayla yalnızca sizin bağdaştırabileceğiniz bir şey yazın.
+
+Örneğin &quot;Rover#2009&quot; parolası için ipucu &quot;ilk köpeğim ve onu aldığımız yıl&quot; olabilir.</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Parola gücü:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>6&apos;dan fazla karakter kullanın</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Büyük ve küçük harf kullanın</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Rakam ve harf kullanın</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Özel karakter kullanın (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Dosyayı silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Bu soruyu bir daha sorma.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Günlük kaydı etkin. Günlük dosyası burada oluşturulacak:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 zaten çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>&quot;%1&quot; kasası kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>[%1] belgesini açacak varsayılan uygulama belirtilmemiş</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 açılamadı.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda olabilir ya da özgün kasa dosyası elle silinmiş olabilir. Hata: %1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Bu konumda aynı adda bir dosya zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>Şu öğeler kopyalanamadı veya taşınamadı: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1 kopyalanamaz veya kesilemez: yolunda &quot;|&quot; karakteri var.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>%1 dosya adı her platformda izin verilmeyen karakterler içeriyor.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 zaten &apos;%2&apos; adlı bir dosya içeriyor. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Seçili dosya şifrelenemiyor. USB belleğin dosya sistemindeki bir kısıtlama ya da sürücünün dolu olması buna yol açmış olabilir.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Klasör zaten &apos;%1&apos; dosyasını içeriyor. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>%1 dosya adı her platformda izin verilmeyen karakterler içerdiğinden kopyalanamaz.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Buraya dosya eklenemez.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Şifrelenecek dosyaları seçin</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Şifrele</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>Dosyaların çıkarılacağı klasörü seçin:</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 seçili öğelerin bazılarını çıkaramıyor.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 belirtilen yolda klasör oluşturamıyor.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>Seçili dosyalar şuraya çıkarıldı: [%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>%1 klasörü kendi içine kopyalanamaz veya taşınamaz.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>Yeni klasör için bir ad girin:                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>Yeni bir ad girin:                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>Lütfen klasör için bir ad girin.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>[%1] adlı kasayı silmeyi seçtiniz. Bu kasadaki tüm dosyalar da silinecek. Devam etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Seçili öğeleri gerçekten silmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Buraya klasör oluşturamazsınız.</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>%1 klasör adı her platformda izin verilmeyen karakterler içeriyor.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Bu adda bir klasör zaten var. Başka bir klasör adı belirtip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>&apos;%1&apos; klasörü oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Seçili klasörü gerçekten kaldırmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>Seçili öğe bir klasör değil.</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>Dosya uzantısı değişecek. Adını gerçekten değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Bu adda bir öğe zaten var. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - Kayıt</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>Uygulama dosyayı yeniden adlandıramıyor</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Parolanız yanlış. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>En fazla oturum açma denemesi sayısını (10) aştınız. Yeniden denemeden önce 1 dakika beklemelisiniz.</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>Kasa listesi dosyası okunamadı (err=%1)</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>USB belleğinizdeki kasa bulunamadı. Yeni bir kasa oluşturmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kasa yapısı yazılamıyor. Program devam edemez.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Nasıl kullanılır</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Parola ipucu</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda olabilir ya da özgün kasa dosyası elle silinmiş olabilir.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Kasayı yükle</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Kasanın konumuna erişilebiliyor ancak kasa yüklenemedi. Kasayı onarmayı denemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Seçenekler</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>Seçenekler şimdi uygulanıyor ancak ayar dosyasına kaydedilemedi; program kapanınca kaybolacaklar.</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - Parolayı değiştir</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Girilen geçerli parola yanlış. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>Parola değiştirilemedi.</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>Parola değiştirildi ancak şu kasaların anahtar dosyaları güncellenemedi: %1. Yeniden eklendiklerinde hâlâ eski parolayla açılırlar.</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Parolanız değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>%1 parolanızın süresi doldu. En yüksek güvenlik için parolanızı sık sık değiştirmeniz önerilir. Şimdi değiştirmek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Arama dizini oluşturulana kadar lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Hakkında</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>Kasa listesi kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, kasa koruması: %1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> (diskin %%1 kadarı kullanılıyor)</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>Diskte %2 alanın %1 kadarı boş (%%3 kullanılıyor)</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Klasör özellikleri</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Kasa özellikleri</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>Yeni kasa için bir konum seçin:</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>Seçili klasörde zaten bir kasa var. Açmak için Var olan kasayı ekle&apos;yi kullanın.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Bu adda bir kasa zaten var. Başka bir kasa adı belirtip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; içine kasa yapısı yazılamıyor. Bu klasöre yazabildiğinizden emin olup yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Var olan kasalarınızın klasörünü seçin:</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>Seçili klasörde kasa yok.</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - Bu adda bir kasa zaten var. Başka bir kasa adı belirtip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - Aynı adda bir kasa zaten var.
+Lütfen yeni bir ad girin</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>Bu kasa eklenemiyor. Hata: %1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Kasanın kilidini açmak için parolanızı girin:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Lütfen yeniden deneyip bir parola girin</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Bu kasanın parolası bu değil. Yeniden denemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Seçili kasayı gerçekten kaldırmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>Seçili öğe bir kasa değil.</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>Yeni kasa oluştur</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>Var olan kasayı ekle</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>Kasalarınız &quot;Kasalarım&quot; içinde klasör olarak gösterilemiyor; bu pencerede yine açılırlar.
+
+Nedeni: %1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>Kasa hasarlı!</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>Kasada hasar bulundu. Kasayı şimdi onarmayı denemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>Şimdi kurtar</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>Daha sonra kurtar</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>Sahipsiz dosyaları kaldır</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>Kullanılan USB sürücü çıkarıldığı için %1 devam edemiyor. %1 uygulamasından çıkmak için Tamam&apos;a tıklayın</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Dosya silmeyi onayla</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1179 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>Dosya kopyalanıyor...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Öğeler taşınıyor...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>Öğe kopyalanıyor...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>Öğe taşınıyor...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Öğe taşınıyor...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;, &apos;%2&apos; konumuna taşınamıyor!</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Evet </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Tümüne evet</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Hayır </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>Kasanın diski dolu olduğu için daha fazla dosya eklenemiyor.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Yok say</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>Dosya başvurusunu sil</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Şifreleniyor...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Şifre çözülüyor...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Dosya taşınıyor...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Korunan dosyalarım</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>USB bellek</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Lütfen İngilizce karakterler kullanın</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Parolalar eşleşmiyor</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Sanal klavye</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Geçerli öğe adı geçersiz.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Öğe adı yineleniyor.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Arşivde geçersiz sınıf adı.</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Buraya bir kasa ekleyin</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Buraya dosya ekleyin veya klasör oluşturun</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Öğeler işleniyor...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Bu konumda aynı adda bir öğe zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;, &apos;%2&apos; konumuna taşınamadı!</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;, &apos;%2&apos; konumuna kopyalanamadı!</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Zayıf</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>İyi</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Mükemmel</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>Günlük kaydı etkin. Günlük dosyası burada oluşturulacak:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>Zaman aşımları</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 zaten çalışıyor.</translation>
+        <source>Application timeout</source>
+        <translation>Uygulama zaman aşımı</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Evet</translation>
+        <source>Timeout in minutes:</source>
+        <translation>Dakika olarak zaman aşımı:</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Hayır</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = zaman aşımı kapalı</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>&quot;%1&quot; kasası kaydedilemedi.</translation>
+        <source>Password expiration</source>
+        <translation>Parola süresi</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Gün olarak süre:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Dosya silme onayı</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Varsayılana döndür</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Şifreleme</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Tercih edilen şifreleme yöntemi:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Konumlar</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Yedekleme seçenekleri</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Yedekleme konumu</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Uygulama verileri</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Belgelerim</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Yedek saklama</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Otomatik yedek saklamayı etkinleştir</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Saklanacak yedek sayısı:</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Bağlama seçenekleri</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Bağlama konumu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Sık kullanılanlar klasörü</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Sürücü harfi</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Gelişmiş</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Bu seçenek, tek bir kasanın parolasını değiştirmeye izin verir.</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Ayrı kasa parolası seçeneğini etkinleştir</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Otomatik başlat</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Seçilirse uygulama her oturum açışınızda başlar</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Oturum açılınca başlat</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Otomatik oturum açma</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>Bu düğme, oturum açma ekranında önerilen hatırlanan parolayı siler</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>hatırlanan parolayı sıfırla</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Değişikliklerin geçerli olması için uygulamayı yeniden başlatmanız gerekir</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Kasa verilerini yedekle</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>Kasa ekle</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Aşağıdan geri yüklenecek dosyayı seçin:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Değiştirilme tarihi</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Geri yükle </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (Revizyon %2) </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>Önceki sürüm geri yüklenemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Dosyaları şimdi eşitle.</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>Sürüm bilgileri güncel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>Eşitlenecek %n dosya var.</numerusform>
+            <numerusform>Eşitlenecek %n dosya var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>Sürüm yönetiminin %n dosyanın bilgisini güncellemesi gerekiyor.</numerusform>
+            <numerusform>Sürüm yönetiminin %n dosyanın bilgisini güncellemesi gerekiyor.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Bir hedef klasör seçin:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Dosya okumak için açılamıyor: %1
+Hata: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Dosya yazmak için açılamıyor: %1
+Hata: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>%1 dosyası yok</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>[%1] dosyası kilitli.
+Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>%1 dosyası artık açık bir kasada değil; değişiklik kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>%1 kasası kaydedilemedi (hata %2).</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Klasör bilgileri güncelleniyor</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Şifreleniyor...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>Tahmini kalan süre:    0,00 dakika</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>saniye</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>saniye</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>saat</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>saat</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Tahmini kalan süre:</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>Kurulum</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Lisans koşullarını kabul ediyorum</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Bu bilgisayara kur</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>ana bilgisayar adı:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Bu USB belleğe kur</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Aşağıdaki listeden bir USB sürücü seçin </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Donanım kimliği</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Parola oluştur</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Parolanızı oluşturun:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Parolanızı doğrulayın:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Parola ipucu: (isteğe bağlı)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>6&apos;dan fazla karakter kullanın</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Büyük ve küçük harf kullanın</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Rakam ve harf kullanın</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Özel karakter kullanın (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>VYN Keepwell USB belleğe kopyalanıyor</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Kurulum tamamlandı</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Önceki adım</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Sonraki adım</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Bitir</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Bilgisayarınızda zaten bir kasa var. O kasayı kullanmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>USB bellekte zaten bir kasa var. O kasayı kullanmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Kasanın kilidini açmak için parolanızı girin:</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Bu kasa için dizin dosyası bulunamadı. Lütfen onarımı çalıştırın!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Bu kasanın parolası bu değil. Yeniden denemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>%1 içindeki kasa kullanılamıyor: sürüm dosyası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>%1 içindeki kasa kullanılamıyor: adı geçersiz.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; içine kasa yapısı yazılamıyor. Bu klasöre yazabildiğinizden emin olup yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>Kasa listesi kaydedilemedi. Klasörü denetleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>Parolanız en az altı karakter olmalıdır. Lütfen doğru girdiğinizden emin olun.</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>Parolalar eşleşmiyor. Lütfen ikisini de doğru girdiğinizden emin olun.</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>Lisans</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>Aygıta kur</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>Parola oluştur</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>Bitti!</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Sil</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">Eşitle</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Lütfen yeniden deneyip bir parola girin</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
     </message>
 </context>
 </TS>

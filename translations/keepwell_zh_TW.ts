@@ -2,6 +2,500 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>軟體授權合約</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;版權所有 &amp;copy; 2019 VYN Security BV。保留一切權利。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
+    <name>AddVaultItemDelegate</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>新增保險庫</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>變更密碼</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>輸入目前的密碼：</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>虛擬鍵盤</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>輸入新密碼：</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>再次輸入新密碼：</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>密碼提示：（選填）</translation>
+    </message>
+    <message>
+        <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
+
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>好的提示能讓您想起密碼，又不會把密碼告訴別人。請寫下只有您自己能與密碼聯想在一起的內容。
+
+例如，密碼為「Rover#2009」時，提示可以是「我的第一隻狗和我們養牠的那一年」。</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>密碼強度：</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>使用 6 個以上字元</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>使用大小寫字母</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>使用數字和字母</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>使用特殊字元（#, $, !, %, &amp;&amp;, ^, *）</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>確定要刪除這個檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>不再詢問此問題。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>0 KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <source>1 KB</source>
+        <translation>1 KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>已啟用記錄。記錄檔將建立於此:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 已在執行中。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>無法儲存保險庫「%1」。</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>未指定用來開啟文件 [%1] 的預設應用程式</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>無法開啟 %1。</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>無法載入此保險庫，它可能位於另一台電腦上，或原始保險庫檔案已被手動移除。錯誤：%1</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名的檔案。是否要取代？</translation>
+    </message>
+    <message>
+        <source>These items could not be copied or moved: %1</source>
+        <translation>無法複製或移動下列項目：%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>無法複製或剪下 %1：其路徑含有字元「|」。</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>檔名 %1 含有並非所有平台都允許的字元。</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 中已有名為「%2」的檔案。是否要取代現有的檔案？</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>無法加密選取的檔案。可能是 USB 隨身碟檔案系統的限制所致，或磁碟機已滿。</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>資料夾中已有檔案「%1」。是否要取代現有的檔案？</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>檔名 %1 含有並非所有平台都允許的字元，無法複製。</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>無法在此處新增檔案。</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - 選取要加密的檔案</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation>請選擇要將檔案擷取到的資料夾：</translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation>%1 無法擷取部分選取的項目。</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 無法在指定路徑中建立目錄。</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>選取的檔案已擷取到：[%1]</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied or moved into itself.</source>
+        <translation>無法將資料夾 %1 複製或移動到其本身之中。</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:                    </source>
+        <translation>請輸入新資料夾的名稱：                    </translation>
+    </message>
+    <message>
+        <source>Please enter a new name:                                        </source>
+        <translation>請輸入新名稱：                                        </translation>
+    </message>
+    <message>
+        <source>Please enter a name for the folder.</source>
+        <translation>請輸入資料夾名稱。</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>您選擇刪除名為 [%1] 的保險庫。此保險庫中的所有檔案也會一併刪除。是否繼續？</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>確定要刪除選取的項目嗎？</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>無法在此處建立資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation>資料夾名稱 %1 含有並非所有平台都允許的字元。</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>已有同名的資料夾。請指定其他資料夾名稱後再試一次。</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>無法建立目錄「%1」</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>確定要移除選取的資料夾嗎？</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>選取的項目不是資料夾。</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>副檔名將會變更。確定要重新命名嗎？</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>已有同名的項目。請再試一次。</translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation> - 註冊</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>應用程式無法重新命名檔案</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>密碼不正確。請再試一次。</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>您已超過登入嘗試次數上限（10 次）。請等候 1 分鐘後再嘗試登入。</translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation>讀取保險庫清單檔案失敗（err=%1）</translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation>隨身碟上的保險庫不見了，是否要建立新的保險庫？</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>無法寫入保險庫結構。程式無法繼續。</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - 使用方法</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>密碼提示</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>無法載入此保險庫，它可能位於另一台電腦上，或原始保險庫檔案已被手動移除。</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>載入保險庫</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>保險庫所在位置可以存取，但無法載入保險庫。是否要嘗試修復保險庫？</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 選項</translation>
+    </message>
+    <message>
+        <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
+        <translation>選項已生效，但無法儲存到設定檔中；程式結束後就會遺失。</translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation> - 變更密碼</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>輸入的目前密碼無效。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation>無法變更密碼。</translation>
+    </message>
+    <message>
+        <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
+        <translation>密碼已變更，但下列保險庫的金鑰檔案無法更新：%1。再次新增這些保險庫時，仍會以舊密碼開啟。</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>您的密碼已變更。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>您的 %1 密碼已到期。建議您經常變更密碼，以確保最高等級的安全。是否要立即變更？</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>請等候搜尋索引建立完成...</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 關於</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>無法儲存保險庫清單。</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>，保險庫保護：%1</translation>
+    </message>
+    <message>
+        <source> (%1% of the disk used)</source>
+        <translation> （已使用磁碟的 %1%）</translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% of the disk used)</source>
+        <translation>磁碟可用 %1，共 %2（已使用 %3%）</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - 資料夾內容</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 保險庫內容</translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation>請選擇新保險庫的位置：</translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
+        <translation>選取的資料夾中已有保險庫。請使用「新增現有保險庫」開啟它。</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>已有同名的保險庫。請指定其他保險庫名稱後再試一次。</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>無法在「%1」中寫入保險庫結構。請確認您可以寫入此資料夾，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>請選擇現有保險庫所在的資料夾：</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation>選取的資料夾中沒有保險庫。</translation>
+    </message>
+    <message>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation> - 已有同名的保險庫。請指定其他保險庫名稱後再試一次。</translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation> - 已有同名的保險庫。
+請輸入新名稱</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation>無法新增此保險庫。錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>輸入密碼以解除鎖定保險庫：</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>請再試一次並輸入密碼</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>這不是此保險庫的正確密碼。是否要再試一次？</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>確定要移除選取的保險庫嗎？</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>選取的項目不是保險庫。</translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation>建立新的保險庫</translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation>新增現有保險庫</translation>
+    </message>
+    <message>
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
+
+The reason: %1</source>
+        <translation>您的保險庫無法以資料夾形式顯示在「我的保險庫」中；仍可在此視窗中開啟。
+
+原因：%1</translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation>保險庫已損毀！</translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation>偵測到保險庫損毀。是否要立即嘗試修復？</translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation>立即復原</translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation>稍後復原</translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation>移除孤立的檔案</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation>使用中的 USB 磁碟機已被移除，%1 無法繼續。按一下「確定」結束 %1</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - 確認刪除檔案</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowClass</name>
     <message>
         <source>About</source>
@@ -251,30 +745,1177 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Copying  file...</source>
+        <translation>正在複製檔案...</translation>
+    </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>正在移動項目...</translation>
+    </message>
+    <message>
+        <source>Copying Item...%1</source>
+        <translation>正在複製項目...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...%1</source>
+        <translation>正在移動項目...%1</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>正在移動項目...</translation>
+    </message>
+    <message>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>無法將「%1」移動到「%2」！</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 是 </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部皆是</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 否 </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>保險庫所在的磁碟已滿，無法新增更多檔案。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation>刪除檔案參照</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>正在解密...</translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>正在移動檔案...</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>我的受保護檔案</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation>隨身碟</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>請使用英文字元</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>密碼不相符</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 虛擬鍵盤</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>目前項目名稱無效。</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>項目名稱重複。</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>封存中的類別名稱無效。</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>在此處新增保險庫</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>在此處新增檔案或建立資料夾</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>磁碟機</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>正在處理項目...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名的項目。是否要取代？</translation>
+    </message>
+    <message>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>無法將「%1」移動到「%2」！</translation>
+    </message>
+    <message>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>無法將「%1」複製到「%2」！</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>極佳</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>OptionsDialog</name>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
-        <translation>已啟用記錄。記錄檔將建立於此:
-%1</translation>
+        <source>Timeouts</source>
+        <translation>逾時</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 已在執行中。</translation>
+        <source>Application timeout</source>
+        <translation>應用程式逾時</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>是</translation>
+        <source>Timeout in minutes:</source>
+        <translation>逾時（分鐘）：</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>否</translation>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = 停用逾時</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; could not be saved.</source>
-        <translation>無法儲存保險庫「%1」。</translation>
+        <source>Password expiration</source>
+        <translation>密碼到期</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>到期天數：</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>刪除檔案時確認</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>還原為預設值</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>偏好的加密方式：</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 位元</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 位元</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 位元</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 位元</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>備份選項</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>備份位置</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>應用程式資料</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>我的文件</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>備份保留</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>啟用自動備份保留</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>保留的備份數：</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>掛載選項</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>掛載位置</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>我的最愛資料夾</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>磁碟機代號</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>啟用此選項後，使用者可以變更個別保險庫的密碼。</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>啟用個別保險庫密碼</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>自動啟動</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>選取後，每次登入時都會啟動應用程式</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>登入時啟動</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自動登入</translation>
+    </message>
+    <message>
+        <source>This button erases the remembered password that is offered on the login screen</source>
+        <translation>此按鈕會清除登入畫面上提供的已記住密碼</translation>
+    </message>
+    <message>
+        <source>reset remembered password</source>
+        <translation>清除記住的密碼</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>必須重新啟動應用程式，變更才會生效</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>備份保險庫資料</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Add a Vault</source>
+        <translation>新增保險庫</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>請在下方選擇要還原的檔案：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>還原 </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1（修訂版 %2） </translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored.</source>
+        <translation>無法還原先前的版本。</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>立即開始同步檔案。</translation>
+    </message>
+    <message>
+        <source>Versioning info is up to date.</source>
+        <translation>版本資訊已是最新。</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>有 %n 個檔案需要同步。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Versioning need to update the info of %n file(s).</source>
+        <translation>
+            <numerusform>版本管理需要更新 %n 個檔案的資訊。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VYNBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>選擇目標資料夾：</translation>
+    </message>
+</context>
+<context>
+    <name>VYNCryptoThread</name>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>無法開啟檔案以讀取：%1
+錯誤：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>無法開啟檔案以寫入：%1
+錯誤：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>檔案 %1 不存在</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>檔案 [%1] 已被鎖定。
+請關閉鎖定該檔案的應用程式，然後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>VYNFileWatcher</name>
+    <message>
+        <source>The file %1 is no longer in an open vault; the change was not saved.</source>
+        <translation>檔案 %1 已不在開啟的保險庫中；變更未儲存。</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved (error %2).</source>
+        <translation>無法儲存保險庫 %1（錯誤 %2）。</translation>
+    </message>
+</context>
+<context>
+    <name>VYNItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>正在更新資料夾資訊</translation>
+    </message>
+</context>
+<context>
+    <name>VYNProgressDialog</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:    0.00 minutes</source>
+        <translation>預估剩餘時間：    0.00 分鐘</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>預估剩餘時間：</translation>
+    </message>
+</context>
+<context>
+    <name>VYNRegister</name>
+    <message>
+        <source>VYNRegister</source>
+        <translation>安裝</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End-User Licence Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV, the maker of VYN Keepwell (the software). By installing or using the software you accept it. If you do not accept it, do not install or use the software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on the computers and USB flash drives you own or control, for your own files.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your password.&lt;/b&gt; The software keeps your files encrypted with a key made from your password. The password is not stored anywhere and cannot be recovered: if you lose it, the files in your vaults cannot be opened, by you or by the maker.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or lend the software, nor remove its notices.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>我接受授權條款</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>安裝到這台電腦</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>主機名稱：</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>安裝到此隨身碟</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>請從下方清單中選擇 USB 磁碟機 </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>磁碟機</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>硬體識別碼</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>建立密碼</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>建立您的密碼：</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>確認您的密碼：</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>密碼提示：（選填）</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>使用 6 個以上字元</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>使用大小寫字母</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>使用數字和字母</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>使用特殊字元（#, $, !, %, &amp;&amp;, ^, *）</translation>
+    </message>
+    <message>
+        <source>Copying VYN Keepwell to the USB flash drive</source>
+        <translation>正在將 VYN Keepwell 複製到 USB 隨身碟</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>安裝完成</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>您的電腦上已有保險庫。是否要使用該保險庫？</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>隨身碟上已有保險庫。是否要使用該保險庫？</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>輸入密碼以解除鎖定保險庫：</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>找不到此保險庫的索引檔案。請執行修復！</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>這不是此保險庫的正確密碼。是否要再試一次？</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its version file cannot be read.</source>
+        <translation>無法使用 %1 中的保險庫：無法讀取其版本檔案。</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its name is not valid.</source>
+        <translation>無法使用 %1 中的保險庫：其名稱無效。</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>無法在「%1」中寫入保險庫結構。請確認您可以寫入此資料夾，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved. Please check the folder and try again.</source>
+        <translation>無法儲存保險庫清單。請檢查資料夾後再試一次。</translation>
+    </message>
+    <message>
+        <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
+        <translation>密碼至少需要六個字元。請確認輸入正確。</translation>
+    </message>
+    <message>
+        <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
+        <translation>兩次輸入的密碼不相符。請確認兩者都輸入正確。</translation>
+    </message>
+    <message>
+        <source>User License</source>
+        <translation>使用者授權</translation>
+    </message>
+    <message>
+        <source>Install on device</source>
+        <translation>安裝到裝置</translation>
+    </message>
+    <message>
+        <source>Create a password</source>
+        <translation>建立密碼</translation>
+    </message>
+    <message>
+        <source>Done !</source>
+        <translation>完成！</translation>
+    </message>
+</context>
+<context>
+    <name>VYNSync</name>
+    <message>
+        <source>Failed to read sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the peer does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone %1: its name differs from another only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the list of synchronization peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization peers defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the vault folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder lies outside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">刪除</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNSyncStatusDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source> - Vault %1 synchronization status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYNVault</name>
+    <message>
+        <source>Items to be copied from Vault to Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be copied from Disk to Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to be deleted from Vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault is synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VynVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished">同步</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization peer could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>請再試一次並輸入密碼</translation>
+    </message>
+    <message>
+        <source>The vault password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: the stored files left are not looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vault to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie at the place of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of folder %1 written again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the entry %1: its stored file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored name %1 is no safe path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index of its folder %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder path %1 passes through a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2: the name was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder of the path %1 exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file has the name of the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the folder %1 from its index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault was closed during the repair; what was repaired until then is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>valmora_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
 </context>
 </TS>

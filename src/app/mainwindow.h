@@ -65,6 +65,8 @@ public:
     void writeSettings();
     void setLanguage();
     void installTranslator(const QString &path);
+    void installQtTranslator(const QString &code);
+    void removeQtTranslator();
     void setTempPath();
 
     // Message boxes: the clicked button's position or -1; the standard button clicked or 0.
@@ -75,8 +77,6 @@ public:
     // The window's message box with the text and one OK button.
     void inform(int icon, const QString &text);
     void warn(const QString &text);
-    // A text of the window's form, in the translation of its buttons and labels.
-    static QString formText(const char *text);
 
     void setLoggedInActionsVisible(bool visible);
     bool isLoginPageShown() const override;
@@ -274,6 +274,8 @@ public:
     QStringList languageCodeList;
     QString translationFile;
     QTranslator *translator = nullptr;
+    // Qt's own texts (standard buttons, file dialog) in the same language, when Qt has them.
+    QTranslator *qtTranslator = nullptr;
     QString passwordHint;
     int autoLockMinutes = 0;
     int failedLogonCount = 0;

@@ -13,6 +13,7 @@
 #include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
 #include "vynlogging.h"
+#include "windowtext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,11 +21,6 @@
 #include <QProgressDialog>
 
 namespace {
-
-QString windowText(const char *source)
-{
-    return QCoreApplication::translate("MainWindowClass", source);
-}
 
 }
 
@@ -37,7 +33,7 @@ public:
     ItemTransfer(MainWindow *window, VYNItemContainer *target, int count, const QString &label)
         : window(window)
         , target(target)
-        , progress(label, windowText("Cancel"), 0, count, window)
+        , progress(label, WindowText::tr("Cancel"), 0, count, window)
     {
         progress.setWindowModality(Qt::WindowModal);
         progress.setFixedSize(400, 100);
@@ -212,7 +208,7 @@ void MainWindow::pasteEntries(const QStringList &paths, VYNItemContainer *target
     VYNFileSystem *root = VYNFileSystem::instance();
     const QString targetPath = target->getPath();
     ItemTransfer transfer(
-        this, target, paths.size(), copy ? windowText("Copying  file...") : QStringLiteral("Moving Items..."));
+        this, target, paths.size(), copy ? WindowText::tr("Copying  file...") : WindowText::tr("Moving Items..."));
     for (int i = 0; i < paths.size(); ++i) {
         const QString &path = paths.at(i);
         transfer.progress.setValue(i);
@@ -224,7 +220,8 @@ void MainWindow::pasteEntries(const QStringList &paths, VYNItemContainer *target
             transfer.progress.close();
             return;
         }
-        transfer.progress.setLabelText(windowText(copy ? "Copying Item..." : "Moving Item...") + path);
+        transfer.progress.setLabelText(
+            (copy ? WindowText::tr("Copying Item...%1") : WindowText::tr("Moving Item...%1")).arg(path));
         if (copy)
             QCoreApplication::processEvents();
         if (transfer.stopped())
@@ -285,7 +282,7 @@ void MainWindow::on_actionMoveItem_triggered()
         items.append(item);
     setCursor(Qt::WaitCursor);
     try {
-        ItemTransfer transfer(this, target, items.size(), windowText("Moving Item..."));
+        ItemTransfer transfer(this, target, items.size(), WindowText::tr("Moving Item..."));
         for (int i = 0; i < items.size(); ++i) {
             QCoreApplication::processEvents();
             transfer.progress.setValue(i);
@@ -294,15 +291,14 @@ void MainWindow::on_actionMoveItem_triggered()
             VYNItem *item = items.at(i);
             if (!item)
                 continue;
-            transfer.progress.setLabelText(windowText("Moving Item...") + item->getFullName());
+            transfer.progress.setLabelText(WindowText::tr("Moving Item...%1").arg(item->getFullName()));
             const QString path = item->getPath();
             if (ItemClipboard::isOwnPlace(targetPath, path))
                 continue;
             if ((item->type() == VYNItem::TypeFolder && !transfer.target->canAddFolders())
                 || (item->type() == VYNItem::TypeFile && !transfer.target->canAddFiles())) {
                 showMessage(QMessageBox::Warning, title(),
-                    QStringLiteral("%1 '%2' to '%3'!").arg(windowText("Can not move"), path, targetPath),
-                    { windowText("OK") });
+                    WindowText::tr("Can not move '%1' to '%2'!").arg(path, targetPath), { WindowText::tr("OK") });
                 if (transfer.stopped())
                     break;
                 continue;

@@ -18,6 +18,7 @@
 #include "vynlogging.h"
 #include "vynprogressdialog.h"
 #include "vynvault.h"
+#include "windowtext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,19 +28,6 @@
 #include <optional>
 
 namespace {
-
-QString formText(const char *text)
-{
-    return MainWindow::formText(text);
-}
-
-QStringList formTexts(std::initializer_list<const char *> texts)
-{
-    QStringList result;
-    for (const char *text : texts)
-        result.append(formText(text));
-    return result;
-}
 
 QString missingFileText(const QString &path)
 {
@@ -169,7 +157,8 @@ enum class ReplaceAnswer { Yes, YesToAll, No, None };
 ReplaceAnswer askReplace(MainWindow *window, const QString &question, bool offerAll)
 {
     const int answer = window->showMessage(QMessageBox::Question, window->title(), question,
-        offerAll ? formTexts({ " Yes ", "Yes to All", " No " }) : formTexts({ " Yes ", " No " }));
+        offerAll ? QStringList { WindowText::tr(" Yes "), WindowText::tr("Yes to All"), WindowText::tr(" No ") }
+                 : QStringList { WindowText::tr(" Yes "), WindowText::tr(" No ") });
     if (answer < 0)
         return ReplaceAnswer::None;
     if (answer == 0)
@@ -198,7 +187,7 @@ AfterRun afterEncryptRun(
         return AfterRun::NextEntry;
     case VYNException::DiskFull:
         window->inform(QMessageBox::Information,
-            formText("The application can not add more files because the vault's disk is full."));
+            WindowText::tr("The application can not add more files because the vault's disk is full."));
         tools.dialog.cancel();
         return AfterRun::EndBatch;
     case VYNException::InvalidName:
@@ -210,8 +199,9 @@ AfterRun afterEncryptRun(
         return AfterRun::NextEntry;
     case VYNException::FileExists: {
         // The file's own name: the vault path is the program's, not the user's.
-        const QString question = MainWindow::tr("%1 already contains a file name '").arg(window->title())
-            + QFileInfo(entry.vaultPath).fileName() + MainWindow::tr("'. Would you like to replace the existing file?");
+        const QString question
+            = MainWindow::tr("%1 already contains a file name '%2'. Would you like to replace the existing file?")
+                  .arg(window->title(), QFileInfo(entry.vaultPath).fileName());
         const ReplaceAnswer answer = askReplace(window, question, state.files > 1);
         if (answer == ReplaceAnswer::No) {
             tools.dialog.cancel();
@@ -234,8 +224,9 @@ AfterRun afterEncryptRun(
         state.ok = false;
         return AfterRun::NextEntry;
     case VYNException::FileNotFound: {
-        const int answer = window->showMessage(QMessageBox::Information, window->title(),
-            missingFileText(entry.localPath), formTexts({ "Try Again", "Ignore", "Cancel" }));
+        const int answer
+            = window->showMessage(QMessageBox::Information, window->title(), missingFileText(entry.localPath),
+                QStringList { WindowText::tr("Try Again"), WindowText::tr("Ignore"), WindowText::tr("Cancel") });
         if (answer == 2) {
             tools.dialog.cancel();
             return AfterRun::EndBatch;
@@ -313,7 +304,8 @@ AfterRun afterDecryptRun(MainWindow *window, const TransferEntry &entry, int res
     case VYNException::FileNotFound: {
         window->setCursor(Qt::ArrowCursor);
         const int answer = window->showMessage(QMessageBox::Question, window->title(), missingFileText(entry.vaultPath),
-            formTexts({ "Try Again", "Ignore", "Cancel", "Delete file reference" }));
+            QStringList { WindowText::tr("Try Again"), WindowText::tr("Ignore"), WindowText::tr("Cancel"),
+                WindowText::tr("Delete file reference") });
         ok = false;
         if (answer == 0)
             return AfterRun::RunAgain;
@@ -454,7 +446,7 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
                 break;
             if (dialog.isCancelled())
                 return false;
-            dialog.setTexts(formText("Encrypting..."), entry.vaultPath);
+            dialog.setTexts(WindowText::tr("Encrypting..."), entry.vaultPath);
             const QString folderPath = CryptoBatch::containerPath(targetPath, entry.vaultPath);
             if (entry.isFolder) {
                 // Skipped without a message, but not stored: a move must keep its source.
@@ -471,7 +463,7 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
                     dialog.cancel();
                     return false;
                 }
-                dialog.setTexts(formText("Encrypting..."), entry.localPath);
+                dialog.setTexts(WindowText::tr("Encrypting..."), entry.localPath);
                 dialog.setFileSize(quint64(qMax<qint64>(0, entry.size)));
                 QCoreApplication::processEvents();
                 // A cancel or the lock in those events: the file is not started.
@@ -576,7 +568,7 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
         dialog.setRemainingSize(remaining);
         dialog.setFileSize(quint64(qMax<qint64>(0, entry.size)));
         dialog.updateProgress(0);
-        dialog.setTexts(formText("Decrypting..."), entry.vaultPath);
+        dialog.setTexts(WindowText::tr("Decrypting..."), entry.vaultPath);
         remaining = lowered(remaining, entry.size);
         QCoreApplication::processEvents();
         for (AfterRun next = AfterRun::RunAgain; next == AfterRun::RunAgain && !dialog.isCancelled();) {
@@ -642,7 +634,8 @@ int MainWindow::copyMoveItems(const QStringList &sources, const QString &targetF
                 continue;
             }
             dialog.setFileSize(quint64(qMax<qint64>(0, entry.size)));
-            dialog.setTexts(move ? formText("Moving file...") : formText("Copying  file..."), entry.localPath);
+            dialog.setTexts(
+                move ? WindowText::tr("Moving file...") : WindowText::tr("Copying  file..."), entry.localPath);
             QCoreApplication::processEvents();
             const bool copied = FileUtils::copyReplace(entry.localPath, entry.vaultPath);
             dialog.setRemainingSize(lowered(dialog.remainingSize(), entry.size));

@@ -23,6 +23,7 @@
 #include "vynsettings.h"
 #include "vynstickmanager.h"
 #include "vynvault.h"
+#include "windowtext.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -60,14 +61,9 @@ void MainWindow::setLogonWaitStepMs(int ms)
     g_logonWaitStepMs.store(ms);
 }
 
-QString MainWindow::formText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 void MainWindow::inform(int icon, const QString &text)
 {
-    showMessage(icon, title(), text, { formText("OK") });
+    showMessage(icon, title(), text, { WindowText::tr("OK") });
 }
 
 void MainWindow::warn(const QString &text)

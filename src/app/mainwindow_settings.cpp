@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <QTranslator>
@@ -102,7 +103,31 @@ void MainWindow::installTranslator(const QString &path)
     translator->load(path);
     if (!QCoreApplication::installTranslator(translator))
         LOG_ERROR << "failed to install translator" << path;
+    installQtTranslator(ShellValues::currentLanguage);
     ui->retranslateUi(this);
+}
+
+void MainWindow::installQtTranslator(const QString &code)
+{
+    removeQtTranslator();
+    if (StartupChoices::translationFile(code).isEmpty())
+        return;
+    qtTranslator = new QTranslator(this);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (qtTranslator->load(
+            StartupChoices::qtTranslationLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(qtTranslator);
+    else
+        LOG_INFO << "no Qt translation for" << code << "in" << folder;
+}
+
+void MainWindow::removeQtTranslator()
+{
+    if (!qtTranslator)
+        return;
+    QCoreApplication::removeTranslator(qtTranslator);
+    delete qtTranslator;
+    qtTranslator = nullptr;
 }
 
 void MainWindow::on_cboLanguage_currentIndexChanged(int index)
@@ -113,6 +138,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
     if (code != QLatin1String("en_US")) {
         if (translator)
             QCoreApplication::removeTranslator(translator);
+        removeQtTranslator();
         if (index != 0 && languageCodeList.value(index - 1) == QLatin1String("en_US")) {
             LOG_INFO << "switching to default language";
             code = QStringLiteral("en_US");

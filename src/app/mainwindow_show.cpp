@@ -19,6 +19,7 @@
 #include "vynstickmanager.h"
 #include "vynvault.h"
 #include "vynvaultproperty.h"
+#include "windowtext.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -55,7 +56,7 @@ void MainWindow::showContainer(VYNItemContainer *container)
 
         const bool takesFiles = shown->canAddFiles();
         const bool takesFolders = shown->canAddFolders();
-        QString heading = formText(takesFiles ? "My Protected Files" : "My Vaults");
+        QString heading = takesFiles ? WindowText::tr("My Protected Files") : WindowText::tr("My Vaults");
         if (takesFiles && shown->type() == VYNItem::TypeFolder)
             heading += QStringLiteral(" - /") + shown->getFullName().section(QLatin1Char('/'), 1);
         ui->lblMyVaults->setText(heading);
@@ -195,8 +196,9 @@ QString MainWindow::vaultStatsText(
         const float share = float(taken) / float(totalBytes);
         used = QString::number(double(share * 100.0f), 'f', share <= 0.001f ? 3 : 2);
     }
-    return text + FileUtils::sizeToString(freeBytes) + QLatin1Char(' ') + tr("free on disk out of") + QLatin1Char(' ')
-        + FileUtils::sizeToString(totalBytes) + tr(" (%1% of the disk used)").arg(used);
+    return text
+        + tr("%1 free on disk out of %2 (%3% of the disk used)")
+              .arg(FileUtils::sizeToString(freeBytes), FileUtils::sizeToString(totalBytes), used);
 }
 
 void MainWindow::updateVaultStats(VYNItem *item)

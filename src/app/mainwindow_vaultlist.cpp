@@ -21,6 +21,7 @@
 #include "vynsearchindex.h"
 #include "vynsearchmodel.h"
 #include "vynvault.h"
+#include "windowtext.h"
 
 #include <QCursor>
 #include <QDir>
@@ -64,7 +65,7 @@ QString MainWindow::chooseVaultFolder(const QString &caption, const QString &sta
 void MainWindow::windowBox(QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, title(), text, QMessageBox::Ok, this);
-    box.button(QMessageBox::Ok)->setText(formText("OK"));
+    box.button(QMessageBox::Ok)->setText(WindowText::tr("OK"));
     DialogHostRun::tieToLock(*this, &box);
     ModalRunner::runModal(&box);
 }
@@ -280,8 +281,8 @@ bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultNam
         QMessageBox box(QMessageBox::Warning, title(),
             tr("That is not the correct password for this vault. Do you want to try again?"),
             QMessageBox::Ok | QMessageBox::Cancel);
-        box.button(QMessageBox::Ok)->setText(formText(" Yes "));
-        box.button(QMessageBox::Cancel)->setText(formText(" No "));
+        box.button(QMessageBox::Ok)->setText(WindowText::tr(" Yes "));
+        box.button(QMessageBox::Cancel)->setText(WindowText::tr(" No "));
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
         DialogHostRun::tieToLock(*this, &box);
@@ -385,5 +386,5 @@ void MainWindow::fileSystemChanged(VYNItemContainer *container)
 
 QString MainWindow::uniqueVaultName()
 {
-    return VYNFileSystem::instance()->numberedVaultName(formText("Flash Drive"));
+    return VYNFileSystem::instance()->numberedVaultName(WindowText::tr("Flash Drive"));
 }

@@ -60,6 +60,15 @@ bool isRightToLeft(const QString &code)
     return code.left(2).compare(QLatin1String("ar"), Qt::CaseInsensitive) == 0;
 }
 
+QLocale qtTranslationLocale(const QString &code)
+{
+    if (code == QLatin1String("tk_TK"))
+        return QLocale(QLocale::Turkish, QLocale::Turkey);
+    if (isRightToLeft(code))
+        return QLocale(QLocale::Arabic);
+    return QLocale(code);
+}
+
 int comboIndexOf(const QString &code)
 {
     return ShellValues::languageCodes().indexOf(code) + 1;

@@ -1,6 +1,7 @@
 #ifndef STARTUPCHOICES_H
 #define STARTUPCHOICES_H
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -29,6 +30,9 @@ QString automaticLanguage(const QString &localeName);
 // "keepwell_<code>.qm"; empty for "en_US" (ignoring case), which is the untranslated text.
 QString translationFile(const QString &code);
 bool isRightToLeft(const QString &code);
+// The locale whose Qt translation ("qtbase_<lang>.qm") belongs to a code of the table: the table's
+// Turkish and Arabic codes are no locale names of their own.
+QLocale qtTranslationLocale(const QString &code);
 // Position in the language combo box: table index + 1, 0 ("[Select Language]") when absent.
 int comboIndexOf(const QString &code);
 

@@ -6,17 +6,13 @@
 #include "vir_keypad_dialog.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
+#include "windowtext.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
-
-QString mainWindowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
 
 } // namespace
 
@@ -96,8 +92,8 @@ void ChangePasswordDialog::reject()
 
 void ChangePasswordDialog::translateButtons()
 {
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(mainWindowText("OK"));
-    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(mainWindowText("Cancel"));
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(WindowText::tr("OK"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(WindowText::tr("Cancel"));
 }
 
 void ChangePasswordDialog::validate()
@@ -108,7 +104,7 @@ void ChangePasswordDialog::validate()
         // Clearing runs this check again, for the empty field.
         ui->lnePassword->clear();
         QMessageBox box(QMessageBox::Warning, opener ? opener->windowTitle() : QString(),
-            mainWindowText("Please use English characters"), QMessageBox::Ok, this);
+            WindowText::tr("Please use English characters"), QMessageBox::Ok, this);
         ModalRunner::runModal(&box);
         return;
     }

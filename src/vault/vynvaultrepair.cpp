@@ -20,11 +20,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VynVaultProperty", text);
-}
-
 bool isStoredName(const QString &name)
 {
     static const QRegularExpression hex(QStringLiteral("\\A[0-9a-f]{32}\\z"));
@@ -53,7 +48,7 @@ int VYNVaultRepair::run()
     gone = false;
     wasLoaded = vault && vault->isLoaded();
     sinceFlush.start();
-    line(tr("Start repair index file"));
+    line(QCoreApplication::translate("VynVaultProperty", "Start repair index file"));
     if (!checkStart()) {
         LOG_WARNING << "repair refused:" << failure;
         flush(true);
@@ -76,7 +71,7 @@ int VYNVaultRepair::run()
             return Stopped;
         if (cancelled && cancelled()) {
             cancelSeen = true;
-            info(tr("Cancelled: the stored files left are not looked at"));
+            info(QCoreApplication::translate("VynVaultProperty", "Cancelled: the stored files left are not looked at"));
             break;
         }
         restoreOrphan(orphan);
@@ -87,7 +82,8 @@ int VYNVaultRepair::run()
     if (tally.removed + tally.restored + tally.created > 0)
         vault->setSaveNeeded();
 
-    info(tr("Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4")
+    info(QCoreApplication::translate(
+        "VynVaultProperty", "Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4")
              .arg(tally.removed)
              .arg(tally.restored)
              .arg(tally.created)
@@ -95,7 +91,8 @@ int VYNVaultRepair::run()
     const int saved = vault->save();
     flush(true);
     if (saved != VYNException::NoError) {
-        failure = tr("The repaired index could not be saved. The changes are kept and saved again later.");
+        failure = QCoreApplication::translate(
+            "VynVaultProperty", "The repaired index could not be saved. The changes are kept and saved again later.");
         LOG_ERROR << "repair: the save failed with" << saved;
         return NotSaved;
     }
@@ -105,7 +102,7 @@ int VYNVaultRepair::run()
 bool VYNVaultRepair::checkStart()
 {
     if (!vault) {
-        failure = tr("There is no vault to repair.");
+        failure = QCoreApplication::translate("VynVaultProperty", "There is no vault to repair.");
         return false;
     }
     vaultDir = vault->getVaultDir();
@@ -114,19 +111,23 @@ bool VYNVaultRepair::checkStart()
     // vault whose every file is gone.
     if (vaultDir.isEmpty() || !dir.isDir() || !dir.isReadable()
         || QDir(vaultDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty()) {
-        failure = tr("The vault folder %1 is missing, empty or cannot be read: nothing was repaired.").arg(vaultDir);
+        failure = QCoreApplication::translate(
+            "VynVaultProperty", "The vault folder %1 is missing, empty or cannot be read: nothing was repaired.")
+                      .arg(vaultDir);
         return false;
     }
     // Without the tree a stored index would be replaced by one rebuilt from the file headers.
     if (!wasLoaded && QFileInfo::exists(vault->getIndexFileName())) {
-        failure = tr("The vault is not loaded and its index exists: log on to the vault before repairing it.");
+        failure = QCoreApplication::translate("VynVaultProperty",
+            "The vault is not loaded and its index exists: log on to the vault before repairing it.");
         return false;
     }
     // The stored data of items removed since the last save waits for it: taken for orphans, it
     // would come back, and that save would then delete it under the restored entries.
     if (wasLoaded && vault->pendingDeletionCount() > 0
         && (vault->saveIfNeeded() != VYNException::NoError || vault->pendingDeletionCount() > 0)) {
-        failure = tr("The latest changes of the vault could not be saved: nothing was repaired.");
+        failure = QCoreApplication::translate(
+            "VynVaultProperty", "The latest changes of the vault could not be saved: nothing was repaired.");
         return false;
     }
     return true;
@@ -149,7 +150,7 @@ void VYNVaultRepair::walkVaultFolder()
         const QString folder = vaultDir + QLatin1Char('/') + sub;
         // A planted link to a folder elsewhere would have its files adopted as this vault's.
         if (subInfo.isSymLink()) {
-            skip(folder, tr("it is a link"));
+            skip(folder, QCoreApplication::translate("VynVaultProperty", "it is a link"));
             continue;
         }
         for (const QFileInfo &entry : storageEntries(folder)) {
@@ -158,9 +159,9 @@ void VYNVaultRepair::walkVaultFolder()
                 continue;
             const QString path = folder + QLatin1Char('/') + name;
             if (entry.isSymLink())
-                skip(path, tr("it is a link"));
+                skip(path, QCoreApplication::translate("VynVaultProperty", "it is a link"));
             else if (!isStoredName(name) || !sub.startsWith(name.left(2)) || sub.size() != 2)
-                skip(path, tr("it does not lie at the place of its name"));
+                skip(path, QCoreApplication::translate("VynVaultProperty", "it does not lie at the place of its name"));
             else if (entry.isFile())
                 disk.insert(name, path);
         }
@@ -184,7 +185,8 @@ void VYNVaultRepair::collectIndex(VYNItemContainer *container)
         const QString index = VYNItemContainer::getIndexFilePhysicalName(container, false);
         if (!container->isSaveNeeded() && !index.isEmpty() && !QFileInfo::exists(index)) {
             container->setSaveNeeded();
-            info(tr("Index of folder %1 written again").arg(container->getInternalPath_imp()));
+            info(QCoreApplication::translate("VynVaultProperty", "Index of folder %1 written again")
+                     .arg(container->getInternalPath_imp()));
         }
     }
     for (int i = 0; VYNItem *child = container->childAt_imp(i); ++i) {
@@ -239,7 +241,8 @@ void VYNVaultRepair::dropMissingEntries(const QList<IndexEntry> &list)
             parent->freeChild(entry.item);
         }
         ++tally.removed;
-        info(tr("Removed the entry %1: its stored file is missing").arg(entry.path));
+        info(QCoreApplication::translate("VynVaultProperty", "Removed the entry %1: its stored file is missing")
+                 .arg(entry.path));
     }
 }
 
@@ -256,7 +259,7 @@ QList<VYNVaultRepair::Orphan> VYNVaultRepair::readOrphans()
         int cipherId = 0;
         if (readFileHeader(orphan.path, &orphan.time, &orphan.name, &cipherId, vault->getKey()) != 0) {
             LOG_ERROR << "Error during readFileHeader" << orphan.path;
-            skip(orphan.path, tr("its header cannot be read"));
+            skip(orphan.path, QCoreApplication::translate("VynVaultProperty", "its header cannot be read"));
             continue;
         }
         orphan.size = QFileInfo(orphan.path).size();
@@ -287,7 +290,8 @@ void VYNVaultRepair::restoreOrphan(const Orphan &orphan)
         parts.removeFirst();
     const bool safe = !parts.isEmpty() && std::all_of(parts.cbegin(), parts.cend(), VYNItem::isSafeName);
     if (!safe) {
-        skip(orphan.path, tr("its stored name %1 is no safe path").arg(orphan.name));
+        skip(orphan.path,
+            QCoreApplication::translate("VynVaultProperty", "its stored name %1 is no safe path").arg(orphan.name));
         return;
     }
     const QString lastPart = parts.takeLast();
@@ -308,7 +312,9 @@ VYNItemContainer *VYNVaultRepair::resolveParent(const QStringList &parts, const 
     QString path;
     for (const QString &part : parts) {
         if (!readyForItems(current)) {
-            skip(orphan.path, tr("the index of its folder %1 cannot be read").arg(path.isEmpty() ? "/" : path));
+            skip(orphan.path,
+                QCoreApplication::translate("VynVaultProperty", "the index of its folder %1 cannot be read")
+                    .arg(path.isEmpty() ? "/" : path));
             return nullptr;
         }
         path += QLatin1Char('/') + part;
@@ -318,18 +324,21 @@ VYNItemContainer *VYNVaultRepair::resolveParent(const QStringList &parts, const 
             child = current->findChild(part);
         }
         if (child && child->type() != VYNItem::TypeFolder) {
-            skip(orphan.path, tr("its folder path %1 passes through a file").arg(path));
+            skip(orphan.path,
+                QCoreApplication::translate("VynVaultProperty", "its folder path %1 passes through a file").arg(path));
             return nullptr;
         }
         if (!child) {
             child = current->addFolder(part);
             ++tally.created;
-            info(tr("Created the folder %1").arg(path));
+            info(QCoreApplication::translate("VynVaultProperty", "Created the folder %1").arg(path));
         }
         current = static_cast<VYNItemContainer *>(child);
     }
     if (!readyForItems(current)) {
-        skip(orphan.path, tr("the index of its folder %1 cannot be read").arg(path.isEmpty() ? "/" : path));
+        skip(orphan.path,
+            QCoreApplication::translate("VynVaultProperty", "the index of its folder %1 cannot be read")
+                .arg(path.isEmpty() ? "/" : path));
         return nullptr;
     }
     return current;
@@ -377,9 +386,10 @@ void VYNVaultRepair::restoreFile(VYNItemContainer *parent, const QString &lastPa
     known.insert(orphan.id);
     ++tally.restored;
     if (unique == lastPart)
-        info(tr("Restored %1").arg(orphan.name));
+        info(QCoreApplication::translate("VynVaultProperty", "Restored %1").arg(orphan.name));
     else
-        info(tr("Restored %1 as %2: the name was taken").arg(orphan.name, unique));
+        info(QCoreApplication::translate("VynVaultProperty", "Restored %1 as %2: the name was taken")
+                 .arg(orphan.name, unique));
 }
 
 void VYNVaultRepair::restoreFolder(VYNItemContainer *parent, const QString &lastPart, const Orphan &orphan)
@@ -391,8 +401,11 @@ void VYNVaultRepair::restoreFolder(VYNItemContainer *parent, const QString &last
     }
     if (existing) {
         skip(orphan.path,
-            existing->type() == VYNItem::TypeFolder ? tr("another folder of the path %1 exists").arg(orphan.name)
-                                                    : tr("a file has the name of the folder %1").arg(orphan.name));
+            existing->type() == VYNItem::TypeFolder
+                ? QCoreApplication::translate("VynVaultProperty", "another folder of the path %1 exists")
+                      .arg(orphan.name)
+                : QCoreApplication::translate("VynVaultProperty", "a file has the name of the folder %1")
+                      .arg(orphan.name));
         return;
     }
     VYNFolder *folder = parent->addFolder(lastPart);
@@ -405,7 +418,7 @@ void VYNVaultRepair::restoreFolder(VYNItemContainer *parent, const QString &last
     }
     known.insert(orphan.id);
     ++tally.created;
-    info(tr("Created the folder %1 from its index").arg(orphan.name));
+    info(QCoreApplication::translate("VynVaultProperty", "Created the folder %1 from its index").arg(orphan.name));
     try {
         folder->load();
     } catch (const VYNException &e) {
@@ -420,7 +433,7 @@ void VYNVaultRepair::restoreFolder(VYNItemContainer *parent, const QString &last
 void VYNVaultRepair::skip(const QString &what, const QString &reason)
 {
     ++tally.skipped;
-    info(tr("Skipped %1: %2").arg(what, reason));
+    info(QCoreApplication::translate("VynVaultProperty", "Skipped %1: %2").arg(what, reason));
 }
 
 void VYNVaultRepair::line(const QString &text)
@@ -449,7 +462,8 @@ bool VYNVaultRepair::flush(bool now)
     if (!vault || vault->isLoaded() != wasLoaded) {
         gone = true;
         if (failure.isEmpty())
-            failure = tr("The vault was closed during the repair; what was repaired until then is kept.");
+            failure = QCoreApplication::translate(
+                "VynVaultProperty", "The vault was closed during the repair; what was repaired until then is kept.");
         return false;
     }
     return true;

@@ -16,7 +16,7 @@ void setIconTip(
         return;
     }
     action->setIcon(IconCache::badgeIcon(picture, count));
-    action->setToolTip(countTip.arg(count));
+    action->setToolTip(countTip);
 }
 }
 
@@ -24,12 +24,12 @@ void Utils::updateSyncIconTip(QAction *action, unsigned count)
 {
     IconCache::instance();
     setIconTip(action, count, QStringLiteral(":/res/refresh_32.png"), tr("Start synchronizing files now."),
-        tr("There are %1 file(s) to be synchronized."));
+        tr("There are %n file(s) to be synchronized.", nullptr, int(count)));
 }
 
 void Utils::updateVersioningIconTip(QAction *action, unsigned count)
 {
     IconCache::instance();
     setIconTip(action, count, QStringLiteral(":/res/cabinet_32.png"), tr("Versioning info is up to date."),
-        tr("Versioning need to update the info of %1 file(s)."));
+        tr("Versioning need to update the info of %n file(s).", nullptr, int(count)));
 }

@@ -19,12 +19,6 @@ class QModelIndex;
 // Helpers the drop files share.
 namespace ItemDropPrivate {
 
-// The views' texts belong to the window's translation context.
-inline QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 // Shows the busy cursor on the view (when asked) and the arrow on every way out.
 class CursorGuard
 {

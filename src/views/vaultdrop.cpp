@@ -31,7 +31,7 @@ QString ItemDropPrivate::hostTitle(MainWindowServices *host)
 void ItemDropPrivate::warn(MainWindowServices *host, const QString &title, const QString &text)
 {
     if (host)
-        host->showMessage(2, title, text, { tr("OK") });
+        host->showMessage(2, title, text, { QCoreApplication::translate("MainWindowClass", "OK") });
 }
 
 void ItemDropPrivate::reportFailure(MainWindowServices *host, const char *where, const std::exception &e)
@@ -111,9 +111,10 @@ bool refusesTarget(const ItemDrag::DragPlan &plan, const QString &targetPath)
     return false;
 }
 
-QString clashText(const QString &verb, const QString &path, const QString &target)
+// Whole sentences, so that a language can put the names where it needs them.
+QString clashText(const char *sentence, const QString &path, const QString &target)
 {
-    return QStringLiteral("%1 '%2' to '%3'!").arg(verb, path, target);
+    return QCoreApplication::translate("MainWindowClass", sentence).arg(path, target);
 }
 
 // The copy-or-move loop of vault items dropped on a container.
@@ -123,7 +124,8 @@ void copyOrMoveItems(QAbstractItemView *view, MainWindowServices *host, const QS
     const QString title = hostTitle(host);
     const int n = paths.size();
     const QString first = paths.value(0);
-    QProgressDialog progress(tr("Processing Items..."), tr("Cancel"), 0, n, view,
+    QProgressDialog progress(QCoreApplication::translate("MainWindowClass", "Processing Items..."),
+        QCoreApplication::translate("MainWindowClass", "Cancel"), 0, n, view,
         Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     progress.setWindowModality(Qt::WindowModal);
     progress.setFixedSize(400, 100);
@@ -137,13 +139,16 @@ void copyOrMoveItems(QAbstractItemView *view, MainWindowServices *host, const QS
         progress.setValue(i);
         if (progress.wasCanceled())
             break;
-        progress.setLabelText((move ? tr("Moving Item...") : tr("Copying Item...")) + path);
+        progress.setLabelText((move ? QCoreApplication::translate("MainWindowClass", "Moving Item...%1")
+                                    : QCoreApplication::translate("MainWindowClass", "Copying Item...%1"))
+                                  .arg(path));
         QCoreApplication::processEvents();
         // Locked meanwhile: the vaults unload, and the label names their items.
         if (host->isLoginPageShown())
             break;
         if (targetPath.startsWith(path + QLatin1Char('/'))) {
-            warn(host, title, clashText(tr("Can not move"), path, targetPath));
+            warn(host, title,
+                clashText(QT_TRANSLATE_NOOP("MainWindowClass", "Can not move '%1' to '%2'!"), path, targetPath));
             continue;
         }
         VYNItem *item = root->getItemByPath(path);
@@ -160,8 +165,11 @@ void copyOrMoveItems(QAbstractItemView *view, MainWindowServices *host, const QS
             break;
         if (exists && askAgain) {
             const int answer = host->showMessage(4, title,
-                tr("There is already an item with the same name in this location. Do you want to replace it?"),
-                { tr(" Yes "), tr("Yes to All"), tr(" No ") });
+                QCoreApplication::translate("MainWindowClass",
+                    "There is already an item with the same name in this location. Do you want to replace it?"),
+                { QCoreApplication::translate("MainWindowClass", " Yes "),
+                    QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                    QCoreApplication::translate("MainWindowClass", " No ") });
             if (answer == 1)
                 askAgain = false;
             else if (answer != 0)
@@ -169,7 +177,10 @@ void copyOrMoveItems(QAbstractItemView *view, MainWindowServices *host, const QS
         }
         const bool done = move ? root->moveItem(path, targetPath) : root->copyItem(path, targetPath);
         if (!done) {
-            warn(host, title, clashText(move ? tr("Failed to move") : tr("Failed to copy"), path, targetPath));
+            warn(host, title,
+                clashText(move ? QT_TRANSLATE_NOOP("MainWindowClass", "Failed to move '%1' to '%2'!")
+                               : QT_TRANSLATE_NOOP("MainWindowClass", "Failed to copy '%1' to '%2'!"),
+                    path, targetPath));
             continue;
         }
         host->saveAndShowContainer(parentPath);

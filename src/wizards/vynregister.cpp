@@ -13,6 +13,7 @@
 #include "vyninputdialog.h"
 #include "vynlogging.h"
 #include "vynvault.h"
+#include "windowtext.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,11 +33,6 @@ namespace {
 
 const char *const settingsFolderName = "VYNKeepwell Settings";
 const char *const vaultFolderName = "VYNKeepwell Vault";
-
-QString mainWindowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
 
 bool hasIndexFile(const QString &vaultFolder)
 {
@@ -100,9 +96,12 @@ struct VYNRegister::VaultsBefore
 
 const QStringList &setupStepNames()
 {
-    // Plain literals, never translated: the step list reads the same in every language.
-    static const QStringList names { QStringLiteral("User License"), QStringLiteral("Install on device"),
-        QStringLiteral("Create a password"), QStringLiteral("Done !") };
+    // The English names, built before any translation is installed; the step list translates them
+    // when it shows them.
+    static const QStringList names { QStringLiteral(QT_TRANSLATE_NOOP("VYNRegister", "User License")),
+        QStringLiteral(QT_TRANSLATE_NOOP("VYNRegister", "Install on device")),
+        QStringLiteral(QT_TRANSLATE_NOOP("VYNRegister", "Create a password")),
+        QStringLiteral(QT_TRANSLATE_NOOP("VYNRegister", "Done !")) };
     return names;
 }
 
@@ -183,7 +182,7 @@ void VYNRegister::rebuildStepList()
         const int state = i < currentStep ? WizardStep::Done
             : i == currentStep            ? WizardStep::Active
                                           : WizardStep::Inactive;
-        steps.append({ names.at(i), i, state });
+        steps.append({ tr(names.at(i).toUtf8().constData()), i, state });
     }
     updateButtonTexts();
     updateButtons();
@@ -350,8 +349,8 @@ int VYNRegister::showBox(int icon, const QString &text, bool question, QWidget *
         QMessageBox::NoButton, parent);
     if (question) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.button(QMessageBox::Ok)->setText(mainWindowText(" Yes "));
-        box.button(QMessageBox::Cancel)->setText(mainWindowText(" No "));
+        box.button(QMessageBox::Ok)->setText(WindowText::tr(" Yes "));
+        box.button(QMessageBox::Cancel)->setText(WindowText::tr(" No "));
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
     } else {
@@ -502,7 +501,7 @@ void VYNRegister::selectDesktopNext()
 
 QString VYNRegister::defaultFlashVaultName()
 {
-    return VYNFileSystem::instance()->numberedVaultName(mainWindowText("Flash Drive"));
+    return VYNFileSystem::instance()->numberedVaultName(WindowText::tr("Flash Drive"));
 }
 
 bool VYNRegister::saveVaultList(const QString &settingsFolder)
@@ -836,7 +835,7 @@ void VYNRegister::on_lnePassword_textChanged(const QString &)
         { ui->chk6Character, ui->chkUpperLower, ui->chkNumeric, ui->chkSpecialCharacter, ui->lblPasswordMatch });
     if (!passwordRules.english) {
         ui->lnePassword->clear();
-        warn(mainWindowText("Please use English characters"));
+        warn(WindowText::tr("Please use English characters"));
     }
     updateButtons();
 }

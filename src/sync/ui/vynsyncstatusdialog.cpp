@@ -42,7 +42,7 @@ VYNSyncStatusDialog::VYNSyncStatusDialog(VYNVault *vault, VYNSync *sync, QWidget
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     // After the form, whose own title would replace it.
-    setWindowTitle(DialogCommon::windowTitle() + tr(" - Vault ") + vault->getName() + tr(" synchronization status"));
+    setWindowTitle(DialogCommon::windowTitle() + tr(" - Vault %1 synchronization status").arg(vault->getName()));
     ui->listWidget->scrollToBottom();
     fillList();
     QPushButton *refresh = ui->buttonBox->button(QDialogButtonBox::Retry);
