@@ -1242,7 +1242,14 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
 &lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;VYN Keepwell Endbenutzer-Lizenzvereinbarung&lt;/h3&gt;
+&lt;p&gt;Diese Vereinbarung wird zwischen Ihnen und VYN Security BV, dem Hersteller von VYN Keepwell (der Software), geschlossen. Indem Sie die Software installieren oder verwenden, stimmen Sie ihr zu. Wenn Sie nicht zustimmen, installieren und verwenden Sie die Software nicht.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Lizenz.&lt;/b&gt; Sie dürfen die Software auf den Computern und USB-Sticks, die Sie besitzen oder kontrollieren, für Ihre eigenen Dateien installieren und verwenden.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Ihr Passwort.&lt;/b&gt; Die Software verschlüsselt Ihre Dateien mit einem Schlüssel, der aus Ihrem Passwort gebildet wird. Das Passwort wird nirgends gespeichert und lässt sich nicht wiederherstellen: Wenn Sie es verlieren, können die Dateien in Ihren Tresoren weder von Ihnen noch vom Hersteller geöffnet werden.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Einschränkungen.&lt;/b&gt; Sie dürfen die Software weder verkaufen, vermieten noch verleihen und ihre Hinweise nicht entfernen.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Sicherungen.&lt;/b&gt; Sichern Sie die Dateien, die Ihnen wichtig sind. Speichermedien fallen aus, und USB-Sticks gehen verloren.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Keine Gewährleistung.&lt;/b&gt; Die Software wird so bereitgestellt, wie sie ist, ohne jede Gewährleistung. Soweit gesetzlich zulässig, haftet der Hersteller nicht für Datenverlust oder andere Schäden, die aus ihrer Verwendung entstehen.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; Die Software kann nachfragen, ob es eine neuere Version gibt. Sie sendet dabei keine Dateien und keine Passwörter.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>I accept the license terms</source>
@@ -1401,145 +1408,148 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <name>VYNSync</name>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierungsstatusdatei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung fehlgeschlagen: der Partner existiert nicht</translation>
     </message>
     <message>
         <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: der Ordner ist leer, enthielt bei der letzten Synchronisierung aber Dateien</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: der Tresorordner fehlt</translation>
     </message>
     <message>
         <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht angetastet: ein Link, der aus dem Ordner hinaus, ins Leere oder in einen übergeordneten Ordner führt</translation>
     </message>
     <message>
         <source>Failed to read folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Left alone %1: its name differs from another only in letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht angetastet: der Name unterscheidet sich von einem anderen nur in der Groß-/Kleinschreibung</translation>
     </message>
     <message>
         <source>Sync failed: the vault %1 is not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung fehlgeschlagen: der Tresor %1 ist nicht geladen</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet...</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Sync-Partner konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sync-Partner festgelegt.</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: der Tresorordner ist nicht lesbar</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: der Name ist auf dem Datenträger nicht möglich</translation>
     </message>
     <message>
         <source>Failed to create folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>the folder lies outside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner liegt außerhalb von %1</translation>
     </message>
     <message>
         <source>Failed to copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierungsstatusdatei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Synchronisierung:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - Synchronisierung</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresor %1 von %2 wird synchronisiert</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Elemente synchronisiert</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reparatur wurde erfolgreich abgeschlossen.</translation>
     </message>
     <message>
         <source>Synchronization finished with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung wurde mit Fehlern beendet.</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung wurde erfolgreich abgeschlossen.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Failed to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - Löschen bestätigen</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unten genannte Datei wird endgültig gelöscht. Möchten Sie fortfahren?
+Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht löschen</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Wahl merken und nicht mehr fragen</translation>
     </message>
 </context>
 <context>
@@ -1550,81 +1560,81 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source> - Vault %1 synchronization status</source>
-        <translation type="unfinished"></translation>
+        <translation> - Synchronisierungsstatus von Tresor %1</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aktualisiert...</translation>
     </message>
 </context>
 <context>
     <name>VYNVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Tresor auf den Datenträger zu kopieren:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Datenträger in den Tresor zu kopieren:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Datenträger zu löschen:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Tresor zu löschen:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor ist synchronisiert</translation>
     </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>
     <message>
         <source>Virtual Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmtastatur</translation>
     </message>
     <message>
         <source>Show Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext zeigen</translation>
     </message>
     <message>
         <source>Security Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsstufe</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>&lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
 </context>
 <context>
@@ -1635,27 +1645,27 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnername:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Dateien:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicherplatz:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiger Pfad:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1666,103 +1676,103 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresorversion:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Dateien:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicherplatz:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiger Pfad auf dem Datenträger:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresorpasswort festlegen</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresor reparieren</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Partner:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Ordner</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresorordner</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished">Synchronisieren</translation>
+        <translation>Synchronisieren</translation>
     </message>
     <message>
         <source>Versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionierung</translation>
     </message>
     <message>
         <source>Enable versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionierung aktivieren</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten:</translation>
     </message>
     <message>
         <source>amount of versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionen</translation>
     </message>
     <message>
         <source>Set Vault Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionen festlegen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ordner zum Synchronisieren:</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sync-Partner konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sync-Partner konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein neues Passwort zum Verschlüsseln des Schlüssels ein:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
@@ -1770,150 +1780,150 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The vault password could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tresorpasswort konnte nicht festgelegt werden.</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Tresor auf die neueste Version aktualisieren?</translation>
     </message>
     <message>
         <source>The vault could not be upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Reparatur</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur der Indexdatei beginnt</translation>
     </message>
     <message>
         <source>Cancelled: the stored files left are not looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: die übrigen gespeicherten Dateien werden nicht geprüft</translation>
     </message>
     <message>
         <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Einträge: %1, wiederhergestellte Elemente: %2, angelegte Ordner: %3, übersprungene Dateien: %4</translation>
     </message>
     <message>
         <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der reparierte Index konnte nicht gespeichert werden. Die Änderungen bleiben erhalten und werden später erneut gespeichert.</translation>
     </message>
     <message>
         <source>There is no vault to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Tresor zum Reparieren.</translation>
     </message>
     <message>
         <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresorordner %1 fehlt, ist leer oder nicht lesbar: es wurde nichts repariert.</translation>
     </message>
     <message>
         <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor ist nicht geladen, sein Index ist aber vorhanden: melden Sie sich am Tresor an, bevor Sie ihn reparieren.</translation>
     </message>
     <message>
         <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten Änderungen des Tresors konnten nicht gespeichert werden: es wurde nichts repariert.</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Link</translation>
     </message>
     <message>
         <source>it does not lie at the place of its name</source>
-        <translation type="unfinished"></translation>
+        <translation>sie liegt nicht an der Stelle ihres Namens</translation>
     </message>
     <message>
         <source>Index of folder %1 written again</source>
-        <translation type="unfinished"></translation>
+        <translation>Index des Ordners %1 neu geschrieben</translation>
     </message>
     <message>
         <source>Removed the entry %1: its stored file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 entfernt: seine gespeicherte Datei fehlt</translation>
     </message>
     <message>
         <source>its header cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Kopf ist nicht lesbar</translation>
     </message>
     <message>
         <source>its stored name %1 is no safe path</source>
-        <translation type="unfinished"></translation>
+        <translation>sein gespeicherter Name %1 ist kein sicherer Pfad</translation>
     </message>
     <message>
         <source>the index of its folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>der Index seines Ordners %1 ist nicht lesbar</translation>
     </message>
     <message>
         <source>its folder path %1 passes through a file</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordnerpfad %1 führt durch eine Datei</translation>
     </message>
     <message>
         <source>Created the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 angelegt</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederhergestellt</translation>
     </message>
     <message>
         <source>Restored %1 as %2: the name was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als %2 wiederhergestellt: der Name war vergeben</translation>
     </message>
     <message>
         <source>another folder of the path %1 exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderer Ordner mit dem Pfad %1 existiert</translation>
     </message>
     <message>
         <source>a file has the name of the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Datei trägt den Namen des Ordners %1</translation>
     </message>
     <message>
         <source>Created the folder %1 from its index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 aus seinem Index angelegt</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: %2</translation>
     </message>
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor wurde während der Reparatur geschlossen; was bis dahin repariert war, bleibt erhalten.</translation>
     </message>
 </context>
 <context>
     <name>valmora_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Wege, Ihre Dateien zu schützen</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien ins Hauptfenster ziehen</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien kopieren und im Hauptfenster einfügen</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Datei(en) hinzufügen“ Dateien suchen und hinzufügen</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Tresordaten sichern“ schützen Sie Ihre Daten vor Verlust</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>Next</source>

@@ -1242,7 +1242,14 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
 &lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Contrato de licencia de usuario final de VYN Keepwell&lt;/h3&gt;
+&lt;p&gt;Este contrato se celebra entre usted y VYN Security BV, el fabricante de VYN Keepwell (el software). Al instalar o usar el software, usted lo acepta. Si no lo acepta, no instale ni use el software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licencia.&lt;/b&gt; Puede instalar y usar el software en los equipos y memorias USB que posea o controle, para sus propios archivos.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Su contraseña.&lt;/b&gt; El software mantiene sus archivos cifrados con una clave creada a partir de su contraseña. La contraseña no se guarda en ningún sitio y no se puede recuperar: si la pierde, ni usted ni el fabricante podrán abrir los archivos de sus cajas fuertes.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restricciones.&lt;/b&gt; No puede vender, alquilar ni prestar el software, ni eliminar sus avisos.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Copias de seguridad.&lt;/b&gt; Haga copias de seguridad de los archivos que le importen. Los soportes de almacenamiento fallan y las memorias USB se pierden.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Sin garantía.&lt;/b&gt; El software se proporciona tal cual, sin garantía de ningún tipo. En la medida en que la ley lo permita, el fabricante no es responsable de ninguna pérdida de datos ni de otros daños derivados de su uso.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Actualizaciones.&lt;/b&gt; El software puede consultar si existe una versión más reciente. No envía archivos ni contraseñas.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>I accept the license terms</source>
@@ -1401,145 +1408,148 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <name>VYNSync</name>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de estado de sincronización</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización: el par no existe</translation>
     </message>
     <message>
         <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: la carpeta está vacía, pero contenía archivos en la última sincronización</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: falta la carpeta de la caja fuerte</translation>
     </message>
     <message>
         <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
-        <translation type="unfinished"></translation>
+        <translation>No se tocó %1: un enlace que lleva fuera de la carpeta, a ninguna parte o a una carpeta superior</translation>
     </message>
     <message>
         <source>Failed to read folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la carpeta %1</translation>
     </message>
     <message>
         <source>Left alone %1: its name differs from another only in letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>No se tocó %1: su nombre solo se diferencia de otro en mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Sync failed: the vault %1 is not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización: la caja fuerte %1 no está cargada</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización: %1</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la lista de pares de sincronización</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pares de sincronización definidos.</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: no se puede leer la carpeta de la caja fuerte</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: el nombre no se puede usar en el disco</translation>
     </message>
     <message>
         <source>Failed to create folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>the folder lies outside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta está fuera de %1</translation>
     </message>
     <message>
         <source>Failed to copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar %1: %2</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de estado de sincronización</translation>
     </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la sincronización:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - Sincronización</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando caja fuerte %1 de %2</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha sincronizado ningún elemento</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reparación se completó correctamente.</translation>
     </message>
     <message>
         <source>Synchronization finished with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización terminó con errores.</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización se completó correctamente.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Failed to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar %1</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - Confirmar eliminación</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo indicado abajo se eliminará definitivamente. ¿Desea continuar?
+Si continúa, no podrá recuperar este archivo.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>No eliminar</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar mi elección y no volver a preguntar</translation>
     </message>
 </context>
 <context>
@@ -1550,81 +1560,81 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source> - Vault %1 synchronization status</source>
-        <translation type="unfinished"></translation>
+        <translation> - Estado de sincronización de la caja fuerte %1</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando...</translation>
     </message>
 </context>
 <context>
     <name>VYNVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que se copiarán de la caja fuerte al disco:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que se copiarán del disco a la caja fuerte:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que se eliminarán del disco:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que se eliminarán de la caja fuerte:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte está sincronizada</translation>
     </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>
     <message>
         <source>Virtual Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado virtual</translation>
     </message>
     <message>
         <source>Show Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texto</translation>
     </message>
     <message>
         <source>Security Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de seguridad</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>&lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
 </context>
 <context>
@@ -1635,27 +1645,27 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de archivos:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio total ocupado:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta completa:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1666,103 +1676,103 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la caja fuerte:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cifrado:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de archivos:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio total ocupado:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta física completa:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir contraseña</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar caja fuerte</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de sincronización:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta local</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de la caja fuerte</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished">Sincronizar</translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones</translation>
     </message>
     <message>
         <source>Enable versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar versiones</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar</translation>
     </message>
     <message>
         <source>amount of versions</source>
-        <translation type="unfinished"></translation>
+        <translation>versiones</translation>
     </message>
     <message>
         <source>Set Vault Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir versiones</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta con la que sincronizar:</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir el par de sincronización.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar el par de sincronización.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una contraseña nueva para cifrar la clave:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
@@ -1770,150 +1780,150 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The vault password could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo definir la contraseña de la caja fuerte.</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea actualizar la caja fuerte a la versión más reciente?</translation>
     </message>
     <message>
         <source>The vault could not be upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la caja fuerte.</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la reparación</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la reparación del archivo de índice</translation>
     </message>
     <message>
         <source>Cancelled: the stored files left are not looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: no se revisan los archivos almacenados restantes</translation>
     </message>
     <message>
         <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas eliminadas: %1, elementos restaurados: %2, carpetas creadas: %3, archivos omitidos: %4</translation>
     </message>
     <message>
         <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el índice reparado. Los cambios se conservan y se volverán a guardar más tarde.</translation>
     </message>
     <message>
         <source>There is no vault to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna caja fuerte que reparar.</translation>
     </message>
     <message>
         <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de la caja fuerte %1 falta, está vacía o no se puede leer: no se ha reparado nada.</translation>
     </message>
     <message>
         <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte no está cargada y su índice existe: inicie sesión en ella antes de repararla.</translation>
     </message>
     <message>
         <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los últimos cambios de la caja fuerte: no se ha reparado nada.</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace</translation>
     </message>
     <message>
         <source>it does not lie at the place of its name</source>
-        <translation type="unfinished"></translation>
+        <translation>no está en el lugar que indica su nombre</translation>
     </message>
     <message>
         <source>Index of folder %1 written again</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de la carpeta %1 escrito de nuevo</translation>
     </message>
     <message>
         <source>Removed the entry %1: its stored file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminó la entrada %1: falta su archivo almacenado</translation>
     </message>
     <message>
         <source>its header cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer su cabecera</translation>
     </message>
     <message>
         <source>its stored name %1 is no safe path</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre almacenado %1 no es una ruta segura</translation>
     </message>
     <message>
         <source>the index of its folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el índice de su carpeta %1</translation>
     </message>
     <message>
         <source>its folder path %1 passes through a file</source>
-        <translation type="unfinished"></translation>
+        <translation>la ruta de su carpeta %1 pasa por un archivo</translation>
     </message>
     <message>
         <source>Created the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se creó la carpeta %1</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauró %1</translation>
     </message>
     <message>
         <source>Restored %1 as %2: the name was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauró %1 como %2: el nombre ya estaba en uso</translation>
     </message>
     <message>
         <source>another folder of the path %1 exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ya existe otra carpeta con la ruta %1</translation>
     </message>
     <message>
         <source>a file has the name of the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo tiene el nombre de la carpeta %1</translation>
     </message>
     <message>
         <source>Created the folder %1 from its index</source>
-        <translation type="unfinished"></translation>
+        <translation>Se creó la carpeta %1 a partir de su índice</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: %2</translation>
     </message>
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte se cerró durante la reparación; se conserva lo reparado hasta entonces.</translation>
     </message>
 </context>
 <context>
     <name>valmora_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección de datos</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>4 formas de proteger sus archivos</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre archivos a la ventana principal</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie y pegue archivos en la ventana principal</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse «Añadir archivos» para buscar y añadir archivos</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Use Copia de seguridad para proteger sus datos contra pérdidas</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
     <message>
         <source>Next</source>

@@ -1240,7 +1240,14 @@ Please close the application which is locking that file and then try again.</sou
 &lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;VYN Keepwell エンド ユーザー使用許諾契約&lt;/h3&gt;
+&lt;p&gt;本契約は、お客様と VYN Keepwell (本ソフトウェア) の製造元である VYN Security BV との間で締結されます。本ソフトウェアをインストールまたは使用することにより、お客様は本契約に同意したものとみなされます。同意しない場合は、本ソフトウェアをインストールまたは使用しないでください。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. 使用許諾。&lt;/b&gt; お客様は、ご自身が所有または管理するコンピューターおよび USB フラッシュドライブに、ご自身のファイルのために本ソフトウェアをインストールして使用できます。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. パスワード。&lt;/b&gt; 本ソフトウェアは、パスワードから作られた鍵でファイルを暗号化して保管します。パスワードはどこにも保存されず、復元もできません。パスワードを失うと、金庫内のファイルはお客様にも製造元にも開けなくなります。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. 制限事項。&lt;/b&gt; 本ソフトウェアを販売、賃貸、貸与すること、およびその表示を削除することはできません。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. バックアップ。&lt;/b&gt; 大切なファイルはバックアップしてください。記憶媒体は故障し、フラッシュドライブは紛失するものです。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. 無保証。&lt;/b&gt; 本ソフトウェアは現状のまま提供され、いかなる保証もありません。法律で認められる範囲で、製造元は本ソフトウェアの使用により生じたデータの損失その他の損害について責任を負いません。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. 更新。&lt;/b&gt; 本ソフトウェアは新しいバージョンがあるかどうかを問い合わせることがあります。その際、ファイルやパスワードは送信しません。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>I accept the license terms</source>
@@ -1399,145 +1406,148 @@ Please close the application which is locking that file and then try again.</sou
     <name>VYNSync</name>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>同期状態ファイルを読み込めませんでした</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: 同期先が存在しません</translation>
     </message>
     <message>
         <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: フォルダーは空ですが、前回の同期時にはファイルがありました</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: 金庫のフォルダーがありません</translation>
     </message>
     <message>
         <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はそのままにしました: フォルダーの外、存在しない場所、または上位フォルダーを指すリンクです</translation>
     </message>
     <message>
         <source>Failed to read folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を読み込めませんでした</translation>
     </message>
     <message>
         <source>Left alone %1: its name differs from another only in letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はそのままにしました: 名前が別の項目と大文字小文字しか違いません</translation>
     </message>
     <message>
         <source>Sync failed: the vault %1 is not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: 金庫 %1 が読み込まれていません</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>開始しています...</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: %1</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先の一覧を読み込めませんでした</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先が設定されていません。</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: 金庫のフォルダーを読み取れません</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: その名前はディスク上で使用できません</translation>
     </message>
     <message>
         <source>Failed to create folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できませんでした</translation>
     </message>
     <message>
         <source>the folder lies outside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーが %1 の外にあります</translation>
     </message>
     <message>
         <source>Failed to copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をコピーできませんでした: %2</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>同期状態ファイルを書き込めませんでした</translation>
     </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期の進行状況:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - 同期</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫を同期中 (%1/%2)</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>同期された項目はありません</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復が正常に完了しました。</translation>
     </message>
     <message>
         <source>Synchronization finished with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期はエラーありで終了しました。</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期が正常に完了しました。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Failed to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除できませんでした</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - ファイル削除の確認</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下のファイルは完全に削除されます。続行しますか?
+続行すると、このファイルは復元できません。
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">削除</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しない</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>選択を記憶して今後は確認しない</translation>
     </message>
 </context>
 <context>
@@ -1548,81 +1558,81 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source> - Vault %1 synchronization status</source>
-        <translation type="unfinished"></translation>
+        <translation> - 金庫 %1 の同期状態</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>更新中...</translation>
     </message>
 </context>
 <context>
     <name>VYNVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫からディスクへコピーする項目:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクから金庫へコピーする項目:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクから削除する項目:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫から削除する項目:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫は同期済みです</translation>
     </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>
     <message>
         <source>Virtual Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>仮想キーパッド</translation>
     </message>
     <message>
         <source>Show Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字を表示</translation>
     </message>
     <message>
         <source>Security Level</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティ レベル</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>&lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
 </context>
 <context>
@@ -1633,27 +1643,27 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの総数:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用領域の合計:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>フル パス:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1664,103 +1674,103 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫のバージョン:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化の種類:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの総数:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用領域の合計:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>物理パス:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫のパスワードを設定</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫を修復</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル フォルダー</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫のフォルダー</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished">同期</translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン管理</translation>
     </message>
     <message>
         <source>Enable versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン管理を有効にする</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>保持数</translation>
     </message>
     <message>
         <source>amount of versions</source>
-        <translation type="unfinished"></translation>
+        <translation>個のバージョン</translation>
     </message>
     <message>
         <source>Set Vault Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン数を設定</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期するフォルダーを選択してください:</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先を追加できませんでした。</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先を削除できませんでした。</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵を暗号化する新しいパスワードを入力してください:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
@@ -1768,150 +1778,150 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The vault password could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫のパスワードを設定できませんでした。</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫を最新バージョンにアップグレードしますか?</translation>
     </message>
     <message>
         <source>The vault could not be upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫をアップグレードできませんでした。</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>修復の進行状況</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス ファイルの修復を開始します</translation>
     </message>
     <message>
         <source>Cancelled: the stored files left are not looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました: 残りの保存ファイルは確認しません</translation>
     </message>
     <message>
         <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>削除したエントリ: %1、復元した項目: %2、作成したフォルダー: %3、スキップしたファイル: %4</translation>
     </message>
     <message>
         <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復したインデックスを保存できませんでした。変更は保持され、後で再度保存されます。</translation>
     </message>
     <message>
         <source>There is no vault to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復する金庫がありません。</translation>
     </message>
     <message>
         <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫のフォルダー %1 が存在しないか、空か、読み取れません: 何も修復されませんでした。</translation>
     </message>
     <message>
         <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫は読み込まれておらず、インデックスは存在します: 修復する前に金庫にログオンしてください。</translation>
     </message>
     <message>
         <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫の最新の変更を保存できませんでした: 何も修復されませんでした。</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクです</translation>
     </message>
     <message>
         <source>it does not lie at the place of its name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が示す場所にありません</translation>
     </message>
     <message>
         <source>Index of folder %1 written again</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 のインデックスを書き直しました</translation>
     </message>
     <message>
         <source>Removed the entry %1: its stored file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリ %1 を削除しました: 保存ファイルがありません</translation>
     </message>
     <message>
         <source>its header cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダーを読み取れません</translation>
     </message>
     <message>
         <source>its stored name %1 is no safe path</source>
-        <translation type="unfinished"></translation>
+        <translation>保存された名前 %1 は安全なパスではありません</translation>
     </message>
     <message>
         <source>the index of its folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 のインデックスを読み取れません</translation>
     </message>
     <message>
         <source>its folder path %1 passes through a file</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー パス %1 の途中にファイルがあります</translation>
     </message>
     <message>
         <source>Created the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成しました</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を復元しました</translation>
     </message>
     <message>
         <source>Restored %1 as %2: the name was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 として復元しました: 名前が使用済みでした</translation>
     </message>
     <message>
         <source>another folder of the path %1 exists</source>
-        <translation type="unfinished"></translation>
+        <translation>パス %1 の別のフォルダーが存在します</translation>
     </message>
     <message>
         <source>a file has the name of the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 と同じ名前のファイルがあります</translation>
     </message>
     <message>
         <source>Created the folder %1 from its index</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックスからフォルダー %1 を作成しました</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: %2</translation>
     </message>
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復中に金庫が閉じられました。それまでに修復した内容は保持されます。</translation>
     </message>
 </context>
 <context>
     <name>valmora_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>データの保護</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保護する 4 つの方法</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをメイン画面にドラッグ アンド ドロップ</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしてメイン画面に貼り付け</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>[ファイルの追加] ボタンでファイルを選んで追加</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップでデータを失わないように守る</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない</translation>
     </message>
     <message>
         <source>Next</source>

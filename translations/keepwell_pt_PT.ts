@@ -1242,7 +1242,14 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
 &lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Contrato de licença de utilizador final do VYN Keepwell&lt;/h3&gt;
+&lt;p&gt;Este contrato é celebrado entre o utilizador e a VYN Security BV, fabricante do VYN Keepwell (o software). Ao instalar ou utilizar o software, aceita-o. Se não o aceitar, não instale nem utilize o software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licença.&lt;/b&gt; Pode instalar e utilizar o software nos computadores e pens USB que possui ou controla, para os seus próprios ficheiros.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. A sua palavra-passe.&lt;/b&gt; O software mantém os seus ficheiros encriptados com uma chave criada a partir da sua palavra-passe. A palavra-passe não é guardada em lado nenhum e não pode ser recuperada: se a perder, os ficheiros dos seus cofres não poderão ser abertos, nem por si nem pelo fabricante.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrições.&lt;/b&gt; Não pode vender, alugar nem emprestar o software, nem remover os seus avisos.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Cópias de segurança.&lt;/b&gt; Faça cópias de segurança dos ficheiros que lhe importam. Os suportes de armazenamento avariam e as pens USB perdem-se.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Sem garantia.&lt;/b&gt; O software é fornecido tal como está, sem qualquer garantia. Na medida permitida por lei, o fabricante não é responsável por perdas de dados ou outros danos resultantes da sua utilização.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Atualizações.&lt;/b&gt; O software pode verificar se existe uma versão mais recente. Não envia ficheiros nem palavras-passe.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>I accept the license terms</source>
@@ -1401,145 +1408,148 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
     <name>VYNSync</name>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o ficheiro de estado da sincronização</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização falhou: o parceiro não existe</translation>
     </message>
     <message>
         <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: a pasta está vazia, mas tinha ficheiros na última sincronização</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: falta a pasta do cofre</translation>
     </message>
     <message>
         <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deixado intacto: uma ligação que aponta para fora da pasta, para lado nenhum ou para uma pasta acima</translation>
     </message>
     <message>
         <source>Failed to read folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a pasta %1</translation>
     </message>
     <message>
         <source>Left alone %1: its name differs from another only in letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deixado intacto: o nome só difere de outro em maiúsculas e minúsculas</translation>
     </message>
     <message>
         <source>Sync failed: the vault %1 is not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização falhou: o cofre %1 não está carregado</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar...</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização falhou: %1</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a lista de parceiros de sincronização</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há parceiros de sincronização definidos.</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: não é possível ler a pasta do cofre</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: o nome não pode ser usado no disco</translation>
     </message>
     <message>
         <source>Failed to create folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta %1</translation>
     </message>
     <message>
         <source>the folder lies outside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta está fora de %1</translation>
     </message>
     <message>
         <source>Failed to copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar %1: %2</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro de estado da sincronização</translation>
     </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da sincronização:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - Sincronização</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronizar o cofre %1 de %2</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum item foi sincronizado</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>A reparação foi concluída com êxito.</translation>
     </message>
     <message>
         <source>Synchronization finished with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização terminou com erros.</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização foi concluída com êxito.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Failed to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível eliminar %1</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - Confirmar eliminação</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro indicado abaixo será eliminado definitivamente. Pretende continuar?
+Se continuar, não poderá recuperar este ficheiro.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Não eliminar</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizar a escolha e não voltar a perguntar</translation>
     </message>
 </context>
 <context>
@@ -1550,81 +1560,81 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source> - Vault %1 synchronization status</source>
-        <translation type="unfinished"></translation>
+        <translation> - Estado da sincronização do cofre %1</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualizar...</translation>
     </message>
 </context>
 <context>
     <name>VYNVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens a copiar do cofre para o disco:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens a copiar do disco para o cofre:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens a eliminar do disco:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens a eliminar do cofre:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre está sincronizado</translation>
     </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>
     <message>
         <source>Virtual Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado virtual</translation>
     </message>
     <message>
         <source>Show Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texto</translation>
     </message>
     <message>
         <source>Security Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de segurança</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinido</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>&lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
 </context>
 <context>
@@ -1635,27 +1645,27 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de ficheiros:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço total ocupado:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho completo:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1666,103 +1676,103 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do cofre:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de encriptação:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de ficheiros:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço total ocupado:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho físico completo:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir palavra-passe do cofre</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar cofre</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parceiros de sincronização:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfitrião</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta local</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do cofre</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished">Sincronizar</translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Versões</translation>
     </message>
     <message>
         <source>Enable versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar versões</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter</translation>
     </message>
     <message>
         <source>amount of versions</source>
-        <translation type="unfinished"></translation>
+        <translation>versões</translation>
     </message>
     <message>
         <source>Set Vault Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir versões</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta com a qual sincronizar:</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar o parceiro de sincronização.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover o parceiro de sincronização.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza uma nova palavra-passe para encriptar a chave:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
@@ -1770,150 +1780,150 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The vault password could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível definir a palavra-passe do cofre.</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende atualizar o cofre para a versão mais recente?</translation>
     </message>
     <message>
         <source>The vault could not be upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o cofre.</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da reparação</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar a reparação do ficheiro de índice</translation>
     </message>
     <message>
         <source>Cancelled: the stored files left are not looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: os restantes ficheiros guardados não são analisados</translation>
     </message>
     <message>
         <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas removidas: %1, itens restaurados: %2, pastas criadas: %3, ficheiros ignorados: %4</translation>
     </message>
     <message>
         <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o índice reparado. As alterações são mantidas e voltam a ser guardadas mais tarde.</translation>
     </message>
     <message>
         <source>There is no vault to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum cofre para reparar.</translation>
     </message>
     <message>
         <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta do cofre %1 não existe, está vazia ou não pode ser lida: nada foi reparado.</translation>
     </message>
     <message>
         <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre não está carregado e o índice existe: inicie sessão no cofre antes de o reparar.</translation>
     </message>
     <message>
         <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as últimas alterações do cofre: nada foi reparado.</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma ligação</translation>
     </message>
     <message>
         <source>it does not lie at the place of its name</source>
-        <translation type="unfinished"></translation>
+        <translation>não está no local indicado pelo nome</translation>
     </message>
     <message>
         <source>Index of folder %1 written again</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice da pasta %1 escrito novamente</translation>
     </message>
     <message>
         <source>Removed the entry %1: its stored file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada %1 removida: falta o ficheiro guardado</translation>
     </message>
     <message>
         <source>its header cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler o cabeçalho</translation>
     </message>
     <message>
         <source>its stored name %1 is no safe path</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome guardado %1 não é um caminho seguro</translation>
     </message>
     <message>
         <source>the index of its folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler o índice da pasta %1</translation>
     </message>
     <message>
         <source>its folder path %1 passes through a file</source>
-        <translation type="unfinished"></translation>
+        <translation>o caminho da pasta %1 passa por um ficheiro</translation>
     </message>
     <message>
         <source>Created the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta %1 criada</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restaurado</translation>
     </message>
     <message>
         <source>Restored %1 as %2: the name was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restaurado como %2: o nome já estava em uso</translation>
     </message>
     <message>
         <source>another folder of the path %1 exists</source>
-        <translation type="unfinished"></translation>
+        <translation>existe outra pasta com o caminho %1</translation>
     </message>
     <message>
         <source>a file has the name of the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um ficheiro tem o nome da pasta %1</translation>
     </message>
     <message>
         <source>Created the folder %1 from its index</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta %1 criada a partir do seu índice</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: %2</translation>
     </message>
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre foi fechado durante a reparação; o que foi reparado até então é mantido.</translation>
     </message>
 </context>
 <context>
     <name>valmora_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção de dados</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>4 formas de proteger os seus ficheiros</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste ficheiros para a janela principal</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie e cole ficheiros na janela principal</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em &quot;Adicionar ficheiros&quot; para procurar e adicionar ficheiros</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a cópia de segurança para proteger os dados contra perdas</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não voltar a mostrar</translation>
     </message>
     <message>
         <source>Next</source>

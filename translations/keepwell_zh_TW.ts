@@ -1240,7 +1240,14 @@ Please close the application which is locking that file and then try again.</sou
 &lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;VYN Keepwell 終端使用者授權合約&lt;/h3&gt;
+&lt;p&gt;本合約由您與 VYN Keepwell（本軟體）的製造商 VYN Security BV 訂立。安裝或使用本軟體即表示您接受本合約。如果您不接受，請勿安裝或使用本軟體。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. 授權。&lt;/b&gt; 您可以在自己擁有或控制的電腦和 USB 隨身碟上安裝並使用本軟體，用於您自己的檔案。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. 您的密碼。&lt;/b&gt; 本軟體使用由您的密碼產生的金鑰加密保存您的檔案。密碼不會儲存在任何地方，也無法找回：如果您遺失密碼，無論是您或製造商都無法開啟您保險庫中的檔案。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. 限制。&lt;/b&gt; 您不得出售、出租或出借本軟體，也不得移除其聲明。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. 備份。&lt;/b&gt; 請備份對您重要的檔案。儲存媒體會故障，隨身碟會遺失。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. 不提供擔保。&lt;/b&gt; 本軟體按現狀提供，不附帶任何形式的擔保。在法律允許的範圍內，製造商不對因使用本軟體而造成的任何資料遺失或其他損害負責。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. 更新。&lt;/b&gt; 本軟體可能會查詢是否有較新的版本。查詢時不會傳送任何檔案或密碼。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>I accept the license terms</source>
@@ -1399,145 +1406,148 @@ Please close the application which is locking that file and then try again.</sou
     <name>VYNSync</name>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取同步狀態檔案</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失敗：同步對象不存在</translation>
     </message>
     <message>
         <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1：資料夾是空的，但上次同步時其中有檔案</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1：保險庫資料夾不存在</translation>
     </message>
     <message>
         <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
-        <translation type="unfinished"></translation>
+        <translation>未處理 %1：這是指向資料夾外、不存在的位置或上層資料夾的連結</translation>
     </message>
     <message>
         <source>Failed to read folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取資料夾 %1</translation>
     </message>
     <message>
         <source>Left alone %1: its name differs from another only in letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>未處理 %1：其名稱與另一個名稱僅大小寫不同</translation>
     </message>
     <message>
         <source>Sync failed: the vault %1 is not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失敗：保險庫 %1 未載入</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在啟動...</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失敗：%1</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取同步對象清單</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>未定義同步對象。</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1：無法讀取保險庫資料夾</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1：此名稱無法在磁碟上使用</translation>
     </message>
     <message>
         <source>Failed to create folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾 %1</translation>
     </message>
     <message>
         <source>the folder lies outside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾位於 %1 之外</translation>
     </message>
     <message>
         <source>Failed to copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法複製 %1：%2</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入同步狀態檔案</translation>
     </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>同步進度：</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - 同步</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在同步保險庫 %1/%2</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有同步任何項目</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復已順利完成。</translation>
     </message>
     <message>
         <source>Synchronization finished with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步已完成，但發生錯誤。</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步已順利完成。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Failed to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除 %1</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - 確認刪除檔案</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下方列出的檔案將被永久刪除。是否繼續？
+如果繼續，將無法復原此檔案。
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">刪除</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>不要刪除</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>記住我的選擇，不再詢問</translation>
     </message>
 </context>
 <context>
@@ -1548,81 +1558,81 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source> - Vault %1 synchronization status</source>
-        <translation type="unfinished"></translation>
+        <translation> - 保險庫 %1 的同步狀態</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新整理...</translation>
     </message>
 </context>
 <context>
     <name>VYNVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>要從保險庫複製到磁碟的項目：</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>要從磁碟複製到保險庫的項目：</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>要從磁碟刪除的項目：</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>要從保險庫刪除的項目：</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫已同步</translation>
     </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>
     <message>
         <source>Virtual Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>虛擬鍵盤</translation>
     </message>
     <message>
         <source>Show Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示明文</translation>
     </message>
     <message>
         <source>Security Level</source>
-        <translation type="unfinished"></translation>
+        <translation>安全等級</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>&lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重設</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
@@ -1633,27 +1643,27 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾名稱：</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案總數：</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>總儲存空間：</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>完整路徑：</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -1664,103 +1674,103 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫版本：</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升級</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>加密類型：</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案總數：</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>總儲存空間：</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>完整實體路徑：</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>設定保險庫密碼</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>修復保險庫</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>同步對象：</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>本機資料夾</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫資料夾</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished">同步</translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>版本管理</translation>
     </message>
     <message>
         <source>Enable versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用版本管理</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>amount of versions</source>
-        <translation type="unfinished"></translation>
+        <translation>個版本</translation>
     </message>
     <message>
         <source>Set Vault Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>設定版本數</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要同步的資料夾：</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法新增同步對象。</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移除同步對象。</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入用來加密金鑰的新密碼：</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
@@ -1768,150 +1778,150 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The vault password could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法設定保險庫密碼。</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要將保險庫升級到最新版本？</translation>
     </message>
     <message>
         <source>The vault could not be upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法升級保險庫。</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>修復進度</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>開始修復索引檔案</translation>
     </message>
     <message>
         <source>Cancelled: the stored files left are not looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消：不再檢查其餘的儲存檔案</translation>
     </message>
     <message>
         <source>Removed entries: %1, restored items: %2, created folders: %3, skipped files: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除項目：%1，已還原項目：%2，已建立資料夾：%3，已略過檔案：%4</translation>
     </message>
     <message>
         <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存修復後的索引。變更已保留，稍後會再次儲存。</translation>
     </message>
     <message>
         <source>There is no vault to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有需要修復的保險庫。</translation>
     </message>
     <message>
         <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫資料夾 %1 不存在、是空的或無法讀取：未修復任何內容。</translation>
     </message>
     <message>
         <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫未載入且其索引存在：請先登入該保險庫，再進行修復。</translation>
     </message>
     <message>
         <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存保險庫的最新變更：未修復任何內容。</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>它是連結</translation>
     </message>
     <message>
         <source>it does not lie at the place of its name</source>
-        <translation type="unfinished"></translation>
+        <translation>它不在其名稱所對應的位置</translation>
     </message>
     <message>
         <source>Index of folder %1 written again</source>
-        <translation type="unfinished"></translation>
+        <translation>已重寫資料夾 %1 的索引</translation>
     </message>
     <message>
         <source>Removed the entry %1: its stored file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除項目 %1：其儲存檔案不存在</translation>
     </message>
     <message>
         <source>its header cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取其檔頭</translation>
     </message>
     <message>
         <source>its stored name %1 is no safe path</source>
-        <translation type="unfinished"></translation>
+        <translation>其儲存的名稱 %1 不是安全路徑</translation>
     </message>
     <message>
         <source>the index of its folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取其資料夾 %1 的索引</translation>
     </message>
     <message>
         <source>its folder path %1 passes through a file</source>
-        <translation type="unfinished"></translation>
+        <translation>其資料夾路徑 %1 經過了一個檔案</translation>
     </message>
     <message>
         <source>Created the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立資料夾 %1</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已還原 %1</translation>
     </message>
     <message>
         <source>Restored %1 as %2: the name was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>已將 %1 還原為 %2：原名稱已被使用</translation>
     </message>
     <message>
         <source>another folder of the path %1 exists</source>
-        <translation type="unfinished"></translation>
+        <translation>路徑 %1 已有另一個資料夾</translation>
     </message>
     <message>
         <source>a file has the name of the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有檔案與資料夾 %1 同名</translation>
     </message>
     <message>
         <source>Created the folder %1 from its index</source>
-        <translation type="unfinished"></translation>
+        <translation>已根據索引建立資料夾 %1</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1：%2</translation>
     </message>
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復期間保險庫被關閉；此前已修復的內容會保留。</translation>
     </message>
 </context>
 <context>
     <name>valmora_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>資料保護</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>保護檔案的 4 種方式</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>將檔案拖放到主畫面</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>複製檔案並貼到主畫面</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下「新增檔案」按鈕瀏覽並新增檔案</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>使用備份功能防止資料遺失</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再顯示</translation>
     </message>
     <message>
         <source>Next</source>
