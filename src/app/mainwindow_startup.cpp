@@ -48,6 +48,17 @@ bool isOwnRealFolder(const QString &path)
         && info.st_uid == ::geteuid();
 }
 
+// The hint and the wrapped vault keys lie there: left open by an older version or a wide umask,
+// they become the user's alone.
+void narrowSettings(const QString &folder)
+{
+    if (!isOwnRealFolder(folder))
+        return;
+    FileUtils::narrowPermissions(folder, 0700);
+    FileUtils::narrowPermissions(folder + QStringLiteral("/config.dat"), 0600);
+    FileUtils::narrowPermissions(folder + QStringLiteral("/filesystem.dat"), 0600);
+}
+
 }
 
 int MainWindow::init()
@@ -310,6 +321,7 @@ void MainWindow::chooseSettingsFolder(bool removeSettings)
         LOG_INFO << "Option -r detected, removing config file" << configFilePath;
         FileUtils::removePath(settingsFolder, false);
     }
+    narrowSettings(settingsFolder);
 }
 
 void MainWindow::installDesktopIcon()
@@ -370,7 +382,7 @@ void MainWindow::finishStartPage()
     ui->menuTool->addAction(ui->actionRestore_Vault);
     ui->menuTool->addSeparator();
     ui->menuTool->addAction(ui->actionOptions);
-    autoLockTimer->setInterval(autoLockMinutes * 60000);
+    autoLockTimer->setInterval(StartupChoices::autoLockInterval(autoLockMinutes));
     setWindowTitle(title());
     showContainer(VYNFileSystem::instance());
     searchIndexReady = false;

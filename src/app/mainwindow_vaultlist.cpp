@@ -103,7 +103,7 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
             tr("The selected folder already contains a vault. Use Add Existing Vault to open it."));
         return false;
     }
-    if (!FileUtils::mkpath(folder))
+    if (!VYNFileSystem::makeVaultFolder(folder))
         throw VYNException(VYNException::WriteFailed);
     const QString name = QFileInfo(folder).fileName();
     VYNFileSystem *root = VYNFileSystem::instance();

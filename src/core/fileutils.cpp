@@ -11,15 +11,21 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
 QMutex g_tempMutex; // guards the two below
 QString g_tempPath; // as set; empty: the default
 QString g_tempRoot; // the private folder in use, once found
+int g_tempRootLock = -1; // sweepTempRoot's descriptor of the folder, held for the process's life
+QString g_tempRootLocked; // the folder it is of
 
 // A real folder (not a link) of this user that no one else may enter.
 bool isPrivateFolder(const QByteArray &path)
@@ -80,6 +86,76 @@ QString bracedUuid()
     return QUuid::createUuid().toString();
 }
 
+// The block wipeFile writes: pseudo-random bytes 0 to 254.
+void fillWipeBlock(char (&block)[4096])
+{
+    QRandomGenerator *gen = QRandomGenerator::global();
+    for (char &b : block)
+        b = char(gen->generate() % 255);
+}
+
+// Overwrites the whole length of an open file with the block, repeated.
+void overwrite(int fd, const char (&block)[4096])
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        return;
+    off_t done = 0;
+    while (done < info.st_size) {
+        const size_t n = size_t(qMin<off_t>(info.st_size - done, off_t(sizeof block)));
+        const ssize_t written = ::pwrite(fd, block, n, done);
+        if (written <= 0)
+            return;
+        done += written;
+    }
+}
+
+struct WipeEntry
+{
+    QByteArray path;
+    bool folder;
+};
+
+// Overwrites the regular files below folder and lists every entry below it, each folder after
+// its contents. Nothing is followed: a link is an entry like any other.
+int overwriteBelow(const QByteArray &folder, const char (&block)[4096], std::vector<WipeEntry> &entries)
+{
+    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dirFd < 0)
+        return 0;
+    DIR *dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return 0;
+    }
+    int files = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat info;
+        if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            files += overwriteBelow(path, block, entries);
+            entries.push_back({ path, true });
+            continue;
+        }
+        if (S_ISREG(info.st_mode)) {
+            const int fd = ::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                overwrite(fd, block);
+                ::close(fd);
+            }
+        }
+        ++files;
+        entries.push_back({ path, false });
+    }
+    ::closedir(dir);
+    return files;
+}
+
 }
 
 bool FileUtils::syncFile(const QString &path)
@@ -124,14 +200,12 @@ bool FileUtils::copyReplace(const QString &source, const QString &destination)
     return true;
 }
 
-bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes)
+bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes, int permissions)
 {
     const QString tmp = path + QStringLiteral(".tmp");
     QFile file(tmp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        LOG_ERROR << "cannot create" << tmp << file.errorString();
+    if (!openFreshFile(file, QIODevice::WriteOnly, permissions))
         return false;
-    }
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written || !moveReplace(tmp, path)) {
@@ -139,6 +213,67 @@ bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes)
         QFile::remove(tmp);
         return false;
     }
+    return true;
+}
+
+bool FileUtils::openNewFile(QFile &file, QIODevice::OpenMode mode, int permissions)
+{
+    const QByteArray name = QFile::encodeName(file.fileName());
+    // With O_CREAT, O_EXCL fails on any name already there, a link included.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(permissions));
+    if (fd < 0) {
+        const int err = errno;
+        LOG_ERROR << "cannot create" << file.fileName() << std::strerror(err);
+        return false;
+    }
+    struct stat made;
+    const bool known = ::fstat(fd, &made) == 0;
+    ::close(fd);
+    // Qt opens by name only; the inode shows it is still the file made above.
+    if (!known || !file.open(QIODevice::ReadWrite | (mode & QIODevice::Unbuffered))) {
+        LOG_ERROR << "cannot open" << file.fileName() << file.errorString();
+        return false;
+    }
+    struct stat opened;
+    if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != made.st_dev || opened.st_ino != made.st_ino) {
+        file.close();
+        LOG_ERROR << "the new file was replaced before it was opened" << file.fileName();
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions)
+{
+    const QByteArray name = QFile::encodeName(file.fileName());
+    struct stat info;
+    if (::lstat(name.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+        ::unlink(name.constData());
+    return openNewFile(file, mode, permissions);
+}
+
+bool FileUtils::narrowPermissions(const QString &path, int keep)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0 || S_ISLNK(info.st_mode))
+        return false;
+    const mode_t now = info.st_mode & 07777;
+    if ((now & ~mode_t(keep)) == 0)
+        return true;
+    if (::chmod(name.constData(), now & mode_t(keep)) != 0) {
+        const int err = errno;
+        LOG_DEBUG << "cannot narrow the permissions of" << path << std::strerror(err);
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::mkPrivatePath(const QString &path)
+{
+    if (!mkpath(path))
+        return false;
+    narrowPermissions(path, 0700);
     return true;
 }
 
@@ -160,6 +295,33 @@ bool FileUtils::setTempPath(const QString &path)
         g_tempRoot.clear();
     }
     return !tempPath().isEmpty();
+}
+
+int FileUtils::sweepTempRoot()
+{
+    const QString root = tempPath();
+    if (root.isEmpty())
+        return -1;
+    QMutexLocker locker(&g_tempMutex);
+    if (g_tempRootLock >= 0 && g_tempRootLocked != root) {
+        ::close(g_tempRootLock);
+        g_tempRootLock = -1;
+    }
+    if (g_tempRootLock < 0) {
+        g_tempRootLock = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        g_tempRootLocked = root;
+        if (g_tempRootLock < 0)
+            return -1;
+    }
+    // Each running instance holds the folder shared; only one alone may take its contents for
+    // leftovers. A lock on an open descriptor ends with the process, also after a SIGKILL.
+    int wiped = -1;
+    if (::flock(g_tempRootLock, LOCK_EX | LOCK_NB) == 0)
+        wiped = wipeContents(root);
+    // Another instance's sweep holds it alone for a moment at most.
+    for (int tries = 0; ::flock(g_tempRootLock, LOCK_SH | LOCK_NB) != 0 && tries < 50; ++tries)
+        ::usleep(100000);
+    return wiped;
 }
 
 QString FileUtils::newTempFolder()
@@ -433,9 +595,7 @@ bool FileUtils::wipeFile(const QString &path)
 {
     LOG_DEBUG << "FileUtils::wipeFile " << path;
     char block[4096];
-    QRandomGenerator *gen = QRandomGenerator::global();
-    for (char &b : block)
-        b = char(gen->generate() % 255);
+    fillWipeBlock(block);
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return true;
@@ -451,6 +611,31 @@ bool FileUtils::wipeFile(const QString &path)
     ::fsync(file.handle());
     file.close();
     return true;
+}
+
+int FileUtils::wipeContents(const QString &folder)
+{
+    char block[4096];
+    fillWipeBlock(block);
+    const QByteArray root = QFile::encodeName(folder);
+    std::vector<WipeEntry> entries;
+    const int files = overwriteBelow(root, block, entries);
+    if (entries.empty())
+        return 0;
+    // The new bytes reach the disk before any name goes: removed first, they might never be
+    // written and the old ones would stay on the disk. One sync for the whole file system.
+    const int rootFd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd >= 0) {
+        ::syncfs(rootFd);
+        ::close(rootFd);
+    }
+    for (const WipeEntry &entry : entries) {
+        if ((entry.folder ? ::rmdir(entry.path.constData()) : ::unlink(entry.path.constData())) != 0) {
+            const int err = errno;
+            LOG_WARNING << "cannot remove" << QFile::decodeName(entry.path) << std::strerror(err);
+        }
+    }
+    return files;
 }
 
 bool FileUtils::isWritableFolder(const QString &path)

@@ -14,8 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -43,6 +45,36 @@ QByteArray canonicalOf(const QByteArray &nativePath)
 bool isHidden(const QString &name)
 {
     return name.startsWith(QLatin1Char('.'));
+}
+
+// ".keepwell-" + 16 hex digits + ".part", alone or followed by "." and more: the names the
+// copies to disk are written under before they take the target's name.
+bool isPartialCopyName(const char *name)
+{
+    static const char prefix[] = ".keepwell-";
+    static const char part[] = ".part";
+    if (std::strncmp(name, prefix, sizeof prefix - 1) != 0)
+        return false;
+    const char *p = name + sizeof prefix - 1;
+    for (int i = 0; i < 16; ++i, ++p) {
+        if (!std::isxdigit(static_cast<unsigned char>(*p)))
+            return false;
+    }
+    if (std::strncmp(p, part, sizeof part - 1) != 0)
+        return false;
+    p += sizeof part - 1;
+    return *p == '\0' || *p == '.';
+}
+
+// A partial copy that a killed run left: a regular file of our name pattern, older than before.
+bool removeLeftover(int dirFd, const char *name, qint64 before)
+{
+    struct stat st;
+    if (!isPartialCopyName(name) || ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000 >= before)
+        return false;
+    return ::unlinkat(dirFd, name, 0) == 0;
 }
 
 // Reads the folders of one listing: links count only when they lead inside the listed folder,
@@ -95,8 +127,12 @@ public:
         }
         const QByteArray dirPrefix = nativeDir.endsWith('/') ? nativeDir : nativeDir + '/';
         while (struct dirent *ent = ::readdir(dir)) {
-            if (ent->d_name[0] == '.') // ".", ".." and hidden entries alike
+            if (ent->d_name[0] == '.') { // ".", ".." and hidden entries alike
+                if (index && index->removeLeftoversBefore > 0
+                    && removeLeftover(::dirfd(dir), ent->d_name, index->removeLeftoversBefore))
+                    ++index->leftoversRemoved;
                 continue;
+            }
             DiskEntry entry;
             entry.name = QFile::decodeName(ent->d_name);
             entry.nativePath = dirPrefix + QByteArray(ent->d_name);

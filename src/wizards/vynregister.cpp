@@ -59,7 +59,7 @@ QList<VYNItem *> rootChildren()
 
 void makeVaultFolder(const QString &folder)
 {
-    FileUtils::mkpath(folder);
+    VYNFileSystem::makeVaultFolder(folder);
     Utils::platformPathHook(folder);
 }
 
@@ -444,16 +444,17 @@ void VYNRegister::selectUSBNext()
 
 int VYNRegister::createSettingsFolders(int mode)
 {
+    // The settings hold the hint and the wrapped vault keys: the user's alone.
     switch (mode) {
     case ThisComputer:
-        FileUtils::mkpath(localSettingsPath);
+        FileUtils::mkPrivatePath(localSettingsPath);
         break;
     case FlashDrive:
-        FileUtils::mkpath(flashSettingsPath);
+        FileUtils::mkPrivatePath(flashSettingsPath);
         break;
     case Both:
-        FileUtils::mkpath(flashSettingsPath);
-        FileUtils::mkpath(localSettingsPath);
+        FileUtils::mkPrivatePath(flashSettingsPath);
+        FileUtils::mkPrivatePath(localSettingsPath);
         break;
     default:
         break;
