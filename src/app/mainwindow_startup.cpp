@@ -340,8 +340,11 @@ bool MainWindow::placeLock()
     if (!lockFile)
         lockFile = new QLockFile(settingsFolder + QStringLiteral("/lock"));
     LOG_DEBUG << "placing lock file" << settingsFolder + QStringLiteral("/lock");
-    if (lockFile->tryLock(0))
+    if (lockFile->tryLock(0)) {
+        // Like every file in the settings folder: the user's alone (it names the process only).
+        FileUtils::narrowPermissions(settingsFolder + QStringLiteral("/lock"), 0600);
         return true;
+    }
     if (lockFile->error() != QLockFile::LockFailedError)
         return true; // no folder yet, or no write access: start-up goes on unprotected
     LOG_INFO << "Application already running";
