@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
@@ -17,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,9 +119,9 @@ struct WipeEntry
     bool folder;
 };
 
-// Overwrites the regular files below folder and lists every entry below it, each folder after
-// its contents. Nothing is followed: a link is an entry like any other.
-int overwriteBelow(const QByteArray &folder, const char (&block)[4096], std::vector<WipeEntry> &entries)
+// Overwrites the regular files below folder (unless block is null) and lists every entry below
+// it, each folder after its contents. Nothing is followed: a link is an entry like any other.
+int overwriteBelow(const QByteArray &folder, const char (*block)[4096], std::vector<WipeEntry> &entries)
 {
     const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dirFd < 0)
@@ -142,10 +145,10 @@ int overwriteBelow(const QByteArray &folder, const char (&block)[4096], std::vec
             entries.push_back({ path, true });
             continue;
         }
-        if (S_ISREG(info.st_mode)) {
+        if (block && S_ISREG(info.st_mode)) {
             const int fd = ::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
-                overwrite(fd, block);
+                overwrite(fd, *block);
                 ::close(fd);
             }
         }
@@ -153,6 +156,109 @@ int overwriteBelow(const QByteArray &folder, const char (&block)[4096], std::vec
         entries.push_back({ path, false });
     }
     ::closedir(dir);
+    return files;
+}
+
+// The new bytes reach the disk before any name goes: removed first, they might never be
+// written and the old ones would stay on the disk. One sync for the whole file system.
+void syncFileSystemOf(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
+}
+
+// Removes the listed entries, files before the folders that held them. Never from a pool thread
+// with parallel: waiting there for other pool threads can wait for good.
+void removeEntries(const std::vector<WipeEntry> &entries, bool parallel = true)
+{
+    const auto remove = [](const WipeEntry &entry) {
+        if ((entry.folder ? ::rmdir(entry.path.constData()) : ::unlink(entry.path.constData())) != 0) {
+            const int err = errno;
+            LOG_WARNING << "cannot remove" << QFile::decodeName(entry.path) << std::strerror(err);
+        }
+    };
+    // Freeing a file's blocks is the slow part of its removal (a file system mounted with
+    // discard trims them at once): the files go on several threads, then the folders in order.
+    std::vector<std::pair<size_t, size_t>> batches;
+    const size_t batchSize = parallel ? 256 : entries.size() + 1;
+    for (size_t from = 0; from < entries.size(); from += batchSize)
+        batches.emplace_back(from, std::min(entries.size(), from + batchSize));
+    const auto removeFiles = [&entries, &remove](const std::pair<size_t, size_t> &batch) {
+        for (size_t i = batch.first; i < batch.second; ++i) {
+            if (!entries[i].folder)
+                remove(entries[i]);
+        }
+    };
+    if (parallel)
+        QtConcurrent::blockingMap(batches, removeFiles);
+    else if (!batches.empty())
+        removeFiles(batches.front());
+    for (const WipeEntry &entry : entries) {
+        if (entry.folder)
+            remove(entry);
+    }
+}
+
+// Everything below folder (never followed) removed on a pool thread, then folder itself.
+void removeTreeLater(const QByteArray &folder)
+{
+    QtConcurrent::run([folder] {
+        std::vector<WipeEntry> entries;
+        overwriteBelow(folder, nullptr, entries);
+        removeEntries(entries, false);
+        ::rmdir(folder.constData());
+    });
+}
+
+// The leftovers of the temp root wiped, then moved to a private folder beside it and removed
+// from there in the background: on a file system that trims freed blocks at once, removing ten
+// thousand files takes seconds, and a copy opened meanwhile at a name of an old one must not go
+// with it. The number of files; an entry that cannot be moved is removed in place.
+int sweepLeftovers(const QString &root)
+{
+    char block[4096];
+    fillWipeBlock(block);
+    const QByteArray native = QFile::encodeName(root);
+    const QString aside = root + QStringLiteral(".swept");
+    const QByteArray nativeAside = QFile::encodeName(aside);
+    std::vector<WipeEntry> entries;
+    const int files = overwriteBelow(native, &block, entries);
+    if (entries.empty()) {
+        // What an earlier sweep had not removed yet when its process ended.
+        if (isPrivateFolder(nativeAside))
+            removeTreeLater(nativeAside);
+        return 0;
+    }
+    syncFileSystemOf(native);
+    if (!makePrivateFolder(aside)) {
+        removeEntries(entries);
+        return files;
+    }
+    std::vector<WipeEntry> stayed;
+    for (const WipeEntry &entry : entries) {
+        if (entry.path.lastIndexOf('/') != native.size())
+            continue; // goes with the top-level entry that holds it
+        const QByteArray target = nativeAside + '/' + QFile::encodeName(bracedUuid());
+        if (::rename(entry.path.constData(), target.constData()) != 0)
+            stayed.push_back(entry);
+    }
+    // What lies below an unmovable folder, listed before it.
+    if (!stayed.empty()) {
+        std::vector<WipeEntry> inPlace;
+        for (const WipeEntry &entry : entries) {
+            for (const WipeEntry &top : stayed) {
+                if (entry.path == top.path || entry.path.startsWith(top.path + '/')) {
+                    inPlace.push_back(entry);
+                    break;
+                }
+            }
+        }
+        removeEntries(inPlace);
+    }
+    removeTreeLater(nativeAside);
     return files;
 }
 
@@ -317,7 +423,7 @@ int FileUtils::sweepTempRoot()
     // leftovers. A lock on an open descriptor ends with the process, also after a SIGKILL.
     int wiped = -1;
     if (::flock(g_tempRootLock, LOCK_EX | LOCK_NB) == 0)
-        wiped = wipeContents(root);
+        wiped = sweepLeftovers(root);
     // Another instance's sweep holds it alone for a moment at most.
     for (int tries = 0; ::flock(g_tempRootLock, LOCK_SH | LOCK_NB) != 0 && tries < 50; ++tries)
         ::usleep(100000);
@@ -619,22 +725,11 @@ int FileUtils::wipeContents(const QString &folder)
     fillWipeBlock(block);
     const QByteArray root = QFile::encodeName(folder);
     std::vector<WipeEntry> entries;
-    const int files = overwriteBelow(root, block, entries);
+    const int files = overwriteBelow(root, &block, entries);
     if (entries.empty())
         return 0;
-    // The new bytes reach the disk before any name goes: removed first, they might never be
-    // written and the old ones would stay on the disk. One sync for the whole file system.
-    const int rootFd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (rootFd >= 0) {
-        ::syncfs(rootFd);
-        ::close(rootFd);
-    }
-    for (const WipeEntry &entry : entries) {
-        if ((entry.folder ? ::rmdir(entry.path.constData()) : ::unlink(entry.path.constData())) != 0) {
-            const int err = errno;
-            LOG_WARNING << "cannot remove" << QFile::decodeName(entry.path) << std::strerror(err);
-        }
-    }
+    syncFileSystemOf(root);
+    removeEntries(entries);
     return files;
 }
 

@@ -65,9 +65,10 @@ public:
     static QString newTempFolder();
     static QString newTempFileName();
     // Marks this process as a user of tempPath() for its life (a shared lock on the folder). When
-    // no other process uses it, whatever lies in it is an earlier run's: it is wiped and removed
-    // (wipeContents) and the number of files is returned; -1 when another process uses it or
-    // there is no folder.
+    // no other process uses it, whatever lies in it is an earlier run's: its files are wiped as
+    // wipeContents wipes them and everything is moved out to "<folder>.swept" (private too),
+    // whose removal goes on in the background. Returns the number of files; -1 when another
+    // process uses the folder or there is none.
     static int sweepTempRoot();
     // Makes root private as tempPath() does and every missing folder from it down to path with
     // mode 0700; false when path is not below root or a folder cannot be had.

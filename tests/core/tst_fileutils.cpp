@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "testutil.h"
 
+#include <QThreadPool>
 #include <QtTest>
 
 #include <csignal>
@@ -286,8 +287,14 @@ void TestFileUtils::sweepTempRootOnlyWhenAlone()
     ::close(ready[0]);
     ::close(ready[1]);
 
+    QFile held(root + QStringLiteral("/{drag}/b.txt"));
+    QVERIFY(held.open(QIODevice::ReadOnly));
     QCOMPARE(FileUtils::sweepTempRoot(), 2);
     QVERIFY(QDir(root).isEmpty());
+    // Wiped before the names went; the names go in the background.
+    QVERIFY(held.readAll() != "plain");
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral(".swept")));
     // Swept once: held shared from now on, and still this process's to sweep again.
     QCOMPARE(FileUtils::sweepTempRoot(), 0);
     FileUtils::setTempPath(QString());
