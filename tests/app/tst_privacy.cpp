@@ -22,12 +22,6 @@ namespace {
 
 const uid_t otherAccount = 65534;
 
-int modeOf(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
-
 // Why no command can run as the other account here; empty when it can.
 QString whyNoOtherAccount()
 {
@@ -70,19 +64,6 @@ ScriptedDialogs::Answer walkWizard(const QString &newPassword)
     });
 }
 
-class Umask
-{
-public:
-    explicit Umask(mode_t mask)
-        : old(::umask(mask))
-    {
-    }
-    ~Umask() { ::umask(old); }
-
-private:
-    mode_t old;
-};
-
 QStringList filesBelow(const QString &folder)
 {
     QStringList files;
@@ -123,7 +104,7 @@ void TestPrivacy::cleanup()
 
 void TestPrivacy::settingsAndDefaultVaultAreTheUsersAlone()
 {
-    const Umask usual(022);
+    const UmaskScope usual(022);
     LogonHome setup;
     const QString newPassword = QStringLiteral("Newpass1!");
     ScriptedDialogs dialogs;
@@ -149,7 +130,7 @@ void TestPrivacy::settingsAndDefaultVaultAreTheUsersAlone()
     QVERIFY(expected.contains(settings + QStringLiteral("/filesystem.dat")));
     QMap<QString, int> actual;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        actual.insert(it.key(), modeOf(it.key()));
+        actual.insert(it.key(), permissionBits(it.key()));
     QCOMPARE(actual, expected);
 
     const QString why = whyNoOtherAccount();
@@ -225,7 +206,7 @@ void TestPrivacy::killedRunLeavesNoPlainCopy()
         const QStringList copies = filesBelow(tempRoot);
         QCOMPARE(copies.size(), 1);
         QCOMPARE(readTestFile(copies.first()), QByteArray("the letter"));
-        QCOMPARE(modeOf(copies.first()), 0600);
+        QCOMPARE(permissionBits(copies.first()), 0600);
         ::kill(pid_t(child.process.processId()), SIGKILL);
         QVERIFY(child.process.waitForFinished(5000));
     }

@@ -154,30 +154,6 @@ void TestFileUtils::writeFileAtomic()
     QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("fresh"));
 }
 
-namespace {
-
-int modeOf(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
-
-// Sets the umask for one scope.
-class Umask
-{
-public:
-    explicit Umask(mode_t mask)
-        : old(::umask(mask))
-    {
-    }
-    ~Umask() { ::umask(old); }
-
-private:
-    mode_t old;
-};
-
-}
-
 void TestFileUtils::newFilesAreMadeByTheCall_data()
 {
     QTest::addColumn<QString>("planted"); // what stands at the name before
@@ -200,7 +176,7 @@ void TestFileUtils::newFilesAreMadeByTheCall()
     QFETCH(bool, fresh);
     QFETCH(int, permissions);
     QFETCH(bool, opened);
-    const Umask mask(022);
+    const UmaskScope mask(022);
     const QString name = path(QStringLiteral("target.tmp"));
     const QString victim = path(QStringLiteral("victim"));
     QVERIFY(writeTestFile(victim, "the user's"));
@@ -224,13 +200,13 @@ void TestFileUtils::newFilesAreMadeByTheCall()
         QCOMPARE(file.write("new"), qint64(3));
         file.close();
         QCOMPARE(readTestFile(name), QByteArray("new"));
-        QCOMPARE(modeOf(name), permissions & ~022);
+        QCOMPARE(permissionBits(name), permissions & ~022);
     } else {
         QVERIFY(!file.isOpen());
     }
     // Nothing is ever written or changed through a link.
     QCOMPARE(readTestFile(victim), QByteArray("the user's"));
-    QCOMPARE(modeOf(victim), 0644);
+    QCOMPARE(permissionBits(victim), 0644);
     QVERIFY(!QFile::exists(path(QStringLiteral("not there"))));
 }
 
