@@ -130,7 +130,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
 namespace {
 
 // A crash or a kill leaves plain copies (opened files, drag-out exports, a re-encryption's
-// staging copy) in the temp root and mounts without a process: both go before anyone logs on.
+// staging copy) in the temp root: they go before anyone logs on.
 void clearEarlierRun()
 {
     const int wiped = FileUtils::sweepTempRoot();
@@ -138,7 +138,6 @@ void clearEarlierRun()
         LOG_INFO << "wiped" << wiped << "files an earlier run left in the temporary folder";
     else
         LOG_INFO << "the temporary folder is in use by another instance; nothing wiped";
-    FuseWorker::detachStaleMounts();
 }
 
 }
@@ -152,9 +151,11 @@ void MainWindow::setTempPath()
     ShellValues::tempRootPath = FileUtils::tempPath();
     fileWatcher->tempFolder = ShellValues::tempRootPath;
     LOG_INFO << "temporary folder" << ShellValues::tempRootPath;
-    // Only the single instance may take what an earlier run left for leftovers.
+    // Only the single instance may take what an earlier run left for leftovers. A dead mount is
+    // no one's, whoever else runs.
     if (lockFile && lockFile->isLocked())
         clearEarlierRun();
+    FuseWorker::detachStaleMounts();
 }
 
 int MainWindow::showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons)

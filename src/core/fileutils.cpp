@@ -332,16 +332,21 @@ bool FileUtils::openNewFile(QFile &file, QIODevice::OpenMode mode, int permissio
         LOG_ERROR << "cannot create" << file.fileName() << std::strerror(err);
         return false;
     }
+    // Qt opens by name only; the inode shows it is still the file made above. The first
+    // descriptor stays open meanwhile, so a file system that numbers inodes as it loads them
+    // (FAT) keeps the number.
     struct stat made;
+    struct stat opened;
     const bool known = ::fstat(fd, &made) == 0;
-    ::close(fd);
-    // Qt opens by name only; the inode shows it is still the file made above.
     if (!known || !file.open(QIODevice::ReadWrite | (mode & QIODevice::Unbuffered))) {
+        ::close(fd);
         LOG_ERROR << "cannot open" << file.fileName() << file.errorString();
         return false;
     }
-    struct stat opened;
-    if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != made.st_dev || opened.st_ino != made.st_ino) {
+    const bool same
+        = ::fstat(file.handle(), &opened) == 0 && opened.st_dev == made.st_dev && opened.st_ino == made.st_ino;
+    ::close(fd);
+    if (!same) {
         file.close();
         LOG_ERROR << "the new file was replaced before it was opened" << file.fileName();
         return false;
