@@ -2,6 +2,8 @@
 
 #include "vynsync.h"
 
+#include "vynsync_p.h"
+
 #include "vynexception.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
@@ -47,22 +49,21 @@ bool isHidden(const QString &name)
     return name.startsWith(QLatin1Char('.'));
 }
 
-// ".keepwell-" + 16 hex digits + ".part", alone or followed by "." and more: the names the
-// copies to disk are written under before they take the target's name.
+// A partial copy's name, alone or followed by "." and more (the decryption's temporary).
 bool isPartialCopyName(const char *name)
 {
-    static const char prefix[] = ".keepwell-";
-    static const char part[] = ".part";
-    if (std::strncmp(name, prefix, sizeof prefix - 1) != 0)
+    const size_t prefix = sizeof partialCopyPrefix - 1;
+    const size_t suffix = sizeof partialCopySuffix - 1;
+    if (std::strncmp(name, partialCopyPrefix, prefix) != 0)
         return false;
-    const char *p = name + sizeof prefix - 1;
-    for (int i = 0; i < 16; ++i, ++p) {
+    const char *p = name + prefix;
+    for (int i = 0; i < partialCopyDigits; ++i, ++p) {
         if (!std::isxdigit(static_cast<unsigned char>(*p)))
             return false;
     }
-    if (std::strncmp(p, part, sizeof part - 1) != 0)
+    if (std::strncmp(p, partialCopySuffix, suffix) != 0)
         return false;
-    p += sizeof part - 1;
+    p += suffix;
     return *p == '\0' || *p == '.';
 }
 

@@ -61,8 +61,8 @@ bool setTimesExactly(const QString &path, const QDateTime &time)
 // Hidden, so that no listing takes it for a file of the folder.
 QString hiddenTempBeside(const QString &target)
 {
-    return QFileInfo(target).absolutePath() + QStringLiteral("/.keepwell-")
-        + FileUtils::uuidHex(QUuid::createUuid()).left(16) + QStringLiteral(".part");
+    return QFileInfo(target).absolutePath() + QLatin1Char('/') + QLatin1String(partialCopyPrefix)
+        + FileUtils::uuidHex(QUuid::createUuid()).left(partialCopyDigits) + QLatin1String(partialCopySuffix);
 }
 
 void letEventsRun()
