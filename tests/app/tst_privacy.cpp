@@ -83,6 +83,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void settingsAndDefaultVaultAreTheUsersAlone();
+    void wideSettingsAreNarrowedAtStartUp();
     void autoLockInterval_data();
     void autoLockInterval();
     void killedRunLeavesNoPlainCopy();
@@ -147,6 +148,23 @@ void TestPrivacy::settingsAndDefaultVaultAreTheUsersAlone()
     QVERIFY(!otherAccountCan({ QStringLiteral("ls"), vault }));
     QVERIFY(!otherAccountCan({ QStringLiteral("cat"), vault + QStringLiteral("/keychain.dat") }));
     QVERIFY(!otherAccountCan({ QStringLiteral("cat"), vault + QStringLiteral("/index.dat") }));
+}
+
+void TestPrivacy::wideSettingsAreNarrowedAtStartUp()
+{
+    // As an older version left them under a umask of 022.
+    LogonHome setup;
+    setup.setUp();
+    const QString settings = AppHome::settingsFolder();
+    const QStringList files { settings + QStringLiteral("/config.dat"), LogonHome::listFile() };
+    QCOMPARE(::chmod(QFile::encodeName(settings).constData(), 0755), 0);
+    for (const QString &file : files)
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    auto window = startWindow();
+    QVERIFY(window->isLoginPageShown());
+    QCOMPARE(permissionBits(settings), 0700);
+    for (const QString &file : files)
+        QCOMPARE(permissionBits(file), 0600);
 }
 
 void TestPrivacy::autoLockInterval_data()
