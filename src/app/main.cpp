@@ -10,6 +10,8 @@
 int main(int argc, char *argv[])
 {
     setUpProcess();
+    if (!protectProcessMemory())
+        qWarning("the process memory could not be kept from core dumps");
     // Before the settings store exists: its first read may meet the vault-list type.
     installVaultTypeRegistration();
     QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
