@@ -14,18 +14,6 @@
 #include <QDir>
 #include <QtConcurrent>
 
-bool MainWindow::autoCheckUpdate()
-{
-    return false;
-}
-
-bool MainWindow::updateBundleExists()
-{
-    return false;
-}
-
-void MainWindow::cancelDownload() { }
-
 void MainWindow::updateSyncIcon() { }
 
 // The version archive comes with the sync step's archive pass.
@@ -37,10 +25,4 @@ void MainWindow::repairVault(VYNVault *vault)
 {
     LOG_INFO << "vault repair not available yet, recovering later:" << vault->getName();
     vault->dropDamagedFolders();
-}
-
-// The download comes with the update step.
-void MainWindow::downloadAndInstallUpdate(QUrl thelink)
-{
-    LOG_INFO << "download asked for" << thelink.toString();
 }

@@ -15,4 +15,11 @@ using AssertionHandler
 // Replaces the report; an empty handler brings back the standard-error line.
 void setAssertionHandler(AssertionHandler handler);
 
+// The standard-error line of a report, for handlers that add to it.
+void writeAssertionLine(const QString &file, int line, const QString &function, const QString &condition);
+
+// Where a check site ends: the report, then the process ends at once with status 1, no shutdown
+// (its steps would run on the state the check found broken).
+[[noreturn]] void failInternalCheck(const QString &file, int line, const QString &function, const QString &condition);
+
 #endif

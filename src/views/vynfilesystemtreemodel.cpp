@@ -13,7 +13,6 @@
 #include <QIcon>
 
 #include <algorithm>
-#include <cstdlib>
 
 QPointer<VYNFileSystemTreeModel> VYNFileSystemTreeModel::self;
 
@@ -205,9 +204,8 @@ QVariant VYNFileSystemTreeModel::decoration(VYNItem *item) const
     }
     case VYNItem::TypeRoot:
         // The root never has an index here: going on would show a tree that is not there.
-        reportAssertion(QStringLiteral(__FILE__), __LINE__, QStringLiteral("data"),
+        failInternalCheck(QStringLiteral(__FILE__), __LINE__, QStringLiteral("data"),
             QStringLiteral("className!=VYNFileSystemClass"));
-        std::exit(EXIT_FAILURE);
     default:
         return QVariant();
     }

@@ -163,7 +163,8 @@ void TestFirstRun::downloadRequestReachesTheWindow()
     QCOMPARE(bar->value(), 30);
     LogCapture log;
     emit dialog->vynDownload(QUrl(QStringLiteral("https://download.example.invalid/keepwell/p.bin")));
-    QCOMPARE(log.count('I', QStringLiteral("https://download.example.invalid/keepwell/p.bin")), 1);
+    QCOMPARE(log.count('I', QStringLiteral("Download file name set to")), 1);
+    QCOMPARE(log.count('I', QStringLiteral("/p.bin")), 1);
 }
 
 KW_TEST_MAIN(TestFirstRun)
