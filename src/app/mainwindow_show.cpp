@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QLabel>
 
-
 namespace {
 
 bool folderExists(const QString &path)

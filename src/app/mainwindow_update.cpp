@@ -31,8 +31,6 @@
 
 namespace {
 
-// No request of the update may hold the program longer than this without a byte moving.
-const int requestTimeoutMs = 30000;
 // Redirects followed per file, as browsers do.
 const int maxRedirects = 10;
 
@@ -53,7 +51,7 @@ QString productTitle()
 int MainWindow::checkForUpdate()
 {
     HttpHelper http;
-    http.setTimeout(requestTimeoutMs);
+    http.setTimeout(UpdateServers::requestTimeoutMs());
     http.get(UpdateQuery::updateCheckUrl(ShellValues::currentLanguage, VaultServices::runningFromFlashDrive()));
     QProgressDialog progress(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     progress.setFixedSize(420, 80);
@@ -217,7 +215,8 @@ void MainWindow::startDownloadUpdate(QUrl url)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(requestTimeoutMs);
+    // No byte for this long ends the download.
+    request.setTransferTimeout(UpdateServers::requestTimeoutMs());
     downloadReply = networkManager.get(request);
     connect(downloadReply, &QNetworkReply::finished, this, &MainWindow::downloadFinished);
     connect(downloadReply, &QNetworkReply::readyRead, this, &MainWindow::downloadReadyRead);

@@ -9,6 +9,7 @@ namespace {
 
 QString testUpdateServer;
 QString testReportServer;
+int requestTimeout = 30000;
 
 bool isHttpsBase(const QString &base)
 {
@@ -39,6 +40,16 @@ QByteArray updatePublicKey()
 {
     const QString stored = VYNSettings::instance()->value(QStringLiteral("UpdatePublicKey")).toString();
     return stored.trimmed().isEmpty() ? QByteArray(KW_UPDATE_PUBLIC_KEY) : stored.toLatin1();
+}
+
+int requestTimeoutMs()
+{
+    return requestTimeout;
+}
+
+void setRequestTimeoutMs(int milliseconds)
+{
+    requestTimeout = milliseconds;
 }
 
 bool setServersForTests(const QString &updateBase, const QString &reportBase)

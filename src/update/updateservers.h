@@ -17,6 +17,10 @@ QString supportEmail();
 // key the program was built with.
 QByteArray updatePublicKey();
 
+// How long a request of the update or the report may stall: 30 s; tests shorten it.
+int requestTimeoutMs();
+void setRequestTimeoutMs(int milliseconds);
+
 // For tests: both servers at the given https base (empty: the built ones). False, and nothing
 // changed, for anything but an https address.
 bool setServersForTests(const QString &updateBase, const QString &reportBase);

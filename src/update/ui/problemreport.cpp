@@ -20,9 +20,6 @@ std::function<QString()> &languageSource()
     return source;
 }
 
-// The program waits for the report at most this long.
-const int reportTimeoutMs = 30000;
-
 QString messageText(const QString &sourceFile, int line, const QString &function, const QString &condition)
 {
     return QStringLiteral("A problem occured during the execution of this application.\nPlease click Ok to report "
@@ -37,8 +34,8 @@ QString messageText(const QString &sourceFile, int line, const QString &function
 
 bool askToSend(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("A problem occured"), text,
-        QMessageBox::Ok | QMessageBox::Cancel);
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("A problem occured"), text, QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return ModalRunner::runModal(&box) == QMessageBox::Ok;
@@ -46,7 +43,7 @@ bool askToSend(const QString &text)
 
 void send(const QUrl &url, HttpHelper &http)
 {
-    http.setTimeout(reportTimeoutMs);
+    http.setTimeout(UpdateServers::requestTimeoutMs());
     http.get(url);
     QProgressDialog progress(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     progress.setFixedSize(300, 80);
