@@ -25,7 +25,8 @@ UpdateConfigDialog::UpdateConfigDialog(QWidget *parent)
 {
     ui->setupUi(this);
     applyTexts();
-    switch (VYNSettings::instance()->value(QStringLiteral("CheckUpdate"), 1).toInt()) {
+    const QVariant stored = VYNSettings::instance()->value(QStringLiteral("CheckUpdate"));
+    switch (stored.isValid() ? stored.toInt() : 1) {
     case 1:
         ui->radOneWeek->setChecked(true);
         break;
