@@ -484,10 +484,8 @@ void MainWindow::updaterFailedToStart()
 
 void MainWindow::abandonDownload()
 {
-    if (downloadReply) {
-        downloadCancelled = true;
-        downloadReply->abort();
-    }
-    closeDownloadFile(true);
+    // A running download goes with its file; a folder an installer runs from stays.
+    if (downloadReply)
+        cancelDownload();
     PackageFolder::remove();
 }

@@ -231,12 +231,14 @@ void TestHttpsServer::serve(QSslSocket *socket, QByteArray &buffer)
         response += "Location: " + answer.redirect + "\r\n";
     for (const auto &header : answer.headers)
         response += header.first + ": " + header.second + "\r\n";
-    response += "\r\n" + answer.body;
+    const bool hold = answer.holdAfter >= 0;
+    response += "\r\n" + (hold ? answer.body.left(answer.holdAfter) : answer.body);
     QPointer<QSslSocket> guarded(socket);
-    QTimer::singleShot(answer.delayMs, this, [guarded, response] {
+    QTimer::singleShot(answer.delayMs, this, [guarded, response, hold] {
         if (!guarded)
             return;
         guarded->write(response);
-        guarded->disconnectFromHost();
+        if (!hold)
+            guarded->disconnectFromHost();
     });
 }

@@ -155,7 +155,8 @@ void TestUpdateDialogs::checkNow()
             return;
         }
         QCOMPARE(available->parentWidget(), &dialog);
-        QCOMPARE(available->findChild<QTextEdit *>("txtReleaseNotes")->toPlainText(), QStringLiteral("New: faster sync"));
+        QCOMPARE(
+            available->findChild<QTextEdit *>("txtReleaseNotes")->toPlainText(), QStringLiteral("New: faster sync"));
         QObject::connect(available, &UpdateAvailableDialog::Update,
             [&] { acceptedFirst = available->result() == QDialog::Accepted && !available->isVisible(); });
         available->findChild<QPushButton *>("btnUpdate")->click();
@@ -176,8 +177,9 @@ void TestUpdateDialogs::checkNow()
         QCOMPARE(dialogs.records.size(), 1);
         QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122"));
         QCOMPARE(dialogs.records.first().text,
-            QStringLiteral("Thank you for using VYN Keepwell\u2122\nYou are using VYN Keepwell\u2122 6.2.36L. There are "
-                           "currently no updates available.\nPlease try again later."));
+            QStringLiteral(
+                "Thank you for using VYN Keepwell\u2122\nYou are using VYN Keepwell\u2122 6.2.36L. There are "
+                "currently no updates available.\nPlease try again later."));
         QCOMPARE(dialogs.records.first().buttons, QStringList({ "Close" }));
         QCOMPARE(confirmed.count(), 0);
         break;
