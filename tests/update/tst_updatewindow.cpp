@@ -1,0 +1,99 @@
+// The update dialogs in real windows on an X server (ctest runs this under Xvfb): the interval
+// choice and the notice of a new version. Each is saved as a PNG in the build tree and checked
+// not to be blank.
+
+#include "screenshots.h"
+#include "testmain.h"
+#include "updateavailabledialog.h"
+#include "updateconfigdialog.h"
+#include "vynsettings.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+bool saveShot(const QImage &shot, const QString &name)
+{
+    const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/") + name;
+    qInfo("saved as %s", qPrintable(path));
+    return shot.save(path);
+}
+
+// Every named widget shows something in the shot of its window, and its text fits.
+void verifyShown(const QImage &shot, const QWidget *window, const QStringList &names)
+{
+    for (const QString &name : names) {
+        auto *widget = window->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QVERIFY2(widget->isVisible(), qPrintable(name));
+        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        QVERIFY2(markedPixels(shot, area) > 10, qPrintable(name));
+        QVERIFY2(
+            widget->sizeHint().width() <= widget->width() || qobject_cast<const QTextEdit *>(widget), qPrintable(name));
+    }
+}
+
+QImage shotOf(QWidget &dialog)
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return QImage();
+    QTest::qWait(300);
+    return dialog.screen()->grabWindow(dialog.winId()).toImage();
+}
+
+} // namespace
+
+class TestUpdateWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void configurationDialog();
+    void newVersionDialog();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestUpdateWindow::initTestCase()
+{
+    VYNSettings::instance()->setFileName(dir.filePath(QStringLiteral("config.dat")));
+    VYNSettings::instance()->setValue(QStringLiteral("CheckUpdate"), 2);
+}
+
+void TestUpdateWindow::configurationDialog()
+{
+    UpdateConfigDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - Update Configuration"));
+    const QImage shot = shotOf(dialog);
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "update_configuration.png"));
+    verifyShown(shot, &dialog,
+        { "label", "radOneWeek", "radEveryTwoWeek", "radOneaMonth", "radNeverNot", "btnCheckUpdateNow", "btnApply",
+            "btnClose" });
+    QVERIFY(dialog.findChild<QRadioButton *>("radEveryTwoWeek")->isChecked());
+}
+
+void TestUpdateWindow::newVersionDialog()
+{
+    UpdateAvailableDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - New Version Available"));
+    dialog.setReleaseNotes(QStringLiteral("<h3>Keepwell 6.2.37</h3><ul><li>Faster synchronisation of large vaults</li>"
+                                          "<li>The keypad opens beside the password field</li></ul>"));
+    const QImage shot = shotOf(dialog);
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "update_available.png"));
+    verifyShown(shot, &dialog, { "txtReleaseNotes", "btnCancel", "btnUpdate" });
+    QCOMPARE(dialog.size(), QSize(519, 319));
+}
+
+KW_TEST_MAIN(TestUpdateWindow)
+#include "tst_updatewindow.moc"
