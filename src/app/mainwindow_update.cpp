@@ -3,18 +3,19 @@
 
 #include "mainwindow.h"
 
+#include "dialogcommon.h"
 #include "foldercompressor.h"
 #include "httphelper.h"
 #include "modalrunner.h"
 #include "packagecheck.h"
 #include "packageinstaller.h"
+#include "requestprogress.h"
 #include "shellvalues.h"
 #include "updateavailabledialog.h"
 #include "updatecheck.h"
 #include "updateconfigdialog.h"
 #include "updatequery.h"
 #include "updateservers.h"
-#include "utils.h"
 #include "vaultservices.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
@@ -39,11 +40,6 @@ bool isHttps(const QUrl &url)
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
-QString productTitle()
-{
-    return QStringLiteral("VYN Keepwell\u2122");
-}
-
 } // namespace
 
 // ---- the check ------------------------------------------------------------------------------
@@ -53,20 +49,7 @@ int MainWindow::checkForUpdate()
     HttpHelper http;
     http.setTimeout(UpdateServers::requestTimeoutMs());
     http.get(UpdateQuery::updateCheckUrl(ShellValues::currentLanguage, VaultServices::runningFromFlashDrive()));
-    QProgressDialog progress(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
-    progress.setFixedSize(420, 80);
-    progress.setLabelText(tr("Checking for updates... please wait"));
-    progress.setCancelButton(nullptr);
-    progress.setRange(0, 100);
-    progress.setValue(0);
-    progress.show();
-    while (http.isRunning()) {
-        progress.setValue(qMin(progress.value() + 1, 100));
-        Utils::waitWithEvents(50);
-    }
-    progress.setValue(100);
-    progress.hide();
-    progress.close();
+    waitForRequest(http, QSize(420, 80), tr("Checking for updates... please wait"));
 
     UpdateCheck::Reply reply;
     const int result = UpdateCheck::result(http.errorCode, http.body, &reply);
@@ -106,7 +89,7 @@ bool MainWindow::autoUpdate()
     }
     LOG_INFO << "Yes there is an update available";
     UpdateAvailableDialog dialog(this);
-    dialog.setWindowTitle(productTitle() + tr(" - New Version Available"));
+    dialog.setWindowTitle(DialogCommon::windowTitle() + tr(" - New Version Available"));
     dialog.setReleaseNotes(ShellValues::updateReleaseNote);
     connect(&dialog, &UpdateAvailableDialog::Update, this, qOverload<>(&MainWindow::downloadAndInstallUpdate));
     // Update downloads and installs before the run returns.
@@ -116,7 +99,7 @@ bool MainWindow::autoUpdate()
 void MainWindow::on_actionCheckUpdate_triggered()
 {
     UpdateConfigDialog dialog(this);
-    dialog.setWindowTitle(productTitle() + tr(" - Update Configuration"));
+    dialog.setWindowTitle(DialogCommon::windowTitle() + tr(" - Update Configuration"));
     dialog.checkForUpdate = [this] { return checkForUpdate(); };
     dialog.releaseNotes = [] { return ShellValues::updateReleaseNote; };
     connect(&dialog, &UpdateConfigDialog::confirmUpdate, this, qOverload<>(&MainWindow::downloadAndInstallUpdate));
@@ -144,7 +127,7 @@ void MainWindow::downloadAndInstallUpdate()
     auto *dialog = new QProgressDialog(this, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     dialog->setFixedSize(400, 110);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setWindowTitle(productTitle());
+    dialog->setWindowTitle(DialogCommon::windowTitle());
     dialog->setCancelButtonText(formText("Cancel"));
     // It closes when the download ended, never at its maximum: the installation comes after that.
     dialog->setAutoClose(false);
@@ -419,7 +402,8 @@ void MainWindow::unpackForWizard()
     if (!compressor.decompressFolder(downloadFilePath, packageUnpackDir())) {
         LOG_ERROR << "decompressFolder failed";
         PackageFolder::remove();
-        showMessage(QMessageBox::Warning, productTitle(), tr("The process failed to install."), { formText("OK") });
+        showMessage(QMessageBox::Warning, DialogCommon::windowTitle(), tr("The process failed to install."),
+            { formText("OK") });
         return;
     }
     QFile::remove(downloadFilePath);
@@ -435,19 +419,20 @@ void MainWindow::installFromFlashDrive()
     if (!compressor.decompressFolder(downloadFilePath, unpacked)) {
         LOG_ERROR << "decompressFolder failed";
         PackageFolder::remove();
-        showMessage(QMessageBox::Warning, productTitle(), tr("The application failed to update."), { formText("OK") });
+        showMessage(QMessageBox::Warning, DialogCommon::windowTitle(), tr("The application failed to update."),
+            { formText("OK") });
         return;
     }
     QFile::remove(downloadFilePath);
-    showMessage(QMessageBox::Information, productTitle(), tr("The application will now apply the update and restart."),
-        { formText("OK") });
+    showMessage(QMessageBox::Information, DialogCommon::windowTitle(),
+        tr("The application will now apply the update and restart."), { formText("OK") });
     const QString program = unpacked + QStringLiteral("/vynkeepwellliteupgrade");
     close();
     const QFileDevice::Permissions execute = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     if (!QFile::setPermissions(program, QFile::permissions(program) | execute)) {
         LOG_ERROR << "failed to set execute permissions on" << program;
-        showMessage(QMessageBox::Information, productTitle(), tr("The updater application failed to set permissions."),
-            { formText("OK") });
+        showMessage(QMessageBox::Information, DialogCommon::windowTitle(),
+            tr("The updater application failed to set permissions."), { formText("OK") });
     }
     const QStringList arguments { QStringLiteral("-dd"), VaultServices::flashDriveMountPoint() };
     if (PackageInstaller::current()->startProgram(program, arguments)) {
@@ -478,8 +463,8 @@ void MainWindow::installPackage()
 
 void MainWindow::updaterFailedToStart()
 {
-    showMessage(
-        QMessageBox::Information, productTitle(), tr("The updater application failed to start."), { formText("OK") });
+    showMessage(QMessageBox::Information, DialogCommon::windowTitle(), tr("The updater application failed to start."),
+        { formText("OK") });
 }
 
 void MainWindow::abandonDownload()

@@ -4,13 +4,12 @@
 #include "fileutils.h"
 #include "httphelper.h"
 #include "modalrunner.h"
+#include "requestprogress.h"
 #include "updatequery.h"
 #include "updateservers.h"
-#include "utils.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QProgressDialog>
 
 namespace {
 
@@ -45,20 +44,7 @@ void send(const QUrl &url, HttpHelper &http)
 {
     http.setTimeout(UpdateServers::requestTimeoutMs());
     http.get(url);
-    QProgressDialog progress(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
-    progress.setFixedSize(300, 80);
-    progress.setLabelText(QStringLiteral("Sending Report. . ."));
-    progress.setCancelButton(nullptr);
-    progress.setRange(0, 100);
-    progress.setValue(0);
-    progress.show();
-    while (http.isRunning()) {
-        progress.setValue(qMin(progress.value() + 1, 100));
-        Utils::waitWithEvents(100);
-    }
-    progress.setValue(100);
-    progress.repaint();
-    progress.close();
+    waitForRequest(http, QSize(300, 80), QStringLiteral("Sending Report. . ."));
 }
 
 void tellOutcome(const HttpHelper &http)

@@ -1,15 +1,9 @@
 #include "updateavailabledialog.h"
 
+#include "dialogcommon.h"
 #include "ui_updateavailabledialog.h"
 
 #include <QEvent>
-
-namespace {
-
-const Qt::WindowFlags toolWindowFlags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-    | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
-
-}
 
 UpdateAvailableDialog::UpdateAvailableDialog(QWidget *parent)
     : QDialog(parent)
@@ -17,7 +11,7 @@ UpdateAvailableDialog::UpdateAvailableDialog(QWidget *parent)
 {
     ui->setupUi(this);
     applyTexts();
-    setWindowFlags(toolWindowFlags);
+    setWindowFlags(DialogCommon::toolWindowFlags());
 }
 
 UpdateAvailableDialog::~UpdateAvailableDialog()

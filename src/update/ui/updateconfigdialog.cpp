@@ -12,13 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-const Qt::WindowFlags toolWindowFlags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-    | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
-
-}
-
 UpdateConfigDialog::UpdateConfigDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::UpdateConfigDialog)
@@ -40,7 +33,7 @@ UpdateConfigDialog::UpdateConfigDialog(QWidget *parent)
         ui->radNeverNot->setChecked(true);
         break;
     }
-    setWindowFlags(toolWindowFlags);
+    setWindowFlags(DialogCommon::toolWindowFlags());
 }
 
 UpdateConfigDialog::~UpdateConfigDialog()
