@@ -4,7 +4,6 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QUrlQuery>
 
 #include <limits>
 
@@ -57,9 +56,7 @@ void HttpHelper::postForm(const QUrl &url, const QString &value)
     clearResult();
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    QUrlQuery form;
-    form.addQueryItem(QStringLiteral("p"), QString::fromLatin1(QUrl::toPercentEncoding(value)));
-    begin(manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8()));
+    begin(manager.post(request, "p=" + QUrl::toPercentEncoding(value)));
 }
 
 void HttpHelper::getWithAuth(const QString &url, const QString &user, const QString &password)

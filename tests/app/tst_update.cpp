@@ -341,6 +341,8 @@ void TestUpdate::refusedDownload_data()
     QTest::newRow("http link, wizard") << "http link" << true << failed;
     QTest::newRow("url ending in ..") << "dot dot" << false << failed;
     QTest::newRow("HTTP error") << "500" << false << failed;
+    QTest::newRow("stalled package") << "stall" << false << failed;
+    QTest::newRow("stalled package, wizard") << "stall" << true << failed;
     QTest::newRow("flipped byte") << "flipped byte" << false << unverified;
     QTest::newRow("flipped byte, wizard") << "flipped byte" << true << unverified;
     QTest::newRow("no .sig") << "no sig" << false << unverified;
@@ -374,6 +376,10 @@ void TestUpdate::refusedDownload()
         TestHttpsServer::Answer broken;
         broken.status = 500;
         server->answer("/keepwell/p.deb", broken);
+    } else if (kind == QLatin1String("stall")) {
+        TestHttpsServer::Answer stalled = TestHttpsServer::ok(body);
+        stalled.holdAfter = 1000;
+        server->answer("/keepwell/p.deb", stalled);
     } else if (kind == QLatin1String("flipped byte")) {
         QByteArray flipped = body;
         flipped[100] = char(flipped.at(100) ^ 0x20);

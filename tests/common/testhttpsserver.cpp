@@ -232,13 +232,22 @@ void TestHttpsServer::serve(QSslSocket *socket, QByteArray &buffer)
     for (const auto &header : answer.headers)
         response += header.first + ": " + header.second + "\r\n";
     const bool hold = answer.holdAfter >= 0;
-    response += "\r\n" + (hold ? answer.body.left(answer.holdAfter) : answer.body);
+    // A held answer comes in two parts, 300 ms apart, as data trickles in over a slow line.
+    const int firstPart = hold ? answer.holdAfter / 2 : answer.body.size();
+    response += "\r\n" + answer.body.left(firstPart);
+    const QByteArray secondPart = hold ? answer.body.mid(firstPart, answer.holdAfter - firstPart) : QByteArray();
     QPointer<QSslSocket> guarded(socket);
-    QTimer::singleShot(answer.delayMs, this, [guarded, response, hold] {
+    QTimer::singleShot(answer.delayMs, this, [this, guarded, response, hold, secondPart] {
         if (!guarded)
             return;
         guarded->write(response);
-        if (!hold)
+        if (!hold) {
             guarded->disconnectFromHost();
+            return;
+        }
+        QTimer::singleShot(300, this, [guarded, secondPart] {
+            if (guarded)
+                guarded->write(secondPart);
+        });
     });
 }

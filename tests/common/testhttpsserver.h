@@ -56,7 +56,7 @@ public:
         QByteArray redirect; // a Location header; the status then defaults to 302
         bool stall = false; // the request is read and never answered
         int delayMs = 0; // the answer comes this late
-        int holdAfter = -1; // only this many bytes of the body are sent, then the answer stalls
+        int holdAfter = -1; // only this many bytes of the body are sent (in two parts), then it stalls
     };
     struct Request
     {

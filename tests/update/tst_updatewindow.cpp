@@ -2,13 +2,18 @@
 // choice and the notice of a new version. Each is saved as a PNG in the build tree and checked
 // not to be blank.
 
+#include "httphelper.h"
+#include "requestprogress.h"
 #include "screenshots.h"
+#include "testhttpsserver.h"
 #include "testmain.h"
 #include "updateavailabledialog.h"
 #include "updateconfigdialog.h"
 #include "vynsettings.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -58,6 +63,7 @@ private slots:
     void initTestCase();
     void configurationDialog();
     void newVersionDialog();
+    void checkProgress();
 
 private:
     QTemporaryDir dir;
@@ -93,6 +99,37 @@ void TestUpdateWindow::newVersionDialog()
     QVERIFY(saveShot(shot, "update_available.png"));
     verifyShown(shot, &dialog, { "txtReleaseNotes", "btnCancel", "btnUpdate" });
     QCOMPARE(dialog.size(), QSize(519, 319));
+}
+
+// The small window the update check and the problem report show while their request runs.
+void TestUpdateWindow::checkProgress()
+{
+    const TestCertificate certificate = TestCertificate::make();
+    certificate.trustByDefault();
+    TestHttpsServer server(certificate);
+    QVERIFY(server.start());
+    TestHttpsServer::Answer stall;
+    stall.stall = true;
+    server.answer("/cfu_keepwell.php", stall);
+    HttpHelper http;
+    http.setTimeout(1500);
+    http.get(QUrl(server.baseUrl() + QStringLiteral("/cfu_keepwell.php")));
+    QImage shot;
+    QProgressDialog *shown = nullptr;
+    QTimer::singleShot(800, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(top); progress && progress->isVisible())
+                shown = progress;
+        }
+        if (shown)
+            shot = shown->screen()->grabWindow(shown->winId()).toImage();
+    });
+    waitForRequest(http, QSize(420, 80), QStringLiteral("Checking for updates... please wait"));
+    QVERIFY(shown);
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "update_check_progress.png"));
+    QCOMPARE(shot.size(), QSize(420, 80));
+    QVERIFY(markedPixels(shot, shot.rect()) > 200);
 }
 
 KW_TEST_MAIN(TestUpdateWindow)
