@@ -123,6 +123,10 @@ bool MainWindow::updateBundleExists()
 
 void MainWindow::downloadAndInstallUpdate()
 {
+    if (downloadReply) {
+        LOG_WARNING << "a download is running already";
+        return;
+    }
     downloadForWizard = false;
     auto *dialog = new QProgressDialog(this, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     dialog->setFixedSize(400, 110);
@@ -152,16 +156,16 @@ void MainWindow::downloadAndInstallUpdate()
 
 void MainWindow::downloadAndInstallUpdate(QUrl thelink)
 {
+    if (downloadReply) {
+        LOG_WARNING << "a download is running already; not starting another for" << thelink.toString();
+        return;
+    }
     downloadForWizard = true;
     startPackageDownload(thelink);
 }
 
 bool MainWindow::startPackageDownload(const QUrl &url)
 {
-    if (downloadReply) {
-        LOG_WARNING << "a download is running already; not starting another for" << url.toString();
-        return false;
-    }
     downloadUrl = url;
     packageUrl = url;
     if (!isHttps(url)) {
@@ -190,6 +194,8 @@ bool MainWindow::startPackageDownload(const QUrl &url)
     downloadCancelled = false;
     downloadStage = PackageStage;
     downloadRedirects = 0;
+    downloadSignature.clear();
+    signatureTooLarge = false;
     startDownloadUpdate(url);
     return true;
 }

@@ -126,6 +126,7 @@ private slots:
     void flashDriveUpgradeProgramStarts();
     void wizardGetsTheUnpackedTree();
     void shutdownRemovesARunningDownload();
+    void refusedDownloadLeavesNothingToTheNext();
     void updateAtStartUpEndsStartUpAfterTheInstall();
 
 private:
@@ -587,6 +588,25 @@ void TestUpdate::shutdownRemovesARunningDownload()
     window.reset();
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(dialogs.records.isEmpty());
+}
+
+void TestUpdate::refusedDownloadLeavesNothingToTheNext()
+{
+    startQuietWindow();
+    const QByteArray body = packageOf({ { "VYNKeepwell", randomBytes(3000, 10) } });
+    servePackage("/keepwell/good.bin", body, *key);
+    server->answer("/keepwell/bad.bin", TestHttpsServer::ok(body));
+    server->answer("/keepwell/bad.bin.sig", TestHttpsServer::ok(QByteArray(17000, 's')));
+    QSignalSpy fails(window.get(), &MainWindow::downloadFail);
+    QSignalSpy copies(window.get(), &MainWindow::copyAppToFlash);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    window->downloadAndInstallUpdate(QUrl(url("/keepwell/bad.bin")));
+    QVERIFY(fails.wait(5000));
+    window->downloadAndInstallUpdate(QUrl(url("/keepwell/good.bin")));
+    QVERIFY(copies.wait(5000));
+    QCOMPARE(fails.count(), 1);
+    QCOMPARE(dialogs.records.size(), 1);
 }
 
 void TestUpdate::updateAtStartUpEndsStartUpAfterTheInstall()
