@@ -5,9 +5,9 @@
 
 #include <functional>
 
-// Reports an internal condition that failed; returns to the caller, which decides whether to go
-// on. Until the problem report takes it over, the report is one line on standard error:
-// "Assertion failed at <file>:<line> inside <function> Condition: <condition>".
+// Reports an internal condition that failed; returns to the caller. Without a handler the report
+// is one line on standard error: "Assertion failed at <file>:<line> inside <function> Condition:
+// <condition>"; the program installs its problem report as the handler at start-up.
 void reportAssertion(const QString &file, int line, const QString &function, const QString &condition);
 
 using AssertionHandler
