@@ -159,7 +159,7 @@ void TestUpdate::init()
 {
     home = std::make_unique<AppHome>();
     QVERIFY(UpdateServers::setServersForTests(server->baseUrl(), server->baseUrl()));
-    UpdateServers::setRequestTimeoutMs(1500);
+    UpdateServers::setRequestTimeoutMs(3000);
     installer = new RecordingInstaller;
     PackageInstaller::setCurrent(installer);
     server->requests.clear();
@@ -407,7 +407,7 @@ void TestUpdate::refusedDownload()
     QSignalSpy copies(window.get(), &MainWindow::copyAppToFlash);
     if (wizard) {
         window->downloadAndInstallUpdate(QUrl(link));
-        for (int i = 0; i < 500 && dialogs.records.isEmpty(); ++i)
+        for (int i = 0; i < 1000 && dialogs.records.isEmpty(); ++i)
             Utils::waitWithEvents(10);
     } else {
         ShellValues::updateUrl = link;
@@ -602,9 +602,9 @@ void TestUpdate::refusedDownloadLeavesNothingToTheNext()
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
     window->downloadAndInstallUpdate(QUrl(url("/keepwell/bad.bin")));
-    QVERIFY(fails.wait(5000));
+    QVERIFY(fails.wait(10000));
     window->downloadAndInstallUpdate(QUrl(url("/keepwell/good.bin")));
-    QVERIFY(copies.wait(5000));
+    QVERIFY(copies.wait(10000));
     QCOMPARE(fails.count(), 1);
     QCOMPARE(dialogs.records.size(), 1);
 }

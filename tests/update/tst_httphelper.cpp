@@ -66,6 +66,8 @@ void TestHttpHelper::outcome_data()
     QTest::newRow("404") << true << missing << 0 << int(QNetworkReply::ContentNotFoundError) << QString();
     TestHttpsServer::Answer stall;
     stall.stall = true;
+    QTest::newRow("answered within the time-out")
+        << true << TestHttpsServer::ok("fast") << 300 << 0 << QStringLiteral("fast");
     QTest::newRow("stall past the time-out") << true << stall << 300 << int(QNetworkReply::TimeoutError) << QString();
     QTest::newRow("untrusted certificate")
         << false << TestHttpsServer::ok("secret") << 0 << int(QNetworkReply::SslHandshakeFailedError) << QString();
@@ -104,8 +106,9 @@ void TestHttpHelper::outcome()
         QVERIFY(target->requests.isEmpty());
 
     // The next request starts clean, and no timer of the one before cuts it: it answers after
-    // 200 ms, past what is left of an earlier 300 ms limit.
+    // 200 ms, past what is left of an earlier 300 ms limit, within its own.
     Utils::waitWithEvents(150);
+    http.setTimeout(timeout > 0 ? 5000 : 0);
     http.get(QUrl(server->baseUrl() + QStringLiteral("/late")));
     QVERIFY(http.errorText.isEmpty());
     QVERIFY(waitUntilDone(http));
