@@ -2,12 +2,12 @@
 // Xvfb), half way through a download from a local server; saved as a PNG and checked not blank.
 
 #include "apptestutil.h"
-#include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testhttpsserver.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "updateservers.h"
+#include "windowshots.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -52,9 +52,7 @@ void TestDownloadWindow::downloadProgress()
         QTest::qWait(300);
         shown = dialog;
         shot = dialog->screen()->grabWindow(dialog->winId()).toImage();
-        const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/update_download.png");
-        qInfo("saved as %s", qPrintable(path));
-        shot.save(path);
+        QVERIFY(saveShot(shot, "update_download.png"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("VYN Keepwell\u2122"));
         QCOMPARE(dialog->size(), QSize(400, 110));
         auto *label = dialog->findChild<QLabel *>();

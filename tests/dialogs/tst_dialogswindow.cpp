@@ -5,7 +5,6 @@
 #include "aboutdialog.h"
 #include "confirmfiledeletedialog.h"
 #include "fakedialoghost.h"
-#include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vaulttestfixture.h"
@@ -13,6 +12,7 @@
 #include "vynfolderproperty.h"
 #include "vynprogressdialog.h"
 #include "vynsettings.h"
+#include "windowshots.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,25 +29,6 @@ namespace {
 QImage grabScreenArea(const QRect &area)
 {
     return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-}
-
-bool saveShot(const QImage &shot, const QString &name)
-{
-    const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/") + name;
-    qInfo("saved as %s", qPrintable(path));
-    return shot.save(path);
-}
-
-// Every named widget shows something in the shot of its window.
-void verifyShown(const QImage &shot, const QWidget *window, const QStringList &names)
-{
-    for (const QString &name : names) {
-        auto *widget = window->findChild<QWidget *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QVERIFY2(widget->isVisible(), qPrintable(name));
-        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        QVERIFY2(markedPixels(shot, area) > 10, qPrintable(name));
-    }
 }
 
 } // namespace

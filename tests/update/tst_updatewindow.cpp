@@ -4,12 +4,12 @@
 
 #include "httphelper.h"
 #include "requestprogress.h"
-#include "screenshots.h"
 #include "testhttpsserver.h"
 #include "testmain.h"
 #include "updateavailabledialog.h"
 #include "updateconfigdialog.h"
 #include "vynsettings.h"
+#include "windowshots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,22 +23,12 @@
 
 namespace {
 
-bool saveShot(const QImage &shot, const QString &name)
+// Every named widget's text fits in it as well.
+void verifyShownWhole(const QImage &shot, const QWidget *window, const QStringList &names)
 {
-    const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/") + name;
-    qInfo("saved as %s", qPrintable(path));
-    return shot.save(path);
-}
-
-// Every named widget shows something in the shot of its window, and its text fits.
-void verifyShown(const QImage &shot, const QWidget *window, const QStringList &names)
-{
+    verifyShown(shot, window, names);
     for (const QString &name : names) {
         auto *widget = window->findChild<QWidget *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QVERIFY2(widget->isVisible(), qPrintable(name));
-        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        QVERIFY2(markedPixels(shot, area) > 10, qPrintable(name));
         QVERIFY2(
             widget->sizeHint().width() <= widget->width() || qobject_cast<const QTextEdit *>(widget), qPrintable(name));
     }
@@ -82,7 +72,7 @@ void TestUpdateWindow::configurationDialog()
     const QImage shot = shotOf(dialog);
     QVERIFY(!shot.isNull());
     QVERIFY(saveShot(shot, "update_configuration.png"));
-    verifyShown(shot, &dialog,
+    verifyShownWhole(shot, &dialog,
         { "label", "radOneWeek", "radEveryTwoWeek", "radOneaMonth", "radNeverNot", "btnCheckUpdateNow", "btnApply",
             "btnClose" });
     QVERIFY(dialog.findChild<QRadioButton *>("radEveryTwoWeek")->isChecked());
@@ -97,7 +87,7 @@ void TestUpdateWindow::newVersionDialog()
     const QImage shot = shotOf(dialog);
     QVERIFY(!shot.isNull());
     QVERIFY(saveShot(shot, "update_available.png"));
-    verifyShown(shot, &dialog, { "txtReleaseNotes", "btnCancel", "btnUpdate" });
+    verifyShownWhole(shot, &dialog, { "txtReleaseNotes", "btnCancel", "btnUpdate" });
     QCOMPARE(dialog.size(), QSize(519, 319));
 }
 
