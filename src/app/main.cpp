@@ -1,5 +1,7 @@
 #include "mainwindow.h"
+#include "problemreport.h"
 #include "processsetup.h"
+#include "shellvalues.h"
 #include "utils.h"
 #include "vynfilesystem.h"
 
@@ -17,6 +19,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
     QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
     QApplication app(argc, argv);
+    ProblemReport::install([] { return ShellValues::currentLanguage; });
 
     {
         Q_INIT_RESOURCE(window);
