@@ -27,6 +27,7 @@ class MainWindowClass;
 }
 
 class AddVaultItemDelegate;
+class QFile;
 class ChangePasswordDialog;
 class LocalFileSystemModel;
 class PushButtonHandle;
@@ -38,6 +39,8 @@ class QFileSystemModel;
 class QLockFile;
 class QMenu;
 class QMimeData;
+class QNetworkReply;
+class QProgressDialog;
 class QTimer;
 class QTranslator;
 class VYNFile;
@@ -249,8 +252,6 @@ private:
     void buildSplitterHandle();
 
     int firstRunSetup();
-    bool autoCheckUpdate();
-    bool updateBundleExists();
     void showHowTo();
     void waitForItemTasks();
     QList<VYNItem *> shownViewSelection() const;
@@ -360,7 +361,6 @@ public slots:
     void vault_mountFailed(VYNVault *vault, const QString &reason);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
-    void downloadAndInstallUpdate(QUrl thelink);
 
 private:
     void logon();
@@ -506,8 +506,34 @@ private:
     bool askVaultPassword(const QString &folder, const QString &vaultName, VYNKey *key);
     void removeVault(VYNVault *vault);
 
-    // Of other steps, stand-ins in mainwindow_standins.cpp until their owners land them.
+    // The update check, the package download and its installation (mainwindow_update.cpp).
+public:
+    // 0 a version announced (its values in ShellValues), 1 the proxy refused, 2 another network
+    // or HTTP error, 3 an unreadable answer or one whose "url" is no https address.
+    int checkForUpdate();
+    // True when start-up ends: the user chose Update at the automatic check.
+    bool autoCheckUpdate();
+    static bool updateBundleExists();
+
+    QUrl downloadUrl;
+    QString downloadFilePath;
+    QFile *downloadFile = nullptr;
+    QNetworkReply *downloadReply = nullptr;
+    QProgressDialog *downloadProgressDialog = nullptr;
+    bool downloadCancelled = false;
+    bool downloadForWizard = false;
+
 public slots:
+    bool autoUpdate();
+    void on_actionCheckUpdate_triggered();
+    // From the update dialogs: the announced package, in a modal progress dialog.
+    void downloadAndInstallUpdate();
+    // For a wizard: its own link, in the background, followed through the window's signals.
+    void downloadAndInstallUpdate(QUrl thelink);
+    void startDownloadUpdate(QUrl url);
+    void downloadProgress(qint64 received, qint64 total);
+    void downloadReadyRead();
+    void downloadFinished();
     void cancelDownload();
 
     // The options command (mainwindow_options.cpp).
@@ -521,6 +547,29 @@ public:
 public slots:
     void on_actionOptions_triggered();
     void SaveResetConfirmDelete();
+
+private:
+    enum DownloadStage { PackageStage, SignatureStage };
+    bool startPackageDownload(const QUrl &url);
+    void followRedirect(const QUrl &target);
+    void startSignatureDownload();
+    void closeDownloadFile(bool remove);
+    void hideDownloadDialog();
+    void failDownload(const QString &error);
+    void refuseUnverifiedPackage();
+    void finishVerifiedDownload();
+    void unpackForWizard();
+    void installFromFlashDrive();
+    void installPackage();
+    void updaterFailedToStart();
+    void abandonDownload();
+
+    DownloadStage downloadStage = PackageStage;
+    // The package's own address, whose ".sig" signs it; downloadUrl follows the redirects.
+    QUrl packageUrl;
+    int downloadRedirects = 0;
+    QByteArray downloadSignature;
+    bool signatureTooLarge = false;
 };
 
 #endif

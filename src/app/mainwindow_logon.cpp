@@ -7,6 +7,7 @@
 #include "fileutils.h"
 #include "modalrunner.h"
 #include "shellvalues.h"
+#include "startupchoices.h"
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "valmora_howto.h"
@@ -103,7 +104,7 @@ void MainWindow::logon()
         extendToolsMenu();
         ui->centralStackedWidget->setCurrentIndex(1);
         if (autoLockTimer)
-            autoLockTimer->setInterval(autoLockMinutes * 60000);
+            autoLockTimer->setInterval(StartupChoices::autoLockInterval(autoLockMinutes));
         on_actionThumbnail_triggered();
         ui->actionDetails->setChecked(true);
         ui->actionThumbnail->setChecked(false);

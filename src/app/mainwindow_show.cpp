@@ -24,9 +24,6 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
 bool folderExists(const QString &path)
@@ -38,9 +35,7 @@ bool folderExists(const QString &path)
 
 void MainWindow::internalFailure(int line, const char *function, const char *condition, const char *source)
 {
-    reportAssertion(QString::fromLatin1(source), line, QString::fromLatin1(function), QString::fromLatin1(condition));
-    std::fflush(nullptr);
-    std::_Exit(0);
+    failInternalCheck(QString::fromLatin1(source), line, QString::fromLatin1(function), QString::fromLatin1(condition));
 }
 
 void MainWindow::showContainer(VYNItemContainer *container)

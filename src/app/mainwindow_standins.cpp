@@ -14,18 +14,6 @@
 #include <QDir>
 #include <QtConcurrent>
 
-bool MainWindow::autoCheckUpdate()
-{
-    return false;
-}
-
-bool MainWindow::updateBundleExists()
-{
-    return false;
-}
-
-void MainWindow::cancelDownload() { }
-
 void MainWindow::updateSyncIcon() { }
 
 // The synchronisation of chosen vaults comes with the sync command.
@@ -34,10 +22,4 @@ void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
     for (VYNVault *vault : qAsConst(vaultList))
         LOG_INFO << "synchronization asked for" << (vault ? vault->getName() : QStringLiteral("(none)"))
                  << "- not available yet";
-}
-
-// The download comes with the update step.
-void MainWindow::downloadAndInstallUpdate(QUrl thelink)
-{
-    LOG_INFO << "download asked for" << thelink.toString();
 }
