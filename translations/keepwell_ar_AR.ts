@@ -125,6 +125,17 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>لا تُرسل بيانات الاعتماد إلا عبر https</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ The reason: %1</source>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - تأكيد حذف الملف</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>جارٍ البحث عن تحديثات... يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - يتوفر إصدار جديد</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - إعدادات التحديث</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>جارٍ تنزيل التحديث...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>عنوان الحزمة ليس عنوان https.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>لا يشير عنوان الحزمة إلى ملف صالح.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>يتعذّر حفظ الملف %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>فشل التنزيل: %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>فُقد ملف الحزمة.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>أعاد الخادم التوجيه إلى عنوان ليس https: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>أعاد الخادم التوجيه مرات كثيرة جدًا.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>فشل: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>تعذّر التحقق من الحزمة المنزّلة.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>فشل التثبيت.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>فشل تحديث التطبيق.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>سيطبّق التطبيق التحديث الآن ثم يُعاد تشغيله.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>فشل برنامج التحديث في ضبط الأذونات.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>تعذّر تشغيل برنامج التحديث.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>فشل التنزيل</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ The reason: %1</source>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - يتوفر إصدار جديد</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - إعدادات التحديث</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>كم مرة تريد البحث عن تحديثات؟</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>مرة في الأسبوع</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>كل أسبوعين</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>مرة في الشهر</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>البحث عن تحديثات الآن</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - يتوفر إصدار جديد</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>شكرًا لاستخدامك %1
+أنت تستخدم %1 %2. لا توجد تحديثات متاحة حاليًا.
+يرجى المحاولة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1485,6 +1642,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Failed to write sync state file</source>
         <translation>تعذّرت كتابة ملف حالة المزامنة</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>أُزيلت %1 نسخ غير مكتملة خلّفتها مزامنة سابقة في %2</translation>
     </message>
 </context>
 <context>

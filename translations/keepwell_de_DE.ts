@@ -125,6 +125,17 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>Zugangsdaten werden nur über https gesendet</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Die Verbindung zum Server hat das Zeitlimit überschritten</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ Der Grund: %1</translation>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Suche nach Updates... bitte warten</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Update-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Update wird heruntergeladen...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>Die Adresse des Pakets ist keine https-Adresse.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>Die Adresse des Pakets nennt keine gültige Datei.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Download fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>Die Paketdatei ist verloren gegangen.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>Der Server hat auf eine Adresse ohne https umgeleitet: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>Der Server hat zu oft umgeleitet.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>Das heruntergeladene Paket konnte nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Die Installation ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Die Anwendung konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>Die Anwendung installiert jetzt das Update und startet neu.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Das Update-Programm konnte die Berechtigungen nicht setzen.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Das Update-Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ Der Grund: %1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - Update-Einstellungen</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>Wie oft soll nach Updates gesucht werden?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Einmal pro Woche</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Einmal pro Monat</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Jetzt nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>Danke, dass Sie %1 verwenden.
+Sie verwenden %1 %2. Zurzeit sind keine Updates verfügbar.
+Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1477,6 +1634,10 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <message>
         <source>Failed to write sync state file</source>
         <translation>Die Synchronisierungsstatusdatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>%1 unvollständige Kopien entfernt, die eine frühere Synchronisierung in %2 hinterlassen hat</translation>
     </message>
 </context>
 <context>

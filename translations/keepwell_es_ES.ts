@@ -125,6 +125,17 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>Las credenciales solo se envían por https</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Se agotó el tiempo de espera de la conexión con el servidor</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ El motivo: %1</translation>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Buscando actualizaciones... espere</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configuración de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Descargando la actualización...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>La dirección del paquete no es una dirección https.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>La dirección del paquete no indica un archivo válido.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Error en la descarga: %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>Se perdió el archivo del paquete.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>El servidor redirigió a una dirección que no es https: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>El servidor redirigió demasiadas veces.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>No se pudo verificar el paquete descargado.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Error en la instalación.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>No se pudo actualizar la aplicación.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>La aplicación aplicará ahora la actualización y se reiniciará.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>El actualizador no pudo establecer los permisos.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>No se pudo iniciar el actualizador.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Error en la descarga</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ El motivo: %1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - Configuración de actualizaciones</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>¿Con qué frecuencia desea buscar actualizaciones?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Una vez por semana</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Una vez al mes</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Buscar actualizaciones ahora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>Gracias por usar %1.
+Está usando %1 %2. Ahora mismo no hay actualizaciones disponibles.
+Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1477,6 +1634,10 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <message>
         <source>Failed to write sync state file</source>
         <translation>No se pudo escribir el archivo de estado de sincronización</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>Se eliminaron %1 copias incompletas que una sincronización anterior dejó en %2</translation>
     </message>
 </context>
 <context>

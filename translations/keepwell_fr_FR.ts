@@ -125,6 +125,17 @@ Par exemple, pour le mot de passe « Rover#2009 », l&apos;indice pourrait être
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>Les identifiants ne sont envoyés que par https</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>La connexion au serveur distant a expiré</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ La raison : %1</translation>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Recherche de mises à jour... veuillez patienter</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configuration des mises à jour</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Téléchargement de la mise à jour...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>L&apos;adresse du paquet n&apos;est pas une adresse https.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>L&apos;adresse du paquet ne désigne aucun fichier valide.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Échec du téléchargement : %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>Le fichier du paquet a été perdu.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>Le serveur a redirigé vers une adresse qui n&apos;est pas en https : %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>Le serveur a redirigé trop souvent.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>Impossible de vérifier le paquet téléchargé.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>L&apos;installation a échoué.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>La mise à jour de l&apos;application a échoué.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>L&apos;application va maintenant appliquer la mise à jour et redémarrer.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Le programme de mise à jour n&apos;a pas pu définir les autorisations.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Le programme de mise à jour n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ La raison : %1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - Configuration des mises à jour</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>À quelle fréquence voulez-vous rechercher des mises à jour ?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Une fois par semaine</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Une fois par mois</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Rechercher des mises à jour maintenant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>Merci d&apos;utiliser %1.
+Vous utilisez %1 %2. Aucune mise à jour n&apos;est disponible pour l&apos;instant.
+Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1477,6 +1634,10 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
     <message>
         <source>Failed to write sync state file</source>
         <translation>Impossible d&apos;écrire le fichier d&apos;état de synchronisation</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>%1 copies inachevées laissées dans %2 par une synchronisation précédente ont été supprimées</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,17 @@ Ad esempio, per la password &quot;Rover#2009&quot; il suggerimento potrebbe esse
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>Le credenziali vengono inviate solo tramite https</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Timeout della connessione al server remoto</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ Il motivo: %1</translation>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - Conferma eliminazione</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Ricerca di aggiornamenti... attendere</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configurazione aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Download dell&apos;aggiornamento...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>L&apos;indirizzo del pacchetto non è un indirizzo https.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>L&apos;indirizzo del pacchetto non indica un file valido.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossibile salvare il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Download non riuscito: %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>Il file del pacchetto è andato perso.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>Il server ha reindirizzato a un indirizzo non https: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>Il server ha reindirizzato troppe volte.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>Impossibile verificare il pacchetto scaricato.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Installazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Impossibile aggiornare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>L&apos;applicazione applicherà ora l&apos;aggiornamento e si riavvierà.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Il programma di aggiornamento non è riuscito a impostare i permessi.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Impossibile avviare il programma di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download non riuscito</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ Il motivo: %1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - Configurazione aggiornamenti</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>Con quale frequenza vuoi cercare aggiornamenti?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Una volta alla settimana</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Ogni due settimane</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Una volta al mese</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Cerca aggiornamenti ora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>Grazie per aver scelto %1.
+Stai usando %1 %2. Al momento non ci sono aggiornamenti disponibili.
+Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1477,6 +1634,10 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
     <message>
         <source>Failed to write sync state file</source>
         <translation>Impossibile scrivere il file di stato della sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>Rimosse %1 copie incomplete lasciate in %2 da una sincronizzazione precedente</translation>
     </message>
 </context>
 <context>

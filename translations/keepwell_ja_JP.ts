@@ -125,6 +125,17 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>認証情報は https でのみ送信されます</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>リモート サーバーへの接続がタイムアウトしました</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ The reason: %1</source>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - ファイル削除の確認</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>更新を確認しています... お待ちください</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - 更新の設定</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>更新をダウンロードしています...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>パッケージのアドレスが https アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>パッケージのアドレスが有効なファイルを指していません。</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>ファイル %1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>ダウンロードに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>パッケージ ファイルが失われました。</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>サーバーが https ではないアドレスにリダイレクトしました: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>サーバーのリダイレクトが多すぎます。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>ダウンロードしたパッケージを検証できませんでした。</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>インストールに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>アプリケーションを更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>アプリケーションは更新を適用して再起動します。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>更新プログラムがアクセス許可を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>更新プログラムを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ The reason: %1</source>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - 新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - 更新の設定</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>更新を確認する頻度を選んでください。</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>週に 1 回</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>2 週間に 1 回</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>月に 1 回</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>今すぐ更新を確認</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>%1 をご利用いただきありがとうございます。
+お使いのバージョンは %1 %2 です。現在、利用できる更新はありません。
+後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1475,6 +1632,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Failed to write sync state file</source>
         <translation>同期状態ファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>以前の同期が %2 に残した未完成のコピー %1 個を削除しました</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,17 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>자격 증명은 https로만 전송됩니다</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>원격 서버 연결 시간이 초과되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ The reason: %1</source>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - 파일 삭제 확인</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>업데이트 확인 중... 잠시 기다리세요</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 새 버전 사용 가능</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - 업데이트 설정</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>업데이트 다운로드 중...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>패키지 주소가 https 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>패키지 주소가 올바른 파일을 가리키지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>파일 %1을(를) 저장할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>다운로드 실패: %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>패키지 파일이 사라졌습니다.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>서버가 https가 아닌 주소로 리디렉션했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>서버가 너무 많이 리디렉션했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>실패: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>다운로드한 패키지를 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>설치하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>응용 프로그램을 업데이트하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>응용 프로그램이 이제 업데이트를 적용하고 다시 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>업데이트 프로그램이 권한을 설정하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>업데이트 프로그램을 시작하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>다운로드 실패</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ The reason: %1</source>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - 새 버전 사용 가능</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - 업데이트 설정</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>업데이트를 얼마나 자주 확인하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>일주일에 한 번</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>2주에 한 번</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>한 달에 한 번</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>지금 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 새 버전 사용 가능</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>%1을(를) 사용해 주셔서 감사합니다.
+현재 %1 %2을(를) 사용 중입니다. 지금은 사용할 수 있는 업데이트가 없습니다.
+나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1475,6 +1632,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Failed to write sync state file</source>
         <translation>동기화 상태 파일을 기록하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>이전 동기화가 %2에 남긴 완료되지 않은 사본 %1개를 제거했습니다</translation>
     </message>
 </context>
 <context>

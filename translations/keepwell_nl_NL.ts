@@ -125,6 +125,17 @@ Bijvoorbeeld: bij het wachtwoord &quot;Rover#2009&quot; kan de hint zijn &quot;m
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>Inloggegevens worden alleen via https verzonden</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Er is een time-out opgetreden bij de verbinding met de server</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ De reden: %1</translation>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - Verwijderen bevestigen</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Zoeken naar updates... even geduld</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nieuwe versie beschikbaar</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Update-instellingen</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Update downloaden...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>Het adres van het pakket is geen https-adres.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>Het adres van het pakket verwijst niet naar een geldig bestand.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Kan het bestand %1 niet opslaan: %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Downloaden mislukt: %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>Het pakketbestand is verloren gegaan.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>De server verwees door naar een adres dat geen https is: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>De server verwees te vaak door.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>Het gedownloade pakket kon niet worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>De installatie is mislukt.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>De toepassing kon niet worden bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>De toepassing installeert nu de update en start opnieuw.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Het updateprogramma kon de rechten niet instellen.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Het updateprogramma kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Downloaden mislukt</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ De reden: %1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - Nieuwe versie beschikbaar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - Update-instellingen</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>Hoe vaak wilt u naar updates zoeken?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Eens per week</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Om de twee weken</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Eens per maand</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Nu naar updates zoeken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nieuwe versie beschikbaar</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>Bedankt voor het gebruik van %1.
+U gebruikt %1 %2. Er zijn momenteel geen updates beschikbaar.
+Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1477,6 +1634,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>Failed to write sync state file</source>
         <translation>Het synchronisatiestatusbestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>%1 onvoltooide kopieën verwijderd die een eerdere synchronisatie in %2 had achtergelaten</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,17 @@ Por exemplo, para a palavra-passe &quot;Rover#2009&quot; a dica poderia ser &quo
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>As credenciais só são enviadas por https</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>A ligação ao servidor remoto excedeu o tempo limite</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ O motivo: %1</translation>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>A procurar atualizações... aguarde</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nova versão disponível</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configuração de atualizações</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>A transferir a atualização...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>O endereço do pacote não é um endereço https.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>O endereço do pacote não indica um ficheiro válido.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Não é possível guardar o ficheiro %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>A transferência falhou: %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>O ficheiro do pacote perdeu-se.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>O servidor redirecionou para um endereço que não é https: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>O servidor redirecionou demasiadas vezes.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>Não foi possível verificar o pacote transferido.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>A instalação falhou.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Não foi possível atualizar a aplicação.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>A aplicação vai agora aplicar a atualização e reiniciar.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>O programa de atualização não conseguiu definir as permissões.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Não foi possível iniciar o programa de atualização.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>A transferência falhou</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ O motivo: %1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - Nova versão disponível</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - Configuração de atualizações</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>Com que frequência pretende procurar atualizações?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Uma vez por semana</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>De duas em duas semanas</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Uma vez por mês</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Procurar atualizações agora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nova versão disponível</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>Obrigado por utilizar o %1.
+Está a utilizar o %1 %2. De momento não há atualizações disponíveis.
+Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1477,6 +1634,10 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
     <message>
         <source>Failed to write sync state file</source>
         <translation>Não foi possível escrever o ficheiro de estado da sincronização</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>Foram removidas %1 cópias incompletas que uma sincronização anterior deixou em %2</translation>
     </message>
 </context>
 <context>

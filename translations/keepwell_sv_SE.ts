@@ -125,6 +125,17 @@ För lösenordet &quot;Rover#2009&quot; kan tipset till exempel vara &quot;min f
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>Inloggningsuppgifter skickas bara över https</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Tidsgränsen för anslutningen till servern överskreds</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ Orsaken: %1</translation>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - Bekräfta borttagning</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Söker efter uppdateringar... vänta</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Ny version tillgänglig</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Uppdateringsinställningar</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Hämtar uppdateringen...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>Paketets adress är ingen https-adress.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>Paketets adress anger ingen giltig fil.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Det går inte att spara filen %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Hämtningen misslyckades: %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>Paketfilen försvann.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>Servern omdirigerade till en adress som inte är https: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>Servern omdirigerade för många gånger.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>Det hämtade paketet kunde inte verifieras.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Installationen misslyckades.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Programmet kunde inte uppdateras.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>Programmet installerar nu uppdateringen och startar om.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Uppdateringsprogrammet kunde inte ange behörigheter.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Uppdateringsprogrammet kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Hämtningen misslyckades</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ Orsaken: %1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - Ny version tillgänglig</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - Uppdateringsinställningar</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>Hur ofta vill du söka efter uppdateringar?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>En gång i veckan</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Varannan vecka</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>En gång i månaden</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Aldrig</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Sök efter uppdateringar nu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Ny version tillgänglig</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>Tack för att du använder %1.
+Du använder %1 %2. Det finns inga uppdateringar just nu.
+Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1477,6 +1634,10 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>Failed to write sync state file</source>
         <translation>Det gick inte att skriva synkroniseringsstatusfilen</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>Tog bort %1 ofullständiga kopior som en tidigare synkronisering lämnade i %2</translation>
     </message>
 </context>
 <context>

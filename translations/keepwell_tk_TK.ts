@@ -125,6 +125,17 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>Kimlik bilgileri yalnızca https üzerinden gönderilir</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Uzak sunucuyla bağlantı zaman aşımına uğradı</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ Nedeni: %1</translation>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - Dosya silmeyi onayla</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Güncellemeler denetleniyor... lütfen bekleyin</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Yeni sürüm var</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Güncelleme yapılandırması</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Güncelleme indiriliyor...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>Paketin adresi bir https adresi değil.</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>Paketin adresi geçerli bir dosya belirtmiyor.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>%1 dosyası kaydedilemiyor: %2.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>İndirme başarısız: %1.</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>Paket dosyası kayboldu.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>Sunucu https olmayan bir adrese yönlendirdi: %1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>Sunucu çok fazla yönlendirme yaptı.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Başarısız: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>İndirilen paket doğrulanamadı.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Yükleme başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Uygulama güncellenemedi.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>Uygulama şimdi güncellemeyi uygulayıp yeniden başlayacak.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Güncelleyici izinleri ayarlayamadı.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Güncelleyici başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>İndirme başarısız</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ Nedeni: %1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - Yeni sürüm var</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - Güncelleme yapılandırması</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>Güncellemeleri ne sıklıkla denetlemek istersiniz?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Haftada bir</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>İki haftada bir</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Ayda bir</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Hiçbir zaman</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Güncellemeleri şimdi denetle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Yeni sürüm var</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>%1 kullandığınız için teşekkürler.
+%1 %2 kullanıyorsunuz. Şu anda güncelleme yok.
+Lütfen daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1477,6 +1634,10 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>Failed to write sync state file</source>
         <translation>Eşitleme durum dosyası yazılamadı</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>Önceki bir eşitlemenin %2 içinde bıraktığı %1 yarım kopya kaldırıldı</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,17 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>凭据只通过 https 发送</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>与远程服务器的连接超时</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ The reason: %1</source>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - 确认删除文件</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>正在检查更新...请稍候</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 有新版本可用</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - 更新设置</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>正在下载更新...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>软件包的地址不是 https 地址。</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>软件包的地址未指向有效文件。</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>无法保存文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>下载失败：%1。</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>软件包文件已丢失。</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>服务器重定向到了非 https 地址：%1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>服务器重定向次数过多。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>无法验证下载的软件包。</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>安装失败。</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>应用程序更新失败。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>应用程序现在将应用更新并重新启动。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>更新程序无法设置权限。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>更新程序无法启动。</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ The reason: %1</source>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - 有新版本可用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - 更新设置</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>您希望多久检查一次更新？</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>每周一次</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>每两周一次</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>每月一次</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即检查更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 有新版本可用</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>感谢您使用 %1
+您正在使用 %1 %2。目前没有可用的更新。
+请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1475,6 +1632,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Failed to write sync state file</source>
         <translation>无法写入同步状态文件</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>已删除之前同步在 %2 中留下的 %1 个未完成副本</translation>
     </message>
 </context>
 <context>

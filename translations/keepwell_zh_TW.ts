@@ -125,6 +125,17 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>HttpHelper</name>
+    <message>
+        <source>Credentials are only sent over https</source>
+        <translation>憑證只會透過 https 傳送</translation>
+    </message>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>與遠端伺服器的連線逾時</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Logging enabled. The logfile will be created here:
@@ -493,6 +504,82 @@ The reason: %1</source>
     <message>
         <source>%1 - Confirm file delete</source>
         <translation>%1 - 確認刪除檔案</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>正在檢查更新...請稍候</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 有新版本可用</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - 更新設定</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>正在下載更新...              </translation>
+    </message>
+    <message>
+        <source>The address of the package is not an https address.</source>
+        <translation>套件的位址不是 https 位址。</translation>
+    </message>
+    <message>
+        <source>The address of the package names no valid file.</source>
+        <translation>套件的位址未指向有效的檔案。</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>無法儲存檔案 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>下載失敗：%1。</translation>
+    </message>
+    <message>
+        <source>The package file was lost.</source>
+        <translation>套件檔案已遺失。</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not https: %1</source>
+        <translation>伺服器重新導向到非 https 位址：%1</translation>
+    </message>
+    <message>
+        <source>The server redirected too often.</source>
+        <translation>伺服器重新導向次數過多。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗：%1</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified.</source>
+        <translation>無法驗證下載的套件。</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>安裝失敗。</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>應用程式更新失敗。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>應用程式現在會套用更新並重新啟動。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>更新程式無法設定權限。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>更新程式無法啟動。</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下載失敗</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1194,76 @@ The reason: %1</source>
     </message>
 </context>
 <context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Keepwell - New Version Available</source>
+        <translation>Keepwell - 有新版本可用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Keepwell - Updates configuration</source>
+        <translation>Keepwell - 更新設定</translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation>您希望多久檢查一次更新？</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>每週一次</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>每兩週一次</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>每月一次</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>從不</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即檢查更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 有新版本可用</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation>感謝您使用 %1
+您正在使用 %1 %2。目前沒有可用的更新。
+請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
@@ -1475,6 +1632,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Failed to write sync state file</source>
         <translation>無法寫入同步狀態檔案</translation>
+    </message>
+    <message>
+        <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
+        <translation>已移除先前同步在 %2 中留下的 %1 個未完成副本</translation>
     </message>
 </context>
 <context>

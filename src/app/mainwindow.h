@@ -70,6 +70,9 @@ public:
     void installTranslator(const QString &path);
     void installQtTranslator(const QString &code);
     void removeQtTranslator();
+    // A text of the window's form, in the translation of its buttons and labels; lupdate finds
+    // only literal texts given to WindowText::tr.
+    static QString formText(const char *text);
     void setTempPath();
 
     // Message boxes: the clicked button's position or -1; the standard button clicked or 0.

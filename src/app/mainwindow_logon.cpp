@@ -62,6 +62,11 @@ void MainWindow::setLogonWaitStepMs(int ms)
     g_logonWaitStepMs.store(ms);
 }
 
+QString MainWindow::formText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
 void MainWindow::inform(int icon, const QString &text)
 {
     showMessage(icon, title(), text, { WindowText::tr("OK") });

@@ -19,6 +19,7 @@
 #include "vaultservices.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
+#include "windowtext.h"
 
 #include <QApplication>
 #include <QDate>
@@ -132,7 +133,7 @@ void MainWindow::downloadAndInstallUpdate()
     dialog->setFixedSize(400, 110);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(DialogCommon::windowTitle());
-    dialog->setCancelButtonText(formText("Cancel"));
+    dialog->setCancelButtonText(WindowText::tr("Cancel"));
     // It closes when the download ended, never at its maximum: the installation comes after that.
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
@@ -185,7 +186,7 @@ bool MainWindow::startPackageDownload(const QUrl &url)
     if (folder.isEmpty() || !downloadFile->open(QIODevice::WriteOnly)) {
         showMessage(QMessageBox::Information, title(),
             tr("Unable to save the file %1: %2.").arg(downloadFilePath, downloadFile->errorString()),
-            { formText("OK") });
+            { WindowText::tr("OK") });
         delete downloadFile;
         downloadFile = nullptr;
         PackageFolder::remove();
@@ -368,7 +369,7 @@ void MainWindow::failDownload(const QString &error)
     closeDownloadFile(true);
     PackageFolder::remove();
     const QString text = tr("Failed: %1").arg(error);
-    showMessage(QMessageBox::Information, QStringLiteral("Download failed"), text, { formText("OK") });
+    showMessage(QMessageBox::Information, tr("Download failed"), text, { WindowText::tr("OK") });
     if (downloadForWizard)
         emit downloadFail(text);
 }
@@ -409,7 +410,7 @@ void MainWindow::unpackForWizard()
         LOG_ERROR << "decompressFolder failed";
         PackageFolder::remove();
         showMessage(QMessageBox::Warning, DialogCommon::windowTitle(), tr("The process failed to install."),
-            { formText("OK") });
+            { WindowText::tr("OK") });
         return;
     }
     QFile::remove(downloadFilePath);
@@ -426,19 +427,19 @@ void MainWindow::installFromFlashDrive()
         LOG_ERROR << "decompressFolder failed";
         PackageFolder::remove();
         showMessage(QMessageBox::Warning, DialogCommon::windowTitle(), tr("The application failed to update."),
-            { formText("OK") });
+            { WindowText::tr("OK") });
         return;
     }
     QFile::remove(downloadFilePath);
     showMessage(QMessageBox::Information, DialogCommon::windowTitle(),
-        tr("The application will now apply the update and restart."), { formText("OK") });
+        tr("The application will now apply the update and restart."), { WindowText::tr("OK") });
     const QString program = unpacked + QStringLiteral("/vynkeepwellliteupgrade");
     close();
     const QFileDevice::Permissions execute = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     if (!QFile::setPermissions(program, QFile::permissions(program) | execute)) {
         LOG_ERROR << "failed to set execute permissions on" << program;
         showMessage(QMessageBox::Information, DialogCommon::windowTitle(),
-            tr("The updater application failed to set permissions."), { formText("OK") });
+            tr("The updater application failed to set permissions."), { WindowText::tr("OK") });
     }
     const QStringList arguments { QStringLiteral("-dd"), VaultServices::flashDriveMountPoint() };
     if (PackageInstaller::current()->startProgram(program, arguments)) {
@@ -470,7 +471,7 @@ void MainWindow::installPackage()
 void MainWindow::updaterFailedToStart()
 {
     showMessage(QMessageBox::Information, DialogCommon::windowTitle(), tr("The updater application failed to start."),
-        { formText("OK") });
+        { WindowText::tr("OK") });
 }
 
 void MainWindow::abandonDownload()
