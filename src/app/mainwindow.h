@@ -536,9 +536,6 @@ public slots:
 
     // The options command (mainwindow_options.cpp).
 public:
-    // The auto-lock timer's interval for a time-out in minutes, clamped to a day (0: off).
-    static constexpr int maxAutoLockMinutes = 1440;
-    static int autoLockIntervalMs(int minutes);
     // The delete question's reset was pressed during this options run: OK writes it again.
     bool resetConfirmDelete = false;
 
