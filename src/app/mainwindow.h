@@ -1,6 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "backupvalues.h"
 #include "dialoghost.h"
 #include "vaultservices.h"
 #include "vynciphers.h"
@@ -38,6 +39,7 @@ class QFileSystemModel;
 class QLockFile;
 class QMenu;
 class QMimeData;
+class QProgressDialog;
 class QTimer;
 class QTranslator;
 class VYNFile;
@@ -502,6 +504,21 @@ public:
 public slots:
     void on_actionOptions_triggered();
     void SaveResetConfirmDelete();
+
+    // The sync, backup and restore commands (mainwindow_sync.cpp).
+public:
+    // Where backups go and what the retention keeps, as the options set them.
+    static BackupValues backupValues();
+    // Bytes of the last single-vault backup so far, its folder size and its progress window.
+    qint64 backupBytesDone = 0;
+    qint64 backupBytesTotal = 0;
+    QPointer<QProgressDialog> backupProgressDialog;
+
+public slots:
+    void on_actionBackupVault_triggered();
+    void backupVaultProgress(qint64 bytes);
+    void on_actionBackupAllVault_triggered();
+    void on_actionRestoreItem_triggered();
 };
 
 #endif

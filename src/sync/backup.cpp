@@ -5,6 +5,7 @@
 #include "vaultservices.h"
 #include "vyndatastream.h"
 #include "vynlogging.h"
+#include "vynvault.h"
 
 #include <QDebug>
 #include <QDir>
@@ -177,6 +178,45 @@ bool Backup::isBackedUp(const QFileInfo &file)
         return false;
     const QString suffix = file.suffix();
     return suffix.isEmpty() || suffix == QLatin1String("dat");
+}
+
+QString Backup::vaultBackupFolder(const QString &backupRoot, const QUuid &id)
+{
+    return backupRoot + QLatin1Char('/') + id.toString();
+}
+
+QString Backup::backupTimeText(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+}
+
+int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retention, int keep, QString *newBackup)
+{
+    const QString vaultFolder = vault->getVaultDir();
+    const QString folder = vaultBackupFolder(backupRoot, vault->getUuid());
+    const QString target = folder + QLatin1Char('/') + backupTimeText(QDateTime::currentDateTime());
+    if (newBackup)
+        *newBackup = target;
+    if (!QDir(vaultFolder).exists()) {
+        LOG_ERROR << "source folder" << vaultFolder << "does not exist";
+        return SourceMissing;
+    }
+    const int saved = vault->isLoaded() ? vault->saveIfNeeded() : 0;
+    if (saved != 0)
+        LOG_ERROR << "vault" << vault->getName() << "not saved before its backup:" << saved;
+    if (!FileUtils::mkpath(folder)) {
+        LOG_ERROR << "backup folder not made" << folder;
+        return HeaderNotWritten;
+    }
+    const qint64 size = FileUtils::folderSize(vaultFolder);
+    emit backupStarted(size);
+    int result = folderToFolder(vaultFolder, target, vault->getName(), size, vault->getKey());
+    if (result == Copied && saved != 0)
+        result = FilesFailed;
+    // Pruning waits for a whole new backup, so a failed one never costs an older one.
+    if (result == Copied && retention)
+        removeBackup(folder, keep, target);
+    return result;
 }
 
 // ---- header

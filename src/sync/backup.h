@@ -3,11 +3,14 @@
 
 #include "vynciphers.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
 class QDataStream;
 class QFileInfo;
+class QUuid;
+class VYNVault;
 
 // Copies whole vault folders into dated backup folders and back, proves the key of a backup
 // through the check word of its header "vaultinfo.dat", and prunes old backups. Runs on the
@@ -74,9 +77,21 @@ public:
     // Files a backup copies: no suffix, or exactly "dat", but never the header.
     static bool isBackedUp(const QFileInfo &file);
     static QString headerPath(const QString &folder);
+    // backupRoot + "/" + the id as braced text: the folder of one vault's backups.
+    static QString vaultBackupFolder(const QString &backupRoot, const QUuid &id);
+    // The name of a backup folder made at that local time.
+    static QString backupTimeText(const QDateTime &time);
+
+    // One backup of a vault as the commands make it: a loaded vault that needs a save is saved
+    // first, the copy goes into a new dated folder, and only once it answered Copied are the
+    // vault's older backups pruned to keep in all (retention on). newBackup gets the folder.
+    // FilesFailed also when the save failed (what is on disk is backed up all the same).
+    int backupVault(VYNVault *vault, const QString &backupRoot, bool retention, int keep, QString *newBackup = nullptr);
 
 signals:
     void progress(qint64 bytes);
+    // backupVault measured the vault folder, after its save, and starts the copy.
+    void backupStarted(qint64 totalBytes);
 };
 
 #endif
