@@ -518,6 +518,8 @@ public slots:
     void on_actionBackupVault_triggered();
     void backupVaultProgress(qint64 bytes);
     void on_actionBackupAllVault_triggered();
+    void on_actionRestore_Vault_triggered();
+    void updateRestore();
     void on_actionRestoreItem_triggered();
 };
 

@@ -7,6 +7,7 @@
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "modalrunner.h"
+#include "restorewizard.h"
 #include "shellvalues.h"
 #include "vynexception.h"
 #include "vynfilesystem.h"
@@ -104,6 +105,40 @@ void MainWindow::on_actionBackupAllVault_triggered()
         }
         DialogHostRun::tieToLock(*this, dialog);
         ModalRunner::runModal(dialog);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::on_actionRestore_Vault_triggered()
+{
+    const QStringList backups = QDir(ShellValues::backupFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (backups.isEmpty()) {
+        inform(QMessageBox::Information, tr("You don't have any backup file in backup location"));
+        return;
+    }
+    RestoreWizard *wizard = new RestoreWizard(this, backupValues());
+    wizard->fillVaultList();
+    connect(wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
+    connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
+    // A vault about to be swapped: nothing may scan or sync it, and no pointer of the window keeps it.
+    connect(wizard, &RestoreWizard::cancelVaultWork, this, [this] {
+        emit on_Cancel();
+        selectedVault = nullptr;
+    });
+    DialogHostRun::tieToLock(*this, wizard);
+    if (ModalRunner::runModal(wizard) == 0)
+        LOG_DEBUG << "Finished restore wizard";
+}
+
+void MainWindow::updateRestore()
+{
+    try {
+        VYNFileSystem *root = VYNFileSystem::instance();
+        if (root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()) != 0)
+            LOG_ERROR << "vault list not written after the restore";
+        showContainer(root);
+        selectCurrentFolderInTree();
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
     }

@@ -9,7 +9,9 @@
 #include "vaultlisttestutil.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -34,6 +36,9 @@ private slots:
     void failedBackupWarns();
     void backupAllListsTheVaults();
     void previousVersionsOfAFolderShowNothing();
+    void restoreWithoutBackupsShowsItsMessage_data();
+    void restoreWithoutBackupsShowsItsMessage();
+    void restoreOpensTheWizard();
 
 private:
     // V with one file, shown in the window.
@@ -158,6 +163,50 @@ void TestBackupCommands::previousVersionsOfAFolderShowNothing()
     ScriptedDialogs dialogs;
     trigger(*home.window, "actionRestoreItem");
     QVERIFY(dialogs.records.isEmpty());
+}
+
+void TestBackupCommands::restoreWithoutBackupsShowsItsMessage_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("no folder") << false;
+    QTest::newRow("empty folder") << true;
+}
+
+void TestBackupCommands::restoreWithoutBackupsShowsItsMessage()
+{
+    QFETCH(bool, folderExists);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    ShellValues::backupFolder = home.path("Backup");
+    if (folderExists)
+        QVERIFY(QDir().mkpath(home.path("Backup")));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionRestore_Vault");
+    QCOMPARE(dialogs.texts(), QStringList { "You don't have any backup file in backup location" });
+}
+
+void TestBackupCommands::restoreOpensTheWizard()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = vaultWithFile(home);
+    Backup backup;
+    QCOMPARE(backup.backupVault(vault, home.path("Backup"), false, 5), 0);
+    int comboItems = 0;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&comboItems](QDialog *dialog) {
+        comboItems = dialog->findChild<QComboBox *>("cboListVault")->count();
+        dialog->findChild<QPushButton *>("btnIntroCancel")->click();
+    });
+    trigger(*home.window, "actionRestore_Vault");
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QString("RestoreWizard"));
+    QCOMPARE(comboItems, 4);
+    // After a restore the list is written and the root shown.
+    QVERIFY(QFile::remove(VaultServices::vaultListFileName()));
+    home.window->updateRestore();
+    QCOMPARE(VaultListTest::storedListNames(VaultListTest::firstPassword()), (QStringList { "V", "W" }));
 }
 
 KW_TEST_MAIN(TestBackupCommands)

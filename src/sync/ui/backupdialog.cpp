@@ -34,6 +34,8 @@ BackupDialog::BackupDialog(QWidget *parent, const BackupValues &values)
     , delegate(new ProgressItemDelegate(ColumnProgress))
     , values(values)
 {
+    Q_INIT_RESOURCE(backup);
+    Q_INIT_RESOURCE(resources);
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint
