@@ -43,7 +43,7 @@ void verifyShown(const QImage &shot, QWidget *window, const QStringList &names)
         const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
         QVERIFY2(markedPixels(shot, area) > 10, qPrintable(name));
         if (auto *label = qobject_cast<QLabel *>(widget)) {
-            if (label->pixmap() && !label->pixmap()->isNull())
+            if (!label->pixmap(Qt::ReturnByValue).isNull())
                 continue;
             const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
             QVERIFY2(needed <= label->height(), qPrintable(name));
