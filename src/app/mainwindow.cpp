@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QShortcut>
 #include <QSplitterHandle>
 #include <QTimer>
 #include <QToolBar>
@@ -60,6 +61,18 @@ MainWindow::MainWindow(QWidget *parent)
     };
     for (const auto &pair : bound)
         pair.first->setDefaultAction(pair.second);
+
+    // The window's white bold rule is for the dark tool bar; on the white local pane it would hide
+    // these texts, or not, depending on whether anything ran the event loop before start-up set it.
+    for (QToolButton *local : { ui->tbBrowseComputer, ui->tbBrowseDesktop, ui->tbBrowseMyDocuments })
+        local->setStyleSheet(QStringLiteral("QToolButton { color: palette(window-text); font-weight: normal; }"));
+
+    // Delete on the vault views does what Ctrl+D does; only there, so that Delete in the local pane
+    // or in a text field never removes vault items.
+    for (QWidget *view : { static_cast<QWidget *>(ui->treeView), static_cast<QWidget *>(ui->listView) }) {
+        auto *deleteKey = new QShortcut(QKeySequence::Delete, view, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(deleteKey, &QShortcut::activated, ui->actionDeleteItem, &QAction::trigger);
+    }
 
     QFileIconProvider icons;
     ui->actionBrowseDesktop->setIcon(icons.icon(QFileIconProvider::Desktop));

@@ -139,6 +139,7 @@ public slots:
 
     void on_cboLanguage_currentIndexChanged(int index);
     void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
     void on_actionExit_triggered();
     void on_actionThumbnail_triggered();
 
@@ -220,7 +221,10 @@ private:
     // An information box with the window's title and one "OK" (warn gives the warning).
     void showInformation(const QString &text);
     // The name prompt tied to the auto-lock: the trimmed text, empty when cancelled.
-    QString promptItemName(const QString &label, const QString &text);
+    // The trimmed text, empty when cancelled; typed receives the text as it was entered.
+    QString promptItemName(const QString &label, const QString &text, QString *typed = nullptr);
+    // The New Folder prompt, asked again after a blank name; empty when cancelled.
+    QString askNewFolderName(const QString &proposed);
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);
@@ -294,6 +298,9 @@ public:
     QString configFilePath;
     QString appDataPath;
     bool searchIndexReady = false;
+    // One notice per logon when vaults cannot be mounted; held back while the logon runs.
+    bool mountNoticeGiven = false;
+    QString pendingMountNotice;
     QFuture<void> searchFuture;
     QFutureWatcher<void> searchWatcher;
     QNetworkAccessManager networkManager;
@@ -348,6 +355,9 @@ public slots:
     void on_actionLock_triggered();
     void on_actionVaultProperty_triggered();
     void vault_refresh(QString path);
+    // Changes made behind the window's back: the views showing the vault follow row by row.
+    void vault_itemsChanged(VYNVault *vault);
+    void vault_mountFailed(VYNVault *vault, const QString &reason);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
     void downloadAndInstallUpdate(QUrl thelink);
@@ -374,10 +384,11 @@ private:
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public:
     void startArchivePass(VYNVault *vault);
-    // The index repair of a damaged vault.
+    // The index repair of a vault, with its progress window and without the properties dialog.
     void repairVault(VYNVault *vault);
 public slots:
     void updateSyncIcon();
+    void syncVaults(QList<VYNVault *> &vaultList);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:
@@ -437,6 +448,10 @@ public:
     void rebuildSearchIndexAsync();
     // The item views show search results.
     bool isSearchMode() const;
+    // The shown results found again once the index is rebuilt, row by row.
+    void refreshSearchResults();
+    // Shows the mount notice held back, unless this logon already gave one.
+    void showMountNotice();
     // The context menus, as their slots show them.
     std::unique_ptr<QMenu> dirViewContextMenu();
     std::unique_ptr<QMenu> itemContextMenu();
@@ -479,6 +494,8 @@ private:
     QString chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault);
     // Qt's standard box with one OK button, on the window and closed by its lock.
     void windowBox(QMessageBox::Icon icon, const QString &text);
+    // The vault's files could not be written in folder; the program goes on.
+    void warnVaultNotWritten(const QString &folder);
     // False when the vault was refused or could not be stored (then it is not listed).
     bool createVault(const QString &folder, int cipherId);
     // Out of the root and the list again, unloaded.

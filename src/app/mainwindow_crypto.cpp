@@ -155,7 +155,27 @@ struct EncryptState
     bool ok = true;
     bool yesToAll = false;
     bool overwriteThis = false; // " Yes " for the current file
+    int files = 0; // in the batch: "Yes to All" only means something for more than one
 };
+
+int fileCount(const QList<TransferEntry> &entries)
+{
+    return int(std::count_if(entries.cbegin(), entries.cend(), [](const TransferEntry &e) { return !e.isFolder; }));
+}
+
+enum class ReplaceAnswer { Yes, YesToAll, No, None };
+
+// The replace question, with "Yes to All" only where more than one file may follow.
+ReplaceAnswer askReplace(MainWindow *window, const QString &question, bool offerAll)
+{
+    const int answer = window->showMessage(QMessageBox::Question, window->title(), question,
+        offerAll ? formTexts({ " Yes ", "Yes to All", " No " }) : formTexts({ " Yes ", " No " }));
+    if (answer < 0)
+        return ReplaceAnswer::None;
+    if (answer == 0)
+        return ReplaceAnswer::Yes;
+    return offerAll && answer == 1 ? ReplaceAnswer::YesToAll : ReplaceAnswer::No;
+}
 
 // A file went in: the status bar's figures of its vault, and the window repainted.
 void showStored(MainWindow *window, const QString &folderPath)
@@ -189,18 +209,18 @@ AfterRun afterEncryptRun(
         state.ok = false;
         return AfterRun::NextEntry;
     case VYNException::FileExists: {
+        // The file's own name: the vault path is the program's, not the user's.
         const QString question = MainWindow::tr("%1 already contains a file name '").arg(window->title())
-            + entry.vaultPath + MainWindow::tr("'. Would you like to replace the existing file?");
-        const int answer = window->showMessage(
-            QMessageBox::Question, window->title(), question, formTexts({ " Yes ", "Yes to All", " No " }));
-        if (answer == 2) {
+            + QFileInfo(entry.vaultPath).fileName() + MainWindow::tr("'. Would you like to replace the existing file?");
+        const ReplaceAnswer answer = askReplace(window, question, state.files > 1);
+        if (answer == ReplaceAnswer::No) {
             tools.dialog.cancel();
             return AfterRun::EndBatch;
         }
-        if (answer == 0) {
+        if (answer == ReplaceAnswer::Yes) {
             state.overwriteThis = true;
             state.yesToAll = false;
-        } else if (answer == 1) {
+        } else if (answer == ReplaceAnswer::YesToAll) {
             state.yesToAll = true;
         }
         state.ok = state.ok && !cancelFlag;
@@ -262,15 +282,15 @@ void deleteFileReference(MainWindow *window, const QString &vaultPath)
 
 // Asks before a local file is replaced; false ends the batch: " No ", or no answer at all (the
 // lock closed the box), so nothing is replaced without one.
-bool mayReplaceLocalFile(MainWindow *window, const QString &path, bool &yesToAll)
+bool mayReplaceLocalFile(MainWindow *window, const QString &path, bool offerAll, bool &yesToAll)
 {
-    const int answer = window->showMessage(QMessageBox::Question, window->title(),
+    const ReplaceAnswer answer = askReplace(window,
         MainWindow::tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
             .arg(path),
-        formTexts({ " Yes ", "Yes to All", " No " }));
-    if (answer == 2 || answer < 0)
+        offerAll);
+    if (answer == ReplaceAnswer::No || answer == ReplaceAnswer::None)
         return false;
-    yesToAll = yesToAll || answer == 1;
+    yesToAll = yesToAll || answer == ReplaceAnswer::YesToAll;
     return true;
 }
 
@@ -345,7 +365,8 @@ void MainWindow::on_actionAdd_Files_triggered()
             warn(tr("Cannot add files here."));
             return;
         }
-        VYNFileDialog dialog(this, tr(" - Select Files to Encrypt"), QString(), QString());
+        // Named as the other dialogs of the window are: its title, then its own name.
+        VYNFileDialog dialog(this, title() + tr(" - Select Files to Encrypt"), QString(), QString());
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
         connectFileDialog(this, &dialog);
@@ -410,6 +431,7 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
         state.ok = false;
     }
     CryptoBatch::sortForEncryption(entries);
+    state.files = fileCount(entries);
     QVector<bool> done(entries.size(), false);
     struct Report
     {
@@ -548,7 +570,8 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
             done[i] = true;
             continue;
         }
-        if (QFileInfo::exists(entry.localPath) && !yesToAll && !mayReplaceLocalFile(this, entry.localPath, yesToAll))
+        if (QFileInfo::exists(entry.localPath) && !yesToAll
+            && !mayReplaceLocalFile(this, entry.localPath, fileCount(entries) > 1, yesToAll))
             break;
         dialog.setRemainingSize(remaining);
         dialog.setFileSize(quint64(qMax<qint64>(0, entry.size)));

@@ -55,7 +55,21 @@ void stampModified(VYNItem *item, const QDateTime &now = QDateTime::currentDateT
 
 }
 
-QString MainWindow::promptItemName(const QString &label, const QString &text)
+QString MainWindow::askNewFolderName(const QString &proposed)
+{
+    for (;;) {
+        QString typed;
+        const QString name = promptItemName(tr(folderLabel), proposed, &typed);
+        if (!name.isEmpty() || typed.isEmpty())
+            return name;
+        // Blanks only: nothing a folder can be named, but no cancel either.
+        warn(tr("Please enter a name for the folder."));
+        if (isLoginPageShown())
+            return QString();
+    }
+}
+
+QString MainWindow::promptItemName(const QString &label, const QString &text, QString *typed)
 {
     VYNInputDialog prompt(this, title(), label);
     prompt.setTextValue(text);
@@ -65,6 +79,8 @@ QString MainWindow::promptItemName(const QString &label, const QString &text)
     connect(&prompt, &QInputDialog::textValueSelected, this, restart);
     if (DialogHostRun::runTiedToAutoLock(*this, &prompt) != QDialog::Accepted)
         return QString();
+    if (typed)
+        *typed = prompt.textValue();
     return prompt.textValue().trimmed();
 }
 
@@ -174,38 +190,42 @@ void MainWindow::on_actionNew_Folder_triggered()
     }
     // The prompt runs unlocked: the mount, the autosave and sync would give up on the folder
     // while the user types.
-    const QString name = promptItemName(tr(folderLabel), QString());
-    if (name.isEmpty())
-        return;
-    if (!FileUtils::isValidFileName(name)) {
-        showInformation(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
-        return;
-    }
-    try {
-        VYNItemTryLocker locker(container, true);
-        if (container->findChild(name)) {
-            locker.unlock();
-            showInformation(tr("A folder with the name you specified already exists. Specify a different folder "
-                               "name and try again."));
+    QString name;
+    while (!(name = askNewFolderName(name)).isEmpty()) {
+        if (!FileUtils::isValidFileName(name)) {
+            showInformation(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
             return;
         }
-        VYNFolder *folder = container->addFolder_imp(name);
-        locker.unlock();
-        appendHistoryUnlessListed(container->getFullName());
-        const QDateTime now = QDateTime::currentDateTime();
-        folder->setCreated(now);
-        stampModified(folder, now);
-        saveChanges(container);
-        showContainer(container);
-        selectCurrentFolderInTree();
-    } catch (const VYNException &e) {
-        warn(QString::fromUtf8(e.what()));
+        try {
+            VYNItemTryLocker locker(container, true);
+            if (container->findChild(name)) {
+                locker.unlock();
+                showInformation(tr("A folder with the name you specified already exists. Specify a different folder "
+                                   "name and try again."));
+                // Offered again with the name typed, unless a lock came meanwhile.
+                if (isLoginPageShown())
+                    return;
+                continue;
+            }
+            VYNFolder *folder = container->addFolder_imp(name);
+            locker.unlock();
+            appendHistoryUnlessListed(container->getFullName());
+            const QDateTime now = QDateTime::currentDateTime();
+            folder->setCreated(now);
+            stampModified(folder, now);
+            saveChanges(container);
+            showContainer(container);
+            selectCurrentFolderInTree();
+        } catch (const VYNException &e) {
+            warn(QString::fromUtf8(e.what()));
+        }
+        return;
     }
 }
 
 void MainWindow::createLocalFolder()
 {
-    const QString name = promptItemName(tr(folderLabel), QString());
+    const QString name = askNewFolderName(QString());
     if (name.isEmpty())
         return;
     const QString parent = localDirModel->fileInfo(ui->fsDirView->currentIndex()).absoluteFilePath();

@@ -65,6 +65,8 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
         warn(tr("The password was changed, but the key files of these vaults could not be updated: %1. They still "
                 "open with the old password when they are added again.")
                  .arg(outcome.notRewrapped.join(QStringLiteral(", "))));
+    } else {
+        inform(QMessageBox::Information, tr("Your password has been changed."));
     }
     return outcome.result;
 }

@@ -2,11 +2,13 @@
 
 #include "mainwindow.h"
 
+#include "aboutdialog.h"
 #include "confirmfiledeletedialog.h"
 #include "hostdialogs.h"
 
 #include "fileutils.h"
 #include "modalrunner.h"
+#include "pushbuttonhandle.h"
 #include "shellvalues.h"
 #include "startupchoices.h"
 #include "ui_mainwindow.h"
@@ -30,8 +32,8 @@ void MainWindow::readSettings()
     settings->read();
     LOG_INFO << "read checkUpdate" << settings->value(QStringLiteral("CheckUpdate"), 0).toInt();
     const QByteArray splitterState = settings->value(QStringLiteral("comp_splitterSizes")).toByteArray();
-    if (!splitterState.isEmpty())
-        ui->splitter->restoreState(splitterState);
+    if (!splitterState.isEmpty() && ui->splitter->restoreState(splitterState))
+        pbHandle->setOpen(ui->splitter->sizes().value(1) > 0);
     const QByteArray treeHeader = settings->value(QStringLiteral("treeHeader"), QByteArray()).toByteArray();
     if (!treeHeader.isEmpty())
         ui->treeView->header()->restoreState(treeHeader);
@@ -164,5 +166,15 @@ void MainWindow::on_actionSupport_Center_triggered()
                              .toString();
     QDesktopServices::openUrl(StartupChoices::supportUrl(host));
     setCursor(Qt::ArrowCursor);
+    startTimeOut();
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    // The timer stays stopped while the box shows, so no lock can come to close it.
+    stopTimeOut();
+    AboutDialog dialog;
+    dialog.setWindowTitle(title() + tr(" - About"));
+    ModalRunner::runModal(&dialog);
     startTimeOut();
 }

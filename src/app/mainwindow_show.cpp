@@ -18,6 +18,7 @@
 #include "vynlogging.h"
 #include "vynstickmanager.h"
 #include "vynvault.h"
+#include "vynvaultproperty.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -181,11 +182,12 @@ void MainWindow::refreshFolderTree()
 QString MainWindow::vaultStatsText(
     const QString &name, int cipherId, bool diskKnown, quint64 freeBytes, quint64 totalBytes, qint64 sizeOnDisk)
 {
+    // The share is of the whole disk the vault lies on, not of the vault: the text says so.
     QString text = name + tr(", Vault Protection: %1").arg(VYNCipherProps(cipherId).name()) + QLatin1Char('\n');
     if (!diskKnown)
         return text;
     if (totalBytes == 0)
-        return text + tr(" (%1% used)").arg(QStringLiteral("0.00"));
+        return text + tr(" (%1% of the disk used)").arg(QStringLiteral("0.00"));
     QString used = QStringLiteral("0.00");
     if (sizeOnDisk != 0) {
         // A drive that reports more free than total bytes counts as unused, not as a wrapped count.
@@ -194,7 +196,7 @@ QString MainWindow::vaultStatsText(
         used = QString::number(double(share * 100.0f), 'f', share <= 0.001f ? 3 : 2);
     }
     return text + FileUtils::sizeToString(freeBytes) + QLatin1Char(' ') + tr("free on disk out of") + QLatin1Char(' ')
-        + FileUtils::sizeToString(totalBytes) + tr(" (%1% used)").arg(used);
+        + FileUtils::sizeToString(totalBytes) + tr(" (%1% of the disk used)").arg(used);
 }
 
 void MainWindow::updateVaultStats(VYNItem *item)
@@ -239,10 +241,17 @@ void MainWindow::on_actionVaultProperty_triggered()
         if (!dynamic_cast<VYNItemContainer *>(item))
             internalFailure(__LINE__, "on_actionVaultProperty_triggered", "container");
         VYNVault *vault = nullptr;
-        if (item->getVault(vault) != VYNItem::VaultFound)
+        if (item->getVault(vault) != VYNItem::VaultFound) {
             LOG_ERROR << "getVault failed";
-        else
-            LOG_INFO << "vault properties asked for" << vault->getName() << "- the dialog is not built yet";
+        } else {
+            VynVaultProperty dialog(*this, this);
+            dialog.setWindowTitle(title() + tr(" - Vault Property"));
+            dialog.setSettingsFileName(configFilePath);
+            connect(&dialog, &VynVaultProperty::syncNow, this, &MainWindow::syncVaults);
+            // Counting waits for the vault's locks: a time-out shows the warning, not the dialog.
+            dialog.setVault(vault);
+            DialogHostRun::runTiedToAutoLock(*this, &dialog);
+        }
     } catch (const VYNException &e) {
         LOG_ERROR << "properties failed:" << e.what();
         warn(QString::fromUtf8(e.what()));

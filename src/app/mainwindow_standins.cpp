@@ -28,15 +28,12 @@ void MainWindow::cancelDownload() { }
 
 void MainWindow::updateSyncIcon() { }
 
-// The version archive comes with the sync step's archive pass.
-void MainWindow::startArchivePass(VYNVault *) { }
-
-// The repair comes with the vault properties dialog; until then the damaged folders are dropped
-// from memory as "Recover later" does.
-void MainWindow::repairVault(VYNVault *vault)
+// The synchronisation of chosen vaults comes with the sync command.
+void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
 {
-    LOG_INFO << "vault repair not available yet, recovering later:" << vault->getName();
-    vault->dropDamagedFolders();
+    for (VYNVault *vault : qAsConst(vaultList))
+        LOG_INFO << "synchronization asked for" << (vault ? vault->getName() : QStringLiteral("(none)"))
+                 << "- not available yet";
 }
 
 // The download comes with the update step.

@@ -103,8 +103,11 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
             tr("The selected folder already contains a vault. Use Add Existing Vault to open it."));
         return false;
     }
-    if (!FileUtils::mkpath(folder))
-        throw VYNException(VYNException::WriteFailed);
+    if (!FileUtils::mkpath(folder)) {
+        LOG_ERROR << "cannot create the vault folder" << folder;
+        warnVaultNotWritten(folder);
+        return false;
+    }
     const QString name = QFileInfo(folder).fileName();
     VYNFileSystem *root = VYNFileSystem::instance();
     if (root->findChild(name)) {
@@ -138,10 +141,18 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
         // and Add Existing find no vault in it.
         for (const QString &file : { indexFileName, versionFileName, keyChainFileName })
             QFile::remove(QDir(folder).filePath(file));
-        windowBox(QMessageBox::Information, tr("Unable to write vault structure. This program cannot continue."));
+        warnVaultNotWritten(folder);
         return false;
     }
     return true;
+}
+
+void MainWindow::warnVaultNotWritten(const QString &folder)
+{
+    windowBox(QMessageBox::Warning,
+        tr("Unable to write vault structure in \"%1\". Please make sure that you can write to this folder, then try "
+           "again.")
+            .arg(QDir::toNativeSeparators(folder)));
 }
 
 void MainWindow::dropNewVault(VYNVault *vault)
@@ -225,7 +236,7 @@ bool MainWindow::addExistingVault(const QString &folder)
             LOG_ERROR << "unable to write the version file of" << name;
         connectVault(vault);
         if (vault->isLoaded() && vault->save() > 0) {
-            windowBox(QMessageBox::Information, tr("Unable to write vault structure. This program cannot continue."));
+            warnVaultNotWritten(folder);
             return false;
         }
     } catch (const VYNException &e) {

@@ -17,6 +17,7 @@ void tieAndRaise(DialogHost &host, VYNMessageBox &box)
     DialogHostRun::tieToAutoLock(host, &box);
     host.startTimeOut();
     box.setWindowFlags(Qt::WindowStaysOnTopHint);
+    box.centreOver(host.dialogParent());
 }
 
 void runAndStop(DialogHost &host, VYNMessageBox &box)

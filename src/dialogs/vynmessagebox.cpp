@@ -24,3 +24,11 @@ bool VYNMessageBox::event(QEvent *event)
         emit userAction();
     return QMessageBox::event(event);
 }
+
+void VYNMessageBox::showEvent(QShowEvent *event)
+{
+    // The box has its final size only once its own show event has run.
+    QMessageBox::showEvent(event);
+    if (centreWindow && centreWindow->isVisible() && !centreWindow->isMinimized())
+        move(centreWindow->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}

@@ -2,6 +2,7 @@
 #define VYNMESSAGEBOX_H
 
 #include <QMessageBox>
+#include <QPointer>
 
 // The message box of the window's showMessage and askQuestion: reports presses and keys as
 // userAction() for the auto-lock.
@@ -14,6 +15,10 @@ public:
     VYNMessageBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons = NoButton,
         QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
+    // Shown over this window when it is visible: a box without a parent would sit in the middle of
+    // the screen, away from the window the user works in.
+    void centreOver(QWidget *window) { centreWindow = window; }
+
 signals:
     void userAction();
 
@@ -22,6 +27,10 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPointer<QWidget> centreWindow;
 };
 
 #endif

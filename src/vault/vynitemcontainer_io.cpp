@@ -245,7 +245,9 @@ int VYNItemContainer::save_imp()
         return VYNException::GeneralError;
     }
     FileUtils::mkpath(FileUtils::absolutePath(path));
-    vault->removeIndexWatcher(path);
+    // A folder saved for the first time has no watch to drop.
+    if (vault->isIndexWatched(path))
+        vault->removeIndexWatcher(path);
     vault->reportSyncProgress(tr("Updating folder info") + QLatin1Char(' ') + getPath_imp());
 
     const quint64 mark = vault->deletionMark();

@@ -241,7 +241,9 @@ int VYNVault::saveIndex()
         LOG_ERROR << "could not write index list: the vault folder is unavailable";
         return VYNException::GeneralError;
     }
-    removeIndexWatcher_imp(indexPath);
+    // A vault saved for the first time has no watch to drop.
+    if (isIndexWatched(indexPath))
+        removeIndexWatcher_imp(indexPath);
     // Taken before the flag is cleared: whatever was queued by then is absent from this save.
     const quint64 mark = deletionMark();
     // Cleared first: a change made while this save runs is saved by the next one.
@@ -423,7 +425,16 @@ void VYNVault::setLoaded(bool value)
         const int mount = VaultServices::mountType();
         if (mount != VaultServices::MountNone) {
             LOG_DEBUG << "starting fuse";
+            mountFailure.clear();
             fuseWorker = new FuseWorker;
+            // Told on the vault's thread; a worker already let go of says nothing.
+            FuseWorker *worker = fuseWorker;
+            connect(worker, &FuseWorker::mountFailed, this, [this, worker](const QString &reason) {
+                if (fuseWorker != worker)
+                    return;
+                mountFailure = reason;
+                emit mountFailed(this, reason);
+            });
             if (mount == VaultServices::MountWorkerAndMount) {
                 if (fuseWorker->mountDir(this) != FuseWorker::Done)
                     LOG_ERROR << "fuse failed to start";

@@ -28,9 +28,13 @@ PushButtonHandle::PushButtonHandle(QWidget *parent)
 
 void PushButtonHandle::updateState(int position, int size, int maximum)
 {
-    const bool atBottom = position + size == maximum;
-    setChecked(!atBottom);
-    setIcon(atBottom ? upArrow() : downArrow());
+    setOpen(position + size != maximum);
+}
+
+void PushButtonHandle::setOpen(bool open)
+{
+    setChecked(open);
+    setIcon(open ? downArrow() : upArrow());
 }
 
 bool PushButtonHandle::eventFilter(QObject *object, QEvent *event)

@@ -14,6 +14,8 @@ public:
     explicit PushButtonHandle(QWidget *parent = nullptr);
 
     void updateState(int position, int size, int maximum);
+    // Checked with the down arrow while the lower panes are open; for a state restored, not moved.
+    void setOpen(bool open);
 
 protected:
     // Never consumes an event.

@@ -1,6 +1,7 @@
 #include "vynsearchmodel.h"
 
 #include "iconcache.h"
+#include "itemrows.h"
 #include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
 
@@ -8,10 +9,13 @@
 #include <QIcon>
 #include <QStyle>
 
+#include <algorithm>
+#include <vector>
+
 QPointer<VYNSearchModel> VYNSearchModel::self;
 
 VYNSearchModel::VYNSearchModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : FlatItemModel(parent)
 {
     setObjectName(QStringLiteral("VYNSearchModel"));
     IconCache::instance(); // the pictures, before the first is read
@@ -33,19 +37,78 @@ VYNSearchModel *VYNSearchModel::instance(QObject *parent)
 void VYNSearchModel::setResults(const QList<VYNItem *> &items)
 {
     beginResetModel();
-    results = items;
+    results = items.toVector();
+    sortByName(results);
     endResetModel();
+}
+
+void VYNSearchModel::updateResults(const QList<VYNItem *> &items)
+{
+    QVector<VYNItem *> fresh = items.toVector();
+    sortByName(fresh);
+    replaceRows(results, fresh);
+}
+
+void VYNSearchModel::sort(int column, Qt::SortOrder order)
+{
+    byName = column == 0;
+    nameOrder = order;
+    if (!byName)
+        return;
+    const QVector<VYNItem *> before = results;
+    sortByName(results);
+    if (results == before)
+        return; // a view that takes the model asks for its order: nothing to tell it then
+    // Put back for the layout change, which maps the views' selections to the new rows.
+    const QVector<VYNItem *> after = results;
+    results = before;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList persistent = persistentIndexList();
+    results = after;
+    QModelIndexList moved;
+    for (const QModelIndex &index : persistent)
+        moved << this->index(int(results.indexOf(before.value(index.row()))), index.column());
+    changePersistentIndexList(persistent, moved);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void VYNSearchModel::sortByName(QVector<VYNItem *> &items) const
+{
+    if (!byName || items.size() < 2)
+        return;
+    struct Key
+    {
+        bool file;
+        QString name;
+        VYNItem *item;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(items.size()));
+    for (VYNItem *item : qAsConst(items))
+        keys.push_back({ item->type() == VYNItem::TypeFile, item->getName().toUpper(), item });
+    const bool ascending = nameOrder == Qt::AscendingOrder;
+    std::stable_sort(keys.begin(), keys.end(), [ascending](const Key &a, const Key &b) {
+        if (a.file != b.file)
+            return ascending ? b.file : a.file;
+        const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
+        return ascending ? byName < 0 : byName > 0;
+    });
+    for (int i = 0; i < items.size(); ++i)
+        items[i] = keys[size_t(i)].item;
 }
 
 void VYNSearchModel::onItemsRetiring()
 {
-    // Every item loses its parent when it is disposed of.
+    // An item disposed of, or below one, no longer reaches the root; told before the deletion
+    // runs, so the rows that go are still live items here.
+    QVector<VYNItem *> left;
+    left.reserve(results.size());
     for (VYNItem *item : qAsConst(results)) {
-        if (!item->getParent()) {
-            setResults({});
-            return;
-        }
+        if (ItemRows::isAttached(item))
+            left.append(item);
     }
+    if (left.size() != results.size())
+        replaceRows(results, left);
 }
 
 VYNItem *VYNSearchModel::itemFromIndex(const QModelIndex &index)

@@ -1,7 +1,8 @@
 #ifndef VYNSEARCHMODEL_H
 #define VYNSEARCHMODEL_H
 
-#include <QAbstractTableModel>
+#include "flatitemmodel.h"
+
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -10,9 +11,10 @@ class VYNItem;
 class VYNItemContainer;
 
 // Search results: a flat list of vault items from any loaded vault, in the columns of the vault
-// item table plus an empty seventh; no sorting of its own. The results are emptied before any of
-// them is deleted. GUI thread only.
-class VYNSearchModel : public QAbstractTableModel
+// item table plus an empty seventh. They follow the Name column's sort arrow (folders and vaults
+// before files, as in the item table); a sort by another column keeps the order found. The results
+// are emptied before any of them is deleted. GUI thread only.
+class VYNSearchModel : public FlatItemModel
 {
     Q_OBJECT
 
@@ -22,6 +24,9 @@ public:
     ~VYNSearchModel() override;
 
     void setResults(const QList<VYNItem *> &items);
+    // The same results found again after a change: row by row, so that the selection and the
+    // scroll position stay.
+    void updateResults(const QList<VYNItem *> &items);
     // The item behind a valid index of any model; null otherwise.
     static VYNItem *itemFromIndex(const QModelIndex &index);
     // Names longer than 14 characters: the first 12 and "...".
@@ -34,13 +39,18 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
     explicit VYNSearchModel(QObject *parent);
 
     void onItemsRetiring();
+    void sortByName(QVector<VYNItem *> &items) const;
 
-    QList<VYNItem *> results;
+    QVector<VYNItem *> results;
+    // The Name column's order while the view sorts by it; unsorted otherwise.
+    bool byName = false;
+    Qt::SortOrder nameOrder = Qt::AscendingOrder;
     // Made once: a new icon decodes its picture again, and a column fit asks for a thousand rows.
     QIcon vaultIcon;
     QIcon folderIcon;

@@ -57,10 +57,36 @@ QList<VYNItem *> rootChildren()
     return children;
 }
 
-void makeVaultFolder(const QString &folder)
+bool makeVaultFolder(const QString &folder)
 {
-    FileUtils::mkpath(folder);
+    const bool made = FileUtils::mkpath(folder);
     Utils::platformPathHook(folder);
+    return made;
+}
+
+// A vault the user can be asked about: an empty folder, or one without "version.dat", is none.
+bool isExistingVault(const QString &folder)
+{
+    return QFileInfo::exists(folder + QStringLiteral("/version.dat"));
+}
+
+bool holdsVaultFiles(const QString &folder)
+{
+    for (const char *name : { "/index.dat", "/version.dat", "/keychain.dat" }) {
+        if (QFileInfo::exists(folder + QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+// The folder itself unless a vault, whole or damaged, is there already: then the first of
+// "<folder> 1", "<folder> 2", ... that holds none, so that nothing stored is written over.
+QString freeVaultFolder(const QString &folder)
+{
+    QString candidate = folder;
+    for (int n = 1; holdsVaultFiles(candidate); ++n)
+        candidate = folder + QLatin1Char(' ') + QString::number(n);
+    return candidate;
 }
 
 } // namespace
@@ -492,40 +518,41 @@ void VYNRegister::addExistingVault()
 {
     const QString computerQuestion = tr("A vault already exists on your computer. Do you want to use that vault?");
     const QString driveQuestion = tr("A vault already exists on the flash drive. Do you want to use that vault?");
+    // A vault not adopted leaves its place to the password page, which makes a new one beside it.
     try {
         if (installMode == ThisComputer) {
-            VYNKey key;
-            if (QFileInfo::exists(localVaultPath) && askPasswordToLoadVault(localVaultPath, key, computerQuestion) == 0
-                && hasIndexFile(localVaultPath) && connectVault(localSettingsPath, localVaultPath, key) == 0)
+            if (isExistingVault(localVaultPath) && adoptVault(localSettingsPath, localVaultPath, computerQuestion)) {
+                createNewVaults = false;
                 saveVaultList(localSettingsPath);
+            }
         } else if (installMode == FlashDrive) {
-            VYNKey key;
-            if (QFileInfo::exists(flashVaultPath) && askPasswordToLoadVault(flashVaultPath, key, driveQuestion) == 0
-                && hasIndexFile(flashVaultPath) && connectVault(flashSettingsPath, flashVaultPath, key) == 0) {
+            if (isExistingVault(flashVaultPath) && adoptVault(flashSettingsPath, flashVaultPath, driveQuestion)) {
+                createNewVaults = false;
                 if (saveVaultList(flashSettingsPath) && !VaultServices::runningFromFlashDrive())
                     saveVaultList(localSettingsPath);
             }
-        } else if (installMode == Both && QFileInfo::exists(localVaultPath)) {
+        } else if (installMode == Both && isExistingVault(localVaultPath)) {
             VYNKey first;
             if (askPasswordToLoadVault(localVaultPath, first, computerQuestion) != 0)
                 return;
-            if (QFileInfo::exists(flashVaultPath)) {
-                VYNKey second;
-                if (askPasswordToLoadVault(flashVaultPath, second, driveQuestion) != 0) {
-                    if (!saveVaultList(flashSettingsPath))
-                        return;
-                } else if (hasIndexFile(flashVaultPath)) {
-                    connectVault(flashSettingsPath, flashVaultPath, second);
-                }
-            } else if (!newDriveVaultBesideAdopted()) {
+            createNewVaults = false;
+            const bool driveAdopted
+                = isExistingVault(flashVaultPath) && adoptVault(flashSettingsPath, flashVaultPath, driveQuestion);
+            if (!driveAdopted && !newDriveVaultBesideAdopted())
                 return;
-            }
             if (hasIndexFile(localVaultPath))
                 connectVault(localSettingsPath, localVaultPath, first);
         }
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
     }
+}
+
+bool VYNRegister::adoptVault(const QString &settingsFolder, const QString &vaultFolder, const QString &question)
+{
+    VYNKey key;
+    return askPasswordToLoadVault(vaultFolder, key, question) == 0 && hasIndexFile(vaultFolder)
+        && connectVault(settingsFolder, vaultFolder, key) == VYNException::NoError;
 }
 
 // Both places, this computer's vault adopted: a drive vault that fails is taken back whole, and
@@ -550,7 +577,6 @@ bool VYNRegister::newDriveVaultBesideAdopted()
 
 int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question)
 {
-    createNewVaults = false;
     if (!ask(question))
         return 1;
     QString password;
@@ -589,6 +615,7 @@ int VYNRegister::connectVault(const QString &settingsFolder, const QString &vaul
     VYNFileSystem *root = VYNFileSystem::instance();
     if (root->contains(name))
         name = root->uniqueVaultName(name);
+    const VaultsBefore before = vaultsNow();
     VYNVault *vault = nullptr;
     try {
         vault = root->addVault(name, vaultFolder, cipherId, key);
@@ -606,7 +633,9 @@ int VYNRegister::connectVault(const QString &settingsFolder, const QString &vaul
     root->addVaultItem(vault);
     vault->saveVaultVersion();
     if (vault->save() != 0) {
-        inform(tr("Unable to write vault structure. This program cannot continue."));
+        // Not listed: its place gets a new vault instead.
+        undoVaultsSince(before);
+        reportVaultWriteFailure(vaultFolder);
         return VYNException::WriteFailed;
     }
     if (!saveVaultList(settingsFolder))
@@ -658,12 +687,12 @@ int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYN
     VYNKeyChain chain(vault->getKeyChainFileName());
     if (chain.setKey(QString(), wrapped) != VYNKeyChain::Done) {
         LOG_ERROR << "unable to write key file";
-        inform(tr("Unable to write vault structure. This program cannot continue."));
+        reportVaultWriteFailure(folder);
         return VYNException::WriteFailed;
     }
     root->addVaultItem(vault);
     if (vault->saveVaultVersion() || vault->save() != 0) {
-        inform(tr("Unable to write vault structure. This program cannot continue."));
+        reportVaultWriteFailure(folder);
         return VYNException::WriteFailed;
     }
     if (loadNewVault(vault) >= 1) {
@@ -673,11 +702,23 @@ int VYNRegister::newDefaultVault(const QString &name, const QString &folder, VYN
     return VYNException::NoError;
 }
 
-bool VYNRegister::newVaultIn(const QString &name, const QString &folder, const VYNKey &key)
+bool VYNRegister::newVaultIn(const QString &name, QString &folder, const VYNKey &key)
 {
+    folder = freeVaultFolder(folder);
     const bool existed = QFileInfo::exists(folder);
-    makeVaultFolder(folder);
+    if (!makeVaultFolder(folder)) {
+        reportVaultWriteFailure(folder);
+        return false;
+    }
     return newDefaultVault(name, folder, key, !existed) == VYNException::NoError;
+}
+
+void VYNRegister::reportVaultWriteFailure(const QString &folder)
+{
+    LOG_ERROR << "cannot write the vault structure in" << folder;
+    warn(tr("Unable to write vault structure in \"%1\". Please make sure that you can write to this folder, "
+            "then try again.")
+             .arg(QDir::toNativeSeparators(folder)));
 }
 
 bool VYNRegister::registerStick()
@@ -713,23 +754,24 @@ bool VYNRegister::createVaults(const VYNKey &vaultKey)
         return false;
     };
     switch (installMode) {
-    case Both:
-        if (QFileInfo::exists(flashVaultPath)) {
+    case Both: {
+        bool driveAdopted = false;
+        if (isExistingVault(flashVaultPath)) {
             VYNKey driveKey;
             if (askPasswordToLoadVault(flashVaultPath, driveKey,
                     tr("A vault already exists on the flash drive. Do you want to use that vault?"))
-                != 0) {
-                if (!saved(flashSettingsPath))
-                    return false;
-            } else {
+                == 0) {
                 VaultServices::setMasterKey(VYNKey::fromPassword(ui->lnePassword->text(), false));
-                if (hasIndexFile(flashVaultPath))
-                    connectVault(flashSettingsPath, flashVaultPath, driveKey);
+                driveAdopted = hasIndexFile(flashVaultPath)
+                    && connectVault(flashSettingsPath, flashVaultPath, driveKey) == VYNException::NoError;
             }
-        } else if (!newVaultIn(defaultFlashVaultName(), flashVaultPath, vaultKey) || !saved(flashSettingsPath)) {
-            return false;
         }
+        // Not adopted: a new drive vault beside the one there.
+        if (!driveAdopted
+            && (!newVaultIn(defaultFlashVaultName(), flashVaultPath, vaultKey) || !saved(flashSettingsPath)))
+            return false;
         return newVaultIn(personal, localVaultPath, vaultKey) && saved(localSettingsPath);
+    }
     case FlashDrive:
         if (!newVaultIn(defaultFlashVaultName(), flashVaultPath, vaultKey) || !saved(flashSettingsPath))
             return false;
@@ -752,7 +794,7 @@ bool VYNRegister::rewrapCreatedVaults()
         VYNKeyChain chain(created.vault->getKeyChainFileName());
         if (chain.setKey(QString(), wrapped) != VYNKeyChain::Done) {
             LOG_ERROR << "unable to write key file";
-            inform(tr("Unable to write vault structure. This program cannot continue."));
+            reportVaultWriteFailure(created.folder);
             return false;
         }
     }

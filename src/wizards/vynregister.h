@@ -112,7 +112,12 @@ private:
     bool registerStick();
     bool createVaults(const VYNKey &vaultKey);
     int newDefaultVault(const QString &name, const QString &folder, VYNKey key, bool folderMade);
-    bool newVaultIn(const QString &name, const QString &folder, const VYNKey &key);
+    // Makes the vault in folder, or beside it when a vault is there already (folder then names
+    // the one used); false after a reported failure.
+    bool newVaultIn(const QString &name, QString &folder, const VYNKey &key);
+    void reportVaultWriteFailure(const QString &folder);
+    // Asks, proves the password and lists the vault; true when it is in the root then.
+    bool adoptVault(const QString &settingsFolder, const QString &vaultFolder, const QString &question);
     int connectVault(const QString &settingsFolder, const QString &vaultFolder, VYNKey key);
     int askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question);
     void removeVaultFromRoot(VYNVault *vault);

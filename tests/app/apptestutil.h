@@ -26,6 +26,7 @@ class AppHome
 {
 public:
     AppHome()
+        : savedTemp(qgetenv("TMPDIR"))
     {
         QStandardPaths::setTestModeEnabled(true);
         qputenv("HOME", QFile::encodeName(dir.path()));
@@ -37,6 +38,11 @@ public:
         ShellValues::reset();
         VaultServices::reset();
         QApplication::setLayoutDirection(Qt::LeftToRight);
+        // Left pointing into this home, the next home's folder would be made at the file system's root.
+        if (savedTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTemp);
     }
 
     QString path() const { return dir.path(); }
@@ -69,6 +75,7 @@ public:
     }
 
 private:
+    QByteArray savedTemp;
     QTemporaryDir dir;
 };
 

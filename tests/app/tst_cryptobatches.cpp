@@ -31,6 +31,8 @@ private slots:
     void filePercent();
     void nameClash_data();
     void nameClash();
+    void nameClashOfOneFile_data();
+    void nameClashOfOneFile();
     void missingLocalFile_data();
     void missingLocalFile();
     void diskResults_data();
@@ -70,9 +72,9 @@ QString product()
     return DialogCommon::windowTitle();
 }
 
-QString replaceQuestion(const QString &vaultPath)
+QString replaceQuestion(const QString &fileName)
 {
-    return product() + QStringLiteral(" already contains a file name '") + vaultPath
+    return product() + QStringLiteral(" already contains a file name '") + fileName
         + QStringLiteral("'. Would you like to replace the existing file?");
 }
 
@@ -151,7 +153,7 @@ void TestCryptoBatches::newUserRoad()
         s.window->findChild<QAction *>(QStringLiteral("actionAdd_Files"))->trigger();
         QCOMPARE(script.records.size(), 1);
         QCOMPARE(script.records.first().className, QStringLiteral("VYNFileDialog"));
-        QCOMPARE(script.records.first().title, QStringLiteral(" - Select Files to Encrypt"));
+        QCOMPARE(script.records.first().title, product() + QStringLiteral(" - Select Files to Encrypt"));
     }
     QCOMPARE(s.stored(QStringLiteral("a.txt")), a);
     QCOMPARE(s.stored(QStringLiteral("b.bin")), b);
@@ -261,13 +263,44 @@ void TestCryptoBatches::nameClash()
         script << (answer < 0 ? ScriptedDialogs::closed() : ScriptedDialogs::button(answer));
     QCOMPARE(s.window->encryptItems(target, { a, b }), result);
     QCOMPARE(script.records.size(), questions);
-    QCOMPARE(script.records.first().text, replaceQuestion(QStringLiteral("/b.txt")));
+    QCOMPARE(script.records.first().text, replaceQuestion(QStringLiteral("b.txt")));
     QCOMPARE(script.records.first().buttons, (QStringList { " Yes ", "Yes to All", " No " }));
     for (const QString &name : { QStringLiteral("a.txt"), QStringLiteral("b.txt") }) {
         const QByteArray expected = (replaced.contains(name) ? "new " : "old ") + name.left(1).toLatin1();
         QCOMPARE(s.stored(name), expected);
     }
     QCOMPARE(s.vault->childCount(), 2);
+}
+
+void TestCryptoBatches::nameClashOfOneFile_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Yes") << 0 << true;
+    QTest::newRow("No") << 1 << false;
+}
+
+// One file that is there already: the question names it as the user knows it and has no "Yes to
+// All", which would mean nothing for one file.
+void TestCryptoBatches::nameClashOfOneFile()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    CryptoSetup s;
+    VYNFolder *docs = s.vault->addFolder(QStringLiteral("docs"));
+    const QString docsPath = target + QStringLiteral("/docs");
+    QVERIFY(docs);
+    const QString note = s.localFile(QStringLiteral("note.txt"), "old note");
+    QVERIFY(s.window->encryptItems(docsPath, { note }));
+    s.localFile(QStringLiteral("note.txt"), "new note");
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::button(answer);
+    QCOMPARE(s.window->encryptItems(docsPath, { note }), replaced);
+    QCOMPARE(script.records.size(), 1);
+    QCOMPARE(script.records.first().text, replaceQuestion(QStringLiteral("note.txt")));
+    QCOMPARE(script.records.first().buttons, (QStringList { " Yes ", " No " }));
+    QCOMPARE(s.stored(QStringLiteral("docs/note.txt")), QByteArray(replaced ? "new note" : "old note"));
 }
 
 void TestCryptoBatches::missingLocalFile_data()

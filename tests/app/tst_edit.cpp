@@ -15,6 +15,7 @@ class TestEdit : public QObject
 private slots:
     void initTestCase();
     void deleteFilesAsksOnce();
+    void deleteKeyOnlyOnTheVaultViews();
     void deleteVaultsAsksForEach();
     void deleteVaultsStopsAtTheLock();
     void deleteVaultKeepsForeignFolders_data();
@@ -26,6 +27,8 @@ private slots:
     void newFolderWhereNoneCanGo();
     void newFolder_data();
     void newFolder();
+    void newFolderAsksAgain_data();
+    void newFolderAsksAgain();
     void newFolderPromptLeavesTheFolderFree();
     void newLocalFolder_data();
     void newLocalFolder();
@@ -66,6 +69,36 @@ void TestEdit::deleteFilesAsksOnce()
     QCOMPARE(dialogs.records.at(1).text, QStringLiteral("Do you really want to delete the selected item(s)?"));
     QCOMPARE(vault->childCount(), 0);
     QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+// Delete pressed on the vault items does what Ctrl+D does; pressed in the local list it touches
+// no vault item.
+void TestEdit::deleteKeyOnlyOnTheVaultViews()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *a = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    EditFixture::show(vault);
+    fixture.window->show();
+    fixture.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    fixture.select({ a });
+
+    ScriptedDialogs dialogs;
+    QTreeView *local = fixture.view("fsTreeView");
+    local->setFocus();
+    QTest::keyClick(local, Qt::Key_Delete);
+    QCOMPARE(dialogs.records.size(), 0);
+    QCOMPARE(vault->childCount(), 1);
+
+    dialogs << ScriptedDialogs::buttonText(yes());
+    fixture.select({ a });
+    QTreeView *items = fixture.view();
+    items->setFocus();
+    QTest::keyClick(items, Qt::Key_Delete);
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().text, QStringLiteral("Do you really want to delete the selected item(s)?"));
+    QCOMPARE(vault->childCount(), 0);
 }
 
 void TestEdit::deleteVaultsAsksForEach()
@@ -291,11 +324,56 @@ void TestEdit::newFolder()
         QCOMPARE(vault->childCount(), 2);
         QVERIFY(fixture.window->navigationHistory->contains(vault->getFullName()));
     } else {
-        QCOMPARE(dialogs.records.size(), 2);
+        // A taken name offers the prompt again, left unanswered here and so cancelled.
+        const bool taken = name == QLatin1String("DOCS");
+        QCOMPARE(dialogs.records.size(), taken ? 3 : 2);
         QCOMPARE(dialogs.records.at(1).text, message);
         QCOMPARE(vault->childCount(), 1);
     }
     QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+void TestEdit::newFolderAsksAgain_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("offeredAgain");
+    QTest::newRow("blanks only") << "   "
+                                 << "Please enter a name for the folder." << QString();
+    QTest::newRow("a name taken") << "Docs"
+                                  << "A folder with the name you specified already exists. Specify a different "
+                                     "folder name and try again."
+                                  << "Docs";
+}
+
+// A name that cannot be taken as it is says why and offers the prompt again, which then makes the
+// folder; nothing closes without a word.
+void TestEdit::newFolderAsksAgain()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, message);
+    QFETCH(QString, offeredAgain);
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    vault->addFolder(QStringLiteral("docs"));
+    EditFixture::show(vault);
+
+    QString prefilled = QStringLiteral("not looked at");
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::text(first) << ScriptedDialogs::button(0) << ScriptedDialogs::act([&](QDialog *dialog) {
+        prefilled = static_cast<QInputDialog *>(dialog)->textValue();
+        static_cast<QInputDialog *>(dialog)->setTextValue(QStringLiteral("Fresh"));
+        dialog->accept();
+    });
+    fixture.action("actionNew_Folder")->trigger();
+
+    QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(dialogs.records.size(), 3);
+    QCOMPARE(dialogs.records.at(1).text, message);
+    QCOMPARE(dialogs.records.at(2).className, QStringLiteral("VYNInputDialog"));
+    QCOMPARE(prefilled, offeredAgain);
+    QVERIFY(vault->findChild(QStringLiteral("Fresh")));
+    QCOMPARE(vault->childCount(), 2);
 }
 
 void TestEdit::newFolderPromptLeavesTheFolderFree()

@@ -67,8 +67,10 @@ void TestPasswordChange::changeMovesListAndChains()
     ScriptedDialogs dialogs;
     dialogs << changeAnswer(firstPassword(), secondPassword(), QStringLiteral("a hint"));
     home.window->on_actionChange_Password_triggered();
-    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.size(), 2);
     QCOMPARE(dialogs.records.first().title, home.window->title() + " - Change password");
+    // The change is confirmed, not left to be guessed.
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Your password has been changed."));
 
     // The next logon's check: the new password opens the list, the old one is refused.
     QCOMPARE(listCheck(secondPassword()), 0);
@@ -154,8 +156,9 @@ void TestPasswordChange::chainOfAnotherPasswordUntouched()
     QCOMPARE(listCheck(secondPassword()), 0);
     QCOMPARE(fileBytes(home.vaultFolder("W") + "/keychain.dat"), wChain);
     QCOMPARE(chainKey(home.vaultFolder("V"), secondPassword()), rootVault("V")->getKey().bytes());
-    // Kept on purpose, so no box names it.
-    QCOMPARE(dialogs.records.size(), 1);
+    // Kept on purpose, so no box names it: the change is simply confirmed.
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Your password has been changed."));
 }
 
 void TestPasswordChange::wrongCurrentPasswordThenCancel()

@@ -4,6 +4,7 @@
 #include "testutil.h"
 #include "vynsearchmodel.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSemaphore>
@@ -19,6 +20,7 @@ private slots:
     void initTestCase();
     void firstLetterWaitsForTheIndex();
     void noMatchAndClearing();
+    void resultsFollowTheNameArrow();
     void keyboardSelectionAfterASearch();
     void lockInsideTheWaitBox();
     void rebuildThatThrowsStillClosesTheBox();
@@ -81,6 +83,30 @@ void TestSearch::firstLetterWaitsForTheIndex()
     QTest::keyClicks(browser.widget<QLineEdit>("qSearchLed"), QStringLiteral("L"));
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(shownNames(browser.treeView()), QStringList { "almond.txt" });
+}
+
+// The details header's arrow on Name orders the results as it orders a folder; a click on it
+// turns them round.
+void TestSearch::resultsFollowTheNameArrow()
+{
+    BrowseWindow browser;
+    addFileItem(browser.v, QStringLiteral("Beta.txt"));
+    addFileItem(browser.w, QStringLiteral("alpha.txt"));
+    BrowseWindow::folder(browser.w, QStringLiteral("bin"));
+    browser.window->showContainer(browser.v);
+    browser.window->on_actionDetails_triggered();
+    browser.buildSearchIndex();
+    QHeaderView *header = browser.treeView()->header();
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    browser.widget<QLineEdit>("qSearchLed")->setText(QStringLiteral("b"));
+    QVERIFY(browser.window->isSearchMode());
+    QCOMPARE(shownNames(browser.treeView()), (QStringList { "bin", "Beta.txt" }));
+    browser.treeView()->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(shownNames(browser.treeView()), (QStringList { "Beta.txt", "bin" }));
+    browser.widget<QLineEdit>("qSearchLed")->setText(QStringLiteral("a"));
+    QCOMPARE(shownNames(browser.treeView()), (QStringList { "alpha.txt" }));
 }
 
 void TestSearch::noMatchAndClearing()

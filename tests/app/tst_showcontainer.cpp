@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QSemaphore>
 
@@ -32,6 +33,7 @@ private slots:
     void failedVaultListSaveIsShown();
     void savedFolderChangeKeepsTheIconView();
     void propertiesOfAFolder();
+    void propertiesOfAVault();
 };
 
 namespace {
@@ -157,12 +159,15 @@ void TestShowContainer::statsText_data()
     QTest::addColumn<QString>("used");
 
     QTest::newRow("a twentieth of a percent")
-        << true << quint64(999500) << quint64(1000000) << qint64(4096) << " (0.050% used)";
-    QTest::newRow("half") << true << quint64(500000) << quint64(1000000) << qint64(4096) << " (50.00% used)";
-    QTest::newRow("empty vault") << true << quint64(500000) << quint64(1000000) << qint64(0) << " (0.00% used)";
-    QTest::newRow("no total") << true << quint64(0) << quint64(0) << qint64(4096) << " (0.00% used)";
+        << true << quint64(999500) << quint64(1000000) << qint64(4096) << " (0.050% of the disk used)";
+    QTest::newRow("half") << true << quint64(500000) << quint64(1000000) << qint64(4096)
+                          << " (50.00% of the disk used)";
+    QTest::newRow("empty vault") << true << quint64(500000) << quint64(1000000) << qint64(0)
+                                 << " (0.00% of the disk used)";
+    QTest::newRow("no total") << true << quint64(0) << quint64(0) << qint64(4096) << " (0.00% of the disk used)";
     // A drive reporting more free than total bytes is not counted as nearly full.
-    QTest::newRow("free above total") << true << quint64(2000) << quint64(1000) << qint64(4096) << " (0.000% used)";
+    QTest::newRow("free above total") << true << quint64(2000) << quint64(1000) << qint64(4096)
+                                      << " (0.000% of the disk used)";
     QTest::newRow("sizes unknown") << false << quint64(0) << quint64(0) << qint64(4096) << QString();
 }
 
@@ -267,6 +272,34 @@ void TestShowContainer::propertiesOfAFolder()
     QCOMPARE(dialogs.records.size(), 2);
     QCOMPARE(dialogs.records.last().className, QStringLiteral("VYNMessageBox"));
     QCOMPARE(dialogs.records.last().text, QString::fromUtf8(VYNException(VYNException::Locked).what()));
+}
+
+void TestShowContainer::propertiesOfAVault()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    // A file of vault V chosen: the properties are those of its vault.
+    window->showContainer(containerAt("V/a"));
+    auto *stack = widget<QStackedWidget>(window.get(), "vynViewStackedWidget");
+    auto *view = qobject_cast<QAbstractItemView *>(stack->currentWidget());
+    QVERIFY(view);
+    view->selectionModel()->clearSelection();
+
+    QString shown;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&shown](QDialog *dialog) {
+        shown = dialog->findChild<QLabel *>("lbFullPhysicalPath")->text();
+        dialog->reject();
+    });
+    window->on_actionVaultProperty_triggered();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QStringLiteral("VynVaultProperty"));
+    QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122 - Vault Property"));
+    QCOMPARE(dialogs.records.first().parent, static_cast<QWidget *>(window.get()));
+    QCOMPARE(shown, "Full Physical Path: " + rootVault("V")->getVaultDir());
+    QVERIFY(window->autoLockTimer->isActive());
 }
 
 KW_TEST_MAIN(TestShowContainer)

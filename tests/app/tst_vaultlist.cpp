@@ -5,6 +5,8 @@
 #include "addvaultitemdelegate.h"
 #include "newdevicewizard.h"
 #include "testmain.h"
+#include "testutil.h"
+#include "unprivileged.h"
 #include "vaultlisttestutil.h"
 #include "vynlistview.h"
 #include "vynsearchmodel.h"
@@ -23,6 +25,14 @@ namespace {
 const QString notAVault = QStringLiteral("The selected folder does not contain a vault.");
 const QString holdsAVault
     = QStringLiteral("The selected folder already contains a vault. Use Add Existing Vault to open it.");
+
+// What New Vault and Add Existing Vault say of a folder they cannot write.
+QString notWritten(const QString &folder)
+{
+    return QStringLiteral("Unable to write vault structure in \"%1\". Please make sure that you can write to this "
+                          "folder, then try again.")
+        .arg(folder);
+}
 
 QString storedVersionName(const QString &folder)
 {
@@ -45,6 +55,8 @@ private slots:
     void newVaultRefusals_data();
     void newVaultRefusals();
     void newVaultNotStoredLeavesTheList();
+    void newVaultInAPlaceNotWritable_data();
+    void newVaultInAPlaceNotWritable();
     void newVaultNotStoredLeavesTheFolderFree_data();
     void newVaultNotStoredLeavesTheFolderFree();
     void addExistingRefusals_data();
@@ -134,10 +146,50 @@ void TestVaultList::newVaultNotStoredLeavesTheList()
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
     home.window->newVault(CipherAes128);
-    QCOMPARE(dialogs.texts().last(), QStringLiteral("Unable to write vault structure. This program cannot continue."));
+    QCOMPARE(dialogs.texts().last(), notWritten(folder));
     QVERIFY(!rootVault("Unwritable"));
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
     QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
+}
+
+void TestVaultList::newVaultInAPlaceNotWritable_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("a file where a folder on the way would be") << false;
+    QTest::newRow("an empty folder the user cannot write") << true;
+}
+
+// A warning that names the folder, with the window as its parent, and the program goes on with
+// its list as it was; nothing of a vault is left in the folder.
+void TestVaultList::newVaultInAPlaceNotWritable()
+{
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder)
+        KW_CASE_AS_UNPRIVILEGED_USER();
+    VaultListHome home;
+    QVERIFY(home.ok);
+    QString folder = home.path("Shared");
+    if (readOnlyFolder) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        QVERIFY(writeTestFile(home.path("Shared"), "a file"));
+        folder = home.path("Shared/Vault");
+    }
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
+    home.window->newVault(CipherAes128);
+    if (readOnlyFolder)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(dialogs.records.last().className, QStringLiteral("QMessageBox"));
+    QCOMPARE(dialogs.records.last().text, notWritten(folder));
+    QCOMPARE(dialogs.records.last().parent, home.window.get());
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
+    if (readOnlyFolder)
+        QVERIFY(QDir(folder).isEmpty());
 }
 
 void TestVaultList::newVaultNotStoredLeavesTheFolderFree_data()
@@ -158,7 +210,7 @@ void TestVaultList::newVaultNotStoredLeavesTheFolderFree()
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
     home.window->newVault(CipherAes128);
-    QCOMPARE(dialogs.texts().last(), QStringLiteral("Unable to write vault structure. This program cannot continue."));
+    QCOMPARE(dialogs.texts().last(), notWritten(folder));
     for (const char *file : { "index.dat", "version.dat", "keychain.dat" })
         QVERIFY2(!QFile::exists(folder + "/" + file), file);
 

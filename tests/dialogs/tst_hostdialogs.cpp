@@ -42,6 +42,8 @@ private slots:
     void askQuestionAnswers();
     void askQuestionBuildsItsBox();
     void askQuestionInARealRun();
+    void boxesShowOverTheWindow_data();
+    void boxesShowOverTheWindow();
 };
 
 void TestHostDialogs::showMessageAnswers_data()
@@ -179,6 +181,40 @@ void TestHostDialogs::askQuestionInARealRun()
     QCOMPARE(HostDialogs::askQuestion(host, QMessageBox::Question, host.title(), "Go on?",
                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
         0);
+}
+
+void TestHostDialogs::boxesShowOverTheWindow_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::newRow("showMessage") << false;
+    QTest::newRow("askQuestion") << true;
+}
+
+// Parentless as they are, the boxes show centred over the window, wherever it stands.
+void TestHostDialogs::boxesShowOverTheWindow()
+{
+    QFETCH(bool, question);
+    QWidget window;
+    window.setGeometry(40, 30, 500, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FakeDialogHost host;
+    host.parent = &window;
+    QPoint centre;
+    QWidget *parent = &window;
+    whenBoxIsUp([&](QMessageBox *box) {
+        centre = box->frameGeometry().center();
+        parent = box->parentWidget();
+        box->reject();
+    });
+    if (question)
+        HostDialogs::askQuestion(
+            host, QMessageBox::Question, host.title(), "Text", QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    else
+        HostDialogs::showMessage(host, QMessageBox::Warning, host.title(), "Text", okCancel);
+    QCOMPARE(parent, nullptr);
+    const QPoint offset = centre - window.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 KW_TEST_MAIN(TestHostDialogs)

@@ -114,6 +114,7 @@ private slots:
     void formatOneIndexNestsItsFolders();
     void formatOneRecordOfNoFolderIsDamaged();
     void unloadForgetsTheWatchList();
+    void firstSavesAndChangesLogNoNoise();
     void damagedVersionFileChangesNothing();
     void leftoversAfterLoad_data();
     void leftoversAfterLoad();
@@ -620,6 +621,39 @@ void TestVYNVault::unloadForgetsTheWatchList()
     // A change notice for an unloaded vault does nothing.
     vault->on_indexChanged(vaultDir() + "/index.dat");
     QVERIFY(!vault->isLoaded());
+}
+
+namespace {
+QStringList toolkitMessages;
+void keepToolkitMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    toolkitMessages.append(text);
+}
+}
+
+// A new vault and its new folders saved once, then a change marked: nothing reaches the error
+// level or the toolkit's channel (standard error); the change notice is a Debug line of the log.
+void TestVYNVault::firstSavesAndChangesLogNoNoise()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    fillTree(vault);
+    LogCapture log;
+    toolkitMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepToolkitMessage);
+    const int level = logLevel();
+    setLogLevel(Debug);
+    const int saved = vault->save();
+    vault->setSaveNeeded_imp();
+    setLogLevel(level);
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(saved, int(VYNException::NoError));
+    QCOMPARE(vault->indexWatchCount(), 3);
+    QCOMPARE(log.lines('E'), QStringList());
+    QCOMPARE(log.lines('W'), QStringList());
+    QCOMPARE(toolkitMessages.filter(QStringLiteral("setSaveNeeded_imp")), QStringList());
+    QCOMPARE(log.count('D', "setSaveNeeded_imp"), 1);
 }
 
 void TestVYNVault::damagedVersionFileChangesNothing()

@@ -24,7 +24,7 @@ private slots:
     void anyColumnIndexesButOnlySixHaveData();
     void columnTexts_data();
     void columnTexts();
-    void headerSortChangesNothing();
+    void headerSortByNameOrdersResults();
 
 private:
     QTemporaryDir tmp;
@@ -116,7 +116,9 @@ void TestVYNSearchModel::columnTexts()
     QCOMPARE(model->data(model->index(0, column), role), expected);
 }
 
-void TestVYNSearchModel::headerSortChangesNothing()
+// The results follow the Name column's arrow, containers before files as the item table has them,
+// new results too; a sort by another column keeps the order the index found.
+void TestVYNSearchModel::headerSortByNameOrdersResults()
 {
     VYNFolder *folder = vault->addFolder("m");
     VYNFile *file = addFileItem(vault, "z.txt");
@@ -133,7 +135,16 @@ void TestVYNSearchModel::headerSortChangesNothing()
     view.setModel(model);
     view.setSortingEnabled(true);
     view.sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(rowNames(model), (QStringList { "m", "Work", "z.txt" }));
     view.sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(rowNames(model), (QStringList { "z.txt", "Work", "m" }));
+
+    VYNFile *another = addFileItem(vault, "A.txt");
+    model->setResults({ file, another, folder });
+    QCOMPARE(rowNames(model), (QStringList { "z.txt", "A.txt", "m" }));
+
+    view.sortByColumn(2, Qt::AscendingOrder);
+    model->setResults({ file, vault, folder });
     QCOMPARE(rowNames(model), (QStringList { "z.txt", "Work", "m" }));
 }
 

@@ -5,6 +5,7 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "unprivileged.h"
 #include "vynexception.h"
 #include "vyninputdialog.h"
 #include "wizardtestutil.h"
@@ -174,7 +175,12 @@ private slots:
     void driveOnlyWhileRunningFromIt();
     void adoptEarlierVault();
     void adoptionAsksThroughPasswordInputDialog();
-    void declinedQuestionGivesEmptyList();
+    void declinedQuestionMakesNewVaultBeside_data();
+    void declinedQuestionMakesNewVaultBeside();
+    void emptyVaultFolderIsNoVault();
+    void bothPlacesDeclinedDriveVaultGetsOneBeside();
+    void unwritableVaultPlaceKeepsPasswordPage_data();
+    void unwritableVaultPlaceKeepsPasswordPage();
     void adoptionRefused_data();
     void adoptionRefused();
     void bothPlacesAdoptedGetsFreshDriveKey();
@@ -709,24 +715,135 @@ void TestVYNRegister::adoptionAsksThroughPasswordInputDialog()
     QCOMPARE(rootNames(), QStringList());
 }
 
-void TestVYNRegister::declinedQuestionGivesEmptyList()
+void TestVYNRegister::declinedQuestionMakesNewVaultBeside_data()
 {
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("No to the question") << QStringList { no };
+    QTest::newRow("wrong password, then No to trying again") << QStringList { yes, QStringLiteral("Wrong1!x"), no };
+}
+
+// Not using the vault that is there still ends with a new vault, made beside it: the earlier one
+// is left as it was.
+void TestVYNRegister::declinedQuestionMakesNewVaultBeside()
+{
+    QFETCH(QStringList, answers);
     WizardHome &h = freshHome();
     leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    const QByteArray earlierIndex = readTestFile(h.localVault() + "/index.dat");
+    const QByteArray earlierChain = readTestFile(h.localVault() + "/keychain.dat");
     ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::buttonText(no);
+    for (const QString &answer : answers)
+        dialogs << (answer.trimmed() == answer ? ScriptedDialogs::text(answer) : ScriptedDialogs::buttonText(answer));
     VYNRegister wizard;
     runWizard(wizard, true, false, QStringLiteral("Newer1!x"));
 
+    QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
-    QCOMPARE(rootNames(), QStringList());
-    int opened = -1;
-    QCOMPARE(
-        readList(listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("Newer1!x"), false), &opened).size(),
-        0);
-    QCOMPARE(opened, int(VYNCryptoFile::Done));
-    // The earlier vault is left as it was.
+    QCOMPARE(rootNames(), QStringList { "Personal Vault" });
+    const VYNFileSystemEntryList entries
+        = readList(listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("Newer1!x"), false));
+    QCOMPARE(entryNames(entries), QStringList { "Personal Vault" });
+    QCOMPARE(entries.first().path, h.localVault() + " 1");
+    QCOMPARE(wizard.localVaultPath, h.localVault() + " 1");
+    QCOMPARE(chainKey(h.localVault() + " 1", QStringLiteral("Newer1!x")).bytes(), entries.first().key.bytes());
+    QCOMPARE(readTestFile(h.localVault() + "/index.dat"), earlierIndex);
+    QCOMPARE(readTestFile(h.localVault() + "/keychain.dat"), earlierChain);
+}
+
+// An empty "VYNKeepwell Vault" (as a removed installation or the user leaves it) is no vault to
+// ask about: the new vault is made in it.
+void TestVYNRegister::emptyVaultFolderIsNoVault()
+{
+    WizardHome &h = freshHome();
+    QVERIFY(QDir().mkpath(h.localVault()));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    runWizard(wizard, true, false, QStringLiteral("Newer1!x"));
+
+    QCOMPARE(dialogs.records.size(), 0);
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    const VYNFileSystemEntryList entries
+        = readList(listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("Newer1!x"), false));
+    QCOMPARE(entryNames(entries), QStringList { "Personal Vault" });
+    QCOMPARE(entries.first().path, h.localVault());
     QVERIFY(QFileInfo::exists(h.localVault() + "/index.dat"));
+    QVERIFY(QFileInfo::exists(h.localVault() + "/keychain.dat"));
+}
+
+// Both places, the drive's vault of an earlier installation declined: the drive still gets a new
+// vault, beside the earlier one, and this computer its own.
+void TestVYNRegister::bothPlacesDeclinedDriveVaultGetsOneBeside()
+{
+    WizardHome &h = freshHome();
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    {
+        ScriptedDialogs dialogs;
+        VYNRegister wizard;
+        runWizard(wizard, false, true, QStringLiteral("Earlier1!"));
+        QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    }
+    resetFileSystemRoot();
+    FileUtils::removePath(h.localSettings(), false);
+    FileUtils::mkpath(h.localSettings());
+    const QString earlier = stick + "VYNKeepwell Vault";
+    const QByteArray earlierIndex = readTestFile(earlier + "/index.dat");
+    QVERIFY(!earlierIndex.isEmpty());
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(no);
+    VYNRegister wizard;
+    runWizard(wizard, true, true, QStringLiteral("Newer1!x"));
+
+    QCOMPARE(
+        dialogs.texts(), QStringList { "A vault already exists on the flash drive. Do you want to use that vault?" });
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    QCOMPARE(rootNames(), QStringList({ "Flash Drive", "Personal Vault" }));
+    const VYNFileSystemEntryList entries
+        = readList(listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("Newer1!x"), false));
+    QCOMPARE(entryNames(entries), QStringList({ "Flash Drive", "Personal Vault" }));
+    QCOMPARE(wizard.flashVaultPath, earlier + " 1");
+    QCOMPARE(chainKey(earlier + " 1", QStringLiteral("Newer1!x")).bytes(),
+        VYNFileSystem::instance()->findVaultByName(QStringLiteral("Flash Drive"))->getKey().bytes());
+    QCOMPARE(readTestFile(earlier + "/index.dat"), earlierIndex);
+}
+
+void TestVYNRegister::unwritableVaultPlaceKeepsPasswordPage_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("a file where the folder would be") << false;
+    QTest::newRow("an empty folder the user cannot write") << true;
+}
+
+// A vault that cannot be made is an error naming the folder, logged; the wizard stays on the
+// password page and writes no vault list.
+void TestVYNRegister::unwritableVaultPlaceKeepsPasswordPage()
+{
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder)
+        KW_CASE_AS_UNPRIVILEGED_USER();
+    WizardHome &h = freshHome();
+    if (readOnlyFolder) {
+        QVERIFY(QDir().mkpath(h.localVault()));
+        QVERIFY(QFile::setPermissions(h.localVault(), QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        QVERIFY(writeTestFile(h.localVault(), "not a folder"));
+    }
+    ScriptedDialogs dialogs;
+    LogCapture log;
+    VYNRegister wizard;
+    runWizard(wizard, true, false, QStringLiteral("Newer1!x"));
+    if (readOnlyFolder)
+        QFile::setPermissions(h.localVault(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QCOMPARE(dialogs.texts(),
+        QStringList { "Unable to write vault structure in \"" + h.localVault()
+            + "\". Please make sure that you can write to this folder, then try again." });
+    QCOMPARE(dialogs.records.first().parent, &wizard);
+    QCOMPARE(log.count('E', h.localVault()), 1);
+    QCOMPARE(rootNames(), QStringList());
+    QVERIFY(!QFileInfo::exists(listFile(h.localSettings())));
+    QVERIFY(!QFileInfo::exists(h.localVault() + " 1"));
 }
 
 void TestVYNRegister::adoptionRefused_data()

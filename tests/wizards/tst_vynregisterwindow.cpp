@@ -4,6 +4,7 @@
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "testutil.h"
 #include "wizardtestutil.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ class TestVYNRegisterWindow : public QObject
 private slots:
     void initTestCase();
     void pagesShow();
+    void vaultNotWrittenShowsOverThePasswordPage();
 
 private:
     void saveShot(VYNRegister &wizard, const QString &name);
@@ -62,6 +64,37 @@ void TestVYNRegisterWindow::pagesShow()
     typeKeys(widget<QLineEdit>(wizard, "PasswordHint"), QStringLiteral("the usual one"));
     QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
     saveShot(wizard, QStringLiteral("wizard_password.png"));
+}
+
+// The warning of a vault that cannot be made, over the password page it leaves the user on.
+void TestVYNRegisterWindow::vaultNotWrittenShowsOverThePasswordPage()
+{
+    WizardHome home;
+    QVERIFY(writeTestFile(home.localVault(), "a file where the vault folder would be"));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    wizard.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - Registration"));
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QImage shot;
+    QRect boxArea;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::qWait(300);
+        boxArea = box->frameGeometry();
+        shot = wizard.screen()->grabWindow(0).copy(wizard.frameGeometry().united(boxArea)).toImage();
+        box->accept();
+    });
+    runWizard(wizard, true, false, QStringLiteral("Abcdef1!"));
+
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY(dialogs.records.first().text.contains(home.localVault()));
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.save(QStringLiteral(KW_SCREENSHOT_DIR "/wizard_vault_not_written.png")));
+    // The box lies over the wizard, and its text shows.
+    QVERIFY(wizard.frameGeometry().contains(boxArea.center()));
+    QVERIFY(markedPixels(shot, boxArea.translated(-wizard.frameGeometry().united(boxArea).topLeft())) > 500);
 }
 
 KW_TEST_MAIN(TestVYNRegisterWindow)
