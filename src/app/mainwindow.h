@@ -386,9 +386,6 @@ public:
     void startArchivePass(VYNVault *vault);
     // The index repair of a vault, with its progress window and without the properties dialog.
     void repairVault(VYNVault *vault);
-public slots:
-    void updateSyncIcon();
-    void syncVaults(QList<VYNVault *> &vaultList);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:
@@ -531,7 +528,20 @@ public:
     qint64 backupBytesTotal = 0;
     QPointer<QProgressDialog> backupProgressDialog;
 
+    // The vaults the selection designates for the synchronize command and the sync icon: the
+    // selected vaults, or the vault of the first selected item that has one; with no selection
+    // every vault of the shown root, or the shown container's vault.
+    QList<VYNVault *> designatedVaults() const;
+
 public slots:
+    void syncVaults(QList<VYNVault *> &vaultList);
+    void updateSyncProgress(int value);
+    void syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+    void syncCancel();
+    void on_actionSynchronize_triggered();
+    void on_actionAddSyncPeer_triggered();
+    void on_actionSyncStatus_triggered();
+    void updateSyncIcon();
     void on_actionBackupVault_triggered();
     void backupVaultProgress(qint64 bytes);
     void on_actionBackupAllVault_triggered();

@@ -26,16 +26,6 @@ bool MainWindow::updateBundleExists()
 
 void MainWindow::cancelDownload() { }
 
-void MainWindow::updateSyncIcon() { }
-
-// The synchronisation of chosen vaults comes with the sync command.
-void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
-{
-    for (VYNVault *vault : qAsConst(vaultList))
-        LOG_INFO << "synchronization asked for" << (vault ? vault->getName() : QStringLiteral("(none)"))
-                 << "- not available yet";
-}
-
 // The download comes with the update step.
 void MainWindow::downloadAndInstallUpdate(QUrl thelink)
 {

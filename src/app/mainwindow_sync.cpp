@@ -8,14 +8,204 @@
 #include "fileutils.h"
 #include "modalrunner.h"
 #include "restorewizard.h"
+#include "restoteitemdialog.h"
 #include "shellvalues.h"
+#include "ui_mainwindow.h"
+#include "utils.h"
 #include "vynexception.h"
+#include "vynfiledialog.h"
 #include "vynfilesystem.h"
+#include "vynfilesystemmodel.h"
 #include "vynlogging.h"
+#include "vynsyncprogressdialog.h"
+#include "vynsyncstatusdialog.h"
 #include "vynvault.h"
 
 #include <QDir>
 #include <QProgressDialog>
+
+QList<VYNVault *> MainWindow::designatedVaults() const
+{
+    QList<VYNVault *> vaults;
+    const QList<VYNItem *> selection = shownViewSelection();
+    for (VYNItem *item : selection) {
+        if (item->type() == VYNItem::TypeVault) {
+            vaults.append(item->asVault());
+            continue;
+        }
+        VYNVault *vault = nullptr;
+        if (item->getVault(vault) == VYNItem::VaultFound && vault) {
+            vaults.append(vault);
+            break;
+        }
+    }
+    if (!selection.isEmpty())
+        return vaults;
+    VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+    if (!shown)
+        return vaults;
+    if (shown->type() == VYNItem::TypeRoot) {
+        for (int i = 0; i < shown->childCount(); ++i) {
+            VYNItem *child = shown->childAt(i);
+            if (child && child->type() == VYNItem::TypeVault)
+                vaults.append(child->asVault());
+        }
+        return vaults;
+    }
+    VYNVault *vault = nullptr;
+    if (shown->getVault(vault) == VYNItem::VaultFound && vault)
+        vaults.append(vault);
+    return vaults;
+}
+
+void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
+{
+    try {
+        // The run's own engine; it goes once its last task has ended.
+        VYNSync *engine = new VYNSync;
+        auto *dialog = new VYNSyncProgressDialog(this, vaultList.size());
+        connect(dialog, &VYNSyncProgressDialog::on_Cancel, this, &MainWindow::syncCancel);
+        connect(this, &MainWindow::syncRemove, dialog, &VYNSyncProgressDialog::syncRemoveItem);
+        connect(this, &MainWindow::syncProgress, dialog, &VYNSyncProgressDialog::updateProgress);
+        connect(engine, &VYNSync::syncProgress, this, &MainWindow::updateSyncProgress);
+        connect(engine, &VYNSync::syncItemRemove, this, &MainWindow::syncItemRemove);
+        connect(this, &MainWindow::on_Cancel, engine, &VYNSync::Cancel);
+        QList<QPointer<VYNVault>> vaults;
+        for (VYNVault *vault : qAsConst(vaultList)) {
+            vaults.append(vault);
+            connect(vault, &VYNVault::itemSyncProgress, dialog, &VYNSyncProgressDialog::addSyncProgress);
+            connect(vault, &VYNVault::syncDone, dialog, &VYNSyncProgressDialog::progressComplete);
+            engine->startScan(vault);
+            vault->reportSyncProgress(tr("Getting a list of files to sync..."));
+            engine->startSync(vault);
+        }
+        DialogHostRun::tieToLock(*this, dialog);
+        const int result = ModalRunner::runModal(dialog);
+        for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
+            if (vault)
+                vault->notifyRefresh(QStringLiteral("/"), true);
+        }
+        if (auto *container = qobject_cast<VYNItemContainer *>(selectedItem())) {
+            saveChanges(container);
+            showContainer(container);
+        }
+        selectCurrentFolderInTree();
+        // Its destruction cancels what still waits on the engines, the window's included: the
+        // rescans start after it.
+        delete dialog;
+        engine->deleteWhenIdle();
+        if (result == QDialog::Rejected) {
+            for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
+                if (vault)
+                    sync.startScan(vault);
+            }
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::updateSyncProgress(int value)
+{
+    emit syncProgress(value);
+}
+
+void MainWindow::syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk)
+{
+    emit syncRemove(vault, totalSize, fromVault, fromDisk);
+}
+
+void MainWindow::syncCancel()
+{
+    emit on_Cancel();
+}
+
+void MainWindow::on_actionSynchronize_triggered()
+{
+    try {
+        QList<VYNVault *> vaults = designatedVaults();
+        syncVaults(vaults);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::on_actionAddSyncPeer_triggered()
+{
+    try {
+        VYNItem *item = selectedContainer();
+        // A single file links the folder it lies in.
+        if (item && item->type() == VYNItem::TypeFile)
+            item = item->getParent();
+        if (!item)
+            return;
+        const QString fullName = item->getFullName();
+        const int slash = fullName.indexOf(QLatin1Char('/'));
+        const QString vaultFolder = slash < 0 ? QStringLiteral("/") : fullName.mid(slash);
+        VYNVault *vault = nullptr;
+        if (item->getVault(vault) != VYNItem::VaultFound || !vault) {
+            LOG_ERROR << "failed to get vault";
+            return;
+        }
+        VYNFileDialog dialog(
+            this, tr("Please choose a folder to synchronise this folder with:"), QStringLiteral("/"), QString());
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        const QString host = Utils::getHostName();
+        if (DialogHostRun::runTiedToAutoLock(*this, &dialog) != QDialog::Accepted)
+            return;
+        const QString localFolder = dialog.selectedFiles().value(0);
+        if (localFolder.isEmpty())
+            return;
+        if (VYNSync::addSyncPeer(vault, host, localFolder, vaultFolder) != 0) {
+            LOG_ERROR << "addSyncPeer failed";
+            return;
+        }
+        LOG_DEBUG << "start sync";
+        QList<VYNVault *> vaults { vault };
+        syncVaults(vaults);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::on_actionSyncStatus_triggered()
+{
+    try {
+        VYNItem *item = selectedContainer();
+        VYNVault *vault = nullptr;
+        if (!item || item->getVault(vault) != VYNItem::VaultFound || !vault) {
+            LOG_ERROR << "failed to get vault";
+            return;
+        }
+        VYNSyncStatusDialog dialog(vault, &sync, this);
+        DialogHostRun::tieToLock(*this, &dialog);
+        ModalRunner::runModal(&dialog);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::updateSyncIcon()
+{
+    unsigned total = 0;
+    try {
+        for (VYNVault *vault : designatedVaults()) {
+            // The icon never waits for a vault another thread is writing: that one counts 0 now
+            // and its next scan report draws the icon again.
+            try {
+                VYNItemTryLocker locker(vault, false, 0);
+                total += unsigned(qMax(vault->getSyncCount(), 0));
+            } catch (const VYNException &) {
+                LOG_DEBUG << "sync count of a busy vault left out";
+            }
+        }
+    } catch (const VYNException &e) {
+        LOG_ERROR << "sync icon not updated:" << e.what();
+    }
+    Utils::updateSyncIconTip(ui->actionSynchronize, total);
+    ui->actionSynchronize->setEnabled(true);
+}
 
 BackupValues MainWindow::backupValues()
 {
@@ -151,6 +341,13 @@ void MainWindow::on_actionRestoreItem_triggered()
         startTimeOut();
         return;
     }
-    // The revision dialog comes with the version archive.
-    LOG_INFO << "previous versions asked for" << item->getName();
+    VYNVault *vault = selectedVault;
+    if (!vault)
+        item->getVault(vault);
+    // The dialog deletes itself when it closes.
+    QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(this, ShellValues::backupFolder);
+    dialog->fillRevisions(vault, item);
+    DialogHostRun::tieToLock(*this, dialog);
+    ModalRunner::runModal(dialog);
+    delete dialog.data();
 }
