@@ -309,6 +309,17 @@ void MainWindow::on_actionRestore_Vault_triggered()
     }
     RestoreWizard *wizard = new RestoreWizard(this, backupValues());
     wizard->fillVaultList();
+    // The restored vault is a new object: it reports to the window as every vault does.
+    connect(wizard, &RestoreWizard::fileSystemChanged, this, [this] {
+        try {
+            for (const QPointer<VYNVault> &vault : rootVaults()) {
+                if (vault)
+                    connectVault(vault);
+            }
+        } catch (const VYNException &e) {
+            LOG_ERROR << "restored vault not connected:" << e.what();
+        }
+    });
     connect(wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
     connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
     // A vault about to be swapped: nothing may scan or sync it, and no pointer of the window keeps it.

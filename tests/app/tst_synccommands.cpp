@@ -8,6 +8,7 @@
 #include "vynsync.h"
 #include "vynsyncprogressdialog.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QElapsedTimer>
 
@@ -40,6 +41,7 @@ private slots:
     void initTestCase();
     void synchronizeRootRunsEveryVault();
     void peerForAFolder();
+    void peerForAFileLinksItsFolder();
     void syncIconSumsDesignatedVaults();
     void statusDialogForTheShownVault();
 };
@@ -89,6 +91,29 @@ void TestSyncCommands::peerForAFolder()
     QCOMPARE(peers.first().host, Utils::getHostName());
     QCOMPARE(peers.first().localFolder, local);
     QCOMPARE(finished, 1);
+}
+
+void TestSyncCommands::peerForAFileLinksItsFolder()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    auto *a = dynamic_cast<VYNItemContainer *>(vault->findChild("a"));
+    writeTestFile(home.path("plain/f.txt"), "f");
+    a->addFile(home.path("plain/f.txt"))->encrypt(home.path("plain/f.txt"));
+    home.window->showContainer(a);
+    QAbstractItemView *view = home.window->findChild<QAbstractItemView *>("treeView");
+    view->setCurrentIndex(view->model()->index(0, 0));
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(home.window->selectedContainer()->getName(), QString("f.txt"));
+    int finished = -1;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ home.path("plain") }) << waitForRun(&finished) << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionAddSyncPeer");
+    VYNSyncPeerList peers;
+    QCOMPARE(VYNSync::readSyncList(peers, vault), 0);
+    QCOMPARE(peers.size(), 1);
+    QCOMPARE(peers.first().vaultFolder, QString("/a"));
 }
 
 void TestSyncCommands::syncIconSumsDesignatedVaults()
