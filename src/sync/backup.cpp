@@ -4,6 +4,7 @@
 #include "safepath.h"
 #include "vaultservices.h"
 #include "vyndatastream.h"
+#include "vynexception.h"
 #include "vynlogging.h"
 #include "vynvault.h"
 
@@ -201,7 +202,13 @@ int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retenti
         LOG_ERROR << "source folder" << vaultFolder << "does not exist";
         return SourceMissing;
     }
-    const int saved = vault->isLoaded() ? vault->saveIfNeeded() : 0;
+    int saved = 0;
+    try {
+        saved = vault->isLoaded() ? vault->saveIfNeeded() : 0;
+    } catch (const VYNException &e) {
+        LOG_ERROR << "vault" << vault->getName() << "not saved before its backup:" << e.what();
+        saved = e.code() != 0 ? e.code() : 1;
+    }
     if (saved != 0)
         LOG_ERROR << "vault" << vault->getName() << "not saved before its backup:" << saved;
     if (!FileUtils::mkpath(folder)) {
