@@ -96,6 +96,7 @@ private slots:
     void listedFlow();
     void noBackupShowsItsPage();
     void unlistedUnderOldPassword();
+    void takenNameGetsNumber_data();
     void takenNameGetsNumber();
     void unsafeStoredNames_data();
     void unsafeStoredNames();
@@ -309,26 +310,39 @@ void TestRestoreWizard::unlistedUnderOldPassword()
     QCOMPARE(update.size(), 1);
 }
 
+void TestRestoreWizard::takenNameGetsNumber_data()
+{
+    QTest::addColumn<bool>("folderInTheWay");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("listed name") << false << "Lost_1";
+    QTest::newRow("listed name and a folder of that number") << true << "Lost_2";
+}
+
 void TestRestoreWizard::takenNameGetsNumber()
 {
+    QFETCH(bool, folderInTheWay);
+    QFETCH(QString, name);
     VYNVault *lost = vault("Lost", { { "a.txt", "alpha" } });
     QVERIFY(!backUp(lost).isEmpty());
     forget(lost);
     vault("Lost", { { "other.txt", "o" } });
     const QString into = dir->path() + "/restored";
-    QVERIFY(QDir().mkpath(into + "/Lost_1"));
-    writeTestFile(into + "/Lost_1/mine", "not a vault");
+    QVERIFY(QDir().mkpath(into));
+    if (folderInTheWay)
+        writeTestFile(into + "/Lost_1/mine", "not a vault");
     RestoreWizard *w = toConfirmPage("Other unlisted vault");
     QCOMPARE(w->currentPage(), int(RestoreWizard::PageConfirm));
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::paths({ into });
     click(w, "btnRestore");
     QCOMPARE(w->currentPage(), int(RestoreWizard::PageDone));
-    // The folder of the user's is not merged into: the next free name serves the vault and its folder.
-    QCOMPARE(w->restoredName(), QString("Lost_2"));
-    QCOMPARE(QDir(into + "/Lost_1").entryList(QDir::Files), QStringList { "mine" });
-    QVERIFY(VYNFileSystem::instance()->findVaultByName("Lost_2"));
-    QCOMPARE(VYNFileSystem::instance()->findVaultByName("Lost_2")->getVaultDir(), into + "/Lost_2");
+    // A folder of the user's is never merged into: the next free name serves the vault and its folder.
+    QCOMPARE(w->restoredName(), name);
+    if (folderInTheWay)
+        QCOMPARE(QDir(into + "/Lost_1").entryList(QDir::Files), QStringList { "mine" });
+    QVERIFY(VYNFileSystem::instance()->findVaultByName(name));
+    QCOMPARE(VYNFileSystem::instance()->findVaultByName(name)->getVaultDir(), into + "/" + name);
+    QCOMPARE(fileNames(VYNFileSystem::instance()->findVaultByName(name)), QStringList { "a.txt" });
 }
 
 void TestRestoreWizard::unsafeStoredNames_data()
