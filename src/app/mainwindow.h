@@ -1,6 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "backupvalues.h"
 #include "dialoghost.h"
 #include "vaultservices.h"
 #include "vynciphers.h"
@@ -384,9 +385,6 @@ public:
     void startArchivePass(VYNVault *vault);
     // The index repair of a vault, with its progress window and without the properties dialog.
     void repairVault(VYNVault *vault);
-public slots:
-    void updateSyncIcon();
-    void syncVaults(QList<VYNVault *> &vaultList);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:
@@ -565,6 +563,36 @@ private:
     int downloadRedirects = 0;
     QByteArray downloadSignature;
     bool signatureTooLarge = false;
+
+    // The sync, backup and restore commands (mainwindow_sync.cpp).
+public:
+    // Where backups go and what the retention keeps, as the options set them.
+    static BackupValues backupValues();
+    // Bytes of the last single-vault backup so far, its folder size and its progress window.
+    qint64 backupBytesDone = 0;
+    qint64 backupBytesTotal = 0;
+    QPointer<QProgressDialog> backupProgressDialog;
+
+    // The vaults the selection designates for the synchronize command and the sync icon: the
+    // selected vaults, or the vault of the first selected item that has one; with no selection
+    // every vault of the shown root, or the shown container's vault.
+    QList<VYNVault *> designatedVaults() const;
+
+public slots:
+    void syncVaults(QList<VYNVault *> &vaultList);
+    void updateSyncProgress(int value);
+    void syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+    void syncCancel();
+    void on_actionSynchronize_triggered();
+    void on_actionAddSyncPeer_triggered();
+    void on_actionSyncStatus_triggered();
+    void updateSyncIcon();
+    void on_actionBackupVault_triggered();
+    void backupVaultProgress(qint64 bytes);
+    void on_actionBackupAllVault_triggered();
+    void on_actionRestore_Vault_triggered();
+    void updateRestore();
+    void on_actionRestoreItem_triggered();
 };
 
 #endif
