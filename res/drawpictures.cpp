@@ -692,6 +692,52 @@ bool drawWindowPictures(const QString &folder)
     return ok;
 }
 
+// A life ring of alternating red and white quarters: the backup and restore windows' picture.
+void drawLifebelt(QPainter &p, qreal s)
+{
+    const QRectF outer(s * 0.06, s * 0.06, s * 0.88, s * 0.88);
+    const QRectF inner(s * 0.3, s * 0.3, s * 0.4, s * 0.4);
+    for (int quarter = 0; quarter < 8; ++quarter) {
+        QPainterPath piece;
+        piece.arcMoveTo(outer, quarter * 45.0);
+        piece.arcTo(outer, quarter * 45.0, 45.0);
+        piece.arcTo(inner, quarter * 45.0 + 45.0, -45.0);
+        piece.closeSubpath();
+        p.setPen(outline(QColor(120, 30, 30), s * 0.012));
+        p.setBrush(quarter % 2 ? QColor(245, 245, 245) : QColor(210, 45, 45));
+        p.drawPath(piece);
+    }
+    p.setPen(outline(QColor(120, 30, 30), s * 0.02));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(outer);
+    p.drawEllipse(inner);
+}
+
+void drawWarning(QPainter &p, qreal s)
+{
+    QPainterPath triangle;
+    triangle.moveTo(s * 0.5, s * 0.07);
+    triangle.lineTo(s * 0.94, s * 0.88);
+    triangle.lineTo(s * 0.06, s * 0.88);
+    triangle.closeSubpath();
+    p.setPen(outline(QColor(150, 110, 0), s * 0.05));
+    p.setBrush(QColor(250, 200, 40));
+    p.drawPath(triangle);
+    p.setPen(outline(QColor(40, 40, 40), s * 0.1));
+    p.drawLine(QPointF(s * 0.5, s * 0.34), QPointF(s * 0.5, s * 0.6));
+    p.drawPoint(QPointF(s * 0.5, s * 0.75));
+}
+
+bool drawBackupPictures(const QString &folder)
+{
+    bool ok = true;
+    ok &= write(folder, "lifebelt_256.png", 256, 256, drawLifebelt);
+    ok &= write(folder, "lifebelt_128.png", 128, 128, drawLifebelt);
+    ok &= write(folder, "error.png", 128, 128, drawError);
+    ok &= write(folder, "warning_64.png", 64, 64, drawWarning);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -755,6 +801,7 @@ int main(int argc, char **argv)
     });
     ok &= drawWindowPictures(folder);
     ok &= drawOptionsPictures(folder);
+    ok &= drawBackupPictures(folder);
     ok &= write(folder, "accept.png", 16, 16, drawAccept);
     ok &= write(folder, "infoOptional.png", 16, 16, drawInfo);
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "backupvalues.h"
 #include "dialoghost.h"
 #include "vaultservices.h"
 #include "vynciphers.h"
@@ -384,14 +385,11 @@ private:
     // The window's password-age reminder, made from the stored date and period on first use.
     VYNExpiredDate *passwordReminder();
 
-    // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
+    // The archive pass after a logon (mainwindow_logon.cpp) and the repair (mainwindow_vaults.cpp).
 public:
     void startArchivePass(VYNVault *vault);
     // The index repair of a vault, with its progress window and without the properties dialog.
     void repairVault(VYNVault *vault);
-public slots:
-    void updateSyncIcon();
-    void syncVaults(QList<VYNVault *> &vaultList);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:
@@ -541,9 +539,6 @@ public slots:
 
     // The options command (mainwindow_options.cpp).
 public:
-    // The auto-lock timer's interval for a time-out in minutes, clamped to a day (0: off).
-    static constexpr int maxAutoLockMinutes = 1440;
-    static int autoLockIntervalMs(int minutes);
     // The delete question's reset was pressed during this options run: OK writes it again.
     bool resetConfirmDelete = false;
 
@@ -573,6 +568,36 @@ private:
     int downloadRedirects = 0;
     QByteArray downloadSignature;
     bool signatureTooLarge = false;
+
+    // The sync, backup and restore commands (mainwindow_sync.cpp).
+public:
+    // Where backups go and what the retention keeps, as the options set them.
+    static BackupValues backupValues();
+    // Bytes of the last single-vault backup so far, its folder size and its progress window.
+    qint64 backupBytesDone = 0;
+    qint64 backupBytesTotal = 0;
+    QPointer<QProgressDialog> backupProgressDialog;
+
+    // The vaults the selection designates for the synchronize command and the sync icon: the
+    // selected vaults, or the vault of the first selected item that has one; with no selection
+    // every vault of the shown root, or the shown container's vault.
+    QList<VYNVault *> designatedVaults() const;
+
+public slots:
+    void syncVaults(QList<VYNVault *> &vaultList);
+    void updateSyncProgress(int value);
+    void syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+    void syncCancel();
+    void on_actionSynchronize_triggered();
+    void on_actionAddSyncPeer_triggered();
+    void on_actionSyncStatus_triggered();
+    void updateSyncIcon();
+    void on_actionBackupVault_triggered();
+    void backupVaultProgress(qint64 bytes);
+    void on_actionBackupAllVault_triggered();
+    void on_actionRestore_Vault_triggered();
+    void updateRestore();
+    void on_actionRestoreItem_triggered();
 };
 
 #endif
