@@ -24,6 +24,84 @@
     </message>
 </context>
 <context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>Tamanho atual</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Última cópia</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Agora mesmo</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>A cópia de segurança foi concluída com êxito.</translation>
+    </message>
+    <message>
+        <source>The backup of %1 is incomplete.</source>
+        <translation>A cópia de segurança de %1 está incompleta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation>
+            <numerusform>Há %n dia</numerusform>
+            <numerusform>Há %n dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
@@ -580,6 +658,38 @@ O motivo: %1</translation>
     <message>
         <source>Download failed</source>
         <translation>A transferência falhou</translation>
+    </message>
+    <message>
+        <source>Getting a list of files to sync...</source>
+        <translation>A obter a lista de ficheiros a sincronizar...</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise this folder with:</source>
+        <translation>Escolha uma pasta com a qual sincronizar esta pasta:</translation>
+    </message>
+    <message>
+        <source>There is nothing to backup as your vault does not contain any data.</source>
+        <translation>Não há nada para copiar porque o cofre não contém dados.</translation>
+    </message>
+    <message>
+        <source>Vault %1 does not exist.</source>
+        <translation>O cofre %1 não existe.</translation>
+    </message>
+    <message>
+        <source>Backing up...</source>
+        <translation>A criar cópia de segurança...</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>A cópia de segurança foi concluída com êxito.</translation>
+    </message>
+    <message>
+        <source>The backup of %1 is incomplete.</source>
+        <translation>A cópia de segurança de %1 está incompleta.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any backup file in backup location</source>
+        <translation>Não existe nenhum ficheiro de cópia de segurança na localização das cópias</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1262,152 @@ O motivo: %1</translation>
     <message>
         <source>Add a Vault</source>
         <translation>Adicionar um cofre</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bem-vindo ao assistente de restauro.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Este assistente orienta-o no restauro dos dados a partir de uma cópia de segurança anterior.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Escolha a localização a restaurar a partir da cópia de segurança e clique em &quot;Seguinte&quot;.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecione a cópia de segurança a restaurar e clique em &quot;Seguinte&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Idade</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A chave de encriptação da cópia selecionada não está disponível. &lt;/p&gt;&lt;p&gt;A cópia contém uma cópia da chave, protegida por uma palavra-passe.&lt;/p&gt;&lt;p&gt;Introduza a palavra-passe em uso quando a cópia foi feita e clique em &quot;Seguinte&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Palavra-passe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Introduziu uma palavra-passe incorreta. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Volte atrás e tente novamente.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ao clicar em &quot;Restaurar&quot; substitui todos os dados do cofre selecionado pelos da cópia de segurança.&lt;/p&gt;&lt;p&gt;Clique em &quot;Anterior&quot; se precisar de alterar algo antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A restaurar os dados da cópia de segurança.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Não existem outros ficheiros de cópia de segurança.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dados restaurados com êxito!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Pode agora fechar o assistente e aceder aos dados restaurados.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>Selecione o cofre a restaurar</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>Outro cofre não listado</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
+        <translation>O nome de cofre &quot;%1&quot; guardado nesta cópia não pode ser usado como nome de pasta.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>Escolha a pasta onde pretende guardar o cofre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The backup could not be copied completely. Nothing was restored.</source>
+        <translation>Não foi possível copiar a cópia de segurança por completo. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The backup could not be copied completely. The vault %1 was left as it was.</source>
+        <translation>Não foi possível copiar a cópia de segurança por completo. O cofre %1 ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved.</source>
+        <translation>Não foi possível guardar o cofre %1.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be restored from this backup. It was left as it was.</source>
+        <translation>Não foi possível restaurar o cofre %1 a partir desta cópia. Ficou como estava.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Não é possível escrever a estrutura do cofre. O programa não pode continuar.</translation>
+    </message>
+    <message>
+        <source>The vault could not be restored from this backup.</source>
+        <translation>Não foi possível restaurar o cofre a partir desta cópia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation>
+            <numerusform>Há %n dia</numerusform>
+            <numerusform>Há %n dias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1992,17 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>Refreshing...</source>
         <translation>A atualizar...</translation>
+    </message>
+</context>
+<context>
+    <name>VYNTreeWidget</name>
+    <message>
+        <source>Done!</source>
+        <translation>Concluído!</translation>
+    </message>
+    <message>
+        <source>InProgress</source>
+        <translation>Em curso</translation>
     </message>
 </context>
 <context>

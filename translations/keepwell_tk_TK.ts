@@ -24,6 +24,84 @@
     </message>
 </context>
 <context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>Geçerli boyut</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Son yedek</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>İlerleme</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Tüm seçimi kaldır</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Yedekle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Hiçbir zaman</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Az önce</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>Yedekleme başarıyla tamamlandı.</translation>
+    </message>
+    <message>
+        <source>The backup of %1 is incomplete.</source>
+        <translation>%1 yedeği eksik.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
+            <numerusform>%n gün önce</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
@@ -580,6 +658,38 @@ Nedeni: %1</translation>
     <message>
         <source>Download failed</source>
         <translation>İndirme başarısız</translation>
+    </message>
+    <message>
+        <source>Getting a list of files to sync...</source>
+        <translation>Eşitlenecek dosyaların listesi alınıyor...</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise this folder with:</source>
+        <translation>Bu klasörün eşitleneceği klasörü seçin:</translation>
+    </message>
+    <message>
+        <source>There is nothing to backup as your vault does not contain any data.</source>
+        <translation>Kasanızda veri olmadığından yedeklenecek bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Vault %1 does not exist.</source>
+        <translation>%1 kasası yok.</translation>
+    </message>
+    <message>
+        <source>Backing up...</source>
+        <translation>Yedekleniyor...</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>Yedekleme başarıyla tamamlandı.</translation>
+    </message>
+    <message>
+        <source>The backup of %1 is incomplete.</source>
+        <translation>%1 yedeği eksik.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any backup file in backup location</source>
+        <translation>Yedekleme konumunda hiç yedek dosyası yok</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1262,152 @@ Nedeni: %1</translation>
     <message>
         <source>Add a Vault</source>
         <translation>Kasa ekle</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Geri yükleme sihirbazına hoş geldiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Bu sihirbaz, verilerinizi önceki bir yedekten geri yüklemenizde size yol gösterecek.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Yedek dosyasından geri yüklenecek konumu seçip devam etmek için &apos;İleri&apos;ye tıklayın.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Geri yüklenecek yedeği seçip devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Yaş</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seçili yedeğin şifreleme anahtarı yok. &lt;/p&gt;&lt;p&gt;Yedekte anahtarın parola korumalı bir kopyası var.&lt;/p&gt;&lt;p&gt;Yedek alınırken kullanılan parolayı girip devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parola:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yanlış bir parola girdiniz. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri dönüp yeniden deneyin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;Geri yükle&apos;ye tıkladığınızda seçili kasadaki tüm veriler yedekteki verilerle değiştirilir.&lt;/p&gt;&lt;p&gt;Devam etmeden önce değişiklik gerekiyorsa &apos;Geri&apos;ye tıklayın.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yedek verileri geri yükleniyor.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Başka yedek dosyası yok.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veriler başarıyla geri yüklendi!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Artık sihirbazı kapatıp geri yüklenen verilere erişebilirsiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>Geri yüklenecek kasayı seçin</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>Listede olmayan başka kasa</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
+        <translation>Bu yedekte saklanan &quot;%1&quot; kasa adı klasör adı olarak kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>Kasanın kaydedileceği klasörü seçin.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>%1 klasörü oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>The backup could not be copied completely. Nothing was restored.</source>
+        <translation>Yedek tamamen kopyalanamadı. Hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>The backup could not be copied completely. The vault %1 was left as it was.</source>
+        <translation>Yedek tamamen kopyalanamadı. %1 kasası olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved.</source>
+        <translation>%1 kasası kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be restored from this backup. It was left as it was.</source>
+        <translation>%1 kasası bu yedekten geri yüklenemedi. Olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kasa yapısı yazılamıyor. Program devam edemez.</translation>
+    </message>
+    <message>
+        <source>The vault could not be restored from this backup.</source>
+        <translation>Kasa bu yedekten geri yüklenemedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
+            <numerusform>%n gün önce</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1992,17 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>Refreshing...</source>
         <translation>Yenileniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>VYNTreeWidget</name>
+    <message>
+        <source>Done!</source>
+        <translation>Bitti!</translation>
+    </message>
+    <message>
+        <source>InProgress</source>
+        <translation>Sürüyor</translation>
     </message>
 </context>
 <context>

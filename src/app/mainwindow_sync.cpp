@@ -20,6 +20,7 @@
 #include "vynsyncprogressdialog.h"
 #include "vynsyncstatusdialog.h"
 #include "vynvault.h"
+#include "windowtext.h"
 
 #include <QDir>
 #include <QProgressDialog>
@@ -246,7 +247,7 @@ void MainWindow::on_actionBackupVault_triggered()
         backupProgressDialog->setFixedSize(400, 110);
         backupProgressDialog->setWindowModality(Qt::ApplicationModal);
         backupProgressDialog->setWindowTitle(title());
-        backupProgressDialog->setCancelButtonText(formText("Cancel"));
+        backupProgressDialog->setCancelButtonText(WindowText::tr("Cancel"));
         backupProgressDialog->setLabelText(tr("Backing up..."));
         backupProgressDialog->setMaximum(100);
         backupProgressDialog->show();

@@ -82,7 +82,7 @@ QString BackupDialog::lastBackupText(int days) const
     if (days == 1)
         return tr("Yesterday");
     if (days > 1)
-        return tr("%1 Days ago").arg(days);
+        return tr("%n Days ago", nullptr, int(days));
     return tr("Today");
 }
 

@@ -122,7 +122,7 @@ void RestoreWizard::fillVaultList()
 QString RestoreWizard::ageText(qint64 days) const
 {
     if (days > 1)
-        return tr("%1 Days ago").arg(days);
+        return tr("%n Days ago", nullptr, int(days));
     if (days == 1)
         return tr("Yesterday");
     return tr("Today");
