@@ -1,6 +1,7 @@
 #ifndef VYNREGISTER_H
 #define VYNREGISTER_H
 
+#include "appcopier.h"
 #include "newpasswordrules.h"
 #include "vynciphers.h"
 
@@ -55,8 +56,6 @@ public:
     QString localSettingsPath;
     QString localVaultPath;
     int installMode = NoMode;
-    QStringList copyTargets;
-    QStringList copySources;
     // Read by the main window once the wizard is accepted.
     QString passwordHint;
 
@@ -73,6 +72,10 @@ public slots:
     void finishCreatePass();
     void updateDownLoadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void copyAppToFlash();
+
+public:
+    // Copies the application from an unpacked package onto the chosen drive, then the done page.
+    void copyAppFrom(const QString &packageFolder);
 
 private slots:
     void on_pushButtonNext_clicked();
@@ -144,7 +147,9 @@ private:
     int currentStep = 0;
     int currentPage = 0;
     NewPasswordRules passwordRules;
-    qint64 copiedBytes = 0;
+    AppCopier copier;
+    bool copyStarted = false;
+    bool copying = false;
     bool createNewVaults = true;
     QUrl downloadUrl;
 
