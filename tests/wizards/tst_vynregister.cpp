@@ -35,15 +35,6 @@ QList<int> stepStates(VYNRegister &wizard)
     return states;
 }
 
-QStringList rootNames()
-{
-    QStringList names;
-    VYNFileSystem *root = VYNFileSystem::instance();
-    for (int i = 0; i < root->childCount(); ++i)
-        names << root->childAt(i)->getName();
-    return names;
-}
-
 QStringList entryNames(const VYNFileSystemEntryList &list)
 {
     QStringList names;
