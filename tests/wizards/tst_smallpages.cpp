@@ -277,13 +277,16 @@ void TestSmallPages::liteNonEnglishClearsAndWarns()
 void TestSmallPages::liteKeypad_data()
 {
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("accepted replaces") << true;
-    QTest::newRow("cancelled keeps") << false;
+    QTest::addColumn<bool>("locked"); // the host locks while the keypad is open
+    QTest::newRow("accepted replaces") << true << false;
+    QTest::newRow("cancelled keeps") << false << false;
+    QTest::newRow("the lock closes it") << false << true;
 }
 
 void TestSmallPages::liteKeypad()
 {
     QFETCH(bool, accepted);
+    QFETCH(bool, locked);
     FakeDialogHost host;
     VYNLiteCreatePasswordDialog dialog(nullptr, &host);
     dialog.setWindowTitle(QStringLiteral("Lite"));
@@ -292,6 +295,11 @@ void TestSmallPages::liteKeypad()
     ScriptedDialogs dialogs;
     if (accepted)
         dialogs << keypadAnswer(QStringLiteral("Ab1!cde"));
+    else if (locked)
+        dialogs << ScriptedDialogs::act([&host](QDialog *keypad) {
+            typeOnKeypad(qobject_cast<Vir_KeyPad_Dialog *>(keypad), QStringLiteral("Xy9"));
+            host.lock();
+        });
     else
         dialogs << ScriptedDialogs::closed();
     QSignalSpy actions(&dialog, &VYNDialog::userAction);
@@ -299,6 +307,7 @@ void TestSmallPages::liteKeypad()
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(dialogs.records.first().title, QStringLiteral("Lite - Virtual Keyboard"));
     QCOMPARE(field->text(), accepted ? QStringLiteral("Ab1!cde") : QStringLiteral("typed"));
+    QVERIFY(!dialogs.records.first().stayedOpen);
     QVERIFY(actions.count() >= 1);
 }
 
