@@ -136,11 +136,30 @@ VYNRegister::~VYNRegister()
     delete ui;
 }
 
+namespace {
+
+QString &downloadHostForTests()
+{
+    static QString host;
+    return host;
+}
+
+} // namespace
+
 QUrl VYNRegister::applicationDownloadUrl()
 {
     const QString version = DialogCommon::version();
     const QString path = QStringLiteral("/keepwell/%1/vynkeepwell_%2.bin").arg(version, version);
-    return QUrl(QStringLiteral(KW_DOWNLOAD_HOST) + path, QUrl::TolerantMode);
+    const QString host = downloadHostForTests().isEmpty() ? QStringLiteral(KW_DOWNLOAD_HOST) : downloadHostForTests();
+    return QUrl(host + path, QUrl::TolerantMode);
+}
+
+bool VYNRegister::setDownloadHostForTests(const QString &httpsBase)
+{
+    if (!httpsBase.isEmpty() && !httpsBase.startsWith(QLatin1String("https://")))
+        return false;
+    downloadHostForTests() = httpsBase;
+    return true;
 }
 
 // ---- pages and navigation ---------------------------------------------------------------------

@@ -48,6 +48,9 @@ public:
 
     // The address the package download asks for: the download host of the build and the version.
     static QUrl applicationDownloadUrl();
+    // For tests: the package from another https base (empty: the built one). False, and nothing
+    // changed, for anything but an https address.
+    static bool setDownloadHostForTests(const QString &httpsBase);
 
     // The paths and the mode the location step chose.
     QString flashRoot;

@@ -8,6 +8,7 @@
 #include "screenshots.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "valmora_eula.h"
 #include "valmora_howto.h"
 #include "wizardtestutil.h"
 
@@ -123,6 +124,14 @@ void TestWizardPagesWindow::eulaPage()
     QVERIFY(markedPixels(shot, QRect(0, 0, 787, 42)) > 1000);
     QVERIFY(markedPixels(shot, QRect(20, 60, 740, 240)) > 3000);
     checkLabelsFit(page);
+
+    valmora_eula drivePage;
+    drivePage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&drivePage));
+    const QImage driveShot = saveShot(drivePage, QStringLiteral("valmora_eula.png"));
+    QCOMPARE(driveShot.size(), QSize(787, 378));
+    QVERIFY(markedPixels(driveShot, QRect(20, 60, 740, 240)) > 3000);
+    checkLabelsFit(drivePage);
 }
 
 KW_TEST_MAIN(TestWizardPagesWindow)
