@@ -601,6 +601,56 @@ bool writeBar(const QString &folder, const QString &name, int height, const QCol
     });
 }
 
+// The vault properties dialog's buttons: a key, a wrench, and a round plus and minus.
+void drawKey(QPainter &p, qreal s)
+{
+    p.setPen(outline(folderDark.darker(140), s * 0.05));
+    p.setBrush(gold);
+    const QPointF bow(s * 0.30, s * 0.36);
+    p.drawEllipse(bow, s * 0.20, s * 0.20);
+    QPainterPath shaft;
+    shaft.moveTo(s * 0.44, s * 0.50);
+    shaft.lineTo(s * 0.88, s * 0.88);
+    shaft.moveTo(s * 0.70, s * 0.72);
+    shaft.lineTo(s * 0.62, s * 0.82);
+    shaft.moveTo(s * 0.80, s * 0.80);
+    shaft.lineTo(s * 0.72, s * 0.90);
+    p.setPen(outline(folderDark.darker(140), s * 0.12));
+    p.drawPath(shaft);
+    p.setPen(outline(gold, s * 0.06));
+    p.drawPath(shaft);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(bow, s * 0.07, s * 0.07);
+}
+
+void drawWrench(QPainter &p, qreal s)
+{
+    p.setPen(outline(steelDark, s * 0.16));
+    p.drawLine(QPointF(s * 0.30, s * 0.70), QPointF(s * 0.60, s * 0.40));
+    p.setPen(outline(steelLight, s * 0.09));
+    p.drawLine(QPointF(s * 0.30, s * 0.70), QPointF(s * 0.60, s * 0.40));
+    p.setPen(outline(steelDark, s * 0.05));
+    p.setBrush(steelLight);
+    p.drawEllipse(QPointF(s * 0.68, s * 0.32), s * 0.20, s * 0.20);
+    p.drawEllipse(QPointF(s * 0.24, s * 0.76), s * 0.13, s * 0.13);
+    // The jaw's opening.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.drawRect(QRectF(s * 0.66, s * 0.04, s * 0.12, s * 0.24));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void drawSign(QPainter &p, qreal s, bool plus)
+{
+    drawBadgeCircle(p, s, plus ? QColor(40, 150, 60) : QColor(200, 60, 50));
+    p.setPen(outline(Qt::white, s * 0.14));
+    p.drawLine(QPointF(s * 0.28, s * 0.5), QPointF(s * 0.72, s * 0.5));
+    if (plus)
+        p.drawLine(QPointF(s * 0.5, s * 0.28), QPointF(s * 0.5, s * 0.72));
+}
+
 bool drawWindowPictures(const QString &folder)
 {
     bool ok = true;
@@ -837,6 +887,10 @@ int main(int argc, char **argv)
     ok &= write(folder, "closedfolder.png", 32, 32, [](QPainter &p, qreal s) { drawFolder(p, s, false); });
     ok &= write(folder, "refresh_32.png", 32, 32, drawRefresh);
     ok &= write(folder, "cabinet_32.png", 32, 32, drawCabinet);
+    ok &= write(folder, "keys.png", 16, 16, drawKey);
+    ok &= write(folder, "wrench_16.png", 16, 16, drawWrench);
+    ok &= write(folder, "plus_16.png", 16, 16, [](QPainter &p, qreal s) { drawSign(p, s, true); });
+    ok &= write(folder, "minus_16.png", 16, 16, [](QPainter &p, qreal s) { drawSign(p, s, false); });
     ok &= write(folder, "folder_lock_32.png", 32, 32, drawFolderLock);
     ok &= write(folder, "contract_32.png", 32, 32, drawContract);
     ok &= write(folder, "icon_vault64x64.png", 64, 64, drawAddVault);

@@ -27,6 +27,7 @@ class MainWindowClass;
 }
 
 class AddVaultItemDelegate;
+class QFile;
 class ChangePasswordDialog;
 class LocalFileSystemModel;
 class PushButtonHandle;
@@ -38,6 +39,8 @@ class QFileSystemModel;
 class QLockFile;
 class QMenu;
 class QMimeData;
+class QNetworkReply;
+class QProgressDialog;
 class QTimer;
 class QTranslator;
 class VYNFile;
@@ -249,8 +252,6 @@ private:
     void buildSplitterHandle();
 
     int firstRunSetup();
-    bool autoCheckUpdate();
-    bool updateBundleExists();
     void showHowTo();
     void waitForItemTasks();
     QList<VYNItem *> shownViewSelection() const;
@@ -296,6 +297,9 @@ public:
     QString configFilePath;
     QString appDataPath;
     bool searchIndexReady = false;
+    // One notice per logon when vaults cannot be mounted; held back while the logon runs.
+    bool mountNoticeGiven = false;
+    QString pendingMountNotice;
     QFuture<void> searchFuture;
     QFutureWatcher<void> searchWatcher;
     QNetworkAccessManager networkManager;
@@ -350,9 +354,11 @@ public slots:
     void on_actionLock_triggered();
     void on_actionVaultProperty_triggered();
     void vault_refresh(QString path);
+    // Changes made behind the window's back: the views showing the vault follow row by row.
+    void vault_itemsChanged(VYNVault *vault);
+    void vault_mountFailed(VYNVault *vault, const QString &reason);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
-    void downloadAndInstallUpdate(QUrl thelink);
 
 private:
     void logon();
@@ -376,10 +382,11 @@ private:
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public:
     void startArchivePass(VYNVault *vault);
-    // The index repair of a damaged vault.
+    // The index repair of a vault, with its progress window and without the properties dialog.
     void repairVault(VYNVault *vault);
 public slots:
     void updateSyncIcon();
+    void syncVaults(QList<VYNVault *> &vaultList);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:
@@ -439,6 +446,10 @@ public:
     void rebuildSearchIndexAsync();
     // The item views show search results.
     bool isSearchMode() const;
+    // The shown results found again once the index is rebuilt, row by row.
+    void refreshSearchResults();
+    // Shows the mount notice held back, unless this logon already gave one.
+    void showMountNotice();
     // The context menus, as their slots show them.
     std::unique_ptr<QMenu> dirViewContextMenu();
     std::unique_ptr<QMenu> itemContextMenu();
@@ -493,8 +504,34 @@ private:
     bool askVaultPassword(const QString &folder, const QString &vaultName, VYNKey *key);
     void removeVault(VYNVault *vault);
 
-    // Of other steps, stand-ins in mainwindow_standins.cpp until their owners land them.
+    // The update check, the package download and its installation (mainwindow_update.cpp).
+public:
+    // 0 a version announced (its values in ShellValues), 1 the proxy refused, 2 another network
+    // or HTTP error, 3 an unreadable answer or one whose "url" is no https address.
+    int checkForUpdate();
+    // True when start-up ends: the user chose Update at the automatic check.
+    bool autoCheckUpdate();
+    static bool updateBundleExists();
+
+    QUrl downloadUrl;
+    QString downloadFilePath;
+    QFile *downloadFile = nullptr;
+    QNetworkReply *downloadReply = nullptr;
+    QProgressDialog *downloadProgressDialog = nullptr;
+    bool downloadCancelled = false;
+    bool downloadForWizard = false;
+
 public slots:
+    bool autoUpdate();
+    void on_actionCheckUpdate_triggered();
+    // From the update dialogs: the announced package, in a modal progress dialog.
+    void downloadAndInstallUpdate();
+    // For a wizard: its own link, in the background, followed through the window's signals.
+    void downloadAndInstallUpdate(QUrl thelink);
+    void startDownloadUpdate(QUrl url);
+    void downloadProgress(qint64 received, qint64 total);
+    void downloadReadyRead();
+    void downloadFinished();
     void cancelDownload();
 
     // The options command (mainwindow_options.cpp).
@@ -508,6 +545,29 @@ public:
 public slots:
     void on_actionOptions_triggered();
     void SaveResetConfirmDelete();
+
+private:
+    enum DownloadStage { PackageStage, SignatureStage };
+    bool startPackageDownload(const QUrl &url);
+    void followRedirect(const QUrl &target);
+    void startSignatureDownload();
+    void closeDownloadFile(bool remove);
+    void hideDownloadDialog();
+    void failDownload(const QString &error);
+    void refuseUnverifiedPackage();
+    void finishVerifiedDownload();
+    void unpackForWizard();
+    void installFromFlashDrive();
+    void installPackage();
+    void updaterFailedToStart();
+    void abandonDownload();
+
+    DownloadStage downloadStage = PackageStage;
+    // The package's own address, whose ".sig" signs it; downloadUrl follows the redirects.
+    QUrl packageUrl;
+    int downloadRedirects = 0;
+    QByteArray downloadSignature;
+    bool signatureTooLarge = false;
 };
 
 #endif

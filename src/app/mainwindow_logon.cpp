@@ -7,10 +7,12 @@
 #include "fileutils.h"
 #include "modalrunner.h"
 #include "shellvalues.h"
+#include "startupchoices.h"
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "valmora_howto.h"
 #include "vir_keypad_dialog.h"
+#include "vynarchive.h"
 #include "vynciphers.h"
 #include "vyncryptofile.h"
 #include "vynexception.h"
@@ -93,6 +95,8 @@ void MainWindow::logon()
 {
     const QString password = ui->ledPassword->text();
     setCursor(Qt::WaitCursor);
+    mountNoticeGiven = false;
+    pendingMountNotice.clear();
     const int result = doUnlock(password);
     if (result == Unlocked) {
         if (!hideHowTo)
@@ -104,7 +108,7 @@ void MainWindow::logon()
         extendToolsMenu();
         ui->centralStackedWidget->setCurrentIndex(1);
         if (autoLockTimer)
-            autoLockTimer->setInterval(autoLockMinutes * 60000);
+            autoLockTimer->setInterval(StartupChoices::autoLockInterval(autoLockMinutes));
         on_actionThumbnail_triggered();
         ui->actionDetails->setChecked(true);
         ui->actionThumbnail->setChecked(false);
@@ -119,6 +123,7 @@ void MainWindow::logon()
         reminder->check();
         ui->qSearchLed->setFocus();
         startTimeOut();
+        showMountNotice();
     } else if (result == WrongPassword) {
         LOG_INFO << "Incorrect password entered";
         warn(tr("Your password is not correct. Please try again."));
@@ -299,12 +304,18 @@ void MainWindow::startVaultWork(VYNVault *vault)
     LOG_INFO << "Index file read succesful";
     connectVault(vault);
     sync.startScan(vault);
-    VYNSettings *settings = VYNSettings::instance();
     const QString name = vault->getName();
-    const bool versioning = settings->value(QStringLiteral("Settings/%1/versioning").arg(name), false).toBool();
-    const int versions = settings->value(QStringLiteral("Settings/%1/NumberOfVersions").arg(name), 0).toInt();
+    const bool versioning
+        = VYNSettings::globalValue(QStringLiteral("Settings/%1/versioning").arg(name), false).toBool();
+    const int versions = VYNSettings::globalValue(QStringLiteral("Settings/%1/NumberOfVersions").arg(name), 0).toInt();
     if (versions >= 1 && versioning)
         startArchivePass(vault);
+}
+
+void MainWindow::startArchivePass(VYNVault *vault)
+{
+    // The vault waits for its tasks before it goes, so the pass never outlives it.
+    VYNArchive::startArchive(vault, ShellValues::backupFolder);
 }
 
 bool MainWindow::recreateFlashVault(VYNVault *vault)
@@ -419,6 +430,8 @@ void MainWindow::on_actionLock_triggered()
         disconnect(vault, &VYNVault::vaultRefresh, this, nullptr);
         disconnect(vault, &VYNVault::itemSyncScan, this, nullptr);
         disconnect(vault, &VYNVault::vaultDamaged, this, nullptr);
+        disconnect(vault, &VYNVault::itemsChanged, this, nullptr);
+        disconnect(vault, &VYNVault::mountFailed, this, nullptr);
     }
 
     showContainer(root);

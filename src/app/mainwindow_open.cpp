@@ -64,17 +64,27 @@ void MainWindow::openFileInEditor(VYNFile *item)
     const QString path = fileWatcher->prepareCopyPath(item);
     if (path.isEmpty())
         throw VYNException(VYNException::InvalidName);
-    WaitCursor cursor(this);
-    // Replaced only once it is whole: until then the earlier copy stays, and stays watched.
-    item->decrypt(path);
-    if (FileUtils::setModificationTime(path, item->getModified()) != 0)
-        qDebug() << "failed to set modification time on file";
-    // The new file is another inode: the watch is taken again.
-    if (fileWatcher->contains(path))
-        fileWatcher->removeFile(path);
-    if (!DesktopOpener::current()->openUrl(QUrl::fromLocalFile(path)))
+    {
+        WaitCursor cursor(this);
+        // Replaced only once it is whole: until then the earlier copy stays, and stays watched.
+        // Owner-only, so a copy the outside program or the user makes of it stays private too.
+        item->decrypt(path, 0600);
+        if (FileUtils::setModificationTime(path, item->getModified()) != 0)
+            qDebug() << "failed to set modification time on file";
+        // The new file is another inode: the watch is taken again.
+        if (fileWatcher->contains(path))
+            fileWatcher->removeFile(path);
+        if (DesktopOpener::current()->openUrl(QUrl::fromLocalFile(path))) {
+            fileWatcher->addFile(path, item);
+            return;
+        }
         LOG_ERROR << "failed to run" << path;
-    fileWatcher->addFile(path, item);
+        // No program shows it, so nothing can change it: a plain copy has no reason to wait for the lock.
+        fileWatcher->discardCopy(path);
+    }
+    showMessage(QMessageBox::Warning, windowTitle(),
+        tr("There is no default application specified to open the document [%1]").arg(item->getName()),
+        { QCoreApplication::translate("MainWindowClass", "OK") });
 }
 
 void MainWindow::on_listView_doubleClicked(const QModelIndex &index)

@@ -105,6 +105,20 @@ void MainWindow::rebuildSearchIndexFinished()
     on_qSearchLed_textChanged(ui->qSearchLed->text());
 }
 
+void MainWindow::refreshSearchResults()
+{
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const QString text = ui->qSearchLed->text();
+        if (loggedIn && isSearchMode() && !text.isEmpty())
+            VYNSearchModel::instance()->updateResults(VYNSearchIndex::instance()->find(text));
+    });
+    const QFuture<void> rebuild = QtConcurrent::run(rebuildIndexGuarded);
+    trackItemTask(rebuild);
+    watcher->setFuture(rebuild);
+}
+
 void MainWindow::setItemViewsModel(QAbstractItemModel *model, bool dragAndDrop)
 {
     for (QAbstractItemView *view :

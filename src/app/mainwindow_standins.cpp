@@ -14,33 +14,12 @@
 #include <QDir>
 #include <QtConcurrent>
 
-bool MainWindow::autoCheckUpdate()
-{
-    return false;
-}
-
-bool MainWindow::updateBundleExists()
-{
-    return false;
-}
-
-void MainWindow::cancelDownload() { }
-
 void MainWindow::updateSyncIcon() { }
 
-// The version archive comes with the sync step's archive pass.
-void MainWindow::startArchivePass(VYNVault *) { }
-
-// The repair comes with the vault properties dialog; until then the damaged folders are dropped
-// from memory as "Recover later" does.
-void MainWindow::repairVault(VYNVault *vault)
+// The synchronisation of chosen vaults comes with the sync command.
+void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
 {
-    LOG_INFO << "vault repair not available yet, recovering later:" << vault->getName();
-    vault->dropDamagedFolders();
-}
-
-// The download comes with the update step.
-void MainWindow::downloadAndInstallUpdate(QUrl thelink)
-{
-    LOG_INFO << "download asked for" << thelink.toString();
+    for (VYNVault *vault : qAsConst(vaultList))
+        LOG_INFO << "synchronization asked for" << (vault ? vault->getName() : QStringLiteral("(none)"))
+                 << "- not available yet";
 }

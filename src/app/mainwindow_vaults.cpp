@@ -9,9 +9,11 @@
 #include "vynexception.h"
 #include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
+#include "vynfilesystemtreemodel.h"
 #include "vynlogging.h"
 #include "vynstickmanager.h"
 #include "vynvault.h"
+#include "vynvaultproperty.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -50,7 +52,12 @@ void MainWindow::connectVault(VYNVault *vault)
     connect(vault, &VYNVault::vaultChanged, this, &MainWindow::vault_changed, unique);
     connect(vault, &VYNVault::vaultRefresh, this, &MainWindow::vault_refresh, unique);
     connect(vault, &VYNVault::vaultDamaged, this, &MainWindow::vault_damaged, unique);
-    // The lock takes all four away; a vault it left loaded gets them back here alone.
+    connect(vault, &VYNVault::itemsChanged, this, &MainWindow::vault_itemsChanged, unique);
+    connect(vault, &VYNVault::mountFailed, this, &MainWindow::vault_mountFailed, unique);
+    // Refused before the vault was connected: the reason waits on the vault.
+    if (vault->isLoaded() && !vault->getMountFailure().isEmpty())
+        vault_mountFailed(vault, vault->getMountFailure());
+    // The lock takes them all away; a vault it left loaded gets them back here alone.
     connect(vault, &VYNVault::itemSyncScan, this, &MainWindow::updateSyncIcon, unique);
 }
 
@@ -83,6 +90,49 @@ void MainWindow::vault_refresh(QString path)
     }
 }
 
+void MainWindow::vault_itemsChanged(VYNVault *vault)
+{
+    try {
+        VYNFileSystemModel *items = VYNFileSystemModel::instance();
+        VYNItemContainer *shown = items->root();
+        VYNVault *shownVault = nullptr;
+        if (shown && shown->getVault(shownVault) == VYNItem::VaultFound && shownVault == vault) {
+            items->refreshRows();
+            updateVaultStats(shown);
+        }
+        VYNFileSystemTreeModel::instance()->refreshRows();
+        if (isSearchMode())
+            refreshSearchResults();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "vault_itemsChanged failed:" << e.what();
+    }
+}
+
+void MainWindow::vault_mountFailed(VYNVault *vault, const QString &reason)
+{
+    LOG_WARNING << "vault" << (vault ? vault->getName() : QString()) << "is not mounted:" << reason;
+    if (mountNoticeGiven || !pendingMountNotice.isEmpty())
+        return;
+    pendingMountNotice = reason;
+    // The logon shows it once it is done, over the browser page.
+    if (!isLoginPageShown())
+        showMountNotice();
+}
+
+void MainWindow::showMountNotice()
+{
+    if (mountNoticeGiven || pendingMountNotice.isEmpty())
+        return;
+    mountNoticeGiven = true;
+    const QString reason = pendingMountNotice;
+    pendingMountNotice.clear();
+    showMessage(QMessageBox::Warning, windowTitle(),
+        tr("Your vaults cannot be shown as folders in \"My Vaults\"; they still open in this window.\n\nThe "
+           "reason: %1")
+            .arg(reason),
+        { QCoreApplication::translate("MainWindowClass", "OK") });
+}
+
 void MainWindow::vault_damaged(VYNVault *vault)
 {
     if (!vault)
@@ -102,9 +152,11 @@ void MainWindow::vault_damaged(VYNVault *vault)
         ModalRunner::runModal(&box);
         const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
         if (guarded) {
-            if (answer == QMessageBox::Yes)
+            if (answer == QMessageBox::Yes) {
+                // The repair accounts for every folder itself; the list would raise the damage again.
+                vault->clearDamagedList();
                 repairVault(vault);
-            else if (answer == QMessageBox::Discard)
+            } else if (answer == QMessageBox::Discard)
                 vault->removeDamagedFolders();
             else
                 vault->dropDamagedFolders();
@@ -114,6 +166,19 @@ void MainWindow::vault_damaged(VYNVault *vault)
         warn(QString::fromUtf8(e.what()));
     }
     damageQuestionLock().unlock();
+}
+
+void MainWindow::repairVault(VYNVault *vault)
+{
+    try {
+        VynVaultProperty dialog(*this);
+        dialog.setWindowTitle(title() + tr(" - Vault Property"));
+        dialog.setVault(vault);
+        dialog.on_btnRepair_clicked();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "repair failed:" << e.what();
+        warn(QString::fromUtf8(e.what()));
+    }
 }
 
 void MainWindow::vault_changed(VYNVault *vault)

@@ -22,10 +22,11 @@ ProgressEstimate::Step ProgressEstimate::update(int percent, quint64 elapsedMs)
     const quint64 done = fraction * fileBytes / 100;
     const quint64 doneAll = minus(totalBytes, remainingBytes) + done;
     step.barValue = int(qMin<quint64>(doneAll * 100 / totalBytes, 100));
-    // The first second counts as start-up.
-    if (doneAll != 0 && nextEstimateMs < elapsedMs && elapsedMs > 1000) {
-        nextEstimateMs += 5000;
-        bytesPerSecond = doneAll / (elapsedMs - 1000) * 1000;
+    if (doneAll != 0 && nextEstimateMs < elapsedMs) {
+        nextEstimateMs = elapsedMs + measureEveryMs;
+        // Multiplied first: a batch slower than a byte a millisecond still has a rate. Below a
+        // byte a second it counts as one, not as no measurement.
+        bytesPerSecond = qMax<quint64>(doneAll * 1000 / elapsedMs, 1);
     }
     quint64 seconds = bytesPerSecond != 0 ? minus(remainingBytes, done) / bytesPerSecond : remainingBytes / 300;
     if (done < remainingBytes)
@@ -45,9 +46,11 @@ int ProgressEstimate::estimateNumber(int secondsLeft)
 
 const char *ProgressEstimate::estimateUnit(int secondsLeft)
 {
+    const bool one = estimateNumber(secondsLeft) == 1;
     if (secondsLeft < 60)
-        return QT_TRANSLATE_NOOP("VYNProgressDialog", "seconds");
+        return one ? QT_TRANSLATE_NOOP("VYNProgressDialog", "second")
+                   : QT_TRANSLATE_NOOP("VYNProgressDialog", "seconds");
     if (secondsLeft > 3599)
-        return QT_TRANSLATE_NOOP("VYNProgressDialog", "hours");
-    return QT_TRANSLATE_NOOP("VYNProgressDialog", "minutes");
+        return one ? QT_TRANSLATE_NOOP("VYNProgressDialog", "hour") : QT_TRANSLATE_NOOP("VYNProgressDialog", "hours");
+    return one ? QT_TRANSLATE_NOOP("VYNProgressDialog", "minute") : QT_TRANSLATE_NOOP("VYNProgressDialog", "minutes");
 }

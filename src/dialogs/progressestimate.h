@@ -14,7 +14,11 @@ struct ProgressEstimate
     quint64 remainingBytes = 0; // the current file included
     quint64 fileBytes = 0;
     quint64 bytesPerSecond = 1500000; // until the first measurement
-    quint64 nextEstimateMs = 20000; // the rate is measured once the elapsed time passes this
+    // The rate is measured again once the elapsed time passes this: at the first progress signal
+    // of a batch, then at most every measureEveryMs, so the estimate follows the speed of this
+    // batch instead of a guess.
+    quint64 nextEstimateMs = 0;
+    static constexpr quint64 measureEveryMs = 250;
 
     struct Step
     {
@@ -25,7 +29,8 @@ struct ProgressEstimate
     // since the batch started (0 while not started: the rate is then never measured).
     Step update(int percent, quint64 elapsedMs);
 
-    // The number and unit word of the estimate: seconds below 60, hours from 3600, else minutes.
+    // The number and unit word of the estimate: seconds below 60, hours from 3600, else minutes;
+    // the unit is singular for the number 1.
     static int estimateNumber(int secondsLeft);
     static const char *estimateUnit(int secondsLeft);
 };

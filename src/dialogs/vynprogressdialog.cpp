@@ -120,7 +120,7 @@ void VYNProgressDialog::reset()
     estimate.remainingBytes = 0;
     estimate.totalBytes = 0;
     secondsLeft = 0;
-    estimate.nextEstimateMs = 20000;
+    estimate.nextEstimateMs = 0;
     showFilePercent = false;
     clock.start();
 }

@@ -8,6 +8,7 @@
 #include "vynvault.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
@@ -15,7 +16,12 @@
 #include <fuse.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -208,6 +214,64 @@ fuse_operations makeOperations()
     return o;
 }
 
+// libfuse tells why it cannot mount only on standard error (so does fusermount, which it may
+// start): that stream goes into memory while it mounts. Mounts never overlap (the mount mutex),
+// and whatever else was written meanwhile is passed on to the real stream afterwards.
+class ErrorCapture
+{
+public:
+    ErrorCapture()
+    {
+        std::fflush(stderr);
+        memory = memfd_create("keepwell-fuse-errors", MFD_CLOEXEC);
+        saved = memory >= 0 ? ::dup(STDERR_FILENO) : -1;
+        if (saved < 0 || ::dup2(memory, STDERR_FILENO) < 0)
+            release();
+    }
+    ~ErrorCapture() { finish(); }
+    ErrorCapture(const ErrorCapture &) = delete;
+    ErrorCapture &operator=(const ErrorCapture &) = delete;
+
+    // The lines of libfuse and fusermount, joined; the real stream is back.
+    QString finish()
+    {
+        if (saved < 0)
+            return reason;
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        QByteArray text;
+        char buffer[4096];
+        ssize_t count = 0;
+        for (off_t at = 0; (count = ::pread(memory, buffer, sizeof buffer, at)) > 0; at += count)
+            text.append(buffer, int(count));
+        if (!text.isEmpty() && ::write(STDERR_FILENO, text.constData(), size_t(text.size())) < 0)
+            LOG_WARNING << "standard error lost during the mount";
+        QStringList lines;
+        for (const QByteArray &line : text.split('\n')) {
+            const QString trimmed = QString::fromLocal8Bit(line).trimmed();
+            if (trimmed.startsWith(QLatin1String("fuse")))
+                lines.append(trimmed);
+        }
+        reason = lines.join(QLatin1Char(' '));
+        release();
+        return reason;
+    }
+
+private:
+    void release()
+    {
+        if (saved >= 0)
+            ::close(saved);
+        if (memory >= 0)
+            ::close(memory);
+        saved = memory = -1;
+    }
+
+    int memory = -1;
+    int saved = -1;
+    QString reason;
+};
+
 // Detaches a mount whose process went away, which would otherwise block the folder.
 void detachMount(const QString &path)
 {
@@ -243,6 +307,29 @@ QString FuseWorker::mountPointFor(const QString &vaultName)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
     return QDir::homePath() + QStringLiteral("/My Vaults/") + name;
+}
+
+int FuseWorker::detachStaleMounts()
+{
+    const QByteArray base = QFile::encodeName(QDir::homePath() + QStringLiteral("/My Vaults"));
+    DIR *dir = ::opendir(base.constData());
+    if (!dir)
+        return 0;
+    int detached = 0;
+    // Names only: a stat through QDir would skip the very entries that answer with an error.
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const QByteArray point = base + '/' + entry->d_name;
+        struct stat st;
+        if (::stat(point.constData(), &st) == 0 || errno != ENOTCONN)
+            continue;
+        LOG_INFO << "detaching the dead mount of an earlier run" << QFile::decodeName(point);
+        detachMount(QFile::decodeName(point));
+        ++detached;
+    }
+    ::closedir(dir);
+    return detached;
 }
 
 int FuseWorker::mountDir(VYNVault *vault)
@@ -285,9 +372,11 @@ void FuseWorker::run()
             fuse_opt_free_args(&args);
             return;
         }
+        ErrorCapture errors;
         if (fuse_parse_cmdline(&args, &parsedPoint, &multithreaded, &foreground) != 0 || !parsedPoint) {
             LOG_WARNING << "fuse_parse_cmdline failed";
             fuse_opt_free_args(&args);
+            fail(errors.finish());
             return;
         }
         channel = fuse_mount(parsedPoint, &args);
@@ -295,6 +384,7 @@ void FuseWorker::run()
             LOG_WARNING << "fuse_mount return NULL, err = " << -1;
             fuse_opt_free_args(&args);
             free(parsedPoint);
+            fail(errors.finish());
             return;
         }
         const fuse_operations callbacks = makeOperations();
@@ -305,6 +395,7 @@ void FuseWorker::run()
             channel = nullptr;
             fuse_opt_free_args(&args);
             free(parsedPoint);
+            fail(errors.finish());
             return;
         }
     }
@@ -319,6 +410,16 @@ void FuseWorker::run()
     }
     fuse_opt_free_args(&args);
     free(parsedPoint);
+}
+
+void FuseWorker::fail(const QString &reason)
+{
+    const QString text = reason.isEmpty() ? QStringLiteral("libfuse gave no reason") : reason;
+    LOG_WARNING << "cannot mount" << mountPoint << ":" << text;
+    // An empty folder that shows nothing only misleads; one that holds entries is not ours to take.
+    QDir().rmdir(mountPoint);
+    failed.store(true);
+    emit mountFailed(text);
 }
 
 int FuseWorker::unmount()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class FuseOperations;
@@ -31,6 +32,16 @@ public:
     QString getMountPoint() const { return mountPoint; }
     // The folder a vault of this name mounts on; empty for a name that cannot be one.
     static QString mountPointFor(const QString &vaultName);
+    // Detaches the mounts below "~/My Vaults" whose process went away (a dead connection);
+    // returns how many.
+    static int detachStaleMounts();
+    // True once libfuse refused the mount: the vault then works without one.
+    bool hasFailed() const { return failed.load(); }
+
+signals:
+    // From the worker's thread, when libfuse refused the mount; the reason is libfuse's own
+    // message. The mount folder is gone by then unless it holds entries.
+    void mountFailed(const QString &reason);
 
 protected:
     void run() override;
@@ -43,6 +54,9 @@ private:
     // Set by unmount, under the mount mutex: a loop that has not mounted yet never does.
     bool stopping = false;
     std::unique_ptr<FuseOperations> operations;
+    std::atomic<bool> failed { false };
+
+    void fail(const QString &reason);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "vynvault.h"
 
 #include "fileutils.h"
+#include "fuseworker.h"
 #include "utils.h"
 #include "vyndatastream.h"
 #include "vynexception.h"
@@ -250,7 +251,7 @@ int VYNVault::createStorageDirs()
 
 bool VYNVault::isMounted() const
 {
-    return isLoaded() && fuseWorker;
+    return isLoaded() && fuseWorker && !fuseWorker->hasFailed();
 }
 
 QString VYNVault::getMountDir() const

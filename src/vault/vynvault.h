@@ -112,6 +112,8 @@ public:
     int createStorageDirs();
     bool isMounted() const;
     QString getMountDir() const;
+    // libfuse's reason when the mount of this load was refused; empty otherwise.
+    QString getMountFailure() const { return mountFailure; }
     void setMountDir(const QString &dir);
 
     // Version file; both return false on success.
@@ -204,6 +206,11 @@ signals:
     void itemArchiveScan(int total);
     void vaultDamaged(VYNVault *vault);
     void vaultChanged(VYNVault *vault);
+    // At the heartbeat after any change was marked (the mount, the file watcher, a sync, the
+    // window): the views showing the vault take its items again, row by row.
+    void itemsChanged(VYNVault *vault);
+    // The mount of this load was refused; the vault works on without it.
+    void mountFailed(VYNVault *vault, const QString &reason);
 
 public slots:
     void heartbeat();
@@ -237,6 +244,7 @@ private:
     VaultType vaultType = VaultTypeUndefined;
     FuseWorker *fuseWorker = nullptr;
     QString mountDir;
+    QString mountFailure;
     QList<PendingIndex *> pendingIndexes;
     QStringList damagedIndexes;
     QString vaultDir;

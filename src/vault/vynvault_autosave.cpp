@@ -182,10 +182,12 @@ void VYNVault::heartbeat()
 
         QString notice;
         bool saveNow = false;
+        bool changed = false;
         {
             VYNItemTryLocker locker(this, false, limit);
             if (refreshPending) {
                 refreshPending = false;
+                changed = true;
                 if (!pendingRefreshPath.isEmpty())
                     notice = name + pendingRefreshPath;
                 pendingRefreshPath.clear();
@@ -196,6 +198,8 @@ void VYNVault::heartbeat()
             runHeartbeatSave();
         if (self && !notice.isEmpty())
             emit vaultRefresh(notice);
+        if (self && changed)
+            emit itemsChanged(this);
     } catch (const VYNException &e) {
         if (e.code() == VYNException::Locked && !saving)
             qDebug() << "Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another "

@@ -252,6 +252,7 @@ int VYNVault::saveIndex()
     const int format = getWriteFormatVersion();
     const QString tmpPath = vaultDir + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
     VYNCryptoFile file(tmpPath);
+    file.setNewFilePermissions(0666); // made exclusively, never through a link
     const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
     if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();
@@ -425,7 +426,16 @@ void VYNVault::setLoaded(bool value)
         const int mount = VaultServices::mountType();
         if (mount != VaultServices::MountNone) {
             LOG_DEBUG << "starting fuse";
+            mountFailure.clear();
             fuseWorker = new FuseWorker;
+            // Told on the vault's thread; a worker already let go of says nothing.
+            FuseWorker *worker = fuseWorker;
+            connect(worker, &FuseWorker::mountFailed, this, [this, worker](const QString &reason) {
+                if (fuseWorker != worker)
+                    return;
+                mountFailure = reason;
+                emit mountFailed(this, reason);
+            });
             if (mount == VaultServices::MountWorkerAndMount) {
                 if (fuseWorker->mountDir(this) != FuseWorker::Done)
                     LOG_ERROR << "fuse failed to start";

@@ -56,7 +56,7 @@ QVariant itemIcon(VYNItem *item)
 } // namespace
 
 VYNFileSystemModel::VYNFileSystemModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : FlatItemModel(parent)
 {
     setObjectName(QStringLiteral("VYNFileSystemModel"));
     connect(VYNFileSystem::instance(), &VYNFileSystem::itemsRetiring, this, &VYNFileSystemModel::onItemsRetiring);
@@ -142,9 +142,33 @@ void VYNFileSystemModel::onItemsRetiring(VYNItemContainer *container)
     const bool rootGone = !ItemRows::isAttached(rootItem);
     if (!rootGone && container != rootItem && rowsStillChildren())
         return;
-    if (rootGone)
+    if (rootGone) {
         rootItem = VYNFileSystem::instance();
-    resetRows();
+        resetRows();
+        return;
+    }
+    // Told before the deletion runs: the rows that go are still live items here.
+    refreshRows();
+}
+
+void VYNFileSystemModel::refreshRows()
+{
+    if (!rootItem)
+        return;
+    if (!rowsTaken) {
+        // Nothing handed out yet that could be kept.
+        resetRows();
+        return;
+    }
+    try {
+        rootItem->sort(sortColumn, int(sortOrder));
+    } catch (const std::exception &e) {
+        LOG_ERROR << "container not sorted:" << e.what();
+    }
+    QVector<VYNItem *> fresh;
+    if (!ItemRows::takeChildren(rootItem, fresh))
+        return; // the rows stay as they were; the next notice tries again
+    replaceRows(rowItems, fresh);
 }
 
 QModelIndex VYNFileSystemModel::index(int row, int column, const QModelIndex &parent) const

@@ -1,7 +1,8 @@
 #ifndef VYNFILESYSTEMMODEL_H
 #define VYNFILESYSTEMMODEL_H
 
-#include <QAbstractTableModel>
+#include "flatitemmodel.h"
+
 #include <QPointer>
 #include <QVector>
 
@@ -12,7 +13,7 @@ class VYNItemContainer;
 // name, type, modification date, creation date, size and an empty one. Shared by the details
 // and icon views. Rows are live items, taken under one read lock per reset; the model resets
 // itself before any of them is deleted. GUI thread only.
-class VYNFileSystemModel : public QAbstractTableModel
+class VYNFileSystemModel : public FlatItemModel
 {
     Q_OBJECT
 
@@ -25,6 +26,10 @@ public:
     // then emits modelSorted.
     void setRoot(VYNItem *item);
     VYNItemContainer *root() const { return rootItem; }
+    // Takes the current container's children again, sorted, and tells the views row by row
+    // (removed, inserted, moved, changed), so that their selection, current row and scroll
+    // position stay. For changes made behind the window's back: the mount, the file watcher, a sync.
+    void refreshRows();
     // Only stored: the views ask for the data again when their mode changes.
     void setThumbnailMode(bool on);
     // The item behind a valid index of any model; null otherwise.

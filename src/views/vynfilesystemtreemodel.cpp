@@ -11,9 +11,9 @@
 #include <QAbstractItemView>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSet>
 
 #include <algorithm>
-#include <cstdlib>
 
 QPointer<VYNFileSystemTreeModel> VYNFileSystemTreeModel::self;
 
@@ -81,20 +81,26 @@ void VYNFileSystemTreeModel::onItemsRetiring()
     // Only a container handed out in an index matters; a file going leaves the tree as it is.
     for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
         if (it.value().placed && it.key()->getParent() != it.value().parent) {
+            // Told before the deletion runs: the rows that go are still live items here.
+            refreshRows();
+            break;
+        }
+    }
+    // What the walk could not reach (a folder whose parent left as well) goes with a reset.
+    for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
+        if (it.value().placed && it.key()->getParent() != it.value().parent) {
             reset(root);
             return;
         }
     }
 }
 
-const VYNFileSystemTreeModel::Rows &VYNFileSystemTreeModel::rowsOf(VYNItemContainer *container) const
+bool VYNFileSystemTreeModel::folderRows(VYNItemContainer *container, Rows &out)
 {
-    Node &node = nodes[container];
-    if (node.listed)
-        return node.rows;
+    out.clear();
     QVector<VYNItem *> children;
     if (!ItemRows::takeChildren(container, children))
-        return node.rows; // empty; read again next time
+        return false;
     std::vector<NamedRow> named;
     named.reserve(size_t(children.size()));
     for (VYNItem *child : qAsConst(children)) {
@@ -104,25 +110,115 @@ const VYNFileSystemTreeModel::Rows &VYNFileSystemTreeModel::rowsOf(VYNItemContai
             named.push_back({ child->getName().toLower(), folder });
     }
     std::stable_sort(named.begin(), named.end(), [](const NamedRow &a, const NamedRow &b) { return a.key < b.key; });
-    Rows built;
-    built.reserve(int(named.size()));
-    if (!named.empty())
-        nodes.reserve(nodes.size() + int(named.size())); // a smaller reserve would rehash again
+    out.reserve(int(named.size()));
     for (size_t i = 0; i < named.size(); ++i) {
         // Names equal but for case share a key: the later child wins, as in a map.
         if (i + 1 < named.size() && named[i + 1].key == named[i].key)
             continue;
-        Node &child = nodes[named[i].item];
+        out.append(named[i].item);
+    }
+    return true;
+}
+
+void VYNFileSystemTreeModel::place(VYNItemContainer *container, const Rows &rows) const
+{
+    if (!rows.isEmpty())
+        nodes.reserve(nodes.size() + rows.size()); // a smaller reserve would rehash again
+    for (int row = 0; row < rows.size(); ++row) {
+        Node &child = nodes[rows.at(row)];
         child.parent = container;
-        child.row = built.size();
+        child.row = row;
         child.placed = true;
-        built.append(named[i].item);
     }
     // Looked up again rather than held across the inserts above.
     Node &listed = nodes[container];
-    listed.rows = built;
+    listed.rows = rows;
     listed.listed = true;
-    return listed.rows;
+}
+
+const VYNFileSystemTreeModel::Rows &VYNFileSystemTreeModel::rowsOf(VYNItemContainer *container) const
+{
+    Node &node = nodes[container];
+    if (node.listed)
+        return node.rows;
+    Rows built;
+    if (!folderRows(container, built))
+        return node.rows; // empty; read again next time
+    place(container, built);
+    return nodes[container].rows;
+}
+
+void VYNFileSystemTreeModel::forget(VYNItemContainer *container)
+{
+    const auto found = nodes.find(container);
+    if (found == nodes.end())
+        return;
+    const Rows rows = found.value().rows;
+    nodes.erase(found);
+    vaultFiles.remove(container);
+    for (VYNItemContainer *child : rows)
+        forget(child);
+}
+
+void VYNFileSystemTreeModel::refreshRows()
+{
+    if (root)
+        refreshNode(root, QModelIndex());
+}
+
+void VYNFileSystemTreeModel::refreshNode(VYNItemContainer *container, const QModelIndex &index)
+{
+    const auto found = nodes.constFind(container);
+    if (found == nodes.cend() || !found.value().listed)
+        return; // never read: the views ask when they need it
+    Rows fresh;
+    if (!folderRows(container, fresh))
+        return;
+    Rows current = found.value().rows;
+    if (current != fresh) {
+        const QSet<VYNItemContainer *> freshSet(fresh.cbegin(), fresh.cend());
+        for (int row = current.size() - 1; row >= 0; --row) {
+            if (freshSet.contains(current.at(row)))
+                continue;
+            beginRemoveRows(index, row, row);
+            VYNItemContainer *gone = current.at(row);
+            current.remove(row);
+            forget(gone);
+            place(container, current);
+            endRemoveRows();
+        }
+        QSet<VYNItemContainer *> kept(current.cbegin(), current.cend());
+        for (int row = 0; row < fresh.size(); ++row) {
+            if (kept.contains(fresh.at(row)))
+                continue;
+            const int at = qMin(row, current.size());
+            beginInsertRows(index, at, at);
+            current.insert(at, fresh.at(row));
+            kept.insert(fresh.at(row));
+            place(container, current);
+            endInsertRows();
+        }
+        if (current != fresh) {
+            // A rename moved a folder among its siblings.
+            emit layoutAboutToBeChanged();
+            const QModelIndexList before = persistentIndexList();
+            place(container, fresh);
+            QModelIndexList after;
+            after.reserve(before.size());
+            for (const QModelIndex &old : before) {
+                auto *item = static_cast<VYNItemContainer *>(itemFromIndex(old));
+                const auto node = nodes.constFind(item);
+                const bool moved = node != nodes.cend() && node.value().parent == container;
+                after.append(moved ? createIndex(node.value().row, 0, static_cast<VYNItem *>(item)) : old);
+            }
+            changePersistentIndexList(before, after);
+            emit layoutChanged();
+        }
+    }
+    if (!fresh.isEmpty())
+        emit dataChanged(this->index(0, 0, index), this->index(fresh.size() - 1, 0, index));
+    for (int row = 0; row < fresh.size(); ++row)
+        refreshNode(fresh.at(row), this->index(row, 0, index));
 }
 
 VYNItemContainer *VYNFileSystemTreeModel::containerOf(const QModelIndex &index) const
@@ -205,9 +301,8 @@ QVariant VYNFileSystemTreeModel::decoration(VYNItem *item) const
     }
     case VYNItem::TypeRoot:
         // The root never has an index here: going on would show a tree that is not there.
-        reportAssertion(QStringLiteral(__FILE__), __LINE__, QStringLiteral("data"),
+        failInternalCheck(QStringLiteral(__FILE__), __LINE__, QStringLiteral("data"),
             QStringLiteral("className!=VYNFileSystemClass"));
-        std::exit(EXIT_FAILURE);
     default:
         return QVariant();
     }

@@ -23,6 +23,10 @@ public:
 
     // Every caller passes the file-system root; the views drop their indexes and read again.
     void reset(VYNItemContainer *root);
+    // Takes the folders of every container read so far again and tells the views row by row,
+    // so that what is expanded, selected and scrolled to stays. For changes made behind the
+    // window's back: the mount, a sync.
+    void refreshRows();
     // The view whose current row shows the open folder.
     void setView(QAbstractItemView *view);
     // The item behind a valid index of any model; null otherwise.
@@ -52,6 +56,13 @@ private:
     };
 
     const Rows &rowsOf(VYNItemContainer *container) const;
+    // The folders of a container by lower-cased name, names equal but for case once; false when
+    // its children could not be read.
+    static bool folderRows(VYNItemContainer *container, Rows &out);
+    void place(VYNItemContainer *container, const Rows &rows) const;
+    void refreshNode(VYNItemContainer *container, const QModelIndex &index);
+    // Drops what the model knows below a container that left the tree.
+    void forget(VYNItemContainer *container);
     VYNItemContainer *containerOf(const QModelIndex &index) const;
     QVariant decoration(VYNItem *item) const;
     bool vaultFilesExist(VYNItem *vault) const;

@@ -77,6 +77,13 @@ void VYNFileWatcher::clearVault(const QUuid &vaultId)
         clearBelow(tempFolder + QLatin1Char('/') + vaultId.toString() + QLatin1Char('/'));
 }
 
+void VYNFileWatcher::discardCopy(const QString &path)
+{
+    fsWatcher->removePath(path);
+    watchList.remove(path);
+    wipeCopy(path);
+}
+
 void VYNFileWatcher::clearBelow(const QString &prefix)
 {
     // A copy whose watch was lost (an editor left it missing for too long) is still plaintext on

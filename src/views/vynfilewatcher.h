@@ -32,6 +32,8 @@ public:
     void clear();
     // The same for the copies of one vault's files (the folder of its braced id), before the vault goes.
     void clearVault(const QUuid &vaultId);
+    // Wipes and deletes one copy, watched or not, and the folders it leaves empty.
+    void discardCopy(const QString &path);
 
     // Where the copy of a vault file goes: temp root / braced vault id / item path. Creates the
     // missing folders readable by the user alone; empty when the item has no vault or the

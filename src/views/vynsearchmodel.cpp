@@ -1,6 +1,7 @@
 #include "vynsearchmodel.h"
 
 #include "iconcache.h"
+#include "itemrows.h"
 #include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
 
@@ -14,7 +15,7 @@
 QPointer<VYNSearchModel> VYNSearchModel::self;
 
 VYNSearchModel::VYNSearchModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : FlatItemModel(parent)
 {
     setObjectName(QStringLiteral("VYNSearchModel"));
     IconCache::instance(); // the pictures, before the first is read
@@ -36,9 +37,16 @@ VYNSearchModel *VYNSearchModel::instance(QObject *parent)
 void VYNSearchModel::setResults(const QList<VYNItem *> &items)
 {
     beginResetModel();
-    results = items;
-    sortByName();
+    results = items.toVector();
+    sortByName(results);
     endResetModel();
+}
+
+void VYNSearchModel::updateResults(const QList<VYNItem *> &items)
+{
+    QVector<VYNItem *> fresh = items.toVector();
+    sortByName(fresh);
+    replaceRows(results, fresh);
 }
 
 void VYNSearchModel::sort(int column, Qt::SortOrder order)
@@ -47,12 +55,12 @@ void VYNSearchModel::sort(int column, Qt::SortOrder order)
     nameOrder = order;
     if (!byName)
         return;
-    const QList<VYNItem *> before = results;
-    sortByName();
+    const QVector<VYNItem *> before = results;
+    sortByName(results);
     if (results == before)
         return; // a view that takes the model asks for its order: nothing to tell it then
     // Put back for the layout change, which maps the views' selections to the new rows.
-    const QList<VYNItem *> after = results;
+    const QVector<VYNItem *> after = results;
     results = before;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList persistent = persistentIndexList();
@@ -64,9 +72,9 @@ void VYNSearchModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void VYNSearchModel::sortByName()
+void VYNSearchModel::sortByName(QVector<VYNItem *> &items) const
 {
-    if (!byName || results.size() < 2)
+    if (!byName || items.size() < 2)
         return;
     struct Key
     {
@@ -75,8 +83,8 @@ void VYNSearchModel::sortByName()
         VYNItem *item;
     };
     std::vector<Key> keys;
-    keys.reserve(size_t(results.size()));
-    for (VYNItem *item : qAsConst(results))
+    keys.reserve(size_t(items.size()));
+    for (VYNItem *item : qAsConst(items))
         keys.push_back({ item->type() == VYNItem::TypeFile, item->getName().toUpper(), item });
     const bool ascending = nameOrder == Qt::AscendingOrder;
     std::stable_sort(keys.begin(), keys.end(), [ascending](const Key &a, const Key &b) {
@@ -85,19 +93,22 @@ void VYNSearchModel::sortByName()
         const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
         return ascending ? byName < 0 : byName > 0;
     });
-    for (int i = 0; i < results.size(); ++i)
-        results[i] = keys[size_t(i)].item;
+    for (int i = 0; i < items.size(); ++i)
+        items[i] = keys[size_t(i)].item;
 }
 
 void VYNSearchModel::onItemsRetiring()
 {
-    // Every item loses its parent when it is disposed of.
+    // An item disposed of, or below one, no longer reaches the root; told before the deletion
+    // runs, so the rows that go are still live items here.
+    QVector<VYNItem *> left;
+    left.reserve(results.size());
     for (VYNItem *item : qAsConst(results)) {
-        if (!item->getParent()) {
-            setResults({});
-            return;
-        }
+        if (ItemRows::isAttached(item))
+            left.append(item);
     }
+    if (left.size() != results.size())
+        replaceRows(results, left);
 }
 
 VYNItem *VYNSearchModel::itemFromIndex(const QModelIndex &index)

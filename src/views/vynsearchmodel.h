@@ -1,7 +1,8 @@
 #ifndef VYNSEARCHMODEL_H
 #define VYNSEARCHMODEL_H
 
-#include <QAbstractTableModel>
+#include "flatitemmodel.h"
+
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -13,7 +14,7 @@ class VYNItemContainer;
 // item table plus an empty seventh. They follow the Name column's sort arrow (folders and vaults
 // before files, as in the item table); a sort by another column keeps the order found. The results
 // are emptied before any of them is deleted. GUI thread only.
-class VYNSearchModel : public QAbstractTableModel
+class VYNSearchModel : public FlatItemModel
 {
     Q_OBJECT
 
@@ -23,6 +24,9 @@ public:
     ~VYNSearchModel() override;
 
     void setResults(const QList<VYNItem *> &items);
+    // The same results found again after a change: row by row, so that the selection and the
+    // scroll position stay.
+    void updateResults(const QList<VYNItem *> &items);
     // The item behind a valid index of any model; null otherwise.
     static VYNItem *itemFromIndex(const QModelIndex &index);
     // Names longer than 14 characters: the first 12 and "...".
@@ -41,9 +45,9 @@ private:
     explicit VYNSearchModel(QObject *parent);
 
     void onItemsRetiring();
-    void sortByName();
+    void sortByName(QVector<VYNItem *> &items) const;
 
-    QList<VYNItem *> results;
+    QVector<VYNItem *> results;
     // The Name column's order while the view sorts by it; unsorted otherwise.
     bool byName = false;
     Qt::SortOrder nameOrder = Qt::AscendingOrder;

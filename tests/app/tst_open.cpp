@@ -19,7 +19,7 @@ private slots:
     void namesReachTheOpener_data();
     void namesReachTheOpener();
     void craftedNameWritesNothingOutside();
-    void openerFailureKeepsTheWatch();
+    void openerFailureWarnsAndWipesTheCopy();
     void failedDecryptionKeepsTheEarlierCopy();
     void vaultFolderGone();
     void vaultIndexMissing_data();
@@ -156,18 +156,43 @@ void TestOpen::craftedNameWritesNothingOutside()
         ShellValues::tempRootPath + QLatin1Char('/') + vault->getUuid().toString() + QStringLiteral("/Private/docs")));
 }
 
-void TestOpen::openerFailureKeepsTheWatch()
+// No program for the file: the user is told, and the plain copy goes at once instead of waiting
+// unseen for the lock; an earlier copy of the same file that was open goes with it.
+void TestOpen::openerFailureWarnsAndWipesTheCopy()
 {
     EditFixture fixture;
     FakeOpener opener;
     opener.answer = false;
     VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
-    VYNFile *file = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
-    EditFixture::show(vault);
+    VYNFolder *docs = vault->addFolder(QStringLiteral("docs"));
+    VYNFile *file = fixture.addFile(docs, QStringLiteral("a.xyz"), "a");
+    EditFixture::show(docs);
+    const QString path = copyPath(file);
     LogCapture log;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
     doubleClick(fixture, file);
+    QCOMPARE(opener.urls.size(), 1);
     QCOMPARE(log.count('E', QStringLiteral("failed to run")), 1);
-    QVERIFY(fixture.window->fileWatcher->contains(copyPath(file)));
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().text,
+        QStringLiteral("There is no default application specified to open the document [a.xyz]"));
+    QCOMPARE(dialogs.records.first().buttons, QStringList { QStringLiteral("OK") });
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!fixture.window->fileWatcher->contains(path));
+    // The folders made for it went too.
+    QVERIFY(!QFileInfo::exists(ShellValues::tempRootPath + QLatin1Char('/') + vault->getUuid().toString()));
+    QCOMPARE(fixture.window->cursor().shape(), Qt::ArrowCursor);
+
+    opener.answer = true;
+    doubleClick(fixture, file);
+    QVERIFY(fixture.window->fileWatcher->contains(path));
+    opener.answer = false;
+    dialogs << ScriptedDialogs::button(0);
+    doubleClick(fixture, file);
+    QCOMPARE(dialogs.records.size(), 2);
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!fixture.window->fileWatcher->contains(path));
 }
 
 void TestOpen::failedDecryptionKeepsTheEarlierCopy()
@@ -230,6 +255,9 @@ void TestOpen::vaultIndexMissing()
     LogCapture log;
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::buttonText(repair ? QStringLiteral("Yes") : QStringLiteral("No"));
+    // The repair's completion box.
+    if (repair)
+        dialogs << ScriptedDialogs::button(0);
     doubleClick(fixture, vault);
     QCOMPARE(dialogs.records.first().text,
         QStringLiteral("The vault's location is accessible but the vault could not be loaded. Do you want to try to "
@@ -238,7 +266,18 @@ void TestOpen::vaultIndexMissing()
     QStringList buttons = dialogs.records.first().buttons;
     buttons.sort();
     QCOMPARE(buttons, (QStringList { " No ", " Yes " }));
-    QCOMPARE(log.count('I', QStringLiteral("recovering later: \"Broken\"")), repair ? 1 : 0);
+    QCOMPARE(dialogs.records.size(), repair ? 2 : 1);
+    // Rebuilt from the stored files' headers, with the properties dialog unseen, then loaded.
+    if (repair) {
+        QCOMPARE(dialogs.records.last().text, QStringLiteral("Repair completed successfully."));
+        QCOMPARE(dialogs.records.last().className, QStringLiteral("QMessageBox"));
+        QVERIFY(QFile::exists(vault->getIndexFileName()));
+        QVERIFY(vault->isLoaded());
+        QVERIFY(vault->findItem(QStringLiteral("/docs/a.txt")));
+    } else {
+        QVERIFY(!vault->isLoaded());
+    }
+    QCOMPARE(log.count('I', QStringLiteral("repair: \"Restored /docs/a.txt\"")), repair ? 1 : 0);
     QCOMPARE(fixture.window->navigationHistory->size(), repair ? 1 : 0);
     QVERIFY(!other->isLoaded());
 }

@@ -36,9 +36,11 @@ private slots:
     void estimate();
     void estimateLabels_data();
     void estimateLabels();
+    void estimateFollowsTheMeasuredRate_data();
+    void estimateFollowsTheMeasuredRate();
     void emptyBatchShowsAFullBar();
     void hiddenDialogIgnoresProgress();
-    void rateIsMeasuredOnlyAfterReset();
+    void rateIsMeasuredAgainAfterAQuarterSecond();
     void filePercentAndTexts();
     void cancelAndWorkerReports();
     void showMakesItModeless();
@@ -62,24 +64,27 @@ void TestVynProgressDialog::estimate_data()
                                  << 100 << 0 << quint64(1500000);
     QTest::newRow("first file half done")
         << 3 * mb << 3 * mb << mb << quint64(1500000) << 50 << quint64(0) << 16 << 2 << quint64(1500000);
-    QTest::newRow("second file started") << 3 * mb << 2 * mb << mb << quint64(1500000) << 0 << quint64(5000) << 33 << 2
-                                         << quint64(1500000);
+    // 1000000 bytes in 5 s: 200000 bytes a second for the 2000000 left, plus the started second.
+    QTest::newRow("second file started") << 3 * mb << 2 * mb << mb << quint64(1500000) << 0 << quint64(5000) << 33 << 11
+                                         << quint64(200000);
     QTest::newRow("last file done") << 3 * mb << mb << mb << quint64(1500000) << 100 << quint64(9000) << 100 << 0
-                                    << quint64(1500000);
-    // (500000 / (21000 - 1000)) x 1000 bytes per second.
-    QTest::newRow("measured after 20 s") << 3 * mb << 3 * mb << mb << quint64(1500000) << 50 << quint64(21000) << 16
+                                    << quint64(333333);
+    // 500000 x 1000 / 21000 bytes per second.
+    QTest::newRow("measured after 21 s") << 3 * mb << 3 * mb << mb << quint64(1500000) << 50 << quint64(21000) << 16
+                                         << 106 << quint64(23809);
+    QTest::newRow("measured after 20 s") << 3 * mb << 3 * mb << mb << quint64(1500000) << 50 << quint64(20000) << 16
                                          << 101 << quint64(25000);
-    QTest::newRow("not measured at exactly 20 s")
-        << 3 * mb << 3 * mb << mb << quint64(1500000) << 50 << quint64(20000) << 16 << 2 << quint64(1500000);
     QTest::newRow("nothing done yet is not measured")
         << 3 * mb << 3 * mb << mb << quint64(1500000) << 0 << quint64(30000) << 0 << 3 << quint64(1500000);
     QTest::newRow("slower than a byte a millisecond")
-        << 3 * mb << 3 * mb << quint64(20000) << quint64(1500000) << 50 << quint64(21000) << 0 << 10001 << quint64(0);
+        << 3 * mb << 3 * mb << quint64(20000) << quint64(1500000) << 50 << quint64(21000) << 0 << 6282 << quint64(476);
+    QTest::newRow("slower than a byte a second")
+        << 3 * mb << 3 * mb << quint64(100) << quint64(1500000) << 1 << quint64(2000) << 0 << 3000000 << quint64(1);
     // A file asked about and run again with its size already taken off the remaining bytes.
     QTest::newRow("repeated run, nothing remaining")
         << mb << quint64(0) << mb << quint64(1500000) << 50 << quint64(0) << 100 << 0 << quint64(1500000);
     QTest::newRow("repeated run, measured")
-        << mb << quint64(0) << mb << quint64(1500000) << 50 << quint64(31000) << 100 << 0 << quint64(50000);
+        << mb << quint64(0) << mb << quint64(1500000) << 50 << quint64(31000) << 100 << 0 << quint64(48387);
     QTest::newRow("remaining above total")
         << mb << 2 * mb << mb << quint64(1500000) << 50 << quint64(0) << 50 << 2 << quint64(1500000);
     QTest::newRow("percent above 100") << mb << mb << mb << quint64(1500000) << 250 << quint64(0) << 100 << 0
@@ -115,11 +120,14 @@ void TestVynProgressDialog::estimateLabels_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("0") << 0 << "0 seconds";
+    QTest::newRow("1") << 1 << "1 second";
+    QTest::newRow("2") << 2 << "2 seconds";
     QTest::newRow("59") << 59 << "59 seconds";
-    QTest::newRow("60") << 60 << "1 minutes";
-    QTest::newRow("119") << 119 << "1 minutes";
+    QTest::newRow("60") << 60 << "1 minute";
+    QTest::newRow("119") << 119 << "1 minute";
+    QTest::newRow("120") << 120 << "2 minutes";
     QTest::newRow("3599") << 3599 << "59 minutes";
-    QTest::newRow("3600") << 3600 << "1 hours";
+    QTest::newRow("3600") << 3600 << "1 hour";
     QTest::newRow("7300") << 7300 << "2 hours";
 }
 
@@ -141,6 +149,45 @@ void TestVynProgressDialog::estimateLabels()
         dialog.setRemainingSize(0);
         dialog.updateProgress(0);
     }
+    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:    ") + text);
+}
+
+// One file of a batch after the given time: the label follows the speed measured so far, not the
+// first guess of 1.5 MB a second (which made a 300 MiB file added in 1.6 s show 2 minutes).
+void TestVynProgressDialog::estimateFollowsTheMeasuredRate_data()
+{
+    QTest::addColumn<quint64>("file");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<quint64>("elapsed");
+    QTest::addColumn<QString>("text");
+
+    const quint64 mib = 1 << 20;
+    const quint64 gib = mib << 10;
+    QTest::newRow("300 MiB in 1.6 s, 30 %") << 300 * mib << 30 << quint64(480) << "2 seconds";
+    QTest::newRow("300 MiB in 1.6 s, 65 %") << 300 * mib << 65 << quint64(1040) << "1 second";
+    QTest::newRow("first signal after 5 ms") << 300 * mib << 1 << quint64(5) << "1 second";
+    QTest::newRow("10 MB a second") << 300 * mib << 10 << quint64(3146) << "29 seconds";
+    QTest::newRow("5 MB a second") << gib << 10 << quint64(21475) << "3 minutes";
+    QTest::newRow("61 s left") << gib << 50 << quint64(60000) << "1 minute";
+    QTest::newRow("80 minutes left") << 50 * gib << 10 << quint64(536871) << "1 hour";
+    QTest::newRow("nearly 3 hours left") << 100 * gib << 1 << quint64(107374) << "2 hours";
+}
+
+void TestVynProgressDialog::estimateFollowsTheMeasuredRate()
+{
+    QFETCH(quint64, file);
+    QFETCH(int, percent);
+    QFETCH(quint64, elapsed);
+    QFETCH(QString, text);
+
+    VYNProgressDialog dialog(nullptr, nullptr);
+    dialog.setElapsedTimeSource([elapsed] { return elapsed; });
+    dialog.reset();
+    dialog.setTotalSize(file);
+    dialog.setRemainingSize(file);
+    dialog.setFileSize(file);
+    dialog.show();
+    dialog.crypto_progress(percent);
     QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:    ") + text);
 }
 
@@ -173,7 +220,7 @@ void TestVynProgressDialog::hiddenDialogIgnoresProgress()
     QCOMPARE(bar(dialog), 50);
 }
 
-void TestVynProgressDialog::rateIsMeasuredOnlyAfterReset()
+void TestVynProgressDialog::rateIsMeasuredAgainAfterAQuarterSecond()
 {
     quint64 elapsed = 0;
     VYNProgressDialog dialog(nullptr, nullptr);
@@ -189,19 +236,28 @@ void TestVynProgressDialog::rateIsMeasuredOnlyAfterReset()
     dialog.setTotalSize(3000000);
     dialog.setRemainingSize(3000000);
     dialog.setFileSize(1000000);
-    elapsed = 21000;
+    // The first signal measures: 500000 bytes in 2 s.
+    elapsed = 2000;
     dialog.updateProgress(50);
-    QCOMPARE(dialog.measuredRate(), quint64(25000));
-    // Measured again only 5 s later.
-    elapsed = 24000;
+    QCOMPARE(dialog.measuredRate(), quint64(250000));
+    // Measured again only a quarter second later, so the label does not flicker at every signal.
+    elapsed = 2200;
     dialog.updateProgress(100);
-    QCOMPARE(dialog.measuredRate(), quint64(25000));
-    elapsed = 26000;
+    QCOMPARE(dialog.measuredRate(), quint64(250000));
+    QCOMPARE(dialog.estimatedSeconds(), 9);
+    elapsed = 2500;
     dialog.updateProgress(100);
-    QCOMPARE(dialog.measuredRate(), quint64(40000));
-    // reset keeps the measured rate.
+    QCOMPARE(dialog.measuredRate(), quint64(400000));
+    QCOMPARE(dialog.estimatedSeconds(), 6);
+    // reset keeps the measured rate and measures again at the next batch's first signal.
     dialog.reset();
-    QCOMPARE(dialog.measuredRate(), quint64(40000));
+    QCOMPARE(dialog.measuredRate(), quint64(400000));
+    dialog.setTotalSize(1000000);
+    dialog.setRemainingSize(1000000);
+    dialog.setFileSize(1000000);
+    elapsed = 100;
+    dialog.updateProgress(10);
+    QCOMPARE(dialog.measuredRate(), quint64(1000000));
 }
 
 void TestVynProgressDialog::filePercentAndTexts()

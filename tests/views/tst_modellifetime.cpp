@@ -29,11 +29,12 @@ private slots:
     void childOfTheShownFolderRemoved();
     void rowMovedAwayThenRemovedThere();
     void shownFolderItselfRemoved();
-    void treeResetsForFoldersOnly();
-    void searchResultsEmptied();
+    void treeLetsGoOfFoldersOnly();
+    void searchResultsLeaveBeforeDeletion();
 
 private:
-    // Records the reset of a model and the deletion of the victim, in the order they happen.
+    // Records the reset of a model, its removal of rows and the deletion of the victim, in the
+    // order they happen.
     void watch(QAbstractItemModel *model, VYNItem *item);
     static void onPool(std::function<void()> body);
     // Posted events in the order the application's loop takes them.
@@ -75,6 +76,7 @@ void TestModelLifetime::watch(QAbstractItemModel *model, VYNItem *item)
 {
     victim = item;
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { events << "reset"; });
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { events << "removed"; });
     connect(item, &QObject::destroyed, this, [this] { events << "deleted"; });
 }
 
@@ -111,12 +113,15 @@ void TestModelLifetime::childOfTheShownFolderRemoved()
     paint(&details);
     watch(model, docs->findChild("c.txt"));
 
+    details.setCurrentIndex(model->index(3, 0));
     onPool([this] { docs->removeItem("c.txt"); });
     runEventLoop();
-    QCOMPARE(events, (QStringList { "reset", "deleted" }));
+    // Its row alone goes: the current row stays on the item it was on.
+    QCOMPARE(events, (QStringList { "removed", "deleted" }));
     paint(&details);
     paint(&icons);
     QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(VYNFileSystemModel::itemFromIndex(details.currentIndex()), docs->findChild("d.txt"));
 }
 
 void TestModelLifetime::rowMovedAwayThenRemovedThere()
@@ -141,7 +146,7 @@ void TestModelLifetime::rowMovedAwayThenRemovedThere()
     QCOMPARE(events, QStringList());
     onPool([&] { other->removeItem("b.txt"); });
     runEventLoop();
-    QCOMPARE(events, (QStringList { "reset", "deleted" }));
+    QCOMPARE(events, (QStringList { "removed", "deleted" }));
     paint(&details);
     QCOMPARE(model->rowCount(), 3);
 }
@@ -168,7 +173,7 @@ void TestModelLifetime::shownFolderItselfRemoved()
     QCOMPARE(model->rowCount(), 1);
 }
 
-void TestModelLifetime::treeResetsForFoldersOnly()
+void TestModelLifetime::treeLetsGoOfFoldersOnly()
 {
     VYNFolder *sub = docs->addFolder("Sub");
     sub->addFolder("Deeper");
@@ -196,14 +201,17 @@ void TestModelLifetime::treeResetsForFoldersOnly()
     watch(model, sub);
     onPool([this] { docs->removeItem("Sub"); });
     runEventLoop();
-    QCOMPARE(events.value(0), QStringLiteral("reset"));
+    // Its row alone goes (the model is watched twice now): the rest stays expanded.
+    QCOMPARE(events.value(0), QStringLiteral("removed"));
+    QVERIFY(!events.contains(QStringLiteral("reset")));
     QCOMPARE(events.last(), QStringLiteral("deleted"));
+    QVERIFY(tree.isExpanded(docsRow));
     tree.expandAll();
     paint(&tree);
     QCOMPARE(model->rowCount(model->index(0, 0, model->index(0, 0))), 1);
 }
 
-void TestModelLifetime::searchResultsEmptied()
+void TestModelLifetime::searchResultsLeaveBeforeDeletion()
 {
     VYNSearchModel *model = VYNSearchModel::instance();
     VYNItem *kept = docs->findChild("a.txt");
@@ -222,7 +230,17 @@ void TestModelLifetime::searchResultsEmptied()
 
     onPool([this] { docs->removeItem("d.txt"); });
     runEventLoop();
-    QCOMPARE(events, (QStringList { "reset", "deleted" }));
+    QCOMPARE(events, (QStringList { "removed", "deleted" }));
+    QCOMPARE(model->rowCount(), 2);
+    paint(&results);
+
+    // Below a result that goes: gone too, before the deletion.
+    events.clear();
+    watch(model, kept);
+    onPool([this] { vault->removeItem("Docs"); });
+    runEventLoop();
+    QCOMPARE(events.value(0), QStringLiteral("removed"));
+    QCOMPARE(events.last(), QStringLiteral("deleted"));
     QCOMPARE(model->rowCount(), 0);
     paint(&results);
 }

@@ -5,6 +5,7 @@
 #include "vynfilesystemtreemodel.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -42,6 +43,7 @@ private slots:
     void noVaultNoRows();
     void foldersByLowerCaseName();
     void vaultExpandsInATreeView();
+    void refreshKeepsWhatTheViewShows();
     void vaultIconNeedsItsIndexFile();
     void openFolderFollowsTheCurrentIndex();
     void parentsHeaderAndTips();
@@ -123,6 +125,48 @@ void TestVYNFileSystemTreeModel::vaultExpandsInATreeView()
     QVERIFY(view.isExpanded(letters));
     QVERIFY(view.visualRect(model->index(0, 0, letters)).height() > 0);
     QCOMPARE(view.indexBelow(top), letters);
+}
+
+// Folders added, renamed and removed behind the view's back (as through the mount): row by row,
+// so what is expanded and current stays with its folder.
+void TestVYNFileSystemTreeModel::refreshKeepsWhatTheViewShows()
+{
+    VYNVault *vault = addRootVault(tmp.filePath("work"), key);
+    VYNFolder *a = vault->addFolder("a");
+    a->addFolder("inner");
+    VYNFolder *c = vault->addFolder("c");
+    vault->addFolder("e");
+    model->reset(VYNFileSystem::instance());
+    QTreeView view;
+    view.setModel(model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.expandAll();
+    const QPersistentModelIndex aRow = model->index(0, 0, vaultIndex());
+    view.setCurrentIndex(model->index(1, 0, vaultIndex()));
+    QCOMPARE(VYNFileSystemTreeModel::itemFromIndex(view.currentIndex()), static_cast<VYNItem *>(c));
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+
+    vault->addFolder("b");
+    vault->removeItem("e");
+    model->refreshRows();
+    QCOMPARE(rowNames(model, vaultIndex()), (QStringList { "a", "b", "c" }));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 1);
+    QCOMPARE(removed.count(), 1);
+    // A rename that moves "a" below the others.
+    vault->renameItem("a", "z");
+    model->refreshRows();
+    QCOMPARE(rowNames(model, vaultIndex()), (QStringList { "b", "c", "z" }));
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(VYNFileSystemTreeModel::itemFromIndex(view.currentIndex()), static_cast<VYNItem *>(c));
+    QCOMPARE(view.currentIndex().row(), 1);
+    QCOMPARE(aRow.row(), 2);
+    QVERIFY(view.isExpanded(aRow));
+    QCOMPARE(rowNames(model, aRow), QStringList { "inner" });
+    QCOMPARE(model->parent(model->index(0, 0, aRow)), QModelIndex(aRow));
 }
 
 void TestVYNFileSystemTreeModel::vaultIconNeedsItsIndexFile()
