@@ -1,6 +1,7 @@
 #include "appcopier.h"
 
 #include "fileutils.h"
+#include "packagecheck.h"
 #include "vynlogging.h"
 
 #include <QCoreApplication>
@@ -160,6 +161,5 @@ QString AppCopier::targetList(const QList<Failure> &failures)
 
 QString unpackedPackageFolder()
 {
-    // The download comes with the update step; until then no package is ever unpacked.
-    return QString();
+    return packageUnpackDir();
 }

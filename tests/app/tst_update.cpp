@@ -74,19 +74,6 @@ QStringList treeOf(const QString &folder)
     return entries;
 }
 
-// A folder archive of the folder compressor holding the given files.
-QByteArray packageOf(const QMap<QString, QByteArray> &files)
-{
-    QTemporaryDir dir;
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        writeTestFile(dir.filePath(QStringLiteral("tree/") + it.key()), it.value());
-    FolderCompressor compressor;
-    const QString archive = dir.filePath(QStringLiteral("package.bin"));
-    if (!compressor.compressFolder(dir.filePath(QStringLiteral("tree")), archive))
-        return QByteArray();
-    return readTestFile(archive);
-}
-
 // Runs the call inside the application's own loop, as the program's installation quits it; the
 // loop's result: 0 when the program quit, 99 when it did not within the limit.
 int runUntilQuit(const std::function<void()> &call)

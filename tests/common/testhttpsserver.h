@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -42,6 +43,10 @@ public:
 private:
     struct evp_pkey_st *key = nullptr;
 };
+
+// A package as the server hands it out: a folder archive of the folder compressor holding the
+// given files (relative path to bytes).
+QByteArray packageOf(const QMap<QString, QByteArray> &files);
 
 class TestHttpsServer : public QTcpServer
 {
