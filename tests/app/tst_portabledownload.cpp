@@ -65,10 +65,10 @@ private slots:
 private:
     void startQuietWindow();
 
-    TestCertificate certificate;
-    std::unique_ptr<TestHttpsServer> server;
-    std::unique_ptr<TestSigningKey> key;
-    std::unique_ptr<TestSigningKey> otherKey;
+    PackageServer packages;
+    std::unique_ptr<TestHttpsServer> &server = packages.server;
+    std::unique_ptr<TestSigningKey> &key = packages.key;
+    std::unique_ptr<TestSigningKey> &otherKey = packages.otherKey;
     std::unique_ptr<LogonHome> home;
     std::unique_ptr<MainWindow> window;
 };
@@ -77,12 +77,7 @@ void TestPortableDownload::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
     QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
-    certificate = TestCertificate::make();
-    certificate.trustByDefault();
-    server = std::make_unique<TestHttpsServer>(certificate);
-    QVERIFY(server->start());
-    key = std::make_unique<TestSigningKey>();
-    otherKey = std::make_unique<TestSigningKey>();
+    QVERIFY(packages.start());
 }
 
 void TestPortableDownload::init()

@@ -123,10 +123,10 @@ private:
     // A window on its own home, started without an update check, shown.
     void startQuietWindow();
 
-    TestCertificate certificate;
-    std::unique_ptr<TestHttpsServer> server;
-    std::unique_ptr<TestSigningKey> key;
-    std::unique_ptr<TestSigningKey> otherKey;
+    PackageServer packages;
+    std::unique_ptr<TestHttpsServer> &server = packages.server;
+    std::unique_ptr<TestSigningKey> &key = packages.key;
+    std::unique_ptr<TestSigningKey> &otherKey = packages.otherKey;
     std::unique_ptr<AppHome> home;
     std::unique_ptr<MainWindow> window;
     RecordingInstaller *installer = nullptr;
@@ -134,12 +134,7 @@ private:
 
 void TestUpdate::initTestCase()
 {
-    certificate = TestCertificate::make();
-    certificate.trustByDefault();
-    server = std::make_unique<TestHttpsServer>(certificate);
-    QVERIFY(server->start());
-    key = std::make_unique<TestSigningKey>();
-    otherKey = std::make_unique<TestSigningKey>();
+    QVERIFY(packages.start());
 }
 
 void TestUpdate::init()

@@ -267,3 +267,13 @@ QByteArray packageOf(const QMap<QString, QByteArray> &files)
         return QByteArray();
     return readTestFile(archive);
 }
+
+bool PackageServer::start()
+{
+    certificate = TestCertificate::make();
+    certificate.trustByDefault();
+    server = std::make_unique<TestHttpsServer>(certificate);
+    key = std::make_unique<TestSigningKey>();
+    otherKey = std::make_unique<TestSigningKey>();
+    return server->start();
+}

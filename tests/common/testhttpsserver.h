@@ -96,4 +96,16 @@ private:
     QHash<QByteArray, Answer> answers;
 };
 
+// The server of the update tests, started: its certificate trusted by default, the key that signs
+// the packages the program is to accept and another key.
+struct PackageServer
+{
+    TestCertificate certificate;
+    std::unique_ptr<TestHttpsServer> server;
+    std::unique_ptr<TestSigningKey> key;
+    std::unique_ptr<TestSigningKey> otherKey;
+
+    bool start();
+};
+
 #endif
