@@ -341,6 +341,8 @@ void TestSmallPages::liteLanguageChangeEmptiesFields()
     QVERIFY(!child<QCheckBox>(dialog, "chk6Character")->isChecked());
     QVERIFY(!okButton(dialog)->isEnabled());
     QCOMPARE(okButton(dialog)->text(), QStringLiteral("OK"));
+    QCOMPARE(child<QCheckBox>(dialog, "chkSpecialCharacter")->text(),
+        QStringLiteral("Use special characters (#, $, !, %, &&, ^, *)"));
 }
 
 KW_TEST_MAIN(TestSmallPages)

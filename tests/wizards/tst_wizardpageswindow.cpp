@@ -10,10 +10,13 @@
 #include "testutil.h"
 #include "valmora_eula.h"
 #include "valmora_howto.h"
+#include "vynlitecreatepassworddialog.h"
 #include "wizardtestutil.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -27,6 +30,7 @@ private slots:
     void newDeviceWizardPages();
     void howToPage();
     void eulaPage();
+    void litePasswordDialog();
 
 private:
     // The widget's window saved under the name; how much of each area shows something.
@@ -132,6 +136,24 @@ void TestWizardPagesWindow::eulaPage()
     QCOMPARE(driveShot.size(), QSize(787, 378));
     QVERIFY(markedPixels(driveShot, QRect(20, 60, 740, 240)) > 3000);
     checkLabelsFit(drivePage);
+}
+
+void TestWizardPagesWindow::litePasswordDialog()
+{
+    VYNLiteCreatePasswordDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - Create Password"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("lnePassword")), QStringLiteral("Abcdef1"));
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("lneRePassword")), QStringLiteral("Abc"));
+    const QImage shot = saveShot(dialog, QStringLiteral("lite_password.png"));
+    QCOMPARE(shot.size(), QSize(463, 480));
+    QVERIFY(markedPixels(shot, QRect(0, 0, 463, 240)) > 2000);
+    QVERIFY(markedPixels(shot, QRect(0, 240, 463, 240)) > 2000);
+    checkLabelsFit(dialog);
+    // The four rules get the room they ask for: squeezed, their lines ran into each other.
+    for (QCheckBox *rule : dialog.findChildren<QCheckBox *>())
+        QVERIFY2(rule->height() >= rule->sizeHint().height(), qPrintable(rule->objectName()));
 }
 
 KW_TEST_MAIN(TestWizardPagesWindow)
