@@ -1085,6 +1085,87 @@ The reason: %1</source>
         <source>Excellent</source>
         <translation>매우 좋음</translation>
     </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>금고 구조를 기록할 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation>새 장치 마법사를 시작합니다.
+
+이 마법사는 단독으로 쓰는 새 플래시 드라이브를 설정하는 과정을 안내합니다.
+</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>아래 목록에서 USB 드라이브를 선택하세요 </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>드라이브</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>하드웨어 ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Keepwell is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation>Keepwell이 USB 플래시 드라이브를 휴대용으로 만들기 위해 데이터를 다운로드하고 복사하는 중입니다. 몇 분 정도 걸릴 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation>설치 파일 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation>플래시 드라이브로 데이터 복사 중</translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation>장치를 설정했습니다!
+
+이제 마법사를 닫고 장치를 제거할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>This flash drive is already set up. Choose another drive.</source>
+        <translation>이 플래시 드라이브는 이미 설정되어 있습니다. 다른 드라이브를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>These files could not be written to the flash drive:
+
+%1</source>
+        <translation>다음 파일을 플래시 드라이브에 기록하지 못했습니다:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The vault list could not be saved.</source>
+        <translation>금고 목록을 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1600,6 +1681,57 @@ Please close the application which is locking that file and then try again.</sou
     </message>
 </context>
 <context>
+    <name>VYNLiteCreatePasswordDialog</name>
+    <message>
+        <source>Create Password</source>
+        <translation>암호 만들기</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>암호를 만드세요:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>암호 확인:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>암호 힌트: (선택 사항)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint helps you remember your password. Make it clear enough to remind you, but vague enough that nobody else can guess the password from it.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;i&gt;Rex2011!dog&lt;/i&gt; the hint could be &lt;i&gt;puppy&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;암호 힌트는 암호를 기억하는 데 도움이 됩니다. 본인은 떠올릴 수 있을 만큼 분명하되, 다른 사람은 암호를 짐작할 수 없을 만큼 모호하게 만드세요.&lt;/p&gt;&lt;p&gt;예: 암호가 &lt;i&gt;Rex2011!dog&lt;/i&gt;라면 힌트는 &lt;i&gt;강아지&lt;/i&gt;가 될 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>암호 강도:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>7자 이상 사용</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>대문자와 소문자 사용</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>숫자와 영문자 사용</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>특수 문자 사용 (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+</context>
+<context>
     <name>VYNProgressDialog</name>
     <message>
         <source>Encrypting...</source>
@@ -1817,6 +1949,14 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Done !</source>
         <translation>완료!</translation>
+    </message>
+    <message>
+        <source>These files could not be written to the flash drive:
+
+%1</source>
+        <translation>다음 파일을 플래시 드라이브에 기록하지 못했습니다:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2326,6 +2466,500 @@ You will not be able to recover this file if you continue.
     </message>
 </context>
 <context>
+    <name>eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>최종 사용자 사용권 계약</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell End User License Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and VYN Security BV (the maker) and covers the VYN Keepwell software, its updates and its documentation (the software). By ticking the box below and going on, you accept it.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; The maker grants you a personal, non-exclusive, non-transferable licence to install and use the software on computers and flash drives you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts your files with keys derived from your password. The maker never receives your password or your keys and cannot recover files if the password is lost. Keep your password and your backups safe.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not rent, lease or sublicense the software, nor remove its notices. Parts of the software are open-source components under their own licences, which are listed with it; nothing here limits your rights under those licences.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;VYN Keepwell 최종 사용자 사용권 계약&lt;/h3&gt;
+&lt;p&gt;이 계약은 사용자와 VYN Security BV(제조사) 사이에 체결되며 VYN Keepwell 소프트웨어, 그 업데이트 및 문서(소프트웨어)에 적용됩니다. 아래 상자를 선택하고 계속하면 이 계약에 동의하는 것입니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. 사용권.&lt;/b&gt; 제조사는 사용자가 소유하거나 관리하는 컴퓨터와 플래시 드라이브에 소프트웨어를 설치하고 사용할 수 있는 개인적이고 비독점적이며 양도할 수 없는 사용권을 부여합니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. 사용자 데이터.&lt;/b&gt; 소프트웨어는 암호에서 파생한 키로 파일을 암호화합니다. 제조사는 사용자의 암호나 키를 받지 않으며 암호를 잃어버린 경우 파일을 복구할 수 없습니다. 암호와 백업을 안전하게 보관하세요.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. 제한.&lt;/b&gt; 소프트웨어를 대여, 임대 또는 재사용 허가할 수 없으며 고지 사항을 제거할 수 없습니다. 소프트웨어의 일부는 자체 사용권이 있는 오픈 소스 구성 요소이며 소프트웨어와 함께 나열되어 있습니다. 이 계약은 그 사용권에 따른 사용자의 권리를 제한하지 않습니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. 업데이트.&lt;/b&gt; 소프트웨어는 아래 설명대로 업데이트를 확인할 수 있으며 사용자가 동의할 때만 설치합니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. 보증 없음.&lt;/b&gt; 소프트웨어는 법이 허용하는 범위에서 어떠한 보증도 없이 있는 그대로 제공됩니다. 법이 허용하는 범위에서 제조사는 소프트웨어 사용으로 인한 데이터 손실이나 기타 손해에 책임지지 않습니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. 종료.&lt;/b&gt; 사용자가 이 계약을 지키지 않으면 사용권은 종료되며, 이 경우 소프트웨어를 제거해야 합니다.&lt;/p&gt;
+&lt;p&gt;문의: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. 개인정보: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;표준 최종 사용자 사용권 계약&lt;/h3&gt;&lt;p&gt;VYN Security 제품군의 표준 계약입니다. 제품에 자체 계약이 없을 때 적용됩니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h4&gt;Periodic checking for updates:&lt;/h4&gt;
+&lt;p&gt;This application communicates periodically with a server on the Internet for the purpose of identifying and retrieving software updates.&lt;/p&gt;
+&lt;p&gt;This behavior can be switched off in the check-for-updates dialog.&lt;/p&gt;
+&lt;h4&gt;OpenSSL&lt;/h4&gt;
+&lt;p&gt;This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (https://www.openssl.org/). OpenSSL 3 is licensed under the Apache License, Version 2.0:&lt;/p&gt;
+&lt;pre&gt;
+                                 Apache License
+                           Version 2.0, January 2004
+                        http://www.apache.org/licenses/
+
+   TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION
+
+   1. Definitions.
+
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
+      and distribution as defined by Sections 1 through 9 of this document.
+
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
+      the copyright owner that is granting the License.
+
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
+      other entities that control, are controlled by, or are under common
+      control with that entity. For the purposes of this definition,
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
+      direction or management of such entity, whether by contract or
+      otherwise, or (ii) ownership of fifty percent (50%) or more of the
+      outstanding shares, or (iii) beneficial ownership of such entity.
+
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
+      exercising permissions granted by this License.
+
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
+      including but not limited to software source code, documentation
+      source, and configuration files.
+
+      &quot;Object&quot; form shall mean any form resulting from mechanical
+      transformation or translation of a Source form, including but
+      not limited to compiled object code, generated documentation,
+      and conversions to other media types.
+
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
+      Object form, made available under the License, as indicated by a
+      copyright notice that is included in or attached to the work
+      (an example is provided in the Appendix below).
+
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
+      form, that is based on (or derived from) the Work and for which the
+      editorial revisions, annotations, elaborations, or other modifications
+      represent, as a whole, an original work of authorship. For the purposes
+      of this License, Derivative Works shall not include works that remain
+      separable from, or merely link (or bind by name) to the interfaces of,
+      the Work and Derivative Works thereof.
+
+      &quot;Contribution&quot; shall mean any work of authorship, including
+      the original version of the Work and any modifications or additions
+      to that Work or Derivative Works thereof, that is intentionally
+      submitted to Licensor for inclusion in the Work by the copyright owner
+      or by an individual or Legal Entity authorized to submit on behalf of
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
+      means any form of electronic, verbal, or written communication sent
+      to the Licensor or its representatives, including but not limited to
+      communication on electronic mailing lists, source code control systems,
+      and issue tracking systems that are managed by, or on behalf of, the
+      Licensor for the purpose of discussing and improving the Work, but
+      excluding communication that is conspicuously marked or otherwise
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
+
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
+      on behalf of whom a Contribution has been received by Licensor and
+      subsequently incorporated within the Work.
+
+   2. Grant of Copyright License. Subject to the terms and conditions of
+      this License, each Contributor hereby grants to You a perpetual,
+      worldwide, non-exclusive, no-charge, royalty-free, irrevocable
+      copyright license to reproduce, prepare Derivative Works of,
+      publicly display, publicly perform, sublicense, and distribute the
+      Work and such Derivative Works in Source or Object form.
+
+   3. Grant of Patent License. Subject to the terms and conditions of
+      this License, each Contributor hereby grants to You a perpetual,
+      worldwide, non-exclusive, no-charge, royalty-free, irrevocable
+      (except as stated in this section) patent license to make, have made,
+      use, offer to sell, sell, import, and otherwise transfer the Work,
+      where such license applies only to those patent claims licensable
+      by such Contributor that are necessarily infringed by their
+      Contribution(s) alone or by combination of their Contribution(s)
+      with the Work to which such Contribution(s) was submitted. If You
+      institute patent litigation against any entity (including a
+      cross-claim or counterclaim in a lawsuit) alleging that the Work
+      or a Contribution incorporated within the Work constitutes direct
+      or contributory patent infringement, then any patent licenses
+      granted to You under this License for that Work shall terminate
+      as of the date such litigation is filed.
+
+   4. Redistribution. You may reproduce and distribute copies of the
+      Work or Derivative Works thereof in any medium, with or without
+      modifications, and in Source or Object form, provided that You
+      meet the following conditions:
+
+      (a) You must give any other recipients of the Work or
+          Derivative Works a copy of this License; and
+
+      (b) You must cause any modified files to carry prominent notices
+          stating that You changed the files; and
+
+      (c) You must retain, in the Source form of any Derivative Works
+          that You distribute, all copyright, patent, trademark, and
+          attribution notices from the Source form of the Work,
+          excluding those notices that do not pertain to any part of
+          the Derivative Works; and
+
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
+          distribution, then any Derivative Works that You distribute must
+          include a readable copy of the attribution notices contained
+          within such NOTICE file, excluding those notices that do not
+          pertain to any part of the Derivative Works, in at least one
+          of the following places: within a NOTICE text file distributed
+          as part of the Derivative Works; within the Source form or
+          documentation, if provided along with the Derivative Works; or,
+          within a display generated by the Derivative Works, if and
+          wherever such third-party notices normally appear. The contents
+          of the NOTICE file are for informational purposes only and
+          do not modify the License. You may add Your own attribution
+          notices within Derivative Works that You distribute, alongside
+          or as an addendum to the NOTICE text from the Work, provided
+          that such additional attribution notices cannot be construed
+          as modifying the License.
+
+      You may add Your own copyright statement to Your modifications and
+      may provide additional or different license terms and conditions
+      for use, reproduction, or distribution of Your modifications, or
+      for any such Derivative Works as a whole, provided Your use,
+      reproduction, and distribution of the Work otherwise complies with
+      the conditions stated in this License.
+
+   5. Submission of Contributions. Unless You explicitly state otherwise,
+      any Contribution intentionally submitted for inclusion in the Work
+      by You to the Licensor shall be under the terms and conditions of
+      this License, without any additional terms or conditions.
+      Notwithstanding the above, nothing herein shall supersede or modify
+      the terms of any separate license agreement you may have executed
+      with Licensor regarding such Contributions.
+
+   6. Trademarks. This License does not grant permission to use the trade
+      names, trademarks, service marks, or product names of the Licensor,
+      except as required for reasonable and customary use in describing the
+      origin of the Work and reproducing the content of the NOTICE file.
+
+   7. Disclaimer of Warranty. Unless required by applicable law or
+      agreed to in writing, Licensor provides the Work (and each
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
+      WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
+      implied, including, without limitation, any warranties or conditions
+      of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
+      PARTICULAR PURPOSE. You are solely responsible for determining the
+      appropriateness of using or redistributing the Work and assume any
+      risks associated with Your exercise of permissions under this License.
+
+   8. Limitation of Liability. In no event and under no legal theory,
+      whether in tort (including negligence), contract, or otherwise,
+      unless required by applicable law (such as deliberate and grossly
+      negligent acts) or agreed to in writing, shall any Contributor be
+      liable to You for damages, including any direct, indirect, special,
+      incidental, or consequential damages of any character arising as a
+      result of this License or out of the use or inability to use the
+      Work (including but not limited to damages for loss of goodwill,
+      work stoppage, computer failure or malfunction, or any and all
+      other commercial damages or losses), even if such Contributor
+      has been advised of the possibility of such damages.
+
+   9. Accepting Warranty or Additional Liability. While redistributing
+      the Work or Derivative Works thereof, You may choose to offer,
+      and charge a fee for, acceptance of support, warranty, indemnity,
+      or other liability obligations and/or rights consistent with this
+      License. However, in accepting such obligations, You may act only
+      on Your own behalf and on Your sole responsibility, not on behalf
+      of any other Contributor, and only if You agree to indemnify,
+      defend, and hold each Contributor harmless for any liability
+      incurred by, or claims asserted against, such Contributor by reason
+      of your accepting any such warranty or additional liability.
+
+   END OF TERMS AND CONDITIONS
+
+   APPENDIX: How to apply the Apache License to your work.
+
+      To apply the Apache License to your work, attach the following
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
+      the brackets!)  The text should be enclosed in the appropriate
+      comment syntax for the file format. We also recommend that a
+      file or class name and description of purpose be included on the
+      same &quot;printed page&quot; as the copyright notice for easier
+      identification within third-party archives.
+
+   Copyright [yyyy] [name of copyright owner]
+
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
+   you may not use this file except in compliance with the License.
+   You may obtain a copy of the License at
+
+       http://www.apache.org/licenses/LICENSE-2.0
+
+   Unless required by applicable law or agreed to in writing, software
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
+   WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
+   See the License for the specific language governing permissions and
+   limitations under the License.
+&lt;/pre&gt;</source>
+        <translation>&lt;h4&gt;주기적인 업데이트 확인:&lt;/h4&gt;
+&lt;p&gt;이 응용 프로그램은 소프트웨어 업데이트를 찾고 받기 위해 인터넷의 서버와 주기적으로 통신합니다.&lt;/p&gt;
+&lt;p&gt;이 동작은 업데이트 확인 대화 상자에서 끌 수 있습니다.&lt;/p&gt;
+&lt;h4&gt;OpenSSL&lt;/h4&gt;
+&lt;p&gt;이 제품에는 OpenSSL Toolkit에 사용하기 위해 OpenSSL Project가 개발한 소프트웨어가 포함되어 있습니다(https://www.openssl.org/). OpenSSL 3은 Apache License 버전 2.0(영문 원문)에 따라 사용이 허가됩니다:&lt;/p&gt;
+&lt;pre&gt;
+                                 Apache License
+                           Version 2.0, January 2004
+                        http://www.apache.org/licenses/
+
+   TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION
+
+   1. Definitions.
+
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
+      and distribution as defined by Sections 1 through 9 of this document.
+
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
+      the copyright owner that is granting the License.
+
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
+      other entities that control, are controlled by, or are under common
+      control with that entity. For the purposes of this definition,
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
+      direction or management of such entity, whether by contract or
+      otherwise, or (ii) ownership of fifty percent (50%) or more of the
+      outstanding shares, or (iii) beneficial ownership of such entity.
+
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
+      exercising permissions granted by this License.
+
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
+      including but not limited to software source code, documentation
+      source, and configuration files.
+
+      &quot;Object&quot; form shall mean any form resulting from mechanical
+      transformation or translation of a Source form, including but
+      not limited to compiled object code, generated documentation,
+      and conversions to other media types.
+
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
+      Object form, made available under the License, as indicated by a
+      copyright notice that is included in or attached to the work
+      (an example is provided in the Appendix below).
+
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
+      form, that is based on (or derived from) the Work and for which the
+      editorial revisions, annotations, elaborations, or other modifications
+      represent, as a whole, an original work of authorship. For the purposes
+      of this License, Derivative Works shall not include works that remain
+      separable from, or merely link (or bind by name) to the interfaces of,
+      the Work and Derivative Works thereof.
+
+      &quot;Contribution&quot; shall mean any work of authorship, including
+      the original version of the Work and any modifications or additions
+      to that Work or Derivative Works thereof, that is intentionally
+      submitted to Licensor for inclusion in the Work by the copyright owner
+      or by an individual or Legal Entity authorized to submit on behalf of
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
+      means any form of electronic, verbal, or written communication sent
+      to the Licensor or its representatives, including but not limited to
+      communication on electronic mailing lists, source code control systems,
+      and issue tracking systems that are managed by, or on behalf of, the
+      Licensor for the purpose of discussing and improving the Work, but
+      excluding communication that is conspicuously marked or otherwise
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
+
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
+      on behalf of whom a Contribution has been received by Licensor and
+      subsequently incorporated within the Work.
+
+   2. Grant of Copyright License. Subject to the terms and conditions of
+      this License, each Contributor hereby grants to You a perpetual,
+      worldwide, non-exclusive, no-charge, royalty-free, irrevocable
+      copyright license to reproduce, prepare Derivative Works of,
+      publicly display, publicly perform, sublicense, and distribute the
+      Work and such Derivative Works in Source or Object form.
+
+   3. Grant of Patent License. Subject to the terms and conditions of
+      this License, each Contributor hereby grants to You a perpetual,
+      worldwide, non-exclusive, no-charge, royalty-free, irrevocable
+      (except as stated in this section) patent license to make, have made,
+      use, offer to sell, sell, import, and otherwise transfer the Work,
+      where such license applies only to those patent claims licensable
+      by such Contributor that are necessarily infringed by their
+      Contribution(s) alone or by combination of their Contribution(s)
+      with the Work to which such Contribution(s) was submitted. If You
+      institute patent litigation against any entity (including a
+      cross-claim or counterclaim in a lawsuit) alleging that the Work
+      or a Contribution incorporated within the Work constitutes direct
+      or contributory patent infringement, then any patent licenses
+      granted to You under this License for that Work shall terminate
+      as of the date such litigation is filed.
+
+   4. Redistribution. You may reproduce and distribute copies of the
+      Work or Derivative Works thereof in any medium, with or without
+      modifications, and in Source or Object form, provided that You
+      meet the following conditions:
+
+      (a) You must give any other recipients of the Work or
+          Derivative Works a copy of this License; and
+
+      (b) You must cause any modified files to carry prominent notices
+          stating that You changed the files; and
+
+      (c) You must retain, in the Source form of any Derivative Works
+          that You distribute, all copyright, patent, trademark, and
+          attribution notices from the Source form of the Work,
+          excluding those notices that do not pertain to any part of
+          the Derivative Works; and
+
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
+          distribution, then any Derivative Works that You distribute must
+          include a readable copy of the attribution notices contained
+          within such NOTICE file, excluding those notices that do not
+          pertain to any part of the Derivative Works, in at least one
+          of the following places: within a NOTICE text file distributed
+          as part of the Derivative Works; within the Source form or
+          documentation, if provided along with the Derivative Works; or,
+          within a display generated by the Derivative Works, if and
+          wherever such third-party notices normally appear. The contents
+          of the NOTICE file are for informational purposes only and
+          do not modify the License. You may add Your own attribution
+          notices within Derivative Works that You distribute, alongside
+          or as an addendum to the NOTICE text from the Work, provided
+          that such additional attribution notices cannot be construed
+          as modifying the License.
+
+      You may add Your own copyright statement to Your modifications and
+      may provide additional or different license terms and conditions
+      for use, reproduction, or distribution of Your modifications, or
+      for any such Derivative Works as a whole, provided Your use,
+      reproduction, and distribution of the Work otherwise complies with
+      the conditions stated in this License.
+
+   5. Submission of Contributions. Unless You explicitly state otherwise,
+      any Contribution intentionally submitted for inclusion in the Work
+      by You to the Licensor shall be under the terms and conditions of
+      this License, without any additional terms or conditions.
+      Notwithstanding the above, nothing herein shall supersede or modify
+      the terms of any separate license agreement you may have executed
+      with Licensor regarding such Contributions.
+
+   6. Trademarks. This License does not grant permission to use the trade
+      names, trademarks, service marks, or product names of the Licensor,
+      except as required for reasonable and customary use in describing the
+      origin of the Work and reproducing the content of the NOTICE file.
+
+   7. Disclaimer of Warranty. Unless required by applicable law or
+      agreed to in writing, Licensor provides the Work (and each
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
+      WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
+      implied, including, without limitation, any warranties or conditions
+      of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
+      PARTICULAR PURPOSE. You are solely responsible for determining the
+      appropriateness of using or redistributing the Work and assume any
+      risks associated with Your exercise of permissions under this License.
+
+   8. Limitation of Liability. In no event and under no legal theory,
+      whether in tort (including negligence), contract, or otherwise,
+      unless required by applicable law (such as deliberate and grossly
+      negligent acts) or agreed to in writing, shall any Contributor be
+      liable to You for damages, including any direct, indirect, special,
+      incidental, or consequential damages of any character arising as a
+      result of this License or out of the use or inability to use the
+      Work (including but not limited to damages for loss of goodwill,
+      work stoppage, computer failure or malfunction, or any and all
+      other commercial damages or losses), even if such Contributor
+      has been advised of the possibility of such damages.
+
+   9. Accepting Warranty or Additional Liability. While redistributing
+      the Work or Derivative Works thereof, You may choose to offer,
+      and charge a fee for, acceptance of support, warranty, indemnity,
+      or other liability obligations and/or rights consistent with this
+      License. However, in accepting such obligations, You may act only
+      on Your own behalf and on Your sole responsibility, not on behalf
+      of any other Contributor, and only if You agree to indemnify,
+      defend, and hold each Contributor harmless for any liability
+      incurred by, or claims asserted against, such Contributor by reason
+      of your accepting any such warranty or additional liability.
+
+   END OF TERMS AND CONDITIONS
+
+   APPENDIX: How to apply the Apache License to your work.
+
+      To apply the Apache License to your work, attach the following
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
+      the brackets!)  The text should be enclosed in the appropriate
+      comment syntax for the file format. We also recommend that a
+      file or class name and description of purpose be included on the
+      same &quot;printed page&quot; as the copyright notice for easier
+      identification within third-party archives.
+
+   Copyright [yyyy] [name of copyright owner]
+
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
+   you may not use this file except in compliance with the License.
+   You may obtain a copy of the License at
+
+       http://www.apache.org/licenses/LICENSE-2.0
+
+   Unless required by applicable law or agreed to in writing, software
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
+   WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
+   See the License for the specific language governing permissions and
+   limitations under the License.
+&lt;/pre&gt;</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>사용권 조건에 동의합니다</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+</context>
+<context>
+    <name>valmora_eula</name>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>최종 사용자 사용권 계약</translation>
+    </message>
+    <message>
+        <source>Please read the following License Agreement carefully</source>
+        <translation>다음 사용권 계약을 자세히 읽으세요</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
+&lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;플래시 드라이브 최종 사용자 사용권 계약&lt;/h3&gt;
+&lt;p&gt;이 계약은 사용자와 플래시 드라이브 제조사(드라이브 제조사) 사이에 체결되며 드라이브 제조사가 제공하는 소프트웨어와 장치에 적용됩니다. 아래 상자를 선택하면 이 계약에 동의하는 것입니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. 사용.&lt;/b&gt; 드라이브 제조사의 플래시 드라이브에 제공된 소프트웨어를 해당 드라이브와 함께, 사용자가 소유하거나 관리하는 컴퓨터에서 사용할 수 있습니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. 보증 없음.&lt;/b&gt; 소프트웨어는 법이 허용하는 범위에서 있는 그대로 제공됩니다. 장치 자체에 대한 드라이브 제조사의 보증에는 영향이 없습니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. 개인정보.&lt;/b&gt; 드라이브 제조사의 개인정보 처리 방법은 해당 개인정보 보호정책에 나와 있습니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>사용권 계약과 &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;개인정보 보호정책&lt;/a&gt;을 읽었으며 동의합니다</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;플래시 드라이브용 VYN Keepwell&lt;/h3&gt;
+&lt;p&gt;VYN Security BV는 드라이브 제조사의 플래시 드라이브 사용자에게 위의 드라이브 제조사 계약에 따라 해당 드라이브에 제공된 VYN Keepwell을 사용할 수 있는 사용권을 부여합니다. 암호와 키는 사용자의 컴퓨터나 드라이브 밖으로 나가지 않습니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+</context>
+<context>
     <name>valmora_howto</name>
     <message>
         <source>Data Protection</source>
@@ -2358,6 +2992,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Next</source>
         <translation>다음</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "vir_keypad_dialog.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
+#include "windowtext.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -97,7 +98,7 @@ void VYNLiteCreatePasswordDialog::validate()
         // Clearing runs this check again, for the empty field.
         ui->lnePassword->clear();
         QMessageBox box(QMessageBox::Warning, opener ? opener->windowTitle() : QString(),
-            mainWindowText("Please use English characters"), QMessageBox::Ok, this);
+            WindowText::tr("Please use English characters"), QMessageBox::Ok, this);
         ModalRunner::runModal(&box);
     }
     updateOkButton();
@@ -152,8 +153,8 @@ void VYNLiteCreatePasswordDialog::openKeyPad(QLineEdit *field)
 
 void VYNLiteCreatePasswordDialog::translateButtons()
 {
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(mainWindowText("OK"));
-    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(mainWindowText("Cancel"));
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(WindowText::tr("OK"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(WindowText::tr("Cancel"));
 }
 
 void VYNLiteCreatePasswordDialog::changeEvent(QEvent *event)
