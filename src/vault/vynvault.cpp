@@ -371,7 +371,7 @@ VYNItemTryLocker *VYNVault::getItem(const QString &path, bool write, int timeout
                 throw VYNException(e);
         }
         QThread::msleep(getItemAttemptMs);
-        if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
+        if ((timeoutMs != -1 && clock.elapsed() >= timeoutMs) || VYNItemTryLocker::threadCancelled())
             break;
     }
     throw VYNException(VYNException::Locked);

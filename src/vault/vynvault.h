@@ -180,6 +180,8 @@ public:
     // entry queued before the snapshot (holder null: the whole vault was saved) or that holder's.
     quint64 deletionMark() const { return deletionSeq.load(); }
     void storedDataReleased(VYNItemContainer *holder, quint64 mark);
+    // The same by the holder's id; a null id releases what any holder queued.
+    void storedDataReleased(const QUuid &holder, quint64 mark);
 
     // In-vault paths ("/", "/a/b").
     VYNItemContainer *findFolderByPath(const QString &path);

@@ -121,6 +121,7 @@ bool VYNVault::takeAutosave_imp()
 
 void VYNVault::autosave()
 {
+    LOG_DEBUG << "autosave started";
     bool saved = false;
     try {
         saved = save() == VYNException::NoError;
