@@ -1,10 +1,16 @@
 // Built only for ThreadSanitizer runs (KW_TSAN): Qt's mutexes, read-write locks and wait
 // conditions live in the uninstrumented Qt library, so TSan cannot see what they order. Every
 // program of such a build links this library before Qt; its definitions take the place of Qt's
-// for our code's calls, tell TSan about each lock and unlock and call Qt's own.
+// for our code's calls, tell TSan about each lock and unlock and call Qt's own. A queued call
+// of a functor and a task handed to a thread pool release one token once Qt has them; the
+// functor or task acquires it (handoffToken, src/core/threadannotations.h) before it reads
+// what it carries.
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMetaObject>
 #include <QMutex>
 #include <QReadWriteLock>
+#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <dlfcn.h>
@@ -24,6 +30,12 @@ template<typename Fn> Fn real(const char *symbol)
     if (!found)
         __builtin_trap();
     return reinterpret_cast<Fn>(found);
+}
+
+// The token of src/core/threadannotations.h.
+void *handoff()
+{
+    return reinterpret_cast<void *>(&QCoreApplication::postEvent);
 }
 
 // A read-write lock's unlock does not say which hold it ends: each thread keeps its own.
@@ -160,4 +172,19 @@ bool QWaitCondition::wait(QMutex *lockedMutex, unsigned long time)
     __tsan_mutex_pre_lock(lockedMutex, reentrant);
     __tsan_mutex_post_lock(lockedMutex, reentrant, 0);
     return woken;
+}
+
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type, void *ret)
+{
+    static const auto fn = real<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    __tsan_release(handoff());
+    return fn(object, slot, type, ret);
+}
+
+void QThreadPool::start(QRunnable *runnable, int priority)
+{
+    static const auto fn = real<void (*)(QThreadPool *, QRunnable *, int)>("_ZN11QThreadPool5startEP9QRunnablei");
+    __tsan_release(handoff());
+    fn(this, runnable, priority);
 }

@@ -1,6 +1,7 @@
 #include "vynitem.h"
 
 #include "storeddata.h"
+#include "threadannotations.h"
 #include "vynexception.h"
 #include "vynfilesystem.h"
 #include "vynitemcontainer.h"
@@ -161,7 +162,10 @@ VYNItem::VYNItem(const QString &name, FromRecord)
     }
 }
 
-VYNItem::~VYNItem() = default;
+VYNItem::~VYNItem()
+{
+    threadAcquire(this);
+}
 
 qint64 VYNItem::getSize()
 {
@@ -464,6 +468,7 @@ void VYNItem::dispose(VYNItem *item)
     }
     // Posted first, so the holders are told before the deletion runs.
     VYNFileSystem::instance()->announceRetiring(from);
+    threadRelease(item);
     item->deleteLater();
 }
 

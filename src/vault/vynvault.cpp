@@ -1,5 +1,7 @@
 #include "vynvault.h"
 
+#include "threadannotations.h"
+
 #include "fileutils.h"
 #include "utils.h"
 #include "vyndatastream.h"
@@ -84,6 +86,7 @@ VYNVault::~VYNVault()
     }
     for (QFuture<void> &task : tasks)
         task.waitForFinished();
+    threadAcquire(this);
     // Owners unload first; whatever is left is freed here, in memory only.
     clear_imp();
     qDeleteAll(pendingIndexes);

@@ -1,3 +1,4 @@
+#include "mounttestutil.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -30,12 +31,6 @@
 #include <vector>
 
 namespace {
-
-bool isFuseMount(const QString &path)
-{
-    struct statfs st;
-    return ::statfs(path.toUtf8().constData(), &st) == 0 && st.f_type == 0x65735546;
-}
 
 QByteArray localPath(const QString &path)
 {
@@ -315,21 +310,14 @@ void TestFuseChurn::initTestCase()
     qputenv("HOME", home.toUtf8());
     // A stack dump stops the mount's thread while another thread waits for it in the kernel.
     qputenv("QTEST_DISABLE_STACK_DUMP", "1");
-    const int fd = ::open("/dev/fuse", O_RDWR);
-    if (fd < 0)
-        fuseReason = QString("/dev/fuse cannot be opened: ") + strerror(errno);
-    else
-        ::close(fd);
+    fuseReason = fuseUnusableReason();
 }
 
 void TestFuseChurn::cleanup()
 {
     setup.reset();
     vault = nullptr;
-    for (int i = 0; i < 3 && !point.isEmpty(); ++i) {
-        if (umount2(localPath(point).constData(), MNT_DETACH) != 0)
-            break;
-    }
+    detachLeftMounts(point);
     point.clear();
     VaultServices::setMountType(0);
     VYNVault::setTiming(VaultTiming());
@@ -345,13 +333,10 @@ bool TestFuseChurn::mount()
     vault = setup->create();
     vault->createStorageDirs();
     point = home + "/My Vaults/Churn";
-    QElapsedTimer clock;
-    clock.start();
-    while (!isFuseMount(point) && clock.elapsed() < 5000)
-        QTest::qWait(20);
-    if (!isFuseMount(point))
-        fuseReason = "mounting failed in this environment";
-    return isFuseMount(point);
+    if (waitForMount(point))
+        return true;
+    fuseReason = "mounting failed in this environment";
+    return false;
 }
 
 void TestFuseChurn::churnWhileTheAutosaveRuns()
@@ -371,9 +356,12 @@ void TestFuseChurn::churnWhileTheAutosaveRuns()
     std::vector<std::unique_ptr<ChurnLoop>> loops;
     std::vector<QString> failures(6);
     std::vector<std::thread> threads;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         loops.push_back(std::make_unique<ChurnLoop>(point, i));
-        threads.emplace_back([&, i] { failures[size_t(i)] = loops[size_t(i)]->run(stop); });
+    for (int i = 0; i < 4; ++i) {
+        ChurnLoop *loop = loops[size_t(i)].get();
+        QString *failure = &failures[size_t(i)];
+        threads.emplace_back([loop, failure, &stop] { *failure = loop->run(stop); });
     }
     for (int i = 0; i < 2; ++i) {
         threads.emplace_back([&] {
