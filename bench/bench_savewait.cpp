@@ -53,19 +53,13 @@ int main(int argc, char **argv)
     const int saves = 5;
 
     QTemporaryDir work(QDir::currentPath() + QStringLiteral("/kw-bench-savewait-XXXXXX"));
-    const QString dir = work.filePath(QStringLiteral("vault"));
-    QDir().mkpath(dir);
     BenchRoot root;
-    VYNVault *vault = root.addVault(QStringLiteral("Bench"), dir, CipherAes128, VYNKey::fromHex(QString(256, 'f')));
-    vault->setLoaded(true);
-    vault->createStorageDirs();
-    VYNFolder *big = vault->addFolder(QStringLiteral("Big"));
-    for (int i = 0; i < files; ++i)
-        big->addFile(QStringLiteral("p%1.txt").arg(i, 5, 10, QLatin1Char('0')))->setSize(20);
-    if (vault->save() != 0 || vault->saveVaultVersion()) {
+    VYNVault *vault = savedVaultWithFolder(root, work.filePath(QStringLiteral("vault")), QStringLiteral("Big"), files);
+    if (!vault) {
         std::fprintf(stderr, "the first save failed\n");
         return 1;
     }
+    auto *big = qobject_cast<VYNItemContainer *>(vault->findChild(QStringLiteral("Big")));
 
     FuseOperations ops(vault);
     quint64 open = 0;
