@@ -19,6 +19,10 @@
 
 namespace {
 
+// How long a save waits for one item it reads: the mount holds a file or folder for a request's
+// length, and the save holds the folders above while it waits.
+const int saveLockMs = 500;
+
 // Holds a container's load guard; the lookups of the load itself pass through.
 class LoadGuardLocker
 {
@@ -248,7 +252,14 @@ bool VYNItemContainer::lockChain(const SaveChain &chain, std::vector<std::unique
             held.clear();
             return false;
         }
-        held.push_back(std::make_unique<VYNItemTryLocker>(chain.at(i), false));
+        try {
+            held.push_back(std::make_unique<VYNItemTryLocker>(chain.at(i), false, saveLockMs));
+        } catch (const VYNException &e) {
+            held.clear();
+            if (e.code() != VYNException::Locked)
+                throw;
+            return false;
+        }
     }
     return true;
 }
@@ -258,10 +269,18 @@ int VYNItemContainer::snapshotRecords_imp(int format, QDataStream &out, SaveChai
     const QString ownPath = getPath_imp();
     int result = VYNException::NoError;
     for (VYNItem *child : qAsConst(children)) {
-        // The whole record under the child's lock: the mount changes a file under its own lock.
-        VYNItemTryLocker childLock(child, false);
+        // The whole record under the child's lock: the mount changes a file under its own lock. A
+        // child held longer (a whole file being encrypted) is written as it stands: its fields
+        // are atomic or under the dates mutex, and its change marks this folder again.
+        std::optional<VYNItemTryLocker> childLock;
+        try {
+            childLock.emplace(child, false, saveLockMs);
+        } catch (const VYNException &e) {
+            if (e.code() != VYNException::Locked || format < 2)
+                throw;
+        }
         VYNItemContainer *container = child->type() != TypeFile ? asContainer(child) : nullptr;
-        if (container && container->saveNeeded.load() && container->loaded.load()) {
+        if (container && childLock && container->saveNeeded.load() && container->loaded.load()) {
             container->computeHash();
             container->refreshChangedSize_imp();
         }
@@ -297,8 +316,11 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
     bool write = false;
     {
         std::vector<std::unique_ptr<VYNItemTryLocker>> held;
-        if (!lockChain(chain, held))
-            return VYNException::NoError; // moved or removed meanwhile: saved where it is now
+        if (!lockChain(chain, held)) {
+            // Moved, removed or held meanwhile: saved where it is by a later save.
+            vault->saveNeeded.store(true);
+            return VYNException::NoError;
+        }
         write = folder->saveNeeded.load() && folder->loaded.load();
         if (write) {
             path = getIndexFilePhysicalName(folder, true);
@@ -313,7 +335,12 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
             // Cleared first: a change while the records are written is saved by the next save.
             folder->saveNeeded.store(false);
             VYNDataStream out(&records, QIODevice::WriteOnly);
-            folder->snapshotRecords_imp(format, out, &below);
+            try {
+                folder->snapshotRecords_imp(format, out, &below);
+            } catch (...) {
+                folder->saveNeeded.store(true);
+                throw;
+            }
         } else {
             for (VYNItem *child : qAsConst(folder->children)) {
                 if (child->type() == TypeFolder) {

@@ -264,7 +264,14 @@ int VYNVault::saveIndex()
         saveNeeded.store(false);
         VYNDataStream out(&records, QIODevice::WriteOnly);
         out << vaultType << name << getCreated() << getModified();
-        childResult = snapshotRecords_imp(format, out, &below);
+        try {
+            childResult = snapshotRecords_imp(format, out, &below);
+        } catch (...) {
+            saveNeeded.store(true);
+            file.close();
+            QFile::remove(tmpPath);
+            throw;
+        }
     }
     // The folders first: "index.dat" never names a folder whose own index is missing.
     for (VYNItemContainer *sub : qAsConst(below)) {
