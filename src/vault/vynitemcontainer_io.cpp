@@ -23,6 +23,32 @@ namespace {
 // length, and the save holds the folders above while it waits.
 const int saveLockMs = 500;
 
+// A read hold on one child while the save copies its record. The save holds the folders above
+// for reading, so no other thread holds them for writing: the locker's probe of the ancestors
+// would find nothing, and its process-wide mutex, taken once per child of a large folder, would
+// cost more than the copy. A writer's own locker still finds this hold.
+class ChildReadHold
+{
+public:
+    explicit ChildReadHold(VYNItem *item)
+        : lock(item->getLock())
+        , held(lock->tryLockForRead(saveLockMs))
+    {
+    }
+    ~ChildReadHold()
+    {
+        if (held)
+            lock->unlock();
+    }
+    ChildReadHold(const ChildReadHold &) = delete;
+    ChildReadHold &operator=(const ChildReadHold &) = delete;
+    bool isHeld() const { return held; }
+
+private:
+    RecursiveReadWriteLock *lock;
+    bool held;
+};
+
 // Holds a container's load guard; the lookups of the load itself pass through.
 class LoadGuardLocker
 {
@@ -272,15 +298,11 @@ int VYNItemContainer::snapshotRecords_imp(int format, QDataStream &out, SaveChai
         // The whole record under the child's lock: the mount changes a file under its own lock. A
         // child held longer (a whole file being encrypted) is written as it stands: its fields
         // are atomic or under the dates mutex, and its change marks this folder again.
-        std::optional<VYNItemTryLocker> childLock;
-        try {
-            childLock.emplace(child, false, saveLockMs);
-        } catch (const VYNException &e) {
-            if (e.code() != VYNException::Locked || format < 2)
-                throw;
-        }
+        const ChildReadHold childLock(child);
+        if (!childLock.isHeld() && format < 2)
+            throw VYNException(VYNException::Locked);
         VYNItemContainer *container = child->type() != TypeFile ? asContainer(child) : nullptr;
-        if (container && childLock && container->saveNeeded.load() && container->loaded.load()) {
+        if (container && childLock.isHeld() && container->saveNeeded.load() && container->loaded.load()) {
             container->computeHash();
             container->refreshChangedSize_imp();
         }
