@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QReadWriteLock>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 
@@ -180,6 +181,26 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
     __tsan_release(handoff());
     return fn(object, slot, type, ret);
+}
+
+// A thread's end is ordered before a successful wait for it by Qt alone; threads of ours tell
+// that end (threadRelease on the QThread at the end of run, src/core/threadannotations.h).
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static const auto fn = real<bool (*)(QThread *, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = fn(this, deadline);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    static const auto fn = real<bool (*)(QThread *, unsigned long)>("_ZN7QThread4waitEm");
+    const bool ended = fn(this, time);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
 }
 
 void QThreadPool::start(QRunnable *runnable, int priority)

@@ -311,7 +311,7 @@ bool VYNVault::readVaultVersion()
     setUuid(id);
     vaultType = storedType;
     cipherId = storedCipher;
-    targetFormatVersion = formatVersion;
+    targetFormatVersion = formatVersion.load();
     return false;
 }
 

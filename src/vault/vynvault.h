@@ -279,8 +279,9 @@ private:
     mutable QMutex deletionMutex;
     QList<PendingDeletion> pendingDeletions;
     std::atomic<quint64> deletionSeq { 0 };
-    int formatVersion = CurrentFormatVersion;
-    int targetFormatVersion = 0;
+    // Read by the leftover check on the pool while an upgrade changes them.
+    std::atomic<int> formatVersion { CurrentFormatVersion };
+    std::atomic<int> targetFormatVersion { 0 };
 };
 
 #endif

@@ -523,8 +523,7 @@ void TestFuseMount::randomOperationsMatchAPlainFile()
     QVERIFY(QDir().mkpath(shadow));
     QString failure;
     // The requests go to the mount's own thread; this one keeps serving events meanwhile.
-    QThread *worker = QThread::create([&] { failure = randomOperations(point, shadow, 3000, 20261215u); });
-    worker->start();
+    QThread *worker = startThread([&] { failure = randomOperations(point, shadow, 3000, 20261215u); });
     QElapsedTimer clock;
     clock.start();
     while (!worker->wait(20) && clock.elapsed() < 120000) {
