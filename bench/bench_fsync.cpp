@@ -25,16 +25,10 @@ void BM_FsyncSmallFile(benchmark::State &state)
 {
     const int siblings = int(state.range(0));
     QTemporaryDir work(QDir::currentPath() + QStringLiteral("/kw-bench-fsync-XXXXXX"));
-    const QString dir = work.filePath(QStringLiteral("vault"));
-    QDir().mkpath(dir);
     BenchRoot root;
-    VYNVault *vault = root.addVault(QStringLiteral("Bench"), dir, CipherAes128, VYNKey::fromHex(QString(256, 'f')));
-    vault->setLoaded(true);
-    vault->createStorageDirs();
-    VYNFolder *many = vault->addFolder(QStringLiteral("many"));
-    for (int i = 0; i < siblings; ++i)
-        many->addFile(QStringLiteral("p%1.txt").arg(i, 5, 10, QLatin1Char('0')))->setSize(20);
-    if (vault->save() != 0 || vault->saveVaultVersion()) {
+    VYNVault *vault
+        = savedVaultWithFolder(root, work.filePath(QStringLiteral("vault")), QStringLiteral("many"), siblings);
+    if (!vault) {
         state.SkipWithError("save failed");
         return;
     }

@@ -182,6 +182,8 @@ public:
     // entry queued before the snapshot (holder null: the whole vault was saved) or that holder's.
     quint64 deletionMark() const { return deletionSeq.load(); }
     void storedDataReleased(VYNItemContainer *holder, quint64 mark);
+    // The same by the holder's id; a null id releases what any holder queued.
+    void storedDataReleased(const QUuid &holder, quint64 mark);
 
     // In-vault paths ("/", "/a/b").
     VYNItemContainer *findFolderByPath(const QString &path);
@@ -285,8 +287,9 @@ private:
     mutable QMutex deletionMutex;
     QList<PendingDeletion> pendingDeletions;
     std::atomic<quint64> deletionSeq { 0 };
-    int formatVersion = CurrentFormatVersion;
-    int targetFormatVersion = 0;
+    // Read by the leftover check on the pool while an upgrade changes them.
+    std::atomic<int> formatVersion { CurrentFormatVersion };
+    std::atomic<int> targetFormatVersion { 0 };
 };
 
 #endif
