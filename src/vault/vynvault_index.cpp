@@ -73,6 +73,7 @@ int VYNVault::load_imp()
         return read;
     cipherId = fileCipher;
     saveNeeded.store(false);
+    replayJournal(indexPath);
 
     addIndexWatcher_imp(this, indexPath);
     if (formatVersion > 2)
@@ -248,6 +249,8 @@ int VYNVault::saveIndex()
     const quint64 mark = deletionMark();
     // Cleared first: a change made while this save runs is saved by the next one.
     saveNeeded.store(false);
+    // Whatever was noted for the journal so far is in this save; a failure gives it back.
+    const VYNJournal::Pending journalled = journal.takePending();
 
     const int format = getWriteFormatVersion();
     const QString tmpPath = vaultDir + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
@@ -256,6 +259,7 @@ int VYNVault::saveIndex()
     if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return opened;
     }
     const int pad = int(file.pos() % 16);
@@ -291,21 +295,28 @@ int VYNVault::saveIndex()
         LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
         QFile::remove(tmpPath);
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return VYNException::GeneralError;
     }
+    if (childResult == VYNException::NoError)
+        journalBeforeIndexReplace(tmpPath);
     if (!FileUtils::moveReplace(tmpPath, indexPath)) {
         LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
         QFile::remove(tmpPath);
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return VYNException::GeneralError;
     }
     addIndexWatcher_imp(this, indexPath);
     saveRunning = false;
     if (childResult != VYNException::NoError) {
-        // A folder index could not be written: it still needs saving, and so does the vault.
+        // A folder index could not be written: it still needs saving, and so does the vault. The
+        // journal stays as it is: its entries are not all in the indexes.
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return childResult;
     }
+    journalAfterSave(indexPath);
     storedDataReleased(nullptr, mark);
     return VYNException::NoError;
 }
@@ -406,6 +417,10 @@ void VYNVault::unload()
     }
     setLoaded(false);
     clear();
+    {
+        QMutexLocker saveLock(&saveMutex);
+        journal.forget(); // the file stays for the next load
+    }
     // A locked vault must not load itself again because one of its files changed.
     clearIndexWatch();
     // What is still queued was removed after the last save: the index on disk names it.
