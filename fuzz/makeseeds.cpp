@@ -2,10 +2,12 @@
 // program's own writers (in the target's input form where that differs from the file).
 #include "filecipher.h"
 #include "foldercompressor.h"
+#include "fuseoperations.h"
 #include "fuzzcommon.h"
 #include "vyncryptofile.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
+#include "vynjournal.h"
 #include "vynsettings.h"
 #include "vynvault.h"
 
@@ -16,6 +18,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -185,6 +188,37 @@ void archiveSeeds()
 
 }
 
+// Two entries as an fsync and a folder's fsync append them: a file created and written; a folder
+// made, a file moved into it and another removed.
+void journalSeeds()
+{
+    VYNVault *vault = Fuzz::journalVault();
+    {
+        FuseOperations ops(vault);
+        quint64 handle = 0;
+        const QByteArray text("journalled");
+        if (ops.create(QStringLiteral("/F/new.txt"), O_WRONLY | O_CREAT, handle) != 0
+            || ops.write(QStringLiteral("/F/new.txt"), text.constData(), size_t(text.size()), 0, handle) != text.size()
+            || ops.flush(QStringLiteral("/F/new.txt"), handle, true) != 0
+            || ops.release(QStringLiteral("/F/new.txt"), handle) != 0)
+            Fuzz::fail("first journal entry not written");
+        if (ops.mkdir(QStringLiteral("/F/Sub/Deep")) != 0
+            || ops.rename(QStringLiteral("/F/a.txt"), QStringLiteral("/F/Sub/Deep/a.txt")) != 0
+            || ops.unlink(QStringLiteral("/top.txt")) != 0 || ops.fsyncdir(QStringLiteral("/F")) != 0)
+            Fuzz::fail("second journal entry not written");
+    }
+    const QByteArray bytes = readAll(vault->getJournalFileName());
+    const VYNJournal::ReadResult found = VYNJournal::read(bytes, vault->getUuid(),
+        VYNJournal::indexIdentity(vault->getIndexFileName()), vault->getCipherId(), Fuzz::key());
+    if (found.status != VYNJournal::Usable || found.payloads.size() != 2)
+        Fuzz::fail("journal not readable");
+    seed("journal", "entries", QByteArray(1, '\0') + found.iv + bytes.mid(VYNJournal::HeaderSize));
+    seed("journal", "created", QByteArray(1, '\1') + found.payloads.at(0));
+    seed("journal", "moved-removed", QByteArray(1, '\1') + found.payloads.at(1));
+    vault->unload();
+    Fuzz::flushDeletes();
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -201,6 +235,7 @@ int main(int argc, char **argv)
     keyChainSeeds();
     cryptoFileSeeds();
     archiveSeeds();
+    journalSeeds();
     std::fprintf(stderr, "seeds written to %s\n", argv[1]);
     return 0;
 }
