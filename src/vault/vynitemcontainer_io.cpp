@@ -291,7 +291,7 @@ int VYNItemContainer::writeIndexFile(VYNVault *vault, const QString &path, int &
     bool written = false;
     if (format > 2) {
         VYNDataStream out(&file);
-        out << qCompress(records, 6);
+        out << qCompress(records, StoredData::IndexCompressionLevel);
         written = out.status() == QDataStream::Ok;
     } else {
         written = file.write(records) == records.size();

@@ -277,7 +277,7 @@ int VYNVault::saveIndex()
         }
     }
     if (format >= 3) {
-        const QByteArray compressed = qCompress(buffer, 6);
+        const QByteArray compressed = qCompress(buffer, StoredData::IndexCompressionLevel);
         QByteArray framed;
         framed.reserve(pad + 4 + compressed.size() + 16);
         framed.append(QByteArray(pad, '\0'));
