@@ -247,12 +247,15 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised_data()
     QTest::addColumn<int>("autosaveMs");
     QTest::addColumn<int>("killAfterMs");
     QTest::addColumn<bool>("onlyJournalled"); // the promises were in the journal alone at the kill
-    QTest::newRow("right after the fsyncs") << "stop" << 0 << 0 << true;
+    // No autosave in ten minutes: nothing but the journal holds the promises at the kill.
+    const int never = 600000;
+    QTest::newRow("right after the fsyncs") << "stop" << 0 << 0 << false;
     QTest::newRow("during a later write") << "write" << 0 << 150 << false;
     QTest::newRow("during index saves") << "churn" << 20 << 300 << false;
     QTest::newRow("during index saves, later") << "churn" << 20 << 900 << false;
-    QTest::newRow("during journal appends") << "appends" << 0 << 200 << true;
-    QTest::newRow("during journal appends, later") << "appends" << 0 << 700 << true;
+    QTest::newRow("right after fsyncs kept in the journal alone") << "stop" << never << 0 << true;
+    QTest::newRow("during journal appends") << "appends" << never << 200 << true;
+    QTest::newRow("during journal appends, later") << "appends" << never << 700 << true;
     QTest::newRow("during folds of the journal") << "fold" << 20 << 300 << false;
     QTest::newRow("during folds of the journal, later") << "fold" << 20 << 900 << false;
 }
@@ -280,7 +283,6 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised()
 
     QVERIFY(startHelper("open", autosaveMs));
     QVERIFY(runWork("after", mode, killAfterMs));
-    // The program's own pace saves nothing in this time: the load has only the journal for them.
     if (onlyJournalled)
         QVERIFY(journalEntries() > 0);
     checkVault(true);
