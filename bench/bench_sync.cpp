@@ -22,10 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -37,23 +33,6 @@ const VYNKey &benchKey()
 {
     static const VYNKey key = VYNKey::fromHex(QString(256, QLatin1Char('8')));
     return key;
-}
-
-// A sparse disk file of the size and time of its vault twin.
-bool makeDiskFile(const QString &path, qint64 size, const QDateTime &time)
-{
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const qint64 ms = time.toMSecsSinceEpoch();
-    struct timespec times[2];
-    times[0].tv_sec = time_t(ms / 1000);
-    times[0].tv_nsec = long(ms % 1000) * 1000000L;
-    times[1] = times[0];
-    const bool ok = ::ftruncate(fd, size) == 0 && ::futimens(fd, times) == 0;
-    ::close(fd);
-    return ok;
 }
 
 struct SyncedPair
@@ -107,7 +86,7 @@ bool makeSyncedPair(SyncedPair &pair, int items)
             file->setName_imp(fileName);
             file->setSize(1000 + i);
             file->setModifiedExactly(time);
-            if (!makeDiskFile(pair.local + QLatin1Char('/') + name + QLatin1Char('/') + fileName, 1000 + i, time))
+            if (!makeSparseFile(pair.local + QLatin1Char('/') + name + QLatin1Char('/') + fileName, 1000 + i, time))
                 return false;
         }
     }

@@ -2,11 +2,16 @@
 #define BENCHCOMMON_H
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QMap>
 #include <QString>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -61,6 +66,23 @@ inline bool writePatternFile(const QString &path, qint64 size)
             return false;
     }
     return true;
+}
+
+// A sparse file of the given size and modification time (to the millisecond); false on failure.
+inline bool makeSparseFile(const QString &path, qint64 size, const QDateTime &time)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const qint64 ms = time.toMSecsSinceEpoch();
+    struct timespec times[2];
+    times[0].tv_sec = time_t(ms / 1000);
+    times[0].tv_nsec = long(ms % 1000) * 1000000L;
+    times[1] = times[0];
+    const bool ok = ::ftruncate(fd, size) == 0 && ::futimens(fd, times) == 0;
+    ::close(fd);
+    return ok;
 }
 
 #ifdef BENCH_WITH_VAULT

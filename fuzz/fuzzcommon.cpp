@@ -138,6 +138,21 @@ QByteArray readCryptoPayload(const QString &path, bool withHeader, int *callerSi
     return file.readAll();
 }
 
+bool outsideIsEmpty(const QString &base, const QString &input, const QString &target)
+{
+    QDirIterator it(
+        base, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path == input || path == target || path.startsWith(target + QLatin1Char('/')))
+            continue;
+        if (it.fileInfo().isDir() && !it.fileInfo().isSymLink() && target.startsWith(path + QLatin1Char('/')))
+            continue;
+        return false;
+    }
+    return true;
+}
+
 void flushDeletes()
 {
     deleteDisposedItems();

@@ -35,6 +35,9 @@ bool writeCryptoFile(
     const QString &path, const QByteArray &payload, int callerSize, const QString &headerName, int cipherId = 1);
 // The payload of such a file and its caller size; empty when it cannot be opened.
 QByteArray readCryptoPayload(const QString &path, bool withHeader, int *callerSize = nullptr);
+// Nothing below base but the input file and the target folder's own tree (and the folders that
+// lead to it): an unpacker wrote nowhere else.
+bool outsideIsEmpty(const QString &base, const QString &input, const QString &target);
 // Runs the deferred deletes of detached items.
 void flushDeletes();
 

@@ -1,9 +1,11 @@
 // Writes the seed corpus of every fuzz target into <folder>/<target>/, each seed made by the
 // program's own writers (in the target's input form where that differs from the file).
+#include "backup.h"
 #include "filecipher.h"
 #include "foldercompressor.h"
 #include "fuseoperations.h"
 #include "fuzzcommon.h"
+#include "vaultservices.h"
 #include "vyncryptofile.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
@@ -186,6 +188,27 @@ void archiveSeeds()
     seed("archive", "tree", readAll(archive));
 }
 
+// Headers and packed files as the backup engine writes them, under the seeds' key as master key.
+void backupSeeds()
+{
+    VaultServices::setMasterKey(Fuzz::key());
+    const QString tree = Fuzz::workDir() + QStringLiteral("/backupvault");
+    Fuzz::emptyFolder(tree + QStringLiteral("/idx"));
+    Fuzz::writeFile(tree + QStringLiteral("/index.dat"), QByteArray("index"));
+    Fuzz::writeFile(tree + QStringLiteral("/idx/0123456789abcdef0123456789abcdef"), QByteArray("folder"));
+    Backup backup;
+    const QString folder = Fuzz::workDir() + QStringLiteral("/backupcopy");
+    Fuzz::emptyFolder(folder);
+    if (backup.folderToFolder(tree, folder, QStringLiteral("Safe"), 11, Fuzz::key()) != Backup::Copied)
+        Fuzz::fail("backup not made");
+    seed("backupheader", "header", readAll(Backup::headerPath(folder)));
+    const QString packed = Fuzz::workDir() + QStringLiteral("/backup.bin");
+    if (backup.folderToFile(tree, packed, QStringLiteral("Safe"), Fuzz::key()) != Backup::Packed)
+        Fuzz::fail("backup not packed");
+    seed("packedfile", "tree", readAll(packed));
+    VaultServices::clearMasterKey();
+}
+
 }
 
 // Two entries as an fsync and a folder's fsync append them: a file created and written; a folder
@@ -235,6 +258,7 @@ int main(int argc, char **argv)
     keyChainSeeds();
     cryptoFileSeeds();
     archiveSeeds();
+    backupSeeds();
     journalSeeds();
     std::fprintf(stderr, "seeds written to %s\n", argv[1]);
     return 0;

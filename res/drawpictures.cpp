@@ -600,6 +600,56 @@ bool writeBar(const QString &folder, const QString &name, int height, const QCol
     });
 }
 
+// The vault properties dialog's buttons: a key, a wrench, and a round plus and minus.
+void drawKey(QPainter &p, qreal s)
+{
+    p.setPen(outline(folderDark.darker(140), s * 0.05));
+    p.setBrush(gold);
+    const QPointF bow(s * 0.30, s * 0.36);
+    p.drawEllipse(bow, s * 0.20, s * 0.20);
+    QPainterPath shaft;
+    shaft.moveTo(s * 0.44, s * 0.50);
+    shaft.lineTo(s * 0.88, s * 0.88);
+    shaft.moveTo(s * 0.70, s * 0.72);
+    shaft.lineTo(s * 0.62, s * 0.82);
+    shaft.moveTo(s * 0.80, s * 0.80);
+    shaft.lineTo(s * 0.72, s * 0.90);
+    p.setPen(outline(folderDark.darker(140), s * 0.12));
+    p.drawPath(shaft);
+    p.setPen(outline(gold, s * 0.06));
+    p.drawPath(shaft);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(bow, s * 0.07, s * 0.07);
+}
+
+void drawWrench(QPainter &p, qreal s)
+{
+    p.setPen(outline(steelDark, s * 0.16));
+    p.drawLine(QPointF(s * 0.30, s * 0.70), QPointF(s * 0.60, s * 0.40));
+    p.setPen(outline(steelLight, s * 0.09));
+    p.drawLine(QPointF(s * 0.30, s * 0.70), QPointF(s * 0.60, s * 0.40));
+    p.setPen(outline(steelDark, s * 0.05));
+    p.setBrush(steelLight);
+    p.drawEllipse(QPointF(s * 0.68, s * 0.32), s * 0.20, s * 0.20);
+    p.drawEllipse(QPointF(s * 0.24, s * 0.76), s * 0.13, s * 0.13);
+    // The jaw's opening.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.drawRect(QRectF(s * 0.66, s * 0.04, s * 0.12, s * 0.24));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void drawSign(QPainter &p, qreal s, bool plus)
+{
+    drawBadgeCircle(p, s, plus ? QColor(40, 150, 60) : QColor(200, 60, 50));
+    p.setPen(outline(Qt::white, s * 0.14));
+    p.drawLine(QPointF(s * 0.28, s * 0.5), QPointF(s * 0.72, s * 0.5));
+    if (plus)
+        p.drawLine(QPointF(s * 0.5, s * 0.28), QPointF(s * 0.5, s * 0.72));
+}
+
 bool drawWindowPictures(const QString &folder)
 {
     bool ok = true;
@@ -642,6 +692,52 @@ bool drawWindowPictures(const QString &folder)
     return ok;
 }
 
+// A life ring of alternating red and white quarters: the backup and restore windows' picture.
+void drawLifebelt(QPainter &p, qreal s)
+{
+    const QRectF outer(s * 0.06, s * 0.06, s * 0.88, s * 0.88);
+    const QRectF inner(s * 0.3, s * 0.3, s * 0.4, s * 0.4);
+    for (int quarter = 0; quarter < 8; ++quarter) {
+        QPainterPath piece;
+        piece.arcMoveTo(outer, quarter * 45.0);
+        piece.arcTo(outer, quarter * 45.0, 45.0);
+        piece.arcTo(inner, quarter * 45.0 + 45.0, -45.0);
+        piece.closeSubpath();
+        p.setPen(outline(QColor(120, 30, 30), s * 0.012));
+        p.setBrush(quarter % 2 ? QColor(245, 245, 245) : QColor(210, 45, 45));
+        p.drawPath(piece);
+    }
+    p.setPen(outline(QColor(120, 30, 30), s * 0.02));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(outer);
+    p.drawEllipse(inner);
+}
+
+void drawWarning(QPainter &p, qreal s)
+{
+    QPainterPath triangle;
+    triangle.moveTo(s * 0.5, s * 0.07);
+    triangle.lineTo(s * 0.94, s * 0.88);
+    triangle.lineTo(s * 0.06, s * 0.88);
+    triangle.closeSubpath();
+    p.setPen(outline(QColor(150, 110, 0), s * 0.05));
+    p.setBrush(QColor(250, 200, 40));
+    p.drawPath(triangle);
+    p.setPen(outline(QColor(40, 40, 40), s * 0.1));
+    p.drawLine(QPointF(s * 0.5, s * 0.34), QPointF(s * 0.5, s * 0.6));
+    p.drawPoint(QPointF(s * 0.5, s * 0.75));
+}
+
+bool drawBackupPictures(const QString &folder)
+{
+    bool ok = true;
+    ok &= write(folder, "lifebelt_256.png", 256, 256, drawLifebelt);
+    ok &= write(folder, "lifebelt_128.png", 128, 128, drawLifebelt);
+    ok &= write(folder, "error.png", 128, 128, drawError);
+    ok &= write(folder, "warning_64.png", 64, 64, drawWarning);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -677,6 +773,10 @@ int main(int argc, char **argv)
     ok &= write(folder, "closedfolder.png", 32, 32, [](QPainter &p, qreal s) { drawFolder(p, s, false); });
     ok &= write(folder, "refresh_32.png", 32, 32, drawRefresh);
     ok &= write(folder, "cabinet_32.png", 32, 32, drawCabinet);
+    ok &= write(folder, "keys.png", 16, 16, drawKey);
+    ok &= write(folder, "wrench_16.png", 16, 16, drawWrench);
+    ok &= write(folder, "plus_16.png", 16, 16, [](QPainter &p, qreal s) { drawSign(p, s, true); });
+    ok &= write(folder, "minus_16.png", 16, 16, [](QPainter &p, qreal s) { drawSign(p, s, false); });
     ok &= write(folder, "folder_lock_32.png", 32, 32, drawFolderLock);
     ok &= write(folder, "contract_32.png", 32, 32, drawContract);
     ok &= write(folder, "icon_vault64x64.png", 64, 64, drawAddVault);
@@ -701,6 +801,7 @@ int main(int argc, char **argv)
     });
     ok &= drawWindowPictures(folder);
     ok &= drawOptionsPictures(folder);
+    ok &= drawBackupPictures(folder);
     ok &= write(folder, "accept.png", 16, 16, drawAccept);
     ok &= write(folder, "infoOptional.png", 16, 16, drawInfo);
     return ok ? 0 : 1;

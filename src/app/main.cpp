@@ -1,5 +1,7 @@
 #include "mainwindow.h"
+#include "problemreport.h"
 #include "processsetup.h"
+#include "shellvalues.h"
 #include "utils.h"
 #include "vynfilesystem.h"
 
@@ -10,11 +12,14 @@
 int main(int argc, char *argv[])
 {
     setUpProcess();
+    if (!protectProcessMemory())
+        qWarning("the process memory could not be kept from core dumps");
     // Before the settings store exists: its first read may meet the vault-list type.
     installVaultTypeRegistration();
     QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
     QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
     QApplication app(argc, argv);
+    ProblemReport::install([] { return ShellValues::currentLanguage; });
 
     {
         Q_INIT_RESOURCE(window);

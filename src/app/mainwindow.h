@@ -1,6 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "backupvalues.h"
 #include "dialoghost.h"
 #include "vaultservices.h"
 #include "vynciphers.h"
@@ -27,6 +28,7 @@ class MainWindowClass;
 }
 
 class AddVaultItemDelegate;
+class QFile;
 class ChangePasswordDialog;
 class LocalFileSystemModel;
 class PushButtonHandle;
@@ -38,6 +40,8 @@ class QFileSystemModel;
 class QLockFile;
 class QMenu;
 class QMimeData;
+class QNetworkReply;
+class QProgressDialog;
 class QTimer;
 class QTranslator;
 class VYNFile;
@@ -249,8 +253,6 @@ private:
     void buildSplitterHandle();
 
     int firstRunSetup();
-    bool autoCheckUpdate();
-    bool updateBundleExists();
     void showHowTo();
     void waitForItemTasks();
     QList<VYNItem *> shownViewSelection() const;
@@ -358,7 +360,6 @@ public slots:
     void vault_mountFailed(VYNVault *vault, const QString &reason);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
-    void downloadAndInstallUpdate(QUrl thelink);
 
 private:
     void logon();
@@ -382,10 +383,8 @@ private:
     // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
 public:
     void startArchivePass(VYNVault *vault);
-    // The index repair of a damaged vault.
+    // The index repair of a vault, with its progress window and without the properties dialog.
     void repairVault(VYNVault *vault);
-public slots:
-    void updateSyncIcon();
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:
@@ -503,21 +502,97 @@ private:
     bool askVaultPassword(const QString &folder, const QString &vaultName, VYNKey *key);
     void removeVault(VYNVault *vault);
 
-    // Of other steps, stand-ins in mainwindow_standins.cpp until their owners land them.
+    // The update check, the package download and its installation (mainwindow_update.cpp).
+public:
+    // 0 a version announced (its values in ShellValues), 1 the proxy refused, 2 another network
+    // or HTTP error, 3 an unreadable answer or one whose "url" is no https address.
+    int checkForUpdate();
+    // True when start-up ends: the user chose Update at the automatic check.
+    bool autoCheckUpdate();
+    static bool updateBundleExists();
+
+    QUrl downloadUrl;
+    QString downloadFilePath;
+    QFile *downloadFile = nullptr;
+    QNetworkReply *downloadReply = nullptr;
+    QProgressDialog *downloadProgressDialog = nullptr;
+    bool downloadCancelled = false;
+    bool downloadForWizard = false;
+
 public slots:
+    bool autoUpdate();
+    void on_actionCheckUpdate_triggered();
+    // From the update dialogs: the announced package, in a modal progress dialog.
+    void downloadAndInstallUpdate();
+    // For a wizard: its own link, in the background, followed through the window's signals.
+    void downloadAndInstallUpdate(QUrl thelink);
+    void startDownloadUpdate(QUrl url);
+    void downloadProgress(qint64 received, qint64 total);
+    void downloadReadyRead();
+    void downloadFinished();
     void cancelDownload();
 
     // The options command (mainwindow_options.cpp).
 public:
-    // The auto-lock timer's interval for a time-out in minutes, clamped to a day (0: off).
-    static constexpr int maxAutoLockMinutes = 1440;
-    static int autoLockIntervalMs(int minutes);
     // The delete question's reset was pressed during this options run: OK writes it again.
     bool resetConfirmDelete = false;
 
 public slots:
     void on_actionOptions_triggered();
     void SaveResetConfirmDelete();
+
+private:
+    enum DownloadStage { PackageStage, SignatureStage };
+    bool startPackageDownload(const QUrl &url);
+    void followRedirect(const QUrl &target);
+    void startSignatureDownload();
+    void closeDownloadFile(bool remove);
+    void hideDownloadDialog();
+    void failDownload(const QString &error);
+    void refuseUnverifiedPackage();
+    void finishVerifiedDownload();
+    void unpackForWizard();
+    void installFromFlashDrive();
+    void installPackage();
+    void updaterFailedToStart();
+    void abandonDownload();
+
+    DownloadStage downloadStage = PackageStage;
+    // The package's own address, whose ".sig" signs it; downloadUrl follows the redirects.
+    QUrl packageUrl;
+    int downloadRedirects = 0;
+    QByteArray downloadSignature;
+    bool signatureTooLarge = false;
+
+    // The sync, backup and restore commands (mainwindow_sync.cpp).
+public:
+    // Where backups go and what the retention keeps, as the options set them.
+    static BackupValues backupValues();
+    // Bytes of the last single-vault backup so far, its folder size and its progress window.
+    qint64 backupBytesDone = 0;
+    qint64 backupBytesTotal = 0;
+    QPointer<QProgressDialog> backupProgressDialog;
+
+    // The vaults the selection designates for the synchronize command and the sync icon: the
+    // selected vaults, or the vault of the first selected item that has one; with no selection
+    // every vault of the shown root, or the shown container's vault.
+    QList<VYNVault *> designatedVaults() const;
+
+public slots:
+    void syncVaults(QList<VYNVault *> &vaultList);
+    void updateSyncProgress(int value);
+    void syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+    void syncCancel();
+    void on_actionSynchronize_triggered();
+    void on_actionAddSyncPeer_triggered();
+    void on_actionSyncStatus_triggered();
+    void updateSyncIcon();
+    void on_actionBackupVault_triggered();
+    void backupVaultProgress(qint64 bytes);
+    void on_actionBackupAllVault_triggered();
+    void on_actionRestore_Vault_triggered();
+    void updateRestore();
+    void on_actionRestoreItem_triggered();
 };
 
 #endif

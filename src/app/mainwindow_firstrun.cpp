@@ -56,7 +56,7 @@ FirstRunWizard::Factory FirstRunWizard::setFactory(Factory replacement)
 
 int MainWindow::firstRunSetup()
 {
-    if (!FileUtils::mkpath(settingsFolder))
+    if (!FileUtils::mkPrivatePath(settingsFolder))
         LOG_ERROR << "cannot create the settings folder" << settingsFolder;
     if (!runFirstRunWizard()) {
         FileUtils::removePath(settingsFolder, false);

@@ -7,10 +7,12 @@
 #include "fileutils.h"
 #include "modalrunner.h"
 #include "shellvalues.h"
+#include "startupchoices.h"
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "valmora_howto.h"
 #include "vir_keypad_dialog.h"
+#include "vynarchive.h"
 #include "vynciphers.h"
 #include "vyncryptofile.h"
 #include "vynexception.h"
@@ -106,7 +108,7 @@ void MainWindow::logon()
         extendToolsMenu();
         ui->centralStackedWidget->setCurrentIndex(1);
         if (autoLockTimer)
-            autoLockTimer->setInterval(autoLockMinutes * 60000);
+            autoLockTimer->setInterval(StartupChoices::autoLockInterval(autoLockMinutes));
         on_actionThumbnail_triggered();
         ui->actionDetails->setChecked(true);
         ui->actionThumbnail->setChecked(false);
@@ -302,12 +304,18 @@ void MainWindow::startVaultWork(VYNVault *vault)
     LOG_INFO << "Index file read succesful";
     connectVault(vault);
     sync.startScan(vault);
-    VYNSettings *settings = VYNSettings::instance();
     const QString name = vault->getName();
-    const bool versioning = settings->value(QStringLiteral("Settings/%1/versioning").arg(name), false).toBool();
-    const int versions = settings->value(QStringLiteral("Settings/%1/NumberOfVersions").arg(name), 0).toInt();
+    const bool versioning
+        = VYNSettings::globalValue(QStringLiteral("Settings/%1/versioning").arg(name), false).toBool();
+    const int versions = VYNSettings::globalValue(QStringLiteral("Settings/%1/NumberOfVersions").arg(name), 0).toInt();
     if (versions >= 1 && versioning)
         startArchivePass(vault);
+}
+
+void MainWindow::startArchivePass(VYNVault *vault)
+{
+    // The vault waits for its tasks before it goes, so the pass never outlives it.
+    VYNArchive::startArchive(vault, ShellValues::backupFolder);
 }
 
 bool MainWindow::recreateFlashVault(VYNVault *vault)

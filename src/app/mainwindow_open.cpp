@@ -67,7 +67,8 @@ void MainWindow::openFileInEditor(VYNFile *item)
     {
         WaitCursor cursor(this);
         // Replaced only once it is whole: until then the earlier copy stays, and stays watched.
-        item->decrypt(path);
+        // Owner-only, so a copy the outside program or the user makes of it stays private too.
+        item->decrypt(path, 0600);
         if (FileUtils::setModificationTime(path, item->getModified()) != 0)
             qDebug() << "failed to set modification time on file";
         // The new file is another inode: the watch is taken again.

@@ -7,6 +7,7 @@
 #include "dialoghost.h"
 #include "optionsdialog.h"
 #include "shellvalues.h"
+#include "startupchoices.h"
 #include "vynexpireddate.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
@@ -60,11 +61,6 @@ void applyShellChoices(const OptionsDialog::ShellChoices &choices)
 
 } // namespace
 
-int MainWindow::autoLockIntervalMs(int minutes)
-{
-    return int(qint64(qBound(0, minutes, maxAutoLockMinutes)) * 60000);
-}
-
 void MainWindow::on_actionOptions_triggered()
 {
     stopTimeOut();
@@ -92,7 +88,7 @@ void MainWindow::on_actionOptions_triggered()
     if (DialogHostRun::runTiedToAutoLock(*this, &dialog) == QDialog::Accepted) {
         autoLockMinutes = dialog.timeoutMinutes();
         if (autoLockTimer)
-            autoLockTimer->setInterval(autoLockIntervalMs(autoLockMinutes));
+            autoLockTimer->setInterval(StartupChoices::autoLockInterval(autoLockMinutes));
         expiredDate->setDays(dialog.expirationDays());
         passwordRemindDays = expiredDate->days();
         if (expiredDate->save() != VYNSettings::Done)

@@ -7,6 +7,7 @@
 #include "hostdialogs.h"
 
 #include "fileutils.h"
+#include "fuseworker.h"
 #include "modalrunner.h"
 #include "pushbuttonhandle.h"
 #include "shellvalues.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLocale>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -45,7 +47,7 @@ void MainWindow::readSettings()
         ShellValues::currentLanguage = settings->value(QStringLiteral("Language")).toString();
     passwordHint = settings->value(QStringLiteral("passwordhint"), QString()).toString();
     hideHowTo = settings->value(QStringLiteral("doNotShowHowTo"), false).toBool();
-    autoLockMinutes = settings->value(QStringLiteral("MinuteOfTimeOut"), 10).toInt();
+    autoLockMinutes = StartupChoices::autoLockMinutes(settings->value(QStringLiteral("MinuteOfTimeOut"), 10).toInt());
     lastPasswordChange = settings->value(QStringLiteral("LastChangedPasswordDate"), QDateTime()).toDateTime();
     passwordRemindDays = settings->value(QStringLiteral("DayOfChangePasswordRemind"), 0).toInt();
     ShellValues::backupLocation = settings->value(QStringLiteral("BackupLocation"), 0).toInt();
@@ -127,6 +129,21 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
     setLanguage();
 }
 
+namespace {
+
+// A crash or a kill leaves plain copies (opened files, drag-out exports, a re-encryption's
+// staging copy) in the temp root: they go before anyone logs on.
+void clearEarlierRun()
+{
+    const int wiped = FileUtils::sweepTempRoot();
+    if (wiped >= 0)
+        LOG_INFO << "wiped" << wiped << "files an earlier run left in the temporary folder";
+    else
+        LOG_INFO << "the temporary folder is in use by another instance; nothing wiped";
+}
+
+}
+
 void MainWindow::setTempPath()
 {
     LOG_INFO << "Application path" << QCoreApplication::applicationFilePath();
@@ -136,6 +153,11 @@ void MainWindow::setTempPath()
     ShellValues::tempRootPath = FileUtils::tempPath();
     fileWatcher->tempFolder = ShellValues::tempRootPath;
     LOG_INFO << "temporary folder" << ShellValues::tempRootPath;
+    // Only the single instance may take what an earlier run left for leftovers. A dead mount is
+    // no one's, whoever else runs.
+    if (lockFile && lockFile->isLocked())
+        clearEarlierRun();
+    FuseWorker::detachStaleMounts();
 }
 
 int MainWindow::showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons)

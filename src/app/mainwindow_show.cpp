@@ -18,12 +18,10 @@
 #include "vynlogging.h"
 #include "vynstickmanager.h"
 #include "vynvault.h"
+#include "vynvaultproperty.h"
 
 #include <QFileInfo>
 #include <QLabel>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -36,9 +34,7 @@ bool folderExists(const QString &path)
 
 void MainWindow::internalFailure(int line, const char *function, const char *condition, const char *source)
 {
-    reportAssertion(QString::fromLatin1(source), line, QString::fromLatin1(function), QString::fromLatin1(condition));
-    std::fflush(nullptr);
-    std::_Exit(0);
+    failInternalCheck(QString::fromLatin1(source), line, QString::fromLatin1(function), QString::fromLatin1(condition));
 }
 
 void MainWindow::showContainer(VYNItemContainer *container)
@@ -240,10 +236,17 @@ void MainWindow::on_actionVaultProperty_triggered()
         if (!dynamic_cast<VYNItemContainer *>(item))
             internalFailure(__LINE__, "on_actionVaultProperty_triggered", "container");
         VYNVault *vault = nullptr;
-        if (item->getVault(vault) != VYNItem::VaultFound)
+        if (item->getVault(vault) != VYNItem::VaultFound) {
             LOG_ERROR << "getVault failed";
-        else
-            LOG_INFO << "vault properties asked for" << vault->getName() << "- the dialog is not built yet";
+        } else {
+            VynVaultProperty dialog(*this, this);
+            dialog.setWindowTitle(title() + tr(" - Vault Property"));
+            dialog.setSettingsFileName(configFilePath);
+            connect(&dialog, &VynVaultProperty::syncNow, this, &MainWindow::syncVaults);
+            // Counting waits for the vault's locks: a time-out shows the warning, not the dialog.
+            dialog.setVault(vault);
+            DialogHostRun::runTiedToAutoLock(*this, &dialog);
+        }
     } catch (const VYNException &e) {
         LOG_ERROR << "properties failed:" << e.what();
         warn(QString::fromUtf8(e.what()));

@@ -105,6 +105,7 @@ MainWindow::~MainWindow()
 {
     LOG_DEBUG << "Application shutdown";
     emit on_Cancel();
+    abandonDownload();
     // A start refused by another instance's lock leaves that instance's settings alone.
     if (lockFile && !lockRefused && QFile::exists(configFilePath)) {
         writeSettings();

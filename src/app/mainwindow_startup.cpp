@@ -49,6 +49,17 @@ bool isOwnRealFolder(const QString &path)
         && info.st_uid == ::geteuid();
 }
 
+// The hint and the wrapped vault keys lie there: left open by an older version or a wide umask,
+// they become the user's alone.
+void narrowSettings(const QString &folder)
+{
+    if (!isOwnRealFolder(folder))
+        return;
+    FileUtils::narrowPermissions(folder, 0700);
+    FileUtils::narrowPermissions(folder + QStringLiteral("/config.dat"), 0600);
+    FileUtils::narrowPermissions(folder + QStringLiteral("/filesystem.dat"), 0600);
+}
+
 }
 
 int MainWindow::init()
@@ -309,6 +320,7 @@ void MainWindow::chooseSettingsFolder(bool removeSettings)
         LOG_INFO << "Option -r detected, removing config file" << configFilePath;
         FileUtils::removePath(settingsFolder, false);
     }
+    narrowSettings(settingsFolder);
 }
 
 void MainWindow::installDesktopIcon()
@@ -327,8 +339,11 @@ bool MainWindow::placeLock()
     if (!lockFile)
         lockFile = new QLockFile(settingsFolder + QStringLiteral("/lock"));
     LOG_DEBUG << "placing lock file" << settingsFolder + QStringLiteral("/lock");
-    if (lockFile->tryLock(0))
+    if (lockFile->tryLock(0)) {
+        // Like every file in the settings folder: the user's alone (it names the process only).
+        FileUtils::narrowPermissions(settingsFolder + QStringLiteral("/lock"), 0600);
         return true;
+    }
     if (lockFile->error() != QLockFile::LockFailedError)
         return true; // no folder yet, or no write access: start-up goes on unprotected
     LOG_INFO << "Application already running";
@@ -369,7 +384,7 @@ void MainWindow::finishStartPage()
     ui->menuTool->addAction(ui->actionRestore_Vault);
     ui->menuTool->addSeparator();
     ui->menuTool->addAction(ui->actionOptions);
-    autoLockTimer->setInterval(autoLockMinutes * 60000);
+    autoLockTimer->setInterval(StartupChoices::autoLockInterval(autoLockMinutes));
     setWindowTitle(title());
     showContainer(VYNFileSystem::instance());
     searchIndexReady = false;

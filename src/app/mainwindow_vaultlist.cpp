@@ -103,7 +103,7 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
             tr("The selected folder already contains a vault. Use Add Existing Vault to open it."));
         return false;
     }
-    if (!FileUtils::mkpath(folder)) {
+    if (!VYNFileSystem::makeVaultFolder(folder)) {
         LOG_ERROR << "cannot create the vault folder" << folder;
         warnVaultNotWritten(folder);
         return false;

@@ -13,6 +13,7 @@
 #include "vynlogging.h"
 #include "vynstickmanager.h"
 #include "vynvault.h"
+#include "vynvaultproperty.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -151,9 +152,11 @@ void MainWindow::vault_damaged(VYNVault *vault)
         ModalRunner::runModal(&box);
         const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
         if (guarded) {
-            if (answer == QMessageBox::Yes)
+            if (answer == QMessageBox::Yes) {
+                // The repair accounts for every folder itself; the list would raise the damage again.
+                vault->clearDamagedList();
                 repairVault(vault);
-            else if (answer == QMessageBox::Discard)
+            } else if (answer == QMessageBox::Discard)
                 vault->removeDamagedFolders();
             else
                 vault->dropDamagedFolders();
@@ -163,6 +166,19 @@ void MainWindow::vault_damaged(VYNVault *vault)
         warn(QString::fromUtf8(e.what()));
     }
     damageQuestionLock().unlock();
+}
+
+void MainWindow::repairVault(VYNVault *vault)
+{
+    try {
+        VynVaultProperty dialog(*this);
+        dialog.setWindowTitle(title() + tr(" - Vault Property"));
+        dialog.setVault(vault);
+        dialog.on_btnRepair_clicked();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "repair failed:" << e.what();
+        warn(QString::fromUtf8(e.what()));
+    }
 }
 
 void MainWindow::vault_changed(VYNVault *vault)

@@ -83,4 +83,14 @@ QUrl supportUrl(const QString &host)
     return url;
 }
 
+int autoLockMinutes(int stored)
+{
+    return qBound(0, stored, 1440);
+}
+
+int autoLockInterval(int minutes)
+{
+    return int(qint64(autoLockMinutes(minutes)) * 60000);
+}
+
 }

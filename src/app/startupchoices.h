@@ -32,6 +32,12 @@ bool isRightToLeft(const QString &code);
 // Position in the language combo box: table index + 1, 0 ("[Select Language]") when absent.
 int comboIndexOf(const QString &code);
 
+// "MinuteOfTimeOut" as the auto-lock uses it: 0 (off) to 1440 (a day); a value outside is taken
+// as the nearer end, so no stored number turns the auto-lock off or makes the interval overflow.
+int autoLockMinutes(int stored);
+// The timer's interval in ms for a number of minutes, reckoned in 64 bits.
+int autoLockInterval(int minutes);
+
 // The support page on the given host; a host that is not a plain host name gives the default.
 QString defaultSupportHost();
 QUrl supportUrl(const QString &host);

@@ -3,6 +3,7 @@
 #include <QMutex>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -14,15 +15,15 @@ AssertionHandler &installedHandler()
     return handler;
 }
 
-void writeLine(const QString &file, int line, const QString &function, const QString &condition)
+} // namespace
+
+void writeAssertionLine(const QString &file, int line, const QString &function, const QString &condition)
 {
     const QString text = QStringLiteral("Assertion failed at ") + file + QLatin1Char(':') + QString::number(line)
         + QStringLiteral(" inside ") + function + QStringLiteral(" Condition: ") + condition;
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
 }
-
-} // namespace
 
 void reportAssertion(const QString &file, int line, const QString &function, const QString &condition)
 {
@@ -34,11 +35,18 @@ void reportAssertion(const QString &file, int line, const QString &function, con
     if (handler)
         handler(file, line, function, condition);
     else
-        writeLine(file, line, function, condition);
+        writeAssertionLine(file, line, function, condition);
 }
 
 void setAssertionHandler(AssertionHandler handler)
 {
     QMutexLocker locker(&handlerMutex);
     installedHandler() = std::move(handler);
+}
+
+void failInternalCheck(const QString &file, int line, const QString &function, const QString &condition)
+{
+    reportAssertion(file, line, function, condition);
+    std::fflush(nullptr);
+    std::_Exit(1);
 }

@@ -7,19 +7,28 @@
 #include <QFile>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
 QMutex g_tempMutex; // guards the two below
 QString g_tempPath; // as set; empty: the default
 QString g_tempRoot; // the private folder in use, once found
+int g_tempRootLock = -1; // sweepTempRoot's descriptor of the folder, held for the process's life
+QString g_tempRootLocked; // the folder it is of
 
 // A real folder (not a link) of this user that no one else may enter.
 bool isPrivateFolder(const QByteArray &path)
@@ -80,6 +89,179 @@ QString bracedUuid()
     return QUuid::createUuid().toString();
 }
 
+// The block wipeFile writes: pseudo-random bytes 0 to 254.
+void fillWipeBlock(char (&block)[4096])
+{
+    QRandomGenerator *gen = QRandomGenerator::global();
+    for (char &b : block)
+        b = char(gen->generate() % 255);
+}
+
+// Overwrites the whole length of an open file with the block, repeated.
+void overwrite(int fd, const char (&block)[4096])
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        return;
+    off_t done = 0;
+    while (done < info.st_size) {
+        const size_t n = size_t(qMin<off_t>(info.st_size - done, off_t(sizeof block)));
+        const ssize_t written = ::pwrite(fd, block, n, done);
+        if (written <= 0)
+            return;
+        done += written;
+    }
+}
+
+struct WipeEntry
+{
+    QByteArray path;
+    bool folder;
+};
+
+// Overwrites the regular files below folder (unless block is null) and lists every entry below
+// it, each folder after its contents. Nothing is followed: a link is an entry like any other.
+int overwriteBelow(const QByteArray &folder, const char (*block)[4096], std::vector<WipeEntry> &entries)
+{
+    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dirFd < 0)
+        return 0;
+    DIR *dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return 0;
+    }
+    int files = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat info;
+        if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            files += overwriteBelow(path, block, entries);
+            entries.push_back({ path, true });
+            continue;
+        }
+        if (block && S_ISREG(info.st_mode)) {
+            const int fd = ::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                overwrite(fd, *block);
+                ::close(fd);
+            }
+        }
+        ++files;
+        entries.push_back({ path, false });
+    }
+    ::closedir(dir);
+    return files;
+}
+
+// The new bytes reach the disk before any name goes: removed first, they might never be
+// written and the old ones would stay on the disk. One sync for the whole file system.
+void syncFileSystemOf(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
+}
+
+// Removes the listed entries, files before the folders that held them. Never from a pool thread
+// with parallel: waiting there for other pool threads can wait for good.
+void removeEntries(const std::vector<WipeEntry> &entries, bool parallel = true)
+{
+    const auto remove = [](const WipeEntry &entry) {
+        if ((entry.folder ? ::rmdir(entry.path.constData()) : ::unlink(entry.path.constData())) != 0) {
+            const int err = errno;
+            LOG_WARNING << "cannot remove" << QFile::decodeName(entry.path) << std::strerror(err);
+        }
+    };
+    // Freeing a file's blocks is the slow part of its removal (a file system mounted with
+    // discard trims them at once): the files go on several threads, then the folders in order.
+    std::vector<std::pair<size_t, size_t>> batches;
+    const size_t batchSize = parallel ? 256 : entries.size() + 1;
+    for (size_t from = 0; from < entries.size(); from += batchSize)
+        batches.emplace_back(from, std::min(entries.size(), from + batchSize));
+    const auto removeFiles = [&entries, &remove](const std::pair<size_t, size_t> &batch) {
+        for (size_t i = batch.first; i < batch.second; ++i) {
+            if (!entries[i].folder)
+                remove(entries[i]);
+        }
+    };
+    if (parallel)
+        QtConcurrent::blockingMap(batches, removeFiles);
+    else if (!batches.empty())
+        removeFiles(batches.front());
+    for (const WipeEntry &entry : entries) {
+        if (entry.folder)
+            remove(entry);
+    }
+}
+
+// Everything below folder (never followed) removed on a pool thread, then folder itself.
+void removeTreeLater(const QByteArray &folder)
+{
+    QtConcurrent::run([folder] {
+        std::vector<WipeEntry> entries;
+        overwriteBelow(folder, nullptr, entries);
+        removeEntries(entries, false);
+        ::rmdir(folder.constData());
+    });
+}
+
+// The leftovers of the temp root wiped, then moved to a private folder beside it and removed
+// from there in the background: on a file system that trims freed blocks at once, removing ten
+// thousand files takes seconds, and a copy opened meanwhile at a name of an old one must not go
+// with it. The number of files; an entry that cannot be moved is removed in place.
+int sweepLeftovers(const QString &root)
+{
+    char block[4096];
+    fillWipeBlock(block);
+    const QByteArray native = QFile::encodeName(root);
+    const QString aside = root + QStringLiteral(".swept");
+    const QByteArray nativeAside = QFile::encodeName(aside);
+    std::vector<WipeEntry> entries;
+    const int files = overwriteBelow(native, &block, entries);
+    if (entries.empty()) {
+        // What an earlier sweep had not removed yet when its process ended.
+        if (isPrivateFolder(nativeAside))
+            removeTreeLater(nativeAside);
+        return 0;
+    }
+    syncFileSystemOf(native);
+    if (!makePrivateFolder(aside)) {
+        removeEntries(entries);
+        return files;
+    }
+    std::vector<WipeEntry> stayed;
+    for (const WipeEntry &entry : entries) {
+        if (entry.path.lastIndexOf('/') != native.size())
+            continue; // goes with the top-level entry that holds it
+        const QByteArray target = nativeAside + '/' + QFile::encodeName(bracedUuid());
+        if (::rename(entry.path.constData(), target.constData()) != 0)
+            stayed.push_back(entry);
+    }
+    // What lies below an unmovable folder, listed before it.
+    if (!stayed.empty()) {
+        std::vector<WipeEntry> inPlace;
+        for (const WipeEntry &entry : entries) {
+            for (const WipeEntry &top : stayed) {
+                if (entry.path == top.path || entry.path.startsWith(top.path + '/')) {
+                    inPlace.push_back(entry);
+                    break;
+                }
+            }
+        }
+        removeEntries(inPlace);
+    }
+    removeTreeLater(nativeAside);
+    return files;
+}
+
 }
 
 bool FileUtils::syncFile(const QString &path)
@@ -124,14 +306,12 @@ bool FileUtils::copyReplace(const QString &source, const QString &destination)
     return true;
 }
 
-bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes)
+bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes, int permissions)
 {
     const QString tmp = path + QStringLiteral(".tmp");
     QFile file(tmp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        LOG_ERROR << "cannot create" << tmp << file.errorString();
+    if (!openFreshFile(file, QIODevice::WriteOnly, permissions))
         return false;
-    }
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written || !moveReplace(tmp, path)) {
@@ -139,6 +319,72 @@ bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes)
         QFile::remove(tmp);
         return false;
     }
+    return true;
+}
+
+bool FileUtils::openNewFile(QFile &file, QIODevice::OpenMode mode, int permissions)
+{
+    const QByteArray name = QFile::encodeName(file.fileName());
+    // With O_CREAT, O_EXCL fails on any name already there, a link included.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(permissions));
+    if (fd < 0) {
+        const int err = errno;
+        LOG_ERROR << "cannot create" << file.fileName() << std::strerror(err);
+        return false;
+    }
+    // Qt opens by name only; the inode shows it is still the file made above. The first
+    // descriptor stays open meanwhile, so a file system that numbers inodes as it loads them
+    // (FAT) keeps the number.
+    struct stat made;
+    struct stat opened;
+    const bool known = ::fstat(fd, &made) == 0;
+    if (!known || !file.open(QIODevice::ReadWrite | (mode & QIODevice::Unbuffered))) {
+        ::close(fd);
+        LOG_ERROR << "cannot open" << file.fileName() << file.errorString();
+        return false;
+    }
+    const bool same
+        = ::fstat(file.handle(), &opened) == 0 && opened.st_dev == made.st_dev && opened.st_ino == made.st_ino;
+    ::close(fd);
+    if (!same) {
+        file.close();
+        LOG_ERROR << "the new file was replaced before it was opened" << file.fileName();
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions)
+{
+    const QByteArray name = QFile::encodeName(file.fileName());
+    struct stat info;
+    if (::lstat(name.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+        ::unlink(name.constData());
+    return openNewFile(file, mode, permissions);
+}
+
+bool FileUtils::narrowPermissions(const QString &path, int keep)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0 || S_ISLNK(info.st_mode))
+        return false;
+    const mode_t now = info.st_mode & 07777;
+    if ((now & ~mode_t(keep)) == 0)
+        return true;
+    if (::chmod(name.constData(), now & mode_t(keep)) != 0) {
+        const int err = errno;
+        LOG_DEBUG << "cannot narrow the permissions of" << path << std::strerror(err);
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::mkPrivatePath(const QString &path)
+{
+    if (!mkpath(path))
+        return false;
+    narrowPermissions(path, 0700);
     return true;
 }
 
@@ -160,6 +406,33 @@ bool FileUtils::setTempPath(const QString &path)
         g_tempRoot.clear();
     }
     return !tempPath().isEmpty();
+}
+
+int FileUtils::sweepTempRoot()
+{
+    const QString root = tempPath();
+    if (root.isEmpty())
+        return -1;
+    QMutexLocker locker(&g_tempMutex);
+    if (g_tempRootLock >= 0 && g_tempRootLocked != root) {
+        ::close(g_tempRootLock);
+        g_tempRootLock = -1;
+    }
+    if (g_tempRootLock < 0) {
+        g_tempRootLock = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        g_tempRootLocked = root;
+        if (g_tempRootLock < 0)
+            return -1;
+    }
+    // Each running instance holds the folder shared; only one alone may take its contents for
+    // leftovers. A lock on an open descriptor ends with the process, also after a SIGKILL.
+    int wiped = -1;
+    if (::flock(g_tempRootLock, LOCK_EX | LOCK_NB) == 0)
+        wiped = sweepLeftovers(root);
+    // Another instance's sweep holds it alone for a moment at most.
+    for (int tries = 0; ::flock(g_tempRootLock, LOCK_SH | LOCK_NB) != 0 && tries < 50; ++tries)
+        ::usleep(100000);
+    return wiped;
 }
 
 QString FileUtils::newTempFolder()
@@ -433,9 +706,7 @@ bool FileUtils::wipeFile(const QString &path)
 {
     LOG_DEBUG << "FileUtils::wipeFile " << path;
     char block[4096];
-    QRandomGenerator *gen = QRandomGenerator::global();
-    for (char &b : block)
-        b = char(gen->generate() % 255);
+    fillWipeBlock(block);
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return true;
@@ -451,6 +722,20 @@ bool FileUtils::wipeFile(const QString &path)
     ::fsync(file.handle());
     file.close();
     return true;
+}
+
+int FileUtils::wipeContents(const QString &folder)
+{
+    char block[4096];
+    fillWipeBlock(block);
+    const QByteArray root = QFile::encodeName(folder);
+    std::vector<WipeEntry> entries;
+    const int files = overwriteBelow(root, &block, entries);
+    if (entries.empty())
+        return 0;
+    syncFileSystemOf(root);
+    removeEntries(entries);
+    return files;
 }
 
 bool FileUtils::isWritableFolder(const QString &path)

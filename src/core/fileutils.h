@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,22 @@ public:
     static bool copyReplace(const QString &source, const QString &destination);
     // "<path>.{uuid}.tmp": a temporary beside path that no file of the user's can be named.
     static QString siblingTempName(const QString &path);
-    // Writes bytes to "<path>.tmp", fsyncs and renames it over path.
-    static bool writeFileAtomic(const QString &path, const QByteArray &bytes);
+    // Writes bytes to "<path>.tmp" (made as openFreshFile makes it), fsyncs and renames it over path.
+    static bool writeFileAtomic(const QString &path, const QByteArray &bytes, int permissions = 0666);
+    // Opens file (its name set) as a file made by this call alone: never over an existing file,
+    // never through a link, with the permission bits (less the umask) it has from its first
+    // moment. It is opened for reading and writing (so a name swapped meanwhile is never
+    // truncated), plus Unbuffered when mode holds it. False, with the file closed, when anything
+    // else stands at the name.
+    static bool openNewFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666);
+    // openNewFile for a fixed name such as "<target>.tmp": a file or link an earlier run left
+    // there is removed first (a folder is not).
+    static bool openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666);
+    // Takes away the permission bits outside keep; best effort (a file system without modes
+    // refuses quietly). Links are not followed. True when the path is no wider afterwards.
+    static bool narrowPermissions(const QString &path, int keep);
+    // mkpath, then narrowPermissions of the folder itself to 0700.
+    static bool mkPrivatePath(const QString &path);
     // Flushes a file's data to the disk; false when it cannot be opened or synced.
     static bool syncFile(const QString &path);
 
@@ -49,6 +64,12 @@ public:
     // A new folder (mode 0700) below tempPath(); empty when it cannot be made.
     static QString newTempFolder();
     static QString newTempFileName();
+    // Marks this process as a user of tempPath() for its life (a shared lock on the folder). When
+    // no other process uses it, whatever lies in it is an earlier run's: its files are wiped as
+    // wipeContents wipes them and everything is moved out to "<folder>.swept" (private too),
+    // whose removal goes on in the background. Returns the number of files; -1 when another
+    // process uses the folder or there is none.
+    static int sweepTempRoot();
     // Makes root private as tempPath() does and every missing folder from it down to path with
     // mode 0700; false when path is not below root or a folder cannot be had.
     static bool makePrivatePath(const QString &root, const QString &path);
@@ -83,6 +104,9 @@ public:
     static void removeDelayed(const QString &path, bool wipe);
     static void removeListAsync(const QStringList &paths, bool wipe);
     static bool wipeFile(const QString &path);
+    // Wipes every regular file below folder as wipeFile does and removes everything below it
+    // (links as links, never followed); folder itself stays. Returns the number of files wiped.
+    static int wipeContents(const QString &folder);
     static bool isWritableFolder(const QString &path);
 
     static int copyWithEvents(const QString &source, const QString &destination);

@@ -8,6 +8,11 @@
 // is the same, so dates shown and stored do not change. A TZ the user set is left as it is.
 void setUpProcess();
 
+// For the program itself, which holds the master key in memory also while locked: no core dump
+// and no attaching or /proc reading by other processes of the same user. False when either
+// cannot be set.
+bool protectProcessMemory();
+
 // What setUpProcess gives TZ when it is unset.
 inline constexpr char DefaultTimeZone[] = ":/etc/localtime";
 

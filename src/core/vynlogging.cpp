@@ -13,6 +13,10 @@
 #include <sys/utsname.h>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct LogState
@@ -156,6 +160,14 @@ void startLogging()
         if (s.file.isOpen())
             s.file.close();
         s.file.setFileName(s.fileName);
+        // Debug lines name the user's files and vaults: the log is the user's alone, also one an
+        // earlier run left readable. Never made or changed through a link.
+        const int fd = ::open(QFile::encodeName(s.fileName).constData(),
+            O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, mode_t(0600));
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        }
         // Lines of every run accumulate; a file that cannot be opened only loses the file copy.
         s.file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text);
         s.stream.setDevice(&s.file);

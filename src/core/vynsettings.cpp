@@ -211,7 +211,8 @@ int VYNSettings::writeMap(const QMap<QString, QVariant> &map)
     }
     const QString tmp = path + QStringLiteral(".tmp");
     QFile file(tmp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // It holds the password hint: the user's alone from its first byte, whatever the umask.
+    if (!FileUtils::openFreshFile(file, QIODevice::WriteOnly, 0600)) {
         LOG_ERROR << "error writing settings" << file.errorString();
         return Failed;
     }

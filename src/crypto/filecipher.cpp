@@ -12,14 +12,14 @@ namespace {
 
 const qint64 chunkSize = 65536;
 
-void openFiles(QFile &source, QFile &target, const QString &targetPath)
+void openFiles(QFile &source, QFile &target, const QString &targetPath, int permissions)
 {
     if (!source.open(QIODevice::ReadOnly)) {
         LOG_ERROR << "cannot open file for read" << source.fileName();
         throw VYNException(QStringLiteral("cannot open file for read ") + source.fileName());
     }
     // Unbuffered: a failed write shows at the call that made it, header included.
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    if (!FileUtils::openNewFile(target, QIODevice::WriteOnly | QIODevice::Unbuffered, permissions)) {
         LOG_ERROR << "cannot open file for write" << targetPath;
         throw VYNException(QStringLiteral("cannot open file for write ") + targetPath);
     }
@@ -61,19 +61,21 @@ int finish(QFile &tmp, const QString &target)
     return FileCipherResult::Done;
 }
 
-int discard(QFile &tmp, int result)
+// A plain partial copy is wiped before it goes.
+int discard(QFile &tmp, int result, bool plain)
 {
     tmp.close();
-    tmp.remove();
+    FileUtils::removeFile(tmp.fileName(), plain);
     return result;
 }
 
-int copyAndFinish(QFile &source, QFile &tmp, const QString &target, const char *iv, int cipherId, const VYNKey &key)
+int copyAndFinish(
+    QFile &source, QFile &tmp, const QString &target, const char *iv, int cipherId, const VYNKey &key, bool plain)
 {
     int result = copyContent(source, tmp, iv, cipherId, key);
     if (result == FileCipherResult::Done)
         result = finish(tmp, target);
-    return result != FileCipherResult::Done ? discard(tmp, result) : FileCipherResult::Done;
+    return result != FileCipherResult::Done ? discard(tmp, result, plain) : FileCipherResult::Done;
 }
 
 } // namespace
@@ -82,33 +84,33 @@ int encryptFile(const QString &source, const QString &target, const QString &nam
 {
     LOG_DEBUG << "encrypting" << source << "to" << target;
     QFile in(source);
-    QFile out(target + QStringLiteral(".tmp"));
-    openFiles(in, out, target);
+    QFile out(FileUtils::siblingTempName(target));
+    openFiles(in, out, target, 0666);
     char iv[8];
     if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), int(sizeof iv)) != 1) {
         LOG_ERROR << "Could not create random bytes.";
-        return discard(out, FileCipherResult::NoRandom);
+        return discard(out, FileCipherResult::NoRandom, false);
     }
     if (writeFileHeader(&out, iv, FileUtils::created(source), name, cipherId, key) != WriteHeaderResult::Done) {
         LOG_ERROR << "error during writeFileHeader";
-        return discard(out, FileCipherResult::HeaderNotWritten);
+        return discard(out, FileCipherResult::HeaderNotWritten, false);
     }
-    return copyAndFinish(in, out, target, iv, cipherId, key);
+    return copyAndFinish(in, out, target, iv, cipherId, key, false);
 }
 
-int decryptFile(const QString &source, const QString &target, int cipherId, const VYNKey &key)
+int decryptFile(const QString &source, const QString &target, int cipherId, const VYNKey &key, int permissions)
 {
     LOG_DEBUG << "decrypting" << source << "to" << target;
     QFile in(source);
-    QFile out(target + QStringLiteral(".tmp"));
-    openFiles(in, out, target);
+    QFile out(FileUtils::siblingTempName(target));
+    openFiles(in, out, target, permissions);
     char iv[8];
     QDateTime time;
     QString name;
     if (readFileHeader(&in, iv, &time, &name, cipherId, key) != ReadHeaderResult::Done) {
         LOG_ERROR << "Error during readFileHeader";
-        return discard(out, FileCipherResult::HeaderUnreadable);
+        return discard(out, FileCipherResult::HeaderUnreadable, true);
     }
     LOG_DEBUG << "read header name" << name << time.toString();
-    return copyAndFinish(in, out, target, iv, cipherId, key);
+    return copyAndFinish(in, out, target, iv, cipherId, key, true);
 }

@@ -6,8 +6,9 @@
 #include <QString>
 
 // Whole-file copies into the vault storage format (512-byte header, then the content encrypted
-// at its absolute offsets) and back. The target is written as "<target>.tmp" and renamed over
-// the target only when everything was written; on failure nothing is left behind.
+// at its absolute offsets) and back. The target is written beside it under a random name, made
+// exclusively (never through a link), and renamed over the target only when everything was
+// written; on failure nothing is left behind (a partial plain copy is wiped first).
 // Both throw VYNException (GeneralError) when a file cannot be opened.
 struct FileCipherResult
 {
@@ -21,6 +22,7 @@ struct FileCipherResult
     };
 };
 int encryptFile(const QString &source, const QString &target, const QString &name, int cipherId, const VYNKey &key);
-int decryptFile(const QString &source, const QString &target, int cipherId, const VYNKey &key);
+// permissions: the plain copy's bits (less the umask) from its first moment.
+int decryptFile(const QString &source, const QString &target, int cipherId, const VYNKey &key, int permissions = 0666);
 
 #endif

@@ -10,6 +10,7 @@
 #include <openssl/rand.h>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 const qint64 writeChunk = 65536;
@@ -72,7 +73,10 @@ int VYNCryptoFile::openForWrite(
         LOG_ERROR << "Could not create random bytes.";
         return NoRandom;
     }
-    if (!QFile::open(mode | QIODevice::Unbuffered))
+    const bool opened = newFilePermissions >= 0
+        ? FileUtils::openFreshFile(*this, mode | QIODevice::Unbuffered, newFilePermissions)
+        : QFile::open(mode | QIODevice::Unbuffered);
+    if (!opened)
         return NotOpened;
     if (!name.isEmpty()
         && writeFileHeader(this, reinterpret_cast<const char *>(iv), QDateTime(), name, cipherId, key)
@@ -222,6 +226,10 @@ int VYNCryptoFile::reKey(const QString &path, const VYNKey &oldKey, const VYNKey
         return NewFileFailed;
     }
     VYNCryptoFile out(path + QStringLiteral(".tmp"));
+    // The old file's bits from the first moment: a key file stays as private as it was.
+    struct stat info;
+    out.setNewFilePermissions(
+        ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : 0600);
     const int created
         = out.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, newKey, callerSize, QString());
     if (created != Done) {
@@ -230,7 +238,6 @@ int VYNCryptoFile::reKey(const QString &path, const VYNKey &oldKey, const VYNKey
         out.remove();
         return made || created == NoRandom ? NewFileFailed : NotCreated;
     }
-    out.setPermissions(in.permissions());
     QByteArray buffer(int(writeChunk), Qt::Uninitialized);
     int result = Done;
     for (;;) {

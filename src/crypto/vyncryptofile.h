@@ -21,6 +21,9 @@ public:
 
     int open(QIODevice::OpenMode mode, int *cipherId, const VYNKey &key, int *callerSize, QString *name);
     int openByValue(QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize, QString name);
+    // From now on a write open makes the file as FileUtils::openFreshFile does (a leftover file or
+    // link at the name removed, then created exclusively) with these permission bits.
+    void setNewFilePermissions(int permissions) { newFilePermissions = permissions; }
     // Writes `length` bytes that follow `pad` bytes of room in buffer, encrypting in place.
     qint64 writeDataE(char *buffer, qint64 length, int pad);
 
@@ -61,6 +64,7 @@ private:
     QByteArray keyBytes;
     unsigned char iv[8] = {};
     int passes = 0;
+    int newFilePermissions = -1; // -1: opened as QFile opens
     QByteArray scratch; // reused by writeData so a write allocates nothing
 };
 

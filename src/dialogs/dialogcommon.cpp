@@ -19,6 +19,12 @@ QString version()
     return QStringLiteral(KW_VERSION);
 }
 
+Qt::WindowFlags toolWindowFlags()
+{
+    return Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint
+        | Qt::WindowCloseButtonHint;
+}
+
 QString pushButtonStyleSheet()
 {
     return QStringLiteral("QPushButton { min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; "

@@ -2,6 +2,7 @@
 #define DIALOGCOMMON_H
 
 #include <QString>
+#include <Qt>
 
 class QLabel;
 
@@ -15,6 +16,8 @@ QString productName();
 QString windowTitle();
 // The program's version, "6.2.36".
 QString version();
+// A tool window with a title bar, a maximise and a close button and no context help.
+Qt::WindowFlags toolWindowFlags();
 // The padding and minimum width of the dialogs' push buttons.
 QString pushButtonStyleSheet();
 // The label's text, a blank and the value.

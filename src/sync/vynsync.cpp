@@ -141,7 +141,7 @@ VYNItemContainer *VYNSync::resolvePeerFolder(VYNVault *vault, const VYNSyncPeer 
 }
 
 VYNSync::PeerResult VYNSync::listPeer(
-    VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, int lockMs, PeerLists &lists)
+    VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, int lockMs, PeerLists &lists, qint64 roundStartMs)
 {
     Q_UNUSED(generation)
     lists.statePath = vault->getVaultDir() + QLatin1Char('/') + stateFileName(peer.id);
@@ -151,10 +151,18 @@ VYNSync::PeerResult VYNSync::listPeer(
         return PeerSkipped;
     }
     VYNSyncDiskIndex index;
+    index.removeLeftoversBefore = roundStartMs;
     if (getFolderInfo(peer.localFolder, lists.disk, &index) != 0) {
         LOG_DEBUG << "getFolderInfo failed";
         reportFailure(vault, tr("Sync failed: the peer does not exist"));
         return PeerEndsRun;
+    }
+    if (index.leftoversRemoved > 0) {
+        LOG_INFO << "removed" << index.leftoversRemoved << "unfinished copies in" << peer.localFolder;
+        reportLine(vault,
+            tr("Removed %1 unfinished copies an earlier synchronization left in %2")
+                .arg(index.leftoversRemoved)
+                .arg(peer.localFolder));
     }
     LOG_DEBUG << "disk contains" << lists.disk.size() << "files";
     // An unmounted drive leaves its mount folder empty: that is no reason to delete the vault's copies.

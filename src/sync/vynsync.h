@@ -28,6 +28,10 @@ struct VYNSyncDiskIndex
     QStringList leftAlone;
     // Folders that cannot be read: left alone too, and a failure.
     QStringList unreadable;
+    // When set (ms since the epoch): the listing removes the hidden partial copies of ours
+    // (".keepwell-<hex>.part...", regular files) older than this, which a killed run left.
+    qint64 removeLeftoversBefore = 0;
+    int leftoversRemoved = 0;
 };
 
 // Two-way synchronisation of vault folders with disk folders. Scans and runs go on the global
@@ -135,7 +139,9 @@ private:
     int runPeers(VYNVault *vault, quint64 generation, RunReport &report);
     // The peer's vault folder; gone tells whether it surely no longer exists.
     static VYNItemContainer *resolvePeerFolder(VYNVault *vault, const VYNSyncPeer &peer, bool &gone);
-    PeerResult listPeer(VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, int lockMs, PeerLists &lists);
+    // roundStartMs: a run's start, before which partial copies of ours are leftovers; 0 for none.
+    PeerResult listPeer(VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, int lockMs, PeerLists &lists,
+        qint64 roundStartMs = 0);
     // Takes out of both listings what neither side may touch: links not followed, unreadable
     // folders and names that differ only in letter case, each with everything below it.
     static void leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncDiskIndex &index,

@@ -2,6 +2,8 @@
 
 #include "vynsync.h"
 
+#include "vynsync_p.h"
+
 #include "vynexception.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
@@ -14,8 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -43,6 +47,35 @@ QByteArray canonicalOf(const QByteArray &nativePath)
 bool isHidden(const QString &name)
 {
     return name.startsWith(QLatin1Char('.'));
+}
+
+// A partial copy's name, alone or followed by "." and more (the decryption's temporary).
+bool isPartialCopyName(const char *name)
+{
+    const size_t prefix = sizeof partialCopyPrefix - 1;
+    const size_t suffix = sizeof partialCopySuffix - 1;
+    if (std::strncmp(name, partialCopyPrefix, prefix) != 0)
+        return false;
+    const char *p = name + prefix;
+    for (int i = 0; i < partialCopyDigits; ++i, ++p) {
+        if (!std::isxdigit(static_cast<unsigned char>(*p)))
+            return false;
+    }
+    if (std::strncmp(p, partialCopySuffix, suffix) != 0)
+        return false;
+    p += suffix;
+    return *p == '\0' || *p == '.';
+}
+
+// A partial copy that a killed run left: a regular file of our name pattern, older than before.
+bool removeLeftover(int dirFd, const char *name, qint64 before)
+{
+    struct stat st;
+    if (!isPartialCopyName(name) || ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000 >= before)
+        return false;
+    return ::unlinkat(dirFd, name, 0) == 0;
 }
 
 // Reads the folders of one listing: links count only when they lead inside the listed folder,
@@ -95,8 +128,12 @@ public:
         }
         const QByteArray dirPrefix = nativeDir.endsWith('/') ? nativeDir : nativeDir + '/';
         while (struct dirent *ent = ::readdir(dir)) {
-            if (ent->d_name[0] == '.') // ".", ".." and hidden entries alike
+            if (ent->d_name[0] == '.') { // ".", ".." and hidden entries alike
+                if (index && index->removeLeftoversBefore > 0
+                    && removeLeftover(::dirfd(dir), ent->d_name, index->removeLeftoversBefore))
+                    ++index->leftoversRemoved;
                 continue;
+            }
             DiskEntry entry;
             entry.name = QFile::decodeName(ent->d_name);
             entry.nativePath = dirPrefix + QByteArray(ent->d_name);

@@ -5,6 +5,12 @@
 
 // Shared by the source files of VYNSync only.
 
+// A copy to disk is written under a hidden name beside its target, prefix + hex digits + suffix
+// (the decryption's own temporary adds to that), until it takes the target's name.
+inline constexpr char partialCopyPrefix[] = ".keepwell-";
+inline constexpr int partialCopyDigits = 16;
+inline constexpr char partialCopySuffix[] = ".part";
+
 // One peer's listings and state, as the scan and the run work on them.
 struct VYNSync::PeerLists
 {

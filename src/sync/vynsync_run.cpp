@@ -13,6 +13,7 @@
 #include "vynlogging.h"
 #include "vynvault.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,8 +61,8 @@ bool setTimesExactly(const QString &path, const QDateTime &time)
 // Hidden, so that no listing takes it for a file of the folder.
 QString hiddenTempBeside(const QString &target)
 {
-    return QFileInfo(target).absolutePath() + QStringLiteral("/.keepwell-")
-        + FileUtils::uuidHex(QUuid::createUuid()).left(16) + QStringLiteral(".part");
+    return QFileInfo(target).absolutePath() + QLatin1Char('/') + QLatin1String(partialCopyPrefix)
+        + FileUtils::uuidHex(QUuid::createUuid()).left(partialCopyDigits) + QLatin1String(partialCopySuffix);
 }
 
 void letEventsRun()
@@ -120,6 +121,8 @@ int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
         return 0;
     }
     const QString host = Utils::getHostName();
+    // Partial copies older than this are no copy of this round's.
+    const qint64 roundStart = QDateTime::currentMSecsSinceEpoch();
     for (const VYNSyncPeer &peer : qAsConst(peers)) {
         bool gone = false;
         if (!resolvePeerFolder(vault, peer, gone)) {
@@ -138,7 +141,8 @@ int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
             QStringLiteral("Starting synchronization on %1 %2 to %3")
                 .arg(peer.host, peer.localFolder, peer.vaultFolder));
         PeerLists lists;
-        const PeerResult listed = listPeer(vault, peer, generation, VYNItemTryLocker::defaultTimeout(), lists);
+        const PeerResult listed
+            = listPeer(vault, peer, generation, VYNItemTryLocker::defaultTimeout(), lists, roundStart);
         if (listed == PeerSkipped)
             continue;
         if (listed != PeerListed) {
@@ -369,8 +373,8 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
         if (!FileUtils::moveReplace(temp, diskPath))
             throw VYNException(VYNException::WriteFailed);
     } catch (...) {
+        // The decryption removed its own unfinished file; a kill leaves both to the next round.
         QFile::remove(temp);
-        QFile::remove(temp + QStringLiteral(".tmp"));
         throw;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "vynvault.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
@@ -16,8 +17,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -303,6 +307,29 @@ QString FuseWorker::mountPointFor(const QString &vaultName)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
     return QDir::homePath() + QStringLiteral("/My Vaults/") + name;
+}
+
+int FuseWorker::detachStaleMounts()
+{
+    const QByteArray base = QFile::encodeName(QDir::homePath() + QStringLiteral("/My Vaults"));
+    DIR *dir = ::opendir(base.constData());
+    if (!dir)
+        return 0;
+    int detached = 0;
+    // Names only: a stat through QDir would skip the very entries that answer with an error.
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const QByteArray point = base + '/' + entry->d_name;
+        struct stat st;
+        if (::stat(point.constData(), &st) == 0 || errno != ENOTCONN)
+            continue;
+        LOG_INFO << "detaching the dead mount of an earlier run" << QFile::decodeName(point);
+        detachMount(QFile::decodeName(point));
+        ++detached;
+    }
+    ::closedir(dir);
+    return detached;
 }
 
 int FuseWorker::mountDir(VYNVault *vault)

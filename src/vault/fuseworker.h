@@ -32,6 +32,9 @@ public:
     QString getMountPoint() const { return mountPoint; }
     // The folder a vault of this name mounts on; empty for a name that cannot be one.
     static QString mountPointFor(const QString &vaultName);
+    // Detaches the mounts below "~/My Vaults" whose process went away (a dead connection);
+    // returns how many.
+    static int detachStaleMounts();
     // True once libfuse refused the mount: the vault then works without one.
     bool hasFailed() const { return failed.load(); }
 

@@ -21,10 +21,11 @@ namespace {
 const qint64 chunkSize = 65536;
 const int progressIntervalMs = 100;
 
-// Unbuffered, so a failed write shows at the call that made it.
+// Unbuffered, so a failed write shows at the call that made it. Made by this open alone (never
+// through a link planted at the name); its bits as the umask gives them.
 bool openTarget(QFile &out)
 {
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    return FileUtils::openNewFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 int discard(QFile &tmp, int result)

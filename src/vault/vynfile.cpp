@@ -178,7 +178,7 @@ void VYNFile::encrypt(const QString &sourcePath)
     adoptStorage(id);
 }
 
-void VYNFile::decrypt(const QString &targetPath)
+void VYNFile::decrypt(const QString &targetPath, int permissions)
 {
     const QString storage = getFullPhysicalFileName_imp();
     if (storage.isEmpty() || !QFileInfo::exists(storage))
@@ -189,7 +189,7 @@ void VYNFile::decrypt(const QString &targetPath)
         return;
     }
     // Written beside the target and renamed over it: an existing target stays until then.
-    const int result = decryptFile(storage, targetPath, vault->getCipherId(), vault->getKey());
+    const int result = decryptFile(storage, targetPath, vault->getCipherId(), vault->getKey(), permissions);
     if (result != FileCipherResult::Done) {
         LOG_ERROR << "decrypting to" << targetPath << "failed with" << result;
         if (result == FileCipherResult::WriteFailed && QFileInfo::exists(targetPath))

@@ -34,7 +34,8 @@ public:
     // Whole-file transfer; both replace their target only once it is complete and throw
     // VYNException when that fails. No item lock of their own.
     virtual void encrypt(const QString &sourcePath);
-    virtual void decrypt(const QString &targetPath);
+    // permissions: the plain copy's bits (less the umask) from its first moment.
+    virtual void decrypt(const QString &targetPath, int permissions = 0666);
 
     // Vault folder / first two id digits / the 32 id digits; empty without a vault.
     QString getFullPhysicalFileName_imp() const;

@@ -283,6 +283,15 @@ VaultType VYNFileSystem::getVaultType(const QString &vaultFolder)
     return VaultTypeUndefined;
 }
 
+bool VYNFileSystem::makeVaultFolder(const QString &vaultFolder)
+{
+    if (!FileUtils::mkpath(vaultFolder))
+        return false;
+    if (getVaultType(vaultFolder) == VaultTypeLocal)
+        FileUtils::narrowPermissions(vaultFolder, 0700);
+    return true;
+}
+
 int VYNFileSystem::vaultCount()
 {
     return children.size();
@@ -366,6 +375,8 @@ int VYNFileSystem::saveToFile(const QString &file, const VYNFileSystemEntryList 
 {
     const QString tmp = file + QStringLiteral(".tmp");
     VYNCryptoFile out(tmp);
+    // The wrapped vault keys: the user's alone from the first byte, whatever the umask.
+    out.setNewFilePermissions(0600);
     if (out.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, defaultCipherId(), key, 1, QString())
         != VYNCryptoFile::Done) {
         LOG_ERROR << "can not write vault list" << out.errorString();
@@ -550,14 +561,16 @@ bool writeStorageFor(
     const QString plain = plainDir.filePath(QStringLiteral("data"));
     int result = VYNException::GeneralError;
     try {
-        result = decryptFile(source, plain, from->getCipherId(), from->getKey());
+        result = decryptFile(source, plain, from->getCipherId(), from->getKey(), 0600);
         if (result == FileCipherResult::Done)
             result = encryptFile(plain, target, headerName, to->getCipherId(), to->getKey());
     } catch (const VYNException &e) {
         LOG_ERROR << "Exception " << QString::fromUtf8(e.what());
         result = VYNException::GeneralError;
     }
-    QFile::remove(plain);
+    // Plain bytes: overwritten before the name goes.
+    if (QFileInfo::exists(plain))
+        FileUtils::removeFile(plain, true);
     if (result != FileCipherResult::Done)
         LOG_ERROR << "cannot re-encrypt" << source << "to" << target << "result" << result;
     return result == FileCipherResult::Done;

@@ -79,6 +79,10 @@ public:
     // The base, or the base with 1, 2, ... appended, that no child vault has, ignoring letter case.
     QString numberedVaultName(const QString &base);
     static VaultType getVaultType(const QString &vaultFolder);
+    // Makes a new vault's folder with its parents. On a local disk it becomes the user's alone
+    // (0700): its key chain and index are no one else's to list or read. On a network share or a
+    // removable drive it keeps what the umask and the file system give, so a group can share it.
+    static bool makeVaultFolder(const QString &vaultFolder);
 
     // NoError; addNewVault GeneralError when "version.dat" is not written.
     int addVaultItem(VYNVault *vault);

@@ -255,6 +255,7 @@ int VYNVault::saveIndex()
     const int format = getWriteFormatVersion();
     const QString tmpPath = vaultDir + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
     VYNCryptoFile file(tmpPath);
+    file.setNewFilePermissions(0666); // made exclusively, never through a link
     const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
     if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();

@@ -62,10 +62,9 @@ bool ItemCopies::exportItem(VYNItem *item, const QString &folder, const Warn &wa
             VYNFile *file = static_cast<VYNFile *>(item);
             {
                 VYNItemTryLocker locker(file, false);
-                file->decrypt(target);
+                // The folder is private already; the copy stays so when a file manager copies it on.
+                file->decrypt(target, 0600);
             }
-            // The folder is private already; the copy stays so when a file manager copies it on.
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             return true;
         }
         auto *container = static_cast<VYNItemContainer *>(item);

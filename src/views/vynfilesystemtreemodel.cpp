@@ -14,7 +14,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cstdlib>
 
 QPointer<VYNFileSystemTreeModel> VYNFileSystemTreeModel::self;
 
@@ -302,9 +301,8 @@ QVariant VYNFileSystemTreeModel::decoration(VYNItem *item) const
     }
     case VYNItem::TypeRoot:
         // The root never has an index here: going on would show a tree that is not there.
-        reportAssertion(QStringLiteral(__FILE__), __LINE__, QStringLiteral("data"),
+        failInternalCheck(QStringLiteral(__FILE__), __LINE__, QStringLiteral("data"),
             QStringLiteral("className!=VYNFileSystemClass"));
-        std::exit(EXIT_FAILURE);
     default:
         return QVariant();
     }

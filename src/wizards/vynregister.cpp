@@ -59,7 +59,7 @@ QList<VYNItem *> rootChildren()
 
 bool makeVaultFolder(const QString &folder)
 {
-    const bool made = FileUtils::mkpath(folder);
+    const bool made = VYNFileSystem::makeVaultFolder(folder);
     Utils::platformPathHook(folder);
     return made;
 }
@@ -470,16 +470,17 @@ void VYNRegister::selectUSBNext()
 
 int VYNRegister::createSettingsFolders(int mode)
 {
+    // The settings hold the hint and the wrapped vault keys: the user's alone.
     switch (mode) {
     case ThisComputer:
-        FileUtils::mkpath(localSettingsPath);
+        FileUtils::mkPrivatePath(localSettingsPath);
         break;
     case FlashDrive:
-        FileUtils::mkpath(flashSettingsPath);
+        FileUtils::mkPrivatePath(flashSettingsPath);
         break;
     case Both:
-        FileUtils::mkpath(flashSettingsPath);
-        FileUtils::mkpath(localSettingsPath);
+        FileUtils::mkPrivatePath(flashSettingsPath);
+        FileUtils::mkPrivatePath(localSettingsPath);
         break;
     default:
         break;

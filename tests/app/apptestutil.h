@@ -6,6 +6,7 @@
 
 #include "mainwindow.h"
 #include "shellvalues.h"
+#include "updateservers.h"
 #include "vaultservices.h"
 #include "vynsettings.h"
 
@@ -32,11 +33,14 @@ public:
         qputenv("HOME", QFile::encodeName(dir.path()));
         QDir().mkpath(dir.path() + QStringLiteral("/tmp"));
         qputenv("TMPDIR", QFile::encodeName(dir.path() + QStringLiteral("/tmp")));
+        // The start-up's update check meets a closed local port, never the network.
+        UpdateServers::setServersForTests(QStringLiteral("https://127.0.0.1:9"), QStringLiteral("https://127.0.0.1:9"));
     }
     ~AppHome()
     {
         ShellValues::reset();
         VaultServices::reset();
+        UpdateServers::setServersForTests(QString(), QString());
         QApplication::setLayoutDirection(Qt::LeftToRight);
         // Left pointing into this home, the next home's folder would be made at the file system's root.
         if (savedTemp.isNull())

@@ -12,7 +12,9 @@ class ProgramRun
 {
 public:
     // The program finds the settings folder a test-mode window finds on the same home.
-    ProgramRun(const AppHome &home, const QStringList &arguments)
+    // launcher: what starts it ("setpriv", its options), empty for the program itself.
+    ProgramRun(const AppHome &home, const QStringList &arguments, const QString &program = QStringLiteral(KW_PROGRAM),
+        const QStringList &launcher = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
@@ -22,7 +24,10 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.tempPath());
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(KW_PROGRAM), arguments);
+        if (launcher.isEmpty())
+            process.start(program, arguments);
+        else
+            process.start(launcher.first(), launcher.mid(1) + QStringList { program } + arguments);
     }
     ~ProgramRun()
     {

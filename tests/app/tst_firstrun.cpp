@@ -162,8 +162,10 @@ void TestFirstRun::downloadRequestReachesTheWindow()
     QCOMPARE(bar->maximum(), 120);
     QCOMPARE(bar->value(), 30);
     LogCapture log;
-    emit dialog->vynDownload(QUrl(QStringLiteral("https://download.example.invalid/keepwell/p.bin")));
-    QCOMPARE(log.count('I', QStringLiteral("https://download.example.invalid/keepwell/p.bin")), 1);
+    // A closed local port: the request stays on the machine.
+    emit dialog->vynDownload(QUrl(QStringLiteral("https://127.0.0.1:9/keepwell/p.bin")));
+    QCOMPARE(log.count('I', QStringLiteral("Download file name set to")), 1);
+    QCOMPARE(log.count('I', QStringLiteral("/p.bin")), 1);
 }
 
 KW_TEST_MAIN(TestFirstRun)

@@ -2,6 +2,7 @@
 // auto-lock, the wait after ten failures and the vaults that cannot be opened.
 
 #include "../wizards/wizardtestutil.h"
+#include "fileutils.h"
 #include "keypadtyping.h"
 #include "logonfixture.h"
 #include "scripteddialogs.h"
@@ -39,6 +40,7 @@ private slots:
     void flashDriveVault();
     void howToPage();
     void keypadFillsTheField();
+    void versioningStartsOneArchivePass();
 };
 
 namespace {
@@ -77,6 +79,20 @@ bool followsSyncScan(MainWindow &window, VYNVault *vault)
         return false;
     QObject::connect(vault, &VYNVault::itemSyncScan, &window, &MainWindow::updateSyncIcon);
     return true;
+}
+
+// A storage file as the vault keeps one (the archive looks at nothing else); its path.
+QString putStorageFile(const QString &vaultFolder)
+{
+    const QString uuid32 = FileUtils::uuidHex(QUuid::createUuid());
+    const QString path = vaultFolder + QLatin1Char('/') + uuid32.left(2) + QLatin1Char('/') + uuid32;
+    return writeTestFile(path, "stored") ? path : QString();
+}
+
+QStringList revisionsOf(const QString &storage)
+{
+    const QFileInfo info(storage);
+    return QDir(info.absolutePath()).entryList({ info.fileName() + QStringLiteral("n*") }, QDir::Files);
 }
 
 } // namespace
@@ -510,6 +526,23 @@ void TestLogon::keypadFillsTheField()
     QVERIFY(window->isLoginPageShown());
     QTest::keyClick(field, Qt::Key_Return);
     QVERIFY(browserShown(*window));
+}
+
+void TestLogon::versioningStartsOneArchivePass()
+{
+    LogonHome setup;
+    setup.setUp({ { QStringLiteral("V/versioning"), true }, { QStringLiteral("V/NumberOfVersions"), 2 },
+        { QStringLiteral("W/NumberOfVersions"), 2 } });
+    const QString inV = putStorageFile(setup.vaultFolder(QStringLiteral("V")));
+    const QString inW = putStorageFile(setup.vaultFolder(QStringLiteral("W")));
+    QVERIFY(!inV.isEmpty() && !inW.isEmpty());
+    auto window = startWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QThreadPool::globalInstance()->waitForDone();
+    // One pass for V: one revision of its file; W keeps versioning off.
+    QCOMPARE(revisionsOf(inV).size(), 1);
+    QCOMPARE(revisionsOf(inW).size(), 0);
 }
 
 KW_TEST_MAIN(TestLogon)

@@ -83,8 +83,9 @@ void TestMainWindowShutdown::updateCheckStamp()
     QCOMPARE(AppHome::storedValue(QStringLiteral("CheckUpdate")).toInt(), 1);
     QCOMPARE(AppHome::storedValue(QStringLiteral("DateCheckUpdate")).toDate(), QDate::currentDate());
 
-    // Once the user chose an interval, shutdown leaves it and its date alone.
-    const QDate chosen(2020, 1, 1);
+    // Once the user chose an interval, shutdown leaves it and its date alone (a date the
+    // automatic check does not find due).
+    const QDate chosen = QDate::currentDate().addDays(-3);
     AppHome::writeSettings({ { QStringLiteral("CheckUpdate"), 2 }, { QStringLiteral("DateCheckUpdate"), chosen } });
     startWindow().reset();
     QCOMPARE(AppHome::storedValue(QStringLiteral("CheckUpdate")).toInt(), 2);

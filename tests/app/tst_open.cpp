@@ -255,6 +255,9 @@ void TestOpen::vaultIndexMissing()
     LogCapture log;
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::buttonText(repair ? QStringLiteral("Yes") : QStringLiteral("No"));
+    // The repair's completion box.
+    if (repair)
+        dialogs << ScriptedDialogs::button(0);
     doubleClick(fixture, vault);
     QCOMPARE(dialogs.records.first().text,
         QStringLiteral("The vault's location is accessible but the vault could not be loaded. Do you want to try to "
@@ -263,7 +266,18 @@ void TestOpen::vaultIndexMissing()
     QStringList buttons = dialogs.records.first().buttons;
     buttons.sort();
     QCOMPARE(buttons, (QStringList { " No ", " Yes " }));
-    QCOMPARE(log.count('I', QStringLiteral("recovering later: \"Broken\"")), repair ? 1 : 0);
+    QCOMPARE(dialogs.records.size(), repair ? 2 : 1);
+    // Rebuilt from the stored files' headers, with the properties dialog unseen, then loaded.
+    if (repair) {
+        QCOMPARE(dialogs.records.last().text, QStringLiteral("Repair completed successfully."));
+        QCOMPARE(dialogs.records.last().className, QStringLiteral("QMessageBox"));
+        QVERIFY(QFile::exists(vault->getIndexFileName()));
+        QVERIFY(vault->isLoaded());
+        QVERIFY(vault->findItem(QStringLiteral("/docs/a.txt")));
+    } else {
+        QVERIFY(!vault->isLoaded());
+    }
+    QCOMPARE(log.count('I', QStringLiteral("repair: \"Restored /docs/a.txt\"")), repair ? 1 : 0);
     QCOMPARE(fixture.window->navigationHistory->size(), repair ? 1 : 0);
     QVERIFY(!other->isLoaded());
 }

@@ -576,7 +576,8 @@ void TestOptions::newMountTypeFollowsTheNextLogon()
     QTRY_VERIFY_WITH_TIMEOUT(vault->isMounted(), 5000);
     const QString mountDir = vault->getMountDir();
     QVERIFY(mountDir.startsWith(setup.home.path()));
-    QVERIFY(QFileInfo(mountDir + QStringLiteral("/a")).isDir());
+    // Mounted is set when the mount thread starts; the kernel answers a little later.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(mountDir + QStringLiteral("/a")).isDir(), 5000);
     window->on_actionLock_triggered();
     QVERIFY(!vault->isMounted());
 }

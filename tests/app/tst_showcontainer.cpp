@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QSemaphore>
 
@@ -32,6 +33,7 @@ private slots:
     void failedVaultListSaveIsShown();
     void savedFolderChangeKeepsTheIconView();
     void propertiesOfAFolder();
+    void propertiesOfAVault();
 };
 
 namespace {
@@ -270,6 +272,34 @@ void TestShowContainer::propertiesOfAFolder()
     QCOMPARE(dialogs.records.size(), 2);
     QCOMPARE(dialogs.records.last().className, QStringLiteral("VYNMessageBox"));
     QCOMPARE(dialogs.records.last().text, QString::fromUtf8(VYNException(VYNException::Locked).what()));
+}
+
+void TestShowContainer::propertiesOfAVault()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    // A file of vault V chosen: the properties are those of its vault.
+    window->showContainer(containerAt("V/a"));
+    auto *stack = widget<QStackedWidget>(window.get(), "vynViewStackedWidget");
+    auto *view = qobject_cast<QAbstractItemView *>(stack->currentWidget());
+    QVERIFY(view);
+    view->selectionModel()->clearSelection();
+
+    QString shown;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&shown](QDialog *dialog) {
+        shown = dialog->findChild<QLabel *>("lbFullPhysicalPath")->text();
+        dialog->reject();
+    });
+    window->on_actionVaultProperty_triggered();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QStringLiteral("VynVaultProperty"));
+    QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122 - Vault Property"));
+    QCOMPARE(dialogs.records.first().parent, static_cast<QWidget *>(window.get()));
+    QCOMPARE(shown, "Full Physical Path: " + rootVault("V")->getVaultDir());
+    QVERIFY(window->autoLockTimer->isActive());
 }
 
 KW_TEST_MAIN(TestShowContainer)

@@ -3,6 +3,7 @@
 // adding it again, the flash-drive name, the "Add a Vault" entry and a list changed by a restore.
 
 #include "addvaultitemdelegate.h"
+#include "fakedrives.h"
 #include "newdevicewizard.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -10,6 +11,7 @@
 #include "vaultlisttestutil.h"
 #include "vynlistview.h"
 #include "vynsearchmodel.h"
+#include "vynstickmanager.h"
 #include "vyntreeview.h"
 
 #include <QApplication>
@@ -52,6 +54,8 @@ class TestVaultList : public QObject
 private slots:
     void initTestCase();
     void newVaultInTypedFolder();
+    void newVaultFolderModes_data();
+    void newVaultFolderModes();
     void newVaultRefusals_data();
     void newVaultRefusals();
     void newVaultNotStoredLeavesTheList();
@@ -98,6 +102,36 @@ void TestVaultList::newVaultInTypedFolder()
     QCOMPARE(vault->getCipherId(), int(CipherAes512));
     QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Fresh" }));
     QCOMPARE(chainKey(folder, firstPassword()), vault->getKey().bytes());
+}
+
+void TestVaultList::newVaultFolderModes_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("mode");
+    // On a local disk no other account may list it; on a share its group keeps using it.
+    QTest::newRow("local disk") << "local" << 0700;
+    QTest::newRow("network share") << "share" << 0755;
+}
+
+void TestVaultList::newVaultFolderModes()
+{
+    QFETCH(QString, where);
+    const UmaskScope usual(022);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    {
+        FakeDrives drives(home.path("fake"));
+        drives.mount(QStringLiteral("/dev/sda1"), QStringLiteral("/"), QStringLiteral("ext4"));
+        drives.mount(QStringLiteral("//server/share"), home.path("share"), QStringLiteral("cifs"));
+        VYNStickManager::update();
+        const QString folder = home.path(where + "/Fresh");
+        ScriptedDialogs dialogs;
+        dialogs << ScriptedDialogs::paths({ folder });
+        home.window->on_actionNew_Vault_triggered();
+        QVERIFY(QFile::exists(folder + "/keychain.dat"));
+        QTEST(permissionBits(folder), "mode");
+    }
+    VYNStickManager::clear();
 }
 
 void TestVaultList::newVaultRefusals_data()

@@ -99,16 +99,18 @@ void TestVaultSignals::damageQuestion_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("filesKept");
-    QTest::newRow("Recover later") << "Recover later" << true;
-    // The repair is not there yet: it recovers later.
-    QTest::newRow("Recover now") << "Recover now" << true;
-    QTest::newRow("Remove orphaned files") << "Remove orphaned files" << false;
+    QTest::addColumn<bool>("repaired");
+    QTest::newRow("Recover later") << "Recover later" << true << false;
+    // The repair keeps the folder, whose index it writes again.
+    QTest::newRow("Recover now") << "Recover now" << true << true;
+    QTest::newRow("Remove orphaned files") << "Remove orphaned files" << false << false;
 }
 
 void TestVaultSignals::damageQuestion()
 {
     QFETCH(QString, answer);
     QFETCH(bool, filesKept);
+    QFETCH(bool, repaired);
     LogonHome setup;
     setup.setUp();
     VaultTiming timing;
@@ -133,19 +135,29 @@ void TestVaultSignals::damageQuestion()
                 button->click();
         }
     });
+    // The repair's completion box.
+    dialogs << ScriptedDialogs::button(0);
     QVERIFY(QFile::remove(indexOfA));
     // What the index watch reports for a vanished file (a folder index of this format is noticed
     // by the folder's next read; the report is given here at once).
     vault->indexChanged(indexOfA);
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.records.size(), 1, 10000);
-    const ScriptedDialogs::Record &question = dialogs.records.first();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogs.records.isEmpty(), 10000);
+    const ScriptedDialogs::Record question = dialogs.records.first();
     QCOMPARE(question.title, QStringLiteral("VYN Keepwell\u2122 - Vault Damaged!"));
     QCOMPARE(question.text, QStringLiteral("V vault damage detected. Do you want to try repairing the vault now?"));
     QCOMPARE(question.buttons.size(), 3);
 
     QVERIFY(vault->isLoaded());
-    QVERIFY(!containerAt("V/a"));
-    QCOMPARE(dialogs.records.size(), 1);
+    if (repaired) {
+        // Run at once, its properties dialog unseen.
+        QCOMPARE(dialogs.records.size(), 2);
+        QCOMPARE(dialogs.records.last().text, QStringLiteral("Repair completed successfully."));
+        QVERIFY(QFile::exists(indexOfA));
+        QVERIFY(containerAt("V/a/b"));
+    } else {
+        QVERIFY(!containerAt("V/a"));
+        QCOMPARE(dialogs.records.size(), 1);
+    }
     // Removed data goes once the vault's saved index no longer names it.
     QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(QFile::exists(indexOfB), filesKept);

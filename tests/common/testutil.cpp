@@ -1,5 +1,7 @@
 #include "testutil.h"
 
+#include <sys/stat.h>
+
 #include "vynlogging.h"
 
 #include <QDataStream>
@@ -117,4 +119,20 @@ QByteArray storedDateBytes(qint64 julianDay, quint32 msecs, qint8 timeSpec, cons
     if (timeSpec == Qt::TimeZone)
         out << zone;
     return bytes;
+}
+
+int permissionBits(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+UmaskScope::UmaskScope(unsigned mask)
+    : old(::umask(mode_t(mask)))
+{
+}
+
+UmaskScope::~UmaskScope()
+{
+    ::umask(mode_t(old));
 }

@@ -45,4 +45,20 @@ private:
     QByteArray saved;
 };
 
+// The permission bits of a path as lstat gives them (a link's own), -1 when there is nothing.
+int permissionBits(const QString &path);
+
+// Sets the umask for one scope, as a user's shell would have it.
+class UmaskScope
+{
+public:
+    explicit UmaskScope(unsigned mask);
+    ~UmaskScope();
+    UmaskScope(const UmaskScope &) = delete;
+    UmaskScope &operator=(const UmaskScope &) = delete;
+
+private:
+    unsigned old;
+};
+
 #endif

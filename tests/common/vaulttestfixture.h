@@ -1,6 +1,7 @@
 #ifndef VAULTTESTFIXTURE_H
 #define VAULTTESTFIXTURE_H
 
+#include "testutil.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
 #include "vynitemcontainer.h"
@@ -172,5 +173,18 @@ public:
     FixtureRoot *root = nullptr;
     VYNVault *vault = nullptr;
 };
+
+// A loaded vault of format 2, as older versions left it: each folder index is watched on its own.
+inline VYNVault *formatTwoVault(VaultSetup &setup)
+{
+    setup.create()->saveVaultVersion();
+    const QString versionFile = setup.dir + "/version.dat";
+    QByteArray version = readTestFile(versionFile);
+    version[3] = 2;
+    if (!writeTestFile(versionFile, version) || !setup.open(setup.key))
+        return nullptr;
+    setup.vault->setLoaded(true);
+    return setup.vault;
+}
 
 #endif

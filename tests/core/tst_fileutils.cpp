@@ -2,9 +2,14 @@
 #include "testmain.h"
 #include "testutil.h"
 
+#include <QThreadPool>
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TestFileUtils : public QObject
@@ -22,6 +27,10 @@ private slots:
     void moveReplaceMissingSourceKeepsTarget();
     void copyReplace();
     void writeFileAtomic();
+    void newFilesAreMadeByTheCall_data();
+    void newFilesAreMadeByTheCall();
+    void wipeContentsLeavesAnEmptyFolder();
+    void sweepTempRootOnlyWhenAlone();
     void fileTimes_data();
     void fileTimes();
     void tempFolders();
@@ -143,6 +152,128 @@ void TestFileUtils::writeFileAtomic()
     QVERIFY(!QFile::exists(path(QStringLiteral("target.tmp"))));
     QVERIFY(!FileUtils::writeFileAtomic(path(QStringLiteral("target/below")), "x"));
     QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("fresh"));
+}
+
+void TestFileUtils::newFilesAreMadeByTheCall_data()
+{
+    QTest::addColumn<QString>("planted"); // what stands at the name before
+    QTest::addColumn<bool>("fresh"); // openFreshFile, else openNewFile
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("nothing, private") << "" << false << 0600 << true;
+    QTest::newRow("nothing, as the umask gives") << "" << false << 0666 << true;
+    QTest::newRow("a file") << "file" << false << 0600 << false;
+    QTest::newRow("a link to a file of the user's") << "link" << false << 0600 << false;
+    QTest::newRow("a dangling link") << "dangling" << false << 0600 << false;
+    QTest::newRow("fresh over a leftover file") << "file" << true << 0600 << true;
+    QTest::newRow("fresh over a link") << "link" << true << 0600 << true;
+    QTest::newRow("fresh over a folder") << "folder" << true << 0600 << false;
+}
+
+void TestFileUtils::newFilesAreMadeByTheCall()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, fresh);
+    QFETCH(int, permissions);
+    QFETCH(bool, opened);
+    const UmaskScope mask(022);
+    const QString name = path(QStringLiteral("target.tmp"));
+    const QString victim = path(QStringLiteral("victim"));
+    QVERIFY(writeTestFile(victim, "the user's"));
+    QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0644) == 0);
+    if (planted == QLatin1String("file")) {
+        QVERIFY(writeTestFile(name, "left over"));
+        QVERIFY(::chmod(QFile::encodeName(name).constData(), 0644) == 0);
+    } else if (planted == QLatin1String("link")) {
+        QVERIFY(QFile::link(victim, name));
+    } else if (planted == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(path(QStringLiteral("not there")), name));
+    } else if (planted == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(name));
+    }
+
+    QFile file(name);
+    const bool result = fresh ? FileUtils::openFreshFile(file, QIODevice::WriteOnly, permissions)
+                              : FileUtils::openNewFile(file, QIODevice::WriteOnly, permissions);
+    QCOMPARE(result, opened);
+    if (opened) {
+        QCOMPARE(file.write("new"), qint64(3));
+        file.close();
+        QCOMPARE(readTestFile(name), QByteArray("new"));
+        QCOMPARE(permissionBits(name), permissions & ~022);
+    } else {
+        QVERIFY(!file.isOpen());
+    }
+    // Nothing is ever written or changed through a link.
+    QCOMPARE(readTestFile(victim), QByteArray("the user's"));
+    QCOMPARE(permissionBits(victim), 0644);
+    QVERIFY(!QFile::exists(path(QStringLiteral("not there"))));
+}
+
+void TestFileUtils::wipeContentsLeavesAnEmptyFolder()
+{
+    const QString root = path(QStringLiteral("root"));
+    const QString outside = path(QStringLiteral("outside"));
+    QVERIFY(writeTestFile(outside + QStringLiteral("/keep.txt"), "outside"));
+    QVERIFY(writeTestFile(root + QStringLiteral("/a.txt"), QByteArray(10000, 'p')));
+    QVERIFY(writeTestFile(root + QStringLiteral("/{uuid}/docs/.hidden"), "h"));
+    QVERIFY(writeTestFile(root + QStringLiteral("/{uuid}/docs/b.txt"), QByteArray()));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/empty/deeper")));
+    QVERIFY(QFile::link(outside, root + QStringLiteral("/{uuid}/to folder")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/keep.txt"), root + QStringLiteral("/to file")));
+    QCOMPARE(::chmod(QFile::encodeName(root + QStringLiteral("/a.txt")).constData(), 0400), 0);
+
+    // Each overwrite is seen before the name goes: the handle kept open reads the new bytes.
+    QFile held(root + QStringLiteral("/a.txt"));
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QCOMPARE(FileUtils::wipeContents(root), 5);
+    QCOMPARE(
+        QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    const QByteArray wiped = held.readAll();
+    QCOMPARE(wiped.size(), 10000);
+    QVERIFY(!wiped.contains(QByteArray(16, 'p')));
+    QCOMPARE(readTestFile(outside + QStringLiteral("/keep.txt")), QByteArray("outside"));
+    QCOMPARE(FileUtils::wipeContents(root), 0);
+}
+
+void TestFileUtils::sweepTempRootOnlyWhenAlone()
+{
+    QVERIFY(FileUtils::setTempPath(path(QStringLiteral("VYN Keepwell"))));
+    const QString root = FileUtils::tempPath();
+    QVERIFY(writeTestFile(root + QStringLiteral("/{vault}/Private/report.txt"), "plain"));
+    QVERIFY(writeTestFile(root + QStringLiteral("/{drag}/b.txt"), "plain"));
+
+    // Another running instance holds the folder: nothing of it is touched.
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+        ::flock(fd, LOCK_SH);
+        (void)!::write(ready[1], "x", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    QCOMPARE(FileUtils::sweepTempRoot(), -1);
+    QCOMPARE(readTestFile(root + QStringLiteral("/{vault}/Private/report.txt")), QByteArray("plain"));
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    QFile held(root + QStringLiteral("/{drag}/b.txt"));
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QCOMPARE(FileUtils::sweepTempRoot(), 2);
+    QVERIFY(QDir(root).isEmpty());
+    // Wiped before the names went; the names go in the background.
+    QVERIFY(held.readAll() != "plain");
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral(".swept")));
+    // Swept once: held shared from now on, and still this process's to sweep again.
+    QCOMPARE(FileUtils::sweepTempRoot(), 0);
+    FileUtils::setTempPath(QString());
 }
 
 void TestFileUtils::fileTimes_data()

@@ -6,6 +6,11 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // A winter and a summer instant, so a zone with daylight saving shows both of its offsets.
@@ -30,6 +35,7 @@ private slots:
     void unsetZoneNamesTheSameZone();
     void zoneOfTheUserKept_data();
     void zoneOfTheUserKept();
+    void protectedMemoryIsNeitherDumpedNorDumpable();
 
 private:
     TimeZoneRestorer *restorer = nullptr;
@@ -82,6 +88,23 @@ void TestProcessSetup::zoneOfTheUserKept()
     QCOMPARE(qgetenv("TZ"), zone);
     QCOMPARE(offsetAt(winter), winterOffset);
     QCOMPARE(offsetAt(summer), summerOffset);
+}
+
+void TestProcessSetup::protectedMemoryIsNeitherDumpedNorDumpable()
+{
+    // In a child, so that this test program stays debuggable.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        struct rlimit core;
+        const bool ok = protectProcessMemory() && ::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 0
+            && ::getrlimit(RLIMIT_CORE, &core) == 0 && core.rlim_cur == 0 && core.rlim_max == 0;
+        ::_exit(ok ? 0 : 1);
+    }
+    QVERIFY(child > 0);
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 KW_TEST_GUILESS_MAIN(TestProcessSetup)

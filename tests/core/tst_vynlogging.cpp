@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <thread>
@@ -64,6 +66,8 @@ private slots:
     void messageLoggedInsideArgument();
     void unwritableFileStillReachesStdout();
     void appendsToExistingLog();
+    void logIsTheUsersAlone_data();
+    void logIsTheUsersAlone();
     void twoThreadsNeverInterleave();
     void levelNames();
     void platformInfo();
@@ -188,6 +192,33 @@ void TestVYNLogging::appendsToExistingLog()
     QCOMPARE(lines[0], QStringLiteral("old line"));
     const QRegularExpression pattern(QStringLiteral("^%1 I tst_vynlogging.cpp \\d+ new line $").arg(kTime));
     QVERIFY2(pattern.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+}
+
+void TestVYNLogging::logIsTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new log") << false;
+    QTest::newRow("log of an earlier run, left readable") << true;
+}
+
+void TestVYNLogging::logIsTheUsersAlone()
+{
+    QFETCH(bool, existing);
+    const QString logFile = dir.filePath(QStringLiteral("private.log"));
+    QFile::remove(logFile);
+    if (existing) {
+        QVERIFY(writeTestFile(logFile, "old line\n"));
+        QCOMPARE(::chmod(QFile::encodeName(logFile).constData(), 0644), 0);
+    }
+    const mode_t old = ::umask(022);
+    setLogFileName(logFile);
+    startLogging();
+    ::umask(old);
+    LOG_INFO << "a line";
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(logFile).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), 0600);
+    QCOMPARE(fileLines(logFile).size(), existing ? 2 : 1);
 }
 
 void TestVYNLogging::twoThreadsNeverInterleave()

@@ -7,6 +7,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <limits>
 
@@ -87,6 +89,7 @@ private slots:
     void readMissingFileEmptiesStore();
     void everyStoredTypeSurvivesFreshRead();
     void fileLayout();
+    void fileIsTheUsersAlone();
     void failedWriteKeepsDirty_data();
     void failedWriteKeepsDirty();
     void exceptionDuringWriteKeepsOldFile();
@@ -226,6 +229,27 @@ void TestVYNSettings::fileLayout()
                               "00"
                               "01");
     QCOMPARE(readTestFile(file).toHex(), expected.toHex());
+}
+
+void TestVYNSettings::fileIsTheUsersAlone()
+{
+    // Under the usual umask, over a readable file and a readable leftover of a cut-short write.
+    const QString file = path(QStringLiteral("config.dat"));
+    QVERIFY(writeTestFile(file, "older"));
+    QVERIFY(writeTestFile(file + QStringLiteral(".tmp"), "left over"));
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    QCOMPARE(::chmod(QFile::encodeName(file + QStringLiteral(".tmp")).constData(), 0644), 0);
+    const mode_t old = ::umask(022);
+    VYNSettings s;
+    s.setFileName(file);
+    s.setValue(QStringLiteral("passwordhint"), QStringLiteral("the usual one"));
+    const int written = s.write();
+    ::umask(old);
+    QCOMPARE(written, int(VYNSettings::Done));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), 0600);
+    QVERIFY(!QFile::exists(file + QStringLiteral(".tmp")));
 }
 
 void TestVYNSettings::failedWriteKeepsDirty_data()

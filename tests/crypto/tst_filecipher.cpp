@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestFileCipher : public QObject
 {
     Q_OBJECT
@@ -24,10 +26,21 @@ private slots:
     void writeFailureLeavesNoFile();
     void readFailure();
     void unopenableFilesThrow();
+    void plantedLinksAreNotFollowed_data();
+    void plantedLinksAreNotFollowed();
+    void plainCopyPermissions_data();
+    void plainCopyPermissions();
 
 private:
     QString file(const char *name) const { return dir.filePath(QLatin1String(name)); }
-    bool noTemporary(const QString &target) const { return !QFile::exists(target + QStringLiteral(".tmp")); }
+    // No temporary beside the target under any name.
+    bool noTemporary(const QString &target) const
+    {
+        const QFileInfo info(target);
+        return info.dir()
+            .entryList({ info.fileName() + QStringLiteral(".*tmp") }, QDir::Files | QDir::Hidden)
+            .isEmpty();
+    }
 
     QTemporaryDir dir;
 };
@@ -35,7 +48,7 @@ private:
 void TestFileCipher::init()
 {
     QVERIFY(dir.isValid());
-    for (const QString &entry : QDir(dir.path()).entryList(QDir::Files))
+    for (const QString &entry : QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden))
         QFile::remove(dir.filePath(entry));
 }
 
@@ -190,6 +203,60 @@ void TestFileCipher::unopenableFilesThrow()
     } catch (const VYNException &e) {
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("cannot open file for write ") + blocked);
     }
+}
+
+void TestFileCipher::plantedLinksAreNotFollowed_data()
+{
+    QTest::addColumn<bool>("decrypting");
+    QTest::newRow("decrypt") << true;
+    QTest::newRow("encrypt") << false;
+}
+
+void TestFileCipher::plantedLinksAreNotFollowed()
+{
+    QFETCH(bool, decrypting);
+    const VYNKey key;
+    QVERIFY(writeTestFile(file("plain"), "secret"));
+    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("/a.txt"), 1, key), int(FileCipherResult::Done));
+    QVERIFY(writeTestFile(file("victim"), "not to be touched"));
+    const QString target = decrypting ? file("target") : file("stored again");
+    // At the name an older version wrote through, and at every name a guess could give.
+    QVERIFY(QFile::link(file("victim"), target + QStringLiteral(".tmp")));
+    QVERIFY(QFile::link(file("victim"), target + QStringLiteral(".{00000000-0000-0000-0000-000000000000}.tmp")));
+    const int result = decrypting ? decryptFile(file("stored"), target, 1, key)
+                                  : encryptFile(file("plain"), target, QStringLiteral("/a.txt"), 1, key);
+    QCOMPARE(result, int(FileCipherResult::Done));
+    QCOMPARE(readTestFile(file("victim")), QByteArray("not to be touched"));
+    QVERIFY(!QFileInfo(target).isSymLink());
+    if (decrypting)
+        QCOMPARE(readTestFile(target), QByteArray("secret"));
+    QVERIFY(QFileInfo(target + QStringLiteral(".tmp")).isSymLink());
+}
+
+void TestFileCipher::plainCopyPermissions_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("owner only") << 0600 << 0600;
+    QTest::newRow("as the umask gives") << 0666 << 0644;
+}
+
+void TestFileCipher::plainCopyPermissions()
+{
+    QFETCH(int, asked);
+    const mode_t old = ::umask(022);
+    const VYNKey key;
+    QVERIFY(writeTestFile(file("plain"), "secret"));
+    QCOMPARE(encryptFile(file("plain"), file("stored"), QStringLiteral("/a.txt"), 1, key), int(FileCipherResult::Done));
+    // Replacing a wider copy gives the asked bits too: they are the new file's from its start.
+    QVERIFY(writeTestFile(file("copy"), "older"));
+    QCOMPARE(::chmod(QFile::encodeName(file("copy")).constData(), 0666), 0);
+    const int result = decryptFile(file("stored"), file("copy"), 1, key, asked);
+    ::umask(old);
+    QCOMPARE(result, int(FileCipherResult::Done));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(file("copy")).constData(), &info), 0);
+    QTEST(int(info.st_mode & 07777), "mode");
 }
 
 KW_TEST_GUILESS_MAIN(TestFileCipher)

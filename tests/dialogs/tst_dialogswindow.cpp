@@ -2,23 +2,34 @@
 // dialogs, the delete question (run through the scripted runner), the about box and the folder
 // properties. Each is saved as a PNG in the build tree and checked not to be blank.
 
+#include "../sync/synctestutil.h"
 #include "aboutdialog.h"
 #include "confirmfiledeletedialog.h"
 #include "fakedialoghost.h"
+#include "restoteitemdialog.h"
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "vaultservices.h"
 #include "vaulttestfixture.h"
+#include "vynarchive.h"
 #include "vynfile.h"
 #include "vynfolderproperty.h"
 #include "vynprogressdialog.h"
 #include "vynsettings.h"
+#include "vynsyncprogressdialog.h"
+#include "vynsyncstatusdialog.h"
+#include "windowshots.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <QtTest>
 
@@ -29,25 +40,6 @@ namespace {
 QImage grabScreenArea(const QRect &area)
 {
     return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-}
-
-bool saveShot(const QImage &shot, const QString &name)
-{
-    const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/") + name;
-    qInfo("saved as %s", qPrintable(path));
-    return shot.save(path);
-}
-
-// Every named widget shows something in the shot of its window.
-void verifyShown(const QImage &shot, const QWidget *window, const QStringList &names)
-{
-    for (const QString &name : names) {
-        auto *widget = window->findChild<QWidget *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QVERIFY2(widget->isVisible(), qPrintable(name));
-        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        QVERIFY2(markedPixels(shot, area) > 10, qPrintable(name));
-    }
 }
 
 } // namespace
@@ -62,6 +54,9 @@ private slots:
     void confirmDeleteQuestion();
     void aboutBox();
     void folderProperties();
+    void syncProgressWithAQuestion();
+    void restoreWithThreeRevisions();
+    void syncStatus();
 };
 
 void TestDialogsWindow::initTestCase()
@@ -170,6 +165,110 @@ void TestDialogsWindow::folderProperties()
         verifyShown(shot, &dialog, { "tabWidget", "lbName", "lbNumItem", "lbTotalSpace", "lbFullPath", "btnClose" });
     }
     destroyTree(vault);
+}
+
+void TestDialogsWindow::syncProgressWithAQuestion()
+{
+    QTemporaryDir tmp;
+    VaultServices::setMountType(VaultServices::MountNone);
+    VaultSetup setup(tmp.filePath("vault"), VYNKey::fromHex(QString(256, QLatin1Char('2'))));
+    VYNVault *vault = setup.create();
+    QVERIFY(putVaultFile(vault, "/Reports/annual report 2023.pdf", "report", testTime(), tmp.path()));
+    VYNSyncProgressDialog dialog(nullptr, 2);
+    connect(vault, &VYNVault::itemSyncProgress, &dialog, &VYNSyncProgressDialog::addSyncProgress);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.move(200, 150);
+    for (const char *line : { "Starting...", "Starting synchronization on desk /home/user/Documents to /Reports",
+             "Copy /Reports/budget.ods to disk", "Copy /home/user/Documents/notes.txt to vault" })
+        dialog.addSyncProgress(line);
+    dialog.updateProgress(60);
+
+    ScriptedDialogs script;
+    QImage shot;
+    QRect both;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        box->move(dialog.frameGeometry().left() + 60, dialog.frameGeometry().bottom() + 10);
+        QTest::qWait(300);
+        both = dialog.frameGeometry().united(box->frameGeometry());
+        shot = grabScreenArea(both);
+        const QRect own(box->mapToGlobal(QPoint(0, 0)) - both.topLeft(), box->size());
+        QVERIFY(markedPixels(shot.copy(own), QRect(QPoint(0, 0), own.size())) > 200);
+        for (QAbstractButton *button : qobject_cast<QMessageBox *>(box)->buttons()) {
+            if (button->text() == "Don't Delete")
+                button->click();
+        }
+    });
+    script << ScriptedDialogs::button(0);
+    dialog.syncRemoveItem(vault, 0, { "/Reports/annual report 2023.pdf" }, {});
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "sync_progress.png"));
+    const QRect area(dialog.mapToGlobal(QPoint(0, 0)) - both.topLeft(), dialog.size());
+    verifyShown(shot.copy(area), &dialog, { "label", "plainTextEdit", "progressBar", "btnCancel" });
+}
+
+void TestDialogsWindow::restoreWithThreeRevisions()
+{
+    QTemporaryDir tmp;
+    VaultServices::setMountType(VaultServices::MountNone);
+    VaultSetup setup(tmp.filePath("vault"), VYNKey::fromHex(QString(256, QLatin1Char('2'))));
+    VYNVault *vault = setup.create();
+    VYNFile *file = putVaultFile(vault, "/annual report 2023.pdf", "report", testTime(), tmp.path());
+    QVERIFY(file);
+    const QString storage = file->getFullPhysicalFileName();
+    for (int i = 1; i <= 3; ++i) {
+        const QDateTime copied = testTime(i * 86400);
+        QVERIFY(writeTimedFile(storage + VYNArchive::revisionSuffix(copied.toMSecsSinceEpoch()),
+            QByteArray(512 + i * 150000, 'r'), copied));
+    }
+    QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(nullptr, tmp.filePath("backup"));
+    dialog->fillRevisions(vault, file);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTest::qWait(300);
+    const QImage shot = dialog->screen()->grabWindow(dialog->winId()).toImage();
+    QVERIFY(saveShot(shot, "restore_item.png"));
+    QCOMPARE(dialog->findChild<QTreeWidget *>("treeItemList")->topLevelItemCount(), 3);
+    verifyShown(shot, dialog, { "lbrestoreItem", "treeItemList", "progressBar", "btnRestore", "btnCancel" });
+    // Every cell's text fits its column.
+    auto *list = dialog->findChild<QTreeWidget *>("treeItemList");
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(list->sizeHintForIndex(list->model()->index(row, column)).width() <= list->columnWidth(column));
+    }
+    QVERIFY(list->header()->length() <= list->viewport()->width());
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestDialogsWindow::syncStatus()
+{
+    QTemporaryDir tmp;
+    VaultServices::setMountType(VaultServices::MountNone);
+    VaultSetup setup(tmp.filePath("vault"), VYNKey::fromHex(QString(256, QLatin1Char('2'))));
+    VYNVault *vault = setup.create();
+    const auto list = [](const QStringList &paths) {
+        VYNSyncFileList files;
+        for (const QString &path : paths) {
+            VYNSyncFileInfo info;
+            info.path = path;
+            files.insert(path, info);
+        }
+        return files;
+    };
+    vault->setSyncScanResult(4, list({ "Reports/budget.ods" }), list({ "notes.txt", "Photos/holiday.jpg" }),
+        list({ "old draft.txt" }), VYNSyncFileList());
+    VYNSync sync;
+    VYNSyncStatusDialog dialog(vault, &sync);
+    dialog.resize(630, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(300);
+    const QImage shot = dialog.screen()->grabWindow(dialog.winId()).toImage();
+    QVERIFY(saveShot(shot, "sync_status.png"));
+    QCOMPARE(dialog.findChild<QListWidget *>("listWidget")->count(), 7);
+    verifyShown(shot, &dialog, { "listWidget", "buttonBox" });
 }
 
 KW_TEST_MAIN(TestDialogsWindow)

@@ -5,11 +5,16 @@
 #include "vynsync.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
+
+#include <csignal>
 
 Q_DECLARE_METATYPE(VYNVault *)
 
@@ -74,6 +79,7 @@ private slots:
     void failedCopiesStayOutOfTheState();
     void vaultEditSavedAndReloadedReachesTheDisk();
     void unloadedVaultAndEmptyFolderProposeNothing();
+    void partialCopiesOfAKilledRunGo();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -440,6 +446,63 @@ void TestSyncRun::unloadedVaultAndEmptyFolderProposeNothing()
     QCOMPARE(vault->getSyncFailures(), 1);
     QCOMPARE(readTestFile(stateFile(vault)), state);
     QCOMPARE(vaultFileBytes(vault, "/Docs/b.txt", scratch()), QByteArray("b"));
+}
+
+void TestSyncRun::partialCopiesOfAKilledRunGo()
+{
+    // Files large enough that a copy out takes a while, each under its hidden partial name.
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QMap<QString, QByteArray> files;
+    for (int i = 0; i < 4; ++i) {
+        const QString path = QString("/big%1.bin").arg(i);
+        files.insert(path, randomBytes(15 * 1024 * 1024 + i, quint32(i + 1)));
+        QVERIFY(putVaultFile(vault, path, files.value(path), testTime(i), scratch()));
+    }
+    QVERIFY(vault->save() == 0 && !vault->saveVaultVersion());
+    setup.drop();
+
+    auto partials
+        = [this] { return filesBelow(local()).filter(QRegularExpression("(^|/)\\.keepwell-[0-9a-f]{16}\\.part")); };
+    // Killed while a copy is under way; tried again when the kill came between two copies.
+    for (int attempt = 0; attempt < 10 && partials().isEmpty(); ++attempt) {
+        for (const QString &name : filesBelow(local()))
+            QFile::remove(local() + "/" + name);
+        QFile::remove(stateFile(setup.open(key)));
+        setup.drop();
+        QProcess child;
+        child.start(SYNC_CRASH_HELPER, { setup.dir });
+        QVERIFY(child.waitForStarted());
+        child.write((key.toHex() + "\n").toLatin1());
+        QVERIFY(child.waitForBytesWritten(5000));
+        child.closeWriteChannel();
+        QElapsedTimer clock;
+        clock.start();
+        while (partials().isEmpty() && child.state() == QProcess::Running && clock.elapsed() < 20000)
+            QThread::usleep(200);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished(5000);
+    }
+    const QStringList left = partials();
+    if (left.isEmpty())
+        QSKIP("the kill never came during a copy");
+    // Older than the round that follows: one second of the file system's clock at most.
+    QTest::qWait(20);
+
+    vault = setup.open(key);
+    QVERIFY(vault && vault->load() == 0);
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(partials(), QStringList());
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY2(readTestFile(local() + it.key()) == it.value(), qPrintable(it.key()));
+    QVERIFY2(linesOf(lines).filter("unfinished copies").size() == 1, qPrintable(linesOf(lines).join("\n")));
+    // A hidden file of the user's with a like name but not ours stays.
+    QVERIFY(writeTestFile(local() + "/.keepwell-notes.part", "mine"));
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(QFile::exists(local() + "/.keepwell-notes.part"));
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)

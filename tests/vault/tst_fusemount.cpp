@@ -189,6 +189,8 @@ private slots:
     void unmountRemovesFolder();
     void fileHeldOpenOutlivesTheVault();
     void staleMountIsDetachedBeforeMounting();
+    void staleMountsAreDetachedAtStartUp();
+    void modesAreTheMountingUsersAlone();
     void randomOperationsMatchAPlainFile();
     void lostStorageFailsReads();
     void fsyncedFileIsOnDiskBeforeClose();
@@ -196,6 +198,9 @@ private slots:
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
     bool mount(const QString &vaultName = QString());
+    // What a crashed mount leaves at "~/My Vaults/<name>": a FUSE mount whose connection has no
+    // process any more. Empty, or why it cannot be made here.
+    QString makeStaleMount(const QString &name);
     void makeTree(const QString &dir);
 
     QTemporaryDir tmp;
@@ -505,23 +510,29 @@ void TestFuseMount::fileHeldOpenOutlivesTheVault()
     QVERIFY(!QFileInfo::exists(point + "/held.txt"));
 }
 
-void TestFuseMount::staleMountIsDetachedBeforeMounting()
+QString TestFuseMount::makeStaleMount(const QString &name)
 {
     if (!fuseUsable)
-        QSKIP(qPrintable(fuseReason));
+        return fuseReason;
     if (geteuid() != 0)
-        QSKIP("making a stale mount needs root");
-    // What a crashed mount leaves: a FUSE mount whose connection has no process any more.
-    point = home + "/My Vaults/Stale";
-    QVERIFY(QDir().mkpath(point));
+        return "making a stale mount needs root";
+    point = home + "/My Vaults/" + name;
+    QDir().mkpath(point);
     const int fd = ::open("/dev/fuse", O_RDWR);
-    QVERIFY(fd >= 0);
+    if (fd < 0)
+        return "/dev/fuse cannot be opened";
     const QByteArray options = QString("fd=%1,rootmode=40000,user_id=0,group_id=0").arg(fd).toUtf8();
     const int mounted
         = ::mount("keepwell", point.toUtf8().constData(), "fuse", MS_NOSUID | MS_NODEV, options.constData());
     ::close(fd);
-    if (mounted != 0)
-        QSKIP("a FUSE mount cannot be made by hand here");
+    return mounted == 0 ? QString() : "a FUSE mount cannot be made by hand here";
+}
+
+void TestFuseMount::staleMountIsDetachedBeforeMounting()
+{
+    const QString why = makeStaleMount("Stale");
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
     struct stat st;
     QCOMPARE(::stat(point.toUtf8().constData(), &st), -1);
     QCOMPARE(errno, ENOTCONN);
@@ -531,6 +542,57 @@ void TestFuseMount::staleMountIsDetachedBeforeMounting()
     const Run r = sh("echo -n abc > s.txt", point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QVERIFY(vault->findItem("/s.txt"));
+}
+
+void TestFuseMount::staleMountsAreDetachedAtStartUp()
+{
+    const QString why = makeStaleMount("Left by a crash");
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    // A live folder beside it stays as it is.
+    QVERIFY(QDir().mkpath(home + "/My Vaults/Plain"));
+    struct stat st;
+    QCOMPARE(::stat(point.toUtf8().constData(), &st), -1);
+    QCOMPARE(errno, ENOTCONN);
+    QCOMPARE(FuseWorker::detachStaleMounts(), 1);
+    QCOMPARE(::stat(point.toUtf8().constData(), &st), 0);
+    QVERIFY(!isFuseMount(point));
+    QVERIFY(QFileInfo(home + "/My Vaults/Plain").isDir());
+    QCOMPARE(FuseWorker::detachStaleMounts(), 0);
+}
+
+void TestFuseMount::modesAreTheMountingUsersAlone()
+{
+    MOUNT_OR_SKIP();
+    Run r = sh("mkdir -p d/e && echo secret > d/e/f.txt && echo top > t.sh", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    const QList<QPair<QString, int>> expected { { "d", S_IFDIR | 0700 }, { "d/e", S_IFDIR | 0700 },
+        { "d/e/f.txt", S_IFREG | 0600 }, { "t.sh", S_IFREG | 0600 } };
+    for (const auto &entry : expected) {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(point + "/" + entry.first).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode), entry.second);
+        QCOMPARE(st.st_uid, ::getuid());
+        QCOMPARE(st.st_gid, ::getgid());
+    }
+    // chmod is answered and changes nothing.
+    r = run("chmod", { "0777", "t.sh" }, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(point + "/t.sh").constData(), &after), 0);
+    QCOMPARE(int(after.st_mode & 07777), 0600);
+
+    // Copies taken out keep the owner-only bits, under any umask.
+    const QString out = tmp.path() + "/copied-out";
+    r = sh(QString("umask 000 && cp -a '%1/d' '%2' && cp '%1/t.sh' '%2/t.sh'").arg(point, out), tmp.path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    const QList<QPair<QString, int>> copies { { "", 0700 }, { "/e", 0700 }, { "/e/f.txt", 0600 }, { "/t.sh", 0600 } };
+    for (const auto &copy : copies) {
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(out + copy.first).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), copy.second);
+    }
+    QCOMPARE(readTestFile(out + "/e/f.txt"), QByteArray("secret\n"));
 }
 
 void TestFuseMount::randomOperationsMatchAPlainFile()

@@ -188,11 +188,14 @@ void TestFuseOperations::getattrOfFolderFileAndMissing()
     QCOMPARE(ops->getattr("/", &st), 0);
     QVERIFY(S_ISDIR(st.st_mode));
     QCOMPARE(ops->getattr("/Docs", &st), 0);
-    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(st.st_mode, mode_t(S_IFDIR | 0700));
+    QCOMPARE(st.st_uid, ::getuid());
+    QCOMPARE(st.st_gid, ::getgid());
 
     QCOMPARE(ops->utimens("/top.txt", 1600000000), 0);
     QCOMPARE(ops->getattr("/top.txt", &st), 0);
-    QCOMPARE(st.st_mode, mode_t(S_IFREG | 0777));
+    QCOMPARE(st.st_mode, mode_t(S_IFREG | 0600));
+    QCOMPARE(st.st_uid, ::getuid());
     QCOMPARE(qint64(st.st_mtime), qint64(1600000000));
     QCOMPARE(qint64(st.st_atime), qint64(1600000000));
 

@@ -19,19 +19,6 @@ inline VaultTiming shortTiming(int autosave = 300, int damaged = 400)
     return timing;
 }
 
-// A loaded vault of format 2, as older versions left it: each folder index is watched on its own.
-inline VYNVault *formatTwoVault(VaultSetup &setup)
-{
-    setup.create()->saveVaultVersion();
-    const QString versionFile = setup.dir + "/version.dat";
-    QByteArray version = readTestFile(versionFile);
-    version[3] = 2;
-    if (!writeTestFile(versionFile, version) || !setup.open(setup.key))
-        return nullptr;
-    setup.vault->setLoaded(true);
-    return setup.vault;
-}
-
 // Another program's atomic save: a file of its own renamed over the target, with a chosen time.
 inline bool replaceFromOutside(const QString &path, const QByteArray &bytes, const QDateTime &modified = QDateTime())
 {

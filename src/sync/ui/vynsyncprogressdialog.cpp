@@ -4,10 +4,21 @@
 #include "modalrunner.h"
 #include "ui_vynsyncprogressdialog.h"
 
+#include "fileutils.h"
+#include "vynexception.h"
+#include "vynitem.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+
+#include <memory>
 
 VYNSyncProgressDialog::VYNSyncProgressDialog(QWidget *parent, int vaultCount)
     : QDialog(parent)
@@ -61,17 +72,144 @@ void VYNSyncProgressDialog::addSyncProgress(QString text)
 
 void VYNSyncProgressDialog::progressComplete()
 {
+    // From inside a question's loop the last completion would close the window under the pass.
+    if (removing > 0) {
+        ++deferredCompletions;
+        return;
+    }
+    completeOne();
+}
+
+void VYNSyncProgressDialog::completeOne()
+{
+    // The outcome is told once; a completion beyond the count changes nothing.
+    if (vaultsDone >= vaultCount)
+        return;
     ++vaultsDone;
     if (vaultsDone < vaultCount) {
         updateTitle();
         return;
     }
     ui->btnCancel->setText(tr("Close"));
-    const QString text
-        = mode == RepairMode ? tr("Repair completed successfully.") : tr("Synchronization completed successfully.");
-    QMessageBox box(QMessageBox::Information, DialogCommon::windowTitle(), text, QMessageBox::Ok, this);
+    bool failed = false;
+    for (const QPointer<VYNVault> &vault : qAsConst(runVaults))
+        failed = failed || (vault && vault->getSyncFailures() > 0);
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString text = tr("Repair completed successfully.");
+    if (mode == SyncMode && failed) {
+        icon = QMessageBox::Warning;
+        text = tr("Synchronization finished with errors.");
+    } else if (mode == SyncMode) {
+        text = tr("Synchronization completed successfully.");
+    }
+    QMessageBox box(icon, DialogCommon::windowTitle(), text, QMessageBox::Ok, this);
     ModalRunner::runModal(&box);
     close();
+}
+
+void VYNSyncProgressDialog::syncRemoveItem(
+    VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk)
+{
+    if (!vault)
+        return;
+    if (!runVaults.contains(vault))
+        runVaults.append(vault);
+    const QPointer<VYNSyncProgressDialog> self(this);
+    ++removing;
+    removeList(
+        vault, totalSize, fromVault, "vault",
+        [vault](const QString &path) {
+            try {
+                const std::unique_ptr<VYNItemTryLocker> held(
+                    vault->getItem(path, false, VYNItemTryLocker::defaultTimeout(), false));
+                return held ? held->getItem()->getPhysicalSize_imp() : qint64(0);
+            } catch (const VYNException &) {
+                return qint64(0); // stayed locked
+            }
+        },
+        [vault](const QString &path) {
+            try {
+                return vault->removeItemByPath(path);
+            } catch (const VYNException &e) {
+                LOG_ERROR << "deleting" << path << "from the vault failed:" << e.what();
+                return false;
+            }
+        });
+    if (self) {
+        removeList(
+            vault, totalSize, fromDisk, "disk", [](const QString &path) { return QFileInfo(path).size(); },
+            [](const QString &path) { return FileUtils::removePath(path, false); });
+    }
+    if (!self)
+        return;
+    ui->progressBar->setValue(100);
+    vault->reportSyncProgress(tr("Done"));
+    --removing;
+    try {
+        vault->setSyncDone();
+    } catch (const VYNException &e) {
+        // The vault stayed locked: its run is not marked done, and the window stays open.
+        LOG_ERROR << "sync of" << vault->getName() << "not marked done:" << e.what();
+    }
+    while (self && removing == 0 && deferredCompletions > 0) {
+        --deferredCompletions;
+        completeOne();
+    }
+}
+
+template<typename SizeOf, typename Remove>
+void VYNSyncProgressDialog::removeList(
+    VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where, SizeOf sizeOf, Remove remove)
+{
+    const QPointer<VYNSyncProgressDialog> self(this);
+    Choice remembered = Ask;
+    for (const QString &path : paths) {
+        const qint64 size = sizeOf(path);
+        Choice choice = remembered;
+        if (choice == Ask) {
+            bool remember = false;
+            choice = askDeletion(path, remember);
+            if (!self)
+                return;
+            if (remember)
+                remembered = choice;
+        }
+        const QString place = QString::fromLatin1(where);
+        if (choice == Keep) {
+            vault->reportSyncProgress(QStringLiteral("Don't delete from %1 %2").arg(place, path));
+        } else if (remove(path)) {
+            vault->reportSyncProgress(QStringLiteral("Delete from %1 %2").arg(place, path));
+        } else {
+            vault->reportSyncProgress(tr("Failed to delete %1").arg(path));
+            vault->addSyncFailure();
+        }
+        advance(size, totalSize);
+    }
+}
+
+VYNSyncProgressDialog::Choice VYNSyncProgressDialog::askDeletion(const QString &path, bool &remember)
+{
+    QMessageBox box(QMessageBox::Question, DialogCommon::windowTitle() + tr(" - File Deletion Verification"),
+        tr("The file listed below will be permanently deleted. Do you wish to continue?\nYou will not be able to "
+           "recover this file if you continue.\n\n %1")
+            .arg(path),
+        QMessageBox::NoButton, this);
+    QPushButton *remove = box.addButton(tr("Delete"), QMessageBox::YesRole);
+    QPushButton *keep = box.addButton(tr("Don't Delete"), QMessageBox::YesRole);
+    box.setDefaultButton(keep);
+    // Among the buttons, yet ticking it must not end the box.
+    auto *check = new QCheckBox(tr("Remember my choice and don't ask again"), &box);
+    check->blockSignals(true);
+    box.addButton(check, QMessageBox::ResetRole);
+    ModalRunner::runModal(&box);
+    remember = check->isChecked();
+    return box.clickedButton() == remove ? Delete : Keep;
+}
+
+void VYNSyncProgressDialog::advance(qint64 size, qint64 totalSize)
+{
+    if (totalSize > 0)
+        ui->progressBar->setValue(ui->progressBar->value() + int(size * 100 / totalSize));
 }
 
 void VYNSyncProgressDialog::updateProgress(int value)

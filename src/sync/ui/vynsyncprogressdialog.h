@@ -2,11 +2,16 @@
 #define VYNSYNCPROGRESSDIALOG_H
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 namespace Ui {
 class VYNSyncProgressDialog;
 }
+
+class VYNVault;
 
 // The progress window of a synchronisation over one or more vaults, or, in repair mode, of a
 // vault's index repair: a log of progress lines, a bar and a Cancel button that turns into Close.
@@ -39,13 +44,31 @@ public slots:
     // One vault (or the repair) finished; after the last the outcome is told and the window closes.
     void progressComplete();
     void updateProgress(int value);
+    // The deletion pass of one vault: asks about each proposed deletion (a choice may be kept for
+    // the rest of its list), carries out the agreed ones and marks the vault's run done.
+    void syncRemoveItem(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
     void on_btnCancel_clicked();
 
 private:
+    enum Choice { Ask, Delete, Keep };
+    // Delete or Keep; remember tells whether the box was ticked.
+    Choice askDeletion(const QString &path, bool &remember);
+    template<typename SizeOf, typename Remove>
+    void removeList(
+        VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where, SizeOf sizeOf, Remove remove);
+    void advance(qint64 size, qint64 totalSize);
+    void completeOne();
+
     int mode = SyncMode;
     Ui::VYNSyncProgressDialog *ui;
     int vaultCount;
     int vaultsDone = 0;
+    // Deletion passes under way: their questions run nested event loops.
+    int removing = 0;
+    // Completions that came in meanwhile, handled once the outermost pass has returned.
+    int deferredCompletions = 0;
+    // The vaults whose passes ran: their failures decide the closing box.
+    QList<QPointer<VYNVault>> runVaults;
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -99,7 +100,11 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
         if (!item)
             return -ENOENT;
         std::memset(st, 0, sizeof *st);
-        st->st_mode = 0777 | (item->type() == VYNItem::TypeFile ? S_IFREG : S_IFDIR);
+        // Plain content of the mounting user: copies made out of the mount (cp -a) stay private
+        // and are never executable.
+        st->st_mode = item->type() == VYNItem::TypeFile ? (S_IFREG | 0600) : (S_IFDIR | 0700);
+        st->st_uid = ::getuid();
+        st->st_gid = ::getgid();
         st->st_size = item->getSize_imp();
         st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
         st->st_ctime = item->getCreated().toSecsSinceEpoch();

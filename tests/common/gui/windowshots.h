@@ -1,14 +1,17 @@
 #ifndef WINDOWSHOTS_H
 #define WINDOWSHOTS_H
 
-// Shots of a dialog in a real window, for the real-window tests of the window's dialogs.
+// The real-window tests' screenshots: saved in the test's build folder (KW_SCREENSHOT_DIR, set by
+// its CMake file) and checked to show each named widget.
 
 #include "screenshots.h"
 
+#include <QImage>
 #include <QScreen>
+#include <QString>
 #include <QStringList>
-#include <QTest>
 #include <QWidget>
+#include <QtTest>
 
 // The window as the screen shows it once it is exposed and painted; null when it never shows.
 inline QImage shootWindow(QWidget *window)
@@ -20,7 +23,6 @@ inline QImage shootWindow(QWidget *window)
 }
 
 #ifdef KW_SCREENSHOT_DIR
-// Saved under the name in the test's build folder, for a look at it.
 inline bool saveShot(const QImage &shot, const QString &name)
 {
     const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/") + name;
@@ -28,6 +30,18 @@ inline bool saveShot(const QImage &shot, const QString &name)
     return shot.save(path);
 }
 #endif
+
+// Every named widget shows something in the shot of its window.
+inline void verifyShown(const QImage &shot, const QWidget *window, const QStringList &names)
+{
+    for (const QString &name : names) {
+        auto *widget = window->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QVERIFY2(widget->isVisible(), qPrintable(name));
+        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        QVERIFY2(markedPixels(shot, area) > 10, qPrintable(name));
+    }
+}
 
 // Every named widget is visible, inside the window, as wide as its text asks (else the text is cut
 // off) and shows something in the shot of its window.

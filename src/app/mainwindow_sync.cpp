@@ -1,0 +1,364 @@
+// The sync, backup and restore commands of the window.
+
+#include "mainwindow.h"
+
+#include "backup.h"
+#include "backupdialog.h"
+#include "dialoghost.h"
+#include "fileutils.h"
+#include "modalrunner.h"
+#include "restorewizard.h"
+#include "restoteitemdialog.h"
+#include "shellvalues.h"
+#include "ui_mainwindow.h"
+#include "utils.h"
+#include "vynexception.h"
+#include "vynfiledialog.h"
+#include "vynfilesystem.h"
+#include "vynfilesystemmodel.h"
+#include "vynlogging.h"
+#include "vynsyncprogressdialog.h"
+#include "vynsyncstatusdialog.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QProgressDialog>
+
+QList<VYNVault *> MainWindow::designatedVaults() const
+{
+    QList<VYNVault *> vaults;
+    const QList<VYNItem *> selection = shownViewSelection();
+    for (VYNItem *item : selection) {
+        if (item->type() == VYNItem::TypeVault) {
+            vaults.append(item->asVault());
+            continue;
+        }
+        VYNVault *vault = nullptr;
+        if (item->getVault(vault) == VYNItem::VaultFound && vault) {
+            vaults.append(vault);
+            break;
+        }
+    }
+    if (!selection.isEmpty())
+        return vaults;
+    VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+    if (!shown)
+        return vaults;
+    if (shown->type() == VYNItem::TypeRoot) {
+        for (int i = 0; i < shown->childCount(); ++i) {
+            VYNItem *child = shown->childAt(i);
+            if (child && child->type() == VYNItem::TypeVault)
+                vaults.append(child->asVault());
+        }
+        return vaults;
+    }
+    VYNVault *vault = nullptr;
+    if (shown->getVault(vault) == VYNItem::VaultFound && vault)
+        vaults.append(vault);
+    return vaults;
+}
+
+void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
+{
+    try {
+        // The run's own engine; it goes once its last task has ended.
+        VYNSync *engine = new VYNSync;
+        auto *dialog = new VYNSyncProgressDialog(this, vaultList.size());
+        connect(dialog, &VYNSyncProgressDialog::on_Cancel, this, &MainWindow::syncCancel);
+        connect(this, &MainWindow::syncRemove, dialog, &VYNSyncProgressDialog::syncRemoveItem);
+        connect(this, &MainWindow::syncProgress, dialog, &VYNSyncProgressDialog::updateProgress);
+        connect(engine, &VYNSync::syncProgress, this, &MainWindow::updateSyncProgress);
+        connect(engine, &VYNSync::syncItemRemove, this, &MainWindow::syncItemRemove);
+        connect(this, &MainWindow::on_Cancel, engine, &VYNSync::Cancel);
+        QList<QPointer<VYNVault>> vaults;
+        for (VYNVault *vault : qAsConst(vaultList)) {
+            vaults.append(vault);
+            connect(vault, &VYNVault::itemSyncProgress, dialog, &VYNSyncProgressDialog::addSyncProgress);
+            connect(vault, &VYNVault::syncDone, dialog, &VYNSyncProgressDialog::progressComplete);
+            engine->startScan(vault);
+            vault->reportSyncProgress(tr("Getting a list of files to sync..."));
+            engine->startSync(vault);
+        }
+        DialogHostRun::tieToLock(*this, dialog);
+        const int result = ModalRunner::runModal(dialog);
+        for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
+            if (vault)
+                vault->notifyRefresh(QStringLiteral("/"), true);
+        }
+        if (auto *container = qobject_cast<VYNItemContainer *>(selectedItem())) {
+            saveChanges(container);
+            showContainer(container);
+        }
+        selectCurrentFolderInTree();
+        // Its destruction cancels what still waits on the engines, the window's included: the
+        // rescans start after it.
+        delete dialog;
+        engine->deleteWhenIdle();
+        if (result == QDialog::Rejected) {
+            for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
+                if (vault)
+                    sync.startScan(vault);
+            }
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::updateSyncProgress(int value)
+{
+    emit syncProgress(value);
+}
+
+void MainWindow::syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk)
+{
+    emit syncRemove(vault, totalSize, fromVault, fromDisk);
+}
+
+void MainWindow::syncCancel()
+{
+    emit on_Cancel();
+}
+
+void MainWindow::on_actionSynchronize_triggered()
+{
+    try {
+        QList<VYNVault *> vaults = designatedVaults();
+        syncVaults(vaults);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::on_actionAddSyncPeer_triggered()
+{
+    try {
+        VYNItem *item = selectedContainer();
+        // A single file links the folder it lies in.
+        if (item && item->type() == VYNItem::TypeFile)
+            item = item->getParent();
+        if (!item)
+            return;
+        const QString fullName = item->getFullName();
+        const int slash = fullName.indexOf(QLatin1Char('/'));
+        const QString vaultFolder = slash < 0 ? QStringLiteral("/") : fullName.mid(slash);
+        VYNVault *vault = nullptr;
+        if (item->getVault(vault) != VYNItem::VaultFound || !vault) {
+            LOG_ERROR << "failed to get vault";
+            return;
+        }
+        VYNFileDialog dialog(
+            this, tr("Please choose a folder to synchronise this folder with:"), QStringLiteral("/"), QString());
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        const QString host = Utils::getHostName();
+        if (DialogHostRun::runTiedToAutoLock(*this, &dialog) != QDialog::Accepted)
+            return;
+        const QString localFolder = dialog.selectedFiles().value(0);
+        if (localFolder.isEmpty())
+            return;
+        if (VYNSync::addSyncPeer(vault, host, localFolder, vaultFolder) != 0) {
+            LOG_ERROR << "addSyncPeer failed";
+            return;
+        }
+        LOG_DEBUG << "start sync";
+        QList<VYNVault *> vaults { vault };
+        syncVaults(vaults);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::on_actionSyncStatus_triggered()
+{
+    try {
+        VYNItem *item = selectedContainer();
+        VYNVault *vault = nullptr;
+        if (!item || item->getVault(vault) != VYNItem::VaultFound || !vault) {
+            LOG_ERROR << "failed to get vault";
+            return;
+        }
+        VYNSyncStatusDialog dialog(vault, &sync, this);
+        DialogHostRun::tieToLock(*this, &dialog);
+        ModalRunner::runModal(&dialog);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::updateSyncIcon()
+{
+    unsigned total = 0;
+    try {
+        for (VYNVault *vault : designatedVaults()) {
+            // The icon never waits for a vault another thread is writing: that one counts 0 now
+            // and its next scan report draws the icon again.
+            try {
+                VYNItemTryLocker locker(vault, false, 0);
+                total += unsigned(qMax(vault->getSyncCount(), 0));
+            } catch (const VYNException &) {
+                LOG_DEBUG << "sync count of a busy vault left out";
+            }
+        }
+    } catch (const VYNException &e) {
+        LOG_ERROR << "sync icon not updated:" << e.what();
+    }
+    Utils::updateSyncIconTip(ui->actionSynchronize, total);
+    ui->actionSynchronize->setEnabled(true);
+}
+
+BackupValues MainWindow::backupValues()
+{
+    BackupValues values;
+    values.backupRoot = ShellValues::backupFolder;
+    values.retention = ShellValues::retentionBackup;
+    values.numberOfBackups = ShellValues::numberOfBackups;
+    values.cipherId = ShellValues::currentVaultCipherId;
+    return values;
+}
+
+void MainWindow::on_actionBackupVault_triggered()
+{
+    backupBytesDone = 0;
+    VYNItem *item = selectedItem();
+    if (!qobject_cast<VYNItemContainer *>(item))
+        internalFailure(__LINE__, "on_actionBackupVault_triggered", "container");
+    try {
+        VYNVault *vault = nullptr;
+        if (item->getVault(vault) != VYNItem::VaultFound || !vault) {
+            LOG_ERROR << "getVault failed";
+            return;
+        }
+        if (vault->countFiles() < 1) {
+            inform(QMessageBox::Information, tr("There is nothing to backup as your vault does not contain any data."));
+            return;
+        }
+        const QString vaultFolder = vault->getVaultDir();
+        if (!QDir(vaultFolder).exists()) {
+            inform(QMessageBox::Information, tr("Vault %1 does not exist.").arg(vault->getName()));
+            return;
+        }
+        Backup backup(this);
+        connect(&backup, SIGNAL(progress(qint64)), this, SLOT(backupVaultProgress(qint64)));
+        delete backupProgressDialog.data();
+        backupProgressDialog = new QProgressDialog(
+            this, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+        backupProgressDialog->setFixedSize(400, 110);
+        backupProgressDialog->setWindowModality(Qt::ApplicationModal);
+        backupProgressDialog->setWindowTitle(title());
+        backupProgressDialog->setCancelButtonText(formText("Cancel"));
+        backupProgressDialog->setLabelText(tr("Backing up..."));
+        backupProgressDialog->setMaximum(100);
+        backupProgressDialog->show();
+        connect(&backup, &Backup::backupStarted, this, [this](qint64 size) { backupBytesTotal = size; });
+        const int result = backup.backupVault(
+            vault, ShellValues::backupFolder, ShellValues::retentionBackup, ShellValues::numberOfBackups);
+        if (backupProgressDialog) {
+            backupProgressDialog->setValue(100);
+            backupProgressDialog->close();
+        }
+        if (result == Backup::Copied)
+            inform(QMessageBox::Information, tr("Backup completed successfully."));
+        else
+            warn(tr("The backup of %1 is incomplete.").arg(vault->getName()));
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::backupVaultProgress(qint64 bytes)
+{
+    backupBytesDone += bytes;
+    if (!backupProgressDialog)
+        return;
+    const qint64 percent = backupBytesTotal > 0 ? qMin<qint64>(backupBytesDone * 100 / backupBytesTotal, 100) : 100;
+    backupProgressDialog->setValue(int(percent));
+}
+
+void MainWindow::on_actionBackupAllVault_triggered()
+{
+    startTimeOut();
+    LOG_DEBUG << "Starting bakup....";
+    try {
+        BackupDialog *dialog = new BackupDialog(this, backupValues());
+        FileUtils::mkpath(ShellValues::backupFolder);
+        VYNFileSystem *root = VYNFileSystem::instance();
+        for (const VYNFileSystemEntry &entry : root->vaultList) {
+            VYNVault *vault = qobject_cast<VYNVault *>(root->findChild(entry.name));
+            if (!vault) {
+                LOG_ERROR << "vault not found in filesystem";
+                delete dialog;
+                return;
+            }
+            if (vault->vaultDirExists())
+                dialog->addVault(vault, true);
+        }
+        DialogHostRun::tieToLock(*this, dialog);
+        ModalRunner::runModal(dialog);
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::on_actionRestore_Vault_triggered()
+{
+    const QStringList backups = QDir(ShellValues::backupFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (backups.isEmpty()) {
+        inform(QMessageBox::Information, tr("You don't have any backup file in backup location"));
+        return;
+    }
+    RestoreWizard *wizard = new RestoreWizard(this, backupValues());
+    wizard->fillVaultList();
+    // The restored vault is a new object: it reports to the window as every vault does.
+    connect(wizard, &RestoreWizard::fileSystemChanged, this, [this] {
+        try {
+            for (const QPointer<VYNVault> &vault : rootVaults()) {
+                if (vault)
+                    connectVault(vault);
+            }
+        } catch (const VYNException &e) {
+            LOG_ERROR << "restored vault not connected:" << e.what();
+        }
+    });
+    connect(wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
+    connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
+    // A vault about to be swapped: nothing may scan or sync it, and no pointer of the window keeps it.
+    connect(wizard, &RestoreWizard::cancelVaultWork, this, [this] {
+        emit on_Cancel();
+        selectedVault = nullptr;
+    });
+    DialogHostRun::tieToLock(*this, wizard);
+    if (ModalRunner::runModal(wizard) == 0)
+        LOG_DEBUG << "Finished restore wizard";
+}
+
+void MainWindow::updateRestore()
+{
+    try {
+        VYNFileSystem *root = VYNFileSystem::instance();
+        if (root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()) != 0)
+            LOG_ERROR << "vault list not written after the restore";
+        showContainer(root);
+        selectCurrentFolderInTree();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::on_actionRestoreItem_triggered()
+{
+    VYNItem *item = selectedContainer();
+    if (!item || item->type() != VYNItem::TypeFile) {
+        startTimeOut();
+        return;
+    }
+    VYNVault *vault = selectedVault;
+    if (!vault)
+        item->getVault(vault);
+    // The dialog deletes itself when it closes.
+    QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(this, ShellValues::backupFolder);
+    dialog->fillRevisions(vault, item);
+    DialogHostRun::tieToLock(*this, dialog);
+    ModalRunner::runModal(dialog);
+    delete dialog.data();
+}

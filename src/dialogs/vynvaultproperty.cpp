@@ -1,0 +1,318 @@
+#include "vynvaultproperty.h"
+
+#include "assertionreport.h"
+#include "dialogcommon.h"
+#include "dialoghost.h"
+#include "fileutils.h"
+#include "hostdialogs.h"
+#include "iconcache.h"
+#include "modalrunner.h"
+#include "ui_vynvaultproperty.h"
+#include "utils.h"
+#include "vynciphers.h"
+#include "vynexception.h"
+#include "vynfiledialog.h"
+#include "vyninputdialog.h"
+#include "vynlogging.h"
+#include "vynsettings.h"
+#include "vynsync.h"
+#include "vynsyncprogressdialog.h"
+#include "vynvault.h"
+#include "vynvaultrepair.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTreeWidgetItem>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void setIcon(QAbstractButton *button, const char *path)
+{
+    button->setIcon(QIcon(IconCache::pixmap(QLatin1String(path))));
+}
+
+}
+
+VynVaultProperty::VynVaultProperty(DialogHost &host, QWidget *parent)
+    : VYNDialog(parent)
+    , ui(new Ui::VynVaultProperty)
+    , host(host)
+{
+    ui->setupUi(this);
+    ui->tabWidget->setTabIcon(0, QIcon(IconCache::pixmap(QStringLiteral(":/res/info_16.png"))));
+    ui->tabWidget->setTabIcon(1, QIcon(IconCache::pixmap(QStringLiteral(":/res/refresh_16.png"))));
+    ui->tabWidget->setTabIcon(2, QIcon(IconCache::pixmap(QStringLiteral(":/res/cabinet_32.png"))));
+    setIcon(ui->btnCopyKey, ":/res/keys.png");
+    setIcon(ui->btnRepair, ":/res/wrench_16.png");
+    setIcon(ui->btnadd, ":/res/plus_16.png");
+    setIcon(ui->btnRemove, ":/res/minus_16.png");
+    setIcon(ui->btnSyncNow, ":/res/refresh_16.png");
+    for (int column = 0; column < 3; ++column)
+        ui->treeWidget->setColumnWidth(column, 100);
+    const QList<QAbstractButton *> pressed { ui->btnadd, ui->btnClose, ui->btnRemove, ui->btnSyncNow };
+    for (QAbstractButton *button : pressed)
+        connect(button, &QAbstractButton::released, this, &VYNDialog::On_UserAction);
+    connect(ui->treeWidget, &QTreeWidget::itemClicked, this, &VYNDialog::On_UserAction);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &VYNDialog::On_UserAction);
+    ui->tabWidget->setCurrentIndex(0);
+    ui->btnCopyKey->setEnabled(VYNSettings::globalValue(QStringLiteral("Settings/vaultpassword"), false).toBool());
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+VynVaultProperty::~VynVaultProperty()
+{
+    delete ui;
+}
+
+void VynVaultProperty::setVault(VYNVault *vault)
+{
+    aVault = vault;
+    const QString dir = vault->getVaultDir();
+    DialogCommon::appendValue(ui->lbFullPhysicalPath, dir);
+    ui->lbFullPhysicalPath->setToolTip(dir);
+    if (QFileInfo::exists(vault->getIndexFileName()))
+        DialogCommon::appendValue(ui->lbencryption, VYNCipherProps(vault->getCipherId()).name());
+    DialogCommon::appendValue(ui->lbNumItem, QString::number(vault->countFiles()));
+    DialogCommon::appendValue(
+        ui->lbTotalSpace, FileUtils::sizeToString(quint64(qMax<qint64>(0, vault->getPhysicalSize()))));
+    const int format = vault->getFormatVersion();
+    DialogCommon::appendValue(ui->lbVaultVersion, QString::number(format));
+    if (format > 2)
+        ui->btnUpgrade->hide();
+
+    VYNSyncPeerList peers;
+    if (VYNSync::readSyncList(peers, vault) != 0) {
+        LOG_ERROR << "readSyncList failed";
+    } else {
+        for (const VYNSyncPeer &peer : qAsConst(peers))
+            addPeerRow(peer.host, peer.localFolder, peer.vaultFolder);
+    }
+    const QString name = vault->getName();
+    const bool versioning
+        = VYNSettings::globalValue(QStringLiteral("Settings/%1/versioning").arg(name), false).toBool();
+    ui->cbEnableVersioning->setChecked(versioning);
+    ui->sbNumberOfVersions->setEnabled(versioning);
+    ui->sbNumberOfVersions->setValue(
+        VYNSettings::globalValue(QStringLiteral("Settings/%1/NumberOfVersions").arg(name), 0).toInt());
+}
+
+void VynVaultProperty::addPeerRow(
+    const QString &peerHost, const QString &localFolder, const QString &vaultFolder, int at)
+{
+    auto *row = new QTreeWidgetItem(QStringList { peerHost, localFolder, vaultFolder });
+    row->setToolTip(1, localFolder);
+    if (at < 0)
+        ui->treeWidget->addTopLevelItem(row);
+    else
+        ui->treeWidget->insertTopLevelItem(at, row);
+}
+
+void VynVaultProperty::warn(const QString &text)
+{
+    HostDialogs::showMessage(
+        host, QMessageBox::Warning, windowTitle(), text, { QCoreApplication::translate("MainWindowClass", "OK") });
+    // The box left the countdown stopped; this dialog is still open.
+    host.startTimeOut();
+}
+
+void VynVaultProperty::requireVault(int line, const char *function)
+{
+    if (aVault)
+        return;
+    reportAssertion(
+        QStringLiteral("../shared/vynvaultproperty"), line, QLatin1String(function), QStringLiteral("aVault"));
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void VynVaultProperty::on_btnClose_clicked()
+{
+    reject();
+}
+
+void VynVaultProperty::on_btnadd_clicked()
+{
+    requireVault(__LINE__, "on_btnadd_clicked");
+    VYNFileDialog dialog(this, tr("Please choose a folder to synchronise with:"), QStringLiteral("\\"), QString());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString peerHost = Utils::getHostName();
+    DialogHostRun::tieToAutoLock(host, &dialog);
+    if (ModalRunner::runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !aVault)
+        return;
+    const QString folder = dialog.selectedFiles().first();
+    const int rc = VYNSync::addSyncPeer(aVault, peerHost, folder, QStringLiteral("/"));
+    if (rc != 0) {
+        LOG_ERROR << "addSyncPeer failed" << rc;
+        // The same link again (2) needs no word; a list not read or not written does.
+        if (rc != 2)
+            warn(tr("The synchronization peer could not be added."));
+        return;
+    }
+    addPeerRow(peerHost, folder, QStringLiteral("/"));
+}
+
+void VynVaultProperty::on_btnRemove_clicked()
+{
+    requireVault(__LINE__, "on_btnRemove_clicked");
+    QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    const int at = current ? ui->treeWidget->indexOfTopLevelItem(current) : -1;
+    if (at < 0 || at >= ui->treeWidget->topLevelItemCount())
+        return;
+    QTreeWidgetItem *row = ui->treeWidget->takeTopLevelItem(at);
+    const int rc = VYNSync::delSyncPeer(aVault, row->text(0), row->text(1), row->text(2));
+    if (rc == 0 || rc == 2) {
+        if (rc == 2)
+            LOG_ERROR << "delSyncPeer failed" << rc;
+        delete row;
+        return;
+    }
+    // Still stored, it still syncs: the row shows it.
+    LOG_ERROR << "delSyncPeer failed" << rc;
+    ui->treeWidget->insertTopLevelItem(at, row);
+    ui->treeWidget->setCurrentItem(row);
+    warn(tr("The synchronization peer could not be removed."));
+}
+
+void VynVaultProperty::on_btnCopyKey_clicked()
+{
+    if (!aVault)
+        return;
+    VYNInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"));
+    input.setTextEchoMode(QLineEdit::Password);
+    DialogHostRun::tieToAutoLock(host, &input);
+    connect(&input, &VYNInputDialog::userAction, this, &VYNDialog::On_UserAction);
+    QString password;
+    if (ModalRunner::runModal(&input) == QDialog::Accepted)
+        password = input.textValue().trimmed();
+    input.setTextValue(QString());
+    if (password.isEmpty()) {
+        warn(tr("Please try again and enter a password"));
+        return;
+    }
+    VYNKey copy = aVault->getKey();
+    int rc = 0;
+    {
+        // The legacy derivation: the command that adds an existing vault unwraps with it.
+        const VYNKey passwordKey = VYNKey::fromPassword(password, false);
+        password.fill(QChar(0));
+        rc = copy.encrypt(passwordKey);
+    }
+    if (rc != 0) {
+        LOG_ERROR << "encrypt failed";
+        warn(tr("The vault password could not be set."));
+        return;
+    }
+    const QString chainFile = aVault->getKeyChainFileName();
+    VYNKeyChain chain(chainFile);
+    // A chain that exists but cannot be read would be replaced by one holding this entry alone.
+    if (QFileInfo::exists(chainFile) && chain.read() != VYNKeyChain::Done) {
+        LOG_ERROR << "error during setKey: the key chain cannot be read";
+        warn(tr("The vault password could not be set."));
+        return;
+    }
+    if (chain.setKey(QString(), copy) != VYNKeyChain::Done) {
+        LOG_ERROR << "error during setKey";
+        warn(tr("The vault password could not be set."));
+    }
+}
+
+void VynVaultProperty::on_btnSyncNow_clicked()
+{
+    LOG_DEBUG << "button sync now clicked!";
+    QList<VYNVault *> vaults { aVault };
+    emit syncNow(vaults);
+}
+
+void VynVaultProperty::on_btnUpgrade_clicked()
+{
+    LOG_DEBUG << "button Upgrade clicked!";
+    const int answer = HostDialogs::askQuestion(host, QMessageBox::Question, windowTitle(),
+        tr("Do you want to upgrade the vault to the most recent version?"), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::No);
+    host.startTimeOut();
+    if (answer != QMessageBox::Yes || !aVault)
+        return;
+    const int rc = aVault->upgradeVault();
+    if (rc != VYNException::NoError) {
+        LOG_ERROR << "upgradeVault failed" << rc;
+        warn(tr("The vault could not be upgraded."));
+        return;
+    }
+    reject();
+}
+
+void VynVaultProperty::cancel_repair()
+{
+    repairCancelled = true;
+}
+
+void VynVaultProperty::on_cbEnableVersioning_clicked(bool checked)
+{
+    ui->sbNumberOfVersions->setEnabled(checked);
+}
+
+void VynVaultProperty::on_btnSetVaultVersions_clicked()
+{
+    if (!aVault)
+        return;
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setFileName(settingsFileName);
+    const QString name = aVault->getName();
+    settings->setValue(QStringLiteral("%1/versioning").arg(name), int(ui->cbEnableVersioning->isChecked() ? 1 : 0));
+    settings->setValue(QStringLiteral("%1/NumberOfVersions").arg(name), ui->sbNumberOfVersions->value());
+    if (settings->write() != 0)
+        LOG_ERROR << "the settings file was not written";
+}
+
+void VynVaultProperty::setButtonsEnabled(bool enabled)
+{
+    ui->tabWidget->setEnabled(enabled);
+    ui->btnClose->setEnabled(enabled);
+}
+
+void VynVaultProperty::on_btnRepair_clicked()
+{
+    // Events run during a repair: a second click must not start another.
+    if (repairRunning || !aVault)
+        return;
+    repairRunning = true;
+    repairCancelled = false;
+    setButtonsEnabled(false);
+    VYNSyncProgressDialog progress(this, 1);
+    connect(this, &VynVaultProperty::repairProgress, &progress, &VYNSyncProgressDialog::addSyncProgress);
+    connect(this, &VynVaultProperty::repairDone, &progress, &VYNSyncProgressDialog::progressComplete);
+    connect(&progress, &VYNSyncProgressDialog::cancelRepair, this, &VynVaultProperty::cancel_repair);
+    progress.setRepairMode(tr("Repair Progress"));
+    progress.show();
+    QCoreApplication::processEvents();
+
+    VYNVaultRepair repair(aVault);
+    repair.onLines = [this](const QString &lines) {
+        emit repairProgress(lines);
+        QCoreApplication::processEvents();
+    };
+    repair.cancelled = [this] { return repairCancelled; };
+    QString warning;
+    try {
+        repairResult = repair.run();
+        warning = repair.message();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "repair ended:" << e.what();
+        repairResult = e.code();
+        warning = QString::fromUtf8(e.what());
+    }
+    if (repairResult == VYNVaultRepair::Done) {
+        emit repairProgress(tr("Done"));
+        emit repairDone();
+    } else {
+        progress.close();
+        warn(warning);
+    }
+    QCoreApplication::processEvents();
+    setButtonsEnabled(true);
+    repairRunning = false;
+}

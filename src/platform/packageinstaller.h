@@ -1,0 +1,27 @@
+#ifndef PACKAGEINSTALLER_H
+#define PACKAGEINSTALLER_H
+
+#include <QString>
+#include <QStringList>
+
+// Starts what installs a downloaded update, detached, with no shell between: the system's
+// package tool for a Debian package, or the upgrade program of a flash-drive package. The
+// program uses the current installer, so that tests can record what would have run.
+class PackageInstaller
+{
+public:
+    virtual ~PackageInstaller() = default;
+
+    // "pkexec apt-get install --yes <path>": pkexec asks for the administrator's password and apt
+    // has dpkg install the package. False when it could not be started.
+    virtual bool installPackage(const QString &absolutePath) = 0;
+    // The program with its arguments; false when it could not be started.
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+
+    // The installer now: the system's unless a test set another.
+    static PackageInstaller *current();
+    // Installs one the caller keeps alive; null brings back the system's. Returns the one replaced.
+    static PackageInstaller *setCurrent(PackageInstaller *installer);
+};
+
+#endif

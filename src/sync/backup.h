@@ -1,0 +1,97 @@
+#ifndef BACKUP_H
+#define BACKUP_H
+
+#include "vynciphers.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class QDataStream;
+class QFileInfo;
+class QUuid;
+class VYNVault;
+
+// Copies whole vault folders into dated backup folders and back, proves the key of a backup
+// through the check word of its header "vaultinfo.dat", and prunes old backups. Runs on the
+// caller's thread; progress reports bytes handled since the last report.
+class Backup : public QObject
+{
+    Q_OBJECT
+
+public:
+    // readHeader and getVaultNameFromFile.
+    enum HeaderResult : int {
+        HeaderValid = 0,
+        HeaderNotOpened = 1,
+        HeaderWrongVersion = 2,
+        HeaderReadError = 3,
+        HeaderBadIV = 4
+    };
+    // checkKey: NeitherFits from the three-key form, PasswordWrong from the two-key form.
+    enum KeyResult : int { KeyFits = 0, KeyHeaderInvalid = 1, KeyNeitherFits = 2, KeyPasswordWrong = 3 };
+    // folderToFolder and toFolder; HeaderNotWritten only from the backup form.
+    enum CopyResult : int { Copied = 0, SourceMissing = 1, HeaderNotWritten = 2, FilesFailed = 3 };
+    // copy.
+    enum FileResult : int { FileCopied = 0, FileNotRead = 1, FileNotWritten = 2 };
+    // folderToFile and toFile.
+    enum PackResult : int { Packed = 0, PackSourceMissing = 1, PackNotWritten = 2 };
+    // fileToFolder.
+    enum UnpackResult : int {
+        Unpacked = 0,
+        PackedFileMissing = 1,
+        TargetNotMade = 2,
+        PackedFileNotRead = 3,
+        UnpackFailed = 4
+    };
+
+    enum { HeaderVersion = 1, ChunkSize = 65536 };
+
+    explicit Backup(QObject *parent = nullptr);
+
+    // Backup form: the header with the key wrapped by the master key, then the vault's files.
+    int folderToFolder(const QString &source, const QString &target, const QString &vaultName, qint64 size, VYNKey key);
+    // Restore form: the backup's files into target, made with its parents when missing.
+    int folderToFolder(const QString &source, const QString &target);
+    int toFolder(const QString &source, const QString &target);
+    // A failed copy leaves no target file behind.
+    int copy(const QString &source, const QString &target);
+
+    // Removes the backups of a vault's backup folder numbered keep and higher, newest first; the
+    // folder "archive" is neither counted nor removed. Removal runs on the global pool.
+    static int removeBackup(const QString &folder, int keep);
+    // After newBackup was made: keeps it and the newest others so that max(keep, 1) remain.
+    static int removeBackup(const QString &folder, int keep, const QString &newBackup);
+
+    // The single-file form: header without size, then (path, content) records.
+    int folderToFile(const QString &source, const QString &targetFile, const QString &vaultName, VYNKey key);
+    int toFile(const QString &source, const QString &prefix, QDataStream &out);
+    int fileToFolder(const QString &packedFile, const QString &target);
+
+    static int readHeader(
+        const QString &folder, QByteArray *iv, quint32 *checkWord, QString *vaultName, VYNKey *wrappedKey);
+    static int checkKey(const QString &folder, VYNKey passwordKey, VYNKey currentKey, VYNKey *key);
+    static int checkKey(const QString &folder, VYNKey passwordKey, VYNKey *key);
+    static int getVaultNameFromFile(const QString &folder, QString *vaultName);
+
+    // Files a backup copies: no suffix, or exactly "dat", but never the header.
+    static bool isBackedUp(const QFileInfo &file);
+    static QString headerPath(const QString &folder);
+    // backupRoot + "/" + the id as braced text: the folder of one vault's backups.
+    static QString vaultBackupFolder(const QString &backupRoot, const QUuid &id);
+    // The name of a backup folder made at that local time.
+    static QString backupTimeText(const QDateTime &time);
+
+    // One backup of a vault as the commands make it: a loaded vault that needs a save is saved
+    // first, the copy goes into a new dated folder, and only once it answered Copied are the
+    // vault's older backups pruned to keep in all (retention on). newBackup gets the folder.
+    // FilesFailed also when the save failed (what is on disk is backed up all the same).
+    int backupVault(VYNVault *vault, const QString &backupRoot, bool retention, int keep, QString *newBackup = nullptr);
+
+signals:
+    void progress(qint64 bytes);
+    // backupVault measured the vault folder, after its save, and starts the copy.
+    void backupStarted(qint64 totalBytes);
+};
+
+#endif

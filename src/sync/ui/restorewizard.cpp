@@ -1,0 +1,548 @@
+#include "restorewizard.h"
+
+#include "backup.h"
+#include "dialogcommon.h"
+#include "fileutils.h"
+#include "modalrunner.h"
+#include "ui_restorewizard.h"
+#include "vaultservices.h"
+#include "vynexception.h"
+#include "vynfiledialog.h"
+#include "vynlogging.h"
+#include "vynmessagebox.h"
+#include "vynvault.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMap>
+#include <QThreadPool>
+
+namespace {
+
+const int kWaitForWorkMs = 20000;
+
+// The pool's work (scans, saves, deletions) ends, for at most kWaitForWorkMs, the window painted.
+void waitForPoolWork()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (QThreadPool::globalInstance()->activeThreadCount() > 0 && timer.elapsed() < kWaitForWorkMs) {
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone(20);
+    }
+}
+
+// The first "<folder>.before-restore" (then "_1", ...) that is free.
+QString asideName(const QString &folder)
+{
+    const QString base = folder + QStringLiteral(".before-restore");
+    QString name = base;
+    for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = base + QLatin1Char('_') + QString::number(n);
+    return name;
+}
+
+// Moves the files of from that to lacks into it, at the same places; the rest stays in from.
+void moveMissingFiles(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        if (!FileUtils::mkpath(QFileInfo(target).path()) || !QFile::rename(path, target))
+            LOG_ERROR << "not moved back into the restored vault:" << path;
+    }
+}
+
+bool removeMade(const QString &folder)
+{
+    return folder.isEmpty() || FileUtils::removeDir(folder, false);
+}
+
+}
+
+RestoreWizard::RestoreWizard(QWidget *parent, const BackupValues &values)
+    : QDialog(parent)
+    , ui(new Ui::RestoreWizard)
+    , backup(new Backup(this))
+    , values(values)
+{
+    Q_INIT_RESOURCE(backup);
+    Q_INIT_RESOURCE(resources);
+    ui->setupUi(this);
+    showPage(PageIntro);
+    connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &RestoreWizard::cboListVaultChanged);
+    connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
+    connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
+    ui->btnIntroNext->setEnabled(false);
+    const int widths[] = { 90, 60, 70, 150 };
+    for (int column = 0; column < 4; ++column)
+        ui->restoreTreeWidget->setColumnWidth(column, widths[column]);
+    ui->restoreTreeWidget->setRootIsDecorated(false);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::WindowMaximizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("%1 - Restore Wizard").arg(DialogCommon::windowTitle()));
+}
+
+RestoreWizard::~RestoreWizard()
+{
+    delete ui;
+}
+
+int RestoreWizard::currentPage() const
+{
+    return ui->stackedWidget->currentIndex();
+}
+
+void RestoreWizard::showPage(int page)
+{
+    ui->stackedWidget->setCurrentIndex(page);
+}
+
+void RestoreWizard::fillVaultList()
+{
+    const VYNFileSystemEntryList &list = VYNFileSystem::instance()->vaultList;
+    if (!(list == vaultList))
+        vaultList = list;
+    const QIcon icon(QStringLiteral(":/res/vault.png"));
+    ui->cboListVault->clear();
+    ui->cboListVault->addItem(tr("Select the vault to restore"));
+    for (const VYNFileSystemEntry &entry : qAsConst(vaultList))
+        ui->cboListVault->addItem(icon, entry.name, entry.id);
+    ui->cboListVault->addItem(icon, tr("Other unlisted vault"));
+}
+
+QString RestoreWizard::ageText(qint64 days) const
+{
+    if (days > 1)
+        return tr("%1 Days ago").arg(days);
+    if (days == 1)
+        return tr("Yesterday");
+    return tr("Today");
+}
+
+void RestoreWizard::getListBackup(const QString &folderName)
+{
+    const QString folder = values.backupRoot + QLatin1Char('/') + folderName;
+    const QFileInfoList list = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    const QIcon icon(QStringLiteral(":/res/vault.png"));
+    for (const QFileInfo &info : list) {
+        if (info.baseName() == QLatin1String("archive")) {
+            LOG_DEBUG << "skip archive folder";
+            continue;
+        }
+        const QString path = info.absoluteFilePath();
+        QString name;
+        if (Backup::getVaultNameFromFile(path, &name) != Backup::HeaderValid)
+            name.clear();
+        auto *item = new QTreeWidgetItem(ui->restoreTreeWidget);
+        item->setIcon(0, icon);
+        item->setText(0, name);
+        item->setData(0, Qt::UserRole, path);
+        item->setToolTip(0, path);
+        item->setText(1, ageText(info.lastModified().date().daysTo(QDate::currentDate())));
+        item->setText(2, FileUtils::sizeToString(quint64(FileUtils::folderSize(path))));
+        item->setText(3, info.lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+    }
+}
+
+void RestoreWizard::listUnlistedBackups()
+{
+    QMap<QString, QString> folders;
+    const QFileInfoList list = QDir(values.backupRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : list)
+        folders.insert(info.baseName(), info.absoluteFilePath());
+    for (const VYNFileSystemEntry &entry : qAsConst(VYNFileSystem::instance()->vaultList))
+        folders.remove(entry.id.toString());
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
+        getListBackup(it.key());
+}
+
+void RestoreWizard::cboListVaultChanged(int index)
+{
+    ui->btnIntroNext->setEnabled(index > 0);
+}
+
+void RestoreWizard::on_btnIntroNext_clicked()
+{
+    ui->restoreTreeWidget->clear();
+    vaultName = ui->cboListVault->currentText();
+    QString idText;
+    for (const VYNFileSystemEntry &entry : qAsConst(vaultList)) {
+        if (entry.name == vaultName) {
+            vaultKey = entry.key;
+            idText = entry.id.toString();
+            break;
+        }
+    }
+    ui->btnRestoreSelectedItem->setEnabled(false);
+    if (!idText.isEmpty()) {
+        unlistedVault = false;
+        getListBackup(idText);
+    } else {
+        LOG_ERROR << "vault not found in filesystem";
+        unlistedVault = true;
+        listUnlistedBackups();
+    }
+    showPage(ui->restoreTreeWidget->topLevelItemCount() > 0 ? PageBackups : PageNoBackup);
+}
+
+void RestoreWizard::cancelWizard()
+{
+    reject();
+    close();
+}
+
+void RestoreWizard::on_btnIntroCancel_clicked()
+{
+    cancelWizard();
+}
+
+void RestoreWizard::restoreItemClicked(QTreeWidgetItem *item, int)
+{
+    if (item)
+        ui->btnRestoreSelectedItem->setEnabled(true);
+}
+
+void RestoreWizard::on_btnSelectVaultBack_clicked()
+{
+    showPage(PageIntro);
+}
+
+void RestoreWizard::on_btnRestoreSelectedItem_clicked()
+{
+    QTreeWidgetItem *item = ui->restoreTreeWidget->currentItem();
+    if (!item)
+        return;
+    backupPath = item->data(0, Qt::UserRole).toString();
+    int result;
+    if (unlistedVault) {
+        vaultName = item->text(0);
+        result = Backup::checkKey(backupPath, VaultServices::masterKey(), &restoreKey);
+    } else {
+        result = Backup::checkKey(backupPath, VaultServices::masterKey(), vaultKey, &restoreKey);
+    }
+    if (result == Backup::KeyFits) {
+        LOG_DEBUG << "the key is correct";
+        showPage(PageConfirm);
+        return;
+    }
+    LOG_ERROR << "the key is incorrect";
+    askPassword();
+}
+
+void RestoreWizard::askPassword()
+{
+    showPage(PagePassword);
+    ui->ledPassword->clear();
+    ui->btnPasswordNext->setEnabled(false);
+    ui->ledPassword->setFocus();
+}
+
+void RestoreWizard::on_btnSelectVaultCancel_clicked()
+{
+    cancelWizard();
+}
+
+void RestoreWizard::on_ledPassword_textEdited(const QString &text)
+{
+    ui->btnPasswordNext->setEnabled(!text.isEmpty());
+}
+
+void RestoreWizard::on_btnPasswordBack_clicked()
+{
+    showPage(PageBackups);
+    ui->btnRestoreSelectedItem->setEnabled(false);
+}
+
+void RestoreWizard::on_btnPasswordNext_clicked()
+{
+    const VYNKey key = VYNKey::fromPassword(ui->ledPassword->text(), false);
+    // The key is made: the typed password stays nowhere.
+    ui->ledPassword->clear();
+    ui->btnPasswordNext->setEnabled(false);
+    showPage(Backup::checkKey(backupPath, key, &restoreKey) == Backup::KeyFits ? PageConfirm : PageWrongPassword);
+}
+
+void RestoreWizard::on_btnPasswordCancel_clicked()
+{
+    cancelWizard();
+}
+
+void RestoreWizard::on_btnIncorrectPassword_clicked()
+{
+    askPassword();
+}
+
+void RestoreWizard::on_btnIncorrectPasswordCancel_clicked()
+{
+    cancelWizard();
+}
+
+void RestoreWizard::on_btnRestoreBack_clicked()
+{
+    on_btnPasswordBack_clicked();
+}
+
+void RestoreWizard::on_btnRestoreCancel_clicked()
+{
+    cancelWizard();
+}
+
+void RestoreWizard::on_btnRestoreErrorBack_clicked()
+{
+    showPage(PageIntro);
+}
+
+void RestoreWizard::on_btnRestoreErrorCancel_clicked()
+{
+    cancelWizard();
+}
+
+void RestoreWizard::on_btnClose_clicked()
+{
+    reject();
+    emit updateRestore();
+    close();
+}
+
+void RestoreWizard::setProgress(qint64 bytes)
+{
+    restoreDone += bytes;
+    const qint64 percent = restoreTotal > 0 ? restoreDone * 100 / restoreTotal : 100;
+    ui->progressBar->setValue(int(qMin<qint64>(percent, 100)));
+    QCoreApplication::processEvents();
+}
+
+void RestoreWizard::warnUser(const QString &text)
+{
+    VYNMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    ModalRunner::runModal(&box);
+}
+
+void RestoreWizard::on_btnRestore_clicked()
+{
+    restoreDone = 0;
+    if (unlistedVault)
+        restoreUnlisted();
+    else
+        restoreListed();
+}
+
+bool RestoreWizard::restoreUnlisted()
+{
+    const QString stored = vaultName;
+    if (!VYNItem::isSafeName(stored)) {
+        LOG_ERROR << "the vault name stored in the backup is not a folder name:" << stored;
+        warnUser(tr("The vault name \"%1\" stored in this backup cannot be used as a folder name.").arg(stored));
+        return false;
+    }
+    VYNFileDialog dialog(
+        this, tr("Please choose the folder where you want to save the vault."), QStringLiteral("/"), QString());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (ModalRunner::runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
+        return false;
+    const QString chosen = dialog.selectedFiles().first();
+    // Never into a folder that is there already: the name moves on to one free in the list and on disk.
+    VYNFileSystem *root = VYNFileSystem::instance();
+    QString name = root->uniqueVaultName(stored);
+    for (int n = 1; QFileInfo::exists(chosen + QLatin1Char('/') + name)
+         || QFileInfo(chosen + QLatin1Char('/') + name).isSymLink() || root->findChild(name);
+         ++n)
+        name = stored + QLatin1Char('_') + QString::number(n);
+    vaultName = name;
+    vaultDir = chosen + QLatin1Char('/') + name;
+    if (!FileUtils::mkpath(vaultDir)) {
+        warnUser(tr("The folder %1 could not be made.").arg(vaultDir));
+        return false;
+    }
+    showPage(PageProgress);
+    restoreTotal = FileUtils::folderSize(backupPath);
+    if (backup->folderToFolder(backupPath, vaultDir) != Backup::Copied) {
+        removeMade(vaultDir);
+        warnUser(tr("The backup could not be copied completely. Nothing was restored."));
+        showPage(PageConfirm);
+        return false;
+    }
+    if (!attachRestored(vaultDir, nullptr)) {
+        removeMade(vaultDir);
+        showPage(PageConfirm);
+        return false;
+    }
+    showPage(PageDone);
+    emit fileSystemChanged(root);
+    return true;
+}
+
+bool RestoreWizard::restoreListed()
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    VYNVault *old = qobject_cast<VYNVault *>(root->findChild(vaultName));
+    if (!old) {
+        LOG_ERROR << "vault not found in filesystem";
+        return false;
+    }
+    vaultDir = old->getVaultDir();
+    // The backup goes into a folder of its own first; the vault in use stays as it is until that
+    // copy is whole.
+    const QString staging = FileUtils::siblingTempName(vaultDir);
+    showPage(PageProgress);
+    restoreTotal = FileUtils::folderSize(backupPath);
+    if (backup->folderToFolder(backupPath, staging) != Backup::Copied) {
+        removeMade(staging);
+        warnUser(tr("The backup could not be copied completely. The vault %1 was left as it was.").arg(vaultName));
+        showPage(PageConfirm);
+        return false;
+    }
+    bool detached = false;
+    try {
+        if (old->isLoaded() && old->saveIfNeeded() != 0)
+            throw VYNException(tr("The vault %1 could not be saved.").arg(vaultName));
+        emit cancelVaultWork();
+        waitForPoolWork();
+        old->unload();
+        root->removeChildItem(old);
+        detached = true;
+    } catch (const VYNException &e) {
+        LOG_ERROR << "restore stopped before the swap:" << e.what();
+        removeMade(staging);
+        if (!old->isLoaded())
+            old->load();
+        warnUser(QString::fromUtf8(e.what()));
+        showPage(PageConfirm);
+        return false;
+    }
+    const QString aside = asideName(vaultDir);
+    VYNVault *restored = nullptr;
+    bool swapped = QDir().rename(vaultDir, aside);
+    if (swapped && !QDir().rename(staging, vaultDir)) {
+        QDir().rename(aside, vaultDir);
+        swapped = false;
+    }
+    if (swapped)
+        restored = attachRestored(vaultDir, old);
+    if (!restored) {
+        // Back as it was: the old folder, the old object in the root, loaded again.
+        if (swapped) {
+            removeMade(vaultDir);
+            QDir().rename(aside, vaultDir);
+        } else {
+            removeMade(staging);
+        }
+        try {
+            if (detached)
+                root->addItem(old);
+            if (old->load() > 0)
+                LOG_ERROR << "the vault" << vaultName << "did not load again after a failed restore";
+        } catch (const VYNException &e) {
+            LOG_ERROR << "the vault" << vaultName << "did not load again after a failed restore:" << e.what();
+        }
+        warnUser(tr("The vault %1 could not be restored from this backup. It was left as it was.").arg(vaultName));
+        showPage(PageConfirm);
+        return false;
+    }
+    moveMissingFiles(aside, vaultDir);
+    disposeVault(old, false);
+    FileUtils::removeDelayed(aside, false);
+    showPage(PageDone);
+    emit fileSystemChanged(root);
+    return true;
+}
+
+VYNVault *RestoreWizard::attachRestored(const QString &folder, VYNVault *replaced)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    VYNFileSystemEntryList &list = root->vaultList;
+    int entryIndex = -1;
+    VYNFileSystemEntry oldEntry;
+    if (replaced) {
+        for (int i = 0; i < list.size() && entryIndex < 0; ++i) {
+            if (list.at(i).id == replaced->getUuid() && list.at(i).name == replaced->getName())
+                entryIndex = i;
+        }
+    }
+    VYNVault *vault = nullptr;
+    bool taken = false;
+    bool listed = false;
+    QString failure;
+    try {
+        vault = root->addVault(vaultName, folder, values.cipherId, restoreKey);
+        if (vault->readVaultVersion()) {
+            failure = QStringLiteral("version file not read");
+        } else if (vault->load() > 0) {
+            failure = QStringLiteral("vault not loaded");
+        } else {
+            vault->setName(vaultName);
+            if (entryIndex >= 0) {
+                oldEntry = list.takeAt(entryIndex);
+                taken = true;
+            }
+            root->addVaultItem(vault);
+            listed = true;
+            if (entryIndex >= 0)
+                list.move(list.size() - 1, entryIndex);
+            if (vault->save() > 0) {
+                VYNMessageBox box(QMessageBox::Information, windowTitle(),
+                    tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok, this);
+                ModalRunner::runModal(&box);
+                failure = QStringLiteral("vault not saved");
+            }
+        }
+    } catch (const VYNException &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (failure.isEmpty())
+        return vault;
+    LOG_ERROR << "restored vault" << vaultName << "refused:" << failure;
+    // The list as it was: the new entry out, the old one back in its place.
+    if (listed)
+        list.removeAt(taken ? entryIndex : list.size() - 1);
+    if (taken)
+        list.insert(entryIndex, oldEntry);
+    if (vault)
+        disposeVault(vault, true);
+    if (!replaced)
+        warnUser(tr("The vault could not be restored from this backup."));
+    return nullptr;
+}
+
+void RestoreWizard::disposeVault(VYNVault *vault, bool attached)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    try {
+        vault->unload();
+        VYNItemTryLocker locker(root, true);
+        if (!attached)
+            root->addItem_imp(vault);
+        root->freeChild(vault);
+    } catch (const VYNException &e) {
+        LOG_ERROR << "vault object not freed:" << e.what();
+    }
+}
+
+void RestoreWizard::keyPressEvent(QKeyEvent *event)
+{
+    // The copy and the swap run on: Escape does not end them.
+    if (event->key() == Qt::Key_Escape && currentPage() == PageProgress) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void RestoreWizard::closeEvent(QCloseEvent *event)
+{
+    if (currentPage() == PageProgress) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,264 @@
+#include "restoteitemdialog.h"
+
+#include "ui_restoteitemdialog.h"
+
+#include "dialogcommon.h"
+#include "fileutils.h"
+#include "modalrunner.h"
+#include "vynciphers.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr qint64 copyChunk = 65536;
+
+enum Column { NameColumn = 0, SizeColumn = 1, DateColumn = 2 };
+
+}
+
+RestoteItemDialog::RestoteItemDialog(QWidget *parent, const QString &backupRoot)
+    : QDialog(parent)
+    , ui(new Ui::RestoteItemDialog)
+    , backupRoot(backupRoot)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint
+        | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("%1 - Restore Previous Version").arg(DialogCommon::windowTitle()));
+    ui->btnRestore->setStyleSheet(DialogCommon::pushButtonStyleSheet());
+    ui->btnCancel->setStyleSheet(DialogCommon::pushButtonStyleSheet());
+
+    ui->treeItemList->setRootIsDecorated(false);
+    ui->treeItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->treeItemList->setColumnWidth(NameColumn, 250);
+    ui->treeItemList->setColumnWidth(SizeColumn, 70);
+    ui->treeItemList->setColumnWidth(DateColumn, 100);
+    ui->treeItemList->headerItem()->setTextAlignment(SizeColumn, Qt::AlignRight);
+
+    connect(ui->treeItemList, &QTreeWidget::itemClicked, this, &RestoteItemDialog::restoreItemClicked);
+    ui->btnRestore->setEnabled(false);
+    ui->progressBar->setValue(0);
+}
+
+RestoteItemDialog::~RestoteItemDialog()
+{
+    delete ui;
+}
+
+void RestoteItemDialog::fillRevisions(VYNVault *inVault, VYNItem *file)
+{
+    item = file;
+    vault = inVault;
+    auto *vaultFile = qobject_cast<VYNFile *>(file);
+    if (!vault || !vaultFile)
+        return;
+    storagePath = vaultFile->getFullPhysicalFileName();
+    const QString uuid32 = FileUtils::uuidHex(file->getUuid());
+    const QFileInfo storage(storagePath);
+    int counter = 0;
+    if (vault->getFormatVersion() >= 3) {
+        const QFileInfoList names
+            = QDir(storage.absolutePath())
+                  .entryInfoList({ uuid32 + QLatin1Char('*') }, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                      QDir::Name | QDir::Reversed | QDir::IgnoreCase);
+        for (const QFileInfo &name : names) {
+            const QString base = name.completeBaseName();
+            if (base.contains(uuid32) && base.length() > 32)
+                addRevision(name.absoluteFilePath(), counter++);
+        }
+    }
+    // The copies of the older layout follow, the newest first, then uuid32.k numbered k after it.
+    const QString oldLayout = backupRoot + QLatin1Char('/') + vault->getUuid().toString() + QStringLiteral("/archive/")
+        + storage.absolutePath().right(2);
+    if (QFileInfo(oldLayout).isDir()) {
+        const QFileInfoList names
+            = QDir(oldLayout).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo &name : names) {
+            if (!name.absoluteFilePath().contains(uuid32))
+                continue;
+            const QString suffix = name.completeSuffix();
+            addRevision(name.absoluteFilePath(), suffix.isEmpty() ? counter : counter + suffix.toInt());
+        }
+    }
+    if (ui->treeItemList->topLevelItemCount() > 0) {
+        ui->treeItemList->setCurrentItem(ui->treeItemList->topLevelItem(0));
+        ui->btnRestore->setEnabled(true);
+    }
+    fitColumns();
+}
+
+void RestoteItemDialog::fitColumns()
+{
+    // The form's widths are the least: a long name, a size or a date in the user's locale may
+    // need more, and the window widens with them rather than cutting them off.
+    QTreeWidget *list = ui->treeItemList;
+    int needed = 0;
+    for (int column = NameColumn; column <= DateColumn; ++column) {
+        int width = qMax(list->columnWidth(column), list->header()->sectionSizeHint(column));
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            width = qMax(width, list->sizeHintForIndex(list->model()->index(row, column)).width() + 8);
+        list->setColumnWidth(column, width);
+        needed += width;
+    }
+    const QMargins margins = ui->gridLayout->contentsMargins();
+    const int wanted = needed + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + margins.left()
+        + margins.right();
+    const int shortBy = wanted - width();
+    if (shortBy > 0)
+        resize(width() + shortBy, height());
+}
+
+void RestoteItemDialog::addRevision(const QString &path, int number)
+{
+    const QFileInfo info(path);
+    const QDateTime modified = info.lastModified();
+    auto *row = new QTreeWidgetItem(ui->treeItemList);
+    row->setText(NameColumn, tr("%1 (Revision %2) ").arg(item->getName()).arg(number));
+    row->setData(NameColumn, Qt::UserRole, path);
+    row->setText(SizeColumn, FileUtils::sizeToString(quint64(info.size())));
+    row->setData(SizeColumn, Qt::UserRole, info.size());
+    row->setTextAlignment(SizeColumn, Qt::AlignRight);
+    row->setText(DateColumn, QLocale::system().toString(modified.toLocalTime(), QLocale::ShortFormat));
+    row->setData(DateColumn, Qt::UserRole, modified);
+}
+
+void RestoteItemDialog::restoreItemClicked(QTreeWidgetItem *clicked, int)
+{
+    // A click during a copy must not offer a second restore inside the first.
+    if (copying)
+        return;
+    ui->progressBar->setValue(0);
+    if (clicked)
+        ui->btnRestore->setEnabled(true);
+}
+
+void RestoteItemDialog::on_btnRestore_clicked()
+{
+    ui->btnRestore->setEnabled(false);
+    QTreeWidgetItem *row = ui->treeItemList->currentItem();
+    if (!row || copying || !item || !vault)
+        return;
+    const QString revision = row->data(NameColumn, Qt::UserRole).toString();
+    const qint64 size = row->data(SizeColumn, Qt::UserRole).toLongLong();
+    copying = true;
+    const bool restored = restore(revision, size);
+    copying = false;
+    if (restored) {
+        ui->progressBar->setValue(100);
+    } else if (!closeAsked) {
+        QMessageBox box(QMessageBox::Warning, DialogCommon::windowTitle(),
+            tr("The earlier version could not be restored."), QMessageBox::Ok, this);
+        ModalRunner::runModal(&box);
+    }
+    // Also a Cancel or close asked for while the copy ran: only now may the dialog go.
+    close();
+}
+
+bool RestoteItemDialog::restore(const QString &revision, qint64 size)
+{
+    const QString temporary = storagePath + QStringLiteral(".tmp");
+    // A revision is a whole storage file, its header included; one that is not has been damaged.
+    const bool restored = QFileInfo(revision).size() == size && size >= FileHeaderSize
+        && copyRevision(revision, temporary, size) && replaceStorage(temporary, size);
+    if (!restored) {
+        if (!closeAsked)
+            LOG_ERROR << "restore of" << revision << "failed; the storage file stays as it was" << storagePath;
+        QFile::remove(temporary);
+    }
+    return restored;
+}
+
+bool RestoteItemDialog::copyRevision(const QString &revision, const QString &temporary, qint64 size)
+{
+    QFile in(revision);
+    QFile out(temporary);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        LOG_ERROR << "failed open file" << revision << in.errorString() << temporary << out.errorString();
+        return false;
+    }
+    ui->progressBar->setRange(0, 100);
+    QByteArray buffer(int(copyChunk), Qt::Uninitialized);
+    qint64 copied = 0;
+    while (copied < size) {
+        const qint64 got = in.read(buffer.data(), qMin(copyChunk, size - copied));
+        if (got <= 0) {
+            LOG_ERROR << "error writing" << storagePath << in.errorString();
+            return false;
+        }
+        ui->progressBar->setValue(int(copied * 100 / size));
+        QCoreApplication::processEvents();
+        if (closeAsked)
+            return false;
+        if (out.write(buffer.constData(), got) != got) {
+            LOG_ERROR << "error writing" << storagePath << out.errorString();
+            return false;
+        }
+        copied += got;
+    }
+    if (!out.flush()) {
+        LOG_ERROR << "error writing" << storagePath << out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool RestoteItemDialog::replaceStorage(const QString &temporary, qint64 size)
+{
+    try {
+        VYNItemTryLocker locker(item, true, VYNItemTryLocker::defaultTimeout());
+        if (!FileUtils::moveReplace(temporary, storagePath))
+            return false;
+        item->setSize(size - FileHeaderSize);
+        item->setPhysicalSize(size);
+        // Now, not the revision's time: that is mostly older than the item's, and a sync would
+        // then never carry the restored content.
+        item->setModified(QDateTime::currentDateTime());
+        if (VYNItemContainer *folder = item->getParent())
+            folder->setSaveNeeded();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "restore: the file stays locked" << e.what();
+        return false;
+    }
+    // Saved outside the item's lock: a save takes the save mutex before any item lock.
+    if (vault->save() != 0)
+        LOG_ERROR << "restore: the vault could not be saved yet" << vault->getName();
+    return true;
+}
+
+void RestoteItemDialog::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void RestoteItemDialog::reject()
+{
+    if (copying) {
+        closeAsked = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void RestoteItemDialog::closeEvent(QCloseEvent *event)
+{
+    if (copying) {
+        closeAsked = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,101 @@
+#include "vynsyncstatusdialog.h"
+
+#include "ui_vynsyncstatusdialog.h"
+
+#include "assertionreport.h"
+#include "dialogcommon.h"
+#include "vynexception.h"
+#include "vynlogging.h"
+#include "vynsync.h"
+#include "vynvault.h"
+
+#include <QFutureWatcher>
+#include <QListWidgetItem>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The check's report names the place the problem report knows it by.
+void requirePresent(const void *pointer, int line, const char *condition)
+{
+    if (pointer)
+        return;
+    reportAssertion(QStringLiteral("../shared/vynsyncstatusdialog"), line, QStringLiteral("VYNSyncStatusDialog"),
+        QString::fromLatin1(condition));
+    std::fflush(nullptr);
+    std::exit(EXIT_FAILURE);
+}
+
+}
+
+VYNSyncStatusDialog::VYNSyncStatusDialog(VYNVault *vault, VYNSync *sync, QWidget *parent)
+    : VYNDialog(parent)
+    , ui(new Ui::VYNSyncStatusDialog)
+    , vault(vault)
+    , sync(sync)
+{
+    requirePresent(vault, 18, "pVault");
+    requirePresent(sync, 19, "pSync");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
+    // After the form, whose own title would replace it.
+    setWindowTitle(DialogCommon::windowTitle() + tr(" - Vault ") + vault->getName() + tr(" synchronization status"));
+    ui->listWidget->scrollToBottom();
+    fillList();
+    QPushButton *refresh = ui->buttonBox->button(QDialogButtonBox::Retry);
+    refresh->setText(tr("Refresh"));
+    connect(refresh, &QPushButton::clicked, this, &VYNSyncStatusDialog::refresh_clicked);
+    connect(vault, &VYNVault::itemSyncScan, this, &VYNSyncStatusDialog::refresh_done);
+}
+
+VYNSyncStatusDialog::~VYNSyncStatusDialog()
+{
+    disconnect(ui->buttonBox->button(QDialogButtonBox::Retry), &QPushButton::clicked, this,
+        &VYNSyncStatusDialog::refresh_clicked);
+    disconnect(vault, &VYNVault::itemSyncScan, this, &VYNSyncStatusDialog::refresh_done);
+    delete ui;
+}
+
+void VYNSyncStatusDialog::done(int result)
+{
+    if (result == QDialog::Accepted)
+        return;
+    VYNDialog::done(result);
+}
+
+void VYNSyncStatusDialog::refresh_clicked()
+{
+    ui->listWidget->clear();
+    ui->listWidget->addItem(tr("Refreshing..."));
+    // Its end reaches refresh_done through the vault's itemSyncScan. A scan that fails stores
+    // and reports nothing: the last result comes back instead of "Refreshing..." for good.
+    auto *watcher = new QFutureWatcher<int>(this);
+    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher] {
+        if (watcher->result() != 0)
+            refresh_done();
+        watcher->deleteLater();
+    });
+    watcher->setFuture(sync->startScan(vault));
+}
+
+void VYNSyncStatusDialog::refresh_done()
+{
+    ui->listWidget->clear();
+    fillList();
+}
+
+void VYNSyncStatusDialog::fillList()
+{
+    try {
+        QList<QListWidgetItem *> *items = vault->getSyncStatusItems();
+        for (QListWidgetItem *item : qAsConst(*items))
+            ui->listWidget->addItem(item);
+        delete items;
+    } catch (const VYNException &e) {
+        // The vault stayed locked: the list shows nothing until the next scan ends.
+        LOG_ERROR << "sync status not read:" << e.what();
+    }
+}

@@ -1,0 +1,492 @@
+#include "vynarchive.h"
+
+#include "fileutils.h"
+#include "vynexception.h"
+#include "vynlogging.h"
+#include "vynsettings.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QUuid>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// uu, "/" and the 32 digits of uuid32: what a path of a listing is cut to.
+constexpr int storageKeyLength = 35;
+constexpr int revisionDigits = 16;
+constexpr qint64 copyChunk = 65536;
+
+using Plan = QHash<QString, ArchiveEntry>;
+
+QMutex &clockMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+VYNArchive::Clock &clockSlot()
+{
+    static VYNArchive::Clock clock;
+    return clock;
+}
+
+// Vaults with a pass under way: a quick lock and logon starts a second one over the same folder.
+class PassClaim
+{
+public:
+    explicit PassClaim(const QUuid &vaultId)
+        : id(vaultId)
+    {
+        QMutexLocker locker(&mutex());
+        held = !running().contains(id);
+        if (held)
+            running().insert(id);
+    }
+    ~PassClaim()
+    {
+        if (!held)
+            return;
+        QMutexLocker locker(&mutex());
+        running().remove(id);
+    }
+    PassClaim(const PassClaim &) = delete;
+    PassClaim &operator=(const PassClaim &) = delete;
+
+    bool held = false;
+
+private:
+    // Guards running(); a leaf: nothing else is locked under it.
+    static QMutex &mutex()
+    {
+        static QMutex lock;
+        return lock;
+    }
+    static QSet<QUuid> &running()
+    {
+        static QSet<QUuid> ids;
+        return ids;
+    }
+
+    QUuid id;
+};
+
+int numberOfVersions(const QString &vaultName)
+{
+    return VYNSettings::globalValue(QStringLiteral("Settings/%1/NumberOfVersions").arg(vaultName), 0).toInt();
+}
+
+qint64 seconds(const QDateTime &time)
+{
+    return time.toSecsSinceEpoch();
+}
+
+qint64 revisionMsecs(const ArchiveEntry &entry)
+{
+    return entry.revisionTime.toMSecsSinceEpoch();
+}
+
+bool olderOrResized(const ArchiveEntry &copy, const ArchiveEntry &current)
+{
+    return seconds(copy.modified) < seconds(current.modified) || copy.size != current.size;
+}
+
+void logChanged(const ArchiveEntry &current, const ArchiveEntry &copy)
+{
+    LOG_DEBUG << current.path << "changed in vault"
+              << "v=" << current.modified.toLocalTime().toString() << "d=" << copy.modified.toLocalTime().toString();
+}
+
+// Size and modification time to the nanosecond; exists false when the file cannot be seen.
+struct FileState
+{
+    bool exists = false;
+    qint64 size = 0;
+    qint64 seconds = 0;
+    long nanoseconds = 0;
+
+    bool operator==(const FileState &other) const
+    {
+        return exists == other.exists && size == other.size && seconds == other.seconds
+            && nanoseconds == other.nanoseconds;
+    }
+    bool operator!=(const FileState &other) const { return !(*this == other); }
+};
+
+FileState fileState(const QString &path)
+{
+    struct stat info;
+    FileState state;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return state;
+    state.exists = true;
+    state.size = info.st_size;
+    state.seconds = info.st_mtim.tv_sec;
+    state.nanoseconds = info.st_mtim.tv_nsec;
+    return state;
+}
+
+bool copyBytes(const QString &source, const QString &target)
+{
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "archive: cannot read" << source << in.errorString();
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        LOG_ERROR << "archive: cannot write" << target << out.errorString();
+        return false;
+    }
+    QByteArray buffer(int(copyChunk), Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), copyChunk);
+        if (got < 0) {
+            LOG_ERROR << "archive: read failed" << source << in.errorString();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        if (out.write(buffer.constData(), got) != got) {
+            LOG_ERROR << "archive: write failed" << target << out.errorString();
+            return false;
+        }
+    }
+}
+
+// Hidden: neither a listing nor a rotation sees it.
+QString hiddenTemporary(const QString &archived)
+{
+    const QFileInfo info(archived);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tmp");
+}
+
+// Copies the storage file to the temporary; true once the copy is complete and the source stayed
+// as it was meanwhile. whole runs when the bytes are in, before the source is looked at again.
+bool copyToTemporary(const QString &source, const QString &temporary, const std::function<void()> &whole)
+{
+    const FileState before = fileState(source);
+    if (!before.exists) {
+        LOG_ERROR << "archive: the storage file is gone" << source;
+        return false;
+    }
+    QFile::remove(temporary);
+    if (!copyBytes(source, temporary)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    whole();
+    if (fileState(source) == before && fileState(temporary).size == before.size)
+        return true;
+    LOG_WARNING << "archive: the storage file changed while it was copied" << source;
+    QFile::remove(temporary);
+    return false;
+}
+
+// Format 3: per key, the storage file without a revision yet, or changed since its newest
+// revision, is copied; the newest revision of a file that left the vault is rotated.
+void planCurrent(const ArchiveListing &inVault, Plan &toCopy, Plan &toDelete)
+{
+    auto it = inVault.cbegin();
+    while (it != inVault.cend()) {
+        const QString key = it.key();
+        const ArchiveEntry *storage = nullptr;
+        const ArchiveEntry *newest = nullptr;
+        const ArchiveEntry *first = &it.value();
+        int values = 0;
+        for (; it != inVault.cend() && it.key() == key; ++it) {
+            ++values;
+            const ArchiveEntry &entry = it.value();
+            const qint64 time = revisionMsecs(entry);
+            if (time == 0)
+                storage = &entry;
+            else if (!newest || time > revisionMsecs(*newest))
+                newest = &entry;
+        }
+        if (values == 1) {
+            if (storage && !first->folder)
+                toCopy.insert(key, *first);
+            continue;
+        }
+        if (newest && !storage) {
+            if (!newest->folder)
+                toDelete.insert(key, *newest);
+            continue;
+        }
+        if (newest && storage && !newest->folder && !storage->folder && olderOrResized(*newest, *storage)) {
+            logChanged(*storage, *newest);
+            toCopy.insert(key, *storage);
+        }
+    }
+}
+
+// Below format 3: the archive mirrors the storage folders.
+void planOlder(const ArchiveListing &inVault, ArchiveListing &archived, Plan &toCopy, Plan &toDelete)
+{
+    for (auto it = inVault.cbegin(); it != inVault.cend(); ++it) {
+        const ArchiveEntry &current = it.value();
+        const auto found = archived.constFind(current.path);
+        if (found == archived.cend()) {
+            toCopy.insert(current.path, current);
+            continue;
+        }
+        const ArchiveEntry copy = found.value();
+        if (!current.folder && !copy.folder && olderOrResized(copy, current)) {
+            logChanged(current, copy);
+            toCopy.insert(current.path, copy);
+        }
+        archived.remove(current.path);
+    }
+    for (auto it = archived.cbegin(); it != archived.cend(); ++it) {
+        if (!it.value().folder && !inVault.contains(it.key()))
+            toDelete.insert(it.key(), it.value());
+    }
+}
+
+} // namespace
+
+VYNArchive::VYNArchive() = default;
+
+VYNArchive::~VYNArchive() = default;
+
+void VYNArchive::setClock(Clock clock)
+{
+    QMutexLocker locker(&clockMutex());
+    clockSlot() = std::move(clock);
+}
+
+qint64 VYNArchive::now()
+{
+    {
+        QMutexLocker locker(&clockMutex());
+        if (clockSlot())
+            return clockSlot()();
+    }
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString VYNArchive::revisionSuffix(qint64 msecs)
+{
+    return QLatin1Char('n') + QStringLiteral("%1").arg(quint64(msecs), revisionDigits, 16, QLatin1Char('0'));
+}
+
+namespace {
+
+// One folder of a walk below top (prefix: its path relative to top, "" for top itself) into the
+// listing; the folders below it go to work. readdir and one stat per entry: a vault folder holds
+// every storage file and its revisions.
+void listFolder(const QByteArray &topNative, const QString &prefix, ArchiveListing *listing, QStringList &work)
+{
+    const QByteArray native = prefix.isEmpty() ? topNative : topNative + '/' + QFile::encodeName(prefix);
+    DIR *dir = ::opendir(native.constData());
+    if (!dir) {
+        LOG_WARNING << "archive: cannot list" << QFile::decodeName(native);
+        return;
+    }
+    const int fd = ::dirfd(dir);
+    while (const struct dirent *found = ::readdir(dir)) {
+        // Hidden entries (and "." and "..") take no part, nor do the pass's own temporaries.
+        if (found->d_name[0] == '.')
+            continue;
+        const QString name = QFile::decodeName(found->d_name);
+        const QString relative = prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
+        if (relative.leftRef(storageKeyLength).contains(QLatin1String("idx")))
+            continue;
+        struct stat info;
+        bool link = found->d_type == DT_LNK;
+        if (found->d_type == DT_UNKNOWN && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+            link = S_ISLNK(info.st_mode);
+        // A broken link is listed as what it is, an entry without content.
+        if (::fstatat(fd, found->d_name, &info, 0) != 0
+            && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        ArchiveEntry entry;
+        entry.path = relative.left(storageKeyLength);
+        entry.modified = QDateTime::fromMSecsSinceEpoch(
+            qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
+        entry.size = S_ISLNK(info.st_mode) ? 0 : qint64(info.st_size);
+        entry.folder = S_ISDIR(info.st_mode);
+        bool ok = false;
+        const qint64 msecs = relative.midRef(storageKeyLength + 1, revisionDigits).toLongLong(&ok, 16);
+        entry.revisionTime = QDateTime::fromMSecsSinceEpoch(ok ? msecs : 0, Qt::UTC);
+        if (entry.folder) {
+            listing->replace(entry.path, entry);
+            // A link is listed, not followed: one back up the tree would never end the walk.
+            if (!link)
+                work.append(relative);
+        } else if (!name.contains(QLatin1Char('.'))) {
+            listing->insert(entry.path, entry);
+        }
+    }
+    ::closedir(dir);
+}
+
+// The walk below prefix (everything when empty) into the listing.
+void listTree(const QByteArray &topNative, const QString &prefix, ArchiveListing *listing)
+{
+    QStringList work { prefix };
+    while (!work.isEmpty())
+        listFolder(topNative, work.takeLast(), listing, work);
+}
+
+}
+
+int VYNArchive::listFiles(const QString &folder, ArchiveListing *listing)
+{
+    const QDir top(folder);
+    if (!top.exists())
+        return 1;
+    listTree(QFile::encodeName(top.absolutePath()), QString(), listing);
+    return 0;
+}
+
+int VYNArchive::rotate(const QString &path, const QString &vaultName, bool format3)
+{
+    const int keep = numberOfVersions(vaultName);
+    if (format3) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString uuid32 = path.mid(slash + 1).left(32);
+        const QFileInfoList names
+            = QDir(path.left(slash))
+                  .entryInfoList({ uuid32 + QLatin1Char('*') }, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                      QDir::Name | QDir::Reversed | QDir::IgnoreCase);
+        if (names.size() <= keep)
+            return 0;
+        int counted = 0;
+        for (const QFileInfo &name : names) {
+            if (name.completeBaseName().length() <= 32)
+                continue;
+            ++counted;
+            if (counted >= keep && name.exists())
+                QFile::remove(name.absoluteFilePath());
+        }
+        return 0;
+    }
+    const auto numbered = [&path](int k) { return path + QLatin1Char('.') + QString::number(k); };
+    if (QFile::exists(numbered(keep)))
+        QFile::remove(numbered(keep));
+    for (int k = keep - 1; k >= 1; --k) {
+        if (QFile::exists(numbered(k)) && !QFile::rename(numbered(k), numbered(k + 1)))
+            LOG_ERROR << "error during rename of " << numbered(k);
+    }
+    if (QFile::exists(path))
+        QFile::rename(path, numbered(1));
+    return 0;
+}
+
+int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool countOnly)
+{
+    LOG_DEBUG << "Starting Archive on path" << backupRoot;
+    if (!vault)
+        return NoVault;
+    const PassClaim claim(vault->getUuid());
+    if (!claim.held) {
+        LOG_INFO << "an archive pass over" << vault->getName() << "is still running";
+        return PassRunning;
+    }
+    QString vaultDir;
+    try {
+        vaultDir = vault->getVaultDir();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "Failed to get vault list" << e.what();
+        return VaultNotListed;
+    }
+    if (!vaultDir.endsWith(QLatin1Char('/')))
+        vaultDir += QLatin1Char('/');
+    const bool current = vault->getFormatVersion() >= 3;
+
+    QString archiveRoot = vaultDir;
+    ArchiveListing archived;
+    if (!current) {
+        const QString backupDir = backupRoot + QLatin1Char('/') + vault->getUuid().toString();
+        if (!QFileInfo(backupDir).isDir())
+            return NoVault;
+        if (!vault->isLoaded())
+            return NotLoaded;
+        archiveRoot = backupDir + QStringLiteral("/archive/");
+        FileUtils::mkpath(archiveRoot);
+        if (listFiles(archiveRoot, &archived) != 0) {
+            LOG_ERROR << "Failed to get backup list";
+            return ArchiveNotListed;
+        }
+    }
+    const QDir top(vaultDir);
+    if (!top.exists()) {
+        LOG_ERROR << "Failed to get vault list";
+        return VaultNotListed;
+    }
+    const QByteArray topNative = QFile::encodeName(top.absolutePath());
+    Plan toCopy;
+    Plan toDelete;
+    if (current) {
+        // A storage file and its revisions share one storage folder, so each folder is planned on
+        // its own: the listing stays small however large the vault.
+        ArchiveListing topLevel;
+        QStringList folders;
+        listFolder(topNative, QString(), &topLevel, folders);
+        planCurrent(topLevel, toCopy, toDelete);
+        for (const QString &folder : qAsConst(folders)) {
+            ArchiveListing part;
+            listTree(topNative, folder, &part);
+            planCurrent(part, toCopy, toDelete);
+        }
+    } else {
+        ArchiveListing inVault;
+        listTree(topNative, QString(), &inVault);
+        planOlder(inVault, archived, toCopy, toDelete);
+    }
+    vault->emitItemArchiveScan(toCopy.size() + toDelete.size());
+    if (countOnly)
+        return Done;
+
+    const QString vaultName = vault->getName();
+    if (!current) {
+        for (const ArchiveEntry &entry : qAsConst(toCopy)) {
+            if (!entry.folder)
+                continue;
+            LOG_DEBUG << "need to make path on disk" << archiveRoot + entry.path;
+            FileUtils::mkpath(archiveRoot + entry.path);
+            vault->emitItemArchiveScan(-1);
+        }
+    }
+    for (const ArchiveEntry &entry : qAsConst(toCopy)) {
+        if (entry.folder)
+            continue;
+        const QString archived = archiveRoot + entry.path;
+        const QString source = vaultDir + entry.path;
+        LOG_DEBUG << "need to copy" << source << "to disk" << archived;
+        // Only a complete copy of an unchanged file makes room for itself: a failed one costs no
+        // older revision. The revision is named after the time its copy was complete.
+        const QString temporary = hiddenTemporary(archived);
+        QString target = archived;
+        const auto named = [&] { target = archived + (current ? revisionSuffix(now()) : QString()); };
+        if (copyToTemporary(source, temporary, named)) {
+            rotate(target, vaultName, current);
+            if (!FileUtils::moveReplace(temporary, target))
+                QFile::remove(temporary);
+        }
+        vault->emitItemArchiveScan(-1);
+    }
+    for (const ArchiveEntry &entry : qAsConst(toDelete)) {
+        if (entry.folder)
+            continue;
+        LOG_DEBUG << "delete from disk" << archiveRoot + entry.path;
+        rotate(archiveRoot + entry.path, vaultName, current);
+        vault->emitItemArchiveScan(-1);
+    }
+    LOG_DEBUG << "Archive done";
+    return Done;
+}
+
+QFuture<void> VYNArchive::startArchive(VYNVault *vault, const QString &backupRoot)
+{
+    return vault->startPoolTask("archive pass", [vault, backupRoot] { archiveVault(vault, backupRoot, false); });
+}

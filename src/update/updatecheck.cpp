@@ -1,0 +1,63 @@
+#include "updatecheck.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QUrl>
+
+namespace {
+
+QString firstElementText(const QDomDocument &document, const QString &name)
+{
+    return document.elementsByTagName(name).item(0).toElement().text();
+}
+
+}
+
+namespace UpdateCheck {
+
+bool readReply(const QString &body, Reply *reply)
+{
+    QDomDocument document;
+    if (!document.setContent(body, false)) {
+        qDebug() << "setContent returned" << false;
+        return false;
+    }
+    reply->version = firstElementText(document, QStringLiteral("version"));
+    reply->url = firstElementText(document, QStringLiteral("url"));
+    reply->releaseNote = firstElementText(document, QStringLiteral("ReleaseNote"));
+    return true;
+}
+
+int result(int errorCode, const QString &body, Reply *reply)
+{
+    if (errorCode == 101)
+        return ProxyRefused;
+    if (errorCode != 0)
+        return Failed;
+    Reply read;
+    if (!readReply(body, &read))
+        return Unreadable;
+    const QUrl url(read.url, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return Unreadable;
+    *reply = read;
+    return Announced;
+}
+
+bool isDue(int interval, qint64 daysSinceLastCheck)
+{
+    switch (interval) {
+    case 4:
+        return false;
+    case 3:
+        return daysSinceLastCheck > 30;
+    case 2:
+        return daysSinceLastCheck > 14;
+    case 1:
+        return daysSinceLastCheck > 7;
+    default:
+        return true;
+    }
+}
+
+}

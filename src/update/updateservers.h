@@ -1,0 +1,30 @@
+#ifndef UPDATESERVERS_H
+#define UPDATESERVERS_H
+
+#include <QByteArray>
+#include <QString>
+
+// The maker's servers, the support address and the key that signs update packages. They are build
+// settings (https addresses); tests aim the servers at one of their own.
+namespace UpdateServers {
+
+// Scheme and host (and port) of the update check, without a final "/".
+QString updateServer();
+// Scheme and host of the problem report.
+QString reportServer();
+QString supportEmail();
+// The PEM public key of the packages: the setting "UpdatePublicKey" when it holds one, else the
+// key the program was built with.
+QByteArray updatePublicKey();
+
+// How long a request of the update or the report may stall: 30 s; tests shorten it.
+int requestTimeoutMs();
+void setRequestTimeoutMs(int milliseconds);
+
+// For tests: both servers at the given https base (empty: the built ones). False, and nothing
+// changed, for anything but an https address.
+bool setServersForTests(const QString &updateBase, const QString &reportBase);
+
+}
+
+#endif

@@ -1,0 +1,214 @@
+// The window's backup commands on a logged-on window: one vault with its progress window and its
+// retention after the new backup, all vaults through the backup dialog, and the guards.
+
+#include "backup.h"
+#include "backuptestutil.h"
+#include "scripteddialogs.h"
+#include "shellvalues.h"
+#include "testmain.h"
+#include "vaultlisttestutil.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+void trigger(MainWindow &window, const char *action)
+{
+    window.findChild<QAction *>(QString::fromLatin1(action))->trigger();
+}
+
+}
+
+class TestBackupCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void emptyVaultMakesNothing();
+    void retentionKeepsAfterTheNewBackup_data();
+    void retentionKeepsAfterTheNewBackup();
+    void failedBackupWarns();
+    void backupAllListsTheVaults();
+    void previousVersionsOfAFolderShowNothing();
+    void restoreWithoutBackupsShowsItsMessage_data();
+    void restoreWithoutBackupsShowsItsMessage();
+    void restoreOpensTheWizard();
+
+private:
+    // V with one file, shown in the window.
+    VYNVault *vaultWithFile(VaultListHome &home);
+};
+
+void TestBackupCommands::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+    MainWindow::setItemTaskWaitMs(5000);
+}
+
+void TestBackupCommands::cleanup()
+{
+    ShellValues::reset();
+}
+
+VYNVault *TestBackupCommands::vaultWithFile(VaultListHome &home)
+{
+    VYNVault *vault = VaultListTest::rootVault("V");
+    writeTestFile(home.path("plain/a.txt"), randomBytes(150000, 4));
+    VYNFile *file = vault->addFile(home.path("plain/a.txt"));
+    file->encrypt(home.path("plain/a.txt"));
+    vault->setSaveNeeded();
+    home.window->showContainer(vault);
+    ShellValues::backupFolder = home.path("Backup");
+    return vault;
+}
+
+void TestBackupCommands::emptyVaultMakesNothing()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    ShellValues::backupFolder = home.path("Backup");
+    home.window->showContainer(VaultListTest::rootVault("W"));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionBackupVault");
+    QCOMPARE(dialogs.texts(), QStringList { "There is nothing to backup as your vault does not contain any data." });
+    QVERIFY(!QFileInfo::exists(home.path("Backup")));
+}
+
+void TestBackupCommands::retentionKeepsAfterTheNewBackup_data()
+{
+    QTest::addColumn<bool>("retention");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<int>("left");
+    QTest::newRow("keep 5 of 7") << true << 5 << 5;
+    QTest::newRow("keep 1") << true << 1 << 1;
+    QTest::newRow("retention off") << false << 5 << 8;
+}
+
+void TestBackupCommands::retentionKeepsAfterTheNewBackup()
+{
+    QFETCH(bool, retention);
+    QFETCH(int, keep);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = vaultWithFile(home);
+    ShellValues::retentionBackup = retention;
+    ShellValues::numberOfBackups = keep;
+    const QString folder = Backup::vaultBackupFolder(home.path("Backup"), vault->getUuid());
+    QVERIFY(makeDatedBackups(folder, { 7, 6, 5, 4, 3, 2, 1 }));
+    QVERIFY(QDir().mkpath(folder + "/archive"));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionBackupVault");
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(dialogs.texts(), QStringList { "Backup completed successfully." });
+    const QStringList left = backupNames(folder);
+    QTEST(int(left.size()), "left");
+    QVERIFY(QFileInfo::exists(folder + "/archive"));
+    // The newest is the new one, whole, and the vault was saved before it was copied.
+    const QString newest = folder + "/" + left.last();
+    QVERIFY(QFileInfo::exists(newest + "/vaultinfo.dat"));
+    QCOMPARE(VaultListTest::folderDigests(newest).value("index.dat"),
+        VaultListTest::folderDigests(home.vaultFolder("V")).value("index.dat"));
+    QVERIFY(!VaultListTest::folderDigests(newest).value("index.dat").isEmpty());
+    QVERIFY(!home.window->backupProgressDialog->isVisible());
+    QCOMPARE(home.window->backupBytesDone, home.window->backupBytesTotal);
+}
+
+void TestBackupCommands::failedBackupWarns()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    vaultWithFile(home);
+    // A file where the backup folder should be: nothing can be made below it.
+    QVERIFY(writeTestFile(home.path("Backup"), "in the way"));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionBackupVault");
+    QCOMPARE(dialogs.texts(), QStringList { "The backup of V is incomplete." });
+}
+
+void TestBackupCommands::backupAllListsTheVaults()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    vaultWithFile(home);
+    QStringList rows;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&rows](QDialog *dialog) {
+        auto *tree = dialog->findChild<QTreeWidget *>("backupTreeWidget");
+        for (int row = 0; row < tree->topLevelItemCount(); ++row)
+            rows << tree->topLevelItem(row)->text(1);
+        dialog->close();
+    });
+    trigger(*home.window, "actionBackupAllVault");
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QString("BackupDialog"));
+    QCOMPARE(rows, (QStringList { "W", "V" }));
+    QVERIFY(QFileInfo(home.path("Backup")).isDir());
+}
+
+void TestBackupCommands::previousVersionsOfAFolderShowNothing()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    home.window->showContainer(dynamic_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath("V/a")));
+    ScriptedDialogs dialogs;
+    trigger(*home.window, "actionRestoreItem");
+    QVERIFY(dialogs.records.isEmpty());
+}
+
+void TestBackupCommands::restoreWithoutBackupsShowsItsMessage_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("no folder") << false;
+    QTest::newRow("empty folder") << true;
+}
+
+void TestBackupCommands::restoreWithoutBackupsShowsItsMessage()
+{
+    QFETCH(bool, folderExists);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    ShellValues::backupFolder = home.path("Backup");
+    if (folderExists)
+        QVERIFY(QDir().mkpath(home.path("Backup")));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionRestore_Vault");
+    QCOMPARE(dialogs.texts(), QStringList { "You don't have any backup file in backup location" });
+}
+
+void TestBackupCommands::restoreOpensTheWizard()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = vaultWithFile(home);
+    Backup backup;
+    QCOMPARE(backup.backupVault(vault, home.path("Backup"), false, 5), 0);
+    int comboItems = 0;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&comboItems](QDialog *dialog) {
+        comboItems = dialog->findChild<QComboBox *>("cboListVault")->count();
+        dialog->findChild<QPushButton *>("btnIntroCancel")->click();
+    });
+    trigger(*home.window, "actionRestore_Vault");
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QString("RestoreWizard"));
+    QCOMPARE(comboItems, 4);
+    // After a restore the list is written and the root shown.
+    QVERIFY(QFile::remove(VaultServices::vaultListFileName()));
+    home.window->updateRestore();
+    QCOMPARE(VaultListTest::storedListNames(VaultListTest::firstPassword()), (QStringList { "V", "W" }));
+}
+
+KW_TEST_MAIN(TestBackupCommands)
+
+#include "tst_backupcommands.moc"

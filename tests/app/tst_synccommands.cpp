@@ -1,0 +1,151 @@
+// The window's sync commands on a logged-on window: the synchronisation of the designated vaults
+// in one progress window, a new sync link for a folder, the sync icon and the status dialog.
+
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "utils.h"
+#include "vaultlisttestutil.h"
+#include "vynsync.h"
+#include "vynsyncprogressdialog.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QElapsedTimer>
+
+namespace {
+
+void trigger(MainWindow &window, const char *action)
+{
+    window.findChild<QAction *>(QString::fromLatin1(action))->trigger();
+}
+
+// Waits until the progress window has closed itself, and notes how many vaults it counted.
+ScriptedDialogs::Answer waitForRun(int *finished)
+{
+    return ScriptedDialogs::act([finished](QDialog *dialog) {
+        QElapsedTimer timer;
+        timer.start();
+        while (dialog->isVisible() && timer.elapsed() < 30000)
+            QTest::qWait(20);
+        *finished = static_cast<VYNSyncProgressDialog *>(dialog)->finishedVaults();
+    });
+}
+
+}
+
+class TestSyncCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void synchronizeRootRunsEveryVault();
+    void peerForAFolder();
+    void peerForAFileLinksItsFolder();
+    void syncIconSumsDesignatedVaults();
+    void statusDialogForTheShownVault();
+};
+
+void TestSyncCommands::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+    MainWindow::setItemTaskWaitMs(5000);
+}
+
+void TestSyncCommands::synchronizeRootRunsEveryVault()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    home.window->showContainer(VYNFileSystem::instance());
+    int finished = -1;
+    ScriptedDialogs dialogs;
+    dialogs << waitForRun(&finished) << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionSynchronize");
+    // The completion box ends inside the progress window's run, so it is recorded first.
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.at(1).className, QString("VYNSyncProgressDialog"));
+    QCOMPARE(finished, 2);
+    QCOMPARE(dialogs.records.at(0).text, QString("Synchronization completed successfully."));
+}
+
+void TestSyncCommands::peerForAFolder()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    auto *a = dynamic_cast<VYNItemContainer *>(vault->findChild("a"));
+    a->addFolder("b");
+    home.window->showContainer(dynamic_cast<VYNItemContainer *>(a->findChild("b")));
+    const QString local = home.path("local");
+    QVERIFY(QDir().mkpath(local));
+    int finished = -1;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ local }) << waitForRun(&finished) << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionAddSyncPeer");
+    QCOMPARE(dialogs.records.first().title, QString("Please choose a folder to synchronise this folder with:"));
+    VYNSyncPeerList peers;
+    QCOMPARE(VYNSync::readSyncList(peers, vault), 0);
+    QCOMPARE(peers.size(), 1);
+    QCOMPARE(peers.first().vaultFolder, QString("/a/b"));
+    QCOMPARE(peers.first().host, Utils::getHostName());
+    QCOMPARE(peers.first().localFolder, local);
+    QCOMPARE(finished, 1);
+}
+
+void TestSyncCommands::peerForAFileLinksItsFolder()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    auto *a = dynamic_cast<VYNItemContainer *>(vault->findChild("a"));
+    writeTestFile(home.path("plain/f.txt"), "f");
+    a->addFile(home.path("plain/f.txt"))->encrypt(home.path("plain/f.txt"));
+    home.window->showContainer(a);
+    QAbstractItemView *view = home.window->findChild<QAbstractItemView *>("treeView");
+    view->setCurrentIndex(view->model()->index(0, 0));
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(home.window->selectedContainer()->getName(), QString("f.txt"));
+    int finished = -1;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ home.path("plain") }) << waitForRun(&finished) << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionAddSyncPeer");
+    VYNSyncPeerList peers;
+    QCOMPARE(VYNSync::readSyncList(peers, vault), 0);
+    QCOMPARE(peers.size(), 1);
+    QCOMPARE(peers.first().vaultFolder, QString("/a"));
+}
+
+void TestSyncCommands::syncIconSumsDesignatedVaults()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VaultListTest::rootVault("V")->setSyncScanResult(3, {}, {}, {}, {});
+    VaultListTest::rootVault("W")->setSyncScanResult(4, {}, {}, {}, {});
+    home.window->setLoggedInActionsVisible(true);
+    QAction *action = home.window->findChild<QAction *>("actionSynchronize");
+    home.window->showContainer(VYNFileSystem::instance());
+    QCOMPARE(action->toolTip(), QString("There are 7 file(s) to be synchronized."));
+    home.window->showContainer(VaultListTest::rootVault("V"));
+    QCOMPARE(action->toolTip(), QString("There are 3 file(s) to be synchronized."));
+    VaultListTest::rootVault("V")->setSyncScanResult(0, {}, {}, {}, {});
+    home.window->updateSyncIcon();
+    QCOMPARE(action->toolTip(), QString("Start synchronizing files now."));
+    QVERIFY(action->isEnabled());
+}
+
+void TestSyncCommands::statusDialogForTheShownVault()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    home.window->showContainer(VaultListTest::rootVault("W"));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::closed();
+    trigger(*home.window, "actionSyncStatus");
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QString("VYNSyncStatusDialog"));
+}
+
+KW_TEST_MAIN(TestSyncCommands)
+
+#include "tst_synccommands.moc"

@@ -1,0 +1,376 @@
+// The restore of an earlier version of a vault file: the revisions listed from both archive
+// layouts, the chosen one written back whole or not at all, and a Cancel during the copy.
+
+#include "../sync/synctestutil.h"
+#include "../vault/watchedvault.h"
+#include "filecipher.h"
+#include "fileutils.h"
+#include "restoteitemdialog.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "vaultservices.h"
+#include "vynarchive.h"
+#include "vynsettings.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <QtTest>
+
+namespace {
+
+// A vault with the file "/a.txt", the backup root beside it and the dialog's widgets.
+class RestoreBench
+{
+public:
+    RestoreBench(const QString &folder, int format)
+        : scratch(folder)
+        , setup(folder + QStringLiteral("/vault"), VYNKey::fromHex(QString(256, QLatin1Char('7'))))
+        , backupRoot(folder + QStringLiteral("/backup"))
+    {
+        VYNVault *vault = format >= 3 ? setup.create() : formatTwoVault(setup);
+        vault->saveVaultVersion();
+        file = putVaultFile(vault, QStringLiteral("/Docs/a.txt"), "the first content", testTime(), folder);
+        if (!file || vault->save() != 0)
+            qFatal("no test vault");
+        uuid32 = FileUtils::uuidHex(file->getUuid());
+        storage = file->getFullPhysicalFileName();
+    }
+
+    VYNVault *vault() const { return setup.vault; }
+    QString oldLayout() const
+    {
+        return backupRoot + QLatin1Char('/') + setup.vault->getUuid().toString() + QStringLiteral("/archive/")
+            + uuid32.left(2) + QLatin1Char('/');
+    }
+    // A revision file: "n<digits>" beside the storage file, or "", ".1", ... in the old layout.
+    QString putRevision(const QString &suffix, int size, bool oldLayoutFolder)
+    {
+        const QString path
+            = (oldLayoutFolder ? oldLayout() : QFileInfo(storage).absolutePath() + QLatin1Char('/')) + uuid32 + suffix;
+        writeTimedFile(path, QByteArray(size, 'r'), testTime(size));
+        return path;
+    }
+    // New content written into the storage file itself, as the mount writes it.
+    bool rewriteStorage(const QByteArray &plain)
+    {
+        const QString source = scratch + QStringLiteral("/new.plain");
+        return writeTestFile(source, plain)
+            && encryptFile(source, storage, file->getInternalPath(), setup.vault->getCipherId(), setup.key) == 0;
+    }
+
+    RestoteItemDialog *open()
+    {
+        dialog = new RestoteItemDialog(nullptr, backupRoot);
+        dialog->fillRevisions(setup.vault, file);
+        return dialog;
+    }
+    QTreeWidget *list() const { return dialog->findChild<QTreeWidget *>("treeItemList"); }
+    QPushButton *restoreButton() const { return dialog->findChild<QPushButton *>("btnRestore"); }
+    QProgressBar *bar() const { return dialog->findChild<QProgressBar *>("progressBar"); }
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = list()->topLevelItem(i);
+            texts << row->text(0) + QStringLiteral("| ")
+                    + QFileInfo(row->data(0, Qt::UserRole).toString()).fileName().replace(uuid32, QStringLiteral("U"))
+                    + QStringLiteral(" ") + QString::number(row->data(1, Qt::UserRole).toLongLong());
+        }
+        return texts;
+    }
+
+    QString scratch;
+    VaultSetup setup;
+    QString backupRoot;
+    VYNFile *file = nullptr;
+    QString uuid32;
+    QString storage;
+    QPointer<RestoteItemDialog> dialog;
+};
+
+QString revisionName(int tick)
+{
+    return VYNArchive::revisionSuffix(tick);
+}
+
+} // namespace
+
+class TestRestoteItemDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void form();
+    void rows_data();
+    void rows();
+    void restoreWritesTheRevisionBack();
+    void failedRestoreChangesNothing_data();
+    void failedRestoreChangesNothing();
+    void clickResetsTheBar();
+    void cancelDuringTheCopyWaitsForIt_data();
+    void cancelDuringTheCopyWaitsForIt();
+
+private:
+    QTemporaryDir tmp;
+};
+
+void TestRestoteItemDialog::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VaultServices::setMountType(VaultServices::MountNone);
+}
+
+void TestRestoteItemDialog::cleanup()
+{
+    VYNItemTryLocker::setDefaultTimeout(20000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestRestoteItemDialog::form()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    RestoteItemDialog *dialog = bench.open();
+    QCOMPARE(dialog->objectName(), QStringLiteral("RestoteItemDialog"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("VYN Keepwell\u2122 - Restore Previous Version"));
+    QCOMPARE(dialog->minimumSize(), QSize(470, 240));
+    QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(dialog->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(dialog->findChild<QLabel *>("lbrestoreItem")->text(), QStringLiteral("Select a file to restore below:"));
+    QCOMPARE(bench.restoreButton()->text(), QStringLiteral("Restore "));
+    QCOMPARE(dialog->findChild<QPushButton *>("btnCancel")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(bench.restoreButton()->font().pointSize(), 10);
+    QVERIFY(bench.restoreButton()->styleSheet().contains("padding-left:20px"));
+    QTreeWidgetItem *header = bench.list()->headerItem();
+    QCOMPARE(QStringList({ header->text(0), header->text(1), header->text(2) }),
+        QStringList({ "Name", "Size", "Date Modified" }));
+    // The form's widths at least; wider where a heading needs it.
+    QVERIFY(bench.list()->columnWidth(0) >= 250);
+    QVERIFY(bench.list()->columnWidth(1) >= 70);
+    QVERIFY(bench.list()->columnWidth(2) >= 100);
+    QVERIFY(!bench.list()->rootIsDecorated());
+    // No revisions: nothing to pick, only Cancel is of use.
+    QCOMPARE(bench.list()->topLevelItemCount(), 0);
+    QVERIFY(!bench.restoreButton()->isEnabled());
+    delete dialog;
+}
+
+void TestRestoteItemDialog::rows_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<int>>("beside");
+    QTest::addColumn<QStringList>("oldLayout");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("three revisions") << 3 << QList<int> { 1, 3, 2 } << QStringList()
+                                     << QStringList { "a.txt (Revision 0) | U" + revisionName(3) + " 603",
+                                            "a.txt (Revision 1) | U" + revisionName(2) + " 602",
+                                            "a.txt (Revision 2) | U" + revisionName(1) + " 601" };
+    QTest::newRow("two revisions and the old layout")
+        << 3 << QList<int> { 1, 2 } << QStringList { "", ".1" }
+        << QStringList { "a.txt (Revision 0) | U" + revisionName(2) + " 602",
+               "a.txt (Revision 1) | U" + revisionName(1) + " 601", "a.txt (Revision 2) | U 701",
+               "a.txt (Revision 3) | U.1 702" };
+    QTest::newRow("format 2") << 2 << QList<int>() << QStringList { "", ".1", ".2" }
+                              << QStringList { "a.txt (Revision 0) | U 701", "a.txt (Revision 1) | U.1 702",
+                                     "a.txt (Revision 2) | U.2 703" };
+}
+
+void TestRestoteItemDialog::rows()
+{
+    QFETCH(int, format);
+    QFETCH(QList<int>, beside);
+    QFETCH(QStringList, oldLayout);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), format);
+    // Written in any order; each revision's size tells its copy time.
+    for (int tick : beside)
+        bench.putRevision(revisionName(tick), 600 + tick, false);
+    for (int i = 0; i < oldLayout.size(); ++i)
+        bench.putRevision(oldLayout.at(i), 701 + i, true);
+    // Another file's revision in the same folder is not this file's.
+    writeTestFile(QFileInfo(bench.storage).absolutePath() + "/" + QString(32, 'f') + revisionName(5), "other");
+
+    RestoteItemDialog *dialog = bench.open();
+    QCOMPARE(bench.rows(), expected);
+    QCOMPARE(bench.list()->currentItem(), bench.list()->topLevelItem(0));
+    QVERIFY(bench.restoreButton()->isEnabled());
+    QTreeWidgetItem *first = bench.list()->topLevelItem(0);
+    QCOMPARE(first->text(1), FileUtils::sizeToString(first->data(1, Qt::UserRole).toULongLong()));
+    QCOMPARE(first->textAlignment(1), int(Qt::AlignRight));
+    const QDateTime modified = first->data(2, Qt::UserRole).toDateTime();
+    QCOMPARE(modified, QFileInfo(first->data(0, Qt::UserRole).toString()).lastModified());
+    QCOMPARE(first->text(2), QLocale::system().toString(modified, QLocale::ShortFormat));
+    delete dialog;
+}
+
+void TestRestoteItemDialog::restoreWritesTheRevisionBack()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    // Two passes, each after a change: revision 1 holds the first content, revision 0 the second.
+    VYNArchive::setClock([] { return qint64(1); });
+    QCOMPARE(VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false), 0);
+    QVERIFY(bench.rewriteStorage("a second content, longer than the first"));
+    QVERIFY(setFileTime(bench.storage, QDateTime::currentDateTime().addSecs(60)));
+    VYNArchive::setClock([] { return qint64(2); });
+    QCOMPARE(VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false), 0);
+    VYNArchive::setClock({});
+    QVERIFY(bench.rewriteStorage("the third content"));
+    const QString revision = bench.storage + revisionName(1);
+    const QByteArray revisionBytes = readTestFile(revision);
+    QVERIFY(readTestFile(bench.storage) != revisionBytes);
+    const QDateTime before = bench.file->getModified();
+
+    ScriptedDialogs dialogs;
+    RestoteItemDialog *dialog = bench.open();
+    dialog->show();
+    QCOMPARE(bench.rows().size(), 2);
+    QTreeWidgetItem *row = bench.list()->topLevelItem(1);
+    QCOMPARE(row->data(0, Qt::UserRole).toString(), revision);
+    bench.list()->setCurrentItem(row);
+    bench.restoreButton()->click();
+    QTRY_VERIFY(bench.dialog.isNull());
+    QCOMPARE(dialogs.records.size(), 0);
+    QCOMPARE(readTestFile(bench.storage), revisionBytes);
+    QVERIFY(!QFile::exists(bench.storage + ".tmp"));
+    QCOMPARE(bench.file->getSize(), qint64(revisionBytes.size()) - 512);
+    QCOMPARE(bench.file->getPhysicalSize_imp(), qint64(revisionBytes.size()));
+    QVERIFY(bench.file->getModified() > before);
+
+    // Saved: the vault read again names the restored size, and the file has its earlier content.
+    VYNVault *reopened = saveAndReload(bench.setup);
+    QVERIFY(reopened);
+    VYNItemTryLocker locker(reopened, false);
+    VYNItem *again = VYNSync::findVaultItem(reopened, QStringLiteral("/Docs/a.txt"));
+    QVERIFY(again);
+    QCOMPARE(again->getSize_imp(), qint64(revisionBytes.size()) - 512);
+    locker.unlock();
+    QCOMPARE(vaultFileBytes(reopened, QStringLiteral("/Docs/a.txt"), folder.path()), QByteArray("the first content"));
+}
+
+void TestRestoteItemDialog::failedRestoreChangesNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("revision deleted after the list was filled") << "deleted";
+    QTest::newRow("revision cut short after the list was filled") << "short";
+    QTest::newRow("revision without a whole header") << "tiny";
+    QTest::newRow("the file stays locked") << "locked";
+}
+
+void TestRestoteItemDialog::failedRestoreChangesNothing()
+{
+    QFETCH(QString, fault);
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    const QString revision = bench.putRevision(revisionName(1), fault == "tiny" ? 100 : 70000, false);
+    const QByteArray stored = readTestFile(bench.storage);
+    const qint64 size = bench.file->getSize();
+    const QDateTime modified = bench.file->getModified();
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    RestoteItemDialog *dialog = bench.open();
+    dialog->show();
+    QCOMPARE(bench.rows().size(), 1);
+    if (fault == "deleted")
+        QVERIFY(QFile::remove(revision));
+    if (fault == "short")
+        QVERIFY(QFile::resize(revision, 600));
+    QThread *holder = nullptr;
+    QSemaphore held;
+    QSemaphore release;
+    if (fault == "locked") {
+        VYNItemTryLocker::setDefaultTimeout(200);
+        holder = startThread([&] {
+            VYNItemTryLocker locker(bench.file, false);
+            held.release();
+            release.acquire();
+        });
+        QVERIFY(held.tryAcquire(1, 5000));
+    }
+    bench.restoreButton()->click();
+    release.release();
+    if (holder) {
+        QVERIFY(holder->wait(5000));
+        delete holder;
+    }
+    QTRY_VERIFY(bench.dialog.isNull());
+    QCOMPARE(dialogs.texts(), QStringList { "The earlier version could not be restored." });
+    QCOMPARE(readTestFile(bench.storage), stored);
+    QVERIFY(!QFile::exists(bench.storage + ".tmp"));
+    QCOMPARE(bench.file->getSize(), size);
+    QCOMPARE(bench.file->getModified(), modified);
+    QVERIFY(!bench.vault()->isSaveNeeded());
+}
+
+void TestRestoteItemDialog::clickResetsTheBar()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    bench.putRevision(revisionName(1), 700, false);
+    bench.putRevision(revisionName(2), 800, false);
+    RestoteItemDialog *dialog = bench.open();
+    bench.bar()->setValue(40);
+    bench.restoreButton()->setEnabled(false);
+    emit bench.list()->itemClicked(bench.list()->topLevelItem(1), 0);
+    QCOMPARE(bench.bar()->value(), 0);
+    QVERIFY(bench.restoreButton()->isEnabled());
+    delete dialog;
+}
+
+void TestRestoteItemDialog::cancelDuringTheCopyWaitsForIt_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("rejected, as the lock does") << "reject";
+}
+
+void TestRestoteItemDialog::cancelDuringTheCopyWaitsForIt()
+{
+    QFETCH(QString, how);
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    bench.putRevision(revisionName(1), 20 * 65536, false);
+    const QByteArray stored = readTestFile(bench.storage);
+    ScriptedDialogs dialogs;
+    RestoteItemDialog *dialog = bench.open();
+    dialog->show();
+    int asked = 0;
+    // Asked from inside the copy's event processing; the dialog must outlive its slot.
+    QTimer::singleShot(0, dialog, [&] {
+        ++asked;
+        if (how == "cancel")
+            bench.dialog->findChild<QPushButton *>("btnCancel")->click();
+        else if (how == "close")
+            bench.dialog->close();
+        else
+            bench.dialog->reject();
+        QVERIFY(!bench.dialog.isNull());
+    });
+    bench.restoreButton()->click();
+    QCOMPARE(asked, 1);
+    QTRY_VERIFY(bench.dialog.isNull());
+    QCOMPARE(dialogs.records.size(), 0);
+    QCOMPARE(readTestFile(bench.storage), stored);
+    QVERIFY(!QFile::exists(bench.storage + ".tmp"));
+}
+
+KW_TEST_MAIN(TestRestoteItemDialog)
+#include "tst_restoteitemdialog.moc"

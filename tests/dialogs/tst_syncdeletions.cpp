@@ -1,0 +1,283 @@
+// The sync progress window's deletion pass over a real vault and disk folder: the question, the
+// choices kept for one list, the progress lines, failed deletions and the closing box, and a
+// completion that comes in while a question is open.
+
+#include "../sync/synctestutil.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "vaultservices.h"
+#include "vynsyncprogressdialog.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <QtTest>
+
+namespace {
+
+// "D" Delete, "K" Don't Delete; a "!" ticks the box first.
+ScriptedDialogs::Answer answer(const QString &token, QList<int> *bars = nullptr, QProgressBar *bar = nullptr)
+{
+    return ScriptedDialogs::act([token, bars, bar](QDialog *dialog) {
+        if (bars && bar)
+            bars->append(bar->value());
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (token.endsWith('!'))
+            box->findChild<QCheckBox *>()->setChecked(true);
+        const QString wanted = token.startsWith('D') ? QStringLiteral("Delete") : QStringLiteral("Don't Delete");
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == wanted)
+                button->click();
+        }
+    });
+}
+
+} // namespace
+
+class TestSyncDeletions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void deletionPass_data();
+    void deletionPass();
+    void questionHasNoEscape();
+    void completionDuringAQuestion();
+    void aFailureOfAnyVaultOfTheRunGivesTheWarning();
+
+private:
+    QStringList replaced(const QStringList &paths) const
+    {
+        QStringList out;
+        for (const QString &path : paths)
+            out << QString(path).replace("<disk>", local);
+        return out;
+    }
+    QProgressBar *bar(QDialog &dialog) const { return dialog.findChild<QProgressBar *>("progressBar"); }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<VaultSetup> setup;
+    QString local;
+};
+
+void TestSyncDeletions::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VaultServices::setMountType(VaultServices::MountNone);
+}
+
+void TestSyncDeletions::init()
+{
+    setup = std::make_unique<VaultSetup>(tmp.path() + "/vault", VYNKey::fromHex(QString(256, QLatin1Char('4'))));
+    VYNVault *vault = setup->create();
+    vault->saveVaultVersion();
+    for (const char *name : { "/a.txt", "/b.txt", "/c.txt" })
+        QVERIFY(putVaultFile(vault, name, "content", testTime(), tmp.path()));
+    local = tmp.path() + "/local";
+    QVERIFY(writeTestFile(local + "/d1.txt", QByteArray(250, 'd')));
+    QVERIFY(writeTestFile(local + "/d2.txt", QByteArray(250, 'e')));
+    QVERIFY(writeTestFile(local + "/target/kept.txt", "kept"));
+    QVERIFY(QFile::link(local + "/target", local + "/link"));
+}
+
+void TestSyncDeletions::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    setup.reset();
+    QDir(local).removeRecursively();
+}
+
+void TestSyncDeletions::deletionPass_data()
+{
+    QTest::addColumn<QStringList>("fromVault");
+    QTest::addColumn<QStringList>("fromDisk");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<qint64>("totalSize");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<int>>("barsAsked");
+    QTest::addColumn<QString>("outcome");
+
+    const QString done = "Synchronization completed successfully.";
+    QTest::newRow("two empty lists ask nothing") << QStringList() << QStringList() << QStringList() << qint64(100)
+                                                 << QStringList { "Done" } << QList<int>() << done;
+    QTest::newRow("Delete remembered for the vault list only")
+        << QStringList { "/a.txt", "/b.txt", "/c.txt" } << QStringList { "<disk>/d1.txt", "<disk>/d2.txt" }
+        << QStringList { "D!", "K", "K" } << qint64(0)
+        << QStringList { "Delete from vault /a.txt", "Delete from vault /b.txt", "Delete from vault /c.txt",
+               "Don't delete from disk <disk>/d1.txt", "Don't delete from disk <disk>/d2.txt", "Done" }
+        << QList<int> { 0, 0, 0 } << done;
+    QTest::newRow("Don't Delete remembered, the disk list asks again")
+        << QStringList { "/a.txt", "/b.txt" } << QStringList { "<disk>/d1.txt" } << QStringList { "K!", "D" }
+        << qint64(0)
+        << QStringList { "Don't delete from vault /a.txt", "Don't delete from vault /b.txt",
+               "Delete from disk <disk>/d1.txt", "Done" }
+        << QList<int> { 0, 0 } << done;
+    QTest::newRow("an answer without the box ticked is not kept")
+        << QStringList { "/a.txt", "/b.txt" } << QStringList() << QStringList { "D", "K" } << qint64(0)
+        << QStringList { "Delete from vault /a.txt", "Don't delete from vault /b.txt", "Done" } << QList<int> { 0, 0 }
+        << done;
+    QTest::newRow("the bar advances by each item's share")
+        << QStringList() << QStringList { "<disk>/d1.txt", "<disk>/d2.txt" } << QStringList { "K", "K" } << qint64(1000)
+        << QStringList { "Don't delete from disk <disk>/d1.txt", "Don't delete from disk <disk>/d2.txt", "Done" }
+        << QList<int> { 0, 25 } << done;
+    QTest::newRow("a link to a folder goes, its target stays")
+        << QStringList() << QStringList { "<disk>/link" } << QStringList { "D" } << qint64(0)
+        << QStringList { "Delete from disk <disk>/link", "Done" } << QList<int> { 0 } << done;
+    QTest::newRow("failed deletions are counted")
+        << QStringList { "/missing.txt" } << QStringList { "<disk>/missing" } << QStringList { "D", "D" } << qint64(0)
+        << QStringList { "Failed to delete /missing.txt", "Failed to delete <disk>/missing", "Done" }
+        << QList<int> { 0, 0 } << "Synchronization finished with errors.";
+}
+
+void TestSyncDeletions::deletionPass()
+{
+    QFETCH(QStringList, fromVault);
+    QFETCH(QStringList, fromDisk);
+    QFETCH(QStringList, answers);
+    QFETCH(qint64, totalSize);
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, barsAsked);
+    QFETCH(QString, outcome);
+
+    VYNVault *vault = setup->vault;
+    VYNSyncProgressDialog dialog(nullptr, 1);
+    connect(vault, &VYNVault::itemSyncProgress, &dialog, &VYNSyncProgressDialog::addSyncProgress);
+    connect(vault, &VYNVault::syncDone, &dialog, &VYNSyncProgressDialog::progressComplete);
+    QSignalSpy progress(vault, &VYNVault::itemSyncProgress);
+    QSignalSpy completions(vault, &VYNVault::syncDone);
+    dialog.show();
+
+    ScriptedDialogs dialogs;
+    QList<int> bars;
+    for (const QString &token : answers)
+        dialogs << answer(token, &bars, bar(dialog));
+    dialogs << ScriptedDialogs::button(0);
+    dialog.syncRemoveItem(vault, totalSize, fromVault, replaced(fromDisk));
+
+    QStringList sent;
+    for (const QList<QVariant> &line : qAsConst(progress))
+        sent << line.first().toString();
+    QCOMPARE(sent, replaced(lines));
+    QCOMPARE(bars, barsAsked);
+    QCOMPARE(bar(dialog)->value(), 100);
+    QCOMPARE(completions.count(), 1);
+    QCOMPARE(dialog.finishedVaults(), 1);
+    QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(dialogs.texts().size(), answers.size() + 1);
+    QCOMPARE(dialogs.texts().last(), outcome);
+    QVERIFY(!dialog.isVisible());
+
+    // What the lines say happened did happen.
+    for (const QString &line : replaced(lines)) {
+        if (line.startsWith("Delete from vault "))
+            QVERIFY(!vault->findChild(line.mid(19)));
+        if (line.startsWith("Don't delete from vault "))
+            QVERIFY(vault->findChild(line.mid(25)));
+        if (line.startsWith("Delete from disk "))
+            QVERIFY(!QFileInfo(line.mid(17)).exists() && !QFileInfo(line.mid(17)).isSymLink());
+        if (line.startsWith("Don't delete from disk "))
+            QVERIFY(QFileInfo::exists(line.mid(23)));
+    }
+    QVERIFY(QFileInfo::exists(local + "/target/kept.txt"));
+    QCOMPARE(vault->getSyncFailures(), outcome.contains("errors") ? 2 : 0);
+}
+
+void TestSyncDeletions::questionHasNoEscape()
+{
+    VYNSyncProgressDialog dialog(nullptr, 2);
+    ScriptedDialogs dialogs;
+    QPointer<QMessageBox> seen;
+    dialogs << ScriptedDialogs::act([&seen](QDialog *box) {
+        seen = qobject_cast<QMessageBox *>(box);
+        QCOMPARE(seen->defaultButton()->text(), QStringLiteral("Don't Delete"));
+        QStringList roles;
+        for (QAbstractButton *button : seen->buttons())
+            roles << button->text() + "=" + QString::number(seen->buttonRole(button));
+        roles.sort();
+        QCOMPARE(roles,
+            QStringList({ "Delete=" + QString::number(QMessageBox::YesRole),
+                "Don't Delete=" + QString::number(QMessageBox::YesRole),
+                "Remember my choice and don't ask again=" + QString::number(QMessageBox::ResetRole) }));
+        QVERIFY(box->findChild<QCheckBox *>()->signalsBlocked());
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QVERIFY(box->isVisible());
+        // Ticking the box leaves it open too.
+        box->findChild<QCheckBox *>()->click();
+        QVERIFY(box->isVisible());
+    });
+    QSignalSpy progress(setup->vault, &VYNVault::itemSyncProgress);
+    dialog.syncRemoveItem(setup->vault, 0, { "/a.txt" }, {});
+    QCOMPARE(dialogs.records.size(), 1);
+    const ScriptedDialogs::Record &question = dialogs.records.first();
+    QVERIFY(question.stayedOpen);
+    QCOMPARE(question.title, QStringLiteral("VYN Keepwell\u2122 - File Deletion Verification"));
+    QCOMPARE(question.text,
+        QStringLiteral("The file listed below will be permanently deleted. Do you wish to continue?\nYou will not be "
+                       "able to recover this file if you continue.\n\n /a.txt"));
+    QCOMPARE(question.parent, &dialog);
+    QCOMPARE(progress.first().first().toString(), QStringLiteral("Don't delete from vault /a.txt"));
+    QVERIFY(setup->vault->findChild("a.txt"));
+}
+
+void TestSyncDeletions::completionDuringAQuestion()
+{
+    VYNVault *vault = setup->vault;
+    VYNSyncProgressDialog dialog(nullptr, 1);
+    connect(vault, &VYNVault::itemSyncProgress, &dialog, &VYNSyncProgressDialog::addSyncProgress);
+    connect(vault, &VYNVault::syncDone, &dialog, &VYNSyncProgressDialog::progressComplete);
+    dialog.show();
+    ScriptedDialogs dialogs;
+    bool openDuringQuestion = false;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        // Another completion reaches the window from inside the question's loop.
+        dialog.progressComplete();
+        openDuringQuestion = dialog.isVisible() && dialog.finishedVaults() == 0;
+        answer("D").action(box);
+    });
+    dialogs << answer("D") << ScriptedDialogs::button(0);
+    dialog.syncRemoveItem(vault, 0, { "/a.txt", "/b.txt" }, {});
+    QVERIFY(openDuringQuestion);
+    QCOMPARE(dialog.finishedVaults(), 1);
+    // One closing box, after the pass had done its work.
+    QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(dialogs.texts().size(), 3);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Synchronization completed successfully."));
+    QVERIFY(!vault->findChild("a.txt"));
+    QVERIFY(!vault->findChild("b.txt"));
+    const QString log = dialog.findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText();
+    QVERIFY(log.endsWith("Delete from vault /b.txt\nDone\n"));
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestSyncDeletions::aFailureOfAnyVaultOfTheRunGivesTheWarning()
+{
+    VaultSetup other(tmp.path() + "/other", VYNKey::fromHex(QString(256, QLatin1Char('5'))), "Other");
+    VYNVault *clean = other.create();
+    VYNSyncProgressDialog dialog(nullptr, 2);
+    for (VYNVault *vault : { setup->vault, clean })
+        connect(vault, &VYNVault::syncDone, &dialog, &VYNSyncProgressDialog::progressComplete);
+    dialog.show();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    // A copy the engine could not make in the first vault's run.
+    setup->vault->addSyncFailure();
+    dialog.syncRemoveItem(setup->vault, 0, {}, {});
+    QVERIFY(dialogs.records.isEmpty());
+    dialog.syncRemoveItem(clean, 0, {}, {});
+    QCOMPARE(dialogs.texts(), QStringList { "Synchronization finished with errors." });
+    QCOMPARE(dialog.finishedVaults(), 2);
+    QVERIFY(!dialog.isVisible());
+}
+
+KW_TEST_MAIN(TestSyncDeletions)
+#include "tst_syncdeletions.moc"

@@ -1,0 +1,31 @@
+// Opens a saved vault whose one peer is a local folder and synchronises it, so a test can kill
+// it while it copies files out. The vault folder is the argument; its key arrives on standard
+// input.
+#include "processsetup.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vynsync.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    setUpProcess();
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return 1;
+    VaultServices::setMountType(0);
+    QTextStream input(stdin);
+    const VYNKey key = VYNKey::fromHex(input.readLine());
+    VaultSetup setup(QString::fromLocal8Bit(argv[1]), key);
+    VYNVault *vault = setup.open(key);
+    if (!vault || vault->load() != 0)
+        return 2;
+    std::printf("syncing\n");
+    std::fflush(stdout);
+    VYNSync sync;
+    return sync.syncFolders(vault);
+}

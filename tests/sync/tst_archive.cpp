@@ -1,0 +1,337 @@
+// The version archive over real vault folders: revisions kept beside the storage files (format 3)
+// or in the backup folder's mirror (format 2), their rotation, what is never copied, a copy that
+// fails, and one pass per vault at a time.
+
+#include "../vault/watchedvault.h"
+#include "synctestutil.h"
+#include "testmain.h"
+#include "vaultservices.h"
+#include "vynarchive.h"
+#include "vynsettings.h"
+
+#include <QDirIterator>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// A vault with one file, the places its revisions go and the passes run on it so far.
+class ArchiveBench
+{
+public:
+    ArchiveBench(const QString &folder, int format, bool backup)
+        : setup(folder + QStringLiteral("/vault"), VYNKey::fromHex(QString(256, QLatin1Char('6'))))
+        , backupRoot(folder + QStringLiteral("/backup"))
+    {
+        VYNVault *vault = format >= 3 ? setup.create() : formatTwoVault(setup);
+        if (format >= 3)
+            vault->saveVaultVersion();
+        VYNFile *file = putVaultFile(vault, QStringLiteral("/a.txt"), "plain", testTime(), folder);
+        if (!file || vault->save() != 0)
+            qFatal("no test vault");
+        uuid32 = FileUtils::uuidHex(file->getUuid());
+        storage = file->getFullPhysicalFileName();
+        if (backup)
+            QDir().mkpath(backupFolder());
+        archiveFolder = format >= 3 ? QFileInfo(storage).absolutePath()
+                                    : backupFolder() + QStringLiteral("/archive/") + uuid32.left(2);
+        rewrite(100, passTime(0));
+    }
+
+    VYNVault *vault() const { return setup.vault; }
+    QString backupFolder() const { return backupRoot + QLatin1Char('/') + setup.vault->getUuid().toString(); }
+    static QDateTime passTime(int pass) { return testTime(pass * 100); }
+
+    bool rewrite(int size, const QDateTime &time)
+    {
+        return writeTimedFile(storage, QByteArray(size, char('a' + size % 26)), time);
+    }
+
+    // A pass at the clock's next tick; afterwards every copy carries the pass's time, as copies
+    // made then would.
+    int pass(bool countOnly = false)
+    {
+        ++passes;
+        const qint64 tick = passes;
+        // Asked once the copy's bytes are in, before the pass looks at the storage file again.
+        VYNArchive::setClock([this, tick] {
+            if (duringCopy)
+                std::exchange(duringCopy, nullptr)();
+            return tick;
+        });
+        const int result = VYNArchive::archiveVault(setup.vault, backupRoot, countOnly);
+        VYNArchive::setClock({});
+        QDirIterator copies(archiveFolder, { uuid32 + QLatin1Char('*') }, QDir::Files);
+        while (copies.hasNext()) {
+            const QString path = copies.next();
+            if (path != storage)
+                setFileTime(path, passTime(passes));
+        }
+        return result;
+    }
+
+    // The temporary of the next pass's copy made impossible: a folder stands in its place.
+    bool blockNextCopy() const
+    {
+        return QDir().mkpath(archiveFolder + QStringLiteral("/.") + uuid32 + QStringLiteral(".tmp"));
+    }
+
+    // Every file in the revisions' folder (hidden ones too), uuid32 written as U, with its size.
+    QStringList archived() const
+    {
+        QStringList names;
+        const QFileInfoList files = QDir(archiveFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QFileInfo &info : files)
+            names << info.fileName().replace(uuid32, QStringLiteral("U")) + QLatin1Char(':')
+                    + QString::number(info.size());
+        return names;
+    }
+
+    VaultSetup setup;
+    QString backupRoot;
+    QString uuid32;
+    QString storage;
+    QString archiveFolder;
+    int passes = 0;
+    std::function<void()> duringCopy;
+};
+
+QString rev(int tick, int size)
+{
+    return QStringLiteral("U") + VYNArchive::revisionSuffix(tick) + QLatin1Char(':') + QString::number(size);
+}
+
+QString storageFile(int size)
+{
+    return QStringLiteral("U:") + QString::number(size);
+}
+
+} // namespace
+
+class TestArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void passes_data();
+    void passes();
+    void idxAndSuffixedFilesAreNeverCopied();
+    void onePassPerVaultAtATime();
+    void startArchiveRunsAsATaskOfTheVault();
+
+private:
+    QTemporaryDir tmp;
+};
+
+void TestArchive::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    VaultServices::setMountType(VaultServices::MountNone);
+}
+
+void TestArchive::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+// Steps: "pass", "count" (a count-only pass), "change" (new size, 30 s after the last pass),
+// "same" (same size, within the second of the last copy), "delete", "block" (the next copy
+// fails), "racing" (the storage file changes while the next copy runs), "N=k" (the number of
+// versions changes).
+void TestArchive::passes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("versions");
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("lastResult");
+    QTest::addColumn<int>("lastAnnounced");
+    QTest::addColumn<QStringList>("left");
+
+    const QStringList fourChanges { "pass", "change", "pass", "change", "pass", "change", "pass", "change", "pass" };
+    QTest::newRow("format 3, N 3, four changes")
+        << 3 << 3 << false << fourChanges << 0 << 1
+        << QStringList { storageFile(104), rev(5, 104), rev(4, 103), rev(3, 102) };
+    QTest::newRow("format 3, N 1") << 3 << 1 << false << QStringList { "pass", "change", "pass", "change", "pass" } << 0
+                                   << 1 << QStringList { storageFile(102), rev(3, 102) };
+    QTest::newRow("format 3, unchanged file: no step")
+        << 3 << 3 << false << QStringList { "pass", "pass" } << 0 << 0 << QStringList { storageFile(100), rev(1, 100) };
+    QTest::newRow("format 3, deleted with 2 revisions, N 3")
+        << 3 << 3 << false << QStringList { "pass", "change", "pass", "delete", "pass", "pass" } << 0 << 1
+        << QStringList { rev(2, 101), rev(1, 100) };
+    QTest::newRow("format 3, deleted with 4 revisions, N 3")
+        << 3 << 5 << false
+        << QStringList { "pass", "change", "pass", "change", "pass", "change", "pass", "N=3", "delete", "pass" } << 0
+        << 1 << QStringList { rev(4, 103), rev(3, 102) };
+    QTest::newRow("format 3, a single revision left is not planned again")
+        << 3 << 1 << false << QStringList { "pass", "delete", "pass" } << 0 << 0 << QStringList { rev(1, 100) };
+    QTest::newRow("format 3, same second, same size") << 3 << 3 << false << QStringList { "pass", "same", "pass" } << 0
+                                                      << 0 << QStringList { storageFile(100), rev(1, 100) };
+    QTest::newRow("format 3, a failed copy keeps every revision")
+        << 3 << 2 << false << QStringList { "pass", "change", "pass", "change", "block", "pass" } << 0 << 1
+        << QStringList { storageFile(102), rev(2, 101), rev(1, 100) };
+    QTest::newRow("format 3, a file changed while copied keeps every revision")
+        << 3 << 2 << false << QStringList { "pass", "change", "pass", "change", "racing", "pass" } << 0 << 1
+        << QStringList { storageFile(150), rev(2, 101), rev(1, 100) };
+    QTest::newRow("format 3, count only")
+        << 3 << 3 << false << QStringList { "count" } << 0 << 1 << QStringList { storageFile(100) };
+
+    QTest::newRow("format 2, N 2, two changes")
+        << 2 << 2 << true << QStringList { "pass", "change", "pass", "change", "pass" } << 0 << 1
+        << QStringList { "U:102", "U.1:101", "U.2:100" };
+    QTest::newRow("format 2, N 2, a third change drops the old .2")
+        << 2 << 2 << true << QStringList { "pass", "change", "pass", "change", "pass", "change", "pass" } << 0 << 1
+        << QStringList { "U:103", "U.1:102", "U.2:101" };
+    QTest::newRow("format 2, a deleted file moves to .1")
+        << 2 << 2 << true << QStringList { "pass", "change", "pass", "delete", "pass", "pass" } << 0 << 0
+        << QStringList { "U.1:101", "U.2:100" };
+    QTest::newRow("format 2, a failed copy keeps every copy")
+        << 2 << 2 << true << QStringList { "pass", "change", "pass", "change", "block", "pass" } << 0 << 1
+        << QStringList { "U:101", "U.1:100" };
+    QTest::newRow("format 2, first pass: the folder and the file")
+        << 2 << 2 << true << QStringList { "count" } << 0 << 2 << QStringList();
+    QTest::newRow("format 2 without a backup folder")
+        << 2 << 2 << false << QStringList { "pass" } << int(VYNArchive::NoVault) << -2 << QStringList();
+}
+
+void TestArchive::passes()
+{
+    QFETCH(int, format);
+    QFETCH(int, versions);
+    QFETCH(bool, backup);
+    QFETCH(QStringList, steps);
+    QFETCH(int, lastResult);
+    QFETCH(int, lastAnnounced);
+    QFETCH(QStringList, left);
+
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), format, backup);
+    const QString key = QStringLiteral("Settings/%1/NumberOfVersions").arg(bench.vault()->getName());
+    VYNSettings::instance()->setValue(key.mid(9), versions);
+    QSignalSpy announced(bench.vault(), &VYNVault::itemArchiveScan);
+    int size = 100;
+    int result = -1;
+    for (const QString &step : steps) {
+        if (step == "pass" || step == "count") {
+            announced.clear();
+            result = bench.pass(step == "count");
+        } else if (step == "change") {
+            QVERIFY(bench.rewrite(++size, ArchiveBench::passTime(bench.passes).addSecs(30)));
+        } else if (step == "same") {
+            QVERIFY(bench.rewrite(size, ArchiveBench::passTime(bench.passes).addMSecs(400)));
+        } else if (step == "delete") {
+            QVERIFY(QFile::remove(bench.storage));
+        } else if (step == "racing") {
+            bench.duringCopy = [&bench] { bench.rewrite(150, ArchiveBench::passTime(bench.passes).addSecs(45)); };
+        } else if (step == "block") {
+            QVERIFY(bench.blockNextCopy());
+        } else if (step.startsWith("N=")) {
+            VYNSettings::instance()->setValue(key.mid(9), step.mid(2).toInt());
+        }
+    }
+    QCOMPARE(result, lastResult);
+    if (lastAnnounced == -2) {
+        QCOMPARE(announced.count(), 0);
+    } else {
+        QVERIFY(!announced.isEmpty());
+        QCOMPARE(announced.first().first().toInt(), lastAnnounced);
+        // Count only announces and stops; a pass reports each planned step done.
+        const int done = steps.last() == "count" ? 0 : lastAnnounced;
+        QCOMPARE(announced.count(), 1 + done);
+    }
+    QStringList found = bench.archived();
+    found.sort();
+    left.sort();
+    QCOMPARE(found, left);
+}
+
+void TestArchive::idxAndSuffixedFilesAreNeverCopied()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), 3, false);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    const QString dir = bench.vault()->getVaultDir() + QLatin1Char('/');
+    const QString uu = bench.uuid32.left(2);
+    const QString other = QString(32, QLatin1Char('c'));
+    QVERIFY(writeTestFile(dir + "idx/" + other, "folder index"));
+    QVERIFY(writeTestFile(dir + uu + "/" + bench.uuid32 + ".tmp", "left by a save"));
+    QVERIFY(writeTestFile(dir + "cc/" + other + ".sync", "state"));
+    QVERIFY(writeTestFile(dir + "cc/." + other, "hidden"));
+
+    ArchiveListing listing;
+    QCOMPARE(VYNArchive::listFiles(dir, &listing), 0);
+    QStringList keys = listing.uniqueKeys();
+    keys.sort();
+    QStringList expected { "cc", uu + "/" + bench.uuid32, uu };
+    expected.sort();
+    QCOMPARE(keys, expected);
+    QCOMPARE(VYNArchive::listFiles(dir + "missing", &listing), 1);
+
+    QCOMPARE(bench.pass(), 0);
+    // Below the top folder, whose files all carry a suffix.
+    QStringList everything;
+    QDirIterator all(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QString path = all.next().mid(dir.size());
+        if (path.contains(QLatin1Char('/')))
+            everything << path;
+    }
+    everything.sort();
+    expected = QStringList { "cc/." + other, "cc/" + other + ".sync", "idx/" + other, uu + "/" + bench.uuid32,
+        uu + "/" + bench.uuid32 + ".tmp", uu + "/" + bench.uuid32 + "n0000000000000001" };
+    expected.sort();
+    QCOMPARE(everything, expected);
+}
+
+void TestArchive::onePassPerVaultAtATime()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), 3, false);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 2);
+    // The first pass waits inside its copy, holding its vault.
+    QSemaphore entered;
+    QSemaphore release;
+    VYNArchive::setClock([&] {
+        entered.release();
+        release.acquire();
+        return qint64(7);
+    });
+    std::atomic<int> first { -1 };
+    QThread *thread = startThread([&] { first = VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false); });
+    QVERIFY(entered.tryAcquire(1, 10000));
+    QCOMPARE(VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false), int(VYNArchive::PassRunning));
+    release.release();
+    QVERIFY(thread->wait(10000));
+    delete thread;
+    VYNArchive::setClock({});
+    QCOMPARE(first.load(), 0);
+    QCOMPARE(bench.archived(), QStringList({ storageFile(100), rev(7, 100) }));
+    // Once it has ended, the next pass runs.
+    QVERIFY(bench.rewrite(150, ArchiveBench::passTime(0).addSecs(3600 * 24 * 365 * 5)));
+    QCOMPARE(bench.pass(), 0);
+    QCOMPARE(bench.archived().size(), 3);
+}
+
+void TestArchive::startArchiveRunsAsATaskOfTheVault()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), 3, false);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 1);
+    VYNArchive::setClock([] { return qint64(9); });
+    QFuture<void> task = VYNArchive::startArchive(bench.vault(), bench.backupRoot);
+    task.waitForFinished();
+    VYNArchive::setClock({});
+    QCOMPARE(bench.archived(), QStringList({ storageFile(100), rev(9, 100) }));
+}
+
+KW_TEST_GUILESS_MAIN(TestArchive)
+#include "tst_archive.moc"

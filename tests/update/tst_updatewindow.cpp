@@ -1,0 +1,126 @@
+// The update dialogs in real windows on an X server (ctest runs this under Xvfb): the interval
+// choice and the notice of a new version. Each is saved as a PNG in the build tree and checked
+// not to be blank.
+
+#include "httphelper.h"
+#include "requestprogress.h"
+#include "testhttpsserver.h"
+#include "testmain.h"
+#include "updateavailabledialog.h"
+#include "updateconfigdialog.h"
+#include "vynsettings.h"
+#include "windowshots.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+// Every named widget's text fits in it as well.
+void verifyShownWhole(const QImage &shot, const QWidget *window, const QStringList &names)
+{
+    verifyShown(shot, window, names);
+    for (const QString &name : names) {
+        auto *widget = window->findChild<QWidget *>(name);
+        QVERIFY2(
+            widget->sizeHint().width() <= widget->width() || qobject_cast<const QTextEdit *>(widget), qPrintable(name));
+    }
+}
+
+QImage shotOf(QWidget &dialog)
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return QImage();
+    QTest::qWait(300);
+    return dialog.screen()->grabWindow(dialog.winId()).toImage();
+}
+
+} // namespace
+
+class TestUpdateWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void configurationDialog();
+    void newVersionDialog();
+    void checkProgress();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestUpdateWindow::initTestCase()
+{
+    VYNSettings::instance()->setFileName(dir.filePath(QStringLiteral("config.dat")));
+    VYNSettings::instance()->setValue(QStringLiteral("CheckUpdate"), 2);
+}
+
+void TestUpdateWindow::configurationDialog()
+{
+    UpdateConfigDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - Update Configuration"));
+    const QImage shot = shotOf(dialog);
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "update_configuration.png"));
+    verifyShownWhole(shot, &dialog,
+        { "label", "radOneWeek", "radEveryTwoWeek", "radOneaMonth", "radNeverNot", "btnCheckUpdateNow", "btnApply",
+            "btnClose" });
+    QVERIFY(dialog.findChild<QRadioButton *>("radEveryTwoWeek")->isChecked());
+}
+
+void TestUpdateWindow::newVersionDialog()
+{
+    UpdateAvailableDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - New Version Available"));
+    dialog.setReleaseNotes(QStringLiteral("<h3>Keepwell 6.2.37</h3><ul><li>Faster synchronisation of large vaults</li>"
+                                          "<li>The keypad opens beside the password field</li></ul>"));
+    const QImage shot = shotOf(dialog);
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "update_available.png"));
+    verifyShownWhole(shot, &dialog, { "txtReleaseNotes", "btnCancel", "btnUpdate" });
+    QCOMPARE(dialog.size(), QSize(519, 319));
+}
+
+// The small window the update check and the problem report show while their request runs.
+void TestUpdateWindow::checkProgress()
+{
+    const TestCertificate certificate = TestCertificate::make();
+    certificate.trustByDefault();
+    TestHttpsServer server(certificate);
+    QVERIFY(server.start());
+    TestHttpsServer::Answer stall;
+    stall.stall = true;
+    server.answer("/cfu_keepwell.php", stall);
+    HttpHelper http;
+    http.setTimeout(1500);
+    http.get(QUrl(server.baseUrl() + QStringLiteral("/cfu_keepwell.php")));
+    QImage shot;
+    QProgressDialog *shown = nullptr;
+    QTimer::singleShot(800, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(top); progress && progress->isVisible())
+                shown = progress;
+        }
+        if (shown)
+            shot = shown->screen()->grabWindow(shown->winId()).toImage();
+    });
+    waitForRequest(http, QSize(420, 80), QStringLiteral("Checking for updates... please wait"));
+    QVERIFY(shown);
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "update_check_progress.png"));
+    QCOMPARE(shot.size(), QSize(420, 80));
+    QVERIFY(markedPixels(shot, shot.rect()) > 200);
+}
+
+KW_TEST_MAIN(TestUpdateWindow)
+#include "tst_updatewindow.moc"
