@@ -80,18 +80,31 @@ QByteArray randomIv()
     return iv.left(ivSize);
 }
 
-bool writeAllAndSync(int fd, const QByteArray &bytes)
+bool writeAt(int fd, const char *data, qint64 length, qint64 at)
 {
     qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(length - done), off_t(at + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
         done += n;
     }
-    return ::fdatasync(fd) == 0;
+    return true;
+}
+
+// Zero bytes written ahead of the entries: an append that stays inside them changes no file
+// size, so its data sync needs no metadata commit of the file system.
+const qint64 room = 1024 * 1024;
+
+bool allZero(const char *p, qint64 length)
+{
+    for (qint64 i = 0; i < length; ++i) {
+        if (p[i] != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -181,6 +194,8 @@ VYNJournal::ReadResult VYNJournal::read(
     qint64 pos = HeaderSize;
     while (pos < size) {
         const qint64 rest = size - pos;
+        if (allZero(p + pos, rest))
+            break; // room kept for later entries
         const qint64 bodySize = rest >= 4 ? qint64(le32(p + pos)) : -1;
         const qint64 whole = bodySize + EntryOverhead;
         // Cut short, or a length no writer gives (a tail of zeros, torn): nothing can follow.
@@ -189,7 +204,8 @@ VYNJournal::ReadResult VYNJournal::read(
             break;
         }
         const QByteArray framed = bytes.mid(pos, whole - macSize);
-        const bool last = whole == rest;
+        // Nothing but room after it: an append cut short inside the room is torn, not damage.
+        const bool last = whole == rest || allZero(p + pos + whole, rest - whole);
         if (!sameMac(mac(key, iv + framed), p + pos + whole - macSize)) {
             if (last) {
                 result.tornTail = true; // written up to its size but not its bytes
@@ -220,6 +236,7 @@ VYNJournal::ReadResult VYNJournal::read(
     result.payloads = payloads;
     result.lastSequence = sequence;
     result.validEnd = pos;
+    result.fileSize = size;
     result.iv = iv;
     return result;
 }
@@ -276,6 +293,7 @@ bool VYNJournal::resume(const ReadResult &found)
     iv = found.iv;
     lastSequence = found.lastSequence;
     fileSize = found.validEnd;
+    allocated = found.tornTail ? found.validEnd : found.fileSize;
     started = true;
     return true;
 }
@@ -290,6 +308,7 @@ bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, in
     iv = freshIv;
     lastSequence = 0;
     fileSize = bytes.size();
+    allocated = fileSize;
     started = true;
     return true;
 }
@@ -307,8 +326,15 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
         started = false;
         return false;
     }
-    // At the known end: a failed append stops the journal, so nothing lies beyond it.
-    const bool ok = ::lseek(fd, off_t(fileSize), SEEK_SET) == off_t(fileSize) && writeAllAndSync(fd, bytes);
+    // At the known end: a failed append stops the journal, so nothing but room lies beyond it.
+    bool ok = true;
+    qint64 grown = allocated;
+    if (fileSize + bytes.size() > allocated) {
+        grown = (fileSize + bytes.size() + room - 1) / room * room;
+        const QByteArray zeros(int(grown - fileSize), '\0');
+        ok = writeAt(fd, zeros.constData(), zeros.size(), fileSize);
+    }
+    ok = ok && writeAt(fd, bytes.constData(), bytes.size(), fileSize) && ::fdatasync(fd) == 0;
     ::close(fd);
     if (!ok) {
         LOG_ERROR << "journal: cannot append to" << filePath << std::strerror(errno);
@@ -316,6 +342,7 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
         return false;
     }
     fileSize += bytes.size();
+    allocated = grown;
     ++lastSequence;
     return true;
 }
@@ -326,6 +353,7 @@ void VYNJournal::forget()
     iv.clear();
     lastSequence = 0;
     fileSize = 0;
+    allocated = 0;
     QMutexLocker locker(&pendingMutex);
     pending = Pending();
 }

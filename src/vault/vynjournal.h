@@ -36,6 +36,7 @@ public:
         QList<QByteArray> payloads; // the whole entries' payloads, in order
         quint64 lastSequence = 0;
         qint64 validEnd = 0; // bytes up to the end of the last whole entry
+        qint64 fileSize = 0; // with the zero bytes kept as room for later entries
         bool tornTail = false; // bytes after validEnd were an entry cut short, ignored
         QByteArray iv; // the journal's own IV (Usable only)
         QByteArray followedIndex; // the identity its header names
@@ -101,7 +102,8 @@ private:
     bool started = false;
     QByteArray iv;
     quint64 lastSequence = 0;
-    qint64 fileSize = 0;
+    qint64 fileSize = 0; // the end of the last entry
+    qint64 allocated = 0; // the end of the room written ahead
 };
 
 #endif

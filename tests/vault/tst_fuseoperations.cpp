@@ -509,7 +509,7 @@ void TestFuseOperations::fsyncSavesWhatChanged()
         QCOMPARE(ops->readdir(synced, names), 0);
     }
     const QStringList before = indexStamps(setup->dir);
-    const qint64 journalBefore = QFileInfo(setup->dir + "/journal.dat").size();
+    const QByteArray journalBefore = readTestFile(setup->dir + "/journal.dat");
     const bool neededBefore = vault->isSaveNeeded();
     const QByteArray written = "second version";
 
@@ -529,14 +529,14 @@ void TestFuseOperations::fsyncSavesWhatChanged()
 
     // The indexes stay as the last full save left them: a promise goes to the journal.
     QCOMPARE(indexStamps(setup->dir), before);
-    const qint64 journalAfter = QFileInfo(setup->dir + "/journal.dat").size();
+    const QByteArray journalAfter = readTestFile(setup->dir + "/journal.dat");
     if (!saved) {
         QCOMPARE(journalAfter, journalBefore);
         QCOMPARE(vault->isSaveNeeded(), neededBefore);
     } else {
         // The full save that folds the journal is still to come.
         QVERIFY(vault->isSaveNeeded());
-        QVERIFY(journalAfter > journalBefore);
+        QVERIFY(journalAfter != journalBefore);
         // What the disk holds once fsync has answered, the file still open.
         std::unique_ptr<VaultSetup> disk = fromDisk();
         QVERIFY(disk);

@@ -148,7 +148,11 @@ void TestVaultJournal::reader_data()
     QTest::newRow("two whole entries") << whole << int(VYNJournal::Usable) << 2 << false;
     QTest::newRow("torn tail") << whole.left(whole.size() - 10) << int(VYNJournal::Usable) << 1 << true;
     QTest::newRow("torn length") << whole.left(firstEnd + 2) << int(VYNJournal::Usable) << 1 << true;
-    QTest::newRow("zeros after the entries") << whole + QByteArray(100, '\0') << int(VYNJournal::Usable) << 2 << true;
+    QTest::newRow("room after the entries") << whole + QByteArray(100, '\0') << int(VYNJournal::Usable) << 2 << false;
+    QTest::newRow("torn inside the room")
+        << whole.left(whole.size() - 10) + QByteArray(100, '\0') << int(VYNJournal::Usable) << 1 << true;
+    QTest::newRow("flipped byte before the room")
+        << flippedFirst + QByteArray(100, '\0') << int(VYNJournal::Undecryptable) << 0 << false;
     QTest::newRow("torn header") << whole.left(40) << int(VYNJournal::Undecryptable) << 0 << false;
     QTest::newRow("flipped byte, entry followed") << flippedFirst << int(VYNJournal::Undecryptable) << 0 << false;
     QTest::newRow("flipped byte, last entry") << flippedLast << int(VYNJournal::Usable) << 1 << true;
@@ -200,9 +204,12 @@ void TestVaultJournal::loadAppliesOnlyAWholeJournalOfThisSave()
     const QByteArray beforeEntry = readTestFile(journalPath());
     writeSynced("/Docs/journalled.txt", "in the journal only");
     QByteArray journal = readTestFile(journalPath());
-    QVERIFY(journal.size() > beforeEntry.size());
+    QVERIFY(journal != beforeEntry);
     if (damage == "torn") {
-        journal += journal.mid(VYNJournal::HeaderSize, 30);
+        // An append cut short inside the room written ahead: the first bytes of a copy of the entry.
+        const int whole
+            = int(qFromLittleEndian<quint32>(journal.constData() + VYNJournal::HeaderSize)) + VYNJournal::EntryOverhead;
+        journal.replace(VYNJournal::HeaderSize + whole, 30, journal.mid(VYNJournal::HeaderSize, 30));
     } else if (damage == "flip") {
         journal[45] = char(journal.at(45) ^ 0x04); // what the header says it follows
     } else if (damage == "other vault") {
@@ -265,7 +272,11 @@ void TestVaultJournal::fullSaveEmptiesTheJournal()
     writeSynced("/Docs/more.txt", "journalled");
     QVERIFY(QFileInfo(journalPath()).size() > VYNJournal::HeaderSize);
     QCOMPARE(vault->save(), int(VYNException::NoError));
+    // A header alone, for the index just written.
     QCOMPARE(QFileInfo(journalPath()).size(), qint64(VYNJournal::HeaderSize));
+    const VYNJournal::ReadResult found = VYNJournal::read(readTestFile(journalPath()), vault->getUuid(),
+        VYNJournal::indexIdentity(setup->dir + "/index.dat"), vault->getCipherId(), key);
+    QCOMPARE(int(found.status), int(VYNJournal::Usable));
     QCOMPARE(plainTopNames(setup->dir, key), QStringList { "Docs" });
     ops.reset();
     setup.reset();
