@@ -3,6 +3,7 @@
 // written by hand.
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -713,21 +714,6 @@ void drawLifebelt(QPainter &p, qreal s)
     p.drawEllipse(inner);
 }
 
-void drawWarning(QPainter &p, qreal s)
-{
-    QPainterPath triangle;
-    triangle.moveTo(s * 0.5, s * 0.07);
-    triangle.lineTo(s * 0.94, s * 0.88);
-    triangle.lineTo(s * 0.06, s * 0.88);
-    triangle.closeSubpath();
-    p.setPen(outline(QColor(150, 110, 0), s * 0.05));
-    p.setBrush(QColor(250, 200, 40));
-    p.drawPath(triangle);
-    p.setPen(outline(QColor(40, 40, 40), s * 0.1));
-    p.drawLine(QPointF(s * 0.5, s * 0.34), QPointF(s * 0.5, s * 0.6));
-    p.drawPoint(QPointF(s * 0.5, s * 0.75));
-}
-
 bool drawBackupPictures(const QString &folder)
 {
     bool ok = true;
@@ -735,6 +721,165 @@ bool drawBackupPictures(const QString &folder)
     ok &= write(folder, "lifebelt_128.png", 128, 128, drawLifebelt);
     ok &= write(folder, "error.png", 128, 128, drawError);
     ok &= write(folder, "warning_64.png", 64, 64, drawWarning);
+    return ok;
+}
+
+// A warning triangle with an exclamation mark.
+void drawWarning(QPainter &p, qreal s)
+{
+    QPolygonF triangle;
+    triangle << QPointF(s * 0.5, s * 0.06) << QPointF(s * 0.96, s * 0.90) << QPointF(s * 0.04, s * 0.90);
+    QLinearGradient fill(0, 0, 0, s);
+    fill.setColorAt(0, QColor(255, 214, 90));
+    fill.setColorAt(1, QColor(236, 160, 30));
+    p.setPen(outline(QColor(170, 110, 10), s * 0.04));
+    p.setBrush(fill);
+    p.drawPolygon(triangle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 40, 10));
+    p.drawRoundedRect(QRectF(s * 0.45, s * 0.32, s * 0.10, s * 0.34), s * 0.04, s * 0.04);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.77), s * 0.06, s * 0.06);
+}
+
+// The Next button's balloon: a rounded pill, grey while the terms are not accepted, green after.
+void drawBalloon(QPainter &p, const QRectF &box, const QColor &colour)
+{
+    QLinearGradient fill(0, 0, 0, box.height());
+    fill.setColorAt(0, colour.lighter(125));
+    fill.setColorAt(1, colour);
+    p.setPen(outline(colour.darker(130), 1.5));
+    p.setBrush(fill);
+    const QRectF pill = box.adjusted(1, 1, -1, -1);
+    p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+}
+
+// A curved arrow pointing down and right, towards the window the files are dropped on.
+void drawDropArrow(QPainter &p, qreal s, const QColor &colour)
+{
+    QPainterPath path;
+    path.moveTo(s * 0.12, s * 0.20);
+    path.quadTo(s * 0.60, s * 0.18, s * 0.66, s * 0.62);
+    p.setPen(QPen(colour, s * 0.12, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    QPolygonF head;
+    head << QPointF(s * 0.46, s * 0.58) << QPointF(s * 0.88, s * 0.56) << QPointF(s * 0.68, s * 0.92);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(head);
+}
+
+// The spinner's frames as a looping GIF, which Qt reads but cannot write: eight dots round a
+// circle, the bright one moving on; transparent elsewhere, no smoothing.
+bool writeSpinner(const QString &folder, const QString &name, int size)
+{
+    const int frames = 8;
+    const int dots = 8;
+    QByteArray gif("GIF89a");
+    auto le16 = [&gif](int v) {
+        gif.append(char(v & 0xff));
+        gif.append(char((v >> 8) & 0xff));
+    };
+    le16(size);
+    le16(size);
+    gif.append(char(0xf7)); // global table of 256 colours
+    gif.append(char(0));
+    gif.append(char(0));
+    for (int i = 0; i < 256; ++i) {
+        // 0 transparent, 1..8 from dark to light teal.
+        const int shade = i >= 1 && i <= dots ? (i - 1) * 22 : 0;
+        gif.append(char(qMin(255, 30 + shade)));
+        gif.append(char(qMin(255, 110 + shade)));
+        gif.append(char(qMin(255, 120 + shade)));
+    }
+    gif.append("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    const qreal centre = (size - 1) / 2.0;
+    const qreal ring = size * 0.34;
+    const qreal radius = size * 0.11 + 0.4;
+    for (int frame = 0; frame < frames; ++frame) {
+        gif.append("\x21\xf9\x04\x09", 4); // restore to background, transparent index
+        le16(10);
+        gif.append(char(0));
+        gif.append(char(0));
+        gif.append(char(0x2c));
+        le16(0);
+        le16(0);
+        le16(size);
+        le16(size);
+        gif.append(char(0));
+        QVector<int> pixels(size * size, 0);
+        for (int dot = 0; dot < dots; ++dot) {
+            const qreal angle = 2 * M_PI * dot / dots;
+            const qreal x = centre + ring * qCos(angle);
+            const qreal y = centre + ring * qSin(angle);
+            const int colour = 1 + (dot - frame + dots) % dots;
+            for (int py = 0; py < size; ++py) {
+                for (int px = 0; px < size; ++px) {
+                    if ((px - x) * (px - x) + (py - y) * (py - y) <= radius * radius)
+                        pixels[py * size + px] = colour;
+                }
+            }
+        }
+        // LZW with 9-bit codes only: a clear code often enough that the table never grows wider.
+        QByteArray data;
+        quint32 bits = 0;
+        int count = 0;
+        auto emitCode = [&](int code) {
+            bits |= quint32(code) << count;
+            count += 9;
+            while (count >= 8) {
+                data.append(char(bits & 0xff));
+                bits >>= 8;
+                count -= 8;
+            }
+        };
+        emitCode(256);
+        int sinceClear = 0;
+        for (int pixel : pixels) {
+            emitCode(pixel);
+            if (++sinceClear == 250) {
+                emitCode(256);
+                sinceClear = 0;
+            }
+        }
+        emitCode(257);
+        if (count > 0)
+            data.append(char(bits & 0xff));
+        gif.append(char(8));
+        for (int at = 0; at < data.size(); at += 255) {
+            const QByteArray block = data.mid(at, 255);
+            gif.append(char(block.size()));
+            gif.append(block);
+        }
+        gif.append(char(0));
+    }
+    gif.append(char(0x3b));
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
+bool drawWizardPictures(const QString &folder)
+{
+    const QColor green(60, 150, 70);
+    bool ok = true;
+    ok &= write(folder, "memorystick_128.png", 128, 128, drawStick);
+    ok &= write(folder, "warning_64.png", 64, 64, drawWarning);
+    ok &= writeSpinner(folder, "spinning.gif", 16);
+    ok &= write(folder, "arrow_right_green.png", 20, 20, [green](QPainter &p, qreal s) { drawArrow(p, s, false, green); });
+    ok &= write(folder, "arrow_green.png", 48, 48, [green](QPainter &p, qreal s) { drawDropArrow(p, s, green); });
+    ok &= write(folder, "file_add.png", 32, 32, drawFileAdd);
+    ok &= writeFull(folder, "greenballon2.png", 64, 40,
+        [green](QPainter &p, const QRectF &box) { drawBalloon(p, box, green); });
+    ok &= writeFull(folder, "grayballon.png", 64, 40,
+        [](QPainter &p, const QRectF &box) { drawBalloon(p, box, QColor(160, 164, 170)); });
+    ok &= write(folder, "kw_logo_valmora.png", 190, 42, [](QPainter &p, qreal s) {
+        drawVault(p, s, QColor(40, 120, 120), QColor(120, 200, 190));
+        drawTitle(p, QRectF(s * 1.1, s * 0.1, s * 3.2, s * 0.8), QStringLiteral("Keepwell"), QColor(236, 240, 246));
+    });
     return ok;
 }
 
@@ -800,6 +945,7 @@ int main(int argc, char **argv)
         drawTitle(p, QRectF(0, s * 0.74, s, s * 0.2), QStringLiteral("Keepwell"), steelDark);
     });
     ok &= drawWindowPictures(folder);
+    ok &= drawWizardPictures(folder);
     ok &= drawOptionsPictures(folder);
     ok &= drawBackupPictures(folder);
     ok &= write(folder, "accept.png", 16, 16, drawAccept);

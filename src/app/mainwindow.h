@@ -380,7 +380,7 @@ private:
     // The window's password-age reminder, made from the stored date and period on first use.
     VYNExpiredDate *passwordReminder();
 
-    // Of later steps, stand-ins in mainwindow_standins.cpp until their owners land them.
+    // The archive pass after a logon (mainwindow_logon.cpp) and the repair (mainwindow_vaults.cpp).
 public:
     void startArchivePass(VYNVault *vault);
     // The index repair of a vault, with its progress window and without the properties dialog.

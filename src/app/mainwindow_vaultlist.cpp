@@ -332,12 +332,11 @@ void MainWindow::removeVault(VYNVault *vault)
 void MainWindow::on_actionNew_Flash_triggered()
 {
     NewDeviceWizard wizard(this);
-    connect(&wizard, SIGNAL(vynDownload(QUrl)), this, SLOT(downloadAndInstallUpdate(QUrl)));
-    connect(&wizard, SIGNAL(copyFileCancel()), this, SLOT(cancelDownload()));
-    connect(
-        this, SIGNAL(updateDownloadProgress(qint64, qint64)), &wizard, SLOT(updateDownLoadProgress(qint64, qint64)));
-    connect(this, SIGNAL(copyAppToFlash()), &wizard, SLOT(copyAppToFlash()));
-    connect(this, SIGNAL(downloadFail(QString)), &wizard, SLOT(downloadFail(QString)));
+    connect(&wizard, &NewDeviceWizard::vynDownload, this, qOverload<QUrl>(&MainWindow::downloadAndInstallUpdate));
+    connect(&wizard, &NewDeviceWizard::copyFileCancel, this, &MainWindow::cancelDownload);
+    connect(this, &MainWindow::updateDownloadProgress, &wizard, &NewDeviceWizard::updateDownLoadProgress);
+    connect(this, &MainWindow::copyAppToFlash, &wizard, &NewDeviceWizard::copyAppToFlash);
+    connect(this, &MainWindow::downloadFail, &wizard, &NewDeviceWizard::downloadFail);
     if (ModalRunner::runModal(&wizard) == QDialog::Accepted)
         showContainer(VYNFileSystem::instance());
 }

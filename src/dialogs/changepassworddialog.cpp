@@ -27,18 +27,9 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
 {
     ui->setupUi(this);
     translateButtons();
-    QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok);
-    ok->setEnabled(false);
-    ok->setStyleSheet(QStringLiteral("QPushButton:enabled { background:%1;color:%2 } "
-                                     "QPushButton:disabled  { color: rgb(200, 200, 200);}")
-                          .arg(QStringLiteral("#f0772e"), QStringLiteral("#ffffff")));
+    prepareNewPasswordForm(this, ui->buttonBox, { ui->lnePassword, ui->lneRePassword, ui->lneCurPwd });
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &ChangePasswordDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &ChangePasswordDialog::reject);
-    for (QLineEdit *field : { ui->lnePassword, ui->lneRePassword, ui->lneCurPwd }) {
-        connect(field, &QLineEdit::editingFinished, this, &VYNDialog::On_UserAction);
-        connect(field, &QLineEdit::textChanged, this, &VYNDialog::On_UserAction);
-        connect(field, &QLineEdit::cursorPositionChanged, this, &VYNDialog::On_UserAction);
-    }
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
         | Qt::CustomizeWindowHint);
 }

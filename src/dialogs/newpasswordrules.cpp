@@ -1,10 +1,14 @@
 #include "newpasswordrules.h"
 
 #include "passwordrules.h"
+#include "vyndialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 NewPasswordRules showNewPasswordRules(
     const QString &password, const QString &again, const NewPasswordRuleWidgets &widgets)
@@ -27,4 +31,19 @@ NewPasswordRules showNewPasswordRules(
 void showPasswordMismatch(QLabel *mismatch, bool shown)
 {
     mismatch->setText(shown ? QCoreApplication::translate("MainWindowClass", "Passwords do not match") : QString());
+}
+
+void prepareNewPasswordForm(
+    VYNDialog *dialog, QDialogButtonBox *buttons, std::initializer_list<QLineEdit *> passwordFields)
+{
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setEnabled(false);
+    ok->setStyleSheet(QStringLiteral("QPushButton:enabled { background:%1;color:%2 } "
+                                     "QPushButton:disabled  { color: rgb(200, 200, 200);}")
+                          .arg(QStringLiteral("#f0772e"), QStringLiteral("#ffffff")));
+    for (QLineEdit *field : passwordFields) {
+        QObject::connect(field, &QLineEdit::editingFinished, dialog, &VYNDialog::On_UserAction);
+        QObject::connect(field, &QLineEdit::textChanged, dialog, &VYNDialog::On_UserAction);
+        QObject::connect(field, &QLineEdit::cursorPositionChanged, dialog, &VYNDialog::On_UserAction);
+    }
 }

@@ -3,8 +3,13 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QCheckBox;
+class QDialogButtonBox;
 class QLabel;
+class QLineEdit;
+class VYNDialog;
 
 // What the password forms (the change-password dialog, the setup wizard's password page) show of
 // a new password: four rule boxes ticked as the rules hold and a red line while the two entries
@@ -34,6 +39,10 @@ struct NewPasswordRuleWidgets
 // are filled in.
 NewPasswordRules showNewPasswordRules(
     const QString &password, const QString &again, const NewPasswordRuleWidgets &widgets);
+// The forms' common start: OK off (orange once enabled) until the rules hold, and every edit of
+// the password fields a user action of the dialog.
+void prepareNewPasswordForm(
+    VYNDialog *dialog, QDialogButtonBox *buttons, std::initializer_list<QLineEdit *> passwordFields);
 // The mismatch line alone, for a change of the repeated entry.
 void showPasswordMismatch(QLabel *mismatch, bool shown);
 

@@ -11,6 +11,8 @@ ClickableLabel::ClickableLabel(QWidget *parent, Qt::WindowFlags flags)
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
+    // The label's own handling first: a link in it opens only after it saw the press.
+    QLabel::mousePressEvent(event);
     event->accept();
     runGuarded("ClickableLabel::mousePressEvent", [&] { emit labelClicked(); });
 }

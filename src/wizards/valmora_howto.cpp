@@ -1,14 +1,22 @@
 #include "valmora_howto.h"
 
+#include "iconcache.h"
 #include "ui_valmora_howto.h"
 
 valmora_howto::valmora_howto(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::valmora_howto)
 {
+    Q_INIT_RESOURCE(wizard);
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint
         | Qt::WindowCloseButtonHint);
+    ui->label->setFixedHeight(42);
+    // The logo is drawn larger than the bar: shown whole, at the bar's height.
+    ui->label->setPixmap(IconCache::pixmap(QStringLiteral(":/res/vault_logo.png"))
+                             .scaled(ui->label->maximumWidth(), 42, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui->frame->setContentsMargins(0, 0, 10, 0);
+    ui->label_6->setPixmap(IconCache::pixmap(QStringLiteral(":/res/folder_lock_32.png")));
 }
 
 valmora_howto::~valmora_howto()

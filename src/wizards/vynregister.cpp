@@ -2,6 +2,7 @@
 
 #include "dialogcommon.h"
 #include "fileutils.h"
+#include "flashdriverows.h"
 #include "modalrunner.h"
 #include "sectiondelegate.h"
 #include "ui_vynregister.h"
@@ -109,6 +110,7 @@ const QStringList &setupStepNames()
 VYNRegister::VYNRegister(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::VYNRegister)
+    , copier(AppCopier::SystemOrder, AppCopier::AfterBlock)
 {
     Q_INIT_RESOURCE(wizard);
     ui->setupUi(this);
@@ -134,11 +136,30 @@ VYNRegister::~VYNRegister()
     delete ui;
 }
 
+namespace {
+
+QString &downloadHostForTests()
+{
+    static QString host;
+    return host;
+}
+
+} // namespace
+
 QUrl VYNRegister::applicationDownloadUrl()
 {
     const QString version = DialogCommon::version();
     const QString path = QStringLiteral("/keepwell/%1/vynkeepwell_%2.bin").arg(version, version);
-    return QUrl(QStringLiteral(KW_DOWNLOAD_HOST) + path, QUrl::TolerantMode);
+    const QString host = downloadHostForTests().isEmpty() ? QStringLiteral(KW_DOWNLOAD_HOST) : downloadHostForTests();
+    return QUrl(host + path, QUrl::TolerantMode);
+}
+
+bool VYNRegister::setDownloadHostForTests(const QString &httpsBase)
+{
+    if (!httpsBase.isEmpty() && !httpsBase.startsWith(QLatin1String("https://")))
+        return false;
+    downloadHostForTests() = httpsBase;
+    return true;
 }
 
 // ---- pages and navigation ---------------------------------------------------------------------
@@ -249,7 +270,8 @@ void VYNRegister::updateButtons()
         enableButtons(true, isPasswordValid());
         break;
     case CopyingPage:
-        enableButtons(true, true);
+        // Leaving the page mid-copy left half the files on the drive.
+        enableButtons(!copying, !copying);
         break;
     case DonePage:
         enableButtons(false, true);
@@ -396,35 +418,14 @@ void VYNRegister::showLocationPage()
 
 void VYNRegister::addStickItems()
 {
-    const QHash<QString, UsbDriveInfo> drives = Utils::usbSticks();
     const bool fromFlash = VaultServices::runningFromFlashDrive();
     const QString programPlace
         = fromFlash ? VaultServices::flashDriveMountPoint() : QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    QList<QTreeWidgetItem *> rows;
+    const QList<QTreeWidgetItem *> rows = FlashDriveRows::rows();
     int selected = -1;
-    for (const UsbDriveInfo &drive : drives) {
-        const QString mountPoint = drive.mountPoint();
-        const QString serial = drive.serial();
-        if (!QFileInfo(mountPoint).isDir())
-            continue;
-        LOG_INFO << "Drive" << mountPoint << "is a flash drive with serial number" << serial;
-        quint64 total = 0;
-        if (Utils::getTotalDisk(mountPoint, total) != Utils::DiskKnown) {
-            LOG_ERROR << "Error detecting toal disk space, skipping";
-            continue;
-        }
-        QString name = mountPoint;
-        if (name.endsWith(QLatin1Char('/')))
-            name.chop(1);
-        name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-        auto *row = new QTreeWidgetItem;
-        row->setText(0, name);
-        row->setData(0, Qt::UserRole, mountPoint);
-        row->setText(1, serial);
-        row->setText(2, FileUtils::sizeToString(total));
-        if (programPlace.startsWith(mountPoint))
-            selected = rows.size();
-        rows.append(row);
+    for (int i = 0; i < rows.size() && selected < 0; ++i) {
+        if (programPlace.startsWith(rows.at(i)->data(0, Qt::UserRole).toString()))
+            selected = i;
     }
     ui->treeWidget->clear();
     ui->treeWidget->addTopLevelItems(rows);
@@ -435,7 +436,7 @@ void VYNRegister::addStickItems()
         selected = 0;
     ui->treeWidget->setCurrentItem(rows.value(selected));
 
-    const bool haveDrives = !drives.isEmpty();
+    const bool haveDrives = !Utils::usbSticks().isEmpty();
     ui->treeWidget->setEnabled(haveDrives && !fromFlash);
     ui->chkRegFlash->setEnabled(haveDrives);
     ui->txtSelectUSB->setEnabled(haveDrives);
@@ -908,15 +909,40 @@ void VYNRegister::requestApplicationDownload()
 
 void VYNRegister::updateDownLoadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
-    // The bar counts in int: large totals are shown in KiB.
-    const bool scaled = bytesTotal > std::numeric_limits<int>::max();
-    const qint64 divisor = scaled ? 1024 : 1;
-    ui->progressBarCopying->setMaximum(int(bytesTotal / divisor));
-    ui->progressBarCopying->setValue(int(bytesReceived / divisor));
+    FlashDriveRows::showBytes(ui->progressBarCopying, bytesReceived, bytesTotal);
 }
 
 void VYNRegister::copyAppToFlash()
 {
-    // Copying the unpacked package onto the drive comes with the flash-drive installation; until
-    // then Next on the copying page leads to the done page.
+    copyAppFrom(unpackedPackageFolder());
+}
+
+void VYNRegister::copyAppFrom(const QString &packageFolder)
+{
+    // One copy in the wizard's life, and only to a drive the location step chose.
+    if (copyStarted || flashRoot.isEmpty() || packageFolder.isEmpty())
+        return;
+    copyStarted = true;
+    copying = true;
+    updateButtons();
+    const QString source = packageFolder;
+    copier.queueFile(source + QStringLiteral("/VYNKeepwell.exe"), flashRoot + QStringLiteral("VYNKeepwell.exe"));
+    const QString bundle = source + QStringLiteral("/VYNKeepwell.app");
+    if (QFileInfo::exists(bundle))
+        copier.queueTree(bundle, flashRoot);
+    const QString linuxProgram = source + QStringLiteral("/VYNKeepwell");
+    if (QFileInfo::exists(linuxProgram))
+        copier.queueFile(linuxProgram, flashRoot + QStringLiteral("VYNKeepwell"));
+    const qint64 total = copier.queuedBytes();
+    FlashDriveRows::showBytes(ui->progressBarCopying, 0, total);
+    copier.progress
+        = [this, total](qint64 copied) { FlashDriveRows::showBytes(ui->progressBarCopying, copied, total); };
+    const QList<AppCopier::Failure> failures = AppCopier::driveFailures(copier.copyQueue());
+    ui->progressBarCopying->setRange(0, 100);
+    ui->progressBarCopying->setValue(100);
+    FileUtils::removePath(source, false);
+    copying = false;
+    if (!failures.isEmpty())
+        warn(tr("These files could not be written to the flash drive:\n\n%1").arg(AppCopier::targetList(failures)));
+    setPage(DonePage);
 }

@@ -1,6 +1,7 @@
 #ifndef VYNREGISTER_H
 #define VYNREGISTER_H
 
+#include "appcopier.h"
 #include "newpasswordrules.h"
 #include "vynciphers.h"
 
@@ -47,6 +48,9 @@ public:
 
     // The address the package download asks for: the download host of the build and the version.
     static QUrl applicationDownloadUrl();
+    // For tests: the package from another https base (empty: the built one). False, and nothing
+    // changed, for anything but an https address.
+    static bool setDownloadHostForTests(const QString &httpsBase);
 
     // The paths and the mode the location step chose.
     QString flashRoot;
@@ -55,8 +59,6 @@ public:
     QString localSettingsPath;
     QString localVaultPath;
     int installMode = NoMode;
-    QStringList copyTargets;
-    QStringList copySources;
     // Read by the main window once the wizard is accepted.
     QString passwordHint;
 
@@ -73,6 +75,10 @@ public slots:
     void finishCreatePass();
     void updateDownLoadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void copyAppToFlash();
+
+public:
+    // Copies the application from an unpacked package onto the chosen drive, then the done page.
+    void copyAppFrom(const QString &packageFolder);
 
 private slots:
     void on_pushButtonNext_clicked();
@@ -144,7 +150,9 @@ private:
     int currentStep = 0;
     int currentPage = 0;
     NewPasswordRules passwordRules;
-    qint64 copiedBytes = 0;
+    AppCopier copier;
+    bool copyStarted = false;
+    bool copying = false;
     bool createNewVaults = true;
     QUrl downloadUrl;
 

@@ -38,6 +38,7 @@ private slots:
     void autoLock();
     void flashDriveVault_data();
     void flashDriveVault();
+    void howToPage_data();
     void howToPage();
     void keypadFillsTheField();
     void versioningStartsOneArchivePass();
@@ -485,28 +486,61 @@ void TestLogon::flashDriveVault()
     QCOMPARE(names, QStringList({ "V", "W", "Flash Drive" }));
 }
 
+void TestLogon::howToPage_data()
+{
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<int>("leave"); // 0 Next, 1 the frame's close button, 2 Escape
+    QTest::addColumn<bool>("stored"); // "doNotShowHowTo" is true afterwards and the page no longer shows
+    QTest::addColumn<bool>("fresh"); // no "doNotShowHowTo" in the settings file, else false
+    for (bool fresh : { false, true }) {
+        const char *settings = fresh ? ", fresh settings" : ", flag false";
+        QTest::addRow("ticked, Next%s", settings) << true << 0 << true << fresh;
+        QTest::addRow("unticked, Next%s", settings) << false << 0 << false << fresh;
+        QTest::addRow("ticked, closed%s", settings) << true << 1 << false << fresh;
+        QTest::addRow("ticked, Escape%s", settings) << true << 2 << false << fresh;
+    }
+}
+
 void TestLogon::howToPage()
 {
+    QFETCH(bool, tick);
+    QFETCH(int, leave);
+    QFETCH(bool, stored);
+    QFETCH(bool, fresh);
     LogonHome setup;
-    setup.setUp({ { QStringLiteral("doNotShowHowTo"), false } });
+    setup.setUp();
+    AppHome::writeSettings(fresh ? QVariantMap() : QVariantMap { { QStringLiteral("doNotShowHowTo"), false } });
     auto window = startWindow();
     ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::act([](QDialog *page) {
-        page->findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(true);
-        page->findChild<QPushButton *>(QStringLiteral("btnNext"))->click();
+    dialogs << ScriptedDialogs::act([tick, leave](QDialog *page) {
+        page->findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(tick);
+        if (leave == 0)
+            page->findChild<QPushButton *>(QStringLiteral("btnNext"))->click();
+        else if (leave == 1)
+            page->close();
+        else
+            QTest::keyClick(page, Qt::Key_Escape);
     });
     logOn(*window);
     QVERIFY(browserShown(*window));
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(dialogs.records.first().className, QStringLiteral("valmora_howto"));
     QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122 - How to"));
-    QCOMPARE(AppHome::storedValue(QStringLiteral("doNotShowHowTo")).toBool(), true);
+    QCOMPARE(dialogs.records.first().result, leave == 0 ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    const QVariant value = AppHome::storedValue(QStringLiteral("doNotShowHowTo"));
+    if (stored)
+        QCOMPARE(value.toBool(), true);
+    else if (fresh)
+        QVERIFY2(!value.isValid(), "written although nothing changed");
+    else
+        QCOMPARE(value.toBool(), false);
 
-    // Ticked once, it no longer shows.
+    // Ticked and accepted once, it no longer shows; otherwise it shows after the next logon.
     window->on_actionLock_triggered();
+    dialogs << ScriptedDialogs::closed();
     logOn(*window);
     QVERIFY(browserShown(*window));
-    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.size(), stored ? 1 : 2);
 }
 
 void TestLogon::keypadFillsTheField()

@@ -74,19 +74,6 @@ QStringList treeOf(const QString &folder)
     return entries;
 }
 
-// A folder archive of the folder compressor holding the given files.
-QByteArray packageOf(const QMap<QString, QByteArray> &files)
-{
-    QTemporaryDir dir;
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        writeTestFile(dir.filePath(QStringLiteral("tree/") + it.key()), it.value());
-    FolderCompressor compressor;
-    const QString archive = dir.filePath(QStringLiteral("package.bin"));
-    if (!compressor.compressFolder(dir.filePath(QStringLiteral("tree")), archive))
-        return QByteArray();
-    return readTestFile(archive);
-}
-
 // Runs the call inside the application's own loop, as the program's installation quits it; the
 // loop's result: 0 when the program quit, 99 when it did not within the limit.
 int runUntilQuit(const std::function<void()> &call)
@@ -136,10 +123,10 @@ private:
     // A window on its own home, started without an update check, shown.
     void startQuietWindow();
 
-    TestCertificate certificate;
-    std::unique_ptr<TestHttpsServer> server;
-    std::unique_ptr<TestSigningKey> key;
-    std::unique_ptr<TestSigningKey> otherKey;
+    PackageServer packages;
+    std::unique_ptr<TestHttpsServer> &server = packages.server;
+    std::unique_ptr<TestSigningKey> &key = packages.key;
+    std::unique_ptr<TestSigningKey> &otherKey = packages.otherKey;
     std::unique_ptr<AppHome> home;
     std::unique_ptr<MainWindow> window;
     RecordingInstaller *installer = nullptr;
@@ -147,12 +134,7 @@ private:
 
 void TestUpdate::initTestCase()
 {
-    certificate = TestCertificate::make();
-    certificate.trustByDefault();
-    server = std::make_unique<TestHttpsServer>(certificate);
-    QVERIFY(server->start());
-    key = std::make_unique<TestSigningKey>();
-    otherKey = std::make_unique<TestSigningKey>();
+    QVERIFY(packages.start());
 }
 
 void TestUpdate::init()

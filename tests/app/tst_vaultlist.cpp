@@ -537,14 +537,13 @@ void TestVaultList::newFlashDriveWizard()
         if (!seen)
             return;
         // The window's three signals reach the wizard; the wizard's two reach the window.
-        QSignalSpy progress(window, SIGNAL(updateDownloadProgress(qint64, qint64)));
         connections += QObject::disconnect(
-            window, SIGNAL(updateDownloadProgress(qint64, qint64)), seen, SLOT(updateDownLoadProgress(qint64, qint64)));
-        connections += QObject::disconnect(window, SIGNAL(copyAppToFlash()), seen, SLOT(copyAppToFlash()));
-        connections += QObject::disconnect(window, SIGNAL(downloadFail(QString)), seen, SLOT(downloadFail(QString)));
-        connections
-            += QObject::disconnect(seen, SIGNAL(vynDownload(QUrl)), window, SLOT(downloadAndInstallUpdate(QUrl)));
-        connections += QObject::disconnect(seen, SIGNAL(copyFileCancel()), window, SLOT(cancelDownload()));
+            window, &MainWindow::updateDownloadProgress, seen, &NewDeviceWizard::updateDownLoadProgress);
+        connections += QObject::disconnect(window, &MainWindow::copyAppToFlash, seen, &NewDeviceWizard::copyAppToFlash);
+        connections += QObject::disconnect(window, &MainWindow::downloadFail, seen, &NewDeviceWizard::downloadFail);
+        connections += QObject::disconnect(
+            seen, &NewDeviceWizard::vynDownload, window, qOverload<QUrl>(&MainWindow::downloadAndInstallUpdate));
+        connections += QObject::disconnect(seen, &NewDeviceWizard::copyFileCancel, window, &MainWindow::cancelDownload);
         dialog->reject();
     });
     home.window->on_actionNew_Flash_triggered();
@@ -552,9 +551,6 @@ void TestVaultList::newFlashDriveWizard()
     QCOMPARE(dialogs.records.first().parent, static_cast<QWidget *>(window));
     QCOMPARE(connections, 5);
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
-    // Run on its own, the wizard declines.
-    NewDeviceWizard wizard(window);
-    QCOMPARE(wizard.exec(), int(QDialog::Rejected));
 }
 
 KW_TEST_MAIN(TestVaultList)

@@ -1,9 +1,13 @@
 #include "testhttpsserver.h"
 
+#include "foldercompressor.h"
+#include "testutil.h"
+
 #include <QDateTime>
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <openssl/evp.h>
@@ -250,4 +254,26 @@ void TestHttpsServer::serve(QSslSocket *socket, QByteArray &buffer)
                 guarded->write(secondPart);
         });
     });
+}
+
+QByteArray packageOf(const QMap<QString, QByteArray> &files)
+{
+    QTemporaryDir dir;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        writeTestFile(dir.filePath(QStringLiteral("tree/") + it.key()), it.value());
+    FolderCompressor compressor;
+    const QString archive = dir.filePath(QStringLiteral("package.bin"));
+    if (!compressor.compressFolder(dir.filePath(QStringLiteral("tree")), archive))
+        return QByteArray();
+    return readTestFile(archive);
+}
+
+bool PackageServer::start()
+{
+    certificate = TestCertificate::make();
+    certificate.trustByDefault();
+    server = std::make_unique<TestHttpsServer>(certificate);
+    key = std::make_unique<TestSigningKey>();
+    otherKey = std::make_unique<TestSigningKey>();
+    return server->start();
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -42,6 +43,10 @@ public:
 private:
     struct evp_pkey_st *key = nullptr;
 };
+
+// A package as the server hands it out: a folder archive of the folder compressor holding the
+// given files (relative path to bytes).
+QByteArray packageOf(const QMap<QString, QByteArray> &files);
 
 class TestHttpsServer : public QTcpServer
 {
@@ -89,6 +94,18 @@ private:
 
     TestCertificate certificate;
     QHash<QByteArray, Answer> answers;
+};
+
+// The server of the update tests, started: its certificate trusted by default, the key that signs
+// the packages the program is to accept and another key.
+struct PackageServer
+{
+    TestCertificate certificate;
+    std::unique_ptr<TestHttpsServer> server;
+    std::unique_ptr<TestSigningKey> key;
+    std::unique_ptr<TestSigningKey> otherKey;
+
+    bool start();
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "pleasewaitdialog.h"
 #include "testmain.h"
 #include "trimmedrecord.h"
+#include "urlcatcher.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -16,17 +17,6 @@
 namespace {
 
 // Stands in for the desktop's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-
-public:
-    QList<QUrl> urls;
-};
-
 QLabel *label(const QDialog &dialog, const char *name)
 {
     return dialog.findChild<QLabel *>(name);

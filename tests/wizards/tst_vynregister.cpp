@@ -2,6 +2,7 @@
 // location page over fake drives, the password rules, and whole runs down to the vault lists.
 
 #include "keypadtyping.h"
+#include "packagefixture.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -32,15 +33,6 @@ QList<int> stepStates(VYNRegister &wizard)
     for (int row = 0; row < model->rowCount(); ++row)
         states << model->index(row, 0).data(Qt::UserRole + 3).toInt();
     return states;
-}
-
-QStringList rootNames()
-{
-    QStringList names;
-    VYNFileSystem *root = VYNFileSystem::instance();
-    for (int i = 0; i < root->childCount(); ++i)
-        names << root->childAt(i)->getName();
-    return names;
 }
 
 QStringList entryNames(const VYNFileSystemEntryList &list)
@@ -192,6 +184,8 @@ private slots:
     void failedDriveVaultBesideAdoptedIsTakenBack_data();
     void failedDriveVaultBesideAdoptedIsTakenBack();
     void downloadProgress();
+    void copyToDrive_data();
+    void copyToDrive();
 
 private:
     std::unique_ptr<WizardHome> home;
@@ -1064,6 +1058,73 @@ void TestVYNRegister::downloadProgress()
     QCOMPARE(bar->value(), 250);
     wizard.updateDownLoadProgress(qint64(3) << 30, qint64(6) << 30);
     QCOMPARE(bar->value() * 2, bar->maximum());
+    // A size the server does not tell: a busy bar.
+    wizard.updateDownLoadProgress(4096, -1);
+    QCOMPARE(bar->maximum(), 0);
+}
+
+void TestVYNRegister::copyToDrive_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<bool>("blockExe");
+    QTest::newRow("whole package") << int(PackageFixture::All) << false;
+    QTest::newRow("without the exe") << int(PackageFixture::Bundle | PackageFixture::Linux) << false;
+    QTest::newRow("exe blocked") << int(PackageFixture::All) << true;
+}
+
+void TestVYNRegister::copyToDrive()
+{
+    QFETCH(int, parts);
+    QFETCH(bool, blockExe);
+    WizardHome &h = freshHome();
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    QVERIFY(writeTestFile(stick + "VYNKeepwell.exe", "old exe"));
+    QVERIFY(writeTestFile(stick + "VYNKeepwell.app/Contents/Info.plist", "old plist"));
+    if (blockExe)
+        QVERIFY(QDir().mkpath(stick + "VYNKeepwell.exe.tmp"));
+    const QString package = h.home() + QStringLiteral("/download/varoVazivad");
+    QVERIFY(PackageFixture::make(package, parts));
+
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    runWizard(wizard, true, true, QStringLiteral("Secret1!x"));
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    // Leaving the page mid-copy left half the files: both buttons are off while it runs.
+    QList<bool> enabledMidCopy;
+    QTimer::singleShot(
+        0, &wizard, [&] { enabledMidCopy << next(wizard)->isEnabled() << previous(wizard)->isEnabled(); });
+    LogCapture log;
+    wizard.copyAppFrom(package);
+
+    QCOMPARE(enabledMidCopy, QList<bool>({ false, false }));
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QVERIFY(!QFileInfo::exists(package));
+    auto *bar = widget<QProgressBar>(wizard, "progressBarCopying");
+    QCOMPARE(bar->value(), 100);
+    QCOMPARE(bar->maximum(), 100);
+    for (const QString &file : PackageFixture::bundleFiles())
+        QCOMPARE(readTestFile(stick + file), PackageFixture::fileBytes(file));
+    QCOMPARE(readTestFile(stick + "VYNKeepwell"), PackageFixture::fileBytes("VYNKeepwell"));
+    if ((parts & PackageFixture::Exe) && !blockExe) {
+        QCOMPARE(readTestFile(stick + "VYNKeepwell.exe"), PackageFixture::exeBytes());
+        QCOMPARE(dialogs.records.size(), 0);
+    } else {
+        // A file the package lacks or the drive refused costs the drive its old one no longer.
+        QCOMPARE(readTestFile(stick + "VYNKeepwell.exe"), QByteArray("old exe"));
+        QCOMPARE(log.count('E', "error opening"), 1);
+    }
+    if (blockExe) {
+        QCOMPARE(dialogs.records.size(), 1);
+        QVERIFY(dialogs.records.first().text.contains(stick + "VYNKeepwell.exe"));
+        QVERIFY(QFileInfo(stick + "VYNKeepwell.exe.tmp").isDir());
+    } else {
+        QCOMPARE(dialogs.records.size(), 0);
+    }
+    // Once is all: a second package changes nothing.
+    QVERIFY(PackageFixture::make(package, PackageFixture::Linux));
+    QVERIFY(writeTestFile(package + "/VYNKeepwell", "later"));
+    wizard.copyAppFrom(package);
+    QCOMPARE(readTestFile(stick + "VYNKeepwell"), PackageFixture::fileBytes("VYNKeepwell"));
 }
 
 KW_TEST_MAIN(TestVYNRegister)

@@ -141,6 +141,16 @@ inline void runWizard(VYNRegister &wizard, bool computer, bool flash, const QStr
     clickNext(wizard);
 }
 
+// The names of the root's vaults, in order.
+inline QStringList rootNames()
+{
+    QStringList names;
+    VYNFileSystem *root = VYNFileSystem::instance();
+    for (int i = 0; i < root->childCount(); ++i)
+        names << root->childAt(i)->getName();
+    return names;
+}
+
 // A vault list file read on its own, without touching the program's list; empty when unreadable.
 inline VYNFileSystemEntryList readList(const QString &path, const VYNKey &key, int *result = nullptr)
 {
