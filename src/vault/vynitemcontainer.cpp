@@ -36,6 +36,14 @@ QString nameKey(const QString &name)
 
 // The index on disk still names the removed item until its holder is saved again: the data
 // waits in the vault's queue for that save.
+// Tells the vault's journal of a child added, renamed or taken out.
+void noteJournalChange(VYNItemContainer *parent, VYNItem *item, bool removed)
+{
+    VYNItemContainer *top = parent->vaultContainer();
+    if (VYNVault *vault = top ? top->asVault() : nullptr)
+        vault->noteJournalChange(parent, item->getUuid(), removed);
+}
+
 void removeStored(VYNItemContainer *holder, const QString &path)
 {
     if (path.isEmpty())
@@ -137,6 +145,7 @@ void VYNItemContainer::appendChild_imp(VYNItem *item)
     children.append(item);
     nameIndex.insert(nameKey(item->name), item);
     resetHash();
+    noteJournalChange(this, item, false);
 }
 
 VYNItem *VYNItemContainer::takeChildAt_imp(int i)
@@ -144,6 +153,7 @@ VYNItem *VYNItemContainer::takeChildAt_imp(int i)
     VYNItem *item = children.takeAt(i);
     nameIndex.remove(nameKey(item->name), item);
     resetHash();
+    noteJournalChange(this, item, true);
     return item;
 }
 
@@ -192,6 +202,7 @@ void VYNItemContainer::childRenamed(VYNItem *item, const QString &oldName)
 {
     if (nameIndex.remove(nameKey(oldName), item))
         nameIndex.insert(nameKey(item->name), item);
+    noteJournalChange(this, item, false);
 }
 
 QList<VYNItem *> VYNItemContainer::lockedChildren()

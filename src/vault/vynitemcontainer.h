@@ -125,6 +125,8 @@ public:
     // the caller installs the result; a format 1 record attaches itself below the folder its
     // parent path names, and is damaged when that names none.
     static VYNItem *readItem(QDataStream &in, int format, VYNItemContainer *parent);
+    // One record as it stands, made below context (which it does not join) and matched with no child.
+    static VYNItem *readRecord(QDataStream &in, int format, VYNItemContainer *context, QString *parentPath = nullptr);
     // Post-order over this container and the folders and vaults below it; false when stopped.
     bool forEachContainer(
         const std::function<void(VYNItemContainer *)> &callback, const std::atomic<int> *stop = nullptr);

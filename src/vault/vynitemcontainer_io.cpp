@@ -422,7 +422,7 @@ int VYNItemContainer::writeIndexFile(
     bool written = false;
     if (format > 2) {
         VYNDataStream out(&file);
-        out << qCompress(records, 6);
+        out << qCompress(records, StoredData::IndexCompressionLevel);
         written = out.status() == QDataStream::Ok;
     } else {
         written = file.write(records) == records.size();
@@ -500,16 +500,18 @@ void VYNItemContainer::deserialize(QDataStream &, int format)
         load_imp();
 }
 
-VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContainer *parent)
+VYNItem *VYNItemContainer::readRecord(QDataStream &in, int format, VYNItemContainer *context, QString *parentPath)
 {
     qint32 type = 0;
-    QString parentPath;
-    in >> type >> parentPath;
+    QString path;
+    in >> type >> path;
+    if (parentPath)
+        *parentPath = path;
     VYNItem *item = nullptr;
     if (type == TypeFolder)
-        item = new VYNFolder(parent, FromRecord());
+        item = new VYNFolder(context, FromRecord());
     else if (type == TypeFile)
-        item = new VYNFile(parent, FromRecord());
+        item = new VYNFile(context, FromRecord());
     else
         return nullptr;
     item->VYNItem::deserialize(in, format);
@@ -521,6 +523,15 @@ VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContaine
         discardUnattached(item);
         return nullptr;
     }
+    return item;
+}
+
+VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContainer *parent)
+{
+    QString parentPath;
+    VYNItem *item = readRecord(in, format, parent, &parentPath);
+    if (!item)
+        return nullptr;
 
     VYNItemContainer *target = parent;
     if (format <= 1 && parent) {

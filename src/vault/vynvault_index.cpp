@@ -73,6 +73,7 @@ int VYNVault::load_imp()
         return read;
     cipherId = fileCipher;
     saveNeeded.store(false);
+    replayJournal(indexPath);
 
     addIndexWatcher_imp(this, indexPath);
     if (formatVersion > 2)
@@ -257,6 +258,8 @@ int VYNVault::saveIndex()
     QByteArray records;
     SaveChain below;
     quint64 mark = 0;
+    // Whatever was noted for the journal by then is in this save; a failure gives it back.
+    VYNJournal::Pending journalled;
     int childResult = VYNException::NoError;
     {
         // Only while the records are copied: the folders are written without it.
@@ -265,12 +268,14 @@ int VYNVault::saveIndex()
         mark = deletionMark();
         // Cleared first: a change made while this save runs is saved by the next one.
         saveNeeded.store(false);
+        journalled = journal.takePending();
         VYNDataStream out(&records, QIODevice::WriteOnly);
         out << vaultType << name << getCreated() << getModified();
         try {
             childResult = snapshotRecords_imp(format, out, &below);
         } catch (...) {
             saveNeeded.store(true);
+            journal.restorePending(journalled);
             file.close();
             QFile::remove(tmpPath);
             throw;
@@ -293,7 +298,7 @@ int VYNVault::saveIndex()
         buffer.swap(records);
     }
     if (format >= 3) {
-        const QByteArray compressed = qCompress(buffer, 6);
+        const QByteArray compressed = qCompress(buffer, StoredData::IndexCompressionLevel);
         QByteArray framed;
         framed.reserve(pad + 4 + compressed.size() + 16);
         framed.append(QByteArray(pad, '\0'));
@@ -311,21 +316,28 @@ int VYNVault::saveIndex()
         LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
         QFile::remove(tmpPath);
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return VYNException::GeneralError;
     }
+    if (childResult == VYNException::NoError)
+        journalBeforeIndexReplace(tmpPath);
     if (!FileUtils::moveReplace(tmpPath, indexPath)) {
         LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
         QFile::remove(tmpPath);
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return VYNException::GeneralError;
     }
     addIndexWatcher_imp(this, indexPath);
     saveRunning = false;
     if (childResult != VYNException::NoError) {
-        // A folder index could not be written: it still needs saving, and so does the vault.
+        // A folder index could not be written: it still needs saving, and so does the vault. The
+        // journal stays as it is: its entries are not all in the indexes.
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return childResult;
     }
+    journalAfterSave(indexPath);
     storedDataReleased(nullptr, mark);
     return VYNException::NoError;
 }
@@ -434,6 +446,7 @@ void VYNVault::unload()
         // A save in progress walks the tree; it ends before the tree goes.
         QMutexLocker saveLock(&saveMutex);
         clear();
+        journal.forget(); // the file stays for the next load
     }
     // A locked vault must not load itself again because one of its files changed.
     clearIndexWatch();

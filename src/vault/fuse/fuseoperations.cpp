@@ -485,6 +485,9 @@ int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
                 parent->setSaveNeeded();
             }
             marked = parent->isSaveNeeded();
+            // Its own record at its place now, whatever was noted before.
+            if (marked)
+                vaultPtr->noteJournalChange(parent, file->getUuid(), false);
             return 0;
         });
         if (synced != 0 || !marked)
@@ -506,7 +509,7 @@ int FuseOperations::fsyncdir(const QString &path)
 
 int FuseOperations::saveIndexes()
 {
-    const int saved = vaultPtr->saveIfNeeded();
+    const int saved = vaultPtr->commitJournal();
     if (saved != VYNException::NoError) {
         LOG_ERROR << "fsync: the vault's indexes could not be saved:" << saved;
         return -EIO;
