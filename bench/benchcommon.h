@@ -103,6 +103,25 @@ public:
     bool canAddFiles() const override { return false; }
     QString getPath_imp() override { return QString(); }
 };
+
+#include "vynfile.h"
+#include "vynvault.h"
+
+#include <QDir>
+
+// A loaded vault in dir below root, with a folder of the given name holding that many files of
+// 20 bytes, all saved; null when the save failed.
+inline VYNVault *savedVaultWithFolder(BenchRoot &root, const QString &dir, const QString &folder, int files)
+{
+    QDir().mkpath(dir);
+    VYNVault *vault = root.addVault(QStringLiteral("Bench"), dir, CipherAes128, VYNKey::fromHex(QString(256, 'f')));
+    vault->setLoaded(true);
+    vault->createStorageDirs();
+    VYNFolder *many = vault->addFolder(folder);
+    for (int i = 0; i < files; ++i)
+        many->addFile(QStringLiteral("p%1.txt").arg(i, 5, 10, QLatin1Char('0')))->setSize(20);
+    return vault->save() == 0 && !vault->saveVaultVersion() ? vault : nullptr;
+}
 #endif
 
 #endif

@@ -202,6 +202,21 @@ VYNVault *freshVault(int format)
     return v;
 }
 
+VYNVault *journalVault()
+{
+    VYNVault *v = freshVault(3);
+    v->setLoaded(true);
+    VYNFolder *folder = v->addFolder(QStringLiteral("F"));
+    folder->setUuid(QUuid(0x6a6f7572, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1));
+    folder->addFile(QStringLiteral("a.txt"))->setUuid(QUuid(0x6a6f7572, 1, 2, 3, 4, 5, 6, 7, 8, 9, 2));
+    folder->addFolder(QStringLiteral("Sub"))->setUuid(QUuid(0x6a6f7572, 1, 2, 3, 4, 5, 6, 7, 8, 9, 3));
+    v->addFile(QStringLiteral("top.txt"))->setUuid(QUuid(0x6a6f7572, 1, 2, 3, 4, 5, 6, 7, 8, 9, 4));
+    v->setSaveNeeded_imp();
+    if (v->save() != 0)
+        fail("vault not saved");
+    return v;
+}
+
 namespace {
 
 // The whole tree, as the search index walks it: every folder whose index is there is read.

@@ -49,6 +49,9 @@ void setVaultFormat(int format);
 void clearVaultFolder();
 // The vault of the given format with an empty folder.
 VYNVault *freshVault(int format);
+// The vault of format 3 the journal target replays onto: /F (with a.txt and Sub) and top.txt, every
+// id fixed, saved in full and left loaded.
+VYNVault *journalVault();
 // Loads the container as a first look does, looks through the whole tree as the search index does
 // (every folder whose index file is there) and saves the vault as the next autosave does; then the
 // vault is unloaded. Exceptions are the readers' refusals.

@@ -3,11 +3,13 @@
 #include "backup.h"
 #include "filecipher.h"
 #include "foldercompressor.h"
+#include "fuseoperations.h"
 #include "fuzzcommon.h"
 #include "vaultservices.h"
 #include "vyncryptofile.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
+#include "vynjournal.h"
 #include "vynsettings.h"
 #include "vynvault.h"
 
@@ -18,6 +20,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -208,6 +211,37 @@ void backupSeeds()
 
 }
 
+// Two entries as an fsync and a folder's fsync append them: a file created and written; a folder
+// made, a file moved into it and another removed.
+void journalSeeds()
+{
+    VYNVault *vault = Fuzz::journalVault();
+    {
+        FuseOperations ops(vault);
+        quint64 handle = 0;
+        const QByteArray text("journalled");
+        if (ops.create(QStringLiteral("/F/new.txt"), O_WRONLY | O_CREAT, handle) != 0
+            || ops.write(QStringLiteral("/F/new.txt"), text.constData(), size_t(text.size()), 0, handle) != text.size()
+            || ops.flush(QStringLiteral("/F/new.txt"), handle, true) != 0
+            || ops.release(QStringLiteral("/F/new.txt"), handle) != 0)
+            Fuzz::fail("first journal entry not written");
+        if (ops.mkdir(QStringLiteral("/F/Sub/Deep")) != 0
+            || ops.rename(QStringLiteral("/F/a.txt"), QStringLiteral("/F/Sub/Deep/a.txt")) != 0
+            || ops.unlink(QStringLiteral("/top.txt")) != 0 || ops.fsyncdir(QStringLiteral("/F")) != 0)
+            Fuzz::fail("second journal entry not written");
+    }
+    const QByteArray bytes = readAll(vault->getJournalFileName());
+    const VYNJournal::ReadResult found = VYNJournal::read(bytes, vault->getUuid(),
+        VYNJournal::indexIdentity(vault->getIndexFileName()), vault->getCipherId(), Fuzz::key());
+    if (found.status != VYNJournal::Usable || found.payloads.size() != 2)
+        Fuzz::fail("journal not readable");
+    seed("journal", "entries", QByteArray(1, '\0') + found.iv + bytes.mid(VYNJournal::HeaderSize));
+    seed("journal", "created", QByteArray(1, '\1') + found.payloads.at(0));
+    seed("journal", "moved-removed", QByteArray(1, '\1') + found.payloads.at(1));
+    vault->unload();
+    Fuzz::flushDeletes();
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -225,6 +259,7 @@ int main(int argc, char **argv)
     cryptoFileSeeds();
     archiveSeeds();
     backupSeeds();
+    journalSeeds();
     std::fprintf(stderr, "seeds written to %s\n", argv[1]);
     return 0;
 }

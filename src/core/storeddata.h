@@ -16,6 +16,11 @@ bool normaliseDate(QDateTime &date);
 // Reads a date and normalises it; one that cannot be had marks the stream as corrupt.
 QDataStream &readDate(QDataStream &in, QDateTime &date);
 
+// The zlib level of "index.dat" and the folder indexes in format 3. Level 1 packs a folder index of
+// 20,000 records to about 5 % more bytes than level 6, and the save takes half the time
+// (kw_bench_fsync); every reader takes any level.
+constexpr int IndexCompressionLevel = 1;
+
 // No folder index or archive entry of ours unpacks to more.
 constexpr quint32 MaxUnpackedBytes = 1u << 30;
 

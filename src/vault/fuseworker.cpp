@@ -4,6 +4,7 @@
 
 #include "fileutils.h"
 #include "fuse/fuseoperations.h"
+#include "threadannotations.h"
 #include "vynlogging.h"
 #include "vynvault.h"
 
@@ -297,6 +298,7 @@ FuseWorker::~FuseWorker()
 {
     if (isRunning())
         wait();
+    threadAcquire(this);
 }
 
 QString FuseWorker::mountPointFor(const QString &vaultName)
@@ -353,12 +355,14 @@ int FuseWorker::mountDir(VYNVault *vault)
     vault->setMountDir(mountPoint);
     this->vault = vault;
     operations = std::make_unique<FuseOperations>(vault);
+    threadRelease(this);
     start();
     return Done;
 }
 
 void FuseWorker::run()
 {
+    threadAcquire(this);
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
     const char *argv[] = { "keepwell", point.constData(), "-s", "-o", "big_writes,max_write=131072,max_read=131072" };
@@ -410,6 +414,7 @@ void FuseWorker::run()
     }
     fuse_opt_free_args(&args);
     free(parsedPoint);
+    threadRelease(this);
 }
 
 void FuseWorker::fail(const QString &reason)

@@ -1,5 +1,7 @@
 #include "vyncryptothread.h"
 
+#include "threadannotations.h"
+
 #include "fileutils.h"
 #include "safepath.h"
 #include "utils.h"
@@ -112,6 +114,8 @@ void VYNCryptoThread::run()
         LOG_ERROR << "crypto job failed";
         result = VYNException::GeneralError;
     }
+    // Its end orders the result before a wait for this thread (in ThreadSanitizer builds).
+    threadRelease(this);
 }
 
 void VYNCryptoThread::encryptIntoVault()

@@ -169,12 +169,11 @@ void VYNFile::encrypt(const QString &sourcePath)
         throw VYNException(exceptionCode(result));
     }
     size = FileUtils::fileSize(sourcePath);
-    created = FileUtils::created(sourcePath);
-    modified = FileUtils::lastModified(sourcePath);
+    const QDateTime changed = FileUtils::lastModified(sourcePath);
+    setDates(FileUtils::created(sourcePath), changed);
     physicalSize = FileUtils::fileSize(storage);
-    resetHash();
     parent->setSaveNeeded();
-    parent->setModified(modified);
+    parent->setModified(changed);
     adoptStorage(id);
 }
 
@@ -198,7 +197,7 @@ void VYNFile::decrypt(const QString &targetPath, int permissions)
                                    .arg(targetPath));
         throw VYNException(exceptionCode(result));
     }
-    FileUtils::setModificationTime(targetPath, modified);
+    FileUtils::setModificationTime(targetPath, getModified());
 }
 
 // ---- positioned access ------------------------------------------------------------------------
@@ -388,23 +387,21 @@ qint64 VYNFile::write(char *buffer, qint64 length)
     return n;
 }
 
-void VYNFile::release()
+bool VYNFile::release()
 {
     if (!file.isOpen())
-        return;
+        return false;
     file.close();
     forgetKey();
     // Only a handle that changed the storage file changes the item: reading leaves it alone.
     if (!wrote)
-        return;
+        return false;
     wrote = false;
     takeStorageSize(FileUtils::fileSizeOrZero(file.fileName()));
     setModified(QDateTime::currentDateTime());
     // The folder holding the record must write its index too, not only the vault.
     parent->setSaveNeeded();
-    VYNVault *vault = nullptr;
-    if (getVault(vault) == VYNItem::VaultFound)
-        vault->setSaveNeeded();
+    return true;
 }
 
 void VYNFile::forgetKey()

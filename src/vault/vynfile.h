@@ -63,7 +63,9 @@ public:
     qint64 read(char *buffer, qint64 size);
     // Encrypts the buffer in place.
     qint64 write(char *buffer, qint64 length);
-    void release();
+    // Closes the storage file; true when this opening changed it, so the caller marks the vault
+    // for saving once it holds no item lock (the vault's lock comes first).
+    bool release();
 
     QIODevice::OpenMode openMode() const;
     bool isReadable() const;

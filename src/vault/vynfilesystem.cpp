@@ -1,5 +1,7 @@
 #include "vynfilesystem.h"
 
+#include "threadannotations.h"
+
 #include "filecipher.h"
 #include "fileutils.h"
 #include "utils.h"
@@ -92,7 +94,12 @@ void VYNFileSystem::announceRetiring(VYNItemContainer *container)
     // The first pending notice posts the delivery; the others ride on it.
     if (retiring.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this] { deliverRetiring(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                threadAcquire(handoffToken());
+                deliverRetiring();
+            },
+            Qt::QueuedConnection);
     retiring.append(container);
     retiringSet.insert(container);
 }

@@ -1,6 +1,7 @@
 #include "vynitem.h"
 
 #include "storeddata.h"
+#include "threadannotations.h"
 #include "vynexception.h"
 #include "vynfilesystem.h"
 #include "vynitemcontainer.h"
@@ -22,6 +23,14 @@ QRecursiveMutex itemLockMutex;
 
 std::atomic<int> defaultLimit { 20000 };
 
+// The flag of the request this thread serves, when it serves one.
+thread_local const std::atomic<bool> *threadCancel = nullptr;
+
+// Guards the created and modified dates of every item: a change of a file moves the dates of the
+// folders above it, and a save reads them, holding other locks than the writer. A leaf: nothing
+// is locked under it.
+QMutex datesMutex;
+
 }
 
 VYNItemTryLocker::VYNItemTryLocker(VYNItem *item, bool write, int timeoutMs, bool probeChildren)
@@ -37,6 +46,8 @@ VYNItemTryLocker::VYNItemTryLocker(VYNItem *item, bool write, int timeoutMs, boo
             return;
         QThread::msleep(5);
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
+            break;
+        if (threadCancelled())
             break;
     }
     LOG_DEBUG << QThread::currentThreadId() << "Lock timeout  on " << QString();
@@ -97,6 +108,16 @@ void VYNItemTryLocker::setDefaultTimeout(int timeoutMs)
     defaultLimit.store(timeoutMs);
 }
 
+void VYNItemTryLocker::setThreadCancel(const std::atomic<bool> *flag)
+{
+    threadCancel = flag;
+}
+
+bool VYNItemTryLocker::threadCancelled()
+{
+    return threadCancel && threadCancel->load();
+}
+
 namespace {
 
 bool isAncestorOf(const VYNItem *ancestor, const VYNItem *item)
@@ -141,7 +162,10 @@ VYNItem::VYNItem(const QString &name, FromRecord)
     }
 }
 
-VYNItem::~VYNItem() = default;
+VYNItem::~VYNItem()
+{
+    threadAcquire(this);
+}
 
 qint64 VYNItem::getSize()
 {
@@ -165,25 +189,33 @@ qint64 VYNItem::getPhysicalSize_imp()
 
 uint VYNItem::getHash()
 {
-    if (hash == 0)
-        computeHash();
-    return hash;
+    const uint known = cachedHash();
+    return known != 0 ? known : computeHash();
 }
 
-void VYNItem::computeHash()
+uint VYNItem::computeHash()
 {
-    computeFileHash();
+    return computeFileHash();
 }
 
-void VYNItem::computeFileHash()
+uint VYNItem::computeFileHash()
 {
-    hash = fileHash(name, modified, size);
+    const quint64 seen = hashState.load();
+    return cacheHash(seen, fileHash(name, getModified(), size.load()));
+}
+
+uint VYNItem::cacheHash(quint64 seen, uint value)
+{
+    const quint64 resets = seen & ~quint64(0xffffffffu);
+    hashState.compare_exchange_strong(seen, resets | value);
+    return value;
 }
 
 void VYNItem::resetHash()
 {
     for (VYNItem *item = this; item; item = item->parent) {
-        item->hash = 0;
+        quint64 state = item->hashState.load();
+        while (!item->hashState.compare_exchange_weak(state, ((state >> 32) + 1) << 32)) { }
         if (item->type() == TypeVault)
             break;
     }
@@ -257,24 +289,40 @@ int VYNItem::serialize(QDataStream &out, int format)
 
 int VYNItem::serialize_imp(QDataStream &out, int format)
 {
-    QString parentPath = getParentPath();
-    if (parentPath.isNull())
-        parentPath = QLatin1String(""); // length 0, not the null marker
-    out << qint32(type()) << parentPath << name << uuid << size << physicalSize << created << modified;
-    if (format > 2)
-        out << quint32(hash);
+    writeRecord(out, format, getParentPath());
     return VYNException::NoError;
+}
+
+void VYNItem::writeRecord(QDataStream &out, int format, const QString &parentPath)
+{
+    QDateTime createdNow, modifiedNow;
+    {
+        QMutexLocker dates(&datesMutex);
+        createdNow = created;
+        modifiedNow = modified;
+    }
+    // Length 0, not the null marker.
+    out << qint32(type()) << (parentPath.isNull() ? QString(QLatin1String("")) : parentPath) << name << uuid
+        << size.load() << physicalSize.load() << createdNow << modifiedNow;
+    if (format > 2)
+        out << quint32(cachedHash());
 }
 
 void VYNItem::deserialize(QDataStream &in, int format)
 {
-    in >> name >> uuid >> size >> physicalSize;
-    StoredData::readDate(in, created);
-    StoredData::readDate(in, modified);
+    qint64 storedSize = 0, storedPhysical = 0;
+    in >> name >> uuid >> storedSize >> storedPhysical;
+    size = storedSize;
+    physicalSize = storedPhysical;
+    {
+        QMutexLocker dates(&datesMutex);
+        StoredData::readDate(in, created);
+        StoredData::readDate(in, modified);
+    }
     if (format > 2) {
         quint32 stored = 0;
         in >> stored;
-        hash = stored;
+        hashState = stored;
     }
 }
 
@@ -298,21 +346,52 @@ void VYNItem::setName(const QString &newName)
     setName_imp(newName);
 }
 
+QDateTime VYNItem::getCreated() const
+{
+    QMutexLocker dates(&datesMutex);
+    return created;
+}
+
+QDateTime VYNItem::getModified() const
+{
+    QMutexLocker dates(&datesMutex);
+    return modified;
+}
+
 void VYNItem::setCreated(const QDateTime &date)
 {
+    QMutexLocker dates(&datesMutex);
     created = date;
-    if (parent && parent->created < date)
-        parent->setCreated(date);
+    for (VYNItem *above = parent; above && above->created < date; above = above->parent)
+        above->created = date;
 }
 
 void VYNItem::setModified(const QDateTime &date)
 {
-    if (!(modified < date))
-        return;
-    modified = date;
+    QMutexLocker dates(&datesMutex);
+    for (VYNItem *item = this; item && item->modified < date; item = item->parent) {
+        item->modified = date;
+        item->resetHash();
+    }
+}
+
+void VYNItem::setDates(const QDateTime &createdAt, const QDateTime &modifiedAt)
+{
+    {
+        QMutexLocker dates(&datesMutex);
+        created = createdAt;
+        modified = modifiedAt;
+    }
     resetHash();
-    if (parent)
-        parent->setModified(date);
+}
+
+void VYNItem::setModifiedExactly(const QDateTime &date)
+{
+    {
+        QMutexLocker dates(&datesMutex);
+        modified = date;
+    }
+    resetHash();
 }
 
 QString VYNItem::getParentPath()
@@ -389,14 +468,16 @@ void VYNItem::dispose(VYNItem *item)
     }
     // Posted first, so the holders are told before the deletion runs.
     VYNFileSystem::instance()->announceRetiring(from);
+    threadRelease(item);
     item->deleteLater();
 }
 
 bool operator==(VYNItem &a, VYNItem &b)
 {
     // The stored fields, not the getters: a container's getters would sum (and load) its subtree.
-    return a.type() == b.type() && a.name == b.name && a.uuid == b.uuid && a.size == b.size
-        && a.physicalSize == b.physicalSize && a.created == b.created && a.modified == b.modified;
+    return a.type() == b.type() && a.name == b.name && a.uuid == b.uuid && a.size.load() == b.size.load()
+        && a.physicalSize.load() == b.physicalSize.load() && a.getCreated() == b.getCreated()
+        && a.getModified() == b.getModified();
 }
 
 QDataStream &operator<<(QDataStream &out, VYNItem *item)

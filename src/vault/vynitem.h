@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
 #include <optional>
 
 class QMutex;
@@ -35,6 +36,10 @@ public:
     // The limit of every locked item operation (20000 ms); tests lower it.
     static int defaultTimeout();
     static void setDefaultTimeout(int timeoutMs);
+    // While set on a thread, its lockers give up with code 13 as soon as the flag turns true, so
+    // a request of an unmounted vault stops waiting instead of outliving the vault.
+    static void setThreadCancel(const std::atomic<bool> *flag);
+    static bool threadCancelled();
 
 private:
     bool attempt(bool write, bool probeChildren);
@@ -84,7 +89,9 @@ public:
     virtual qint64 getPhysicalSize();
     virtual qint64 getPhysicalSize_imp();
     virtual uint getHash();
-    virtual void computeHash();
+    // Computes the hash from the current state and caches it unless a change reset it meanwhile;
+    // returns what it computed. The caller holds this item's lock.
+    virtual uint computeHash();
     // A change of size, time, name or children makes the cached hashes from here up to the vault
     // stale: they are computed again when asked for (a sync compares them with the disk).
     void resetHash();
@@ -111,13 +118,16 @@ public:
     // Answered by the vault class itself; getVault relies on it.
     virtual VYNVault *asVault();
 
+    // The record of an index, parent path given; the caller holds the parent's lock and this one's.
+    void writeRecord(QDataStream &out, int format, const QString &parentPath);
+
     QString getName() const { return name; }
     void setName_imp(const QString &newName);
     void setName(const QString &newName);
     QUuid getUuid() const { return uuid; }
     void setUuid(const QUuid &id) { uuid = id; }
-    QDateTime getCreated() const { return created; }
-    QDateTime getModified() const { return modified; }
+    QDateTime getCreated() const;
+    QDateTime getModified() const;
     void setSize(qint64 value)
     {
         size = value;
@@ -128,11 +138,7 @@ public:
     void setCreated(const QDateTime &date);
     void setModified(const QDateTime &date);
     // Takes the date as given, an earlier one too (a copy keeping its source's time).
-    void setModifiedExactly(const QDateTime &date)
-    {
-        modified = date;
-        resetHash();
-    }
+    void setModifiedExactly(const QDateTime &date);
     QString getParentPath();
     VYNItemContainer *getParent() const { return parent; }
 
@@ -160,12 +166,20 @@ public:
     static void dispose(VYNItem *item);
 
 protected:
-    void computeFileHash();
+    uint computeFileHash();
+    // Both dates as given, neither moving the ancestors'.
+    void setDates(const QDateTime &createdAt, const QDateTime &modifiedAt);
+    // Stores a computed hash unless resetHash ran since seen was read.
+    uint cacheHash(quint64 seen, uint value);
+    uint cachedHash() const { return uint(hashState.load()); }
 
     QString name;
     QUuid uuid;
-    qint64 size = 0;
-    qint64 physicalSize = 0;
+    // Written by the mount's thread while a save reads them: atomic.
+    std::atomic<qint64> size { 0 };
+    std::atomic<qint64> physicalSize { 0 };
+    // Guarded by the process-wide dates mutex (vynitem.cpp): a change of a file moves the dates
+    // of every folder above it, whose locks it does not hold.
     QDateTime created;
     QDateTime modified;
     VYNItemContainer *parent = nullptr;
@@ -174,8 +188,11 @@ protected:
     int openCount = 0;
     // Guards this item's fields and, for containers, the children list; taken through VYNItemTryLocker.
     RecursiveReadWriteLock lock;
-    bool sizeDirty = false;
-    uint hash = 0;
+    // Set when a child's size changed since size was summed; cleared by the one that sums.
+    std::atomic<bool> sizeDirty { false };
+    // The cached hash (low 32 bits, 0 = not known) and a count of resets (high 32 bits), so a hash
+    // computed while a change reset it is never cached.
+    std::atomic<quint64> hashState { 0 };
 
     friend class VYNItemContainer;
     friend bool operator==(VYNItem &a, VYNItem &b);

@@ -36,6 +36,14 @@ QString nameKey(const QString &name)
 
 // The index on disk still names the removed item until its holder is saved again: the data
 // waits in the vault's queue for that save.
+// Tells the vault's journal of a child added, renamed or taken out.
+void noteJournalChange(VYNItemContainer *parent, VYNItem *item, bool removed)
+{
+    VYNItemContainer *top = parent->vaultContainer();
+    if (VYNVault *vault = top ? top->asVault() : nullptr)
+        vault->noteJournalChange(parent, item->getUuid(), removed);
+}
+
 void removeStored(VYNItemContainer *holder, const QString &path)
 {
     if (path.isEmpty())
@@ -137,6 +145,7 @@ void VYNItemContainer::appendChild_imp(VYNItem *item)
     children.append(item);
     nameIndex.insert(nameKey(item->name), item);
     resetHash();
+    noteJournalChange(this, item, false);
 }
 
 VYNItem *VYNItemContainer::takeChildAt_imp(int i)
@@ -144,6 +153,7 @@ VYNItem *VYNItemContainer::takeChildAt_imp(int i)
     VYNItem *item = children.takeAt(i);
     nameIndex.remove(nameKey(item->name), item);
     resetHash();
+    noteJournalChange(this, item, true);
     return item;
 }
 
@@ -192,6 +202,7 @@ void VYNItemContainer::childRenamed(VYNItem *item, const QString &oldName)
 {
     if (nameIndex.remove(nameKey(oldName), item))
         nameIndex.insert(nameKey(item->name), item);
+    noteJournalChange(this, item, false);
 }
 
 QList<VYNItem *> VYNItemContainer::lockedChildren()
@@ -228,9 +239,9 @@ qint64 VYNItemContainer::getSize_imp()
     // Without a vault there is no stored size to trust.
     const VYNItemContainer *vault = vaultContainer();
     const int format = vault ? vault->getFormatVersion() : 0;
-    if (format <= 1 || sizeDirty)
+    if (format <= 1 || sizeDirty.load())
         return recalcSize_imp();
-    return size;
+    return size.load();
 }
 
 qint64 VYNItemContainer::recalcSize()
@@ -239,29 +250,49 @@ qint64 VYNItemContainer::recalcSize()
     return recalcSize_imp();
 }
 
+namespace {
+
+// A sub-folder's size is summed from its own children: they are read under its lock.
+qint64 childSize(VYNItem *child)
+{
+    VYNItemContainer *container = asContainer(child);
+    if (!container)
+        return child->getSize_imp();
+    VYNItemTryLocker locker(container, false);
+    return container->getSize_imp();
+}
+
+}
+
 qint64 VYNItemContainer::recalcSize_imp()
 {
     ensureLoaded(false);
+    // Cleared before the sum: a change while it runs marks the size again.
+    sizeDirty = false;
     qint64 sum = 0;
     for (VYNItem *child : qAsConst(children))
-        sum = addSize(sum, child->getSize_imp());
+        sum = addSize(sum, childSize(child));
     size = sum;
-    sizeDirty = false;
     return sum;
 }
 
 void VYNItemContainer::refreshChangedSize_imp()
 {
     // The record carries the size: a changed folder's must be the sum now, not the last cached one.
+    sizeDirty = false;
     qint64 sum = 0;
     for (VYNItem *child : qAsConst(children)) {
         VYNItemContainer *container = asContainer(child);
-        if (container && container->saveNeeded.load() && container->loaded.load())
+        if (!container) {
+            sum = addSize(sum, child->getSize_imp());
+            continue;
+        }
+        VYNItemTryLocker locker(container, false);
+        if (container->saveNeeded.load() && container->loaded.load())
             container->refreshChangedSize_imp();
-        sum = addSize(sum, child->getSize_imp());
+        sum = addSize(sum, container->getSize_imp());
     }
     size = sum;
-    sizeDirty = false;
 }
 
 qint64 VYNItemContainer::getPhysicalSize()
@@ -273,26 +304,38 @@ qint64 VYNItemContainer::getPhysicalSize()
 qint64 VYNItemContainer::getPhysicalSize_imp()
 {
     if (!loaded.load())
-        return physicalSize;
+        return physicalSize.load();
     qint64 sum = 0;
-    for (VYNItem *child : qAsConst(children))
+    for (VYNItem *child : qAsConst(children)) {
+        VYNItemContainer *container = asContainer(child);
+        std::optional<VYNItemTryLocker> locker;
+        if (container)
+            locker.emplace(container, false);
         sum = addSize(sum, child->getPhysicalSize_imp());
+    }
     return sum;
 }
 
 uint VYNItemContainer::getHash()
 {
-    if (hash == 0 && loaded.load())
-        computeHash();
-    return hash;
+    const uint known = cachedHash();
+    if (known == 0 && loaded.load())
+        return computeHash();
+    return known;
 }
 
-void VYNItemContainer::computeHash()
+uint VYNItemContainer::computeHash()
 {
+    const quint64 seen = hashState.load();
     uint childrenXor = 0;
-    for (VYNItem *child : qAsConst(children))
+    for (VYNItem *child : qAsConst(children)) {
+        VYNItemContainer *container = asContainer(child);
+        std::optional<VYNItemTryLocker> locker;
+        if (container)
+            locker.emplace(container, false); // its hash is made of its own children
         childrenXor ^= child->getHash();
-    hash = folderHash(name, childrenXor);
+    }
+    return cacheHash(seen, folderHash(name, childrenXor));
 }
 
 void VYNItemContainer::updateHash()

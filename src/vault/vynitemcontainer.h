@@ -10,10 +10,12 @@
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class VYNFile;
 class VYNFolder;
@@ -38,7 +40,8 @@ public:
     qint64 getPhysicalSize_imp() override;
     // 0 while the children are not loaded and the hash is not known: without them it cannot be had.
     uint getHash() override;
-    void computeHash() override;
+    // Locks each sub-folder for reading while it reads that one's hash.
+    uint computeHash() override;
     bool checkChildLocks(bool write, int timeoutMs) override;
     int type() const override;
     int serialize(QDataStream &out, int format) override;
@@ -122,6 +125,8 @@ public:
     // the caller installs the result; a format 1 record attaches itself below the folder its
     // parent path names, and is damaged when that names none.
     static VYNItem *readItem(QDataStream &in, int format, VYNItemContainer *parent);
+    // One record as it stands, made below context (which it does not join) and matched with no child.
+    static VYNItem *readRecord(QDataStream &in, int format, VYNItemContainer *context, QString *parentPath = nullptr);
     // Post-order over this container and the folders and vaults below it; false when stopped.
     bool forEachContainer(
         const std::function<void(VYNItemContainer *)> &callback, const std::atomic<int> *stop = nullptr);
@@ -159,6 +164,21 @@ protected:
     bool namesContainerAbove(VYNItem *item) const;
     static void discardUnattached(VYNItem *item);
 
+    // The folders from the vault down to the one a save writes.
+    using SaveChain = QVector<VYNItemContainer *>;
+    // Read-locks the chain from the top, each folder only while it is still a child of the one
+    // above; false, holding nothing, when one was moved or removed.
+    static bool lockChain(const SaveChain &chain, std::vector<std::unique_ptr<VYNItemTryLocker>> &held);
+    // Saves the last folder of the chain and the changed ones below it. Its records are taken
+    // under the chain's read locks; the files are written with no item lock held, so the mount
+    // waits for a save only while one folder's records are copied.
+    static int saveChain(VYNVault *vault, const SaveChain &chain);
+    // The records of the children, each under its lock; with format 2 or later the sub-folders to
+    // save go to subfolders. The caller holds this container's lock.
+    int snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders);
+    static int writeIndexFile(
+        VYNVault *vault, const QString &path, const QString &headerName, const QByteArray &records);
+
     QList<VYNItem *> children;
     std::atomic<bool> loaded { false };
     std::atomic<bool> saveNeeded { true };
@@ -176,7 +196,6 @@ private:
     void childRenamed(VYNItem *item, const QString &oldName);
     void forgetIndexWatch();
     void retire(VYNItem *item);
-    int writeIndexFile(VYNVault *vault, const QString &path, int &childResult);
 
     // Case-folded name to child, so that lookups and unique names do not scan the siblings.
     QMultiHash<QString, VYNItem *> nameIndex;

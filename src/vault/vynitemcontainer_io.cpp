@@ -19,6 +19,36 @@
 
 namespace {
 
+// How long a save waits for one item it reads: the mount holds a file or folder for a request's
+// length, and the save holds the folders above while it waits.
+const int saveLockMs = 500;
+
+// A read hold on one child while the save copies its record. The save holds the folders above
+// for reading, so no other thread holds them for writing: the locker's probe of the ancestors
+// would find nothing, and its process-wide mutex, taken once per child of a large folder, would
+// cost more than the copy. A writer's own locker still finds this hold.
+class ChildReadHold
+{
+public:
+    explicit ChildReadHold(VYNItem *item)
+        : lock(item->getLock())
+        , held(lock->tryLockForRead(saveLockMs))
+    {
+    }
+    ~ChildReadHold()
+    {
+        if (held)
+            lock->unlock();
+    }
+    ChildReadHold(const ChildReadHold &) = delete;
+    ChildReadHold &operator=(const ChildReadHold &) = delete;
+    bool isHeld() const { return held; }
+
+private:
+    RecursiveReadWriteLock *lock;
+    bool held;
+};
+
 // Holds a container's load guard; the lookups of the load itself pass through.
 class LoadGuardLocker
 {
@@ -207,91 +237,192 @@ void VYNItemContainer::restoreChildren_imp(const QList<VYNItem *> &before, const
 int VYNItemContainer::save() const
 {
     auto *self = const_cast<VYNItemContainer *>(this);
-    // The save mutex before the lock, as VYNVault::save: a thread that holds the mutex and then
+    // The save mutex before any lock, as VYNVault::save: a thread that holds the mutex and then
     // locks this folder must not wait for a save that holds the lock and waits for the mutex.
     VYNVault *vault = nullptr;
     std::optional<QMutexLocker> saveLock;
     if (self->getVault(vault) == VYNItem::VaultFound)
         saveLock.emplace(vault->getSaveMutex());
-    VYNItemTryLocker locker(self, false);
     return self->save_imp();
 }
 
 int VYNItemContainer::save_imp()
 {
-    if (!(saveNeeded.load() && loaded.load())) {
-        int result = VYNException::NoError;
-        for (VYNItem *child : qAsConst(children)) {
-            if (child->type() == TypeFolder) {
-                if (VYNItemContainer *folder = asContainer(child)) {
-                    const int r = folder->save_imp();
-                    result = result != VYNException::NoError ? result : r;
-                }
-            }
-        }
-        size = getSize_imp();
-        return result;
-    }
-    LOG_DEBUG << "saving folder " << name;
     VYNVault *vault = nullptr;
     if (getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
         return VYNException::GeneralError;
     }
     QMutexLocker saveLock(vault->getSaveMutex());
-    const QString path = getIndexFilePhysicalName(this, true);
-    if (path.isEmpty()) {
-        LOG_ERROR << "could not write index list: the vault folder is unavailable";
-        return VYNException::GeneralError;
+    SaveChain chain;
+    {
+        // Nothing above a locked folder is moved or removed: every such change probes the subtree.
+        VYNItemTryLocker own(this, false);
+        for (VYNItemContainer *c = this; c; c = c->parent) {
+            chain.prepend(c);
+            if (c == vault)
+                break;
+        }
     }
+    if (chain.first() != vault)
+        return VYNException::GeneralError;
+    return saveChain(vault, chain);
+}
+
+bool VYNItemContainer::lockChain(const SaveChain &chain, std::vector<std::unique_ptr<VYNItemTryLocker>> &held)
+{
+    held.reserve(size_t(chain.size()));
+    for (int i = 0; i < chain.size(); ++i) {
+        // Only a pointer compare before the check: a folder no longer where it was may be gone.
+        if (i > 0 && !chain.at(i - 1)->children.contains(chain.at(i))) {
+            held.clear();
+            return false;
+        }
+        try {
+            held.push_back(std::make_unique<VYNItemTryLocker>(chain.at(i), false, saveLockMs));
+        } catch (const VYNException &e) {
+            held.clear();
+            if (e.code() != VYNException::Locked)
+                throw;
+            return false;
+        }
+    }
+    return true;
+}
+
+int VYNItemContainer::snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders)
+{
+    const QString ownPath = getPath_imp();
+    int result = VYNException::NoError;
+    for (VYNItem *child : qAsConst(children)) {
+        // The whole record under the child's lock: the mount changes a file under its own lock. A
+        // child held longer (a whole file being encrypted) is written as it stands: its fields
+        // are atomic or under the dates mutex, and its change marks this folder again.
+        const ChildReadHold childLock(child);
+        if (!childLock.isHeld() && format < 2)
+            throw VYNException(VYNException::Locked);
+        VYNItemContainer *container = child->type() != TypeFile ? asContainer(child) : nullptr;
+        if (container && childLock.isHeld() && container->saveNeeded.load() && container->loaded.load()) {
+            container->computeHash();
+            container->refreshChangedSize_imp();
+        }
+        if (!container) {
+            const int r = child->serialize_imp(out, format);
+            result = result != VYNException::NoError ? result : r;
+            continue;
+        }
+        child->writeRecord(out, format, ownPath);
+        if (format >= 2) {
+            if (subfolders)
+                subfolders->append(container);
+        } else {
+            // Format 1 keeps the whole subtree in the vault's index, right after its folder.
+            const int r = container->snapshotRecords_imp(format, out, nullptr);
+            result = result != VYNException::NoError ? result : r;
+        }
+    }
+    return result;
+}
+
+int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
+{
+    VYNItemContainer *folder = chain.last();
+    const int format = vault->getWriteFormatVersion();
+    SaveChain below;
+    QByteArray records;
+    QString path;
+    QString shownPath;
+    QString headerName;
+    QUuid id;
+    quint64 mark = 0;
+    bool write = false;
+    {
+        std::vector<std::unique_ptr<VYNItemTryLocker>> held;
+        if (!lockChain(chain, held)) {
+            // Moved, removed or held meanwhile: saved where it is by a later save.
+            vault->saveNeeded.store(true);
+            return VYNException::NoError;
+        }
+        write = folder->saveNeeded.load() && folder->loaded.load();
+        if (write) {
+            path = getIndexFilePhysicalName(folder, true);
+            if (path.isEmpty()) {
+                LOG_ERROR << "could not write index list: the vault folder is unavailable";
+                return VYNException::GeneralError;
+            }
+            shownPath = folder->getPath_imp();
+            headerName = folder->getInternalPath_imp() + QLatin1Char('/');
+            id = folder->uuid;
+            mark = vault->deletionMark();
+            // Cleared first: a change while the records are written is saved by the next save.
+            folder->saveNeeded.store(false);
+            VYNDataStream out(&records, QIODevice::WriteOnly);
+            try {
+                folder->snapshotRecords_imp(format, out, &below);
+            } catch (...) {
+                folder->saveNeeded.store(true);
+                throw;
+            }
+        } else {
+            for (VYNItem *child : qAsConst(folder->children)) {
+                if (child->type() == TypeFolder) {
+                    if (VYNItemContainer *sub = asContainer(child))
+                        below.append(sub);
+                }
+            }
+        }
+    }
+    // The folders below first: an index on disk never names a folder whose own index is missing.
+    int result = VYNException::NoError;
+    for (VYNItemContainer *sub : qAsConst(below)) {
+        SaveChain next = chain;
+        next.append(sub);
+        const int r = saveChain(vault, next);
+        result = result != VYNException::NoError ? result : r;
+    }
+    if (!write)
+        return result;
+
+    LOG_DEBUG << "saving folder " << shownPath;
     FileUtils::mkpath(FileUtils::absolutePath(path));
     // A folder saved for the first time has no watch to drop.
     if (vault->isIndexWatched(path))
         vault->removeIndexWatcher(path);
-    vault->reportSyncProgress(tr("Updating folder info") + QLatin1Char(' ') + getPath_imp());
-
-    const quint64 mark = vault->deletionMark();
-    // Cleared first: a change while the records are written is saved by the next save.
-    saveNeeded.store(false);
-    int childResult = VYNException::NoError;
-    if (writeIndexFile(vault, path, childResult) != VYNException::NoError) {
-        saveNeeded.store(true);
+    vault->reportSyncProgress(tr("Updating folder info") + QLatin1Char(' ') + shownPath);
+    const bool written = writeIndexFile(vault, path, headerName, records) == VYNException::NoError;
+    // Format 1 keeps every record in "index.dat": only the vault's own save frees anything.
+    if (written && format >= 2)
+        vault->storedDataReleased(id, mark);
+    std::vector<std::unique_ptr<VYNItemTryLocker>> held;
+    if (!lockChain(chain, held))
+        return written ? result : VYNException::GeneralError;
+    if (!written) {
+        folder->saveNeeded.store(true);
         return VYNException::GeneralError;
     }
-    // Format 1 keeps every record in "index.dat": only the vault's own save frees anything.
-    if (vault->getWriteFormatVersion() >= 2)
-        vault->storedDataReleased(this, mark);
-    indexTime = FileUtils::lastModified(path);
-    vault->addIndexWatcher(this, getIndexFilePhysicalName(this, false));
-    for (VYNItemContainer *c = this; c; c = c->parent)
+    folder->indexTime = FileUtils::lastModified(path);
+    vault->addIndexWatcher(folder, getIndexFilePhysicalName(folder, false));
+    for (VYNItemContainer *c = folder; c; c = c->parent)
         c->sizeDirty = true;
-    size = getSize_imp();
-    return childResult;
+    return result;
 }
 
-int VYNItemContainer::writeIndexFile(VYNVault *vault, const QString &path, int &childResult)
+int VYNItemContainer::writeIndexFile(
+    VYNVault *vault, const QString &path, const QString &headerName, const QByteArray &records)
 {
     const QString tmpPath = path + QStringLiteral(".tmp");
     const int format = vault->getWriteFormatVersion();
     VYNCryptoFile file(tmpPath);
-    const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(),
-        vault->getKey(), format, getInternalPath_imp() + QLatin1Char('/'));
+    const int opened = file.openByValue(
+        QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), vault->getKey(), format, headerName);
     if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();
         return VYNException::GeneralError;
     }
-    QByteArray records;
-    {
-        VYNDataStream out(&records, QIODevice::WriteOnly);
-        for (VYNItem *child : qAsConst(children)) {
-            const int r = child->serialize_imp(out, format);
-            childResult = childResult != VYNException::NoError ? childResult : r;
-        }
-    }
     bool written = false;
     if (format > 2) {
         VYNDataStream out(&file);
-        out << qCompress(records, 6);
+        out << qCompress(records, StoredData::IndexCompressionLevel);
         written = out.status() == QDataStream::Ok;
     } else {
         written = file.write(records) == records.size();
@@ -360,9 +491,7 @@ int VYNItemContainer::serialize_imp(QDataStream &out, int format)
     VYNItem::serialize_imp(out, format);
     if (format >= 2)
         return save_imp();
-    for (VYNItem *child : qAsConst(children))
-        child->serialize_imp(out, format);
-    return VYNException::NoError;
+    return snapshotRecords_imp(format, out, nullptr);
 }
 
 void VYNItemContainer::deserialize(QDataStream &, int format)
@@ -371,16 +500,18 @@ void VYNItemContainer::deserialize(QDataStream &, int format)
         load_imp();
 }
 
-VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContainer *parent)
+VYNItem *VYNItemContainer::readRecord(QDataStream &in, int format, VYNItemContainer *context, QString *parentPath)
 {
     qint32 type = 0;
-    QString parentPath;
-    in >> type >> parentPath;
+    QString path;
+    in >> type >> path;
+    if (parentPath)
+        *parentPath = path;
     VYNItem *item = nullptr;
     if (type == TypeFolder)
-        item = new VYNFolder(parent, FromRecord());
+        item = new VYNFolder(context, FromRecord());
     else if (type == TypeFile)
-        item = new VYNFile(parent, FromRecord());
+        item = new VYNFile(context, FromRecord());
     else
         return nullptr;
     item->VYNItem::deserialize(in, format);
@@ -392,6 +523,15 @@ VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContaine
         discardUnattached(item);
         return nullptr;
     }
+    return item;
+}
+
+VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContainer *parent)
+{
+    QString parentPath;
+    VYNItem *item = readRecord(in, format, parent, &parentPath);
+    if (!item)
+        return nullptr;
 
     VYNItemContainer *target = parent;
     if (format <= 1 && parent) {

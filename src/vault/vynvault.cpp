@@ -1,5 +1,7 @@
 #include "vynvault.h"
 
+#include "threadannotations.h"
+
 #include "fileutils.h"
 #include "fuseworker.h"
 #include "utils.h"
@@ -85,6 +87,7 @@ VYNVault::~VYNVault()
     }
     for (QFuture<void> &task : tasks)
         task.waitForFinished();
+    threadAcquire(this);
     // Owners unload first; whatever is left is freed here, in memory only.
     clear_imp();
     qDeleteAll(pendingIndexes);
@@ -309,7 +312,7 @@ bool VYNVault::readVaultVersion()
     setUuid(id);
     vaultType = storedType;
     cipherId = storedCipher;
-    targetFormatVersion = formatVersion;
+    targetFormatVersion = formatVersion.load();
     return false;
 }
 
@@ -372,7 +375,7 @@ VYNItemTryLocker *VYNVault::getItem(const QString &path, bool write, int timeout
                 throw VYNException(e);
         }
         QThread::msleep(getItemAttemptMs);
-        if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
+        if ((timeoutMs != -1 && clock.elapsed() >= timeoutMs) || VYNItemTryLocker::threadCancelled())
             break;
     }
     throw VYNException(VYNException::Locked);

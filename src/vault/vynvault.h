@@ -3,6 +3,7 @@
 
 #include "vynciphers.h"
 #include "vynitemcontainer.h"
+#include "vynjournal.h"
 #include "vynsyncfileinfo.h"
 
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QStringList>
 #include <QUuid>
 
@@ -178,10 +180,17 @@ public:
     int pendingDeletionCount() const;
     // Saves now when anything is marked; 0 when nothing needed it. For promises such as fsync.
     int saveIfNeeded();
+    // Write-ahead journal: the containers note each child added, renamed or removed; a promise
+    // (fsync) appends what was noted as one entry, or saves in full when the journal cannot take it.
+    QString getJournalFileName();
+    void noteJournalChange(VYNItemContainer *parent, const QUuid &item, bool removed);
+    int commitJournal();
     // Snapshot taken by a save before it reads the tree, and what it frees once written: every
     // entry queued before the snapshot (holder null: the whole vault was saved) or that holder's.
     quint64 deletionMark() const { return deletionSeq.load(); }
     void storedDataReleased(VYNItemContainer *holder, quint64 mark);
+    // The same by the holder's id; a null id releases what any holder queued.
+    void storedDataReleased(const QUuid &holder, quint64 mark);
 
     // In-vault paths ("/", "/a/b").
     VYNItemContainer *findFolderByPath(const QString &path);
@@ -237,6 +246,13 @@ private:
     // short (".tmp" files older than the load) are removed, storage files no index names are
     // counted for the repair and left in place.
     void checkLeftovers(const QDateTime &loadStart);
+    VYNItemContainer *resolveChain(const QList<QUuid> &chain);
+    QByteArray journalPayload(const VYNJournal::Pending &pending);
+    void journalBeforeIndexReplace(const QString &tmpPath);
+    void journalAfterSave(const QString &indexPath);
+    void replayJournal(const QString &indexPath);
+    void applyJournalPayload(
+        const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored);
 
     VYNKey key;
     int cipherId;
@@ -285,8 +301,11 @@ private:
     mutable QMutex deletionMutex;
     QList<PendingDeletion> pendingDeletions;
     std::atomic<quint64> deletionSeq { 0 };
-    int formatVersion = CurrentFormatVersion;
-    int targetFormatVersion = 0;
+    // Read by the leftover check on the pool while an upgrade changes them.
+    std::atomic<int> formatVersion { CurrentFormatVersion };
+    std::atomic<int> targetFormatVersion { 0 };
+    // Guarded by the save mutex, but for its pending notes.
+    VYNJournal journal { QString() };
 };
 
 #endif

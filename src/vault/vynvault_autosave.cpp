@@ -1,14 +1,18 @@
 #include "vynvault.h"
 
+#include "threadannotations.h"
 #include "utils.h"
 #include "vynexception.h"
 #include "vynlogging.h"
 #include "vynvault_p.h"
 
 #include <QDebug>
+#include <QFileInfo>
+#include <QFutureInterface>
 #include <QPointer>
+#include <QRunnable>
+#include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent>
 
 // ---- save marking and refresh notices -------------------------------------------------------
 
@@ -62,6 +66,33 @@ void VYNVault::reportSyncProgress(const QString &text)
 
 // ---- heartbeat ------------------------------------------------------------------------------
 
+namespace {
+
+// A pool task of its own rather than QtConcurrent's, so that the first code it runs is ours and
+// can take the ordering of its start (threadannotations.h) before anything of it is read.
+class PoolTask : public QRunnable
+{
+public:
+    explicit PoolTask(std::function<void()> work)
+        : work(std::move(work))
+    {
+        promise.reportStarted();
+    }
+    QFuture<void> future() { return promise.future(); }
+    void run() override
+    {
+        threadAcquire(handoffToken());
+        work();
+        promise.reportFinished();
+    }
+
+private:
+    std::function<void()> work;
+    QFutureInterface<void> promise;
+};
+
+}
+
 QFuture<void> VYNVault::startPoolTask(const char *what, std::function<void()> body)
 {
     QMutexLocker locker(&poolTaskMutex);
@@ -69,7 +100,7 @@ QFuture<void> VYNVault::startPoolTask(const char *what, std::function<void()> bo
         if (poolTasks.at(i).isFinished())
             poolTasks.removeAt(i);
     }
-    QFuture<void> task = QtConcurrent::run([what, body] {
+    auto *runnable = new PoolTask([this, what, body] {
         try {
             body();
         } catch (const VYNException &e) {
@@ -79,7 +110,10 @@ QFuture<void> VYNVault::startPoolTask(const char *what, std::function<void()> bo
         } catch (...) {
             LOG_ERROR << what << "failed";
         }
+        threadRelease(this);
     });
+    QFuture<void> task = runnable->future();
+    QThreadPool::globalInstance()->start(runnable);
     poolTasks.append(task);
     return task;
 }
@@ -121,6 +155,7 @@ bool VYNVault::takeAutosave_imp()
 
 void VYNVault::autosave()
 {
+    LOG_DEBUG << "autosave started";
     bool saved = false;
     try {
         saved = save() == VYNException::NoError;
@@ -143,6 +178,7 @@ void VYNVault::runHeartbeatSave()
     QElapsedTimer sinceTick;
     sinceTick.start();
     while (!task.isFinished()) {
+        threadAcquire(this);
         Utils::waitWithEvents(saveWaitStepMs.load());
         // The events processed meanwhile may have unloaded or even freed the vault.
         if (!self || !heartbeatTimer->isActive())
@@ -152,7 +188,10 @@ void VYNVault::runHeartbeatSave()
             heartbeat();
         }
     }
-    if (self && heartbeatTimer->isActive())
+    if (!self)
+        return;
+    threadAcquire(this);
+    if (heartbeatTimer->isActive())
         restartSaveTimer();
 }
 

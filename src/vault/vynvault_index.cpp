@@ -73,6 +73,7 @@ int VYNVault::load_imp()
         return read;
     cipherId = fileCipher;
     saveNeeded.store(false);
+    replayJournal(indexPath);
 
     addIndexWatcher_imp(this, indexPath);
     if (formatVersion > 2)
@@ -223,7 +224,6 @@ int VYNVault::save() const
     auto *self = const_cast<VYNVault *>(this);
     // The save mutex before the lock, as everywhere: folder saves hold it while they lock.
     QMutexLocker saveLock(&saveMutex);
-    VYNItemTryLocker locker(self, false);
     // Unloaded, the vault holds no children: its index would name none of its stored files. One
     // never saved has no index to lose.
     if (!isLoaded() && indexExists()) {
@@ -244,37 +244,61 @@ int VYNVault::saveIndex()
     // A vault saved for the first time has no watch to drop.
     if (isIndexWatched(indexPath))
         removeIndexWatcher_imp(indexPath);
-    // Taken before the flag is cleared: whatever was queued by then is absent from this save.
-    const quint64 mark = deletionMark();
-    // Cleared first: a change made while this save runs is saved by the next one.
-    saveNeeded.store(false);
-
     const int format = getWriteFormatVersion();
+    // Opened first: a vault folder that went away fails the save before a folder save could
+    // make it again.
     const QString tmpPath = vaultDir + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
     VYNCryptoFile file(tmpPath);
     file.setNewFilePermissions(0666); // made exclusively, never through a link
     const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
     if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();
-        saveNeeded.store(true);
         return opened;
     }
+    QByteArray records;
+    SaveChain below;
+    quint64 mark = 0;
+    // Whatever was noted for the journal by then is in this save; a failure gives it back.
+    VYNJournal::Pending journalled;
+    int childResult = VYNException::NoError;
+    {
+        // Only while the records are copied: the folders are written without it.
+        VYNItemTryLocker locker(this, false);
+        // Taken before the flag is cleared: whatever was queued by then is absent from this save.
+        mark = deletionMark();
+        // Cleared first: a change made while this save runs is saved by the next one.
+        saveNeeded.store(false);
+        journalled = journal.takePending();
+        VYNDataStream out(&records, QIODevice::WriteOnly);
+        out << vaultType << name << getCreated() << getModified();
+        try {
+            childResult = snapshotRecords_imp(format, out, &below);
+        } catch (...) {
+            saveNeeded.store(true);
+            journal.restorePending(journalled);
+            file.close();
+            QFile::remove(tmpPath);
+            throw;
+        }
+    }
+    // The folders first: "index.dat" never names a folder whose own index is missing.
+    for (VYNItemContainer *sub : qAsConst(below)) {
+        const int r = saveChain(this, SaveChain { this, sub });
+        childResult = childResult != VYNException::NoError ? childResult : r;
+    }
+
     const int pad = int(file.pos() % 16);
 
     QByteArray buffer;
-    int childResult = VYNException::NoError;
-    {
-        VYNDataStream out(&buffer, QIODevice::WriteOnly);
-        if (format < 3)
-            out.writeRawData(QByteArray(pad, '\0').constData(), pad);
-        out << vaultType << name << created << modified;
-        for (VYNItem *child : qAsConst(children)) {
-            const int r = child->serialize_imp(out, format);
-            childResult = childResult != VYNException::NoError ? childResult : r;
-        }
+    if (format < 3) {
+        buffer.reserve(pad + records.size() + 16);
+        buffer.append(QByteArray(pad, '\0'));
+        buffer.append(records);
+    } else {
+        buffer.swap(records);
     }
     if (format >= 3) {
-        const QByteArray compressed = qCompress(buffer, 6);
+        const QByteArray compressed = qCompress(buffer, StoredData::IndexCompressionLevel);
         QByteArray framed;
         framed.reserve(pad + 4 + compressed.size() + 16);
         framed.append(QByteArray(pad, '\0'));
@@ -292,21 +316,28 @@ int VYNVault::saveIndex()
         LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
         QFile::remove(tmpPath);
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return VYNException::GeneralError;
     }
+    if (childResult == VYNException::NoError)
+        journalBeforeIndexReplace(tmpPath);
     if (!FileUtils::moveReplace(tmpPath, indexPath)) {
         LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
         QFile::remove(tmpPath);
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return VYNException::GeneralError;
     }
     addIndexWatcher_imp(this, indexPath);
     saveRunning = false;
     if (childResult != VYNException::NoError) {
-        // A folder index could not be written: it still needs saving, and so does the vault.
+        // A folder index could not be written: it still needs saving, and so does the vault. The
+        // journal stays as it is: its entries are not all in the indexes.
         saveNeeded.store(true);
+        journal.restorePending(journalled);
         return childResult;
     }
+    journalAfterSave(indexPath);
     storedDataReleased(nullptr, mark);
     return VYNException::NoError;
 }
@@ -335,13 +366,17 @@ int VYNVault::pendingDeletionCount() const
 
 void VYNVault::storedDataReleased(VYNItemContainer *holder, quint64 mark)
 {
+    storedDataReleased(holder ? holder->getUuid() : QUuid(), mark);
+}
+
+void VYNVault::storedDataReleased(const QUuid &id, quint64 mark)
+{
     QStringList ready;
     {
         QMutexLocker locker(&deletionMutex);
-        const QUuid id = holder ? holder->getUuid() : QUuid();
         for (int i = 0; i < pendingDeletions.size();) {
             const PendingDeletion &entry = pendingDeletions.at(i);
-            if (entry.seq <= mark && (!holder || entry.holder == id)) {
+            if (entry.seq <= mark && (id.isNull() || entry.holder == id)) {
                 ready.append(entry.path);
                 pendingDeletions.removeAt(i);
             } else {
@@ -405,8 +440,14 @@ void VYNVault::unload()
         // Their owners go now; kept, they could name healthy folders after the next load.
         damagedIndexes.clear();
     }
+    // Unmounts first: a request still running has ended once this returns.
     setLoaded(false);
-    clear();
+    {
+        // A save in progress walks the tree; it ends before the tree goes.
+        QMutexLocker saveLock(&saveMutex);
+        clear();
+        journal.forget(); // the file stays for the next load
+    }
     // A locked vault must not load itself again because one of its files changed.
     clearIndexWatch();
     // What is still queued was removed after the last save: the index on disk names it.

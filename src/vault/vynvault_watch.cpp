@@ -4,7 +4,9 @@
 #include "vynlogging.h"
 #include "vynvault_p.h"
 
+#include "threadannotations.h"
 #include <QDir>
+
 #include <QFileSystemWatcher>
 #include <QThread>
 
@@ -14,6 +16,7 @@ void VYNVault::watchPath(const QString &path, bool add)
 {
     QFileSystemWatcher *watcher = indexWatcher;
     auto change = [watcher, path, add] {
+        threadAcquire(handoffToken());
         if (add && QFileInfo::exists(path))
             watcher->addPath(path);
         else if (!add)
@@ -84,6 +87,7 @@ void VYNVault::clearIndexWatch()
     indexWatchMap.clear();
     QFileSystemWatcher *watcher = indexWatcher;
     auto forget = [watcher] {
+        threadAcquire(handoffToken());
         const QStringList all = watcher->files() + watcher->directories();
         if (!all.isEmpty())
             watcher->removePaths(all);

@@ -2,6 +2,7 @@
 #define VAULTTESTFIXTURE_H
 
 #include "testutil.h"
+#include "threadannotations.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
 #include "vynitemcontainer.h"
@@ -95,9 +96,18 @@ inline QByteArray decryptedContent(VYNItem *item, const QString &out)
     return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray("<not decrypted>");
 }
 
+// Its end is told to a ThreadSanitizer build, so a wait for it orders what it did before what
+// follows the wait.
 inline QThread *startThread(std::function<void()> body)
 {
-    QThread *thread = QThread::create(std::move(body));
+    auto self = std::make_shared<QThread *>(nullptr);
+    QThread *thread = QThread::create([body = std::move(body), self] {
+        threadAcquire(self.get());
+        body();
+        threadRelease(*self);
+    });
+    *self = thread;
+    threadRelease(self.get());
     thread->start();
     return thread;
 }

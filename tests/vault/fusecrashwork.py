@@ -63,6 +63,10 @@ try:
         for at in range(0, len(data), 65536):
             os.write(fd, data[at:at + 65536])
         os.close(fd)
+    elif mode in ("appends", "fold"):
+        # Promises that keep the journal growing (and, with a quick autosave, folding) until the kill.
+        for i in range(100000):
+            write(os.path.join(new, "s%d.bin" % (i % 11)), src("u1.bin")[: 100 + i % 5000], True)
     elif mode == "churn":
         # Changes that keep the autosave busy until the kill.
         for i in range(100000):

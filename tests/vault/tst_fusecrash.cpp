@@ -3,6 +3,7 @@
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynfile.h"
+#include "vynjournal.h"
 #include "vynvault.h"
 
 #include <QElapsedTimer>
@@ -75,6 +76,8 @@ private:
     void killHelper();
     bool runWork(const QString &phase, const QString &mode, int killAfterMs);
     void checkVault(bool afterWork);
+    // Entries of the journal the killed process left, read as the next load reads them.
+    int journalEntries();
 
     QTemporaryDir tmp;
     QString home;
@@ -178,6 +181,17 @@ bool TestFuseCrash::runWork(const QString &phase, const QString &mode, int killA
     return synced;
 }
 
+int TestFuseCrash::journalEntries()
+{
+    VaultSetup setup(dir, key, name);
+    VYNVault *vault = setup.open(key);
+    if (!vault)
+        return -1;
+    const VYNJournal::ReadResult found = VYNJournal::read(readTestFile(dir + "/journal.dat"), vault->getUuid(),
+        VYNJournal::indexIdentity(dir + "/index.dat"), vault->getCipherId(), key);
+    return found.status == VYNJournal::Usable ? found.payloads.size() : 0;
+}
+
 void TestFuseCrash::checkVault(bool afterWork)
 {
     VaultServices::setMountType(VaultServices::MountNone);
@@ -220,6 +234,11 @@ void TestFuseCrash::checkVault(bool afterWork)
         const QByteArray content = contentOf(vault, path, scratch);
         QVERIFY2(files.value(from).startsWith(content), qPrintable(path));
     }
+    // What an index or the journal names still has its data.
+    for (const QString &path : qAsConst(names)) {
+        if (auto *file = qobject_cast<VYNFile *>(vault->findItem(path)))
+            QVERIFY2(QFileInfo::exists(file->getFullPhysicalFileName()), qPrintable(path));
+    }
 }
 
 void TestFuseCrash::killedMountKeepsWhatWasPromised_data()
@@ -227,10 +246,18 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("autosaveMs");
     QTest::addColumn<int>("killAfterMs");
-    QTest::newRow("right after the fsyncs") << "stop" << 0 << 0;
-    QTest::newRow("during a later write") << "write" << 0 << 150;
-    QTest::newRow("during index saves") << "churn" << 20 << 300;
-    QTest::newRow("during index saves, later") << "churn" << 20 << 900;
+    QTest::addColumn<bool>("onlyJournalled"); // the promises were in the journal alone at the kill
+    // No autosave in ten minutes: nothing but the journal holds the promises at the kill.
+    const int never = 600000;
+    QTest::newRow("right after the fsyncs") << "stop" << 0 << 0 << false;
+    QTest::newRow("during a later write") << "write" << 0 << 150 << false;
+    QTest::newRow("during index saves") << "churn" << 20 << 300 << false;
+    QTest::newRow("during index saves, later") << "churn" << 20 << 900 << false;
+    QTest::newRow("right after fsyncs kept in the journal alone") << "stop" << never << 0 << true;
+    QTest::newRow("during journal appends") << "appends" << never << 200 << true;
+    QTest::newRow("during journal appends, later") << "appends" << never << 700 << true;
+    QTest::newRow("during folds of the journal") << "fold" << 20 << 300 << false;
+    QTest::newRow("during folds of the journal, later") << "fold" << 20 << 900 << false;
 }
 
 void TestFuseCrash::killedMountKeepsWhatWasPromised()
@@ -238,6 +265,7 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised()
     QFETCH(QString, mode);
     QFETCH(int, autosaveMs);
     QFETCH(int, killAfterMs);
+    QFETCH(bool, onlyJournalled);
     if (!fuseReason.isEmpty())
         QSKIP(qPrintable(fuseReason));
     static int serial = 0;
@@ -255,6 +283,8 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised()
 
     QVERIFY(startHelper("open", autosaveMs));
     QVERIFY(runWork("after", mode, killAfterMs));
+    if (onlyJournalled)
+        QVERIFY(journalEntries() > 0);
     checkVault(true);
 }
 

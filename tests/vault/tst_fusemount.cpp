@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "fuseworker.h"
+#include "mounttestutil.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -24,12 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool isFuseMount(const QString &path)
-{
-    struct statfs st;
-    return ::statfs(path.toUtf8().constData(), &st) == 0 && st.f_type == 0x65735546;
-}
 
 struct Run
 {
@@ -223,13 +218,8 @@ void TestFuseMount::initTestCase()
     // The stack dump of a crash or a timed-out function attaches gdb, which stops the mount's
     // thread while another thread waits for it in the kernel: the dump would hang for good.
     qputenv("QTEST_DISABLE_STACK_DUMP", "1");
-    const int fd = ::open("/dev/fuse", O_RDWR);
-    if (fd < 0) {
-        fuseReason = QString("/dev/fuse cannot be opened: ") + strerror(errno);
-    } else {
-        ::close(fd);
-        fuseUsable = true;
-    }
+    fuseReason = fuseUnusableReason();
+    fuseUsable = fuseReason.isEmpty();
 }
 
 void TestFuseMount::init()
@@ -241,11 +231,7 @@ void TestFuseMount::cleanup()
 {
     setup.reset();
     vault = nullptr;
-    // A mount the vault did not take down, or a stale one, must not outlive the test.
-    for (int i = 0; i < 3 && !point.isEmpty(); ++i) {
-        if (umount2(point.toUtf8().constData(), MNT_DETACH) != 0)
-            break;
-    }
+    detachLeftMounts(point);
     point.clear();
     VaultServices::setMountType(0);
 }
@@ -264,13 +250,10 @@ bool TestFuseMount::mount(const QString &vaultName)
     point = home + "/My Vaults/" + name;
     if (vault->getMountDir() != point)
         return false;
-    QElapsedTimer clock;
-    clock.start();
-    while (!isFuseMount(point) && clock.elapsed() < 5000)
-        QTest::qWait(20);
-    if (!isFuseMount(point))
-        fuseReason = "mounting failed in this environment";
-    return isFuseMount(point);
+    if (waitForMount(point))
+        return true;
+    fuseReason = "mounting failed in this environment";
+    return false;
 }
 
 #define MOUNT_OR_SKIP_NAMED(name)                                                                                      \
@@ -602,8 +585,7 @@ void TestFuseMount::randomOperationsMatchAPlainFile()
     QVERIFY(QDir().mkpath(shadow));
     QString failure;
     // The requests go to the mount's own thread; this one keeps serving events meanwhile.
-    QThread *worker = QThread::create([&] { failure = randomOperations(point, shadow, 3000, 20261215u); });
-    worker->start();
+    QThread *worker = startThread([&] { failure = randomOperations(point, shadow, 3000, 20261215u); });
     QElapsedTimer clock;
     clock.start();
     while (!worker->wait(20) && clock.elapsed() < 120000) {

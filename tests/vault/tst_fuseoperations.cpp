@@ -466,7 +466,7 @@ void TestFuseOperations::fsyncSavesWhatChanged_data()
     QTest::addColumn<QString>("op"); // "read", "write" (a file, then fsync), "fsyncdir"
     QTest::addColumn<QString>("dirty"); // a folder made before, or none
     QTest::addColumn<QString>("synced");
-    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("saved"); // journalled
     QTest::newRow("file only read") << "read"
                                     << ""
                                     << "/Docs/a.txt" << false;
@@ -509,6 +509,7 @@ void TestFuseOperations::fsyncSavesWhatChanged()
         QCOMPARE(ops->readdir(synced, names), 0);
     }
     const QStringList before = indexStamps(setup->dir);
+    const QByteArray journalBefore = readTestFile(setup->dir + "/journal.dat");
     const bool neededBefore = vault->isSaveNeeded();
     const QByteArray written = "second version";
 
@@ -526,12 +527,16 @@ void TestFuseOperations::fsyncSavesWhatChanged()
         QCOMPARE(ops->flush(synced, handle, true), 0);
     }
 
+    // The indexes stay as the last full save left them: a promise goes to the journal.
+    QCOMPARE(indexStamps(setup->dir), before);
+    const QByteArray journalAfter = readTestFile(setup->dir + "/journal.dat");
     if (!saved) {
-        QCOMPARE(indexStamps(setup->dir), before);
+        QCOMPARE(journalAfter, journalBefore);
         QCOMPARE(vault->isSaveNeeded(), neededBefore);
     } else {
-        QVERIFY(indexStamps(setup->dir).first() != before.first());
-        QVERIFY(!vault->isSaveNeeded());
+        // The full save that folds the journal is still to come.
+        QVERIFY(vault->isSaveNeeded());
+        QVERIFY(journalAfter != journalBefore);
         // What the disk holds once fsync has answered, the file still open.
         std::unique_ptr<VaultSetup> disk = fromDisk();
         QVERIFY(disk);

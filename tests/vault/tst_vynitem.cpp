@@ -88,6 +88,7 @@ private slots:
     void changesResetTheHashUpToTheVault_data();
     void changesResetTheHashUpToTheVault();
     void hashOfAFolderNotLoadedIsNotGuessed();
+    void hashComputedAcrossAChangeIsNotKept();
     void renameKeepsLookupsRight();
 
 private:
@@ -415,6 +416,44 @@ void TestVYNItem::hashOfAFolderNotLoadedIsNotGuessed()
     // Its children are unknown: no hash rather than the hash of an empty folder.
     QCOMPARE(lazy->getHash(), 0u);
     QVERIFY(vault->getHash() != 0);
+}
+
+namespace {
+
+// Changes its size right after its hash was read, as a write through the mount can while a
+// save sums the folder's hash on another thread.
+class ChangedWhileRead : public VYNFile
+{
+public:
+    explicit ChangedWhileRead(VYNItemContainer *parent)
+        : VYNFile(parent, QStringLiteral("changing.txt"))
+    {
+    }
+    uint getHash() override
+    {
+        const uint read = VYNFile::getHash();
+        if (!changed) {
+            changed = true;
+            setSize(getSize() + 1);
+        }
+        return read;
+    }
+
+private:
+    bool changed = false;
+};
+
+}
+
+void TestVYNItem::hashComputedAcrossAChangeIsNotKept()
+{
+    VYNFolder *folder = vault->addFolder(QStringLiteral("summed"));
+    folder->addItem(new ChangedWhileRead(folder));
+    const uint stale = folder->getHash();
+    // The sum read the old hash of the file: the folder's must be summed again, never kept.
+    const uint now = folder->getHash();
+    QVERIFY(now != stale);
+    QCOMPARE(folder->getHash(), now);
 }
 
 void TestVYNItem::renameKeepsLookupsRight()

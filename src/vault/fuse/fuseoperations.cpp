@@ -50,24 +50,32 @@ FuseOperations::FuseOperations(VYNVault *vault)
 
 bool FuseOperations::detach(int ms)
 {
-    const bool idle = gate.tryLockForWrite(ms);
+    // First, so that a request waiting for an item lock gives up at its next try.
     detached.store(true);
-    if (idle)
-        gate.unlock();
+    const bool idle = gate.tryLockForWrite(ms);
+    if (!idle) {
+        LOG_WARNING << "waiting for the request in progress to end";
+        // No request may outlive the vault; every wait inside one now ends within a lock try.
+        gate.lockForWrite();
+    }
+    gate.unlock();
     return idle;
 }
 
 bool FuseOperations::enter()
 {
     gate.lockForRead();
-    if (!detached.load())
+    if (!detached.load()) {
+        VYNItemTryLocker::setThreadCancel(&detached);
         return true;
+    }
     gate.unlock();
     return false;
 }
 
 void FuseOperations::leave()
 {
+    VYNItemTryLocker::setThreadCancel(nullptr);
     gate.unlock();
 }
 
@@ -188,6 +196,8 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
         if (childFolder && childFolder->childCount() > 0)
             return -ENOTEMPTY;
         parent->removeItem_imp(child->getName());
+        // The vault's lock comes before the folder's: marked once the folder is free again.
+        locker.reset();
         vaultPtr->setSaveNeeded();
         return 0;
     });
@@ -219,43 +229,55 @@ int FuseOperations::rename(const QString &from, const QString &to)
             LOG_ERROR << "dest folder not found";
             return -EINVAL;
         }
-        // Both folders stay locked from the first check to the last change.
-        VYNItemPairLocker lockers(source, target, false);
-        VYNItem *item = source->findChild(oldName);
-        if (!item)
-            return -EINVAL;
-        VYNItemContainer *itemFolder = asContainer(item);
-        if (itemFolder && (toParent == from || toParent.startsWith(from + QLatin1Char('/')))) {
-            LOG_DEBUG << "newdir" << toParent << "startwith" << from;
-            LOG_ERROR << "cannot do recursive move";
-            return -EINVAL;
-        }
-        const bool caseOnly = source == target && QString::compare(item->getName(), newName, Qt::CaseInsensitive) == 0;
-        if (!caseOnly && !FileUtils::isValidFileName(newName))
-            return -EINVAL;
-        VYNItem *existing = target->findChild(newName);
-        if (existing == item)
-            existing = nullptr;
-        if (existing) {
-            VYNItemContainer *existingFolder = asContainer(existing);
-            if (existingFolder && !itemFolder)
-                return -EISDIR;
-            if (!existingFolder && itemFolder)
-                return -ENOTDIR;
-            if (existingFolder && existingFolder->childCount() > 0)
-                return -ENOTEMPTY;
-            target->removeItem_imp(existing->getName());
-        }
-        if (source == target) {
-            source->renameItem_imp(item->getName(), newName);
-        } else {
-            source->removeChildItem_imp(item);
-            item->setName_imp(newName);
-            target->addItem_imp(item);
-        }
-        vaultPtr->setSaveNeeded();
-        return 0;
+        const int moved = renameLocked(source, target, from, toParent, oldName, newName);
+        // The vault's lock comes before the folders': marked once they are free again.
+        if (moved == 0)
+            vaultPtr->setSaveNeeded();
+        return moved;
     });
+}
+
+int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *target, const QString &from,
+    const QString &toParent, const QString &oldName, const QString &newName)
+{
+    // Both folders stay locked from the first check to the last change.
+    VYNItemPairLocker lockers(source, target, false);
+    VYNItem *item = source->findChild(oldName);
+    if (!item)
+        return -EINVAL;
+    VYNItemContainer *itemFolder = asContainer(item);
+    if (itemFolder && (toParent == from || toParent.startsWith(from + QLatin1Char('/')))) {
+        LOG_DEBUG << "newdir" << toParent << "startwith" << from;
+        LOG_ERROR << "cannot do recursive move";
+        return -EINVAL;
+    }
+    const bool caseOnly = source == target && QString::compare(item->getName(), newName, Qt::CaseInsensitive) == 0;
+    if (!caseOnly && !FileUtils::isValidFileName(newName))
+        return -EINVAL;
+    VYNItem *existing = target->findChild(newName);
+    if (existing == item)
+        existing = nullptr;
+    if (existing) {
+        VYNItemContainer *existingFolder = asContainer(existing);
+        if (existingFolder && !itemFolder)
+            return -EISDIR;
+        if (!existingFolder && itemFolder)
+            return -ENOTDIR;
+        if (existingFolder && existingFolder->childCount() > 0)
+            return -ENOTEMPTY;
+        target->removeItem_imp(existing->getName());
+    }
+    if (source == target) {
+        source->renameItem_imp(item->getName(), newName);
+    } else {
+        // The item's own lock too, and a folder's whole subtree: a save reads its record
+        // and its parent under their locks.
+        VYNItemTryLocker itemLocker(item, true, timeout(), itemFolder != nullptr);
+        source->removeChildItem_imp(item);
+        item->setName_imp(newName);
+        target->addItem_imp(item);
+    }
+    return 0;
 }
 
 int FuseOperations::openFile(VYNFile *file, quint64 &handle)
@@ -321,10 +343,12 @@ int FuseOperations::withHandleFile(
     QString parentPath, name;
     splitPath(path, parentPath, name);
     // Removal takes the parent's write lock, so while this lock is held the file stays.
-    std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, write, timeout(), false));
+    std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, false, timeout(), false));
     VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
     if (!parent || parent->findChild(name) != file)
         return -ENOENT;
+    // A change of the file's size, time or data excludes a save reading its record.
+    VYNItemTryLocker fileLocker(file, write);
     return action(file);
 }
 
@@ -343,7 +367,7 @@ int FuseOperations::read(const QString &path, char *buffer, size_t size, qint64 
 int FuseOperations::write(const QString &path, const char *data, size_t size, qint64 offset, quint64 handle)
 {
     return guarded("fuse_write", -ENOENT, [&] {
-        return withHandleFile(path, handle, false, [&](VYNFile *file) {
+        return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
                 return -EIO;
             // The file encrypts in place; the caller's buffer stays as it was.
@@ -359,6 +383,7 @@ int FuseOperations::release(const QString &path, quint64 handle)
     FuseHandle *h = handleOf(handle);
     if (!h)
         return -EBADF;
+    bool changed = false;
     const int result = guarded("fuse_release", -ENOENT, [&] {
         // A file removed meanwhile is not touched: its object may already be gone.
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
@@ -368,7 +393,7 @@ int FuseOperations::release(const QString &path, quint64 handle)
                           << " references to it. Path: " << path;
                 return 0;
             }
-            file->release();
+            changed = file->release();
             const auto pending = pendingTimes.find(file->getUuid());
             if (pending != pendingTimes.end()) {
                 file->setModifiedExactly(QDateTime::fromSecsSinceEpoch(pending.value()));
@@ -378,6 +403,12 @@ int FuseOperations::release(const QString &path, quint64 handle)
         });
     });
     delete h;
+    // Outside the item locks: the vault's lock comes first.
+    if (changed)
+        guarded("fuse_release", 0, [&] {
+            vaultPtr->setSaveNeeded();
+            return 0;
+        });
     return result == -ENOENT ? 0 : result;
 }
 
@@ -390,13 +421,18 @@ int FuseOperations::truncate(const QString &path, qint64 size)
         auto *file = qobject_cast<VYNFile *>(item);
         if (!file)
             return item ? -EISDIR : -ENOENT;
-        VYNItemTryLocker locker(file, true);
-        if (file->isOpen())
-            return file->resize(size) ? 0 : -EIO;
-        if (!file->open(QIODevice::ReadWrite))
-            return -EIO;
-        const bool ok = file->resize(size);
-        file->release();
+        bool ok = false;
+        {
+            VYNItemTryLocker locker(file, true);
+            if (file->isOpen())
+                return file->resize(size) ? 0 : -EIO;
+            if (!file->open(QIODevice::ReadWrite))
+                return -EIO;
+            ok = file->resize(size);
+            file->release();
+        }
+        // Once the file is free again: the vault's lock comes first.
+        vaultPtr->setSaveNeeded();
         return ok ? 0 : -EIO;
     });
 }
@@ -406,23 +442,26 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
     return guarded("fuse_ftruncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
-        return withHandleFile(path, handle, false, [&](VYNFile *file) { return file->resize(size) ? 0 : -EIO; });
+        return withHandleFile(path, handle, true, [&](VYNFile *file) { return file->resize(size) ? 0 : -EIO; });
     });
 }
 
 int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
 {
     return guarded("fuse_utimens", -ENOENT, [&] {
-        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false));
-        VYNItem *item = locker ? locker->getItem() : nullptr;
-        if (!item)
-            return -ENOENT;
-        item->setModifiedExactly(QDateTime::fromSecsSinceEpoch(modifiedSeconds));
-        auto *file = qobject_cast<VYNFile *>(item);
-        if (file && file->isOpen())
-            pendingTimes.insert(file->getUuid(), modifiedSeconds);
-        if (VYNItemContainer *parent = item->getParent())
-            parent->setSaveNeeded();
+        {
+            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false));
+            VYNItem *item = locker ? locker->getItem() : nullptr;
+            if (!item)
+                return -ENOENT;
+            item->setModifiedExactly(QDateTime::fromSecsSinceEpoch(modifiedSeconds));
+            auto *file = qobject_cast<VYNFile *>(item);
+            if (file && file->isOpen())
+                pendingTimes.insert(file->getUuid(), modifiedSeconds);
+            if (VYNItemContainer *parent = item->getParent())
+                parent->setSaveNeeded();
+        }
+        // Once the item is free again: the vault's lock comes first.
         vaultPtr->setSaveNeeded();
         return 0;
     });
@@ -436,7 +475,7 @@ int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
     }
     return guarded("fuse_fsync", -EIO, [&] {
         bool marked = false;
-        const int synced = withHandleFile(path, handle, false, [&](VYNFile *file) {
+        const int synced = withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!FileUtils::syncFile(file->getFullPhysicalFileName_imp()))
                 return -EIO;
             VYNItemContainer *parent = file->getParent();
@@ -446,6 +485,9 @@ int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
                 parent->setSaveNeeded();
             }
             marked = parent->isSaveNeeded();
+            // Its own record at its place now, whatever was noted before.
+            if (marked)
+                vaultPtr->noteJournalChange(parent, file->getUuid(), false);
             return 0;
         });
         if (synced != 0 || !marked)
@@ -467,7 +509,7 @@ int FuseOperations::fsyncdir(const QString &path)
 
 int FuseOperations::saveIndexes()
 {
-    const int saved = vaultPtr->saveIfNeeded();
+    const int saved = vaultPtr->commitJournal();
     if (saved != VYNException::NoError) {
         LOG_ERROR << "fsync: the vault's indexes could not be saved:" << saved;
         return -EIO;

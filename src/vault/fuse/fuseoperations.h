@@ -15,6 +15,7 @@
 #include <sys/types.h>
 
 class VYNFile;
+class VYNItemContainer;
 class VYNVault;
 
 // What the mount's requests do to a vault's item tree, with no kernel in between: every call
@@ -70,8 +71,12 @@ private:
     // Runs one request; exceptions become the failure value and an Error log line.
     int guarded(const char *what, int failure, const std::function<int()> &body);
     int removeEntry(const QString &path, bool folder);
-    // The handle's file when it is still the item at path; the parent's lock is held during the
-    // action, so the item cannot be removed meanwhile. Write for actions that change the parent.
+    // The checks and the change of a rename, under the folders' locks.
+    int renameLocked(VYNItemContainer *source, VYNItemContainer *target, const QString &from, const QString &toParent,
+        const QString &oldName, const QString &newName);
+    // The handle's file when it is still the item at path; the parent's read lock is held during
+    // the action, so the item cannot be removed meanwhile, and the file's own lock, for writing
+    // with write (actions that change the file).
     int withHandleFile(const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action);
     int openFile(VYNFile *file, quint64 &handle);
     int saveIndexes();

@@ -1,0 +1,367 @@
+#include "vynjournal.h"
+
+#include "fileutils.h"
+#include "vynlogging.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QMutexLocker>
+#include <QtEndian>
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const char magic[4] = { 'K', 'W', 'J', 'L' };
+const quint32 journalVersion = 1;
+const int ivSize = 8;
+const int identitySize = 16;
+const int macSize = 32;
+const int macCovered = VYNJournal::HeaderSize - macSize; // header bytes under its own checksum
+
+QByteArray mac(const VYNKey &key, const QByteArray &data)
+{
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    const QByteArray &secret = key.bytes();
+    if (!HMAC(EVP_sha256(), secret.constData(), secret.size(),
+            reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()), out, &length)
+        || length != unsigned(macSize))
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(out), macSize);
+}
+
+// Compares without an early exit, so the time says nothing about where a forged checksum differs.
+bool sameMac(const QByteArray &a, const char *b)
+{
+    if (a.size() != macSize)
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < macSize; ++i)
+        diff |= static_cast<unsigned char>(a.at(i) ^ b[i]);
+    return diff == 0;
+}
+
+void putLe32(QByteArray &out, quint32 value)
+{
+    char raw[4];
+    qToLittleEndian(value, raw);
+    out.append(raw, 4);
+}
+
+void putLe64(QByteArray &out, quint64 value)
+{
+    char raw[8];
+    qToLittleEndian(value, raw);
+    out.append(raw, 8);
+}
+
+quint32 le32(const char *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+
+quint64 le64(const char *p)
+{
+    return qFromLittleEndian<quint64>(p);
+}
+
+QByteArray randomIv()
+{
+    QByteArray iv;
+    if (generateIV(&iv) != CryptoResult::Done || iv.size() < ivSize)
+        return QByteArray();
+    return iv.left(ivSize);
+}
+
+bool writeAt(int fd, const char *data, qint64 length, qint64 at)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(length - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Zero bytes written ahead of the entries: an append that stays inside them changes no file
+// size, so its data sync needs no metadata commit of the file system.
+const qint64 room = 1024 * 1024;
+
+bool allZero(const char *p, qint64 length)
+{
+    for (qint64 i = 0; i < length; ++i) {
+        if (p[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray VYNJournal::indexIdentity(const QString &indexPath)
+{
+    QFile file(indexPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    // The crypto container's IV lies at bytes 12-19.
+    const QByteArray head = file.read(20);
+    if (head.size() != 20)
+        return QByteArray();
+    QByteArray identity = head.mid(12, ivSize);
+    putLe64(identity, quint64(file.size()));
+    return identity;
+}
+
+QByteArray VYNJournal::header(
+    const QByteArray &iv, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key)
+{
+    QByteArray out(magic, 4);
+    putLe32(out, journalVersion);
+    putLe32(out, quint32(cipherId));
+    out.append(iv.left(ivSize).leftJustified(ivSize, '\0'));
+    out.append(vaultId.toRfc4122());
+    out.append(indexIdentity.left(identitySize).leftJustified(identitySize, '\0'));
+    const QByteArray check = mac(key, out);
+    if (check.isEmpty())
+        return QByteArray();
+    return out + check;
+}
+
+QByteArray VYNJournal::entry(
+    const QByteArray &journalIv, quint64 sequence, const QByteArray &payload, int cipherId, const VYNKey &key)
+{
+    const QByteArray nonce = randomIv();
+    if (nonce.isEmpty())
+        return QByteArray();
+    QByteArray body;
+    body.reserve(8 + payload.size());
+    putLe64(body, sequence);
+    body.append(payload);
+    if (body.size() > MaxEntryBody
+        || encryptBuffer(body.data(), body.size(), 0, nonce.constData(), cipherId, key) != CryptoResult::Done)
+        return QByteArray();
+    QByteArray out;
+    out.reserve(EntryOverhead + body.size());
+    putLe32(out, quint32(body.size()));
+    out.append(nonce);
+    out.append(body);
+    const QByteArray check = mac(key, journalIv + out);
+    if (check.isEmpty())
+        return QByteArray();
+    return out + check;
+}
+
+VYNJournal::ReadResult VYNJournal::read(
+    const QByteArray &bytes, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key)
+{
+    ReadResult result;
+    if (bytes.isEmpty())
+        return result;
+    const char *p = bytes.constData();
+    const qint64 size = bytes.size();
+    if (size < HeaderSize || std::memcmp(p, magic, 4) != 0 || le32(p + 4) != journalVersion) {
+        result.status = Undecryptable;
+        result.reason = QStringLiteral("the header is damaged");
+        return result;
+    }
+    const QUuid storedVault = QUuid::fromRfc4122(bytes.mid(20, 16));
+    if (storedVault != vaultId) {
+        result.status = OtherVault;
+        result.reason = QStringLiteral("it belongs to the vault ") + storedVault.toString();
+        return result;
+    }
+    if (int(le32(p + 8)) != cipherId || !sameMac(mac(key, bytes.left(macCovered)), p + macCovered)) {
+        result.status = Undecryptable;
+        result.reason = QStringLiteral("its header does not decrypt with this vault's key");
+        return result;
+    }
+    const QByteArray iv = bytes.mid(12, ivSize);
+    result.followedIndex = bytes.mid(36, identitySize);
+
+    QList<QByteArray> payloads;
+    quint64 sequence = 0;
+    qint64 pos = HeaderSize;
+    while (pos < size) {
+        const qint64 rest = size - pos;
+        if (allZero(p + pos, rest))
+            break; // room kept for later entries
+        const qint64 bodySize = rest >= 4 ? qint64(le32(p + pos)) : -1;
+        const qint64 whole = bodySize + EntryOverhead;
+        // Cut short, or a length no writer gives (a tail of zeros, torn): nothing can follow.
+        if (bodySize < 8 || bodySize > MaxEntryBody || whole > rest) {
+            result.tornTail = true;
+            break;
+        }
+        const QByteArray framed = bytes.mid(pos, whole - macSize);
+        // Nothing but room after it: an append cut short inside the room is torn, not damage.
+        const bool last = whole == rest || allZero(p + pos + whole, rest - whole);
+        if (!sameMac(mac(key, iv + framed), p + pos + whole - macSize)) {
+            if (last) {
+                result.tornTail = true; // written up to its size but not its bytes
+                break;
+            }
+            result.status = Undecryptable;
+            result.reason = QStringLiteral("entry %1 does not decrypt").arg(sequence + 1);
+            return result;
+        }
+        QByteArray body = framed.mid(12);
+        if (decryptBuffer(body.data(), body.size(), 0, framed.constData() + 4, cipherId, key) != CryptoResult::Done
+            || le64(body.constData()) != sequence + 1) {
+            result.status = Undecryptable;
+            result.reason = QStringLiteral("entry %1 is out of sequence").arg(sequence + 1);
+            return result;
+        }
+        payloads.append(body.mid(8));
+        ++sequence;
+        pos += whole;
+    }
+    if (result.followedIndex != indexIdentity) {
+        result.status = OtherSave;
+        result.reason = QStringLiteral("it follows another save of the index");
+    } else {
+        result.status = Usable;
+    }
+    // A journal that follows another save keeps its entries here only for the log and the fold check.
+    result.payloads = payloads;
+    result.lastSequence = sequence;
+    result.validEnd = pos;
+    result.fileSize = size;
+    result.iv = iv;
+    return result;
+}
+
+VYNJournal::VYNJournal(const QString &path)
+    : filePath(path)
+{
+}
+
+void VYNJournal::noteTouched(const QList<QUuid> &chain, const QUuid &item)
+{
+    QMutexLocker locker(&pendingMutex);
+    pending.touched.insert(item, chain);
+}
+
+void VYNJournal::noteRemoved(const QList<QUuid> &chain, const QUuid &item)
+{
+    QMutexLocker locker(&pendingMutex);
+    pending.removed.append({ chain, item });
+}
+
+bool VYNJournal::hasPending() const
+{
+    QMutexLocker locker(&pendingMutex);
+    return !pending.isEmpty();
+}
+
+VYNJournal::Pending VYNJournal::takePending()
+{
+    QMutexLocker locker(&pendingMutex);
+    Pending taken;
+    std::swap(taken, pending);
+    return taken;
+}
+
+void VYNJournal::restorePending(const Pending &taken)
+{
+    QMutexLocker locker(&pendingMutex);
+    for (auto it = taken.touched.cbegin(); it != taken.touched.cend(); ++it) {
+        if (!pending.touched.contains(it.key()))
+            pending.touched.insert(it.key(), it.value());
+    }
+    pending.removed = taken.removed + pending.removed;
+}
+
+bool VYNJournal::resume(const ReadResult &found)
+{
+    if (found.status != Usable)
+        return false;
+    if (found.tornTail && ::truncate(QFile::encodeName(filePath).constData(), off_t(found.validEnd)) != 0) {
+        LOG_ERROR << "journal: cannot cut the torn entry off" << filePath << std::strerror(errno);
+        return false;
+    }
+    iv = found.iv;
+    lastSequence = found.lastSequence;
+    fileSize = found.validEnd;
+    allocated = found.tornTail ? found.validEnd : found.fileSize;
+    started = true;
+    return true;
+}
+
+bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key)
+{
+    started = false;
+    const QByteArray freshIv = randomIv();
+    const QByteArray bytes = freshIv.isEmpty() ? QByteArray() : header(freshIv, vaultId, indexIdentity, cipherId, key);
+    if (bytes.isEmpty() || !FileUtils::writeFileAtomic(filePath, bytes))
+        return false;
+    iv = freshIv;
+    lastSequence = 0;
+    fileSize = bytes.size();
+    allocated = fileSize;
+    started = true;
+    return true;
+}
+
+bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &key)
+{
+    if (!started)
+        return false;
+    const QByteArray bytes = entry(iv, lastSequence + 1, payload, cipherId, key);
+    if (bytes.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        LOG_ERROR << "journal: cannot open" << filePath << std::strerror(errno);
+        started = false;
+        return false;
+    }
+    // At the known end: a failed append stops the journal, so nothing but room lies beyond it.
+    bool ok = true;
+    qint64 grown = allocated;
+    if (fileSize + bytes.size() > allocated) {
+        grown = (fileSize + bytes.size() + room - 1) / room * room;
+        const QByteArray zeros(int(grown - fileSize), '\0');
+        ok = writeAt(fd, zeros.constData(), zeros.size(), fileSize);
+    }
+    ok = ok && writeAt(fd, bytes.constData(), bytes.size(), fileSize) && ::fdatasync(fd) == 0;
+    ::close(fd);
+    if (!ok) {
+        LOG_ERROR << "journal: cannot append to" << filePath << std::strerror(errno);
+        started = false; // the next promise starts a fresh journal after a full save
+        return false;
+    }
+    fileSize += bytes.size();
+    allocated = grown;
+    ++lastSequence;
+    return true;
+}
+
+void VYNJournal::forget()
+{
+    started = false;
+    iv.clear();
+    lastSequence = 0;
+    fileSize = 0;
+    allocated = 0;
+    QMutexLocker locker(&pendingMutex);
+    pending = Pending();
+}
+
+QString VYNJournal::setAside()
+{
+    const QString aside = filePath + QStringLiteral(".aside-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
+    forget();
+    return QFile::rename(filePath, aside) ? aside : QString();
+}

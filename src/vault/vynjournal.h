@@ -1,0 +1,109 @@
+#ifndef VYNJOURNAL_H
+#define VYNJOURNAL_H
+
+#include "vynciphers.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QUuid>
+
+// The write-ahead journal of one vault, "journal.dat" beside "index.dat": what changed since the
+// last full save, as whole entries appended by an fsync, so that a promise costs one entry and one
+// data sync instead of a save of every changed index. The full save empties it; a load replays it.
+// Entries are encrypted with the vault key and carry a keyed checksum; the header names the vault
+// and the "index.dat" they follow. The byte layout is in docs/file-format.md.
+class VYNJournal
+{
+public:
+    enum : int { HeaderSize = 84, EntryOverhead = 44, MaxEntryBody = 16 * 1024 * 1024 };
+    // Kinds of the changes inside an entry's payload.
+    enum : quint8 { OpUpsert = 1, OpRemove = 2, OpFolded = 3 };
+
+    // What reading a journal found.
+    enum Status {
+        Missing, // no file, or no bytes: nothing to apply
+        Usable, // header for this vault and this "index.dat"; entries (maybe none) to apply
+        Undecryptable, // damaged header or entry, or another key: nothing applies
+        OtherVault, // made for another vault
+        OtherSave, // follows another "index.dat" than the one on disk
+    };
+    struct ReadResult
+    {
+        Status status = Missing;
+        QList<QByteArray> payloads; // the whole entries' payloads, in order
+        quint64 lastSequence = 0;
+        qint64 validEnd = 0; // bytes up to the end of the last whole entry
+        qint64 fileSize = 0; // with the zero bytes kept as room for later entries
+        bool tornTail = false; // bytes after validEnd were an entry cut short, ignored
+        QByteArray iv; // the journal's own IV (Usable only)
+        QByteArray followedIndex; // the identity its header names
+        QString reason; // for the log
+    };
+
+    // What identifies one save of "index.dat": its IV (every save draws a new one) and its size,
+    // 16 bytes; empty when the file cannot be read.
+    static QByteArray indexIdentity(const QString &indexPath);
+    static QByteArray header(
+        const QByteArray &iv, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key);
+    static QByteArray entry(
+        const QByteArray &journalIv, quint64 sequence, const QByteArray &payload, int cipherId, const VYNKey &key);
+    // Reads a journal's bytes; never throws, whatever they hold.
+    static ReadResult read(const QByteArray &bytes, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId,
+        const VYNKey &key);
+
+    // A change noted for the next entry: the item's id and the ids of the folders above it, from
+    // the vault's child down to its parent.
+    struct Change
+    {
+        QList<QUuid> chain;
+        QUuid item;
+    };
+    struct Pending
+    {
+        QHash<QUuid, QList<QUuid>> touched; // id -> chain at the last change
+        QList<Change> removed;
+        bool isEmpty() const { return touched.isEmpty() && removed.isEmpty(); }
+    };
+
+    explicit VYNJournal(const QString &path);
+
+    QString path() const { return filePath; }
+    void setPath(const QString &path) { filePath = path; }
+    void noteTouched(const QList<QUuid> &chain, const QUuid &item);
+    void noteRemoved(const QList<QUuid> &chain, const QUuid &item);
+    bool hasPending() const;
+    Pending takePending();
+    // Gives back what a failed save took; later notes win.
+    void restorePending(const Pending &taken);
+
+    // The file state, kept by the vault under its save mutex.
+    bool isStarted() const { return started; }
+    quint64 sequence() const { return lastSequence; }
+    qint64 size() const { return fileSize; }
+    // Continues the journal a load found usable (a torn tail is cut off first).
+    bool resume(const ReadResult &found);
+    // Writes a new, empty journal that follows the given "index.dat" (atomically: an old journal
+    // stays whole until the new one is in place).
+    bool start(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key);
+    // Appends one entry and syncs its data; false when it is not on disk.
+    bool append(const QByteArray &payload, int cipherId, const VYNKey &key);
+    // Forgets the file state (unload, or a journal set aside); the next append starts anew.
+    void forget();
+    // Renames the file aside; the new name, or empty when it could not be moved.
+    QString setAside();
+
+private:
+    QString filePath;
+    mutable QMutex pendingMutex; // innermost: only the pending notes under it
+    Pending pending;
+    bool started = false;
+    QByteArray iv;
+    quint64 lastSequence = 0;
+    qint64 fileSize = 0; // the end of the last entry
+    qint64 allocated = 0; // the end of the room written ahead
+};
+
+#endif

@@ -1,0 +1,290 @@
+// The vault's side of its write-ahead journal: noting changes, appending them for a promise,
+// folding them into the full save and replaying them at load.
+#include "vynvault.h"
+
+#include "fileutils.h"
+#include "vyndatastream.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynlogging.h"
+
+#include <QFile>
+#include <QSet>
+#include <QtEndian>
+
+namespace {
+
+// Past this the next promise folds the journal into a full save instead of growing it.
+const qint64 journalFoldSize = 4 * 1024 * 1024;
+// Deeper than any tree the program builds: a record chain beyond it is damage.
+const quint32 maxChainDepth = 4096;
+
+VYNItem *childById(VYNItemContainer *folder, const QUuid &id)
+{
+    VYNItemTryLocker locker(folder, false);
+    for (int i = 0; VYNItem *child = folder->childAt_imp(i); ++i) {
+        if (child->getUuid() == id)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString VYNVault::getJournalFileName()
+{
+    const QString dir = getVaultDir();
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/journal.dat");
+}
+
+void VYNVault::noteJournalChange(VYNItemContainer *parent, const QUuid &item, bool removed)
+{
+    // Loads, replays and unloads build or drop the tree without changing the vault.
+    if (!isLoaded())
+        return;
+    QList<QUuid> chain;
+    VYNItemContainer *at = parent;
+    for (; at && at != this; at = at->getParent())
+        chain.prepend(at->getUuid());
+    if (at != this)
+        return;
+    if (removed)
+        journal.noteRemoved(chain, item);
+    else
+        journal.noteTouched(chain, item);
+}
+
+VYNItemContainer *VYNVault::resolveChain(const QList<QUuid> &chain)
+{
+    VYNItemContainer *at = this;
+    for (const QUuid &id : chain) {
+        at = qobject_cast<VYNItemContainer *>(childById(at, id));
+        if (!at)
+            return nullptr;
+    }
+    return at;
+}
+
+QByteArray VYNVault::journalPayload(const VYNJournal::Pending &pending)
+{
+    const int format = getWriteFormatVersion();
+    QByteArray out;
+    quint32 count = 0;
+    {
+        VYNDataStream stream(&out, QIODevice::WriteOnly);
+        stream << quint32(format) << quint32(0);
+        for (const VYNJournal::Change &change : pending.removed) {
+            // A reload from disk takes children out and gives them back: those are not removed.
+            VYNItemContainer *at = resolveChain(change.chain);
+            if (at && childById(at, change.item))
+                continue;
+            stream << quint8(VYNJournal::OpRemove) << quint32(change.chain.size());
+            for (const QUuid &id : change.chain)
+                stream << id;
+            stream << change.item;
+            ++count;
+        }
+        for (auto it = pending.touched.cbegin(); it != pending.touched.cend(); ++it) {
+            VYNItemContainer *at = resolveChain(it.value());
+            VYNItem *item = at ? childById(at, it.key()) : nullptr;
+            if (!item)
+                continue; // removed or moved on since: that change has its own note
+            QList<VYNItem *> line;
+            for (VYNItem *x = item; x && x != this; x = x->getParent())
+                line.prepend(x);
+            stream << quint8(VYNJournal::OpUpsert) << quint32(line.size());
+            // The plain record: a folder's own form would save its index.
+            for (VYNItem *x : qAsConst(line))
+                x->VYNItem::serialize_imp(stream, format);
+            ++count;
+        }
+    }
+    qToBigEndian(count, out.data() + 4);
+    return out;
+}
+
+int VYNVault::commitJournal()
+{
+    QMutexLocker saveLock(&saveMutex);
+    if (!journal.hasPending())
+        return VYNException::NoError;
+    const QString indexPath = getIndexFileName();
+    journal.setPath(getJournalFileName());
+    if (!journal.isStarted() || journal.size() > journalFoldSize) {
+        // Never saved, a journal set aside or grown large: a full save keeps this promise.
+        const QByteArray identity = journal.isStarted() ? QByteArray() : VYNJournal::indexIdentity(indexPath);
+        if (identity.isEmpty() || !journal.start(getUuid(), identity, cipherId, key))
+            return save();
+    }
+    VYNItemTryLocker locker(this, false);
+    const VYNJournal::Pending pending = journal.takePending();
+    if (!journal.append(journalPayload(pending), cipherId, key)) {
+        journal.restorePending(pending);
+        locker.unlock();
+        return save();
+    }
+    return VYNException::NoError;
+}
+
+void VYNVault::journalBeforeIndexReplace(const QString &tmpPath)
+{
+    // Told to the old journal before the new index takes its place: a crash between the two
+    // renames then leaves a journal that says its entries are in the index on disk.
+    if (!journal.isStarted() || journal.sequence() == 0)
+        return;
+    QByteArray out;
+    {
+        VYNDataStream stream(&out, QIODevice::WriteOnly);
+        stream << quint32(getWriteFormatVersion()) << quint32(1) << quint8(VYNJournal::OpFolded)
+               << VYNJournal::indexIdentity(tmpPath);
+    }
+    if (!journal.append(out, cipherId, key))
+        LOG_WARNING << "journal: the fold could not be noted";
+}
+
+void VYNVault::journalAfterSave(const QString &indexPath)
+{
+    if (!journal.isStarted())
+        return; // started by the next promise
+    const QByteArray identity = VYNJournal::indexIdentity(indexPath);
+    if (identity.isEmpty() || !journal.start(getUuid(), identity, cipherId, key))
+        LOG_ERROR << "journal: could not be emptied after the save" << journal.path();
+}
+
+namespace {
+
+bool foldedInto(const QByteArray &payload, const QByteArray &identity)
+{
+    VYNDataStream in(payload);
+    quint32 format = 0, count = 0;
+    quint8 kind = 0;
+    QByteArray named;
+    in >> format >> count >> kind >> named;
+    return in.status() == QDataStream::Ok && count == 1 && kind == VYNJournal::OpFolded && named == identity;
+}
+
+} // namespace
+
+void VYNVault::replayJournal(const QString &indexPath)
+{
+    journal.forget();
+    journal.setPath(getJournalFileName());
+    QFile file(journal.path());
+    if (journal.path().isEmpty() || !file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "journal: cannot be read" << journal.path() << file.errorString();
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray identity = VYNJournal::indexIdentity(indexPath);
+    const VYNJournal::ReadResult found = VYNJournal::read(bytes, getUuid(), identity, cipherId, key);
+    if (found.status == VYNJournal::Missing)
+        return;
+    if (found.status == VYNJournal::OtherSave
+        && (found.payloads.isEmpty() || foldedInto(found.payloads.constLast(), identity))) {
+        LOG_INFO << "journal: already in the index, removed" << journal.path();
+        QFile::remove(journal.path());
+        return;
+    }
+    if (found.status != VYNJournal::Usable) {
+        const QString aside = journal.setAside();
+        LOG_ERROR << "journal: nothing of it applied," << found.reason << "- kept as"
+                  << (aside.isEmpty() ? journal.path() : aside);
+        return;
+    }
+    if (found.tornTail)
+        LOG_WARNING << "journal: a last entry cut short was ignored" << journal.path();
+    QSet<QUuid> upserted;
+    QList<QPair<QUuid, QString>> removedStored;
+    for (const QByteArray &payload : found.payloads)
+        applyJournalPayload(payload, upserted, removedStored);
+    // Data of an item the journal removed for good goes once the fold has saved the index.
+    for (const auto &removed : qAsConst(removedStored)) {
+        if (!upserted.contains(removed.first))
+            queueStoredDeletion(removed.second, nullptr);
+    }
+    journal.resume(found);
+    if (!found.payloads.isEmpty()) {
+        LOG_INFO << "journal: replayed" << found.payloads.size() << "entries";
+        saveNeeded.store(true); // the next full save folds them
+    }
+}
+
+void VYNVault::applyJournalPayload(
+    const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored)
+{
+    VYNDataStream in(payload);
+    quint32 format = 0, count = 0;
+    in >> format >> count;
+    for (quint32 op = 0; op < count && in.status() == QDataStream::Ok; ++op) {
+        quint8 kind = 0;
+        quint32 depth = 0;
+        in >> kind;
+        if (kind == VYNJournal::OpFolded) {
+            QByteArray named;
+            in >> named;
+            continue;
+        }
+        in >> depth;
+        if (depth > maxChainDepth || (kind == VYNJournal::OpUpsert && depth == 0)
+            || (kind != VYNJournal::OpUpsert && kind != VYNJournal::OpRemove))
+            break;
+        if (kind == VYNJournal::OpRemove) {
+            QList<QUuid> chain;
+            for (quint32 i = 0; i < depth; ++i) {
+                QUuid id;
+                in >> id;
+                chain.append(id);
+            }
+            QUuid id;
+            in >> id;
+            VYNItemContainer *at = in.status() == QDataStream::Ok ? resolveChain(chain) : nullptr;
+            VYNItem *item = at ? childById(at, id) : nullptr;
+            if (!item)
+                continue;
+            if (auto *folder = qobject_cast<VYNItemContainer *>(item))
+                removedStored.append({ id, getIndexFilePhysicalName(folder, false) });
+            else if (auto *stored = qobject_cast<VYNFile *>(item))
+                removedStored.append({ id, stored->getFullPhysicalFileName_imp() });
+            at->freeChild(item);
+            continue;
+        }
+        VYNItemContainer *at = this;
+        for (quint32 level = 0; level < depth; ++level) {
+            VYNItem *record = readRecord(in, int(format), at ? at : this);
+            if (!record) {
+                in.setStatus(QDataStream::ReadCorruptData);
+                break;
+            }
+            upserted.insert(record->getUuid());
+            VYNItem *current = at ? childById(at, record->getUuid()) : nullptr;
+            if (!at || (current && current->type() != record->type())) {
+                discardUnattached(record);
+                at = nullptr;
+                continue;
+            }
+            if (current && current->type() == TypeFolder) {
+                if (current->getName() != record->getName())
+                    current->setName_imp(record->getName());
+                current->setCreated(record->getCreated());
+                current->setModifiedExactly(record->getModified());
+                discardUnattached(record);
+            } else {
+                // A file's record is taken whole; no handle is open during a load.
+                if (current)
+                    at->freeChild(current);
+                at->addItem_imp(record);
+                auto *folder = qobject_cast<VYNItemContainer *>(record);
+                // A folder born after the last full save has no index yet: it is complete as it stands.
+                if (folder && !QFileInfo::exists(getIndexFilePhysicalName(folder, false)))
+                    folder->setLoaded(true);
+                current = record;
+            }
+            at = qobject_cast<VYNItemContainer *>(current);
+        }
+    }
+    if (in.status() != QDataStream::Ok)
+        LOG_ERROR << "journal: a damaged change inside a whole entry, the rest of that entry skipped";
+}
