@@ -29,4 +29,20 @@ inline void threadRelease(const void *) { }
 inline void threadAcquire(const void *) { }
 #endif
 
+// Releases its token however the scope is left: a thread's every way out of its run.
+class ReleaseAtExit
+{
+public:
+    explicit ReleaseAtExit(const void *token)
+        : token(token)
+    {
+    }
+    ~ReleaseAtExit() { threadRelease(token); }
+    ReleaseAtExit(const ReleaseAtExit &) = delete;
+    ReleaseAtExit &operator=(const ReleaseAtExit &) = delete;
+
+private:
+    const void *token;
+};
+
 #endif

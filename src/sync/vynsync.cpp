@@ -22,10 +22,15 @@ VYNSync::VYNSync() = default;
 
 VYNSync::~VYNSync()
 {
-    if (activeTasks.load() > 0) {
+    if (activeTasks.load() > 0)
         LOG_ERROR << "sync engine deleted while" << activeTasks.load() << "tasks run; waiting for them";
-        while (activeTasks.load() > 0)
-            QThread::msleep(1);
+    for (;;) {
+        {
+            QMutexLocker guard(&endMutex);
+            if (activeTasks.load() == 0)
+                return;
+        }
+        QThread::msleep(1);
     }
 }
 
@@ -78,8 +83,14 @@ QFuture<int> VYNSync::startTask(VYNVault *vault, const char *what, int (VYNSync:
 
 void VYNSync::taskEnded()
 {
-    if (activeTasks.fetch_sub(1) == 1 && deleteRequested.load() && !deleteIssued.exchange(true))
-        deleteLater();
+    {
+        QMutexLocker guard(&endMutex);
+        if (activeTasks.fetch_sub(1) != 1 || !deleteRequested || deleteIssued)
+            return;
+        deleteIssued = true;
+    }
+    // Only this call destroys the engine now.
+    deleteLater();
 }
 
 QFuture<int> VYNSync::startScan(VYNVault *vault)
@@ -106,9 +117,14 @@ bool VYNSync::waitIdle(int ms)
 
 void VYNSync::deleteWhenIdle()
 {
-    deleteRequested.store(true);
-    if (activeTasks.load() == 0 && !deleteIssued.exchange(true))
-        deleteLater();
+    {
+        QMutexLocker guard(&endMutex);
+        deleteRequested = true;
+        if (activeTasks.load() != 0 || deleteIssued)
+            return;
+        deleteIssued = true;
+    }
+    deleteLater();
 }
 
 // ---- one peer's listings --------------------------------------------------------------------

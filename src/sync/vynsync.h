@@ -7,12 +7,12 @@
 
 #include <QFuture>
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QStringList>
 
 #include <atomic>
 
-class QMutex;
 class VYNItem;
 class VYNItemContainer;
 class VYNVault;
@@ -153,8 +153,11 @@ private:
 
     std::atomic<quint64> cancelGeneration { 0 };
     std::atomic<int> activeTasks { 0 };
-    std::atomic<bool> deleteRequested { false };
-    std::atomic<bool> deleteIssued { false };
+    // A task's end, the destructor and deleteWhenIdle decide under it, so a task that counts
+    // itself off touches nothing of an engine already being destroyed.
+    QMutex endMutex;
+    bool deleteRequested = false;
+    bool deleteIssued = false;
 };
 
 #endif

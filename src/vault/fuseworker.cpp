@@ -218,6 +218,12 @@ fuse_operations makeOperations()
 // libfuse tells why it cannot mount only on standard error (so does fusermount, which it may
 // start): that stream goes into memory while it mounts. Mounts never overlap (the mount mutex),
 // and whatever else was written meanwhile is passed on to the real stream afterwards.
+static void closeCaptureStream(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
 class ErrorCapture
 {
 public:
@@ -261,10 +267,8 @@ public:
 private:
     void release()
     {
-        if (saved >= 0)
-            ::close(saved);
-        if (memory >= 0)
-            ::close(memory);
+        closeCaptureStream(saved);
+        closeCaptureStream(memory);
         saved = memory = -1;
     }
 
@@ -363,6 +367,7 @@ int FuseWorker::mountDir(VYNVault *vault)
 void FuseWorker::run()
 {
     threadAcquire(this);
+    const ReleaseAtExit ended(this);
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
     const char *argv[] = { "keepwell", point.constData(), "-s", "-o", "big_writes,max_write=131072,max_read=131072" };
@@ -414,7 +419,6 @@ void FuseWorker::run()
     }
     fuse_opt_free_args(&args);
     free(parsedPoint);
-    threadRelease(this);
 }
 
 void FuseWorker::fail(const QString &reason)

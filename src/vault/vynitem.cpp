@@ -461,7 +461,11 @@ void VYNItem::dispose(VYNItem *item)
     if (!item)
         return;
     VYNItemContainer *from = item->parent ? item->parent : qobject_cast<VYNItemContainer *>(item);
-    item->parent = nullptr; // a holder that walks up from it finds no vault
+    {
+        // A locker's probe walks up through it under this mutex, holding only the item's lock.
+        QMutexLocker guard(&itemLockMutex);
+        item->parent = nullptr; // a holder that walks up from it finds no vault
+    }
     if (!QCoreApplication::instance()) {
         delete item;
         return;

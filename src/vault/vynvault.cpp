@@ -279,7 +279,7 @@ bool VYNVault::saveVaultVersion()
     QByteArray bytes;
     {
         VYNDataStream out(&bytes, QIODevice::WriteOnly);
-        out << qint32(formatVersion) << uuid << vaultType << qint32(cipherId) << name;
+        out << qint32(formatVersion) << uuid << vaultType.load() << qint32(cipherId) << name;
     }
     if (!FileUtils::writeFileAtomic(path, bytes)) {
         LOG_ERROR << "Cannot write version file" << path << "error"
@@ -309,7 +309,9 @@ bool VYNVault::readVaultVersion()
         return true;
     }
     formatVersion = format;
-    setUuid(id);
+    // A loaded vault's walks read its id; a repair reads the same file again.
+    if (getUuid() != id)
+        setUuid(id);
     vaultType = storedType;
     cipherId = storedCipher;
     targetFormatVersion = formatVersion.load();

@@ -255,9 +255,10 @@ private:
         const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored);
 
     VYNKey key;
-    int cipherId;
+    // Read by the pool's walks while a repair or a reload reads "version.dat" again.
+    std::atomic<int> cipherId;
     int fileSystemType = 0;
-    VaultType vaultType = VaultTypeUndefined;
+    std::atomic<VaultType> vaultType { VaultTypeUndefined };
     FuseWorker *fuseWorker = nullptr;
     QString mountDir;
     QString mountFailure;

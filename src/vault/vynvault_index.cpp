@@ -270,7 +270,7 @@ int VYNVault::saveIndex()
         saveNeeded.store(false);
         journalled = journal.takePending();
         VYNDataStream out(&records, QIODevice::WriteOnly);
-        out << vaultType << name << getCreated() << getModified();
+        out << vaultType.load() << name << getCreated() << getModified();
         try {
             childResult = snapshotRecords_imp(format, out, &below);
         } catch (...) {
