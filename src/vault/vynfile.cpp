@@ -129,7 +129,7 @@ void VYNFile::adoptStorage(const QUuid &id)
     if (id == uuid)
         return;
     const QString old = getFullPhysicalFileName_imp();
-    uuid = id;
+    setUuid(id);
     VYNVault *vault = vaultAbove();
     if (vault && parent)
         vault->queueStoredDeletion(old, parent);

@@ -331,6 +331,14 @@ VYNVault *VYNItem::asVault()
     return nullptr;
 }
 
+void VYNItem::setUuid(const QUuid &id)
+{
+    const QUuid oldId = uuid;
+    uuid = id;
+    if (parent)
+        parent->childIdChanged(this, oldId);
+}
+
 void VYNItem::setName_imp(const QString &newName)
 {
     const QString oldName = name;

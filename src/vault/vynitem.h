@@ -125,7 +125,7 @@ public:
     void setName_imp(const QString &newName);
     void setName(const QString &newName);
     QUuid getUuid() const { return uuid; }
-    void setUuid(const QUuid &id) { uuid = id; }
+    void setUuid(const QUuid &id);
     QDateTime getCreated() const;
     QDateTime getModified() const;
     void setSize(qint64 value)

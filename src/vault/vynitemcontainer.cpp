@@ -144,6 +144,7 @@ void VYNItemContainer::appendChild_imp(VYNItem *item)
 {
     children.append(item);
     nameIndex.insert(nameKey(item->name), item);
+    idIndex.insert(item->uuid, item);
     resetHash();
     noteJournalChange(this, item, false);
 }
@@ -152,6 +153,7 @@ VYNItem *VYNItemContainer::takeChildAt_imp(int i)
 {
     VYNItem *item = children.takeAt(i);
     nameIndex.remove(nameKey(item->name), item);
+    idIndex.remove(item->uuid, item);
     resetHash();
     noteJournalChange(this, item, true);
     return item;
@@ -171,10 +173,29 @@ void VYNItemContainer::setChildren_imp(const QList<VYNItem *> &items)
     children = items;
     nameIndex.clear();
     nameIndex.reserve(items.size());
+    idIndex.clear();
+    idIndex.reserve(items.size());
     for (VYNItem *item : items) {
         item->parent = this;
         nameIndex.insert(nameKey(item->name), item);
+        idIndex.insert(item->uuid, item);
     }
+}
+
+VYNItem *VYNItemContainer::childById_imp(const QUuid &id)
+{
+    ensureLoaded(false);
+    auto it = idIndex.constFind(id);
+    if (it == idIndex.constEnd())
+        return nullptr;
+    VYNItem *found = it.value();
+    if (++it != idIndex.constEnd() && it.key() == id) {
+        for (VYNItem *child : children) {
+            if (child->uuid == id)
+                return child;
+        }
+    }
+    return found;
 }
 
 VYNItem *VYNItemContainer::firstNamed(const QString &name) const
@@ -196,6 +217,12 @@ VYNItem *VYNItemContainer::firstNamed(const QString &name) const
         }
     }
     return first;
+}
+
+void VYNItemContainer::childIdChanged(VYNItem *item, const QUuid &oldId)
+{
+    if (idIndex.remove(oldId, item))
+        idIndex.insert(item->uuid, item);
 }
 
 void VYNItemContainer::childRenamed(VYNItem *item, const QString &oldName)

@@ -94,6 +94,9 @@ public:
     bool contains_imp(const QString &name);
     bool contains(const QString &name);
     VYNItem *childAt_imp(int i);
+    // The child with this id, the first in list order if damage gave two the same; loads this
+    // container first. The caller holds its lock.
+    VYNItem *childById_imp(const QUuid &id);
     VYNItem *childAt(int i);
     VYNItemContainer *findContainerByPath_imp(const QString &path);
     VYNItemContainer *findContainerByPath(const QString &path);
@@ -194,11 +197,14 @@ private:
     VYNItem *takeChildAt_imp(int i);
     VYNItem *firstNamed(const QString &name) const;
     void childRenamed(VYNItem *item, const QString &oldName);
+    void childIdChanged(VYNItem *item, const QUuid &oldId);
     void forgetIndexWatch();
     void retire(VYNItem *item);
 
     // Case-folded name to child, so that lookups and unique names do not scan the siblings.
     QMultiHash<QString, VYNItem *> nameIndex;
+    // Id to child: an fsync finds what changed without a walk of a large folder.
+    QMultiHash<QUuid, VYNItem *> idIndex;
     // Serialises the first load of this container; loaderThread lets that load's own lookups through.
     QMutex loadGuard;
     std::atomic<Qt::HANDLE> loaderThread { nullptr };

@@ -22,11 +22,7 @@ const quint32 maxChainDepth = 4096;
 VYNItem *childById(VYNItemContainer *folder, const QUuid &id)
 {
     VYNItemTryLocker locker(folder, false);
-    for (int i = 0; VYNItem *child = folder->childAt_imp(i); ++i) {
-        if (child->getUuid() == id)
-            return child;
-    }
-    return nullptr;
+    return folder->childById_imp(id);
 }
 
 } // namespace
