@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The same workload on a Keepwell mount and on a gocryptfs mount, both on the same disk; prints
-# each time in seconds and the ratio Keepwell/gocryptfs.
+# each time in seconds and the ratio Keepwell/gocryptfs; for fio, the I/O operations per second
+# (there a ratio above 1 is Keepwell ahead).
 # Usage: fuse_compare.sh <build folder with bench/kw_fusemount> [work folder on the disk to test]
 set -euo pipefail
 build=${1:?build folder}
@@ -8,7 +9,7 @@ work=${2:-$build/fuse-compare}
 helper=$build/bench/kw_fusemount
 [ -x "$helper" ] || { echo "missing $helper" >&2; exit 1; }
 [ -r /dev/fuse ] && [ -w /dev/fuse ] || { echo "skipped: /dev/fuse cannot be used here"; exit 0; }
-for tool in gocryptfs sqlite3; do
+for tool in gocryptfs sqlite3 fio; do
     command -v "$tool" >/dev/null && continue
     if [ "$(id -u)" = 0 ]; then apt-get install -y -q "$tool" >/dev/null; else sudo apt-get install -y -q "$tool" >/dev/null; fi
 done
@@ -66,6 +67,12 @@ workload() {
     python3 "$work/src/files.py" "$m/many" 5000 0 >/dev/null
     echo "fsync-1k $(timed python3 "$work/src/files.py" "$m/many" 1000 1)"
     rm -rf "$m/many" "$m/db.sqlite"
+    # Eight jobs of random reads and writes, 4-128 KiB, every block checked after it is written.
+    mkdir -p "$m/fio"
+    fio --name=randrw --directory="$m/fio" --rw=randrw --bsrange=4k-128k --size=32m --numjobs=8 \
+        --ioengine=psync --verify=crc32c --group_reporting --output-format=json >"$work/fio.json" 2>/dev/null
+    echo "fio-iops $(python3 -c 'import json,sys; j=json.load(open(sys.argv[1]))["jobs"][0]; print("%.0f" % (j["read"]["iops"] + j["write"]["iops"]))' "$work/fio.json")"
+    rm -rf "$m/fio"
 }
 
 {

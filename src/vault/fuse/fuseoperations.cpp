@@ -370,8 +370,10 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
                 return -EIO;
-            // The file encrypts in place; the caller's buffer stays as it was.
-            std::vector<char> copy(data, data + size);
+            // The file encrypts in place; the caller's buffer stays as it was. The copy's room is
+            // kept between requests: a fresh 128 KiB block is mapped and zeroed by the kernel.
+            thread_local std::vector<char> copy;
+            copy.assign(data, data + size);
             const qint64 n = file->write(copy.data(), qint64(size));
             return n < 0 ? -EIO : int(n);
         });
