@@ -59,6 +59,7 @@ private slots:
     void indexTimeIsTheFileTime();
     void folderSaveTakesTheSaveMutexFirst();
     void deletedIndexLeavesTheFolderUnloaded();
+    void childByIdFollowsEveryChange();
     void indexOfAnotherKeyGivesTwelve();
     void damagedRecordKeepsTheChildren_data();
     void damagedRecordKeepsTheChildren();
@@ -273,6 +274,33 @@ void TestFolderIndex::folderSaveTakesTheSaveMutexFirst()
     const StoredCryptoFile stored = readStoredCryptoFile(indexOf(docs), FileHeaderSize, key);
     VYNDataStream in(unpackPayload(stored.payload));
     QCOMPARE(readStoredRecords(in, 3).size(), 1);
+}
+
+// The journal finds what an fsync changed by id: a stale entry would leave a change out.
+void TestFolderIndex::childByIdFollowsEveryChange()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = setup.create();
+    VYNFolder *docs = vault->addFolder("Docs");
+    VYNFile *kept = docs->addFile("kept.txt");
+    VYNFile *edited = docs->addFile("edited.txt");
+    VYNFile *removed = docs->addFile("removed.txt");
+    const QUuid removedId = removed->getUuid();
+    const QUuid before = edited->getUuid();
+    const QUuid after = QUuid::createUuid();
+
+    VYNItemTryLocker locker(docs, true);
+    edited->setUuid(after);
+    QVERIFY(docs->removeItem_imp(removed));
+    QCOMPARE(docs->childById_imp(kept->getUuid()), kept);
+    QCOMPARE(docs->childById_imp(after), edited);
+    QVERIFY(!docs->childById_imp(before));
+    QVERIFY(!docs->childById_imp(removedId));
+
+    // A record that damage gave a sibling's id: the first in list order, as a walk would find.
+    VYNFile *twin = docs->addFile_imp("twin.txt");
+    twin->setUuid(kept->getUuid());
+    QCOMPARE(docs->childById_imp(kept->getUuid()), kept);
 }
 
 void TestFolderIndex::deletedIndexLeavesTheFolderUnloaded()
