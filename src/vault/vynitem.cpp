@@ -331,6 +331,12 @@ VYNVault *VYNItem::asVault()
     return nullptr;
 }
 
+void VYNItem::setParentForProbes(VYNItemContainer *container)
+{
+    QMutexLocker guard(&itemLockMutex);
+    parent = container;
+}
+
 void VYNItem::setUuid(const QUuid &id)
 {
     const QUuid oldId = uuid;
@@ -469,11 +475,7 @@ void VYNItem::dispose(VYNItem *item)
     if (!item)
         return;
     VYNItemContainer *from = item->parent ? item->parent : qobject_cast<VYNItemContainer *>(item);
-    {
-        // A locker's probe walks up through it under this mutex, holding only the item's lock.
-        QMutexLocker guard(&itemLockMutex);
-        item->parent = nullptr; // a holder that walks up from it finds no vault
-    }
+    item->setParentForProbes(nullptr); // a holder that walks up from it finds no vault
     if (!QCoreApplication::instance()) {
         delete item;
         return;

@@ -126,6 +126,9 @@ public:
     void setName(const QString &newName);
     QUuid getUuid() const { return uuid; }
     void setUuid(const QUuid &id);
+    // Changes the parent pointer as a locker's probe expects: under the locker mutex, since the
+    // probe walks up through it holding only this item's lock.
+    void setParentForProbes(VYNItemContainer *container);
     QDateTime getCreated() const;
     QDateTime getModified() const;
     void setSize(qint64 value)

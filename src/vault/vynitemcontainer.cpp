@@ -235,7 +235,11 @@ void VYNItemContainer::childRenamed(VYNItem *item, const QString &oldName)
 QList<VYNItem *> VYNItemContainer::lockedChildren()
 {
     VYNItemTryLocker locker(this, false);
-    return children;
+    // A copy of its own, made under the lock: a shared one would be copied at the caller's first
+    // non-const use, outside the lock, while a writer may be sorting the list in place.
+    QList<VYNItem *> copy = children;
+    copy.detach();
+    return copy;
 }
 
 void VYNItemContainer::retire(VYNItem *item)
@@ -596,7 +600,8 @@ VYNFile *VYNItemContainer::newFile_imp()
 
 void VYNItemContainer::addItem_imp(VYNItem *item)
 {
-    item->parent = this;
+    // A moved item may be in another thread's lock probe.
+    item->setParentForProbes(this);
     appendChild_imp(item);
     setSaveNeeded();
 }
