@@ -7,8 +7,8 @@
 // functor or task acquires it (handoffToken, src/core/threadannotations.h) before it reads
 // what it carries; a future's end is ordered before a wait that sees it.
 #include <QCoreApplication>
-#include <QEvent>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QFutureInterfaceBase>
 #include <QMetaObject>
 #include <QMutex>
@@ -138,7 +138,6 @@ public:
     void run() override
     {
         __tsan_acquire(this);
-        __tsan_acquire(handoff());
         const bool owned = task->autoDelete();
         task->run();
         if (owned)

@@ -183,7 +183,8 @@ bool MainWindow::startPackageDownload(const QUrl &url)
     downloadFilePath = folder + QLatin1Char('/') + name;
     LOG_INFO << "Download file name set to" << downloadFilePath;
     downloadFile = new QFile(downloadFilePath);
-    if (folder.isEmpty() || !downloadFile->open(QIODevice::WriteOnly)) {
+    // Each arrival goes to the file as it comes: what lies on disk is what was received.
+    if (folder.isEmpty() || !downloadFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         showMessage(QMessageBox::Information, title(),
             tr("Unable to save the file %1: %2.").arg(downloadFilePath, downloadFile->errorString()),
             { WindowText::tr("OK") });

@@ -708,17 +708,9 @@ bool FileUtils::wipeFile(const QString &path)
     char block[4096];
     fillWipeBlock(block);
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return true;
-    qint64 left = file.size();
-    file.seek(0);
-    while (left > 0) {
-        const qint64 n = file.write(block, qMin<qint64>(left, sizeof(block)));
-        if (n <= 0)
-            break;
-        left -= n;
-    }
-    file.flush();
+    overwrite(file.handle(), block);
     ::fsync(file.handle());
     file.close();
     return true;

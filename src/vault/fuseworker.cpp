@@ -215,15 +215,16 @@ fuse_operations makeOperations()
     return o;
 }
 
-// libfuse tells why it cannot mount only on standard error (so does fusermount, which it may
-// start): that stream goes into memory while it mounts. Mounts never overlap (the mount mutex),
-// and whatever else was written meanwhile is passed on to the real stream afterwards.
+// Named for the ThreadSanitizer suppression of the capture's descriptors (scripts/tsan.supp).
 static void closeCaptureStream(int fd)
 {
     if (fd >= 0)
         ::close(fd);
 }
 
+// libfuse tells why it cannot mount only on standard error (so does fusermount, which it may
+// start): that stream goes into memory while it mounts. Mounts never overlap (the mount mutex),
+// and whatever else was written meanwhile is passed on to the real stream afterwards.
 class ErrorCapture
 {
 public:
