@@ -235,7 +235,14 @@ void VYNCryptoThread::decryptFromVault()
         return;
     }
     setKey(vault->getKey(), vault->getCipherId());
-    result = decrypt(file->getFullPhysicalFileName_imp(), localPath);
+    const QString storage = file->getFullPhysicalFileName_imp();
+    // A short stored file has lost data: its decryption would be a shorter file reported done.
+    if (QFileInfo::exists(storage) && FileUtils::fileSize(storage) < file->getSize() + FileHeaderSize) {
+        LOG_ERROR << "the stored data of" << file->getName() << "ends before its recorded size:" << storage;
+        result = VYNException::ReadFailed;
+        return;
+    }
+    result = decrypt(storage, localPath);
 }
 
 // The names below the base come from the vault: none may climb out of it or be a name the

@@ -187,6 +187,10 @@ void VYNFile::decrypt(const QString &targetPath, int permissions)
         LOG_ERROR << "getVault failed d";
         return;
     }
+    if (FileUtils::fileSize(storage) < size + FileHeaderSize) {
+        LOG_ERROR << "the stored data of" << name << "ends before its recorded size:" << storage;
+        throw VYNException(VYNException::ReadFailed);
+    }
     // Written beside the target and renamed over it: an existing target stays until then.
     const int result = decryptFile(storage, targetPath, vault->getCipherId(), vault->getKey(), permissions);
     if (result != FileCipherResult::Done) {
@@ -324,7 +328,14 @@ qint64 VYNFile::read(char *buffer, qint64 size)
     if (!key)
         return IoFailed;
     const qint64 p = file.pos();
-    const qint64 n = file.read(buffer, qMin(size, maxTransfer));
+    const qint64 wanted = qMin(size, maxTransfer);
+    const qint64 n = file.read(buffer, wanted);
+    // Stored data that ends before the record's size has lost bytes: an error, never a shorter
+    // file. A file changed through this opening is as long as its storage.
+    if (n >= 0 && n < wanted && !wrote && p + n < this->size + FileHeaderSize) {
+        LOG_ERROR << "the stored data of" << name << "ends before its recorded size:" << file.fileName();
+        return IoFailed;
+    }
     if (n > 0) {
         position += n;
         decryptBuffer(buffer, int(n), quint64(p), iv, cipherId, *key);

@@ -5,6 +5,7 @@
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
+#include "vynexception.h"
 #include "vynfile.h"
 #include "vynitemcontainer.h"
 #include "vynvault.h"
@@ -79,6 +80,8 @@ private slots:
     void unloadKeepsUnsavedRemovals();
     void lostStorageIsAnError_data();
     void lostStorageIsAnError();
+    void shortStorageIsAnError_data();
+    void shortStorageIsAnError();
 
 private:
     QByteArray readAll(const QString &path);
@@ -748,6 +751,42 @@ void TestFuseOperations::lostStorageIsAnError()
     QCOMPARE(file->getSize(), qint64(10));
     // Nothing takes the lost file's place.
     QVERIFY(!QFile::exists(stored));
+}
+
+void TestFuseOperations::shortStorageIsAnError_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read through the mount") << "mount";
+    QTest::newRow("decrypted whole") << "decrypt";
+}
+
+void TestFuseOperations::shortStorageIsAnError()
+{
+    QFETCH(QString, how);
+    const QByteArray content = randomBytes(200000, 4);
+    QVERIFY(writeAll("/Docs/a.txt", content));
+    const QString stored = storageOf("/Docs/a.txt");
+    QVERIFY(QFile::resize(stored, 512 + 100000));
+    auto *file = qobject_cast<VYNFile *>(item("/Docs/a.txt"));
+    QCOMPARE(file->getSize(), qint64(200000));
+    LogCapture log;
+    if (how == "mount") {
+        quint64 handle = 0;
+        QCOMPARE(ops->open("/Docs/a.txt", handle), 0);
+        QByteArray buffer(65536, '\0');
+        // What is there reads back; the first read that meets the early end is an error.
+        QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 0, handle), 65536);
+        QCOMPARE(buffer, content.left(65536));
+        QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 65536, handle), -EIO);
+        QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 150000, handle), -EIO);
+        QCOMPARE(ops->release("/Docs/a.txt", handle), 0);
+    } else {
+        const QString out = tmp.path() + "/out.bin";
+        QVERIFY_EXCEPTION_THROWN(file->decrypt(out), VYNException);
+        QVERIFY(!QFileInfo::exists(out));
+    }
+    QVERIFY(log.count('E', "ends before its recorded size") >= 1);
+    QCOMPARE(QFileInfo(stored).size(), qint64(512 + 100000));
 }
 
 KW_TEST_MAIN(TestFuseOperations)

@@ -526,6 +526,10 @@ void TestVYNCryptoThread::decryptRefusals_data()
                                                    << "Work/Docs/d.txt"
                                                    << "d.txt"
                                                    << "short" << 15 << 0;
+    QTest::newRow("storage cut short of its record") << ""
+                                                     << "Work/Docs/d.txt"
+                                                     << "d.txt"
+                                                     << "cut" << 15 << 0;
     QTest::newRow("storage empty") << ""
                                    << "Work/Docs/d.txt"
                                    << "d.txt"
@@ -572,6 +576,8 @@ void TestVYNCryptoThread::decryptRefusals()
         QVERIFY(QFile::resize(stored, 100));
     else if (storage == QLatin1String("empty"))
         QVERIFY(QFile::resize(stored, 0));
+    else if (storage == QLatin1String("cut"))
+        QVERIFY(QFile::resize(stored, 512 + 2000));
     // A path below a regular file cannot be created, even by root.
     QVERIFY(writeTestFile(local + QStringLiteral("/out/plain"), "a file"));
     const QString targetPath = local + QStringLiteral("/out/") + target;
