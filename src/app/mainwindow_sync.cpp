@@ -261,7 +261,7 @@ void MainWindow::on_actionBackupVault_triggered()
         if (result == Backup::Copied)
             inform(QMessageBox::Information, tr("Backup completed successfully."));
         else
-            warn(tr("The backup of %1 is incomplete.").arg(vault->getName()));
+            warn(BackupDialog::failedText(vault->getName(), backup.errorText()));
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
     }

@@ -5,16 +5,28 @@
 #include "vaultservices.h"
 #include "vyndatastream.h"
 #include "vynexception.h"
+#include "vynfile.h"
+#include "vynfilesystem.h"
 #include "vynlogging.h"
 #include "vynvault.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -37,8 +49,9 @@ bool atEnd(QDataStream &in)
     return in.device() ? in.device()->atEnd() : in.atEnd();
 }
 
-// A field the file ends before stays empty, as with any short header; a field the file ends
-// inside of (a length that runs past the end) or a key record of another length is a read error.
+// A field the file ends before, a field the file ends inside of (a length that runs past the end)
+// or a key record of another length is a read error: a header cut short is damaged, never a
+// header whose key does not fit. Only the size after the name may be missing.
 template<typename T> bool readField(QDataStream &in, T *value, bool *ended)
 {
     if (*ended || atEnd(in)) {
@@ -63,7 +76,7 @@ bool readFields(QDataStream &in, HeaderFields *fields, bool nameOnly = false)
         } else if (!readField(in, &fields->wrappedKey, &ended)) {
             return false;
         }
-        return readField(in, &fields->vaultName, &ended);
+        return readField(in, &fields->vaultName, &ended) && !ended;
     } catch (const std::exception &e) {
         LOG_ERROR << "error reading datastream header" << e.what();
         return false;
@@ -142,6 +155,151 @@ QFileInfoList entries(const QString &folder)
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
+QString errorName(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A descriptor closed when it goes.
+class Fd
+{
+public:
+    explicit Fd(int fd = -1)
+        : fd(fd)
+    {
+    }
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return fd; }
+    bool isOpen() const { return fd >= 0; }
+
+private:
+    int fd;
+};
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// A folder opened by name inside an open one; a link there is not followed.
+int openFolderAt(int folderFd, const QByteArray &name)
+{
+    return ::openat(folderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+struct FolderEntry
+{
+    QString name;
+    QByteArray nativeName;
+    struct stat info;
+};
+
+// The entries of an open folder, "." and ".." left out, each as it is (a link as a link), in
+// name order ignoring case. False with errno when it cannot be listed.
+bool listFolder(int folderFd, QVector<FolderEntry> *list)
+{
+    const int copy = ::dup(folderFd);
+    DIR *dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!dir) {
+        const int error = errno;
+        if (copy >= 0)
+            ::close(copy);
+        errno = error;
+        return false;
+    }
+    ::rewinddir(dir);
+    errno = 0;
+    while (const dirent *found = ::readdir(dir)) {
+        if (std::strcmp(found->d_name, ".") == 0 || std::strcmp(found->d_name, "..") == 0)
+            continue;
+        FolderEntry entry;
+        entry.nativeName = found->d_name;
+        entry.name = QFile::decodeName(entry.nativeName);
+        // One gone since the listing is passed over.
+        if (::fstatat(folderFd, found->d_name, &entry.info, AT_SYMLINK_NOFOLLOW) == 0)
+            list->append(entry);
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(dir);
+    std::sort(list->begin(), list->end(),
+        [](const FolderEntry &a, const FolderEntry &b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
+    errno = error;
+    return error == 0;
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+void syncFolder(const QString &path)
+{
+    const Fd fd(::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.isOpen())
+        ::fsync(fd.get());
+}
+
+// The nearest folder that exists at or above path: where a folder made there would lie.
+QString existingAbove(QString path)
+{
+    while (!path.isEmpty() && !QFileInfo(path).isDir()) {
+        const QString up = QFileInfo(path).path();
+        if (up == path)
+            break;
+        path = up;
+    }
+    return path;
+}
+
+// Folders 0700 and files 0600 below folder (and folder itself); links are left as they are.
+void narrowTree(const QString &folder)
+{
+    FileUtils::narrowPermissions(folder, 0700);
+    QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        FileUtils::narrowPermissions(path, it.fileInfo().isDir() && !it.fileInfo().isSymLink() ? 0700 : 0600);
+    }
+}
+
+const QString kPartialSuffix = QStringLiteral(".partial");
+
+// "<folder>/.<name>.partial": a backup being written; hidden, so no list offers it.
+QString partialFolder(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.path() + QStringLiteral("/.") + info.fileName() + kPartialSuffix;
+}
+
+// Backups a process that died left half written.
+void removePartials(const QString &folder)
+{
+    const QStringList names = QDir(folder).entryList(
+        { QStringLiteral(".*") + kPartialSuffix }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        LOG_INFO << "removing a backup that was never finished" << folder + QLatin1Char('/') + name;
+        FileUtils::removeDir(folder + QLatin1Char('/') + name, false);
+    }
+}
+
 // The backups of a vault's backup folder, newest first, without the version archive.
 QFileInfoList backupFolders(const QString &folder)
 {
@@ -166,6 +324,41 @@ void removeFrom(const QFileInfoList &list, int first)
 Backup::Backup(QObject *parent)
     : QObject(parent)
 {
+}
+
+bool Backup::keepsPrivate(const QString &path)
+{
+    return VYNFileSystem::getVaultType(path) == VaultTypeLocal;
+}
+
+void Backup::fail(const QString &what, int error)
+{
+    if (lastError.isEmpty())
+        lastError = errorName(error);
+    LOG_ERROR << what << errorName(error);
+}
+
+bool Backup::makeFolder(const QString &path)
+{
+    // Every missing folder from the top down, so that the reason of a failure is at hand.
+    const QString above = existingAbove(path);
+    QString made = above;
+    const QStringList missing = path.mid(above.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &name : missing) {
+        made += QLatin1Char('/') + name;
+        if (::mkdir(native(made).constData(), privateModes ? 0700 : 0777) != 0 && errno != EEXIST) {
+            fail(QStringLiteral("folder not made %1:").arg(made), errno);
+            return false;
+        }
+    }
+    struct stat info;
+    if (::lstat(native(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        fail(QStringLiteral("not a folder %1:").arg(path), ENOTDIR);
+        return false;
+    }
+    if (privateModes)
+        FileUtils::narrowPermissions(path, 0700);
+    return true;
 }
 
 QString Backup::headerPath(const QString &folder)
@@ -193,13 +386,14 @@ QString Backup::backupTimeText(const QDateTime &time)
 
 int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retention, int keep, QString *newBackup)
 {
+    lastError.clear();
     const QString vaultFolder = vault->getVaultDir();
     const QString folder = vaultBackupFolder(backupRoot, vault->getUuid());
-    const QString target = folder + QLatin1Char('/') + backupTimeText(QDateTime::currentDateTime());
+    QString target = folder + QLatin1Char('/') + backupTimeText(QDateTime::currentDateTime());
     if (newBackup)
         *newBackup = target;
     if (!QDir(vaultFolder).exists()) {
-        LOG_ERROR << "source folder" << vaultFolder << "does not exist";
+        fail(QStringLiteral("source folder %1 does not exist:").arg(vaultFolder), ENOENT);
         return SourceMissing;
     }
     int saved = 0;
@@ -211,15 +405,42 @@ int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retenti
     }
     if (saved != 0)
         LOG_ERROR << "vault" << vault->getName() << "not saved before its backup:" << saved;
-    if (!FileUtils::mkpath(folder)) {
+    privateModes = keepsPrivate(folder);
+    if (!makeFolder(folder)) {
         LOG_ERROR << "backup folder not made" << folder;
         return HeaderNotWritten;
     }
+    if (privateModes) {
+        // Backups made before they were private are narrowed now, the version archive too.
+        FileUtils::narrowPermissions(backupRoot, 0700);
+        narrowTree(folder);
+    }
+    removePartials(folder);
+    // Two backups within one second: the second gets a name of its own.
+    const QString base = target;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = base + QLatin1Char('_') + QString::number(n);
+    if (newBackup)
+        *newBackup = target;
+    const QString partial = partialFolder(target);
     const qint64 size = FileUtils::folderSize(vaultFolder);
     emit backupStarted(size);
-    int result = folderToFolder(vaultFolder, target, vault->getName(), size, vault->getKey());
-    if (result == Copied && saved != 0)
+    int result = folderToFolder(vaultFolder, partial, vault->getName(), size, vault->getKey());
+    if (result == Copied) {
+        syncFolder(partial);
+        if (::rename(native(partial).constData(), native(target).constData()) != 0) {
+            fail(QStringLiteral("backup not put in place %1:").arg(target), errno);
+            result = FilesFailed;
+        } else {
+            syncFolder(folder);
+        }
+    }
+    if (result != Copied && !FileUtils::removeDir(partial, false) && QFileInfo::exists(partial))
+        LOG_ERROR << "the unfinished backup stays hidden until the next backup of the vault:" << partial;
+    if (result == Copied && saved != 0) {
+        lastError = tr("The vault could not be saved first; the backup holds what was on the disk.");
         result = FilesFailed;
+    }
     // Pruning waits for a whole new backup, so a failed one never costs an older one.
     if (result == Copied && retention)
         removeBackup(folder, keep, target);
@@ -317,66 +538,128 @@ int Backup::getVaultNameFromFile(const QString &folder, QString *vaultName)
 int Backup::folderToFolder(
     const QString &source, const QString &target, const QString &vaultName, qint64 size, VYNKey key)
 {
+    lastError.clear();
     LOG_DEBUG << "FoldertoFolder backup" << source << target;
     if (!QDir(source).exists()) {
-        LOG_ERROR << "source folder" << source << "does not exist";
+        fail(QStringLiteral("source folder %1 does not exist:").arg(source), ENOENT);
         return SourceMissing;
     }
     const bool existed = QDir(target).exists();
-    QFile file(headerPath(target));
-    bool written = FileUtils::mkpath(target) && file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!written) {
-        LOG_ERROR << "error opening" << file.fileName() << file.errorString();
-    } else {
-        VYNDataStream out(&file);
-        written = writeFields(out, vaultName, key) && (out << size).status() == QDataStream::Ok;
-        written = syncAndClose(file) && written;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        VYNDataStream out(&buffer);
+        if (!writeFields(out, vaultName, key) || (out << size).status() != QDataStream::Ok) {
+            LOG_ERROR << "backup header not made for" << target;
+            if (lastError.isEmpty())
+                lastError = tr("The vault key could not be sealed into the backup.");
+            return HeaderNotWritten;
+        }
+    }
+    const QString path = headerPath(target);
+    bool written = makeFolder(target);
+    if (written) {
+        const Fd fd(::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+            privateModes ? 0600 : 0666));
+        written = fd.isOpen() && writeAll(fd.get(), bytes.constData(), bytes.size()) && ::fsync(fd.get()) == 0;
+        if (!written)
+            fail(QStringLiteral("error opening %1:").arg(path), errno);
     }
     if (!written) {
-        LOG_ERROR << "backup header not written" << file.fileName();
-        QFile::remove(file.fileName());
+        LOG_ERROR << "backup header not written" << path;
+        QFile::remove(path);
         if (!existed)
             QDir().rmdir(target);
         return HeaderNotWritten;
     }
-    return toFolder(source, target);
+    return copyFolder(source, target, false);
 }
 
 int Backup::folderToFolder(const QString &source, const QString &target)
 {
-    if (!QDir(source).exists()) {
-        LOG_ERROR << "source folder" << source << "does not exist";
+    lastError.clear();
+    struct stat info
+    {
+    };
+    if (::lstat(native(source).constData(), &info) != 0 || S_ISLNK(info.st_mode) || !S_ISDIR(info.st_mode)) {
+        fail(QStringLiteral("source folder %1 does not exist:").arg(source), S_ISLNK(info.st_mode) ? ELOOP : ENOENT);
         return SourceMissing;
     }
-    if (!FileUtils::mkpath(target)) {
+    if (!makeFolder(target)) {
         LOG_ERROR << "target folder" << target << "not made";
         return FilesFailed;
     }
-    return toFolder(source, target);
+    return copyFolder(source, target, true);
 }
 
-int Backup::toFolder(const QString &source, const QString &target)
+int Backup::toFolder(const QString &source, const QString &target, bool refuseLinks)
 {
-    if (!QDir(source).exists()) {
-        LOG_ERROR << "source folder" << source << "does not exist";
+    lastError.clear();
+    return copyFolder(source, target, refuseLinks);
+}
+
+int Backup::copyFolder(const QString &source, const QString &target, bool refuseLinks)
+{
+    const Fd fd(::open(native(source).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.isOpen()) {
+        fail(QStringLiteral("source folder %1 does not exist:").arg(source), errno);
         return SourceMissing;
     }
+    const int result = copyTree(fd.get(), source, target, refuseLinks);
+    syncFolder(target);
+    return result;
+}
+
+int Backup::copyTree(int sourceFd, const QString &source, const QString &target, bool refuseLinks)
+{
+    QVector<FolderEntry> list;
+    if (!listFolder(sourceFd, &list)) {
+        fail(QStringLiteral("cannot list %1:").arg(source), errno);
+        return FilesFailed;
+    }
     int failed = 0;
-    for (const QFileInfo &entry : entries(source)) {
-        const QString to = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir()) {
-            if (!FileUtils::mkpath(to)) {
-                LOG_ERROR << "folder not made" << to;
+    for (const FolderEntry &entry : qAsConst(list)) {
+        const QString from = source + QLatin1Char('/') + entry.name;
+        const QString to = target + QLatin1Char('/') + entry.name;
+        Fd sub(S_ISDIR(entry.info.st_mode) ? openFolderAt(sourceFd, entry.nativeName) : -1);
+        // A folder swapped for a link since the listing is a link too.
+        const bool link = S_ISLNK(entry.info.st_mode)
+            || (S_ISDIR(entry.info.st_mode) && !sub.isOpen() && (errno == ELOOP || errno == ENOTDIR));
+        if (link) {
+            if (refuseLinks) {
+                fail(QStringLiteral("refused the link %1:").arg(from), ELOOP);
                 ++failed;
-            } else if (toFolder(entry.filePath(), to) != Copied) {
+            } else {
+                LOG_INFO << "skipping the link" << from;
+            }
+        } else if (S_ISDIR(entry.info.st_mode)) {
+            if (!sub.isOpen()) {
+                fail(QStringLiteral("cannot open %1:").arg(from), errno);
+                ++failed;
+            } else if (!makeFolder(to) || copyTree(sub.get(), from, to, refuseLinks) != Copied) {
+                ++failed;
+            } else {
+                syncFolder(to);
+            }
+        } else if (!S_ISREG(entry.info.st_mode)) {
+            LOG_INFO << "skipping" << from << "(neither a file nor a folder)";
+            if (refuseLinks) {
+                fail(QStringLiteral("refused %1:").arg(from), EINVAL);
                 ++failed;
             }
-        } else if (isBackedUp(entry)) {
-            if (copy(entry.filePath(), to) != FileCopied)
+        } else if (isBackedUp(QFileInfo(entry.name))) {
+            const Fd in(
+                ::openat(sourceFd, entry.nativeName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!in.isOpen()) {
+                fail(QStringLiteral("cannot open file for read %1:").arg(from), errno);
                 ++failed;
+            } else if (copyOpened(in.get(), from, to) != FileCopied) {
+                ++failed;
+            }
         } else {
-            LOG_DEBUG << "skipping" << entry.fileName();
-            emit progress(entry.size());
+            LOG_DEBUG << "skipping" << entry.name;
+            emit progress(entry.info.st_size);
         }
     }
     if (failed > 0) {
@@ -388,42 +671,75 @@ int Backup::toFolder(const QString &source, const QString &target)
 
 int Backup::copy(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "cannot open file for read" << source << in.errorString();
+    lastError.clear();
+    const Fd in(::open(native(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!in.isOpen()) {
+        fail(QStringLiteral("cannot open file for read %1:").arg(source), errno);
         return FileNotRead;
     }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        LOG_ERROR << "cannot open file for write" << target << out.errorString();
+    return copyOpened(in.get(), source, target);
+}
+
+int Backup::copyOpened(int inFd, const QString &source, const QString &target)
+{
+    struct stat info;
+    if (::fstat(inFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        fail(QStringLiteral("not a file %1:").arg(source), S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        return FileNotRead;
+    }
+    // Only a file is replaced: a device, a folder or a link named as the target stays.
+    struct stat existing;
+    if (::lstat(native(target).constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        fail(QStringLiteral("cannot open file for write %1:").arg(target), EEXIST);
         return FileNotWritten;
     }
+    const QString temporary = FileUtils::siblingTempName(target);
+    const Fd out(::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+        privateModes ? 0600 : 0666));
+    if (!out.isOpen()) {
+        fail(QStringLiteral("cannot open file for write %1:").arg(target), errno);
+        return FileNotWritten;
+    }
+    // The length it had when opened, no more: a file that grows (or a crafted one) cannot make
+    // the copy write more than was there.
+    qint64 left = info.st_size;
     QByteArray buffer(ChunkSize, Qt::Uninitialized);
     int result = FileCopied;
     for (;;) {
-        const qint64 n = in.read(buffer.data(), ChunkSize);
+        const qint64 wanted = qMin<qint64>(ChunkSize, left);
+        const ssize_t n = wanted > 0 ? ::read(inFd, buffer.data(), size_t(wanted)) : 0;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
-            LOG_ERROR << "cannot read" << source << in.errorString();
+            fail(QStringLiteral("cannot read %1:").arg(source), errno);
             result = FileNotRead;
             break;
         }
-        if (out.write(buffer.constData(), n) != n) {
-            LOG_ERROR << "cannot write" << target << out.errorString();
+        if (n < wanted) {
+            fail(QStringLiteral("%1 became shorter while it was copied:").arg(source), EIO);
+            result = FileNotRead;
+            break;
+        }
+        if (!writeAll(out.get(), buffer.constData(), n)) {
+            fail(QStringLiteral("cannot write %1:").arg(target), errno);
             result = FileNotWritten;
             break;
         }
         emit progress(n);
+        left -= n;
         if (n < ChunkSize)
             break;
     }
-    if (!syncAndClose(out) && result == FileCopied) {
-        LOG_ERROR << "cannot write" << target << out.errorString();
+    if (result == FileCopied && ::fsync(out.get()) != 0) {
+        fail(QStringLiteral("cannot write %1:").arg(target), errno);
         result = FileNotWritten;
     }
-    // Only a partial regular file goes: a device or link named as the target stays.
-    const QFileInfo written(target);
-    if (result != FileCopied && written.isFile() && !written.isSymLink())
-        QFile::remove(target);
+    if (result == FileCopied && ::rename(native(temporary).constData(), native(target).constData()) != 0) {
+        fail(QStringLiteral("cannot write %1:").arg(target), errno);
+        result = FileNotWritten;
+    }
+    if (result != FileCopied)
+        ::unlink(native(temporary).constData());
     return result;
 }
 
@@ -443,6 +759,129 @@ int Backup::removeBackup(const QString &folder, int keep, const QString &newBack
     }
     removeFrom(others, qMax(keep, 1) - 1);
     return 0;
+}
+
+// ---- restore checks
+
+namespace {
+
+// Sums the bytes a restore would write below an open backup folder; false with the reason at the
+// first entry that is neither a folder nor a file, or a folder that cannot be read.
+bool sumRestorable(int folderFd, const QString &relative, qint64 *bytes, QString *reason)
+{
+    QVector<FolderEntry> list;
+    if (!listFolder(folderFd, &list)) {
+        *reason = Backup::tr("The folder %1 of the backup cannot be read: %2.").arg(relative, errorName(errno));
+        return false;
+    }
+    for (const FolderEntry &entry : qAsConst(list)) {
+        const QString path = relative + QLatin1Char('/') + entry.name;
+        if (S_ISLNK(entry.info.st_mode)) {
+            *reason = Backup::tr("The backup holds a link, %1, which a restore never follows.").arg(path);
+            return false;
+        }
+        if (S_ISDIR(entry.info.st_mode)) {
+            const Fd sub(openFolderAt(folderFd, entry.nativeName));
+            if (!sub.isOpen()) {
+                *reason = Backup::tr("The folder %1 of the backup cannot be read: %2.").arg(path, errorName(errno));
+                return false;
+            }
+            if (!sumRestorable(sub.get(), path, bytes, reason))
+                return false;
+        } else if (!S_ISREG(entry.info.st_mode)) {
+            *reason = Backup::tr("The backup holds %1, which is neither a file nor a folder.").arg(path);
+            return false;
+        } else if (Backup::isBackedUp(QFileInfo(entry.name))) {
+            *bytes += entry.info.st_size;
+        }
+    }
+    return true;
+}
+
+}
+
+int Backup::checkRestorable(const QString &backupFolder, const QString &target, qint64 *bytes, QString *reason)
+{
+    *bytes = 0;
+    const Fd fd(::open(native(backupFolder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.isOpen()) {
+        *reason = tr("The backup folder %1 cannot be read: %2.").arg(backupFolder, errorName(errno));
+        return BackupDamaged;
+    }
+    if (!sumRestorable(fd.get(), QString(), bytes, reason))
+        return BackupDamaged;
+    const QString place = existingAbove(target);
+    struct statvfs space;
+    if (::statvfs(native(place).constData(), &space) != 0) {
+        *reason = tr("The free space of %1 cannot be read: %2.").arg(place, errorName(errno));
+        return NoRoom;
+    }
+    const qint64 free = qint64(space.f_bavail) * qint64(space.f_frsize);
+    if (*bytes > free) {
+        *reason = tr("Restoring this backup needs %1, but only %2 are free on the vault's drive.")
+                      .arg(FileUtils::sizeToString(quint64(*bytes)), FileUtils::sizeToString(quint64(free)));
+        LOG_ERROR << "restore refused:" << *bytes << "bytes to write," << free << "free below" << place;
+        return NoRoom;
+    }
+    return Restorable;
+}
+
+namespace {
+
+// What is wrong with one file's stored data; empty when it fits its record.
+QString storedFileFault(VYNFile *file, const VYNKey &key, int cipherId)
+{
+    const QString storage = file->getFullPhysicalFileName();
+    const QString name = file->getInternalPath();
+    struct stat info;
+    if (::lstat(native(storage).constData(), &info) != 0) {
+        // Only a file made empty has no stored data yet.
+        if (file->getSize() == 0 && file->getPhysicalSize() == 0)
+            return QString();
+        return Backup::tr("The stored data of %1 is missing.").arg(name);
+    }
+    if (!S_ISREG(info.st_mode))
+        return Backup::tr("The stored data of %1 is not a file.").arg(name);
+    if (info.st_size < FileHeaderSize)
+        return Backup::tr("The stored data of %1 is too short to hold its header.").arg(name);
+    if (info.st_size - FileHeaderSize < file->getSize())
+        return Backup::tr("The stored data of %1 is shorter than its record.").arg(name);
+    int cipher = cipherId;
+    if (readFileHeader(storage, nullptr, nullptr, &cipher, key) != ReadHeaderFileResult::Done)
+        return Backup::tr("The stored data of %1 has a damaged header.").arg(name);
+    return QString();
+}
+
+}
+
+bool Backup::checkStoredFiles(VYNVault *vault, QString *reason)
+{
+    reason->clear();
+    std::atomic<int> stop { 0 };
+    const VYNKey key = vault->getKey();
+    const int cipherId = vault->getCipherId();
+    vault->forEachContainer(
+        [&](VYNItemContainer *container) {
+            if (!reason->isEmpty())
+                return;
+            if (!container->isLoaded()) {
+                *reason = tr("The folder index of %1 cannot be read.").arg(container->getInternalPath());
+            } else {
+                for (int i = 0; reason->isEmpty(); ++i) {
+                    VYNItem *child = container->childAt(i);
+                    if (!child)
+                        break;
+                    if (auto *file = qobject_cast<VYNFile *>(child))
+                        *reason = storedFileFault(file, key, cipherId);
+                }
+            }
+            if (!reason->isEmpty())
+                stop.store(1);
+        },
+        &stop);
+    if (!reason->isEmpty())
+        LOG_ERROR << "restored vault refused:" << *reason;
+    return reason->isEmpty();
 }
 
 // ---- single-file form
@@ -524,6 +963,33 @@ int Backup::fileToFolder(const QString &packedFile, const QString &target)
         LOG_ERROR << "invalid iv in header";
         return UnpackFailed;
     }
+    // Every record is checked before the first is written: nothing is unpacked from a file that
+    // names a place outside the target, claims more bytes than it holds or more than the disk has.
+    const qint64 recordsStart = file.pos();
+    qint64 total = 0;
+    while (!file.atEnd()) {
+        QString path;
+        quint32 length = 0;
+        in >> path >> length;
+        const qint64 bytes = length == 0xffffffffu ? 0 : qint64(length);
+        if (in.status() != QDataStream::Ok || bytes > file.size() - file.pos()) {
+            LOG_ERROR << "record past the end of" << packedFile << path << bytes;
+            return PackedFileNotRead;
+        }
+        if (SafePath::join(target, path.split(QLatin1Char('/'), Qt::SkipEmptyParts)).isEmpty()) {
+            LOG_ERROR << "record outside the target refused" << path;
+            return PackedFileNotRead;
+        }
+        total += bytes;
+        file.seek(file.pos() + bytes);
+    }
+    struct statvfs space;
+    if (::statvfs(native(target).constData(), &space) == 0 && total > qint64(space.f_bavail) * qint64(space.f_frsize)) {
+        fail(QStringLiteral("%1 bytes do not fit below %2:").arg(total).arg(target), ENOSPC);
+        return UnpackFailed;
+    }
+    file.seek(recordsStart);
+    in.resetStatus();
     while (!in.atEnd()) {
         QString path;
         QByteArray content;

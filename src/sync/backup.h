@@ -49,12 +49,23 @@ public:
 
     explicit Backup(QObject *parent = nullptr);
 
+    // Why the last copy failed, from the error it met ("No space left on device"); empty after
+    // one that succeeded.
+    QString errorText() const { return lastError; }
+    // What a copy makes is the user's alone: folders 0700, files 0600. Off, they take the umask's
+    // modes, as on a share or a drive with rules of its own.
+    void setPrivate(bool value) { privateModes = value; }
+    // True for a place whose backups are made private: a local disk, not a share or a USB drive.
+    static bool keepsPrivate(const QString &path);
+
     // Backup form: the header with the key wrapped by the master key, then the vault's files.
     int folderToFolder(const QString &source, const QString &target, const QString &vaultName, qint64 size, VYNKey key);
     // Restore form: the backup's files into target, made with its parents when missing.
     int folderToFolder(const QString &source, const QString &target);
-    int toFolder(const QString &source, const QString &target);
-    // A failed copy leaves no target file behind.
+    // Links met in the source are never followed: skipped with a log line, or with refuseLinks
+    // (a restore) a failure.
+    int toFolder(const QString &source, const QString &target, bool refuseLinks = false);
+    // A failed copy leaves no target file behind; the target is replaced only once it is whole.
     int copy(const QString &source, const QString &target);
 
     // Removes the backups of a vault's backup folder numbered keep and higher, newest first; the
@@ -74,6 +85,16 @@ public:
     static int checkKey(const QString &folder, VYNKey passwordKey, VYNKey *key);
     static int getVaultNameFromFile(const QString &folder, QString *vaultName);
 
+    // checkRestorable.
+    enum RestoreCheck : int { Restorable = 0, BackupDamaged = 1, NoRoom = 2 };
+    // Before a restore copies anything: the backup holds only folders and files (no link, nothing
+    // else), and what it would write (bytes) fits the free space of the drive target goes to.
+    // Otherwise the reason, a sentence for the user.
+    static int checkRestorable(const QString &backupFolder, const QString &target, qint64 *bytes, QString *reason);
+    // Every file of a loaded vault against its stored data: there, with a readable header, and as
+    // long as its record says; every folder index read. False with the first bad one otherwise.
+    static bool checkStoredFiles(VYNVault *vault, QString *reason);
+
     // Files a backup copies: no suffix, or exactly "dat", but never the header.
     static bool isBackedUp(const QFileInfo &file);
     static QString headerPath(const QString &folder);
@@ -83,15 +104,27 @@ public:
     static QString backupTimeText(const QDateTime &time);
 
     // One backup of a vault as the commands make it: a loaded vault that needs a save is saved
-    // first, the copy goes into a new dated folder, and only once it answered Copied are the
-    // vault's older backups pruned to keep in all (retention on). newBackup gets the folder.
-    // FilesFailed also when the save failed (what is on disk is backed up all the same).
+    // first, the copy goes into a hidden folder that becomes the new dated folder only once it is
+    // whole (a failed one is removed, and a hidden one is never offered or counted), and only then
+    // are the vault's older backups pruned to keep in all (retention on). newBackup gets the
+    // folder. FilesFailed also when the save failed (what is on disk is backed up all the same).
+    // On a local disk the backup folders are 0700 and their files 0600, older ones narrowed too.
     int backupVault(VYNVault *vault, const QString &backupRoot, bool retention, int keep, QString *newBackup = nullptr);
 
 signals:
     void progress(qint64 bytes);
     // backupVault measured the vault folder, after its save, and starts the copy.
     void backupStarted(qint64 totalBytes);
+
+private:
+    int copyFolder(const QString &source, const QString &target, bool refuseLinks);
+    int copyTree(int sourceFd, const QString &source, const QString &target, bool refuseLinks);
+    int copyOpened(int inFd, const QString &source, const QString &target);
+    void fail(const QString &what, int error);
+    bool makeFolder(const QString &path);
+
+    QString lastError;
+    bool privateModes = false;
 };
 
 #endif

@@ -15,6 +15,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 QTreeWidget *tree(QDialog *dialog)
@@ -226,7 +229,8 @@ void TestBackupDialog::vanishedVaultFails()
     d->on_btnBackup_clicked();
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(dialogs.records.size(), 1);
-    QCOMPARE(dialogs.texts(), QStringList { "The backup of A is incomplete." });
+    QCOMPARE(
+        dialogs.texts(), QStringList { "The backup of A failed: " + QString::fromLocal8Bit(std::strerror(ENOENT)) });
     QCOMPARE(dialogs.records.first().className, QString("VYNMessageBox"));
     QCOMPARE(column(d, BackupDialog::ColumnStatus), (QStringList { "Done!", "Failed" }));
     QCOMPARE(backupNames(backupsOf(a)).size(), 3);

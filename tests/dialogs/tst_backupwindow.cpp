@@ -4,11 +4,14 @@
 #include "backup.h"
 #include "backupdialog.h"
 #include "backuptestutil.h"
+#include "fileutils.h"
 #include "restorewizard.h"
+#include "restorewizardtestutil.h"
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vaultservices.h"
+#include "vynfile.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -62,10 +65,24 @@ private slots:
     void cleanup();
     void backupDialogMidRun();
     void restoreWizardPages();
+    void restoreWizardRefusesDamage();
 
 private:
+    // A restore wizard over the backups below dir, shown.
+    RestoreWizard *shownWizard();
+
     QTemporaryDir dir;
 };
+
+RestoreWizard *TestBackupWindow::shownWizard()
+{
+    BackupValues values;
+    values.backupRoot = dir.path() + "/Backup";
+    auto *wizard = new RestoreWizard(nullptr, values);
+    wizard->fillVaultList();
+    wizard->show();
+    return wizard;
+}
 
 void TestBackupWindow::initTestCase()
 {
@@ -123,11 +140,7 @@ void TestBackupWindow::restoreWizardPages()
     QVERIFY(vault);
     Backup backup;
     QCOMPARE(backup.backupVault(vault, dir.path() + "/Backup", false, 5), 0);
-    BackupValues values;
-    values.backupRoot = dir.path() + "/Backup";
-    QPointer<RestoreWizard> wizard = new RestoreWizard(nullptr, values);
-    wizard->fillVaultList();
-    wizard->show();
+    QPointer<RestoreWizard> wizard = shownWizard();
     QVERIFY(QTest::qWaitForWindowExposed(wizard));
     wizard->findChild<QComboBox *>("cboListVault")->setCurrentIndex(1);
     QImage shot = shoot(wizard, "restore_wizard_0.png");
@@ -162,6 +175,60 @@ void TestBackupWindow::restoreWizardPages()
     QCOMPARE(wizard->currentPage(), int(RestoreWizard::PageDone));
     shot = shoot(wizard, "restore_wizard_7.png");
     verifyShown(shot, wizard, { "label_13", "btnClose" });
+    delete wizard.data();
+}
+
+void TestBackupWindow::restoreWizardRefusesDamage()
+{
+    // A long name and the date in full: the list shows both whole.
+    const QString name = "Photos from the summer holidays in Portugal";
+    VYNVault *vault = savedRootVault(dir.path() + "/vaults/" + name, name,
+        { { "a.txt", "in use" }, { "big.bin", randomBytes(200000, 9) } }, dir.path());
+    QVERIFY(vault);
+    Backup backup;
+    QString made;
+    QCOMPARE(backup.backupVault(vault, dir.path() + "/Backup", false, 5, &made), 0);
+    const auto *big = qobject_cast<VYNFile *>(vault->findChild("big.bin"));
+    const QString uuid32 = FileUtils::uuidHex(big->getUuid());
+    QVERIFY(QFile::resize(made + "/" + uuid32.left(2) + "/" + uuid32, 600));
+    QPointer<RestoreWizard> wizard = shownWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    chooseVault(wizard, name);
+    clickRow(wizard, 0);
+    QTreeWidget *tree = backups(wizard);
+    QImage shot = shoot(wizard, "restore_wizard_list.png");
+    verifyShown(shot, wizard, { "restoreTreeWidget", "btnRestoreSelectedItem" });
+    int total = 0;
+    for (int column = 0; column < tree->columnCount(); ++column) {
+        const QTreeWidgetItem *row = tree->topLevelItem(0);
+        const int text = tree->fontMetrics().horizontalAdvance(row->text(column))
+            + (column == 0 ? tree->iconSize().width() + 8 : 0);
+        QVERIFY2(text <= tree->columnWidth(column), qPrintable(row->text(column)));
+        total += tree->columnWidth(column);
+    }
+    QVERIFY2(total <= tree->viewport()->width(), qPrintable(QString::number(total)));
+    QVERIFY(wizard->frameGeometry().width() <= wizard->screen()->availableGeometry().width());
+
+    wizard->findChild<QPushButton *>("btnRestoreSelectedItem")->click();
+    QCOMPARE(wizard->currentPage(), int(RestoreWizard::PageConfirm));
+    ScriptedDialogs dialogs;
+    QImage refusal;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        QTest::qWait(300);
+        // The whole screen: the wizard with its refusal over it.
+        refusal = wizard->screen()->grabWindow(0).toImage();
+        const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/restore_wizard_refused.png");
+        qInfo("saved as %s", qPrintable(path));
+        refusal.save(path);
+        QVERIFY(box->isVisible());
+        box->accept();
+    });
+    wizard->findChild<QPushButton *>("btnRestore")->click();
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY(dialogs.records.first().text.contains("This backup is damaged and cannot be restored."));
+    QVERIFY(dialogs.records.first().text.contains("/big.bin"));
+    QCOMPARE(wizard->currentPage(), int(RestoreWizard::PageConfirm));
+    QVERIFY(markedPixels(refusal, refusal.rect()) > 1000);
     delete wizard.data();
 }
 

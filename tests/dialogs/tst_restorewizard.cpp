@@ -5,6 +5,7 @@
 #include "backup.h"
 #include "backuptestutil.h"
 #include "restorewizard.h"
+#include "restorewizardtestutil.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vaultservices.h"
@@ -24,46 +25,6 @@
 namespace {
 
 const QString kOldPassword = QStringLiteral("old password");
-
-template<typename T> T *child(QDialog *dialog, const char *name)
-{
-    T *found = dialog->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-void click(QDialog *dialog, const char *name)
-{
-    QPushButton *button = child<QPushButton>(dialog, name);
-    QVERIFY2(button->isEnabled(), name);
-    button->click();
-}
-
-QTreeWidget *backups(QDialog *dialog)
-{
-    return child<QTreeWidget>(dialog, "restoreTreeWidget");
-}
-
-// A row chosen by a mouse click, as the list only takes clicks.
-void clickRow(QDialog *dialog, int row)
-{
-    QTreeWidgetItem *item = backups(dialog)->topLevelItem(row);
-    backups(dialog)->setCurrentItem(item);
-    emit backups(dialog)->itemClicked(item, 0);
-}
-
-QMap<QString, QByteArray> digests(const QString &folder)
-{
-    QMap<QString, QByteArray> result;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        result.insert(QDir(folder).relativeFilePath(path),
-            QCryptographicHash::hash(readTestFile(path), QCryptographicHash::Sha1));
-    }
-    return result;
-}
 
 QStringList fileNames(VYNVault *vault)
 {
@@ -183,17 +144,14 @@ RestoreWizard *TestRestoreWizard::wizard()
 
 void TestRestoreWizard::choose(RestoreWizard *w, const QString &text)
 {
-    QComboBox *combo = child<QComboBox>(w, "cboListVault");
-    combo->setCurrentIndex(combo->findText(text));
-    click(w, "btnIntroNext");
+    chooseVault(w, text);
 }
 
 RestoreWizard *TestRestoreWizard::toConfirmPage(const QString &text)
 {
     RestoreWizard *w = wizard();
     choose(w, text);
-    clickRow(w, 0);
-    click(w, "btnRestoreSelectedItem");
+    takeFirstBackup(w);
     return w;
 }
 

@@ -105,6 +105,7 @@ private slots:
     void singleFileRoundTrip();
     void packedFileRefusesOutsidePaths_data();
     void packedFileRefusesOutsidePaths();
+    void packedFileCheckedBeforeWriting();
 
 private:
     QString root() const { return dir->path(); }
@@ -189,8 +190,13 @@ void TestBackup::readHeaderCases_data()
     QTest::newRow("version 0") << headerBytes(0, iv, word, record, "Safe", true) << 2 << 1 << 1 << 2 << "";
     QTest::newRow("version 2") << headerBytes(2, iv, word, record, "Safe", true) << 2 << 1 << 1 << 2 << "";
     QTest::newRow("8-byte IV") << headerBytes(1, iv.left(8), word, record, "Safe", true) << 4 << 1 << 1 << 0 << "Safe";
+    // A header cut short is damaged, not a header whose key does not fit.
     QTest::newRow("cut after the version")
-        << headerBytes(1, iv, word, record, "Safe", true).left(4) << 4 << 1 << 1 << 0 << "";
+        << headerBytes(1, iv, word, record, "Safe", true).left(4) << 3 << 1 << 1 << 3 << "";
+    QTest::newRow("cut after the IV") << headerBytes(1, iv, word, record, "Safe", true).left(24) << 3 << 1 << 1 << 3
+                                      << "";
+    QTest::newRow("cut after the key") << headerBytes(1, iv, word, record, "Safe", true).left(160) << 3 << 1 << 1 << 3
+                                       << "";
     QByteArray longName = headerBytes(1, iv, word, record, "Safe", false);
     qToBigEndian(quint32(1000), longName.data() + 160);
     QTest::newRow("name length past the end") << longName << 3 << 1 << 1 << 3 << "";
@@ -462,6 +468,25 @@ void TestBackup::packedFileRefusesOutsidePaths()
     QVERIFY(!QFileInfo::exists(root() + "/in/x"));
     QVERIFY(!QFileInfo::exists(root() + "/x"));
     QCOMPARE(QFileInfo::exists(root() + "/in/out/a/x"), path == "/a/x");
+}
+
+void TestBackup::packedFileCheckedBeforeWriting()
+{
+    // A sound record, then one that claims about 3 GB in a file of a few bytes.
+    QByteArray bytes = headerBytes(1, fixedIv(), 0, QByteArray(128, 'k'), "V", false);
+    {
+        QByteArray records;
+        VYNDataStream out(&records, QIODevice::WriteOnly);
+        out << QString("/a/x") << QByteArray("first") << QString("/b") << QByteArray("xyz");
+        qToBigEndian(quint32(0xC0000000), records.data() + records.size() - 7);
+        bytes += records;
+    }
+    QVERIFY(writeTestFile(root() + "/packed", bytes));
+    Backup backup;
+    QSignalSpy spy(&backup, &Backup::progress);
+    QCOMPARE(backup.fileToFolder(root() + "/packed", root() + "/out"), int(Backup::PackedFileNotRead));
+    QVERIFY(QDir(root() + "/out").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(spy.size(), 0);
 }
 
 KW_TEST_GUILESS_MAIN(TestBackup)

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QUuid>
 
 namespace {
 
@@ -75,6 +76,12 @@ void BackupDialog::addVault(VYNVault *vault, bool enabled)
     ui->backupTreeWidget->insertTopLevelItem(0, item);
 }
 
+QString BackupDialog::failedText(const QString &vaultName, const QString &cause)
+{
+    return cause.isEmpty() ? tr("The backup of %1 is incomplete.").arg(vaultName)
+                           : tr("The backup of %1 failed: %2").arg(vaultName, cause);
+}
+
 QString BackupDialog::lastBackupText(int days) const
 {
     if (days == -1)
@@ -119,17 +126,21 @@ void BackupDialog::on_btnBackup_clicked()
         bytesDone = 0;
         tree->setItemDelegateForRow(row, delegate);
         if (runBackup(name, folder, values.backupRoot) != Backup::Copied) {
-            failed << name;
+            failed << failedText(name, lastFailure);
             item->setText(ColumnStatus, tr("Failed"));
+            // A failed backup leaves none behind: the row keeps the age of the last whole one.
+            item->setText(ColumnLast,
+                lastBackupText(getLast(Backup::vaultBackupFolder(
+                    values.backupRoot, QUuid(item->data(ColumnTick, Qt::UserRole).toString())))));
+        } else {
+            item->setText(ColumnLast, tr("Just now"));
         }
-        item->setText(ColumnLast, tr("Just now"));
     }
     ui->btnBackup->setEnabled(true);
     if (failed.isEmpty())
         showBox(this, QMessageBox::Information, tr("Backup completed successfully."));
     else
-        showBox(
-            this, QMessageBox::Warning, tr("The backup of %1 is incomplete.").arg(failed.join(QStringLiteral(", "))));
+        showBox(this, QMessageBox::Warning, failed.join(QLatin1Char('\n')));
     running = false;
     close();
 }
@@ -142,6 +153,7 @@ int BackupDialog::runBackup(const QString &vaultName, const QString &vaultFolder
     VYNVault *vault = item ? vaults.value(item->data(ColumnTick, Qt::UserRole).toString()).data() : nullptr;
     if (!vault) {
         LOG_ERROR << "vault" << vaultName << "is gone; not backed up";
+        lastFailure = tr("The vault is no longer there.");
         return Backup::SourceMissing;
     }
     Backup backup(this);
@@ -154,6 +166,7 @@ int BackupDialog::runBackup(const QString &vaultName, const QString &vaultFolder
     QString target;
     const int result = backup.backupVault(vault, backupRoot, values.retention, values.numberOfBackups, &target);
     backupTime = QFileInfo(target).fileName();
+    lastFailure = result == Backup::Copied ? QString() : backup.errorText();
     return result;
 }
 

@@ -31,12 +31,16 @@ public:
     void addVault(VYNVault *vault, bool enabled);
     // Whole days since the newest backup in a vault's backup folder; -1 when there is none.
     static int getLast(const QString &folder);
-    // Backs up the vault of the current row; Backup::backupVault's result.
+    // Backs up the vault of the current row; Backup::backupVault's result, and failureCause()
+    // says why a failed one failed.
     int runBackup(const QString &vaultName, const QString &vaultFolder, const QString &backupRoot);
     // Nothing calls it: the first 76 bytes of a file of the program, as Latin-1 text.
     QString getPwdID(const QString &path);
 
     bool isRunning() const { return running; }
+    QString failureCause() const { return lastFailure; }
+    // The line that tells a failed backup, with its cause when known.
+    static QString failedText(const QString &vaultName, const QString &cause);
 
 public slots:
     void on_btnBackup_clicked();
@@ -67,6 +71,7 @@ private:
     // The vaults of the rows by their id text; a vault removed meanwhile is null.
     QHash<QString, QPointer<VYNVault>> vaults;
     bool running = false;
+    QString lastFailure;
 };
 
 #endif

@@ -16,13 +16,20 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMap>
+#include <QScreen>
+#include <QScrollBar>
 #include <QThreadPool>
+#include <QUuid>
+
+#include <sys/stat.h>
 
 namespace {
 
 const int kWaitForWorkMs = 20000;
+const int kColumnWidths[] = { 90, 60, 70, 150 };
 
 // The pool's work (scans, saves, deletions) ends, for at most kWaitForWorkMs, the window painted.
 void waitForPoolWork()
@@ -64,6 +71,96 @@ bool removeMade(const QString &folder)
     return folder.isEmpty() || FileUtils::removeDir(folder, false);
 }
 
+// The octal escapes of a path in the mount table ("\040" for a blank).
+QString unescapeMountPath(const QByteArray &field)
+{
+    QByteArray path;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                path.append(char(code));
+                i += 3;
+                continue;
+            }
+        }
+        path.append(field.at(i));
+    }
+    return QFile::decodeName(path);
+}
+
+// A folder something is mounted on: renaming it fails (EBUSY), so a restore goes into it in place.
+bool isMountPoint(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (canonical.isEmpty() || !table.open(QIODevice::ReadOnly))
+        return false;
+    // Each line: id, parent, device, root, mount point, ...
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > 4 && unescapeMountPath(fields.at(4)) == canonical)
+            return true;
+    }
+    return false;
+}
+
+// Moves the entries of from into to, but those named in skip; all or none: on a failure what was
+// moved goes back.
+bool moveEntries(const QString &from, const QString &to, const QStringList &skip)
+{
+    const QStringList names
+        = QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList moved;
+    for (const QString &name : names) {
+        if (skip.contains(name))
+            continue;
+        if (!QFile::rename(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name)
+            && !QDir().rename(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name)) {
+            LOG_ERROR << "restore: not moved" << from + QLatin1Char('/') + name << "into" << to;
+            for (const QString &back : qAsConst(moved))
+                QDir().rename(to + QLatin1Char('/') + back, from + QLatin1Char('/') + back);
+            return false;
+        }
+        moved << name;
+    }
+    return true;
+}
+
+// The swap inside a folder that cannot itself be renamed: its entries go aside (a folder within
+// it), the staged copy's come up. False, with the folder as it was, when a move fails.
+bool swapInPlace(const QString &folder, const QString &staging, const QString &aside)
+{
+    const QStringList ours { QFileInfo(staging).fileName(), QFileInfo(aside).fileName() };
+    if (!QDir().mkdir(aside))
+        return false;
+    if (!moveEntries(folder, aside, ours)) {
+        QDir().rmdir(aside);
+        return false;
+    }
+    if (!moveEntries(staging, folder, {})) {
+        moveEntries(aside, folder, {});
+        QDir().rmdir(aside);
+        return false;
+    }
+    QDir().rmdir(staging);
+    return true;
+}
+
+// Undoes swapInPlace: the restored entries go (through staging), the old ones come back.
+void unswapInPlace(const QString &folder, const QString &staging, const QString &aside)
+{
+    const QStringList ours { QFileInfo(staging).fileName(), QFileInfo(aside).fileName() };
+    QDir().mkdir(staging);
+    moveEntries(folder, staging, ours);
+    if (!moveEntries(aside, folder, {}))
+        LOG_ERROR << "restore: the old vault stays in" << aside;
+    else
+        QDir().rmdir(aside);
+    removeMade(staging);
+}
+
 }
 
 RestoreWizard::RestoreWizard(QWidget *parent, const BackupValues &values)
@@ -81,9 +178,8 @@ RestoreWizard::RestoreWizard(QWidget *parent, const BackupValues &values)
     connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
     connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
     ui->btnIntroNext->setEnabled(false);
-    const int widths[] = { 90, 60, 70, 150 };
     for (int column = 0; column < 4; ++column)
-        ui->restoreTreeWidget->setColumnWidth(column, widths[column]);
+        ui->restoreTreeWidget->setColumnWidth(column, kColumnWidths[column]);
     ui->restoreTreeWidget->setRootIsDecorated(false);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::WindowMaximizeButtonHint);
@@ -192,6 +288,30 @@ void RestoreWizard::on_btnIntroNext_clicked()
         listUnlistedBackups();
     }
     showPage(ui->restoreTreeWidget->topLevelItemCount() > 0 ? PageBackups : PageNoBackup);
+    if (currentPage() == PageBackups)
+        fitColumns();
+}
+
+void RestoreWizard::fitColumns()
+{
+    // The form's widths are the least: a long name or a date in the user's locale needs more, and
+    // the wizard widens for it (as far as the screen allows) rather than cutting it off.
+    QTreeWidget *list = ui->restoreTreeWidget;
+    int needed = 0;
+    for (int column = 0; column < list->columnCount(); ++column) {
+        int width = qMax(kColumnWidths[column], list->header()->sectionSizeHint(column));
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            width = qMax(width, list->sizeHintForIndex(list->model()->index(row, column)).width() + 8);
+        list->setColumnWidth(column, width);
+        needed += width;
+    }
+    layout()->activate();
+    const int shortBy = needed + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() - list->width();
+    if (shortBy <= 0)
+        return;
+    const QScreen *shown = screen();
+    const int room = shown ? shown->availableGeometry().width() : width() + shortBy;
+    setFixedWidth(qMin(width() + shortBy, qMax(room, width())));
 }
 
 void RestoreWizard::cancelWizard()
@@ -234,8 +354,20 @@ void RestoreWizard::on_btnRestoreSelectedItem_clicked()
         showPage(PageConfirm);
         return;
     }
+    if (result == Backup::KeyHeaderInvalid) {
+        refuseDamagedHeader();
+        return;
+    }
     LOG_ERROR << "the key is incorrect";
     askPassword();
+}
+
+void RestoreWizard::refuseDamagedHeader()
+{
+    // No password can open a header that cannot be read: asking for one would blame the user.
+    LOG_ERROR << "the header of" << backupPath << "is damaged";
+    showPage(PageBackups);
+    warnUser(tr("This backup is damaged and cannot be restored."));
 }
 
 void RestoreWizard::askPassword()
@@ -268,7 +400,11 @@ void RestoreWizard::on_btnPasswordNext_clicked()
     // The key is made: the typed password stays nowhere.
     ui->ledPassword->clear();
     ui->btnPasswordNext->setEnabled(false);
-    showPage(Backup::checkKey(backupPath, key, &restoreKey) == Backup::KeyFits ? PageConfirm : PageWrongPassword);
+    const int result = Backup::checkKey(backupPath, key, &restoreKey);
+    if (result == Backup::KeyHeaderInvalid)
+        refuseDamagedHeader();
+    else
+        showPage(result == Backup::KeyFits ? PageConfirm : PageWrongPassword);
 }
 
 void RestoreWizard::on_btnPasswordCancel_clicked()
@@ -336,6 +472,25 @@ void RestoreWizard::on_btnRestore_clicked()
         restoreListed();
 }
 
+bool RestoreWizard::backupFits(const QString &target)
+{
+    qint64 bytes = 0;
+    QString reason;
+    const int check = Backup::checkRestorable(backupPath, target, &bytes, &reason);
+    if (check == Backup::Restorable)
+        return true;
+    const QString headline = check == Backup::BackupDamaged ? tr("This backup is damaged and cannot be restored.")
+                                                            : tr("This backup cannot be restored.");
+    warnUser(headline + QStringLiteral("\n\n") + reason);
+    return false;
+}
+
+QString RestoreWizard::copyFailure() const
+{
+    const QString cause = backup->errorText();
+    return cause.isEmpty() ? QString() : QStringLiteral("\n\n") + cause;
+}
+
 bool RestoreWizard::restoreUnlisted()
 {
     const QString stored = vaultName;
@@ -360,16 +515,20 @@ bool RestoreWizard::restoreUnlisted()
         name = stored + QLatin1Char('_') + QString::number(n);
     vaultName = name;
     vaultDir = chosen + QLatin1Char('/') + name;
-    if (!FileUtils::mkpath(vaultDir)) {
+    if (!backupFits(vaultDir))
+        return false;
+    // A new vault folder, made as New Vault makes one: the user's alone on a local disk.
+    if (!VYNFileSystem::makeVaultFolder(vaultDir)) {
         warnUser(tr("The folder %1 could not be made.").arg(vaultDir));
         return false;
     }
     showPage(PageProgress);
     restoreTotal = FileUtils::folderSize(backupPath);
+    backup->setPrivate(Backup::keepsPrivate(vaultDir));
     if (backup->folderToFolder(backupPath, vaultDir) != Backup::Copied) {
         removeMade(vaultDir);
-        warnUser(tr("The backup could not be copied completely. Nothing was restored."));
         showPage(PageConfirm);
+        warnUser(tr("The backup could not be copied completely. Nothing was restored.") + copyFailure());
         return false;
     }
     if (!attachRestored(vaultDir, nullptr)) {
@@ -391,17 +550,30 @@ bool RestoreWizard::restoreListed()
         return false;
     }
     vaultDir = old->getVaultDir();
+    // A folder something is mounted on cannot be renamed: the swap then happens inside it.
+    const bool inPlace = isMountPoint(vaultDir);
+    const QString token = QUuid::createUuid().toString(QUuid::Id128);
     // The backup goes into a folder of its own first; the vault in use stays as it is until that
-    // copy is whole.
-    const QString staging = FileUtils::siblingTempName(vaultDir);
+    // copy is whole and has been checked.
+    const QString staging
+        = inPlace ? vaultDir + QStringLiteral("/.keepwell-restore-") + token : FileUtils::siblingTempName(vaultDir);
+    if (!backupFits(staging))
+        return false;
+    struct stat folderInfo;
+    const bool modeKnown = ::stat(QFile::encodeName(vaultDir).constData(), &folderInfo) == 0;
     showPage(PageProgress);
     restoreTotal = FileUtils::folderSize(backupPath);
+    backup->setPrivate(Backup::keepsPrivate(vaultDir));
     if (backup->folderToFolder(backupPath, staging) != Backup::Copied) {
         removeMade(staging);
-        warnUser(tr("The backup could not be copied completely. The vault %1 was left as it was.").arg(vaultName));
         showPage(PageConfirm);
+        warnUser(tr("The backup could not be copied completely. The vault %1 was left as it was.").arg(vaultName)
+            + copyFailure());
         return false;
     }
+    // The restored folder keeps the vault folder's mode: a private vault stays private.
+    if (!inPlace && modeKnown)
+        ::chmod(QFile::encodeName(staging).constData(), folderInfo.st_mode & 07777);
     bool detached = false;
     try {
         if (old->isLoaded() && old->saveIfNeeded() != 0)
@@ -416,22 +588,30 @@ bool RestoreWizard::restoreListed()
         removeMade(staging);
         if (!old->isLoaded())
             old->load();
-        warnUser(QString::fromUtf8(e.what()));
         showPage(PageConfirm);
+        warnUser(QString::fromUtf8(e.what()));
         return false;
     }
-    const QString aside = asideName(vaultDir);
+    const QString aside
+        = inPlace ? vaultDir + QStringLiteral("/.keepwell-before-restore-") + token : asideName(vaultDir);
     VYNVault *restored = nullptr;
-    bool swapped = QDir().rename(vaultDir, aside);
-    if (swapped && !QDir().rename(staging, vaultDir)) {
-        QDir().rename(aside, vaultDir);
-        swapped = false;
+    bool swapped = false;
+    if (inPlace) {
+        swapped = swapInPlace(vaultDir, staging, aside);
+    } else {
+        swapped = QDir().rename(vaultDir, aside);
+        if (swapped && !QDir().rename(staging, vaultDir)) {
+            QDir().rename(aside, vaultDir);
+            swapped = false;
+        }
     }
     if (swapped)
         restored = attachRestored(vaultDir, old);
     if (!restored) {
         // Back as it was: the old folder, the old object in the root, loaded again.
-        if (swapped) {
+        if (swapped && inPlace) {
+            unswapInPlace(vaultDir, staging, aside);
+        } else if (swapped) {
             removeMade(vaultDir);
             QDir().rename(aside, vaultDir);
         } else {
@@ -445,8 +625,12 @@ bool RestoreWizard::restoreListed()
         } catch (const VYNException &e) {
             LOG_ERROR << "the vault" << vaultName << "did not load again after a failed restore:" << e.what();
         }
-        warnUser(tr("The vault %1 could not be restored from this backup. It was left as it was.").arg(vaultName));
         showPage(PageConfirm);
+        if (!damage.isEmpty())
+            warnUser(tr("This backup is damaged and cannot be restored.") + QStringLiteral("\n\n") + damage
+                + QStringLiteral("\n\n") + tr("The vault %1 was left as it was.").arg(vaultName));
+        else
+            warnUser(tr("The vault %1 could not be restored from this backup. It was left as it was.").arg(vaultName));
         return false;
     }
     moveMissingFiles(aside, vaultDir);
@@ -473,12 +657,17 @@ VYNVault *RestoreWizard::attachRestored(const QString &folder, VYNVault *replace
     bool taken = false;
     bool listed = false;
     QString failure;
+    damage.clear();
     try {
         vault = root->addVault(vaultName, folder, values.cipherId, restoreKey);
         if (vault->readVaultVersion()) {
             failure = QStringLiteral("version file not read");
         } else if (vault->load() > 0) {
             failure = QStringLiteral("vault not loaded");
+        } else if (!Backup::checkStoredFiles(vault, &damage)) {
+            // Before anything names the restored vault: a file the backup lost must not replace
+            // one the vault still has.
+            failure = damage;
         } else {
             vault->setName(vaultName);
             if (entryIndex >= 0) {
@@ -510,6 +699,10 @@ VYNVault *RestoreWizard::attachRestored(const QString &folder, VYNVault *replace
     if (vault)
         disposeVault(vault, true);
     if (!replaced)
+        showPage(PageConfirm);
+    if (!replaced && !damage.isEmpty())
+        warnUser(tr("This backup is damaged and cannot be restored.") + QStringLiteral("\n\n") + damage);
+    else if (!replaced)
         warnUser(tr("The vault could not be restored from this backup."));
     return nullptr;
 }

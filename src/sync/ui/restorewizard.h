@@ -87,6 +87,12 @@ private:
     void askPassword();
     QString ageText(qint64 days) const;
     void warnUser(const QString &text);
+    void refuseDamagedHeader();
+    // The backup holds only folders and files and fits the drive of target; told otherwise.
+    bool backupFits(const QString &target);
+    // The cause of the engine's last failed copy, as a paragraph to append; empty when unknown.
+    QString copyFailure() const;
+    void fitColumns();
     bool restoreUnlisted();
     bool restoreListed();
     // The restored copy in folder as a vault of the root, loaded, listed and saved; null (and
@@ -109,6 +115,8 @@ private:
     VYNKey restoreKey;
     VYNFileSystemEntryList vaultList;
     BackupValues values;
+    // Why the stored files of the last restored copy were refused; empty when they were not.
+    QString damage;
 };
 
 #endif

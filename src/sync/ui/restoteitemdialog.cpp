@@ -161,7 +161,9 @@ void RestoteItemDialog::on_btnRestore_clicked()
         ui->progressBar->setValue(100);
     } else if (!closeAsked) {
         QMessageBox box(QMessageBox::Warning, DialogCommon::windowTitle(),
-            tr("The earlier version could not be restored."), QMessageBox::Ok, this);
+            failure.isEmpty() ? tr("The earlier version could not be restored.")
+                              : tr("The earlier version could not be restored: %1").arg(failure),
+            QMessageBox::Ok, this);
         ModalRunner::runModal(&box);
     }
     // Also a Cancel or close asked for while the copy ran: only now may the dialog go.
@@ -171,9 +173,17 @@ void RestoteItemDialog::on_btnRestore_clicked()
 bool RestoteItemDialog::restore(const QString &revision, qint64 size)
 {
     const QString temporary = storagePath + QStringLiteral(".tmp");
+    failure.clear();
     // A revision is a whole storage file, its header included; one that is not has been damaged.
-    const bool restored = QFileInfo(revision).size() == size && size >= FileHeaderSize
-        && copyRevision(revision, temporary, size) && replaceStorage(temporary, size);
+    const qint64 now = QFileInfo(revision).size();
+    if (now < FileHeaderSize)
+        failure = tr("the revision is shorter than a file header.");
+    else if (now < size)
+        failure = tr("the revision is shorter than when it was listed.");
+    else if (now != size)
+        failure = tr("the revision has changed since it was listed.");
+    const bool restored
+        = failure.isEmpty() && copyRevision(revision, temporary, size) && replaceStorage(temporary, size);
     if (!restored) {
         if (!closeAsked)
             LOG_ERROR << "restore of" << revision << "failed; the storage file stays as it was" << storagePath;
@@ -186,8 +196,14 @@ bool RestoteItemDialog::copyRevision(const QString &revision, const QString &tem
 {
     QFile in(revision);
     QFile out(temporary);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        LOG_ERROR << "failed open file" << revision << in.errorString() << temporary << out.errorString();
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "failed open file" << revision << in.errorString();
+        failure = in.errorString();
+        return false;
+    }
+    if (!FileUtils::openFreshFile(out, QIODevice::WriteOnly)) {
+        LOG_ERROR << "failed open file" << temporary << out.errorString();
+        failure = out.errorString();
         return false;
     }
     ui->progressBar->setRange(0, 100);
@@ -197,6 +213,7 @@ bool RestoteItemDialog::copyRevision(const QString &revision, const QString &tem
         const qint64 got = in.read(buffer.data(), qMin(copyChunk, size - copied));
         if (got <= 0) {
             LOG_ERROR << "error writing" << storagePath << in.errorString();
+            failure = got < 0 ? in.errorString() : tr("the revision is shorter than when it was listed.");
             return false;
         }
         ui->progressBar->setValue(int(copied * 100 / size));
@@ -205,12 +222,14 @@ bool RestoteItemDialog::copyRevision(const QString &revision, const QString &tem
             return false;
         if (out.write(buffer.constData(), got) != got) {
             LOG_ERROR << "error writing" << storagePath << out.errorString();
+            failure = out.errorString();
             return false;
         }
         copied += got;
     }
     if (!out.flush()) {
         LOG_ERROR << "error writing" << storagePath << out.errorString();
+        failure = out.errorString();
         return false;
     }
     return true;
@@ -220,8 +239,10 @@ bool RestoteItemDialog::replaceStorage(const QString &temporary, qint64 size)
 {
     try {
         VYNItemTryLocker locker(item, true, VYNItemTryLocker::defaultTimeout());
-        if (!FileUtils::moveReplace(temporary, storagePath))
+        if (!FileUtils::moveReplace(temporary, storagePath)) {
+            failure = tr("the stored file could not be replaced.");
             return false;
+        }
         item->setSize(size - FileHeaderSize);
         item->setPhysicalSize(size);
         // Now, not the revision's time: that is mostly older than the item's, and a sync would
@@ -231,6 +252,7 @@ bool RestoteItemDialog::replaceStorage(const QString &temporary, qint64 size)
             folder->setSaveNeeded();
     } catch (const VYNException &e) {
         LOG_ERROR << "restore: the file stays locked" << e.what();
+        failure = QString::fromUtf8(e.what());
         return false;
     }
     // Saved outside the item's lock: a save takes the save mutex before any item lock.

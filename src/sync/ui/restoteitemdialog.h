@@ -39,10 +39,12 @@ private:
     void addRevision(const QString &path, int number);
     void fitColumns();
     // True once the revision is the storage file's content; otherwise nothing changed.
+    // False with failure saying why.
     bool restore(const QString &revision, qint64 size);
     // The copy into the temporary; false when it fell short or was stopped.
     bool copyRevision(const QString &revision, const QString &temporary, qint64 size);
     bool replaceStorage(const QString &temporary, qint64 size);
+    QString failure;
 
     Ui::RestoteItemDialog *ui;
     QString backupRoot;
