@@ -267,10 +267,15 @@ void TestRestoteItemDialog::restoreWritesTheRevisionBack()
 void TestRestoteItemDialog::failedRestoreChangesNothing_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("revision deleted after the list was filled") << "deleted";
-    QTest::newRow("revision cut short after the list was filled") << "short";
-    QTest::newRow("revision without a whole header") << "tiny";
-    QTest::newRow("the file stays locked") << "locked";
+    QTest::addColumn<QString>("told");
+    const QString prefix = "The earlier version could not be restored: ";
+    QTest::newRow("revision deleted after the list was filled")
+        << "deleted" << prefix + "the revision is no longer there.";
+    QTest::newRow("revision cut short after the list was filled")
+        << "short" << prefix + "the revision is shorter than when it was listed.";
+    QTest::newRow("revision without a whole header")
+        << "tiny" << prefix + "the revision is shorter than a file header.";
+    QTest::newRow("the file stays locked") << "locked" << prefix;
 }
 
 void TestRestoteItemDialog::failedRestoreChangesNothing()
@@ -311,7 +316,11 @@ void TestRestoteItemDialog::failedRestoreChangesNothing()
         delete holder;
     }
     QTRY_VERIFY(bench.dialog.isNull());
-    QCOMPARE(dialogs.texts(), QStringList { "The earlier version could not be restored." });
+    QFETCH(QString, told);
+    QCOMPARE(dialogs.texts().size(), 1);
+    QVERIFY2(dialogs.texts().first().startsWith(told), qPrintable(dialogs.texts().first()));
+    if (fault != "locked")
+        QCOMPARE(dialogs.texts().first(), told);
     QCOMPARE(readTestFile(bench.storage), stored);
     QVERIFY(!QFile::exists(bench.storage + ".tmp"));
     QCOMPARE(bench.file->getSize(), size);

@@ -176,7 +176,9 @@ bool RestoteItemDialog::restore(const QString &revision, qint64 size)
     failure.clear();
     // A revision is a whole storage file, its header included; one that is not has been damaged.
     const qint64 now = QFileInfo(revision).size();
-    if (now < FileHeaderSize)
+    if (!QFileInfo::exists(revision))
+        failure = tr("the revision is no longer there.");
+    else if (now < FileHeaderSize)
         failure = tr("the revision is shorter than a file header.");
     else if (now < size)
         failure = tr("the revision is shorter than when it was listed.");
