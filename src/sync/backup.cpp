@@ -268,16 +268,17 @@ QString existingAbove(QString path)
     return path;
 }
 
-// Folders 0700 and files 0600 below folder (and folder itself); links are left as they are.
+// Folders 0700 and files 0600 below folder, then folder itself (so that one cut short is walked
+// again); links are left as they are.
 void narrowTree(const QString &folder)
 {
-    FileUtils::narrowPermissions(folder, 0700);
     QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
         QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         FileUtils::narrowPermissions(path, it.fileInfo().isDir() && !it.fileInfo().isSymLink() ? 0700 : 0600);
     }
+    FileUtils::narrowPermissions(folder, 0700);
 }
 
 const QString kPartialSuffix = QStringLiteral(".partial");
@@ -411,9 +412,17 @@ int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retenti
         return HeaderNotWritten;
     }
     if (privateModes) {
-        // Backups made before they were private are narrowed now, the version archive too.
+        // Backups made before they were private are narrowed now, the version archive too; one
+        // whose folder is private already was written so and is not walked again.
         FileUtils::narrowPermissions(backupRoot, 0700);
-        narrowTree(folder);
+        FileUtils::narrowPermissions(folder, 0700);
+        const QFileInfoList made
+            = QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        for (const QFileInfo &backup : made) {
+            struct stat info;
+            if (::lstat(native(backup.filePath()).constData(), &info) == 0 && (info.st_mode & 077) != 0)
+                narrowTree(backup.filePath());
+        }
     }
     removePartials(folder);
     // Two backups within one second: the second gets a name of its own.

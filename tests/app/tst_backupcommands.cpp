@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 void trigger(MainWindow &window, const char *action)
@@ -132,7 +135,9 @@ void TestBackupCommands::failedBackupWarns()
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
     trigger(*home.window, "actionBackupVault");
-    QCOMPARE(dialogs.texts(), QStringList { "The backup of V is incomplete." });
+    // Its cause is told as the system gives it.
+    QCOMPARE(
+        dialogs.texts(), QStringList { "The backup of V failed: " + QString::fromLocal8Bit(std::strerror(ENOTDIR)) });
 }
 
 void TestBackupCommands::backupAllListsTheVaults()

@@ -131,6 +131,7 @@ private slots:
     void refusedRestoreKeepsVault();
     void failedBackupLeavesNone_data();
     void failedBackupLeavesNone();
+    void killedBackupIsNeverOffered();
     void privateToTheUser_data();
     void privateToTheUser();
     void linksInVaultNotFollowed();
@@ -332,6 +333,28 @@ void TestBackupDamage::failedBackupLeavesNone()
     RestoreWizard *w = wizard();
     choose(w, "A");
     QCOMPARE(w->currentPage(), int(RestoreWizard::PageNoBackup));
+}
+
+void TestBackupDamage::killedBackupIsNeverOffered()
+{
+    VYNVault *a = vault(dir->path() + "/vaults/A", "A", { { "a.txt", "in use" } });
+    QVERIFY(a);
+    // What a run killed halfway leaves: a copy in its hidden folder, header and all.
+    const QString folder = Backup::vaultBackupFolder(root(), a->getUuid());
+    const QString left = folder + "/.2020-01-01_00-00-00.partial";
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(a->getVaultDir(), left, "A", 0, a->getKey()), int(Backup::Copied));
+    QCOMPARE(BackupDialog::getLast(folder), -1);
+    RestoreWizard *w = wizard();
+    choose(w, "A");
+    QCOMPARE(w->currentPage(), int(RestoreWizard::PageNoBackup));
+    Backup::removeBackup(folder, 1);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFileInfo::exists(left));
+    // The next backup of the vault clears it away.
+    QVERIFY(!backUp(a).isEmpty());
+    QCOMPARE(allEntries(folder).size(), 1);
+    QVERIFY(!allEntries(folder).first().startsWith("."));
 }
 
 void TestBackupDamage::privateToTheUser_data()

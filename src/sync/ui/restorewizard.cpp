@@ -24,6 +24,8 @@
 #include <QThreadPool>
 #include <QUuid>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -116,8 +118,10 @@ bool moveEntries(const QString &from, const QString &to, const QStringList &skip
     for (const QString &name : names) {
         if (skip.contains(name))
             continue;
-        if (!QFile::rename(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name)
-            && !QDir().rename(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name)) {
+        // rename(2) itself: never a copy in its place.
+        if (::rename(QFile::encodeName(from + QLatin1Char('/') + name).constData(),
+                QFile::encodeName(to + QLatin1Char('/') + name).constData())
+            != 0) {
             LOG_ERROR << "restore: not moved" << from + QLatin1Char('/') + name << "into" << to;
             for (const QString &back : qAsConst(moved))
                 QDir().rename(to + QLatin1Char('/') + back, from + QLatin1Char('/') + back);
@@ -132,26 +136,27 @@ bool moveEntries(const QString &from, const QString &to, const QStringList &skip
 // it), the staged copy's come up. False, with the folder as it was, when a move fails.
 bool swapInPlace(const QString &folder, const QString &staging, const QString &aside)
 {
-    const QStringList ours { QFileInfo(staging).fileName(), QFileInfo(aside).fileName() };
+    // A file system's own "lost+found" at the mount's top stays where it is.
+    const QStringList ours { QFileInfo(staging).fileName(), QFileInfo(aside).fileName(), QStringLiteral("lost+found") };
     if (!QDir().mkdir(aside))
         return false;
     if (!moveEntries(folder, aside, ours)) {
         QDir().rmdir(aside);
         return false;
     }
-    if (!moveEntries(staging, folder, {})) {
+    if (!moveEntries(staging, folder, { QStringLiteral("lost+found") })) {
         moveEntries(aside, folder, {});
         QDir().rmdir(aside);
         return false;
     }
-    QDir().rmdir(staging);
+    removeMade(staging);
     return true;
 }
 
 // Undoes swapInPlace: the restored entries go (through staging), the old ones come back.
 void unswapInPlace(const QString &folder, const QString &staging, const QString &aside)
 {
-    const QStringList ours { QFileInfo(staging).fileName(), QFileInfo(aside).fileName() };
+    const QStringList ours { QFileInfo(staging).fileName(), QFileInfo(aside).fileName(), QStringLiteral("lost+found") };
     QDir().mkdir(staging);
     moveEntries(folder, staging, ours);
     if (!moveEntries(aside, folder, {}))
@@ -596,15 +601,21 @@ bool RestoreWizard::restoreListed()
         = inPlace ? vaultDir + QStringLiteral("/.keepwell-before-restore-") + token : asideName(vaultDir);
     VYNVault *restored = nullptr;
     bool swapped = false;
+    QString swapFailure;
     if (inPlace) {
         swapped = swapInPlace(vaultDir, staging, aside);
     } else {
-        swapped = QDir().rename(vaultDir, aside);
-        if (swapped && !QDir().rename(staging, vaultDir)) {
+        swapped = ::rename(QFile::encodeName(vaultDir).constData(), QFile::encodeName(aside).constData()) == 0;
+        if (swapped && ::rename(QFile::encodeName(staging).constData(), QFile::encodeName(vaultDir).constData()) != 0) {
+            swapFailure = QString::fromLocal8Bit(std::strerror(errno));
             QDir().rename(aside, vaultDir);
             swapped = false;
+        } else if (!swapped) {
+            swapFailure = QString::fromLocal8Bit(std::strerror(errno));
         }
     }
+    if (!swapped)
+        LOG_ERROR << "restore: the vault folder" << vaultDir << "was not swapped:" << swapFailure;
     if (swapped)
         restored = attachRestored(vaultDir, old);
     if (!restored) {
@@ -628,6 +639,9 @@ bool RestoreWizard::restoreListed()
         showPage(PageConfirm);
         if (!damage.isEmpty())
             warnUser(tr("This backup is damaged and cannot be restored.") + QStringLiteral("\n\n") + damage
+                + QStringLiteral("\n\n") + tr("The vault %1 was left as it was.").arg(vaultName));
+        else if (!swapFailure.isEmpty())
+            warnUser(tr("The vault folder %1 could not be replaced: %2.").arg(vaultDir, swapFailure)
                 + QStringLiteral("\n\n") + tr("The vault %1 was left as it was.").arg(vaultName));
         else
             warnUser(tr("The vault %1 could not be restored from this backup. It was left as it was.").arg(vaultName));
