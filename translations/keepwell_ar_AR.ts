@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>تعذّر حفظ الخزنة أولاً؛ تحتوي النسخة الاحتياطية على ما كان على القرص.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>تعذّر ختم مفتاح الخزنة داخل النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>لا يمكن قراءة المجلد %1 من النسخة الاحتياطية: %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>تحتوي النسخة الاحتياطية على رابط، %1، ولا تتبع الاستعادة الروابط أبداً.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>تحتوي النسخة الاحتياطية على %1، وهو ليس ملفاً ولا مجلداً.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>لا يمكن قراءة مجلد النسخة الاحتياطية %1: %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>لا يمكن قراءة المساحة الحرة في %1: %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>تحتاج استعادة هذه النسخة الاحتياطية إلى %1، لكن المتاح على محرك الخزنة %2 فقط.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>البيانات المخزّنة لـ %1 مفقودة.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>البيانات المخزّنة لـ %1 ليست ملفاً.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>البيانات المخزّنة لـ %1 أقصر من أن تحتوي على ترويستها.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>البيانات المخزّنة لـ %1 أقصر مما يذكره سجلها.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>ترويسة البيانات المخزّنة لـ %1 تالفة.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>لا يمكن قراءة فهرس المجلد %1.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -103,6 +162,14 @@
             <numerusform>منذ %n يومًا</numerusform>
             <numerusform>منذ %n يوم</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>فشل النسخ الاحتياطي لـ %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>لم تعد الخزنة موجودة.</translation>
     </message>
 </context>
 <context>
@@ -686,10 +753,6 @@ The reason: %1</source>
     <message>
         <source>Backup completed successfully.</source>
         <translation>اكتمل النسخ الاحتياطي بنجاح.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>النسخة الاحتياطية من %1 غير مكتملة.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1498,6 +1561,22 @@ You can now close this Wizard and remove the device.</source>
             <numerusform>منذ %n يوم</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>هذه النسخة الاحتياطية تالفة ولا يمكن استعادتها.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>لا يمكن استعادة هذه النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>تُركت الخزنة %1 كما كانت.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>تعذّر استبدال مجلد الخزنة %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1536,6 +1615,30 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>تعذّرت استعادة الإصدار السابق.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>تعذّرت استعادة الإصدار السابق: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>لم تعد المراجعة موجودة.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>المراجعة أقصر من ترويسة ملف.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>المراجعة أقصر مما كانت عليه عند عرضها.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>تغيّرت المراجعة منذ عرضها.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>تعذّر استبدال الملف المخزّن.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>Der Tresor konnte vorher nicht gespeichert werden; die Sicherung enthält, was auf dem Datenträger war.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>Der Tresorschlüssel konnte nicht in der Sicherung versiegelt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>Der Ordner %1 der Sicherung kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>Die Sicherung enthält eine Verknüpfung, %1, der eine Wiederherstellung niemals folgt.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>Die Sicherung enthält %1, das weder eine Datei noch ein Ordner ist.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>Der Sicherungsordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>Der freie Speicherplatz von %1 kann nicht ermittelt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>Die Wiederherstellung dieser Sicherung benötigt %1, auf dem Laufwerk des Tresors sind aber nur %2 frei.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>Die gespeicherten Daten von %1 fehlen.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>Die gespeicherten Daten von %1 sind keine Datei.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>Die gespeicherten Daten von %1 sind zu kurz für ihren Kopf.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>Die gespeicherten Daten von %1 sind kürzer als ihr Eintrag angibt.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>Die gespeicherten Daten von %1 haben einen beschädigten Kopf.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>Der Ordnerindex von %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -99,6 +158,14 @@
             <numerusform>Vor %n Tag</numerusform>
             <numerusform>Vor %n Tagen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>Die Sicherung von %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>Der Tresor ist nicht mehr vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -682,10 +749,6 @@ Der Grund: %1</translation>
     <message>
         <source>Backup completed successfully.</source>
         <translation>Die Sicherung wurde erfolgreich abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>Die Sicherung von %1 ist unvollständig.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1490,6 +1553,22 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
             <numerusform>Vor %n Tagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>Diese Sicherung ist beschädigt und kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>Diese Sicherung kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>Der Tresor %1 blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>Der Tresorordner %1 konnte nicht ersetzt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1528,6 +1607,30 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>Die frühere Version konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>Die frühere Version konnte nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>die Revision ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>die Revision ist kürzer als ein Dateikopf.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>die Revision ist kürzer als beim Auflisten.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>die Revision hat sich seit dem Auflisten geändert.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>die gespeicherte Datei konnte nicht ersetzt werden.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>No se pudo guardar antes la caja fuerte; la copia de seguridad contiene lo que había en el disco.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>No se pudo sellar la clave de la caja fuerte en la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>No se puede leer la carpeta %1 de la copia de seguridad: %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>La copia de seguridad contiene un enlace, %1, que una restauración nunca sigue.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>La copia de seguridad contiene %1, que no es ni un archivo ni una carpeta.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>No se puede leer la carpeta de copia de seguridad %1: %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>No se puede leer el espacio libre de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>Restaurar esta copia de seguridad necesita %1, pero solo hay %2 libres en la unidad de la caja fuerte.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>Faltan los datos guardados de %1.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>Los datos guardados de %1 no son un archivo.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>Los datos guardados de %1 son demasiado cortos para contener su encabezado.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>Los datos guardados de %1 son más cortos que su registro.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>Los datos guardados de %1 tienen un encabezado dañado.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>No se puede leer el índice de carpeta de %1.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -99,6 +158,14 @@
             <numerusform>Hace %n día</numerusform>
             <numerusform>Hace %n días</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>La copia de seguridad de %1 ha fallado: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>La caja fuerte ya no está.</translation>
     </message>
 </context>
 <context>
@@ -682,10 +749,6 @@ El motivo: %1</translation>
     <message>
         <source>Backup completed successfully.</source>
         <translation>La copia de seguridad se completó correctamente.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>La copia de seguridad de %1 está incompleta.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1490,6 +1553,22 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
             <numerusform>Hace %n días</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>Esta copia de seguridad está dañada y no se puede restaurar.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>Esta copia de seguridad no se puede restaurar.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>La caja fuerte %1 se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>No se pudo reemplazar la carpeta de la caja fuerte %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1528,6 +1607,30 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>No se pudo restaurar la versión anterior.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>No se pudo restaurar la versión anterior: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>la revisión ya no está.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>la revisión es más corta que un encabezado de archivo.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>la revisión es más corta que cuando se listó.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>la revisión ha cambiado desde que se listó.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>no se pudo reemplazar el archivo guardado.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>Le coffre n&apos;a pas pu être enregistré d&apos;abord ; la sauvegarde contient ce qui se trouvait sur le disque.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>La clé du coffre n&apos;a pas pu être scellée dans la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>Le dossier %1 de la sauvegarde ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>La sauvegarde contient un lien, %1, qu&apos;une restauration ne suit jamais.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>La sauvegarde contient %1, qui n&apos;est ni un fichier ni un dossier.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>Le dossier de sauvegarde %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>L&apos;espace libre de %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>La restauration de cette sauvegarde nécessite %1, mais seuls %2 sont libres sur le disque du coffre.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>Les données stockées de %1 sont manquantes.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>Les données stockées de %1 ne sont pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>Les données stockées de %1 sont trop courtes pour contenir leur en-tête.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>Les données stockées de %1 sont plus courtes que leur enregistrement.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>Les données stockées de %1 ont un en-tête endommagé.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>L&apos;index du dossier %1 ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -99,6 +158,14 @@
             <numerusform>Il y a %n jour</numerusform>
             <numerusform>Il y a %n jours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>La sauvegarde de %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>Le coffre n&apos;existe plus.</translation>
     </message>
 </context>
 <context>
@@ -682,10 +749,6 @@ La raison : %1</translation>
     <message>
         <source>Backup completed successfully.</source>
         <translation>La sauvegarde s&apos;est terminée avec succès.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>La sauvegarde de %1 est incomplète.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1490,6 +1553,22 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
             <numerusform>Il y a %n jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>Cette sauvegarde est endommagée et ne peut pas être restaurée.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>Cette sauvegarde ne peut pas être restaurée.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>Le coffre %1 a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>Le dossier du coffre %1 n&apos;a pas pu être remplacé : %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1528,6 +1607,30 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>Impossible de restaurer la version précédente.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>La version précédente n&apos;a pas pu être restaurée : %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>la révision n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>la révision est plus courte qu&apos;un en-tête de fichier.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>la révision est plus courte que lorsqu&apos;elle a été listée.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>la révision a changé depuis qu&apos;elle a été listée.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>le fichier stocké n&apos;a pas pu être remplacé.</translation>
     </message>
 </context>
 <context>

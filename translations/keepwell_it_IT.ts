@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>Non è stato possibile salvare prima la cassaforte; il backup contiene ciò che era sul disco.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>Non è stato possibile sigillare la chiave della cassaforte nel backup.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>Impossibile leggere la cartella %1 del backup: %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>Il backup contiene un collegamento, %1, che un ripristino non segue mai.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>Il backup contiene %1, che non è né un file né una cartella.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>Impossibile leggere la cartella di backup %1: %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>Impossibile leggere lo spazio libero di %1: %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>Il ripristino di questo backup richiede %1, ma sull&apos;unità della cassaforte sono liberi solo %2.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>Mancano i dati archiviati di %1.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>I dati archiviati di %1 non sono un file.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>I dati archiviati di %1 sono troppo corti per contenere la loro intestazione.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>I dati archiviati di %1 sono più corti di quanto indica il loro record.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>I dati archiviati di %1 hanno un&apos;intestazione danneggiata.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>Impossibile leggere l&apos;indice della cartella %1.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -99,6 +158,14 @@
             <numerusform>%n giorno fa</numerusform>
             <numerusform>%n giorni fa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>Il backup di %1 non è riuscito: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>La cassaforte non c&apos;è più.</translation>
     </message>
 </context>
 <context>
@@ -682,10 +749,6 @@ Il motivo: %1</translation>
     <message>
         <source>Backup completed successfully.</source>
         <translation>Backup completato correttamente.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>Il backup di %1 è incompleto.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1490,6 +1553,22 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
             <numerusform>%n giorni fa</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>Questo backup è danneggiato e non può essere ripristinato.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>Questo backup non può essere ripristinato.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>La cassaforte %1 è stata lasciata com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>Non è stato possibile sostituire la cartella della cassaforte %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1528,6 +1607,30 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>Impossibile ripristinare la versione precedente.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>Non è stato possibile ripristinare la versione precedente: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>la revisione non c&apos;è più.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>la revisione è più corta di un&apos;intestazione di file.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>la revisione è più corta di quando è stata elencata.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>la revisione è cambiata da quando è stata elencata.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>non è stato possibile sostituire il file archiviato.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>先に金庫を保存できませんでした。バックアップにはディスク上にあった内容が含まれます。</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>金庫の鍵をバックアップに封入できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>バックアップのフォルダー %1 を読み取れません: %2。</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>バックアップにリンク %1 が含まれています。復元はリンクをたどりません。</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>バックアップに、ファイルでもフォルダーでもない %1 が含まれています。</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>バックアップ フォルダー %1 を読み取れません: %2。</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>%1 の空き容量を読み取れません: %2。</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>このバックアップの復元には %1 が必要ですが、金庫のドライブの空きは %2 しかありません。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>%1 の保存データがありません。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>%1 の保存データはファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>%1 の保存データは短すぎてヘッダーを含められません。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>%1 の保存データが記録より短くなっています。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>%1 の保存データのヘッダーが破損しています。</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>%1 のフォルダー インデックスを読み取れません。</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -98,6 +157,14 @@
         <translation>
             <numerusform>%n 日前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>%1 のバックアップに失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>金庫はもう存在しません。</translation>
     </message>
 </context>
 <context>
@@ -681,10 +748,6 @@ The reason: %1</source>
     <message>
         <source>Backup completed successfully.</source>
         <translation>バックアップが正常に完了しました。</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>%1 のバックアップは不完全です。</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1488,6 +1551,22 @@ You can now close this Wizard and remove the device.</source>
             <numerusform>%n 日前</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>このバックアップは破損しているため、復元できません。</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>このバックアップは復元できません。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>金庫 %1 は元のまま残されています。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>金庫フォルダー %1 を置き換えられませんでした: %2。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1526,6 +1605,30 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>以前のバージョンを復元できませんでした。</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>以前のバージョンを復元できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>リビジョンはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>リビジョンがファイル ヘッダーより短くなっています。</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>リビジョンが一覧表示されたときより短くなっています。</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>一覧表示された後にリビジョンが変更されました。</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>保存ファイルを置き換えられませんでした。</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>먼저 금고를 저장할 수 없었습니다. 백업에는 디스크에 있던 내용이 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>금고 키를 백업에 봉인할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>백업의 폴더 %1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>백업에 링크 %1이(가) 들어 있습니다. 복원은 링크를 절대 따라가지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>백업에 파일도 폴더도 아닌 %1이(가) 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>백업 폴더 %1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>%1의 여유 공간을 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>이 백업을 복원하려면 %1이(가) 필요하지만 금고 드라이브에는 %2만 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>%1의 저장된 데이터가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>%1의 저장된 데이터가 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>%1의 저장된 데이터가 너무 짧아 헤더를 담을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>%1의 저장된 데이터가 기록보다 짧습니다.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>%1의 저장된 데이터 헤더가 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>%1의 폴더 인덱스를 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -98,6 +157,14 @@
         <translation>
             <numerusform>%n일 전</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>%1 백업에 실패했습니다: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>금고가 더 이상 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -681,10 +748,6 @@ The reason: %1</source>
     <message>
         <source>Backup completed successfully.</source>
         <translation>백업이 완료되었습니다.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>%1의 백업이 완전하지 않습니다.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1488,6 +1551,22 @@ You can now close this Wizard and remove the device.</source>
             <numerusform>%n일 전</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>이 백업은 손상되어 복원할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>이 백업은 복원할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>금고 %1은(는) 그대로 유지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>금고 폴더 %1을(를) 바꿀 수 없었습니다: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1526,6 +1605,30 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>이전 버전을 복원할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>이전 버전을 복원할 수 없었습니다: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>리비전이 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>리비전이 파일 헤더보다 짧습니다.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>리비전이 목록에 표시되었을 때보다 짧습니다.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>목록에 표시된 뒤 리비전이 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>저장된 파일을 바꿀 수 없었습니다.</translation>
     </message>
 </context>
 <context>

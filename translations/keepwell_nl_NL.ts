@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>De kluis kon niet eerst worden opgeslagen; de back-up bevat wat er op de schijf stond.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>De sleutel van de kluis kon niet in de back-up worden verzegeld.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>De map %1 van de back-up kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>De back-up bevat een koppeling, %1, die een herstel nooit volgt.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>De back-up bevat %1, dat geen bestand en geen map is.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>De back-upmap %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>De vrije ruimte van %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>Het herstellen van deze back-up vraagt %1, maar op de schijf van de kluis is slechts %2 vrij.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>De opgeslagen gegevens van %1 ontbreken.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>De opgeslagen gegevens van %1 zijn geen bestand.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>De opgeslagen gegevens van %1 zijn te kort voor hun koptekst.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>De opgeslagen gegevens van %1 zijn korter dan hun vermelding.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>De opgeslagen gegevens van %1 hebben een beschadigde koptekst.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>De mapindex van %1 kan niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -99,6 +158,14 @@
             <numerusform>%n dag geleden</numerusform>
             <numerusform>%n dagen geleden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>De back-up van %1 is mislukt: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>De kluis is er niet meer.</translation>
     </message>
 </context>
 <context>
@@ -682,10 +749,6 @@ De reden: %1</translation>
     <message>
         <source>Backup completed successfully.</source>
         <translation>De back-up is voltooid.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>De back-up van %1 is onvolledig.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1490,6 +1553,22 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
             <numerusform>%n dagen geleden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>Deze back-up is beschadigd en kan niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>Deze back-up kan niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>De kluis %1 is gebleven zoals hij was.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>De kluismap %1 kon niet worden vervangen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1528,6 +1607,30 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>De eerdere versie kon niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>De eerdere versie kon niet worden hersteld: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>de revisie is er niet meer.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>de revisie is korter dan een bestandskoptekst.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>de revisie is korter dan toen ze werd weergegeven.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>de revisie is gewijzigd sinds ze werd weergegeven.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>het opgeslagen bestand kon niet worden vervangen.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>Não foi possível guardar primeiro o cofre; a cópia de segurança contém o que estava no disco.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>Não foi possível selar a chave do cofre na cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>Não é possível ler a pasta %1 da cópia de segurança: %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>A cópia de segurança contém uma ligação, %1, que um restauro nunca segue.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>A cópia de segurança contém %1, que não é um ficheiro nem uma pasta.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>Não é possível ler a pasta da cópia de segurança %1: %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>Não é possível ler o espaço livre de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>Restaurar esta cópia de segurança precisa de %1, mas só há %2 livres na unidade do cofre.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>Os dados guardados de %1 estão em falta.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>Os dados guardados de %1 não são um ficheiro.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>Os dados guardados de %1 são demasiado curtos para conter o seu cabeçalho.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>Os dados guardados de %1 são mais curtos do que o seu registo.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>Os dados guardados de %1 têm um cabeçalho danificado.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>Não é possível ler o índice da pasta %1.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -99,6 +158,14 @@
             <numerusform>Há %n dia</numerusform>
             <numerusform>Há %n dias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>A cópia de segurança de %1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>O cofre já não existe.</translation>
     </message>
 </context>
 <context>
@@ -682,10 +749,6 @@ O motivo: %1</translation>
     <message>
         <source>Backup completed successfully.</source>
         <translation>A cópia de segurança foi concluída com êxito.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>A cópia de segurança de %1 está incompleta.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1490,6 +1553,22 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
             <numerusform>Há %n dias</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>Esta cópia de segurança está danificada e não pode ser restaurada.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>Esta cópia de segurança não pode ser restaurada.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>O cofre %1 ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>Não foi possível substituir a pasta do cofre %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1528,6 +1607,30 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>Não foi possível restaurar a versão anterior.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>Não foi possível restaurar a versão anterior: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>a revisão já não existe.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>a revisão é mais curta do que um cabeçalho de ficheiro.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>a revisão é mais curta do que quando foi listada.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>a revisão mudou desde que foi listada.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>não foi possível substituir o ficheiro guardado.</translation>
     </message>
 </context>
 <context>

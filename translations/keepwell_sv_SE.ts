@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>Valvet kunde inte sparas först; säkerhetskopian innehåller det som fanns på disken.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>Valvets nyckel kunde inte förseglas i säkerhetskopian.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>Mappen %1 i säkerhetskopian kan inte läsas: %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>Säkerhetskopian innehåller en länk, %1, som en återställning aldrig följer.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>Säkerhetskopian innehåller %1, som varken är en fil eller en mapp.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>Säkerhetskopieringsmappen %1 kan inte läsas: %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>Det lediga utrymmet för %1 kan inte läsas: %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>Att återställa den här säkerhetskopian kräver %1, men bara %2 är ledigt på valvets enhet.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>De lagrade data för %1 saknas.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>De lagrade data för %1 är ingen fil.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>De lagrade data för %1 är för korta för att rymma sitt huvud.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>De lagrade data för %1 är kortare än deras post.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>De lagrade data för %1 har ett skadat huvud.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>Mappindexet för %1 kan inte läsas.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -99,6 +158,14 @@
             <numerusform>För %n dag sedan</numerusform>
             <numerusform>För %n dagar sedan</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>Säkerhetskopieringen av %1 misslyckades: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>Valvet finns inte längre.</translation>
     </message>
 </context>
 <context>
@@ -682,10 +749,6 @@ Orsaken: %1</translation>
     <message>
         <source>Backup completed successfully.</source>
         <translation>Säkerhetskopieringen slutfördes.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>Säkerhetskopian av %1 är ofullständig.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1490,6 +1553,22 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
             <numerusform>För %n dagar sedan</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>Den här säkerhetskopian är skadad och kan inte återställas.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>Den här säkerhetskopian kan inte återställas.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>Valvet %1 lämnades som det var.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>Valvmappen %1 kunde inte ersättas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1528,6 +1607,30 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>Den tidigare versionen kunde inte återställas.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>Den tidigare versionen kunde inte återställas: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>revisionen finns inte längre.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>revisionen är kortare än ett filhuvud.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>revisionen är kortare än när den listades.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>revisionen har ändrats sedan den listades.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>den lagrade filen kunde inte ersättas.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>Kasa önce kaydedilemedi; yedek diskte bulunanları içeriyor.</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>Kasa anahtarı yedeğe mühürlenemedi.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>Yedeğin %1 klasörü okunamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>Yedek bir bağlantı içeriyor, %1; geri yükleme bağlantıları asla izlemez.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>Yedek, ne dosya ne de klasör olan %1 öğesini içeriyor.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>%1 yedek klasörü okunamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>%1 konumunun boş alanı okunamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>Bu yedeği geri yüklemek %1 gerektiriyor, ancak kasanın sürücüsünde yalnızca %2 boş.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>%1 öğesinin kayıtlı verisi eksik.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>%1 öğesinin kayıtlı verisi bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>%1 öğesinin kayıtlı verisi başlığını içeremeyecek kadar kısa.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>%1 öğesinin kayıtlı verisi kaydında yazandan kısa.</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>%1 öğesinin kayıtlı verisinin başlığı hasarlı.</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>%1 klasör dizini okunamıyor.</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -99,6 +158,14 @@
             <numerusform>%n gün önce</numerusform>
             <numerusform>%n gün önce</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>%1 yedeklemesi başarısız oldu: %2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>Kasa artık mevcut değil.</translation>
     </message>
 </context>
 <context>
@@ -682,10 +749,6 @@ Nedeni: %1</translation>
     <message>
         <source>Backup completed successfully.</source>
         <translation>Yedekleme başarıyla tamamlandı.</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>%1 yedeği eksik.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1490,6 +1553,22 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
             <numerusform>%n gün önce</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>Bu yedek hasarlı ve geri yüklenemez.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>Bu yedek geri yüklenemez.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>%1 kasası olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>%1 kasa klasörü değiştirilemedi: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1528,6 +1607,30 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>Önceki sürüm geri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>Önceki sürüm geri yüklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>revizyon artık mevcut değil.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>revizyon bir dosya başlığından kısa.</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>revizyon listelendiği zamankinden kısa.</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>revizyon listelendiğinden beri değişti.</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>kayıtlı dosya değiştirilemedi.</translation>
     </message>
 </context>
 <context>

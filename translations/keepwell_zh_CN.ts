@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>无法先保存保险库；备份包含磁盘上已有的内容。</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>无法将保险库密钥封存到备份中。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>无法读取备份的文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>备份中包含链接 %1，恢复从不跟随链接。</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>备份中包含 %1，它既不是文件也不是文件夹。</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>无法读取备份文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>无法读取 %1 的可用空间：%2。</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>恢复此备份需要 %1，但保险库所在驱动器仅有 %2 可用。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>%1 的存储数据缺失。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>%1 的存储数据不是文件。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>%1 的存储数据太短，容纳不下其文件头。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>%1 的存储数据比其记录短。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>%1 的存储数据文件头已损坏。</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>无法读取 %1 的文件夹索引。</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -98,6 +157,14 @@
         <translation>
             <numerusform>%n 天前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>%1 的备份失败：%2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>保险库已不存在。</translation>
     </message>
 </context>
 <context>
@@ -681,10 +748,6 @@ The reason: %1</source>
     <message>
         <source>Backup completed successfully.</source>
         <translation>备份已成功完成。</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>%1 的备份不完整。</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1488,6 +1551,22 @@ You can now close this Wizard and remove the device.</source>
             <numerusform>%n 天前</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>此备份已损坏，无法恢复。</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>无法恢复此备份。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>保险库 %1 保持原样。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>无法替换保险库文件夹 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1526,6 +1605,30 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>无法恢复早期版本。</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>无法恢复早期版本：%1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>该修订版本已不存在。</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>该修订版本比文件头还短。</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>该修订版本比列出时短。</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>该修订版本在列出后已更改。</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>无法替换存储的文件。</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,65 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The vault could not be saved first; the backup holds what was on the disk.</source>
+        <translation>無法先儲存保險庫；備份包含磁碟上已有的內容。</translation>
+    </message>
+    <message>
+        <source>The vault key could not be sealed into the backup.</source>
+        <translation>無法將保險庫金鑰封存到備份中。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the backup cannot be read: %2.</source>
+        <translation>無法讀取備份的資料夾 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The backup holds a link, %1, which a restore never follows.</source>
+        <translation>備份中包含連結 %1，還原從不跟隨連結。</translation>
+    </message>
+    <message>
+        <source>The backup holds %1, which is neither a file nor a folder.</source>
+        <translation>備份中包含 %1，它既不是檔案也不是資料夾。</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be read: %2.</source>
+        <translation>無法讀取備份資料夾 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The free space of %1 cannot be read: %2.</source>
+        <translation>無法讀取 %1 的可用空間：%2。</translation>
+    </message>
+    <message>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>還原此備份需要 %1，但保險庫所在磁碟機僅有 %2 可用。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is missing.</source>
+        <translation>%1 的儲存資料遺失。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is not a file.</source>
+        <translation>%1 的儲存資料不是檔案。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is too short to hold its header.</source>
+        <translation>%1 的儲存資料太短，容納不下其檔頭。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 is shorter than its record.</source>
+        <translation>%1 的儲存資料比其記錄短。</translation>
+    </message>
+    <message>
+        <source>The stored data of %1 has a damaged header.</source>
+        <translation>%1 的儲存資料檔頭已損毀。</translation>
+    </message>
+    <message>
+        <source>The folder index of %1 cannot be read.</source>
+        <translation>無法讀取 %1 的資料夾索引。</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>Dialog</source>
@@ -98,6 +157,14 @@
         <translation>
             <numerusform>%n 天前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup of %1 failed: %2</source>
+        <translation>%1 的備份失敗：%2</translation>
+    </message>
+    <message>
+        <source>The vault is no longer there.</source>
+        <translation>保險庫已不存在。</translation>
     </message>
 </context>
 <context>
@@ -681,10 +748,6 @@ The reason: %1</source>
     <message>
         <source>Backup completed successfully.</source>
         <translation>備份已順利完成。</translation>
-    </message>
-    <message>
-        <source>The backup of %1 is incomplete.</source>
-        <translation>%1 的備份不完整。</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
@@ -1488,6 +1551,22 @@ You can now close this Wizard and remove the device.</source>
             <numerusform>%n 天前</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This backup is damaged and cannot be restored.</source>
+        <translation>此備份已損毀，無法還原。</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored.</source>
+        <translation>無法還原此備份。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was left as it was.</source>
+        <translation>保險庫 %1 保持原樣。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 could not be replaced: %2.</source>
+        <translation>無法取代保險庫資料夾 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1526,6 +1605,30 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The earlier version could not be restored.</source>
         <translation>無法還原先前的版本。</translation>
+    </message>
+    <message>
+        <source>The earlier version could not be restored: %1</source>
+        <translation>無法還原較早的版本：%1</translation>
+    </message>
+    <message>
+        <source>the revision is no longer there.</source>
+        <translation>該修訂版本已不存在。</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than a file header.</source>
+        <translation>該修訂版本比檔頭還短。</translation>
+    </message>
+    <message>
+        <source>the revision is shorter than when it was listed.</source>
+        <translation>該修訂版本比列出時短。</translation>
+    </message>
+    <message>
+        <source>the revision has changed since it was listed.</source>
+        <translation>該修訂版本在列出後已變更。</translation>
+    </message>
+    <message>
+        <source>the stored file could not be replaced.</source>
+        <translation>無法取代儲存的檔案。</translation>
     </message>
 </context>
 <context>
