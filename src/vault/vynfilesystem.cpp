@@ -19,6 +19,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace {
 
 // The settings store must never hold vault keys: a list that reaches it is written empty.
@@ -292,11 +296,14 @@ VaultType VYNFileSystem::getVaultType(const QString &vaultFolder)
 
 bool VYNFileSystem::makeVaultFolder(const QString &vaultFolder)
 {
-    if (!FileUtils::mkpath(vaultFolder))
+    if (!FileUtils::mkpath(FileUtils::absolutePath(vaultFolder)))
         return false;
-    if (getVaultType(vaultFolder) == VaultTypeLocal)
-        FileUtils::narrowPermissions(vaultFolder, 0700);
-    return true;
+    // Only a folder made here is private, from its first moment: one the user picked keeps its
+    // mode (it may hold their documents, or be "/").
+    const mode_t mode = getVaultType(vaultFolder) == VaultTypeLocal ? 0700 : 0777;
+    if (::mkdir(QFile::encodeName(vaultFolder).constData(), mode) != 0 && errno != EEXIST)
+        return false;
+    return QFileInfo(vaultFolder).isDir();
 }
 
 int VYNFileSystem::vaultCount()
