@@ -383,14 +383,15 @@ bool FileUtils::narrowPermissions(const QString &path, int keep)
 
 bool FileUtils::mkPrivatePath(const QString &path)
 {
-    if (!mkpath(absolutePath(path)))
+    const QString folder = QDir::cleanPath(path);
+    if (!mkpath(absolutePath(folder)))
         return false;
     // Made here: private from its first moment.
-    if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0)
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0)
         return true;
-    if (errno != EEXIST || !QFileInfo(path).isDir())
+    if (errno != EEXIST || !QFileInfo(folder).isDir())
         return false;
-    narrowPermissions(path, 0700);
+    narrowPermissions(folder, 0700);
     return true;
 }
 

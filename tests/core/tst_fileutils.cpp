@@ -399,7 +399,8 @@ void TestFileUtils::tempRootIsPrivate()
 
 void TestFileUtils::narrowOnlyWhatIsTheProgramsOwn_data()
 {
-    QTest::addColumn<QString>("what"); // "file", "folder", "link" (to an open file), "foreign" (another user's file)
+    // "file", "folder", "link" (to an open file), "foreign" (another user's file), "missing"
+    QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("mkPrivate"); // through mkPrivatePath (folders), else narrowPermissions
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("mode"); // afterwards; of the link's target for a link
@@ -408,6 +409,7 @@ void TestFileUtils::narrowOnlyWhatIsTheProgramsOwn_data()
     QTest::newRow("link") << "link" << false << false << 0644;
     QTest::newRow("another user's file") << "foreign" << false << false << 0644;
     QTest::newRow("new private folder") << "missing" << true << true << 0700;
+    QTest::newRow("new private folder named with a slash at its end") << "missing/" << true << true << 0700;
     QTest::newRow("existing own folder made private") << "folder" << true << true << 0700;
 }
 
@@ -418,12 +420,15 @@ void TestFileUtils::narrowOnlyWhatIsTheProgramsOwn()
     QFETCH(bool, result);
     const UmaskScope usual(022);
     const QString target = path(QStringLiteral("target"));
-    const QString subject = what == QLatin1String("link") ? path(QStringLiteral("link")) : target;
+    const bool missing = what.startsWith(QLatin1String("missing"));
+    const QString subject = what == QLatin1String("link") ? path(QStringLiteral("link"))
+        : what.endsWith(QLatin1Char('/'))                 ? target + QLatin1Char('/')
+                                                          : target;
     if (what == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(target));
-    else if (what != QLatin1String("missing"))
+    else if (!missing)
         QVERIFY(writeTestFile(target, "x"));
-    if (what != QLatin1String("missing"))
+    if (!missing)
         QCOMPARE(::chmod(QFile::encodeName(target).constData(), what == QLatin1String("folder") ? 0755 : 0644), 0);
     if (what == QLatin1String("link"))
         QVERIFY(QFile::link(target, subject));
