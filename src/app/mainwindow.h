@@ -567,6 +567,8 @@ private:
     QUrl packageUrl;
     int downloadRedirects = 0;
     QByteArray downloadSignature;
+    // SHA-256 of the package's bytes that the signature verified.
+    QByteArray verifiedDigest;
     bool signatureTooLarge = false;
 
     // The sync, backup and restore commands (mainwindow_sync.cpp).

@@ -197,9 +197,14 @@ void MainWindow::startLogging()
     const QString logFile = folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".log");
     setLogFileName(logFile);
     setLogLevel(Debug);
-    ::startLogging();
+    // Told only where a log really is: a missing documents folder has none.
+    const bool opened = ::startLogging();
+    if (!opened)
+        LOG_WARNING << "the log file cannot be created:" << logFile;
     QMessageBox box(QMessageBox::Information, title(),
-        tr("Logging enabled. The logfile will be created here:\n%1").arg(logFile), QMessageBox::Ok, this);
+        opened ? tr("Logging enabled. The logfile will be created here:\n%1").arg(logFile)
+               : tr("Logging enabled, but the logfile cannot be created here:\n%1").arg(logFile),
+        QMessageBox::Ok, this);
     ModalRunner::runModal(&box);
 }
 

@@ -390,7 +390,9 @@ void MainWindow::refuseUnverifiedPackage()
 
 void MainWindow::finishVerifiedDownload()
 {
-    if (!PackageCheck::verifySignature(downloadFilePath, downloadSignature, UpdateServers::updatePublicKey())) {
+    verifiedDigest.clear();
+    if (!PackageCheck::verifySignature(
+            downloadFilePath, downloadSignature, UpdateServers::updatePublicKey(), &verifiedDigest)) {
         refuseUnverifiedPackage();
         return;
     }
@@ -458,6 +460,13 @@ void MainWindow::installPackage()
 {
     LOG_INFO << "Launching" << downloadFilePath;
     close();
+    // The administrator's installer gets the bytes verified or nothing: the file may have been
+    // changed since, by anything that runs as this user.
+    if (!PackageCheck::holdsDigest(downloadFilePath, verifiedDigest)) {
+        refuseUnverifiedPackage();
+        QCoreApplication::quit();
+        return;
+    }
     if (PackageInstaller::current()->installPackage(downloadFilePath)) {
         // The package tool reads the file after this process is gone.
         PackageFolder::keep();

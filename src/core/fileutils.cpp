@@ -367,12 +367,13 @@ bool FileUtils::narrowPermissions(const QString &path, int keep)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info;
-    if (::lstat(name.constData(), &info) != 0 || S_ISLNK(info.st_mode))
+    // Another account's file is none of the program's, whoever runs it.
+    if (::lstat(name.constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
         return false;
     const mode_t now = info.st_mode & 07777;
     if ((now & ~mode_t(keep)) == 0)
         return true;
-    if (::chmod(name.constData(), now & mode_t(keep)) != 0) {
+    if (::fchmodat(AT_FDCWD, name.constData(), now & mode_t(keep), AT_SYMLINK_NOFOLLOW) != 0) {
         const int err = errno;
         LOG_DEBUG << "cannot narrow the permissions of" << path << std::strerror(err);
         return false;
@@ -382,9 +383,15 @@ bool FileUtils::narrowPermissions(const QString &path, int keep)
 
 bool FileUtils::mkPrivatePath(const QString &path)
 {
-    if (!mkpath(path))
+    const QString folder = QDir::cleanPath(path);
+    if (!mkpath(absolutePath(folder)))
         return false;
-    narrowPermissions(path, 0700);
+    // Made here: private from its first moment.
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0)
+        return true;
+    if (errno != EEXIST || !QFileInfo(folder).isDir())
+        return false;
+    narrowPermissions(folder, 0700);
     return true;
 }
 

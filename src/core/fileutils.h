@@ -46,10 +46,12 @@ public:
     // openNewFile for a fixed name such as "<target>.tmp": a file or link an earlier run left
     // there is removed first (a folder is not).
     static bool openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666);
-    // Takes away the permission bits outside keep; best effort (a file system without modes
-    // refuses quietly). Links are not followed. True when the path is no wider afterwards.
+    // Takes away the permission bits outside keep of a file or folder of this user's; best effort
+    // (a file system without modes refuses quietly). Links are not followed; another account's
+    // file is left as it is (false). True when the path is no wider afterwards.
     static bool narrowPermissions(const QString &path, int keep);
-    // mkpath, then narrowPermissions of the folder itself to 0700.
+    // For the program's own folders (the settings): made with mode 0700 when missing (its parents
+    // as mkpath makes them); an existing one narrowed by narrowPermissions.
     static bool mkPrivatePath(const QString &path);
     // Flushes a file's data to the disk; false when it cannot be opened or synced.
     static bool syncFile(const QString &path);

@@ -150,13 +150,14 @@ int logLevel()
     return threshold.load();
 }
 
-void startLogging()
+bool startLogging()
 {
     LogState &s = state();
+    bool opened = false;
     {
         QMutexLocker locker(&s.mutex);
         if (s.fileName.isEmpty())
-            return;
+            return false;
         if (s.file.isOpen())
             s.file.close();
         s.file.setFileName(s.fileName);
@@ -169,11 +170,12 @@ void startLogging()
             ::close(fd);
         }
         // Lines of every run accumulate; a file that cannot be opened only loses the file copy.
-        s.file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text);
+        opened = s.file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text);
         s.stream.setDevice(&s.file);
         loggingActive.store(true);
     }
     qDebug() << "logging active";
+    return opened;
 }
 
 bool isLoggingActive()

@@ -33,7 +33,9 @@ void writeLogLine(int level, const char *file, int line, const char *function, c
 void setLogFileName(const QString &name);
 void setLogLevel(int level);
 int logLevel();
-void startLogging();
+// Debug lines go to the file set from now on; false when it could not be opened (they still go
+// to standard output).
+bool startLogging();
 bool isLoggingActive();
 void LogPlatformInfo();
 QString logLevelName(int level);

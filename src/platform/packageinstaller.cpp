@@ -1,5 +1,6 @@
 #include "packageinstaller.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -12,12 +13,15 @@ public:
         // An absolute path makes apt take the argument as a file, never as a package name.
         if (!absolutePath.startsWith(QLatin1Char('/')))
             return false;
-        return QProcess::startDetached(QStringLiteral("pkexec"),
-            { QStringLiteral("apt-get"), QStringLiteral("install"), QStringLiteral("--yes"), absolutePath });
+        QStringList command = packageCommand(absolutePath);
+        const QString program = command.takeFirst();
+        return QProcess::startDetached(program, command);
     }
 
     bool startProgram(const QString &program, const QStringList &arguments) override
     {
+        if (!QFileInfo(program).isAbsolute())
+            return false;
         return QProcess::startDetached(program, arguments);
     }
 };
@@ -25,6 +29,13 @@ public:
 SystemInstaller systemInstaller;
 PackageInstaller *installed = &systemInstaller;
 
+}
+
+QStringList PackageInstaller::packageCommand(const QString &absolutePath)
+{
+    // A PATH of the user's choosing would decide what runs as the administrator.
+    return { QStringLiteral("/usr/bin/pkexec"), QStringLiteral("/usr/bin/apt-get"), QStringLiteral("install"),
+        QStringLiteral("--yes"), absolutePath };
 }
 
 PackageInstaller *PackageInstaller::current()

@@ -15,8 +15,12 @@ public:
     // "pkexec apt-get install --yes <path>": pkexec asks for the administrator's password and apt
     // has dpkg install the package. False when it could not be started.
     virtual bool installPackage(const QString &absolutePath) = 0;
-    // The program with its arguments; false when it could not be started.
+    // The program (an absolute path) with its arguments; false when it could not be started.
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+
+    // What installPackage runs: the program first, every program by its absolute path, none
+    // looked up through PATH.
+    static QStringList packageCommand(const QString &absolutePath);
 
     // The installer now: the system's unless a test set another.
     static PackageInstaller *current();

@@ -1,6 +1,7 @@
 #include "vynarchive.h"
 
 #include "fileutils.h"
+#include "peerfolder.h"
 #include "vynexception.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
@@ -105,63 +106,6 @@ void logChanged(const ArchiveEntry &current, const ArchiveEntry &copy)
               << "v=" << current.modified.toLocalTime().toString() << "d=" << copy.modified.toLocalTime().toString();
 }
 
-// Size and modification time to the nanosecond; exists false when the file cannot be seen.
-struct FileState
-{
-    bool exists = false;
-    qint64 size = 0;
-    qint64 seconds = 0;
-    long nanoseconds = 0;
-
-    bool operator==(const FileState &other) const
-    {
-        return exists == other.exists && size == other.size && seconds == other.seconds
-            && nanoseconds == other.nanoseconds;
-    }
-    bool operator!=(const FileState &other) const { return !(*this == other); }
-};
-
-FileState fileState(const QString &path)
-{
-    struct stat info;
-    FileState state;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return state;
-    state.exists = true;
-    state.size = info.st_size;
-    state.seconds = info.st_mtim.tv_sec;
-    state.nanoseconds = info.st_mtim.tv_nsec;
-    return state;
-}
-
-bool copyBytes(const QString &source, const QString &target)
-{
-    QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "archive: cannot read" << source << in.errorString();
-        return false;
-    }
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        LOG_ERROR << "archive: cannot write" << target << out.errorString();
-        return false;
-    }
-    QByteArray buffer(int(copyChunk), Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), copyChunk);
-        if (got < 0) {
-            LOG_ERROR << "archive: read failed" << source << in.errorString();
-            return false;
-        }
-        if (got == 0)
-            return true;
-        if (out.write(buffer.constData(), got) != got) {
-            LOG_ERROR << "archive: write failed" << target << out.errorString();
-            return false;
-        }
-    }
-}
-
 // Hidden: neither a listing nor a rotation sees it.
 QString hiddenTemporary(const QString &archived)
 {
@@ -169,24 +113,41 @@ QString hiddenTemporary(const QString &archived)
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tmp");
 }
 
-// Copies the storage file to the temporary; true once the copy is complete and the source stayed
-// as it was meanwhile. whole runs when the bytes are in, before the source is looked at again.
-bool copyToTemporary(const QString &source, const QString &temporary, const std::function<void()> &whole)
+// Copies the opened storage file into a temporary made for it alone (never through a link), with
+// the storage file's own permission bits; true once the copy is complete and the source stayed as
+// it was meanwhile. whole runs when the bytes are in, before the source is looked at again.
+bool copyToTemporary(
+    const PeerFolder::File &source, const QString &shown, const QString &temporary, const std::function<void()> &whole)
 {
-    const FileState before = fileState(source);
-    if (!before.exists) {
-        LOG_ERROR << "archive: the storage file is gone" << source;
+    QFile in(source.path());
+    QFile out(temporary);
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "archive: cannot read" << shown << in.errorString();
         return false;
     }
-    QFile::remove(temporary);
-    if (!copyBytes(source, temporary)) {
-        QFile::remove(temporary);
+    if (!FileUtils::openFreshFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered, source.permissions())) {
+        LOG_ERROR << "archive: cannot write" << temporary << out.errorString();
         return false;
     }
+    QByteArray buffer(int(copyChunk), Qt::Uninitialized);
+    qint64 copied = 0;
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), copyChunk);
+        if (got < 0 || (got > 0 && out.write(buffer.constData(), got) != got)) {
+            LOG_ERROR << "archive: copy failed" << shown << in.errorString() << out.errorString();
+            out.close();
+            QFile::remove(temporary);
+            return false;
+        }
+        if (got == 0)
+            break;
+        copied += got;
+    }
+    out.close();
     whole();
-    if (fileState(source) == before && fileState(temporary).size == before.size)
+    if (!source.changedSinceOpened() && source.isAt(shown) && copied == source.sizeOpened())
         return true;
-    LOG_WARNING << "archive: the storage file changed while it was copied" << source;
+    LOG_WARNING << "archive: the storage file changed while it was copied" << shown;
     QFile::remove(temporary);
     return false;
 }
@@ -301,27 +262,27 @@ void listFolder(const QByteArray &topNative, const QString &prefix, ArchiveListi
         if (relative.leftRef(storageKeyLength).contains(QLatin1String("idx")))
             continue;
         struct stat info;
-        bool link = found->d_type == DT_LNK;
-        if (found->d_type == DT_UNKNOWN && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
-            link = S_ISLNK(info.st_mode);
-        // A broken link is listed as what it is, an entry without content.
-        if (::fstatat(fd, found->d_name, &info, 0) != 0
-            && ::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // No storage of ours is a link: one planted there is neither copied nor walked into.
+        if (S_ISLNK(info.st_mode)) {
+            LOG_INFO << "archive: not following link" << QFile::decodeName(native) + QLatin1Char('/') + name;
+            continue;
+        }
+        if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode))
             continue;
         ArchiveEntry entry;
         entry.path = relative.left(storageKeyLength);
         entry.modified = QDateTime::fromMSecsSinceEpoch(
             qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
-        entry.size = S_ISLNK(info.st_mode) ? 0 : qint64(info.st_size);
+        entry.size = qint64(info.st_size);
         entry.folder = S_ISDIR(info.st_mode);
         bool ok = false;
         const qint64 msecs = relative.midRef(storageKeyLength + 1, revisionDigits).toLongLong(&ok, 16);
         entry.revisionTime = QDateTime::fromMSecsSinceEpoch(ok ? msecs : 0, Qt::UTC);
         if (entry.folder) {
             listing->replace(entry.path, entry);
-            // A link is listed, not followed: one back up the tree would never end the walk.
-            if (!link)
-                work.append(relative);
+            work.append(relative);
         } else if (!name.contains(QLatin1Char('.'))) {
             listing->insert(entry.path, entry);
         }
@@ -448,6 +409,8 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
         return Done;
 
     const QString vaultName = vault->getName();
+    const PeerFolder inVault(vaultDir, PeerFolder::NoLinks);
+    const PeerFolder inArchive(archiveRoot, PeerFolder::NoLinks);
     if (!current) {
         for (const ArchiveEntry &entry : qAsConst(toCopy)) {
             if (!entry.folder)
@@ -460,15 +423,26 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
     for (const ArchiveEntry &entry : qAsConst(toCopy)) {
         if (entry.folder)
             continue;
-        const QString archived = archiveRoot + entry.path;
         const QString source = vaultDir + entry.path;
-        LOG_DEBUG << "need to copy" << source << "to disk" << archived;
+        LOG_DEBUG << "need to copy" << source << "to disk" << archiveRoot + entry.path;
+        // Both ends as opened, through no link: a name swapped meanwhile leads nowhere else.
+        const int slash = entry.path.lastIndexOf(QLatin1Char('/'));
+        PeerFolder::File opened;
+        PeerFolder::Descriptor folder;
+        if (inVault.openFile(entry.path, opened) != PeerFolder::Opened
+            || inArchive.openFolder(slash < 0 ? QString() : entry.path.left(slash), false, folder)
+                != PeerFolder::Opened) {
+            LOG_WARNING << "archive: not copied" << source;
+            vault->emitItemArchiveScan(-1);
+            continue;
+        }
+        const QString archived = folder.path() + QLatin1Char('/') + entry.path.mid(slash + 1);
         // Only a complete copy of an unchanged file makes room for itself: a failed one costs no
         // older revision. The revision is named after the time its copy was complete.
         const QString temporary = hiddenTemporary(archived);
         QString target = archived;
         const auto named = [&] { target = archived + (current ? revisionSuffix(now()) : QString()); };
-        if (copyToTemporary(source, temporary, named)) {
+        if (copyToTemporary(opened, source, temporary, named)) {
             rotate(target, vaultName, current);
             if (!FileUtils::moveReplace(temporary, target))
                 QFile::remove(temporary);

@@ -1,6 +1,7 @@
 #ifndef VYNSYNC_H
 #define VYNSYNC_H
 
+#include "peerfolder.h"
 #include "syncrules.h"
 #include "vynsyncfileinfo.h"
 #include "vynsyncpeer.h"
@@ -104,12 +105,19 @@ public:
     // ---- steps of the run, for one item ----
     // 0 created; 1 not created.
     int createVaultFolder(VYNVault *vault, const QString &vaultPath);
-    // 0 copied; 1 no file at the vault path. Decrypts beside the target and renames it over;
+    // 0 copied; 1 no file at the vault path. Decrypts beside the target and renames it over,
+    // inside folderFd (the target's folder as opened; -1: diskPath's folder, opened here);
     // throws VYNException when the copy fails, the old file untouched.
-    int decryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath);
-    // 0 copied; 1 no folder for it in the vault. The caller holds the vault's write lock; throws
-    // VYNException when the copy fails, without an item of its own left behind.
-    int encryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath);
+    int decryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath, int folderFd = -1);
+    // A result of encryptVaultItem: the disk file changed while it was read. A new item is not
+    // kept; an existing one keeps a time older than the disk's, so the next round copies again.
+    enum { ChangedWhileCopied = 2 };
+    // 0 copied; 1 no folder for it in the vault; ChangedWhileCopied. Reads source, the disk file
+    // as the caller opened it (null: diskPath, opened here without following a link). The caller
+    // holds the vault's write lock; throws VYNException when the copy fails, without an item of
+    // its own left behind.
+    int encryptVaultItem(
+        VYNVault *vault, const QString &vaultPath, const QString &diskPath, const PeerFolder::File *source = nullptr);
 
 public slots:
     // Ends the scans and runs started before it; not those started after it.

@@ -5,6 +5,7 @@
 #include "vynsync_p.h"
 
 #include "fileutils.h"
+#include "peerfolder.h"
 #include "safepath.h"
 #include "utils.h"
 #include "vynexception.h"
@@ -30,21 +31,6 @@ QString diskPathOf(const QString &localFolder, const QString &path)
     return SafePath::join(localFolder, path.split(QLatin1Char('/')));
 }
 
-// The nearest existing folder at or above path lies in the canonical local folder: nothing is
-// made or written through a link that leads out.
-bool landsInside(const QString &path, const QString &canonicalBase)
-{
-    QString existing = path;
-    while (!QFileInfo::exists(existing)) {
-        const QString up = QFileInfo(existing).absolutePath();
-        if (up == existing)
-            return false;
-        existing = up;
-    }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    return !canonical.isEmpty() && (canonical == canonicalBase || SafePath::isBelow(canonicalBase, canonical));
-}
-
 // The file system keeps more than the second the usual time setter gives: the tags compare
 // milliseconds.
 bool setTimesExactly(const QString &path, const QDateTime &time)
@@ -55,7 +41,7 @@ bool setTimesExactly(const QString &path, const QDateTime &time)
     times[0].tv_sec = time_t(seconds);
     times[0].tv_nsec = long(ms - seconds * 1000) * 1000000L;
     times[1] = times[0];
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // Hidden, so that no listing takes it for a file of the folder.
@@ -68,6 +54,20 @@ QString hiddenTempBeside(const QString &target)
 void letEventsRun()
 {
     Utils::waitWithEvents(0);
+}
+
+// The folder part of a listing path: "" for a path in the peer folder itself.
+QString folderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+// What the listing says of a link, said again when one takes a name's place before its copy.
+QString linkLeftAlone(const QString &diskPath)
+{
+    return VYNSync::tr("Left alone %1: a link that leads outside the folder, nowhere or into a folder above it")
+        .arg(diskPath);
 }
 
 }
@@ -162,7 +162,7 @@ bool VYNSync::syncPeer(
 {
     VYNSyncFileList &listed = lists.vault;
     const QString vaultPrefix = folderPrefix(peer.vaultFolder);
-    const QString canonicalBase = QFileInfo(peer.localFolder).canonicalFilePath();
+    const PeerFolder disk(peer.localFolder);
     VYNSyncChanges changes;
     SyncRules::decide(lists.vault, lists.disk, lists.state, changes);
     qint64 done = 0;
@@ -198,10 +198,16 @@ bool VYNSync::syncPeer(
     SyncRules::sortShortestFirst(diskFolders);
     for (const QString &diskPath : qAsConst(diskFolders)) {
         LOG_DEBUG << "need to make path on disk" << diskPath;
-        if (!landsInside(diskPath, canonicalBase) || !FileUtils::mkpath(diskPath) || !QFileInfo(diskPath).isDir()) {
+        const QString path = diskFolderPaths.value(diskPath);
+        PeerFolder::Descriptor made;
+        const PeerFolder::Result result = disk.openFolder(path, true, made);
+        if (result == PeerFolder::Opened)
+            continue;
+        if (result == PeerFolder::LinkMet)
+            reportLine(vault, linkLeftAlone(diskPath));
+        else
             reportFailure(vault, tr("Failed to create folder %1").arg(diskPath));
-            listed.remove(diskFolderPaths.value(diskPath));
-        }
+        listed.remove(path);
     }
 
     // Folders in the vault, each before its contents.
@@ -237,10 +243,16 @@ bool VYNSync::syncPeer(
                 LOG_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
                 reportLine(vault, QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
                 try {
-                    if (!landsInside(QFileInfo(diskPath).absolutePath(), canonicalBase))
-                        throw VYNException(tr("the folder lies outside %1").arg(peer.localFolder));
-                    if (decryptVaultItem(vault, vaultPath, diskPath) != 0)
+                    PeerFolder::Descriptor folder;
+                    const PeerFolder::Result opened = disk.openFolder(folderOf(entry.path), false, folder);
+                    if (opened == PeerFolder::LinkMet) {
+                        reportLine(vault, linkLeftAlone(diskPath));
+                        listed.remove(entry.path);
+                    } else if (opened != PeerFolder::Opened) {
+                        throw VYNException(disk.errorText());
+                    } else if (decryptVaultItem(vault, vaultPath, diskPath, folder.get()) != 0) {
                         listed.remove(entry.path); // gone from the vault meanwhile
+                    }
                 } catch (const VYNException &e) {
                     reportFailure(vault, tr("Failed to copy %1: %2").arg(vaultPath, QString::fromUtf8(e.what())));
                     listed.remove(entry.path);
@@ -268,8 +280,21 @@ bool VYNSync::syncPeer(
             try {
                 if (diskPath.isEmpty())
                     throw VYNException(VYNException::InvalidName);
-                if (encryptVaultItem(vault, vaultPath, diskPath) == 0)
-                    listed.insert(path, entry);
+                PeerFolder::File source;
+                const PeerFolder::Result opened = disk.openFile(path, source);
+                if (opened == PeerFolder::LinkMet) {
+                    reportLine(vault, linkLeftAlone(diskPath));
+                } else if (opened != PeerFolder::Opened) {
+                    throw VYNException(disk.errorText());
+                } else {
+                    const int copied = encryptVaultItem(vault, vaultPath, diskPath, &source);
+                    if (copied == 0)
+                        listed.insert(path, entry);
+                    else if (copied == ChangedWhileCopied)
+                        reportFailure(vault,
+                            tr("Skipped %1: it changed while it was copied; the next synchronization copies it")
+                                .arg(diskPath));
+                }
             } catch (const VYNException &e) {
                 reportFailure(vault, tr("Failed to copy %1: %2").arg(diskPath, QString::fromUtf8(e.what())));
                 listed.remove(path);
@@ -352,7 +377,7 @@ int VYNSync::createVaultFolder(VYNVault *vault, const QString &vaultPath)
     return 0;
 }
 
-int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath)
+int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath, int folderFd)
 {
     const int limit = VYNItemTryLocker::defaultTimeout();
     VYNItemTryLocker vaultLocker(vault, true, limit);
@@ -365,12 +390,23 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
     vaultLocker.unlock();
     LOG_DEBUG << "decrypt" << vaultPath << "to" << diskPath;
     vault->reportSyncProgress(vaultPath);
-    const QString temp = hiddenTempBeside(diskPath);
+    // Everything is made and renamed inside the folder as opened: a name on the way there that
+    // becomes a link meanwhile leads nowhere else.
+    PeerFolder::Descriptor own;
+    if (folderFd < 0) {
+        own = PeerFolder::Descriptor(::open(
+            QFile::encodeName(FileUtils::absolutePath(diskPath)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!own.isOpen())
+            throw VYNException(VYNException::NoDestination);
+        folderFd = own.get();
+    }
+    const QString target = PeerFolder::Descriptor::pathOf(folderFd) + QLatin1Char('/') + FileUtils::fileName(diskPath);
+    const QString temp = hiddenTempBeside(target);
     try {
         file->decrypt(temp);
         if (!setTimesExactly(temp, file->getModified()))
             throw VYNException(VYNException::WriteFailed);
-        if (!FileUtils::moveReplace(temp, diskPath))
+        if (!FileUtils::moveReplace(temp, target))
             throw VYNException(VYNException::WriteFailed);
     } catch (...) {
         // The decryption removed its own unfinished file; a kill leaves both to the next round.
@@ -380,14 +416,33 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
     return 0;
 }
 
-int VYNSync::encryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath)
+int VYNSync::encryptVaultItem(
+    VYNVault *vault, const QString &vaultPath, const QString &diskPath, const PeerFolder::File *source)
 {
+    // Read through the file as opened: a name swapped for a link meanwhile leads nowhere else.
+    PeerFolder::File own;
+    if (!source) {
+        const PeerFolder folder(FileUtils::absolutePath(diskPath));
+        if (folder.openFile(FileUtils::fileName(diskPath), own) != PeerFolder::Opened)
+            throw folder.errorText().isEmpty() ? VYNException(VYNException::AccessDenied)
+                                               : VYNException(folder.errorText());
+        source = &own;
+    }
+    const QString readPath = source->path();
     if (VYNItem *item = findVaultItem(vault, vaultPath)) {
         auto *file = qobject_cast<VYNFile *>(item);
         if (!file)
             throw VYNException(VYNException::FileExists);
         LOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
-        file->encrypt(diskPath);
+        const QDateTime before = file->getModified();
+        file->encrypt(readPath);
+        if (source->changedSinceOpened()) {
+            // The vault's time stays older than the disk's, so the next round copies it again.
+            LOG_WARNING << diskPath << "changed while it was copied";
+            file->setModifiedExactly(qMin(before, source->modifiedNow().addSecs(-1)));
+            vault->setSaveNeeded_imp();
+            return ChangedWhileCopied;
+        }
         vault->reportSyncProgress(diskPath);
         vault->setSaveNeeded_imp();
         return 0;
@@ -399,10 +454,17 @@ int VYNSync::encryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
     LOG_DEBUG << "folder name is" << parent->getName();
     VYNFile *file = parent->addFile_imp(diskPath);
     try {
-        file->encrypt(diskPath);
+        file->encrypt(readPath);
     } catch (...) {
         parent->freeChild(file);
         throw;
+    }
+    if (source->changedSinceOpened()) {
+        // No save ran meanwhile (the caller holds the vault): nothing names its storage yet.
+        LOG_WARNING << diskPath << "changed while it was copied";
+        QFile::remove(file->getFullPhysicalFileName_imp());
+        parent->freeChild(file);
+        return ChangedWhileCopied;
     }
     vault->reportSyncProgress(diskPath);
     vault->setSaveNeeded_imp();

@@ -3,6 +3,7 @@
 #include "fileutils.h"
 #include "vynlogging.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,10 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -33,7 +38,8 @@ QUrl signatureUrl(const QUrl &packageUrl)
     return url;
 }
 
-bool verifySignature(const QString &filePath, const QByteArray &signature, const QByteArray &publicKeyPem)
+bool verifySignature(
+    const QString &filePath, const QByteArray &signature, const QByteArray &publicKeyPem, QByteArray *digest)
 {
     if (signature.isEmpty() || publicKeyPem.isEmpty())
         return false;
@@ -59,9 +65,30 @@ bool verifySignature(const QString &filePath, const QByteArray &signature, const
         && EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
                size_t(signature.size()), data, size_t(size))
             == 1;
+    if (verified && digest)
+        *digest = QCryptographicHash::hash(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)), QCryptographicHash::Sha256);
     if (size > 0)
         file.unmap(const_cast<uchar *>(data));
     return verified;
+}
+
+bool holdsDigest(const QString &filePath, const QByteArray &digest)
+{
+    if (digest.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&file) && hash.result() == digest;
 }
 
 }

@@ -18,8 +18,13 @@ QString packageFileName(const QUrl &url);
 // "<package URL>.sig".
 QUrl signatureUrl(const QUrl &packageUrl);
 // Whether the signature (as "openssl dgst -sha256 -sign" writes it, ECDSA or RSA) of the file's
-// bytes verifies with the PEM public key. False for an unreadable key or file.
-bool verifySignature(const QString &filePath, const QByteArray &signature, const QByteArray &publicKeyPem);
+// bytes verifies with the PEM public key. False for an unreadable key or file. When it verifies,
+// digest (if given) receives the SHA-256 of the very bytes verified.
+bool verifySignature(
+    const QString &filePath, const QByteArray &signature, const QByteArray &publicKeyPem, QByteArray *digest = nullptr);
+// Whether the file (reached through no link) holds exactly the bytes of that digest: checked again
+// right before an installer is given the file, which it reads later.
+bool holdsDigest(const QString &filePath, const QByteArray &digest);
 
 }
 

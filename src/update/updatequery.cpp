@@ -29,6 +29,16 @@ QUrl updateCheckUrl(const QString &currentLanguage, bool runningFromFlashDrive)
             { QStringLiteral("installed"), runningFromFlashDrive ? QStringLiteral("0") : QStringLiteral("1") } });
 }
 
+namespace {
+
+// The report names the source file, never the folders it was built in.
+QString fileNameOf(const QString &sourceFile)
+{
+    return sourceFile.mid(sourceFile.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+}
+
 QUrl problemReportUrl(const QString &application, const QString &currentLanguage, const QString &condition,
     const ReportLocation &where, const ReportLocation *inner)
 {
@@ -36,10 +46,10 @@ QUrl problemReportUrl(const QString &application, const QString &currentLanguage
     Items items { { QStringLiteral("app"), application }, { QStringLiteral("ver"), QStringLiteral(KW_VERSION "L") },
         { QStringLiteral("os"), QStringLiteral("win") },
         { QStringLiteral("lang"), currentLanguage.isEmpty() ? QStringLiteral("default") : currentLanguage },
-        { QStringLiteral("condition"), condition }, { QStringLiteral("sourceFile"), where.sourceFile },
+        { QStringLiteral("condition"), condition }, { QStringLiteral("sourceFile"), fileNameOf(where.sourceFile) },
         { QStringLiteral("line"), QString::number(where.line) }, { QStringLiteral("function"), where.function } };
     if (inner) {
-        items.append({ QStringLiteral("innerSourceFile"), inner->sourceFile });
+        items.append({ QStringLiteral("innerSourceFile"), fileNameOf(inner->sourceFile) });
         items.append({ QStringLiteral("innerLine"), QString::number(inner->line) });
     }
     return build(UpdateServers::reportServer(), QStringLiteral("/software/reportproblem.php"), items);

@@ -28,6 +28,7 @@ struct ReportLocation
 };
 // "/software/reportproblem.php?app=..&ver=6.2.36L&os=win&lang=..&condition=..&sourceFile=..&line=..
 // &function=.." on the report server; with an inner location also innerSourceFile and innerLine.
+// A source file goes as its file name alone.
 QUrl problemReportUrl(const QString &application, const QString &currentLanguage, const QString &condition,
     const ReportLocation &where, const ReportLocation *inner = nullptr);
 

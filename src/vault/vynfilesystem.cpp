@@ -14,10 +14,15 @@
 #include "vynstickmanager.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -292,11 +297,15 @@ VaultType VYNFileSystem::getVaultType(const QString &vaultFolder)
 
 bool VYNFileSystem::makeVaultFolder(const QString &vaultFolder)
 {
-    if (!FileUtils::mkpath(vaultFolder))
+    const QString folder = QDir::cleanPath(vaultFolder);
+    if (!FileUtils::mkpath(FileUtils::absolutePath(folder)))
         return false;
-    if (getVaultType(vaultFolder) == VaultTypeLocal)
-        FileUtils::narrowPermissions(vaultFolder, 0700);
-    return true;
+    // Only a folder made here is private, from its first moment: one the user picked keeps its
+    // mode (it may hold their documents, or be "/").
+    const mode_t mode = getVaultType(folder) == VaultTypeLocal ? 0700 : 0777;
+    if (::mkdir(QFile::encodeName(folder).constData(), mode) != 0 && errno != EEXIST)
+        return false;
+    return QFileInfo(folder).isDir();
 }
 
 int VYNFileSystem::vaultCount()

@@ -99,13 +99,16 @@ void TestMainWindowStartup::commandLine()
 void TestMainWindowStartup::debugLogFolder_data()
 {
     QTest::addColumn<bool>("programFolderWritable");
-    QTest::newRow("program folder") << true;
-    QTest::newRow("read-only program folder") << false;
+    QTest::addColumn<bool>("documentsFolder"); // the documents folder exists
+    QTest::newRow("program folder") << true << true;
+    QTest::newRow("read-only program folder") << false << true;
+    QTest::newRow("neither") << false << false;
 }
 
 void TestMainWindowStartup::debugLogFolder()
 {
     QFETCH(bool, programFolderWritable);
+    QFETCH(bool, documentsFolder);
     AppHome home;
     AppHome::writeSettings();
     const QString program = home.path() + QStringLiteral("/program");
@@ -114,7 +117,12 @@ void TestMainWindowStartup::debugLogFolder()
     const QString expected
         = (programFolderWritable ? program : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
         + QStringLiteral("/VYNKeepwell.log");
-    QDir().mkpath(QFileInfo(expected).path());
+    if (documentsFolder)
+        QDir().mkpath(QFileInfo(expected).path());
+    else if (expected.startsWith(home.path() + QLatin1Char('/')))
+        QDir(QFileInfo(expected).path()).removeRecursively();
+    else
+        QSKIP("the documents folder lies outside the test's home");
 
     BoxAnswerer boxes;
     auto window = std::make_unique<MainWindow>();
@@ -124,6 +132,12 @@ void TestMainWindowStartup::debugLogFolder()
     setLogLevel(Info);
 
     QCOMPARE(boxes.texts.size(), 1);
+    if (!documentsFolder) {
+        QCOMPARE(boxes.texts.first(),
+            QStringLiteral("Logging enabled, but the logfile cannot be created here:\n") + expected);
+        QVERIFY(!QFileInfo::exists(expected));
+        return;
+    }
     QCOMPARE(boxes.texts.first(), QStringLiteral("Logging enabled. The logfile will be created here:\n") + expected);
     QVERIFY(readTestFile(expected).contains("Starting VYNKeepwell version: 6.2.36L"));
 }

@@ -54,6 +54,29 @@ public:
     bool executable = false;
 };
 
+// Runs the call when the window it watches gets its close event.
+class OnClose : public QObject
+{
+public:
+    explicit OnClose(std::function<void()> call)
+        : call(std::move(call))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && !closed) {
+            closed = true;
+            call();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    bool closed = false;
+
+private:
+    std::function<void()> call;
+};
+
 const QFileDevice::Permissions privateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 QString updateXml(const QString &url, const QString &notes = QStringLiteral("Faster sync"))
@@ -110,6 +133,8 @@ private slots:
     void cancelRemovesThePartialFile();
     void redirectedPackageIsInstalled();
     void installerThatDoesNotStartIsShown();
+    void packageChangedAfterItsCheckIsNotInstalled();
+    void installersAreStartedByAbsolutePath();
     void flashDriveUpgradeProgramStarts();
     void wizardGetsTheUnpackedTree();
     void shutdownRemovesARunningDownload();
@@ -485,6 +510,40 @@ void TestUpdate::installerThatDoesNotStartIsShown()
     QCOMPARE(log.count('E', QStringLiteral("failed to start")), 1);
     // Nothing runs from the folder: it goes.
     QVERIFY(!QFileInfo::exists(installer->packages.first()));
+}
+
+void TestUpdate::packageChangedAfterItsCheckIsNotInstalled()
+{
+    startQuietWindow();
+    const QByteArray body = randomBytes(5000, 9);
+    servePackage("/keepwell/p.deb", body, *key);
+    ShellValues::updateUrl = url("/keepwell/p.deb");
+    // Anything running as this user may rewrite the file once it was verified: here as the
+    // window closes, between the check and the start of the administrator's installer.
+    OnClose swap([this] {
+        QFile file(window->downloadFilePath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write("not what was signed") > 0);
+    });
+    window->installEventFilter(&swap);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    QCOMPARE(runUntilQuit([&] { window->downloadAndInstallUpdate(); }), 0);
+    QVERIFY(swap.closed);
+    QVERIFY(installer->idle());
+    QCOMPARE(dialogs.texts(), QStringList({ "The downloaded package could not be verified." }));
+    QVERIFY(PackageFolder::path().isEmpty());
+}
+
+void TestUpdate::installersAreStartedByAbsolutePath()
+{
+    const QStringList command = PackageInstaller::packageCommand(QStringLiteral("/tmp/p.deb"));
+    QCOMPARE(command, QStringList({ "/usr/bin/pkexec", "/usr/bin/apt-get", "install", "--yes", "/tmp/p.deb" }));
+    // The system's installer: a bare name is never looked up through PATH.
+    PackageInstaller::setCurrent(nullptr);
+    QVERIFY(!PackageInstaller::current()->startProgram(QStringLiteral("true"), {}));
+    QVERIFY(!PackageInstaller::current()->installPackage(QStringLiteral("p.deb")));
+    PackageInstaller::setCurrent(installer);
 }
 
 void TestUpdate::flashDriveUpgradeProgramStarts()

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using namespace VaultListTest;
 
 namespace {
@@ -107,15 +109,19 @@ void TestVaultList::newVaultInTypedFolder()
 void TestVaultList::newVaultFolderModes_data()
 {
     QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("existing"); // the folder is there already, mode 0755, with a file
     QTest::addColumn<int>("mode");
     // On a local disk no other account may list it; on a share its group keeps using it.
-    QTest::newRow("local disk") << "local" << 0700;
-    QTest::newRow("network share") << "share" << 0755;
+    QTest::newRow("local disk") << "local" << false << 0700;
+    QTest::newRow("network share") << "share" << false << 0755;
+    // The user's own folder (their documents, or "/") is not closed to others.
+    QTest::newRow("existing folder on a local disk") << "local" << true << 0755;
 }
 
 void TestVaultList::newVaultFolderModes()
 {
     QFETCH(QString, where);
+    QFETCH(bool, existing);
     const UmaskScope usual(022);
     VaultListHome home;
     QVERIFY(home.ok);
@@ -125,11 +131,17 @@ void TestVaultList::newVaultFolderModes()
         drives.mount(QStringLiteral("//server/share"), home.path("share"), QStringLiteral("cifs"));
         VYNStickManager::update();
         const QString folder = home.path(where + "/Fresh");
+        if (existing) {
+            QVERIFY(writeTestFile(folder + "/notes.txt", "mine"));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        }
         ScriptedDialogs dialogs;
         dialogs << ScriptedDialogs::paths({ folder });
         home.window->on_actionNew_Vault_triggered();
         QVERIFY(QFile::exists(folder + "/keychain.dat"));
         QTEST(permissionBits(folder), "mode");
+        if (existing)
+            QCOMPARE(readTestFile(folder + "/notes.txt"), QByteArray("mine"));
     }
     VYNStickManager::clear();
 }

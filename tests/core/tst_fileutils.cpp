@@ -37,6 +37,8 @@ private slots:
     void tempRootIsPrivate_data();
     void tempRootIsPrivate();
     void privatePathBelowRoot();
+    void narrowOnlyWhatIsTheProgramsOwn_data();
+    void narrowOnlyWhatIsTheProgramsOwn();
     void wipeFilePattern();
     void removeDirTree();
     void removeDirKeepsLinks();
@@ -393,6 +395,50 @@ void TestFileUtils::tempRootIsPrivate()
         }
     }
     QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+void TestFileUtils::narrowOnlyWhatIsTheProgramsOwn_data()
+{
+    // "file", "folder", "link" (to an open file), "foreign" (another user's file), "missing"
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("mkPrivate"); // through mkPrivatePath (folders), else narrowPermissions
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("mode"); // afterwards; of the link's target for a link
+    QTest::newRow("own open file") << "file" << false << true << 0600;
+    QTest::newRow("own open folder") << "folder" << false << true << 0700;
+    QTest::newRow("link") << "link" << false << false << 0644;
+    QTest::newRow("another user's file") << "foreign" << false << false << 0644;
+    QTest::newRow("new private folder") << "missing" << true << true << 0700;
+    QTest::newRow("new private folder named with a slash at its end") << "missing/" << true << true << 0700;
+    QTest::newRow("existing own folder made private") << "folder" << true << true << 0700;
+}
+
+void TestFileUtils::narrowOnlyWhatIsTheProgramsOwn()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, mkPrivate);
+    QFETCH(bool, result);
+    const UmaskScope usual(022);
+    const QString target = path(QStringLiteral("target"));
+    const bool missing = what.startsWith(QLatin1String("missing"));
+    const QString subject = what == QLatin1String("link") ? path(QStringLiteral("link"))
+        : what.endsWith(QLatin1Char('/'))                 ? target + QLatin1Char('/')
+                                                          : target;
+    if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(target));
+    else if (!missing)
+        QVERIFY(writeTestFile(target, "x"));
+    if (!missing)
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), what == QLatin1String("folder") ? 0755 : 0644), 0);
+    if (what == QLatin1String("link"))
+        QVERIFY(QFile::link(target, subject));
+    if (what == QLatin1String("foreign")) {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), 12345, 12345), 0);
+    }
+    QCOMPARE(mkPrivate ? FileUtils::mkPrivatePath(subject) : FileUtils::narrowPermissions(subject, 0700), result);
+    QTEST(permissionBits(target), "mode");
 }
 
 void TestFileUtils::privatePathBelowRoot()

@@ -10,6 +10,7 @@
 #include "vynsettings.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -125,6 +126,8 @@ private slots:
     void passes_data();
     void passes();
     void idxAndSuffixedFilesAreNeverCopied();
+    void plantedLinksAreNotFollowed_data();
+    void plantedLinksAreNotFollowed();
     void onePassPerVaultAtATime();
     void startArchiveRunsAsATaskOfTheVault();
 
@@ -290,6 +293,47 @@ void TestArchive::idxAndSuffixedFilesAreNeverCopied()
         uu + "/" + bench.uuid32 + ".tmp", uu + "/" + bench.uuid32 + "n0000000000000001" };
     expected.sort();
     QCOMPARE(everything, expected);
+}
+
+void TestArchive::plantedLinksAreNotFollowed_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("format 3") << 3;
+    QTest::newRow("format 2") << 2;
+}
+
+void TestArchive::plantedLinksAreNotFollowed()
+{
+    QFETCH(int, format);
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), format, true);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 2);
+    // Names a storage file or folder could have, leading to another account's private files.
+    const QString secret = folder.path() + "/private";
+    const QString named = QString(32, QLatin1Char('d'));
+    QVERIFY(writeTestFile(secret + "/" + named, "secret"));
+    const QString dir = bench.vault()->getVaultDir() + QLatin1Char('/');
+    const QString uu = bench.uuid32.left(2);
+    QVERIFY(QFile::link(secret + "/" + named, dir + uu + "/" + named));
+    QVERIFY(QFile::link(secret, dir + "dd"));
+    if (format < 3) {
+        QVERIFY(QDir().mkpath(bench.backupFolder() + "/archive/" + uu));
+        QVERIFY(QFile::link(secret, bench.backupFolder() + "/archive/ee"));
+    }
+    LogCapture log;
+    QCOMPARE(bench.pass(), 0);
+    QVERIFY(log.count('I', "not following link") >= 2);
+    // Nothing of the secret was copied anywhere; the vault's own file was.
+    QCOMPARE(readTestFile(secret + "/" + named), QByteArray("secret"));
+    QCOMPARE(QDir(secret).entryList(QDir::Files | QDir::Hidden), QStringList { named });
+    for (const QString &top : { dir, bench.backupRoot }) {
+        QDirIterator all(top, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (all.hasNext()) {
+            const QString path = all.next();
+            QVERIFY2(QFileInfo(path).isSymLink() || readTestFile(path) != "secret", qPrintable(path));
+        }
+    }
+    QCOMPARE(bench.archived().filter(QRegularExpression("^U")).size(), format < 3 ? 1 : 2);
 }
 
 void TestArchive::onePassPerVaultAtATime()

@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "utils.h"
 #include "vaultservices.h"
+#include "vynlogging.h"
 #include "vynsync.h"
 
 #include <QDirIterator>
@@ -58,6 +59,18 @@ QStringList filesBelow(const QString &folder)
     return out;
 }
 
+// A disk file that grows by a line when the run starts copying it into the vault.
+QString growingFile;
+void growWhenCopied(int, const QString &line)
+{
+    if (growingFile.isEmpty() || !line.contains("encrypt (") || !line.contains(growingFile))
+        return;
+    QFile file(growingFile);
+    growingFile.clear();
+    if (file.open(QIODevice::Append))
+        file.write(" and a line written meanwhile");
+}
+
 }
 
 class TestSyncRun : public QObject
@@ -76,6 +89,10 @@ private slots:
     void twoPeersGiveOneReport();
     void caseOnlyRenameIsLeftAlone();
     void linksOutAndCyclesAreLeftAlone();
+    void linkSwappedInBeforeTheCopyIsNotFollowed_data();
+    void linkSwappedInBeforeTheCopyIsNotFollowed();
+    void fileChangedWhileCopiedIsLeftForTheNextRound_data();
+    void fileChangedWhileCopiedIsLeftForTheNextRound();
     void failedCopiesStayOutOfTheState();
     void vaultEditSavedAndReloadedReachesTheDisk();
     void unloadedVaultAndEmptyFolderProposeNothing();
@@ -345,6 +362,111 @@ void TestSyncRun::linksOutAndCyclesAreLeftAlone()
     QCOMPARE(sync.syncFolders(vault), 0);
     QVERIFY(reportOf(reports).fromVault.isEmpty());
     QCOMPARE(vaultFileBytes(vault, "/out/planted.txt", scratch()), QByteArray("would land outside"));
+}
+
+void TestSyncRun::linkSwappedInBeforeTheCopyIsNotFollowed_data()
+{
+    QTest::addColumn<QString>("path"); // of the file copied, below the peer folder
+    QTest::addColumn<QString>("swapped"); // what becomes a link once the run is at that file
+    QTest::addColumn<bool>("intoVault");
+    QTest::newRow("a file into the vault") << "a.txt"
+                                           << "a.txt" << true;
+    QTest::newRow("its folder into the vault") << "Docs/a.txt"
+                                               << "Docs" << true;
+    QTest::newRow("its folder to disk") << "Docs/a.txt"
+                                        << "Docs" << false;
+}
+
+void TestSyncRun::linkSwappedInBeforeTheCopyIsNotFollowed()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, swapped);
+    QFETCH(bool, intoVault);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    // Another account may write the shared folder; the victim's own files lie elsewhere.
+    const QString secret = local("private");
+    QVERIFY(writeTimedFile(secret + "/a.txt", "secret", testTime()));
+    QVERIFY(writeTimedFile(local() + "/Docs/keep.txt", "keep", testTime()));
+    if (intoVault)
+        QVERIFY(writeTimedFile(local() + "/" + path, "listed", testTime()));
+    else
+        QVERIFY(putVaultFile(vault, "/" + path, "from the vault", testTime(), scratch()));
+
+    VYNSync sync;
+    // Between the listing and the copy; a copy to disk names its vault file once it has it.
+    const QString at = intoVault ? QStringLiteral("Copy ") : QStringLiteral("/") + path;
+    bool done = false;
+    connect(
+        vault, &VYNVault::itemSyncProgress, &sync,
+        [&](const QString &line) {
+            if (done || !(intoVault ? line.startsWith(at) && line.contains(path) : line == at))
+                return;
+            done = true;
+            const QString name = local() + "/" + swapped;
+            QVERIFY(QFile::rename(name, name + ".moved"));
+            QVERIFY(QFile::link(swapped.contains('.') ? secret + "/a.txt" : secret, name));
+        },
+        Qt::DirectConnection);
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(done);
+    QCOMPARE(filesBelow(secret), QStringList { "a.txt" });
+    QCOMPARE(readTestFile(secret + "/a.txt"), QByteArray("secret"));
+    if (intoVault) {
+        QVERIFY(!VYNSync::findVaultItem(vault, "/" + path));
+        QVERIFY2(!linesOf(lines).filter("Left alone").isEmpty(), qPrintable(linesOf(lines).join("\n")));
+    } else {
+        // Written into the folder as it was opened, which stays inside the peer folder.
+        QCOMPARE(readTestFile(local() + "/" + swapped + ".moved/a.txt"), QByteArray("from the vault"));
+    }
+}
+
+void TestSyncRun::fileChangedWhileCopiedIsLeftForTheNextRound_data()
+{
+    QTest::addColumn<bool>("inVault"); // an older copy in the vault, else new on disk
+    QTest::newRow("new on disk") << false;
+    QTest::newRow("newer on disk") << true;
+}
+
+void TestSyncRun::fileChangedWhileCopiedIsLeftForTheNextRound()
+{
+    QFETCH(bool, inVault);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    if (inVault)
+        QVERIFY(putVaultFile(vault, "/a.txt", "old", testTime(), scratch()));
+    const QString disk = local() + "/a.txt";
+    QVERIFY(writeTimedFile(disk, "being written", testTime(60)));
+    VYNSync sync;
+    const int level = logLevel();
+    setLogLevel(Debug);
+    growingFile = disk;
+    setLogLineObserver(growWhenCopied);
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    const int result = sync.syncFolders(vault);
+    setLogLineObserver(nullptr);
+    setLogLevel(level);
+    QCOMPARE(result, 0);
+    QVERIFY(growingFile.isEmpty());
+    QCOMPARE(linesOf(lines).filter("changed while it was copied").size(), 1);
+    QCOMPARE(vault->getSyncFailures(), 1);
+    if (inVault) {
+        // Whatever it holds now, the disk's copy counts as newer.
+        auto *file = qobject_cast<VYNFile *>(VYNSync::findVaultItem(vault, "/a.txt"));
+        QVERIFY(file);
+        QVERIFY(file->getModified().toSecsSinceEpoch() < QFileInfo(disk).lastModified().toSecsSinceEpoch());
+    } else {
+        QVERIFY(!VYNSync::findVaultItem(vault, "/a.txt"));
+    }
+
+    // The next round takes it as it now is.
+    lines.clear();
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(linesOf(lines).filter("changed while it was copied").isEmpty());
+    QCOMPARE(vaultFileBytes(vault, "/a.txt", scratch()), QByteArray("being written and a line written meanwhile"));
 }
 
 void TestSyncRun::failedCopiesStayOutOfTheState()

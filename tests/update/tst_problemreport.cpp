@@ -17,9 +17,9 @@ const char *const childArgument = "--failed-check";
 const QString reportPath = QStringLiteral("/software/reportproblem.php");
 
 // The report of the test's own check: "a && b#c" at ../shared/x line 7 in f.
-void reportTheCheck()
+void reportTheCheck(const QString &sourceFile = QStringLiteral("../shared/x"))
 {
-    reportAssertion(QStringLiteral("../shared/x"), 7, QStringLiteral("f"), QStringLiteral("a && b#c"));
+    reportAssertion(sourceFile, 7, QStringLiteral("f"), QStringLiteral("a && b#c"));
 }
 
 }
@@ -91,24 +91,32 @@ void TestProblemReport::okDeliversTheReport_data()
 {
     QTest::addColumn<QString>("currentLanguage");
     QTest::addColumn<QString>("lang");
-    QTest::newRow("no language") << QString() << QStringLiteral("default");
-    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("de_DE");
+    QTest::addColumn<QString>("sourceFile"); // as the check passes it
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("no language") << QString() << QStringLiteral("default") << QStringLiteral("../shared/x")
+                                 << QStringLiteral("x");
+    // Where the program was built is none of the server's business.
+    QTest::newRow("German, built path") << QStringLiteral("de_DE") << QStringLiteral("de_DE")
+                                        << QStringLiteral("/home/builder/keepwell/src/views/model.cpp")
+                                        << QStringLiteral("model.cpp");
 }
 
 void TestProblemReport::okDeliversTheReport()
 {
     QFETCH(QString, currentLanguage);
     QFETCH(QString, lang);
+    QFETCH(QString, sourceFile);
+    QFETCH(QString, sent);
     language = currentLanguage;
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::buttonText("OK") << ScriptedDialogs::button(0);
-    reportTheCheck();
+    reportTheCheck(sourceFile);
     const QString app = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QCOMPARE(server->targets(),
         QList<QByteArray>(
             { QStringLiteral("/software/reportproblem.php?app=%1&ver=6.2.36L&os=win&lang=%2&condition=a%20%26%"
-                             "26%20b%23c&sourceFile=../shared/x&line=7&function=f")
-                    .arg(app, lang)
+                             "26%20b%23c&sourceFile=%3&line=7&function=f")
+                    .arg(app, lang, sent)
                     .toLatin1() }));
     QCOMPARE(server->requests.first().method, QByteArray("GET"));
     QCOMPARE(dialogs.texts(), QStringList({ dialogs.records.first().text, "Report was sent successful!" }));
@@ -139,7 +147,7 @@ void TestProblemReport::innerLocationGoesAlong()
     reportAssertionWithInner(QStringLiteral("../shared/x"), 7, QStringLiteral("f"), QStringLiteral("p"),
         { QStringLiteral("../shared/y z"), 9, QStringLiteral("g") });
     QCOMPARE(server->targets().size(), 1);
-    QVERIFY2(server->targets().first().endsWith("&function=f&innerSourceFile=../shared/y%20z&innerLine=9"),
+    QVERIFY2(server->targets().first().endsWith("&function=f&innerSourceFile=y%20z&innerLine=9"),
         server->targets().first().constData());
 }
 

@@ -1,0 +1,94 @@
+#ifndef PEERFOLDER_H
+#define PEERFOLDER_H
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <sys/stat.h>
+
+// A folder others may write (a sync peer's disk folder, a shared vault's) as a copy reaches into
+// it: a name may be swapped for a link after the listing. Every folder below it is opened by
+// descriptor, one name at a time, never through a link; with FollowInside a link that leads
+// inside (as the sync listing follows it) is resolved first. What is read or written then goes
+// through the descriptor's path, which reaches the opened folder or file itself whatever its
+// name leads to by now.
+class PeerFolder
+{
+public:
+    enum Result { Opened, LinkMet, Failed };
+
+    // An open descriptor, closed with its owner.
+    class Descriptor
+    {
+    public:
+        Descriptor() = default;
+        explicit Descriptor(int fd)
+            : fd(fd)
+        {
+        }
+        ~Descriptor();
+        Descriptor(Descriptor &&other) noexcept;
+        Descriptor &operator=(Descriptor &&other) noexcept;
+        Descriptor(const Descriptor &) = delete;
+        Descriptor &operator=(const Descriptor &) = delete;
+
+        int get() const { return fd; }
+        bool isOpen() const { return fd >= 0; }
+        QString path() const { return pathOf(fd); }
+        // "/proc/self/fd/<n>": the opened folder or file itself, for calls that take a path.
+        static QString pathOf(int fd);
+
+    private:
+        int fd = -1;
+    };
+
+    // A regular file opened for reading, and its state at the opening.
+    class File
+    {
+    public:
+        QString path() const { return descriptor.path(); }
+        // Its size or modification time differ from the opening's (or it cannot be seen).
+        bool changedSinceOpened() const;
+        // The modification time it has now.
+        QDateTime modifiedNow() const;
+        // The name leads to this very file now, through no link.
+        bool isAt(const QString &path) const;
+        qint64 sizeOpened() const { return qint64(opened.st_size); }
+        int permissions() const { return int(opened.st_mode & 0777); }
+
+    private:
+        friend class PeerFolder;
+        Descriptor descriptor;
+        struct stat opened
+        {
+        };
+    };
+
+    enum Links { FollowInside, NoLinks };
+
+    explicit PeerFolder(const QString &folder, Links links = FollowInside);
+
+    // The folder at relative ("/"-separated names below the peer folder, "" for itself); with
+    // create, missing folders are made as mkpath makes them.
+    Result openFolder(const QString &relative, bool create, Descriptor &out) const;
+    Result openFile(const QString &relative, File &out) const;
+    // The text of the last failure, for a message.
+    QString errorText() const { return error; }
+
+private:
+    // The names from the peer folder down to relative's last part, with what the listing follows
+    // resolved; LinkMet when that leads out of the peer folder.
+    Result resolve(const QString &relative, QList<QByteArray> &names) const;
+    // Opens the folders of names down to (without) the last skip ones.
+    Result walk(const QList<QByteArray> &names, int skip, bool create, Descriptor &out) const;
+    Result fail(int err, const QString &what) const;
+
+    QByteArray base; // canonical; empty when the peer folder cannot be resolved
+    Links links;
+    QString shown;
+    mutable QString error;
+};
+
+#endif
