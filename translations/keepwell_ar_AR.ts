@@ -758,6 +758,12 @@ The reason: %1</source>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>لا يوجد أي ملف نسخ احتياطي في موقع النسخ الاحتياطية</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>تم تفعيل السجل، لكن لا يمكن إنشاء ملف السجل هنا:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2145,10 +2151,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>تعذّر إنشاء المجلد %1</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>يقع المجلد خارج %1</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>تعذّر نسخ %1: %2</translation>
     </message>
@@ -2159,6 +2161,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>أُزيلت %1 نسخ غير مكتملة خلّفتها مزامنة سابقة في %2</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>تم تخطي %1: تغيّر أثناء نسخه؛ ستنسخه المزامنة التالية</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,12 @@ Der Grund: %1</translation>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>Am Sicherungsort gibt es keine Sicherungsdatei</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>Protokollierung aktiviert, aber die Protokolldatei kann hier nicht angelegt werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,10 +2135,6 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>der Ordner liegt außerhalb von %1</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>%1 konnte nicht kopiert werden: %2</translation>
     </message>
@@ -2143,6 +2145,10 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>%1 unvollständige Kopien entfernt, die eine frühere Synchronisierung in %2 hinterlassen hat</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>%1 übersprungen: die Datei hat sich während des Kopierens geändert; die nächste Synchronisierung kopiert sie</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,12 @@ El motivo: %1</translation>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>No hay ningún archivo de copia de seguridad en la ubicación de copias</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>Registro activado, pero el archivo de registro no se puede crear aquí:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,10 +2135,6 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <translation>No se pudo crear la carpeta %1</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>la carpeta está fuera de %1</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>No se pudo copiar %1: %2</translation>
     </message>
@@ -2143,6 +2145,10 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Se eliminaron %1 copias incompletas que una sincronización anterior dejó en %2</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>Se omitió %1: cambió mientras se copiaba; la próxima sincronización lo copiará</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,12 @@ La raison : %1</translation>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>Aucun fichier de sauvegarde à l&apos;emplacement des sauvegardes</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>Journalisation activée, mais le fichier journal ne peut pas être créé ici :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,10 +2135,6 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>le dossier se trouve hors de %1</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>Impossible de copier %1 : %2</translation>
     </message>
@@ -2143,6 +2145,10 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>%1 copies inachevées laissées dans %2 par une synchronisation précédente ont été supprimées</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>%1 ignoré : le fichier a changé pendant sa copie ; la prochaine synchronisation le copiera</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,12 @@ Il motivo: %1</translation>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>Nessun file di backup nella posizione dei backup</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>Registrazione attivata, ma il file di registro non può essere creato qui:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,10 +2135,6 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <translation>Impossibile creare la cartella %1</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>la cartella si trova fuori da %1</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>Impossibile copiare %1: %2</translation>
     </message>
@@ -2143,6 +2145,10 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Rimosse %1 copie incomplete lasciate in %2 da una sincronizzazione precedente</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>%1 saltato: è cambiato durante la copia; la prossima sincronizzazione lo copierà</translation>
     </message>
 </context>
 <context>

@@ -753,6 +753,12 @@ The reason: %1</source>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>バックアップの場所にバックアップ ファイルがありません</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>ログが有効になりましたが、ログファイルをここに作成できません:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2125,10 +2131,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>フォルダー %1 を作成できませんでした</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>フォルダーが %1 の外にあります</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>%1 をコピーできませんでした: %2</translation>
     </message>
@@ -2139,6 +2141,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>以前の同期が %2 に残した未完成のコピー %1 個を削除しました</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>%1 をスキップしました: コピー中に変更されました。次回の同期でコピーされます</translation>
     </message>
 </context>
 <context>

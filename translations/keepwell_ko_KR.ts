@@ -753,6 +753,12 @@ The reason: %1</source>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>백업 위치에 백업 파일이 없습니다</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>로깅이 활성화되었지만 다음 위치에 로그 파일을 만들 수 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2125,10 +2131,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>폴더 %1을(를) 만들지 못했습니다</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>폴더가 %1 밖에 있습니다</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>%1을(를) 복사하지 못했습니다: %2</translation>
     </message>
@@ -2139,6 +2141,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>이전 동기화가 %2에 남긴 완료되지 않은 사본 %1개를 제거했습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>%1 건너뜀: 복사하는 동안 변경되었습니다. 다음 동기화 때 복사됩니다</translation>
     </message>
 </context>
 <context>

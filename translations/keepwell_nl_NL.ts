@@ -754,6 +754,12 @@ De reden: %1</translation>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>Er staat geen back-upbestand op de back-uplocatie</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>Logboek ingeschakeld, maar het logbestand kan hier niet worden aangemaakt:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,10 +2135,6 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <translation>De map %1 kon niet worden gemaakt</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>de map ligt buiten %1</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>Kopiëren van %1 mislukt: %2</translation>
     </message>
@@ -2143,6 +2145,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>%1 onvoltooide kopieën verwijderd die een eerdere synchronisatie in %2 had achtergelaten</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>%1 overgeslagen: het bestand is tijdens het kopiëren gewijzigd; de volgende synchronisatie kopieert het</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,12 @@ O motivo: %1</translation>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>Não existe nenhum ficheiro de cópia de segurança na localização das cópias</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>Registo ativado, mas o ficheiro de registo não pode ser criado aqui:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,10 +2135,6 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <translation>Não foi possível criar a pasta %1</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>a pasta está fora de %1</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>Não foi possível copiar %1: %2</translation>
     </message>
@@ -2143,6 +2145,10 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Foram removidas %1 cópias incompletas que uma sincronização anterior deixou em %2</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>%1 ignorado: foi alterado enquanto era copiado; a próxima sincronização copia-o</translation>
     </message>
 </context>
 <context>

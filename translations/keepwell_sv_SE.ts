@@ -754,6 +754,12 @@ Orsaken: %1</translation>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>Det finns inga säkerhetskopior på platsen för säkerhetskopior</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>Loggning aktiverad, men loggfilen kan inte skapas här:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,10 +2135,6 @@ Stäng programmet som låser filen och försök igen.</translation>
         <translation>Det gick inte att skapa mappen %1</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>mappen ligger utanför %1</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>Det gick inte att kopiera %1: %2</translation>
     </message>
@@ -2143,6 +2145,10 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Tog bort %1 ofullständiga kopior som en tidigare synkronisering lämnade i %2</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>%1 hoppades över: filen ändrades medan den kopierades; nästa synkronisering kopierar den</translation>
     </message>
 </context>
 <context>

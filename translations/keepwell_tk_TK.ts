@@ -754,6 +754,12 @@ Nedeni: %1</translation>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>Yedekleme konumunda hiç yedek dosyası yok</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>Günlük kaydı etkin, ancak günlük dosyası burada oluşturulamıyor:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,10 +2135,6 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <translation>%1 klasörü oluşturulamadı</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>klasör %1 dışında</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>%1 kopyalanamadı: %2</translation>
     </message>
@@ -2143,6 +2145,10 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Önceki bir eşitlemenin %2 içinde bıraktığı %1 yarım kopya kaldırıldı</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>%1 atlandı: kopyalanırken değişti; sonraki eşitleme onu kopyalayacak</translation>
     </message>
 </context>
 <context>

@@ -753,6 +753,12 @@ The reason: %1</source>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>备份位置中没有任何备份文件</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>已启用日志，但无法在此处创建日志文件:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2125,10 +2131,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>无法创建文件夹 %1</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>该文件夹位于 %1 之外</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>无法复制 %1：%2</translation>
     </message>
@@ -2139,6 +2141,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>已删除之前同步在 %2 中留下的 %1 个未完成副本</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>已跳过 %1：复制期间该文件发生了更改；下次同步时将复制它</translation>
     </message>
 </context>
 <context>

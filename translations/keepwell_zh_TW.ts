@@ -753,6 +753,12 @@ The reason: %1</source>
         <source>You don&apos;t have any backup file in backup location</source>
         <translation>備份位置中沒有任何備份檔案</translation>
     </message>
+    <message>
+        <source>Logging enabled, but the logfile cannot be created here:
+%1</source>
+        <translation>已啟用記錄，但無法在此建立記錄檔:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2125,10 +2131,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>無法建立資料夾 %1</translation>
     </message>
     <message>
-        <source>the folder lies outside %1</source>
-        <translation>資料夾位於 %1 之外</translation>
-    </message>
-    <message>
         <source>Failed to copy %1: %2</source>
         <translation>無法複製 %1：%2</translation>
     </message>
@@ -2139,6 +2141,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>已移除先前同步在 %2 中留下的 %1 個未完成副本</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
+        <translation>已略過 %1：複製期間該檔案已變更；下次同步時會複製它</translation>
     </message>
 </context>
 <context>
