@@ -20,6 +20,8 @@ QUrl signatureUrl(const QUrl &packageUrl);
 // Whether the signature (as "openssl dgst -sha256 -sign" writes it, ECDSA or RSA) of the file's
 // bytes verifies with the PEM public key. False for an unreadable key or file.
 bool verifySignature(const QString &filePath, const QByteArray &signature, const QByteArray &publicKeyPem);
+// Whether the PEM text holds a public key at all (a build's placeholder holds none).
+bool isPublicKey(const QByteArray &publicKeyPem);
 
 }
 

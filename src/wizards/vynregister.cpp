@@ -902,8 +902,28 @@ void VYNRegister::finishPage()
 
 void VYNRegister::requestApplicationDownload()
 {
+    // A try after a failed one starts as the first did.
+    ui->lbconfig->setText(tr("Copying VYN Keepwell to the USB flash drive"));
+    ui->progressBarCopying->setRange(0, 100);
+    ui->progressBarCopying->setValue(0);
     downloadUrl = applicationDownloadUrl();
     emit vynDownload(QUrl(downloadUrl));
+}
+
+void VYNRegister::downloadFail(QString error)
+{
+    if (currentPage != CopyingPage || copying)
+        return;
+    showCopyFailure(error);
+}
+
+void VYNRegister::showCopyFailure(const QString &what)
+{
+    LOG_ERROR << "the application was not copied to the flash drive:" << what;
+    ui->lbconfig->setText(tr("VYN Keepwell could not be copied to the flash drive.") + QStringLiteral("\n\n") + what);
+    ui->progressBarCopying->setRange(0, 100);
+    ui->progressBarCopying->setValue(0);
+    updateButtons();
 }
 
 void VYNRegister::updateDownLoadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -925,23 +945,28 @@ void VYNRegister::copyAppFrom(const QString &packageFolder)
     copying = true;
     updateButtons();
     const QString source = packageFolder;
-    copier.queueFile(source + QStringLiteral("/VYNKeepwell.exe"), flashRoot + QStringLiteral("VYNKeepwell.exe"));
-    const QString bundle = source + QStringLiteral("/VYNKeepwell.app");
-    if (QFileInfo::exists(bundle))
-        copier.queueTree(bundle, flashRoot);
-    const QString linuxProgram = source + QStringLiteral("/VYNKeepwell");
-    if (QFileInfo::exists(linuxProgram))
-        copier.queueFile(linuxProgram, flashRoot + QStringLiteral("VYNKeepwell"));
+    copier.queueApplication(source, flashRoot);
     const qint64 total = copier.queuedBytes();
     FlashDriveRows::showBytes(ui->progressBarCopying, 0, total);
     copier.progress
         = [this, total](qint64 copied) { FlashDriveRows::showBytes(ui->progressBarCopying, copied, total); };
-    const QList<AppCopier::Failure> failures = AppCopier::driveFailures(copier.copyQueue());
-    ui->progressBarCopying->setRange(0, 100);
-    ui->progressBarCopying->setValue(100);
+    const QList<AppCopier::Failure> all = copier.copyQueue();
+    const QList<AppCopier::Failure> failures = AppCopier::driveFailures(all);
     FileUtils::removePath(source, false);
     copying = false;
+    const QString unwritten
+        = tr("These files could not be written to the flash drive:\n\n%1").arg(AppCopier::targetList(failures));
+    if (copier.copiedNothing(all)) {
+        // Not done: the page says why, and the password page's Next tries again with a new copy.
+        copyStarted = false;
+        copier = AppCopier(AppCopier::SystemOrder, AppCopier::AfterBlock);
+        showCopyFailure(
+            failures.isEmpty() ? tr("The downloaded package holds no program for the flash drive.") : unwritten);
+        return;
+    }
+    ui->progressBarCopying->setRange(0, 100);
+    ui->progressBarCopying->setValue(100);
     if (!failures.isEmpty())
-        warn(tr("These files could not be written to the flash drive:\n\n%1").arg(AppCopier::targetList(failures)));
+        warn(unwritten);
     setPage(DonePage);
 }
