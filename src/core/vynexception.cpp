@@ -1,6 +1,6 @@
 #include "vynexception.h"
 
-#include <QDebug>
+#include "vynlogging.h"
 
 namespace {
 // Indexed by code; code 6 has no text.
@@ -43,7 +43,8 @@ VYNException::VYNException(int code)
     , m_code(code)
     , utf8(message.toUtf8())
 {
-    qDebug() << "Throwing exception: " << utf8.constData();
+    // Debug level: callers catch most of these, and a normal run shows only what reaches the user.
+    LOG_DEBUG << "Throwing exception: " << message;
 }
 
 VYNException::VYNException(const QString &text)
@@ -51,7 +52,7 @@ VYNException::VYNException(const QString &text)
     , m_code(GeneralError)
     , utf8(text.toUtf8())
 {
-    qDebug() << "Throwing exception: " << text;
+    LOG_DEBUG << "Throwing exception: " << text;
 }
 
 VYNException::~VYNException() = default;
