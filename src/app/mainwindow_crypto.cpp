@@ -629,7 +629,8 @@ int MainWindow::copyMoveItems(const QStringList &sources, const QString &targetF
     try {
         for (const TransferEntry &entry : qAsConst(entries)) {
             // A cancel or the lock ends the batch; the file being copied is not left half-written.
-            if (dialog.isCancelled())
+            // So does a target that could not be written (a full disk): its box was shown once.
+            if (dialog.isCancelled() || dialog.isErrorReported())
                 break;
             if (!QFileInfo::exists(entry.localPath))
                 continue;

@@ -1,5 +1,6 @@
 #include "cryptotestutil.h"
 #include "dialogcommon.h"
+#include "filesizelimit.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vynexception.h"
@@ -60,6 +61,7 @@ private slots:
     void folderIntoItselfIsRefused();
     void moveTakesTheSourceFoldersAlong();
     void copyRunsBesideTheWindow();
+    void fullDiskEndsTheMove();
 
     void nestedBatchesStack();
     void lockDuringEncrypt();
@@ -747,6 +749,29 @@ void TestCryptoBatches::copyRunsBesideTheWindow()
     QCOMPARE(readTestFile(s.local + QStringLiteral("/dst/slow")), chunk.repeated(chunks));
     QVERIFY2(passesWhileWriting > 10, qPrintable(QString::number(passesWhileWriting)));
     QCOMPARE(script.records.size(), 0);
+}
+
+// The disk fills with the first file: told once in the system's words, the rest not tried, and
+// every source still there.
+void TestCryptoBatches::fullDiskEndsTheMove()
+{
+    CryptoSetup s;
+    const QStringList sources { s.localFile(QStringLiteral("src/x"), randomBytes(50000, 1)),
+        s.localFile(QStringLiteral("src/y"), randomBytes(50000, 2)),
+        s.localFile(QStringLiteral("src/z"), randomBytes(50000, 3)) };
+    QVERIFY(QDir().mkpath(s.local + QStringLiteral("/dst")));
+    const QStringList before = treeOf(s.local + QStringLiteral("/src"));
+    ScriptedDialogs script;
+    {
+        FileSizeLimit full(20000);
+        s.window->copyMoveItems(sources, s.local + QStringLiteral("/dst"), true);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(textsOf(script),
+        QStringList {
+            QStringLiteral("Cannot write file %1\nError: File too large").arg(s.local + QStringLiteral("/dst/x")) });
+    QCOMPARE(treeOf(s.local + QStringLiteral("/src")), before);
+    QCOMPARE(treeOf(s.local + QStringLiteral("/dst")), QStringList());
 }
 
 void TestCryptoBatches::nestedBatchesStack()
