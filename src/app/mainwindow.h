@@ -548,6 +548,8 @@ public slots:
 
 private:
     enum DownloadStage { PackageStage, SignatureStage };
+    // False, told to the user (or a wizard), when the build has no key to check packages with.
+    bool hasUpdateKey();
     bool startPackageDownload(const QUrl &url);
     void followRedirect(const QUrl &target);
     void startSignatureDownload();

@@ -21,6 +21,7 @@
 #include "windowtext.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -616,38 +617,55 @@ int MainWindow::copyMoveItems(const QStringList &sources, const QString &targetF
 
     BatchTools tools(this);
     VYNProgressDialog &dialog = tools.dialog;
+    VYNCryptoThread &worker = tools.worker;
     tools.showFor(localPaths);
     TransferList entries;
     const int expanded = Utils::expandDirTree(localPaths, entries, target, QString());
     if (expanded != Utils::Expanded || dialog.isCancelled())
         return Utils::ExpandStopped;
     dialog.setShowFilePercent(firstIsFolder(localPaths) || entries.size() > 1);
+    // The source folders a move made again at the target, to go once they are empty.
+    QStringList movedFolders;
     try {
         for (const TransferEntry &entry : qAsConst(entries)) {
+            // A cancel or the lock ends the batch; the file being copied is not left half-written.
+            // So does a target that could not be written (a full disk): its box was shown once.
+            if (dialog.isCancelled() || dialog.isErrorReported())
+                break;
             if (!QFileInfo::exists(entry.localPath))
                 continue;
             // Dropped on its own folder: moving it would delete its only copy.
             if (CryptoBatch::isOwnTarget(entry.localPath, entry.vaultPath))
                 continue;
             if (entry.isFolder) {
-                FileUtils::mkpath(entry.vaultPath);
+                if (FileUtils::mkpath(entry.vaultPath) && move)
+                    movedFolders.prepend(entry.localPath);
                 continue;
             }
             dialog.setFileSize(quint64(qMax<qint64>(0, entry.size)));
             dialog.setTexts(
                 move ? WindowText::tr("Moving file...") : WindowText::tr("Copying  file..."), entry.localPath);
             QCoreApplication::processEvents();
-            const bool copied = FileUtils::copyReplace(entry.localPath, entry.vaultPath);
+            if (dialog.isCancelled())
+                break;
+            // On the worker, so the window stays live and the file's own progress shows.
+            worker.function = VYNCryptoThread::CopyLocal;
+            worker.localPath = entry.localPath;
+            worker.copyTarget = entry.vaultPath;
+            worker.moveSource = move;
+            worker.fileSize = entry.size;
+            const int result = tools.run();
             dialog.setRemainingSize(lowered(dialog.remainingSize(), entry.size));
-            if (!copied)
-                LOG_ERROR << "cannot copy" << entry.localPath << "to" << entry.vaultPath;
-            else if (move)
-                FileUtils::removeDelayed(entry.localPath, false);
+            if (result != VYNException::NoError)
+                LOG_ERROR << "cannot copy" << entry.localPath << "to" << entry.vaultPath << "result" << result;
         }
     } catch (const VYNException &e) {
         askQuestion(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), QMessageBox::Ok, QMessageBox::Ok);
         return Utils::ExpandStopped;
     }
+    // Deepest first; one that still holds something (a file that failed, a hidden one) stays.
+    for (const QString &folder : qAsConst(movedFolders))
+        QDir().rmdir(folder);
     dialog.setValue(100);
     dialog.close();
     return expanded;

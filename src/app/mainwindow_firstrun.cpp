@@ -7,9 +7,12 @@
 #include "fileutils.h"
 #include "modalrunner.h"
 #include "ui_mainwindow.h"
+#include "vynexpireddate.h"
 #include "vynlogging.h"
 #include "vynregister.h"
 #include "vynsettings.h"
+
+#include <QDateTime>
 
 namespace {
 
@@ -23,6 +26,7 @@ public:
             &wizard, &VYNRegister::vynDownload, window, qOverload<QUrl>(&MainWindow::downloadAndInstallUpdate));
         QObject::connect(window, &MainWindow::updateDownloadProgress, &wizard, &VYNRegister::updateDownLoadProgress);
         QObject::connect(window, &MainWindow::copyAppToFlash, &wizard, &VYNRegister::copyAppToFlash);
+        QObject::connect(window, &MainWindow::downloadFail, &wizard, &VYNRegister::downloadFail);
     }
 
     int run() override { return ModalRunner::runModal(&wizard); }
@@ -78,6 +82,11 @@ bool MainWindow::runFirstRunWizard()
     VYNSettings *settings = VYNSettings::instance();
     settings->setFileName(configFilePath);
     settings->setValue(QStringLiteral("passwordhint"), passwordHint);
+    // The password was made just now: a reminder period set later counts from here, not from a
+    // change that never happened.
+    lastPasswordChange = QDateTime::currentDateTime();
+    passwordReminder()->setDate(lastPasswordChange);
+    settings->setValue(QStringLiteral("LastChangedPasswordDate"), lastPasswordChange);
     // Written even when nothing changed: without "config.dat" the next start runs the wizard again
     // over the vaults just made.
     if (settings->write() != VYNSettings::Done)

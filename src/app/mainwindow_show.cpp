@@ -180,17 +180,15 @@ QString MainWindow::vaultStatsText(
 {
     // The share is of the whole disk the vault lies on, not of the vault: the text says so.
     QString text = name + tr(", Vault Protection: %1").arg(VYNCipherProps(cipherId).name()) + QLatin1Char('\n');
-    if (!diskKnown)
+    // A disk without a size tells nothing: no share is made up for it. The share is the disk's,
+    // whatever the vault holds, so an empty vault shows it as any other.
+    Q_UNUSED(sizeOnDisk)
+    if (!diskKnown || totalBytes == 0)
         return text;
-    if (totalBytes == 0)
-        return text + tr(" (%1% of the disk used)").arg(QStringLiteral("0.00"));
-    QString used = QStringLiteral("0.00");
-    if (sizeOnDisk != 0) {
-        // A drive that reports more free than total bytes counts as unused, not as a wrapped count.
-        const quint64 taken = freeBytes < totalBytes ? totalBytes - freeBytes : 0;
-        const float share = float(taken) / float(totalBytes);
-        used = QString::number(double(share * 100.0f), 'f', share <= 0.001f ? 3 : 2);
-    }
+    // A drive that reports more free than total bytes counts as unused, not as a wrapped count.
+    const quint64 taken = freeBytes < totalBytes ? totalBytes - freeBytes : 0;
+    const float share = float(taken) / float(totalBytes);
+    const QString used = QString::number(double(share * 100.0f), 'f', share <= 0.001f ? 3 : 2);
     return text
         + tr("%1 free on disk out of %2 (%3% of the disk used)")
               .arg(FileUtils::sizeToString(freeBytes), FileUtils::sizeToString(totalBytes), used);

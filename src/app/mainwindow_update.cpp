@@ -50,7 +50,11 @@ int MainWindow::checkForUpdate()
     HttpHelper http;
     http.setTimeout(UpdateServers::requestTimeoutMs());
     http.get(UpdateQuery::updateCheckUrl(ShellValues::currentLanguage, VaultServices::runningFromFlashDrive()));
-    waitForRequest(http, QSize(420, 80), tr("Checking for updates... please wait"));
+    // Up to the request's time-out without an answer: the wait can be ended, at start-up too.
+    if (waitForRequest(http, QSize(420, 110), tr("Checking for updates... please wait"), WindowText::tr("Cancel"))) {
+        LOG_INFO << "the update check was cancelled";
+        return UpdateCheck::Cancelled;
+    }
 
     UpdateCheck::Reply reply;
     const int result = UpdateCheck::result(http.errorCode, http.body, &reply);
@@ -84,8 +88,12 @@ bool MainWindow::autoCheckUpdate()
 bool MainWindow::autoUpdate()
 {
     LOG_INFO << "Checking for updates";
-    if (checkForUpdate() != UpdateCheck::Announced) {
-        LOG_INFO << "No update available";
+    const int result = checkForUpdate();
+    if (result != UpdateCheck::Announced) {
+        if (UpdateCheck::isUnreachable(result))
+            LOG_INFO << "The update server could not be reached";
+        else if (result != UpdateCheck::Cancelled)
+            LOG_INFO << "No update available";
         return false;
     }
     LOG_INFO << "Yes there is an update available";
@@ -129,6 +137,8 @@ void MainWindow::downloadAndInstallUpdate()
         return;
     }
     downloadForWizard = false;
+    if (!hasUpdateKey())
+        return;
     auto *dialog = new QProgressDialog(this, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     dialog->setFixedSize(400, 110);
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -162,7 +172,25 @@ void MainWindow::downloadAndInstallUpdate(QUrl thelink)
         return;
     }
     downloadForWizard = true;
+    if (!hasUpdateKey())
+        return;
     startPackageDownload(thelink);
+}
+
+bool MainWindow::hasUpdateKey()
+{
+    if (PackageCheck::isPublicKey(UpdateServers::updatePublicKey()))
+        return true;
+    // Fetching first would only end in a package that cannot be checked.
+    LOG_ERROR << "no update key: the build setting KW_UPDATE_PUBLIC_KEY or the setting UpdatePublicKey holds none";
+    const QString text = tr("This copy of VYN Keepwell was built without an update key, so it cannot check a "
+                            "downloaded package. Updates and portable copies are not available in it.");
+    // A wizard says it on its own page.
+    if (downloadForWizard)
+        emit downloadFail(text);
+    else
+        warn(text);
+    return false;
 }
 
 bool MainWindow::startPackageDownload(const QUrl &url)

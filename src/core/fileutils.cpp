@@ -322,7 +322,7 @@ bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes, in
     return true;
 }
 
-bool FileUtils::openNewFile(QFile &file, QIODevice::OpenMode mode, int permissions)
+bool FileUtils::openNewFile(QFile &file, QIODevice::OpenMode mode, int permissions, QString *error)
 {
     const QByteArray name = QFile::encodeName(file.fileName());
     // With O_CREAT, O_EXCL fails on any name already there, a link included.
@@ -330,6 +330,9 @@ bool FileUtils::openNewFile(QFile &file, QIODevice::OpenMode mode, int permissio
     if (fd < 0) {
         const int err = errno;
         LOG_ERROR << "cannot create" << file.fileName() << std::strerror(err);
+        // The QFile was never opened: its own errorString would say "Unknown error".
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(err));
         return false;
     }
     // Qt opens by name only; the inode shows it is still the file made above. The first
@@ -339,8 +342,11 @@ bool FileUtils::openNewFile(QFile &file, QIODevice::OpenMode mode, int permissio
     struct stat opened;
     const bool known = ::fstat(fd, &made) == 0;
     if (!known || !file.open(QIODevice::ReadWrite | (mode & QIODevice::Unbuffered))) {
+        const int err = errno;
         ::close(fd);
         LOG_ERROR << "cannot open" << file.fileName() << file.errorString();
+        if (error)
+            *error = known ? file.errorString() : QString::fromLocal8Bit(std::strerror(err));
         return false;
     }
     const bool same
@@ -349,7 +355,21 @@ bool FileUtils::openNewFile(QFile &file, QIODevice::OpenMode mode, int permissio
     if (!same) {
         file.close();
         LOG_ERROR << "the new file was replaced before it was opened" << file.fileName();
+        if (error)
+            *error = QStringLiteral("the new file was replaced before it was opened");
         return false;
+    }
+    return true;
+}
+
+bool FileUtils::writeAll(QFile &file, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
     }
     return true;
 }

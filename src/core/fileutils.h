@@ -42,7 +42,12 @@ public:
     // moment. It is opened for reading and writing (so a name swapped meanwhile is never
     // truncated), plus Unbuffered when mode holds it. False, with the file closed, when anything
     // else stands at the name.
-    static bool openNewFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666);
+    // error, when given, receives the system's reason for a false result.
+    static bool openNewFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666, QString *error = nullptr);
+    // Writes the whole buffer, going on after a short write: the write that then fails leaves the
+    // system's reason (a full disk's "No space left on device") in the file's errorString, which
+    // a short write alone does not.
+    static bool writeAll(QFile &file, const char *data, qint64 size);
     // openNewFile for a fixed name such as "<target>.tmp": a file or link an earlier run left
     // there is removed first (a folder is not).
     static bool openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666);

@@ -1,8 +1,12 @@
 #include "vynexception.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 namespace {
+// The toolkit's debug channel, as before, but off unless asked for ("keepwell.exception.debug=true"
+// in QT_LOGGING_RULES): callers catch most of these, a normal run shows only what reaches the user.
+Q_LOGGING_CATEGORY(thrown, "keepwell.exception", QtInfoMsg)
+
 // Indexed by code; code 6 has no text.
 const char *const kTexts[] = {
     "No error.",
@@ -43,7 +47,7 @@ VYNException::VYNException(int code)
     , m_code(code)
     , utf8(message.toUtf8())
 {
-    qDebug() << "Throwing exception: " << utf8.constData();
+    qCDebug(thrown) << "Throwing exception: " << utf8.constData();
 }
 
 VYNException::VYNException(const QString &text)
@@ -51,7 +55,7 @@ VYNException::VYNException(const QString &text)
     , m_code(GeneralError)
     , utf8(text.toUtf8())
 {
-    qDebug() << "Throwing exception: " << text;
+    qCDebug(thrown) << "Throwing exception: " << text;
 }
 
 VYNException::~VYNException() = default;

@@ -91,6 +91,17 @@ bool holdsDigest(const QString &filePath, const QByteArray &digest)
     return hash.addData(&file) && hash.result() == digest;
 }
 
+bool isPublicKey(const QByteArray &publicKeyPem)
+{
+    if (publicKeyPem.isEmpty())
+        return false;
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+        BIO_new_mem_buf(publicKeyPem.constData(), publicKeyPem.size()), BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+    return key != nullptr;
+}
+
 }
 
 namespace {

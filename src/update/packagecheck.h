@@ -25,6 +25,8 @@ bool verifySignature(
 // Whether the file (reached through no link) holds exactly the bytes of that digest: checked again
 // right before an installer is given the file, which it reads later.
 bool holdsDigest(const QString &filePath, const QByteArray &digest);
+// Whether the PEM text holds a public key at all (a build's placeholder holds none).
+bool isPublicKey(const QByteArray &publicKeyPem);
 
 }
 

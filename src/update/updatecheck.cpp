@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDomDocument>
+#include <QNetworkReply>
 #include <QUrl>
 
 namespace {
@@ -30,8 +31,14 @@ bool readReply(const QString &body, Reply *reply)
 
 int result(int errorCode, const QString &body, Reply *reply)
 {
-    if (errorCode == 101)
+    if (errorCode == QNetworkReply::ProxyConnectionRefusedError)
         return ProxyRefused;
+    if (errorCode == QNetworkReply::OperationCanceledError)
+        return Cancelled;
+    // Below 200 the connection itself failed (network, proxy, TLS, time-out); from 200 on the
+    // server answered, with an error.
+    if (errorCode > 0 && errorCode < 200)
+        return Unreachable;
     if (errorCode != 0)
         return Failed;
     Reply read;
@@ -42,6 +49,11 @@ int result(int errorCode, const QString &body, Reply *reply)
         return Unreadable;
     *reply = read;
     return Announced;
+}
+
+bool isUnreachable(int result)
+{
+    return result == ProxyRefused || result == Unreachable;
 }
 
 bool isDue(int interval, qint64 daysSinceLastCheck)

@@ -6,9 +6,13 @@
 // What the update check makes of the server's answer, and when the automatic check is due.
 namespace UpdateCheck {
 
-// Results of the check: 0 a version announced, 1 the proxy refused, 2 another network or HTTP
-// error, 3 an answer that is no XML or whose "url" is no https address.
-enum Result : int { Announced = 0, ProxyRefused = 1, Failed = 2, Unreadable = 3 };
+// Results of the check: 0 a version announced, 1 the proxy refused, 2 an HTTP error of the server,
+// 3 an answer that is no XML or whose "url" is no https address, 4 the server not reached (no
+// network, no connection, no answer in time), 5 cancelled by the user.
+enum Result : int { Announced = 0, ProxyRefused = 1, Failed = 2, Unreadable = 3, Unreachable = 4, Cancelled = 5 };
+
+// Whether the result means that no answer came from the server at all.
+bool isUnreachable(int result);
 
 struct Reply
 {

@@ -25,9 +25,9 @@ const int progressIntervalMs = 100;
 
 // Unbuffered, so a failed write shows at the call that made it. Made by this open alone (never
 // through a link planted at the name); its bits as the umask gives them.
-bool openTarget(QFile &out)
+bool openTarget(QFile &out, QString &error)
 {
-    return FileUtils::openNewFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return FileUtils::openNewFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered, 0666, &error);
 }
 
 int discard(QFile &tmp, int result)
@@ -99,6 +99,9 @@ void VYNCryptoThread::run()
             break;
         case DecryptFromVault:
             decryptFromVault();
+            break;
+        case CopyLocal:
+            copyLocalFile();
             break;
         default:
             LOG_ERROR << "unknown crypto function:" << function;
@@ -275,8 +278,9 @@ int VYNCryptoThread::encrypt(const QString &source, const QString &storagePath, 
     }
     FileUtils::mkpath(FileUtils::absolutePath(storagePath));
     QFile out(FileUtils::siblingTempName(storagePath));
-    if (!openTarget(out)) {
-        emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(storagePath, out.errorString()));
+    QString error;
+    if (!openTarget(out, error)) {
+        emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(storagePath, error));
         return VYNException::WriteFailed;
     }
     char iv[AesContext::BlockSize] = {};
@@ -308,8 +312,9 @@ int VYNCryptoThread::decrypt(const QString &storagePath, const QString &target)
         return VYNException::ReadFailed;
     }
     QFile out(FileUtils::siblingTempName(target));
-    if (!openTarget(out)) {
-        emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(target, out.errorString()));
+    QString error;
+    if (!openTarget(out, error)) {
+        emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(target, error));
         return VYNException::WriteFailed;
     }
     char iv[AesContext::BlockSize] = {};
@@ -318,16 +323,62 @@ int VYNCryptoThread::decrypt(const QString &storagePath, const QString &target)
         return discard(out, VYNException::ReadFailed);
     }
     const int r = copyChunks(in, out, total, iv, &decryptBuffer);
+    tellWriteError(target);
     return r != VYNException::NoError ? discard(out, r) : finish(out, target);
 }
 
+void VYNCryptoThread::copyLocalFile()
+{
+    LOG_DEBUG << "threaded copying" << localPath << "to" << copyTarget;
+    if (!QFileInfo::exists(localPath)) {
+        result = VYNException::FileNotFound;
+        return;
+    }
+    QFile in(localPath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        emit VYNFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(localPath, in.errorString()));
+        result = VYNException::AccessDenied;
+        return;
+    }
+    QFile out(FileUtils::siblingTempName(copyTarget));
+    QString error;
+    if (!openTarget(out, error)) {
+        emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(copyTarget, error));
+        result = VYNException::WriteFailed;
+        return;
+    }
+    const int r = copyChunks(in, out, in.size(), nullptr, nullptr);
+    tellWriteError(copyTarget);
+    if (r != VYNException::NoError) {
+        result = discard(out, r);
+        return;
+    }
+    // The copy may do what its source does (a program stays one).
+    if (!QFile::setPermissions(out.fileName(), in.permissions()))
+        LOG_WARNING << "cannot give the copy its source's permissions" << out.fileName();
+    result = finish(out, copyTarget);
+    // Gone only once the copy stands at its place.
+    if (result == VYNException::NoError && moveSource && !QFile::remove(localPath))
+        LOG_ERROR << "cannot remove the moved source" << localPath;
+}
+
+// A local file the user will look for: a failed write is told with the system's reason, so a
+// full disk says so. A storage file's failure has the encryption's own message.
+void VYNCryptoThread::tellWriteError(const QString &target)
+{
+    if (!writeError.isEmpty())
+        emit VYNCryptToError(tr("Cannot write file %1\nError: %2").arg(target, writeError));
+}
+
 // Both directions: the content starts at offset 512 on the stored side, so that is where the
-// key stream starts. One buffer per copy; progress at most every 100 ms, never the same value
-// twice, and always 100 at the end.
+// key stream starts; without a cipher the bytes are copied as they are, from offset 0. One
+// buffer per copy; progress at most every 100 ms, never the same value twice, and always 100 at
+// the end.
 int VYNCryptoThread::copyChunks(QFile &in, QFile &out, qint64 total, const char *iv, BufferCipher cipher)
 {
     QByteArray buffer(int(chunkSize), Qt::Uninitialized);
-    quint64 position = FileHeaderSize;
+    writeError.clear();
+    quint64 position = cipher ? FileHeaderSize : 0;
     int last = 0;
     emit progress(0);
     QElapsedTimer timer;
@@ -339,12 +390,14 @@ int VYNCryptoThread::copyChunks(QFile &in, QFile &out, qint64 total, const char 
             return VYNException::ReadFailed;
         }
         if (count > 0) {
-            if (cipher(buffer.data(), int(count), position, iv, cipherId, key) != CryptoResult::Done) {
+            if (cipher && cipher(buffer.data(), int(count), position, iv, cipherId, key) != CryptoResult::Done) {
                 LOG_ERROR << "unknown cipher" << cipherId;
                 return VYNException::EncryptionError;
             }
-            if (out.write(buffer.constData(), count) != count) {
+            if (!FileUtils::writeAll(out, buffer.constData(), count)) {
+                // The system's own words: a full disk says so.
                 LOG_ERROR << "error writing file" << out.fileName() << out.errorString();
+                writeError = out.errorString();
                 return VYNException::WriteFailed;
             }
             position += quint64(count);

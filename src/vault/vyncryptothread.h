@@ -23,7 +23,8 @@ class VYNCryptoThread : public QThread
     Q_OBJECT
 
 public:
-    enum Function { EncryptToVault = 0, DecryptFromVault = 1 };
+    // 2 is no job: a stray value is refused rather than taken for one.
+    enum Function { EncryptToVault = 0, DecryptFromVault = 1, CopyLocal = 3 };
     using FreeDiskFunction = std::function<int(const QString &path, quint64 &bytes)>;
 
     VYNCryptoThread();
@@ -46,8 +47,12 @@ public:
     QDateTime headerTime;
     bool overwrite = false;
     bool replacing = false;
-    // Encrypt: the source file; decrypt: the target file.
+    // Encrypt and local copy: the source file; decrypt: the target file.
     QString localPath;
+    // Local copy: the file written (replaced when it exists); with moveSource the source goes
+    // once the copy is in place.
+    QString copyTarget;
+    bool moveSource = false;
     // Decrypt: the item path of the vault file.
     QString vaultPath;
     // Decrypt: the local folder the user chose; the target must lie below it, and every name
@@ -74,10 +79,14 @@ protected:
 private:
     void encryptIntoVault();
     void decryptFromVault();
+    void copyLocalFile();
+    void tellWriteError(const QString &target);
     void removeFailedItem(VYNFile *file);
     bool isTargetInsideBase() const;
     using BufferCipher = int (*)(char *, int, quint64, const char *, int, const VYNKey &);
+    // Without a cipher the bytes go as they are. A failed write leaves its reason in writeError.
     int copyChunks(QFile &in, QFile &out, qint64 total, const char *iv, BufferCipher cipher);
+    QString writeError;
 };
 
 #endif

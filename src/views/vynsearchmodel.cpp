@@ -39,6 +39,7 @@ void VYNSearchModel::setResults(const QList<VYNItem *> &items)
     beginResetModel();
     results = items.toVector();
     sortByName(results);
+    sortedAs = byName;
     endResetModel();
 }
 
@@ -47,12 +48,18 @@ void VYNSearchModel::updateResults(const QList<VYNItem *> &items)
     QVector<VYNItem *> fresh = items.toVector();
     sortByName(fresh);
     replaceRows(results, fresh);
+    sortedAs = byName;
 }
 
 void VYNSearchModel::sort(int column, Qt::SortOrder order)
 {
+    // A view that takes the model asks for the order the results were just found in: a second
+    // sort of a hundred thousand rows would only find them in place.
+    if (column == 0 && byName && order == nameOrder && sortedAs)
+        return;
     byName = column == 0;
     nameOrder = order;
+    sortedAs = byName;
     if (!byName)
         return;
     const QVector<VYNItem *> before = results;
@@ -72,27 +79,67 @@ void VYNSearchModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+namespace {
+
+// What one result is ordered by, made once per item: containers before files, then the upper-cased
+// name by its UTF-16 units, of which the first eight are packed into two numbers, so that most
+// comparisons are two integer ones and only names alike that far compare their strings.
+struct NameKey
+{
+    quint64 head = 0;
+    quint64 next = 0;
+    QString upper;
+    VYNItem *item = nullptr;
+};
+
+quint64 packedUnits(const QString &text, int from)
+{
+    quint64 packed = 0;
+    for (int i = from; i < from + 4; ++i)
+        packed = (packed << 16) | (i < text.size() ? text.at(i).unicode() : 0u);
+    return packed;
+}
+
+NameKey nameKey(VYNItem *item)
+{
+    NameKey key;
+    key.item = item;
+    key.upper = item->getName().toUpper();
+    // The top bit orders files after containers; a name's units fill the 63 bits below it.
+    const quint64 file = item->type() == VYNItem::TypeFile ? 1 : 0;
+    const quint64 units = packedUnits(key.upper, 0);
+    key.head = (file << 63) | (units >> 1);
+    // The bit shifted out of the head leads the rest.
+    key.next = ((units & 1) << 63) | (packedUnits(key.upper, 4) >> 1);
+    return key;
+}
+
+// The order of QString::compare on the upper-cased names (shorter first when one begins the
+// other); names do not hold NUL, so a 0 past a name's end orders it first as that does.
+bool before(const NameKey &a, const NameKey &b)
+{
+    if (a.head != b.head)
+        return a.head < b.head;
+    if (a.next != b.next)
+        return a.next < b.next;
+    // Bit 0 of the second group of units was shifted out: the strings decide from there.
+    return QString::compare(a.upper, b.upper, Qt::CaseSensitive) < 0;
+}
+
+} // namespace
+
 void VYNSearchModel::sortByName(QVector<VYNItem *> &items) const
 {
     if (!byName || items.size() < 2)
         return;
-    struct Key
-    {
-        bool file;
-        QString name;
-        VYNItem *item;
-    };
-    std::vector<Key> keys;
+    std::vector<NameKey> keys;
     keys.reserve(size_t(items.size()));
     for (VYNItem *item : qAsConst(items))
-        keys.push_back({ item->type() == VYNItem::TypeFile, item->getName().toUpper(), item });
-    const bool ascending = nameOrder == Qt::AscendingOrder;
-    std::stable_sort(keys.begin(), keys.end(), [ascending](const Key &a, const Key &b) {
-        if (a.file != b.file)
-            return ascending ? b.file : a.file;
-        const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
-        return ascending ? byName < 0 : byName > 0;
-    });
+        keys.push_back(nameKey(item));
+    if (nameOrder == Qt::AscendingOrder)
+        std::stable_sort(keys.begin(), keys.end(), before);
+    else
+        std::stable_sort(keys.begin(), keys.end(), [](const NameKey &a, const NameKey &b) { return before(b, a); });
     for (int i = 0; i < items.size(); ++i)
         items[i] = keys[size_t(i)].item;
 }

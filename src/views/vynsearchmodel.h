@@ -51,6 +51,8 @@ private:
     // The Name column's order while the view sorts by it; unsorted otherwise.
     bool byName = false;
     Qt::SortOrder nameOrder = Qt::AscendingOrder;
+    // The results stand in that Name order since they were last set or sorted.
+    bool sortedAs = false;
     // Made once: a new icon decodes its picture again, and a column fit asks for a thousand rows.
     QIcon vaultIcon;
     QIcon folderIcon;

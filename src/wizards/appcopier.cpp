@@ -30,10 +30,24 @@ AppCopier::AppCopier(FolderOrder order, ProgressPoint point)
 {
 }
 
-void AppCopier::queueFile(const QString &source, const QString &target)
+void AppCopier::queueFile(const QString &source, const QString &target, bool executable)
 {
     copySources.append(source);
     copyTargets.append(target);
+    if (executable)
+        executables.append(target);
+}
+
+void AppCopier::queueApplication(const QString &packageFolder, const QString &flashRoot)
+{
+    queueFile(packageFolder + QStringLiteral("/VYNKeepwell.exe"), flashRoot + QStringLiteral("VYNKeepwell.exe"));
+    const QString bundle = packageFolder + QStringLiteral("/VYNKeepwell.app");
+    if (QFileInfo::exists(bundle))
+        queueTree(bundle, flashRoot);
+    // The program for this very system, so the drive runs where it was made.
+    const QString linuxProgram = packageFolder + QStringLiteral("/VYNKeepwell");
+    if (QFileInfo::exists(linuxProgram))
+        queueFile(linuxProgram, flashRoot + QStringLiteral("VYNKeepwell"), true);
 }
 
 void AppCopier::queueTree(const QString &source, const QString &destinationParent)
@@ -119,7 +133,7 @@ int AppCopier::copyFile(const QString &source, const QString &target)
         const qint64 n = in.read(buffer.data(), blockSize);
         if (n < 0)
             return fail(ReadFailed, "error reading", source, in.errorString());
-        if (out.write(buffer.constData(), n) != n)
+        if (!FileUtils::writeAll(out, buffer.constData(), n))
             return fail(WriteFailed, "error writing", tmpName, out.errorString());
         copiedBytes += n;
         if (point == AfterBlock) {
@@ -132,6 +146,12 @@ int AppCopier::copyFile(const QString &source, const QString &target)
     if (::fsync(out.handle()) != 0) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno));
         return fail(WriteFailed, "error writing", tmpName, error);
+    }
+    if (executables.contains(target)) {
+        const QFileDevice::Permissions execute = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        // A drive whose file system keeps no modes (FAT) refuses it; the copy stands all the same.
+        if (!QFile::setPermissions(tmpName, QFile::permissions(tmpName) | execute))
+            LOG_WARNING << "cannot make executable" << tmpName;
     }
     out.close();
     if (out.error() != QFileDevice::NoError)
@@ -149,6 +169,11 @@ QList<AppCopier::Failure> AppCopier::driveFailures(const QList<Failure> &failure
             onDrive.append(failure);
     }
     return onDrive;
+}
+
+bool AppCopier::copiedNothing(const QList<Failure> &failures) const
+{
+    return failures.size() >= copySources.size();
 }
 
 QString AppCopier::targetList(const QList<Failure> &failures)

@@ -31,7 +31,12 @@ public:
     // Told the bytes written so far by all copies of this copier.
     std::function<void(qint64 copied)> progress;
 
-    void queueFile(const QString &source, const QString &target);
+    // An executable target gets execute permission once copied (the package does not keep it).
+    void queueFile(const QString &source, const QString &target, bool executable = false);
+    // The application from an unpacked package for a drive at flashRoot (ending with "/"): the
+    // Windows program always (a missing one fails to open), the macOS bundle and the Linux program
+    // when the package holds them.
+    void queueApplication(const QString &packageFolder, const QString &flashRoot);
     // A file, or a folder tree under destinationParent: its folders are made now, one level at a
     // time, its files queued. Nothing is deleted.
     void queueTree(const QString &source, const QString &destinationParent);
@@ -48,6 +53,8 @@ public:
     // The failures on the drive's side (results 2 to 4): a package that lacks a file is none.
     static QList<Failure> driveFailures(const QList<Failure> &failures);
     static QString targetList(const QList<Failure> &failures);
+    // Whether every queued file failed: nothing of the application reached the drive.
+    bool copiedNothing(const QList<Failure> &failures) const;
 
 private:
     void report();
@@ -56,6 +63,7 @@ private:
     ProgressPoint point;
     QStringList copySources;
     QStringList copyTargets;
+    QStringList executables;
     qint64 copiedBytes = 0;
 };
 

@@ -195,10 +195,7 @@ void NewDeviceWizard::copyAppFrom(const QString &packageFolder)
     spinner->stop();
     showAccepted(ui->downloadSpin);
     const QString source = packageFolder;
-    copier.queueFile(source + QStringLiteral("/VYNKeepwell.exe"), flashRoot + QStringLiteral("VYNKeepwell.exe"));
-    const QString bundle = source + QStringLiteral("/VYNKeepwell.app");
-    if (QFileInfo::exists(bundle))
-        copier.queueTree(bundle, flashRoot);
+    copier.queueApplication(source, flashRoot);
     const qint64 total = copier.queuedBytes();
     FlashDriveRows::showBytes(ui->progressBar, 0, total);
     copier.progress = [this, total](qint64 copied) { FlashDriveRows::showBytes(ui->progressBar, copied, total); };

@@ -75,6 +75,8 @@ public slots:
     void finishCreatePass();
     void updateDownLoadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void copyAppToFlash();
+    // The main window's download or its checks failed: the copying page says what failed.
+    void downloadFail(QString error);
 
 public:
     // Copies the application from an unpacked package onto the chosen drive, then the done page.
@@ -137,6 +139,7 @@ private:
     void finishPage();
 
     void requestApplicationDownload();
+    void showCopyFailure(const QString &what);
 
     int showBox(int icon, const QString &text, bool question, QWidget *parent);
     bool ask(const QString &question);

@@ -1,11 +1,15 @@
 #include "browsetestutil.h"
+#include "fileutils.h"
 #include "screenshots.h"
 #include "testmain.h"
+#include "utils.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 // The browser in a real X server: a search typed into the field and the item menu over its
@@ -17,6 +21,7 @@ class TestBrowseWindow : public QObject
 private slots:
     void initTestCase();
     void searchAndItemMenu();
+    void emptyVaultStatusLine();
 };
 
 namespace {
@@ -83,6 +88,37 @@ void TestBrowseWindow::searchAndItemMenu()
     QVERIFY(!menuShot.isNull());
     QVERIFY(menuShot.copy(windowArea.united(menuArea)).save(shotPath("item_menu.png")));
     QVERIFY(markedPixels(menuShot, menuArea) > 500);
+}
+
+// The status line of a vault that holds nothing yet: the disk's true share, not "0.00%".
+void TestBrowseWindow::emptyVaultStatusLine()
+{
+    BrowseWindow browser;
+    QCOMPARE(browser.v->childCount(), 0);
+    browser.window->showContainer(browser.v);
+    browser.showActive();
+    QTest::qWait(300);
+    QLabel *line = nullptr;
+    for (QLabel *label : browser.window->statusBar()->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text().startsWith(QStringLiteral("V, Vault Protection")))
+            line = label;
+    }
+    QVERIFY(line);
+    quint64 freeBytes = 0;
+    quint64 totalBytes = 0;
+    QCOMPARE(Utils::getFreeDisk(browser.v->getVaultDir(), freeBytes), int(Utils::DiskKnown));
+    QCOMPARE(Utils::getTotalDisk(browser.v->getVaultDir(), totalBytes), int(Utils::DiskKnown));
+    // The disk is shared: its free bytes move between the line and this look, its size does not.
+    QVERIFY2(line->text().contains(QStringLiteral(" free on disk out of ") + FileUtils::sizeToString(totalBytes)),
+        qPrintable(line->text()));
+    QVERIFY2(!line->text().contains(QStringLiteral("(0.00% of the disk used)")) || freeBytes >= totalBytes,
+        qPrintable(line->text()));
+    const QRect windowArea = browser.window->frameGeometry();
+    const QImage shot = grabScreen().copy(windowArea);
+    QVERIFY(shot.save(shotPath("status_empty_vault.png")));
+    const QRect lineArea(line->mapTo(browser.window.get(), QPoint(0, 0)), line->size());
+    QVERIFY(markedPixels(shot, lineArea.translated(browser.window->geometry().topLeft() - windowArea.topLeft())) > 100);
+    QVERIFY(line->sizeHint().width() <= line->width());
 }
 
 KW_TEST_MAIN(TestBrowseWindow)

@@ -1,5 +1,6 @@
 #include "cryptotestutil.h"
 #include "dialogcommon.h"
+#include "filesizelimit.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vynexception.h"
@@ -14,6 +15,8 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <memory>
+#include <sys/stat.h>
 
 // The window's file batches on a loaded vault and real local files: into the vault, out of it,
 // local copies and moves; boxes and file dialogs answered by the scripted runner.
@@ -56,6 +59,9 @@ private slots:
     void moveKeepsFailedSources();
     void moveOntoOwnFolder();
     void folderIntoItselfIsRefused();
+    void moveTakesTheSourceFoldersAlong();
+    void copyRunsBesideTheWindow();
+    void fullDiskEndsTheMove();
 
     void nestedBatchesStack();
     void lockDuringEncrypt();
@@ -678,6 +684,94 @@ void TestCryptoBatches::folderIntoItselfIsRefused()
         QStringList { QStringLiteral("The folder %1 cannot be copied or moved into itself.").arg(folder) });
     QCOMPARE(treeOf(s.local), before);
     QVERIFY(s.window->progressDialogs.isEmpty());
+}
+
+void TestCryptoBatches::moveTakesTheSourceFoldersAlong()
+{
+    CryptoSetup s;
+    s.localFile(QStringLiteral("src/d/a.txt"), "a");
+    s.localFile(QStringLiteral("src/d/sub/b.txt"), "b");
+    s.localFile(QStringLiteral("src/d/sub/deeper/c.txt"), "c");
+    QDir().mkpath(s.local + QStringLiteral("/src/d/empty"));
+    s.localFile(QStringLiteral("src/keep/x.txt"), "x");
+    QVERIFY(QDir().mkpath(s.local + QStringLiteral("/dst/keep/x.txt/blocker")));
+    ScriptedDialogs script;
+    s.window->copyMoveItems({ s.local + QStringLiteral("/src/d"), s.local + QStringLiteral("/src/keep") },
+        s.local + QStringLiteral("/dst"), true);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(treeOf(s.local + QStringLiteral("/dst/d")),
+        (QStringList { "/a.txt a", "/empty/", "/sub/", "/sub/b.txt b", "/sub/deeper/", "/sub/deeper/c.txt c" }));
+    // The moved folder goes whole; one that still holds a file the move could not take stays.
+    QCOMPARE(treeOf(s.local + QStringLiteral("/src")), (QStringList { "/keep/", "/keep/x.txt x" }));
+}
+
+// The bytes of a slow source come while the window's events flow: the copy runs beside the
+// window, not in it.
+void TestCryptoBatches::copyRunsBesideTheWindow()
+{
+    CryptoSetup s;
+    const QString pipe = s.local + QStringLiteral("/slow");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QVERIFY(QDir().mkpath(s.local + QStringLiteral("/dst")));
+    const QByteArray chunk(4096, 'p');
+    const int chunks = 20;
+    std::atomic<bool> writing { false };
+    std::atomic<bool> written { false };
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        QFile out(pipe);
+        if (!out.open(QIODevice::WriteOnly))
+            return;
+        writing = true;
+        for (int i = 0; i < chunks; ++i) {
+            out.write(chunk);
+            out.flush();
+            QThread::msleep(20);
+        }
+        written = true;
+    }));
+    writer->start();
+    int passesWhileWriting = 0;
+    EachPass counter([&] {
+        if (writing && !written)
+            ++passesWhileWriting;
+        return false;
+    });
+    ScriptedDialogs script;
+    QCOMPARE(s.window->copyMoveItems({ pipe }, s.local + QStringLiteral("/dst"), false), int(Utils::Expanded));
+    if (!writer->wait(10000)) {
+        // Never read: a reader of the test's own lets the writer end.
+        QFile drain(pipe);
+        drain.open(QIODevice::ReadOnly);
+        drain.readAll();
+        QVERIFY(writer->wait(10000));
+        QFAIL("the copy never read its source");
+    }
+    QCOMPARE(readTestFile(s.local + QStringLiteral("/dst/slow")), chunk.repeated(chunks));
+    QVERIFY2(passesWhileWriting > 10, qPrintable(QString::number(passesWhileWriting)));
+    QCOMPARE(script.records.size(), 0);
+}
+
+// The disk fills with the first file: told once in the system's words, the rest not tried, and
+// every source still there.
+void TestCryptoBatches::fullDiskEndsTheMove()
+{
+    CryptoSetup s;
+    const QStringList sources { s.localFile(QStringLiteral("src/x"), randomBytes(50000, 1)),
+        s.localFile(QStringLiteral("src/y"), randomBytes(50000, 2)),
+        s.localFile(QStringLiteral("src/z"), randomBytes(50000, 3)) };
+    QVERIFY(QDir().mkpath(s.local + QStringLiteral("/dst")));
+    const QStringList before = treeOf(s.local + QStringLiteral("/src"));
+    ScriptedDialogs script;
+    {
+        FileSizeLimit full(20000);
+        s.window->copyMoveItems(sources, s.local + QStringLiteral("/dst"), true);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(textsOf(script),
+        QStringList {
+            QStringLiteral("Cannot write file %1\nError: File too large").arg(s.local + QStringLiteral("/dst/x")) });
+    QCOMPARE(treeOf(s.local + QStringLiteral("/src")), before);
+    QCOMPARE(treeOf(s.local + QStringLiteral("/dst")), QStringList());
 }
 
 void TestCryptoBatches::nestedBatchesStack()

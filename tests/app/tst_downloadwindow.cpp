@@ -9,7 +9,9 @@
 #include "updateservers.h"
 #include "windowshots.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -21,6 +23,7 @@ class TestDownloadWindow : public QObject
 
 private slots:
     void downloadProgress();
+    void noUpdateKeyIsSaid();
 };
 
 void TestDownloadWindow::downloadProgress()
@@ -38,6 +41,8 @@ void TestDownloadWindow::downloadProgress()
     AppHome::writeSettings({ { QStringLiteral("CheckUpdate"), 4 } });
     auto window = startWindow();
     window->show();
+    const TestSigningKey key;
+    VYNSettings::instance()->setValue(QStringLiteral("UpdatePublicKey"), QString::fromLatin1(key.publicKeyPem()));
     ShellValues::updateUrl = server.baseUrl() + QStringLiteral("/keepwell/p.deb");
 
     QImage shot;
@@ -64,6 +69,50 @@ void TestDownloadWindow::downloadProgress()
     window->downloadAndInstallUpdate();
     QVERIFY(shown);
     QVERIFY(!shot.isNull());
+    QVERIFY(markedPixels(shot, shot.rect()) > 200);
+    UpdateServers::setServersForTests(QString(), QString());
+}
+
+// A build without an update key says so when the update is asked for, and fetches nothing.
+void TestDownloadWindow::noUpdateKeyIsSaid()
+{
+    const TestCertificate certificate = TestCertificate::make();
+    certificate.trustByDefault();
+    TestHttpsServer server(certificate);
+    QVERIFY(server.start());
+    AppHome home;
+    QVERIFY(UpdateServers::setServersForTests(server.baseUrl(), server.baseUrl()));
+    AppHome::writeSettings({ { QStringLiteral("CheckUpdate"), 4 } });
+    auto window = startWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ShellValues::updateUrl = server.baseUrl() + QStringLiteral("/keepwell/p.deb");
+    server.requests.clear();
+
+    QImage shot;
+    QString text;
+    QTimer watch;
+    watch.setInterval(50);
+    connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box || !box->isVisible())
+                continue;
+            watch.stop();
+            QTest::qWait(300);
+            text = box->text();
+            shot = box->screen()->grabWindow(box->winId()).toImage();
+            box->buttons().first()->click();
+            return;
+        }
+    });
+    watch.start();
+    window->downloadAndInstallUpdate();
+    QVERIFY2(text.contains(QStringLiteral("built without an update key")), qPrintable(text));
+    QVERIFY(!window->downloadProgressDialog);
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "update_no_key.png"));
     QVERIFY(markedPixels(shot, shot.rect()) > 200);
     UpdateServers::setServersForTests(QString(), QString());
 }

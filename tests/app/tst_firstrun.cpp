@@ -5,6 +5,7 @@
 #include "firstrunwizard.h"
 #include "logonfixture.h"
 #include "scripteddialogs.h"
+#include "testhttpsserver.h"
 #include "testmain.h"
 #include <QProgressBar>
 
@@ -20,6 +21,7 @@ private slots:
     void finishedSetupLogsOnAtTheNextStart_data();
     void finishedSetupLogsOnAtTheNextStart();
     void cancelledSetupLeavesNothing();
+    void reminderCountsFromTheSetup();
     void downloadRequestReachesTheWindow();
 };
 
@@ -110,6 +112,38 @@ void TestFirstRun::finishedSetupLogsOnAtTheNextStart()
     QVERIFY(rootVault("Personal Vault")->isLoaded());
 }
 
+void TestFirstRun::reminderCountsFromTheSetup()
+{
+    LogonHome setup;
+    const QString newPassword = QStringLiteral("Newpass1!");
+    ScriptedDialogs dialogs;
+    dialogs << walkWizard(newPassword, QString()) << ScriptedDialogs::closed();
+    int result = -1;
+    auto window = startWindow({ QStringLiteral("vynkeepwell") }, &result);
+    QCOMPARE(result, 0);
+    const QDateTime made = AppHome::storedValue(QStringLiteral("LastChangedPasswordDate")).toDateTime();
+    QVERIFY(made.isValid());
+    QVERIFY(qAbs(made.secsTo(QDateTime::currentDateTime())) < 600);
+
+    // A week's reminder chosen in the options right after the setup.
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setValue(QStringLiteral("DayOfChangePasswordRemind"), 7);
+    QCOMPARE(settings->write(), int(VYNSettings::Done));
+    window.reset();
+    resetFileSystemRoot();
+    VaultServices::clearMasterKey();
+
+    // The first logon after it asks nothing of the password: it is not a week old.
+    auto again = startWindow({ QStringLiteral("vynkeepwell") }, &result);
+    QCOMPARE(result, 0);
+    const int before = dialogs.records.size();
+    dialogs << ScriptedDialogs::closed() << ScriptedDialogs::closed();
+    logOn(*again, newPassword);
+    QVERIFY(browserShown(*again));
+    QCOMPARE(dialogs.records.size(), before + 1);
+    QCOMPARE(dialogs.records.last().className, QStringLiteral("valmora_howto"));
+}
+
 void TestFirstRun::cancelledSetupLeavesNothing()
 {
     LogonHome setup;
@@ -162,6 +196,8 @@ void TestFirstRun::downloadRequestReachesTheWindow()
     QCOMPARE(bar->maximum(), 120);
     QCOMPARE(bar->value(), 30);
     LogCapture log;
+    const TestSigningKey key;
+    VYNSettings::instance()->setValue(QStringLiteral("UpdatePublicKey"), QString::fromLatin1(key.publicKeyPem()));
     // A closed local port: the request stays on the machine.
     emit dialog->vynDownload(QUrl(QStringLiteral("https://127.0.0.1:9/keepwell/p.bin")));
     QCOMPARE(log.count('I', QStringLiteral("Download file name set to")), 1);

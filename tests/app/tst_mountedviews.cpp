@@ -321,8 +321,11 @@ void TestMountedViews::refusedMountRemovesTheEmptyFolder()
                 QStringLiteral("refusedMountRemovesTheEmptyFolder") });
         QVERIFY(child.waitForFinished(60000));
         const QByteArray output = child.readAll();
-        if (output.contains("mount: ") && child.exitCode() != 0 && !output.contains("Totals"))
-            QSKIP("/dev/fuse cannot be replaced in a mount namespace here");
+        // The test never started: no private namespace here (a chroot's root cannot be made
+        // private), or its /dev/fuse could not be replaced. Its own words are the reason.
+        if (child.exitCode() != 0 && !output.contains("Start testing"))
+            QSKIP(qPrintable(QStringLiteral("a private mount namespace with another /dev/fuse cannot be made here: ")
+                + QString::fromLocal8Bit(output.trimmed())));
         QVERIFY2(child.exitCode() == 0 && output.contains("PASS   : TestMountedViews::refusedMountRemoves"),
             output.right(1500).constData());
         return;

@@ -162,9 +162,11 @@ void TestShowContainer::statsText_data()
         << true << quint64(999500) << quint64(1000000) << qint64(4096) << " (0.050% of the disk used)";
     QTest::newRow("half") << true << quint64(500000) << quint64(1000000) << qint64(4096)
                           << " (50.00% of the disk used)";
+    // The share is the disk's: an empty vault does not make a half-full disk look empty.
     QTest::newRow("empty vault") << true << quint64(500000) << quint64(1000000) << qint64(0)
-                                 << " (0.00% of the disk used)";
-    QTest::newRow("no total") << true << quint64(0) << quint64(0) << qint64(4096) << " (0.00% of the disk used)";
+                                 << " (50.00% of the disk used)";
+    // A disk without a size gets no share at all rather than a made-up one.
+    QTest::newRow("no total") << true << quint64(0) << quint64(0) << qint64(4096) << QString();
     // A drive reporting more free than total bytes is not counted as nearly full.
     QTest::newRow("free above total") << true << quint64(2000) << quint64(1000) << qint64(4096)
                                       << " (0.000% of the disk used)";

@@ -10,11 +10,13 @@
 #include "testhttpsserver.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "updatecheck.h"
 #include "updateservers.h"
 #include "utils.h"
 
 #include <QAction>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -127,6 +129,8 @@ private slots:
     void automaticCheck_data();
     void automaticCheck();
     void configurationStoresTheChoice();
+    void startUpCheckCanBeCancelled();
+    void unreachableServer();
 
     void refusedDownload_data();
     void refusedDownload();
@@ -242,7 +246,8 @@ void TestUpdate::checkResult_data()
     QTest::newRow("404") << missing << 2;
     TestHttpsServer::Answer stall;
     stall.stall = true;
-    QTest::newRow("stall") << stall << 2;
+    // A server that says nothing in time was not reached, as none that listens at all.
+    QTest::newRow("stall") << stall << 4;
 }
 
 void TestUpdate::checkResult()
@@ -310,6 +315,55 @@ void TestUpdate::automaticCheck()
         QCOMPARE(AppHome::storedValue(QStringLiteral("DateCheckUpdate")).toDate(), QDate::currentDate());
 }
 
+// A server that keeps silent holds the start-up for the request's whole time-out, unless the
+// wait's Cancel ends it: then the start goes on to the logon at once.
+void TestUpdate::startUpCheckCanBeCancelled()
+{
+    UpdateServers::setRequestTimeoutMs(30000);
+    AppHome::writeSettings();
+    TestHttpsServer::Answer stall;
+    stall.stall = true;
+    server->answer("/cfu_keepwell.php", stall);
+    bool cancelShown = false;
+    QTimer watch;
+    watch.setInterval(50);
+    connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(top);
+            if (!progress || !progress->isVisible() || server->requests.isEmpty())
+                continue;
+            auto *cancel = progress->findChild<QPushButton *>();
+            if (!cancel)
+                return;
+            watch.stop();
+            cancelShown = cancel->isVisible() && cancel->text() == QLatin1String("Cancel");
+            cancel->click();
+            return;
+        }
+    });
+    watch.start();
+    QElapsedTimer clock;
+    clock.start();
+    ScriptedDialogs dialogs;
+    int result = -1;
+    window = startWindow({ QStringLiteral("vynkeepwell") }, &result);
+    watch.stop();
+    QCOMPARE(result, 0);
+    QVERIFY(cancelShown);
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(window->isLoginPageShown());
+    QVERIFY(dialogs.records.isEmpty());
+}
+
+// No server where the check asks: said as it is, not as "no updates available".
+void TestUpdate::unreachableServer()
+{
+    startQuietWindow();
+    QVERIFY(UpdateServers::setServersForTests(QStringLiteral("https://127.0.0.1:9"), server->baseUrl()));
+    QCOMPARE(window->checkForUpdate(), int(UpdateCheck::Unreachable));
+    QVERIFY(ShellValues::updateUrl.isEmpty());
+}
+
 void TestUpdate::configurationStoresTheChoice()
 {
     startQuietWindow();
@@ -356,7 +410,9 @@ void TestUpdate::refusedDownload_data()
     QTest::newRow("no .sig") << "no sig" << false << unverified;
     QTest::newRow("another key's signature") << "other key" << false << unverified;
     QTest::newRow("signature too large") << "large sig" << false << unverified;
-    QTest::newRow("no key set") << "no key" << false << unverified;
+    // Said before anything is fetched, and plainly: the build has no key to check with.
+    QTest::newRow("no key set") << "no key" << false
+                                << QStringLiteral("This copy of VYN Keepwell was built without an update key");
 }
 
 void TestUpdate::refusedDownload()

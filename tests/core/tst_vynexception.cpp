@@ -12,6 +12,7 @@ private slots:
     void codeTable();
     void fromText();
     void copyKeepsMessageAndCode();
+    void throwingWritesNothingInANormalRun();
 };
 
 void TestVYNException::codeTable_data()
@@ -88,6 +89,32 @@ void TestVYNException::copyKeepsMessageAndCode()
         QCOMPARE(copy.code(), int(VYNException::Locked));
         QCOMPARE(QString::fromUtf8(copy.what()), QStringLiteral("Item is locked by another thread."));
     }
+}
+
+namespace {
+QStringList toolkitMessages;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    toolkitMessages << text;
+}
+}
+
+// Most exceptions are caught and handled: a run without debugging asked for prints none of them.
+void TestVYNException::throwingWritesNothingInANormalRun()
+{
+    toolkitMessages.clear();
+    const QtMessageHandler old = qInstallMessageHandler(keepMessage);
+    try {
+        throw VYNException(13);
+    } catch (const VYNException &) {
+    }
+    try {
+        throw VYNException(QStringLiteral("a text"));
+    } catch (const VYNException &) {
+    }
+    qInstallMessageHandler(old);
+    QVERIFY2(toolkitMessages.filter(QStringLiteral("Throwing exception")).isEmpty(),
+        qPrintable(toolkitMessages.join(QLatin1Char('\n'))));
 }
 
 KW_TEST_GUILESS_MAIN(TestVYNException)

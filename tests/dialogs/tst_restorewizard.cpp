@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -82,12 +83,17 @@ private:
     RestoreWizard *toConfirmPage(const QString &text);
     QString root() const { return dir->path() + "/Backup"; }
 
+    QTemporaryDir home;
     QScopedPointer<QTemporaryDir> dir;
     QPointer<RestoreWizard> shown;
 };
 
 void TestRestoreWizard::initTestCase()
 {
+    // A restored vault is loaded and mounts below HOME: the test's own home, never the user's.
+    QVERIFY(home.isValid());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
     VaultServices::setMasterKey(VYNKey::fromPassword("logon", false));
 }
 

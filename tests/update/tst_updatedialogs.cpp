@@ -127,6 +127,8 @@ void TestUpdateDialogs::checkNow_data()
     QTest::newRow("proxy refused") << 1;
     QTest::newRow("failed") << 2;
     QTest::newRow("unreadable") << 3;
+    QTest::newRow("unreachable") << 4;
+    QTest::newRow("cancelled") << 5;
 }
 
 void TestUpdateDialogs::checkNow()
@@ -180,6 +182,15 @@ void TestUpdateDialogs::checkNow()
             QStringLiteral(
                 "Thank you for using VYN Keepwell\u2122\nYou are using VYN Keepwell\u2122 6.2.36L. There are "
                 "currently no updates available.\nPlease try again later."));
+        QCOMPARE(dialogs.records.first().buttons, QStringList({ "Close" }));
+        QCOMPARE(confirmed.count(), 0);
+        break;
+    case 1:
+    case 4:
+        // No answer at all is no news of updates: it says so, not "no updates available".
+        QCOMPARE(dialogs.records.size(), 1);
+        QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122"));
+        QCOMPARE(dialogs.records.first().text, QStringLiteral("The update server could not be reached."));
         QCOMPARE(dialogs.records.first().buttons, QStringList({ "Close" }));
         QCOMPARE(confirmed.count(), 0);
         break;

@@ -12,7 +12,9 @@
 #include "windowshots.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +56,7 @@ private slots:
     void configurationDialog();
     void newVersionDialog();
     void checkProgress();
+    void unreachableServer();
 
 private:
     QTemporaryDir dir;
@@ -102,23 +105,66 @@ void TestUpdateWindow::checkProgress()
     stall.stall = true;
     server.answer("/cfu_keepwell.php", stall);
     HttpHelper http;
-    http.setTimeout(1500);
-    http.get(QUrl(server.baseUrl() + QStringLiteral("/cfu_keepwell.php")));
     QImage shot;
     QProgressDialog *shown = nullptr;
+    bool cancelShown = false;
     QTimer::singleShot(800, [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (auto *progress = qobject_cast<QProgressDialog *>(top); progress && progress->isVisible())
                 shown = progress;
         }
-        if (shown)
-            shot = shown->screen()->grabWindow(shown->winId()).toImage();
+        if (!shown)
+            return;
+        shot = shown->screen()->grabWindow(shown->winId()).toImage();
+        // The wait of a silent server can be ended: Cancel shows whole and ends it.
+        auto *cancel = shown->findChild<QPushButton *>();
+        cancelShown = cancel && cancel->isVisible() && cancel->text() == QLatin1String("Cancel")
+            && cancel->sizeHint().width() <= cancel->width()
+            && shown->rect().contains(QRect(cancel->mapTo(shown, QPoint(0, 0)), cancel->size()));
+        if (cancel)
+            cancel->click();
     });
-    waitForRequest(http, QSize(420, 80), QStringLiteral("Checking for updates... please wait"));
+    QElapsedTimer waited;
+    waited.start();
+    // The update check's own window: 30 s of a silent server are not waited out.
+    http.setTimeout(30000);
+    http.get(QUrl(server.baseUrl() + QStringLiteral("/cfu_keepwell.php")));
+    QVERIFY(waitForRequest(
+        http, QSize(420, 110), QStringLiteral("Checking for updates... please wait"), QStringLiteral("Cancel")));
+    QVERIFY(waited.elapsed() < 10000);
+    QVERIFY(!http.isRunning());
     QVERIFY(shown);
     QVERIFY(!shot.isNull());
     QVERIFY(saveShot(shot, "update_check_progress.png"));
-    QCOMPARE(shot.size(), QSize(420, 80));
+    QCOMPARE(shot.size(), QSize(420, 110));
+    QVERIFY(markedPixels(shot, shot.rect()) > 200);
+    QVERIFY(cancelShown);
+}
+
+// The check's answer when no server answered: that, not "no updates available".
+void TestUpdateWindow::unreachableServer()
+{
+    UpdateConfigDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("VYN Keepwell™ - Update Configuration"));
+    dialog.checkForUpdate = [] { return 4; };
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QImage shot;
+    QString text;
+    QTimer::singleShot(500, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box || !box->isVisible())
+                continue;
+            text = box->text();
+            shot = box->screen()->grabWindow(box->winId()).toImage();
+            box->buttons().first()->click();
+        }
+    });
+    dialog.findChild<QPushButton *>("btnCheckUpdateNow")->click();
+    QCOMPARE(text, QStringLiteral("The update server could not be reached."));
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "update_unreachable.png"));
     QVERIFY(markedPixels(shot, shot.rect()) > 200);
 }
 

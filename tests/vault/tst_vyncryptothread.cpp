@@ -490,6 +490,8 @@ void TestVYNCryptoThread::writeFailureKeepsOld()
     QVERIFY(writeTestFile(target, "kept"));
 
     VYNCryptoThread thread;
+    LogCapture log;
+    QSignalSpy told(&thread, &VYNCryptoThread::VYNCryptToError);
     if (function == 0) {
         setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
         FileSizeLimit full(40000);
@@ -499,7 +501,13 @@ void TestVYNCryptoThread::writeFailureKeepsOld()
         FileSizeLimit full(40000);
         QCOMPARE(runJob(thread), expected);
         QVERIFY(!tempLeftBeside(target));
+        // The user is told, in the system's words.
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().at(0).toString(), "Cannot write file " + target + "\nError: File too large");
     }
+    // A write cut short tells the system's reason, never Qt's "Unknown error".
+    QVERIFY(log.count('E', "File too large") >= 1);
+    QCOMPARE(log.count('E', "Unknown error"), 0);
     QDirIterator left(vault->getVaultDir(), { QStringLiteral("*.tmp") }, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY(!left.hasNext());
     QCOMPARE(file->getFullPhysicalFileName(), storage);

@@ -141,6 +141,8 @@ void TestAppCopier::fullDiskKeepsOldFile()
     }
     QCOMPARE(result, int(AppCopier::WriteFailed));
     QCOMPARE(log.count('E', "error writing"), 1);
+    // The system's reason for the cut-short write, not "Unknown error".
+    QCOMPARE(log.count('E', "File too large"), 1);
     QCOMPARE(readTestFile(at("full/target")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(at("full/target.tmp")));
 }

@@ -336,11 +336,12 @@ void TestNewDeviceWizard::setUp()
     wizard.copyAppFrom(package());
     QCOMPARE(wizard.page(), int(NewDeviceWizard::CompletePage));
 
-    // The Windows program and the bundle; the Linux program stays behind with the package.
+    // The Windows program, the bundle and the Linux program, which runs from the drive here.
     QCOMPARE(readTestFile(stick + "VYNKeepwell.exe"), PackageFixture::exeBytes());
     for (const QString &file : PackageFixture::bundleFiles())
         QCOMPARE(readTestFile(stick + file), PackageFixture::fileBytes(file));
-    QVERIFY(!QFileInfo::exists(stick + "VYNKeepwell"));
+    QCOMPARE(readTestFile(stick + "VYNKeepwell"), PackageFixture::fileBytes("VYNKeepwell"));
+    QVERIFY(QFileInfo(stick + "VYNKeepwell").isExecutable());
     QVERIFY(!QFileInfo::exists(package()));
 
     const VYNKey key = VYNKey::fromPassword(password, false);

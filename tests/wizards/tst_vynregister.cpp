@@ -186,6 +186,8 @@ private slots:
     void downloadProgress();
     void copyToDrive_data();
     void copyToDrive();
+    void failedCopySaysWhy_data();
+    void failedCopySaysWhy();
 
 private:
     std::unique_ptr<WizardHome> home;
@@ -1105,6 +1107,8 @@ void TestVYNRegister::copyToDrive()
     for (const QString &file : PackageFixture::bundleFiles())
         QCOMPARE(readTestFile(stick + file), PackageFixture::fileBytes(file));
     QCOMPARE(readTestFile(stick + "VYNKeepwell"), PackageFixture::fileBytes("VYNKeepwell"));
+    // The package keeps no modes: the drive's program for this system is made executable.
+    QVERIFY(QFileInfo(stick + "VYNKeepwell").isExecutable());
     if ((parts & PackageFixture::Exe) && !blockExe) {
         QCOMPARE(readTestFile(stick + "VYNKeepwell.exe"), PackageFixture::exeBytes());
         QCOMPARE(dialogs.records.size(), 0);
@@ -1125,6 +1129,65 @@ void TestVYNRegister::copyToDrive()
     QVERIFY(writeTestFile(package + "/VYNKeepwell", "later"));
     wizard.copyAppFrom(package);
     QCOMPARE(readTestFile(stick + "VYNKeepwell"), PackageFixture::fileBytes("VYNKeepwell"));
+}
+
+void TestVYNRegister::failedCopySaysWhy_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty package") << "empty package"
+                                   << "The downloaded package holds no program";
+    QTest::newRow("drive refuses") << "drive refuses"
+                                   << "These files could not be written";
+    QTest::newRow("download failed") << "download failed"
+                                     << "Failed: Connection refused";
+}
+
+// A copy that put nothing on the drive is not done: the page says why, the bar is not full, and
+// the password page's Next tries again.
+void TestVYNRegister::failedCopySaysWhy()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    WizardHome &h = freshHome();
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    const QString package = h.home() + QStringLiteral("/download/varoVazivad");
+    QVERIFY(PackageFixture::make(package, how == "drive refuses" ? int(PackageFixture::Exe) : 0));
+    if (how == "drive refuses")
+        QVERIFY(QDir().mkpath(stick + "VYNKeepwell.exe.tmp"));
+
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    QSignalSpy requests(&wizard, &VYNRegister::vynDownload);
+    runWizard(wizard, true, true, QStringLiteral("Secret1!x"));
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    if (how == "download failed")
+        wizard.downloadFail(QStringLiteral("Failed: Connection refused"));
+    else
+        wizard.copyAppFrom(package);
+
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    QCOMPARE(dialogs.records.size(), 0);
+    auto *bar = widget<QProgressBar>(wizard, "progressBarCopying");
+    QCOMPARE(bar->value(), 0);
+    const QString said = widget<QLabel>(wizard, "lbconfig")->text();
+    QVERIFY2(said.startsWith("VYN Keepwell could not be copied to the flash drive."), qPrintable(said));
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    QVERIFY(next(wizard)->isEnabled());
+    QVERIFY(previous(wizard)->isEnabled());
+
+    // Back and on again: a new request, and a good package now reaches the done page.
+    QCOMPARE(requests.count(), 1);
+    QTest::mouseClick(previous(wizard), Qt::LeftButton);
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    clickNext(wizard);
+    QCOMPARE(requests.count(), 2);
+    QCOMPARE(widget<QLabel>(wizard, "lbconfig")->text(), QStringLiteral("Copying VYN Keepwell to the USB flash drive"));
+    QDir(stick + "VYNKeepwell.exe.tmp").removeRecursively();
+    QVERIFY(PackageFixture::make(package));
+    wizard.copyAppFrom(package);
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    QCOMPARE(readTestFile(stick + "VYNKeepwell.exe"), PackageFixture::exeBytes());
 }
 
 KW_TEST_MAIN(TestVYNRegister)

@@ -8,6 +8,8 @@
 #include "wizardtestutil.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QScreen>
 
 using namespace WizardTest;
@@ -20,6 +22,7 @@ private slots:
     void initTestCase();
     void pagesShow();
     void vaultNotWrittenShowsOverThePasswordPage();
+    void failedCopyShowsOnItsPage();
 
 private:
     void saveShot(VYNRegister &wizard, const QString &name);
@@ -95,6 +98,31 @@ void TestVYNRegisterWindow::vaultNotWrittenShowsOverThePasswordPage()
     // The box lies over the wizard, and its text shows.
     QVERIFY(wizard.frameGeometry().contains(boxArea.center()));
     QVERIFY(markedPixels(shot, boxArea.translated(-wizard.frameGeometry().united(boxArea).topLeft())) > 500);
+}
+
+// A copy to the drive that could not be made: the copying page says why, its bar not full.
+void TestVYNRegisterWindow::failedCopyShowsOnItsPage()
+{
+    WizardHome home;
+    home.addStick('b', QStringLiteral("STICK"));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    wizard.setWindowTitle(QStringLiteral("VYN Keepwell™ - Registration"));
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, true);
+    typePasswords(wizard, QStringLiteral("Abcdef1!"), QStringLiteral("Abcdef1!"));
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    wizard.downloadFail(QStringLiteral("Failed: The update server could not be reached."));
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    auto *label = widget<QLabel>(wizard, "lbconfig");
+    QVERIFY(label->text().startsWith(QStringLiteral("VYN Keepwell could not be copied to the flash drive.")));
+    QCOMPARE(widget<QProgressBar>(wizard, "progressBarCopying")->value(), 0);
+    saveShot(wizard, QStringLiteral("wizard_copy_failed.png"));
+    // The whole text shows: the label is as tall as its wrapped lines need.
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
 }
 
 KW_TEST_MAIN(TestVYNRegisterWindow)

@@ -4,6 +4,7 @@
 #include "modalrunner.h"
 #include "ui_updateconfigdialog.h"
 #include "updateavailabledialog.h"
+#include "updatecheck.h"
 #include "vynsettings.h"
 
 #include <QCoreApplication>
@@ -73,7 +74,7 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
     settings->write();
     const int result = checkForUpdate ? checkForUpdate() : 2;
     const QString product = DialogCommon::windowTitle();
-    if (result == 0) {
+    if (result == UpdateCheck::Announced) {
         auto *available = new UpdateAvailableDialog(this);
         available->setWindowTitle(product + tr(" - New Version Available"));
         available->setReleaseNotes(releaseNotes ? releaseNotes() : QString());
@@ -81,13 +82,17 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
         ModalRunner::runModal(available);
         return;
     }
-    if (result != 2)
+    QString text;
+    if (UpdateCheck::isUnreachable(result))
+        // No answer is no news of updates either way.
+        text = tr("The update server could not be reached.");
+    else if (result == UpdateCheck::Failed)
+        text = tr("Thank you for using %1\nYou are using %1 %2. There are currently no updates available.\nPlease try "
+                  "again later.")
+                   .arg(product, DialogCommon::version() + QLatin1Char('L'));
+    if (text.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Information, product,
-        tr("Thank you for using %1\nYou are using %1 %2. There are currently no updates available.\nPlease try "
-           "again later.")
-            .arg(product, DialogCommon::version() + QLatin1Char('L')),
-        QMessageBox::NoButton);
+    QMessageBox box(QMessageBox::Information, product, text, QMessageBox::NoButton);
     box.addButton(tr("Close"), QMessageBox::AcceptRole);
     ModalRunner::runModal(&box);
 }
