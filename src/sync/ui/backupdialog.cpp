@@ -106,6 +106,7 @@ void BackupDialog::on_btnBackup_clicked()
     if (running)
         return;
     running = true;
+    emit runStarted();
     ui->btnBackup->setEnabled(false);
     QStringList failed;
     QTreeWidget *tree = ui->backupTreeWidget;
@@ -125,12 +126,17 @@ void BackupDialog::on_btnBackup_clicked()
         item->setText(ColumnLast, tr("Just now"));
     }
     ui->btnBackup->setEnabled(true);
+    running = false;
+    // The copies are done: a lock that waited for them comes now and ends the dialog, with
+    // nothing to tell over the logon page.
+    emit runEnded();
+    if (ended)
+        return;
     if (failed.isEmpty())
         showBox(this, QMessageBox::Information, tr("Backup completed successfully."));
     else
         showBox(
             this, QMessageBox::Warning, tr("The backup of %1 is incomplete.").arg(failed.join(QStringLiteral(", "))));
-    running = false;
     close();
 }
 
@@ -210,10 +216,12 @@ void BackupDialog::on_btnCancel_clicked()
 
 void BackupDialog::reject()
 {
-    if (running)
+    if (running) {
         hide();
-    else
-        QDialog::reject();
+        return;
+    }
+    ended = true;
+    QDialog::reject();
 }
 
 void BackupDialog::closeEvent(QCloseEvent *event)

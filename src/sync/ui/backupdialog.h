@@ -38,6 +38,11 @@ public:
 
     bool isRunning() const { return running; }
 
+signals:
+    // Around the copies of a run: the opener holds off its lock meanwhile.
+    void runStarted();
+    void runEnded();
+
 public slots:
     void on_btnBackup_clicked();
     void setProgress(qint64 bytes);
@@ -67,6 +72,8 @@ private:
     // The vaults of the rows by their id text; a vault removed meanwhile is null.
     QHash<QString, QPointer<VYNVault>> vaults;
     bool running = false;
+    // Rejected outside a run (Cancel, the lock).
+    bool ended = false;
 };
 
 #endif
