@@ -498,10 +498,10 @@ void VYNVault::startMount()
 
 void VYNVault::stopMount()
 {
+    LOG_DEBUG << "stopping fuse";
     FuseWorker *worker = fuseWorker;
     if (!worker)
         return;
-    LOG_DEBUG << "stopping fuse";
     fuseWorker = nullptr;
     if (worker->unmount() == FuseWorker::Done)
         LOG_DEBUG << "fuse unmount succesful";
