@@ -87,6 +87,11 @@ public:
 
     void setLoggedInActionsVisible(bool visible);
     bool isLoginPageShown() const override;
+    // Work a lock must not cut (a restore's copy, a backup run): the countdown stops while it
+    // runs, and a lock asked for meanwhile waits for its end, then comes.
+    void holdLock();
+    void releaseLock();
+    bool isLockWaiting() const { return lockPending; }
     bool isLoggedIn() const { return loggedIn; }
 
     // Saves the vault when it needs it and unloads it; false (logged, and shown in a warning
@@ -317,6 +322,8 @@ public:
 private:
     // Another process held the lock at start-up: its settings file is not ours to write.
     bool lockRefused = false;
+    int lockHolds = 0;
+    bool lockPending = false;
     QAction *toolBarSpacer = nullptr;
     QLabel *statusIcon = nullptr;
     QLabel *statusText = nullptr;

@@ -78,6 +78,7 @@ bool MainWindow::chooseMode(QAction *mode)
 
 void MainWindow::on_actionThumbnail_triggered()
 {
+    AutoLockPause pause(*this);
     vaultEntered = false;
     checkViewMode(ui->actionThumbnail);
     VYNFileSystemModel::instance()->setThumbnailMode(true);
@@ -94,6 +95,7 @@ void MainWindow::on_actionThumbnail_triggered()
 
 void MainWindow::on_actionList_triggered()
 {
+    AutoLockPause pause(*this);
     if (chooseMode(ui->actionList))
         return;
     showListPage();
@@ -107,6 +109,7 @@ void MainWindow::on_actionList_triggered()
 
 void MainWindow::on_actionDetails_triggered()
 {
+    AutoLockPause pause(*this);
     if (chooseMode(ui->actionDetails))
         return;
     if (ui->vynViewStackedWidget->currentIndex() == 1) {

@@ -47,7 +47,7 @@ public:
     // Whether to go on with an item whose name the target holds already.
     bool mayReplace(VYNItem *item)
     {
-        if (yesToAll || !target->findChild(item->getName()))
+        if (yesToAll || !target->contains(item->getName()))
             return true;
         if (window->askQuestion(QMessageBox::Question, window->title(),
                 MainWindow::tr(

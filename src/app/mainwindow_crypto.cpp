@@ -12,6 +12,7 @@
 #include "utils.h"
 #include "vyncryptothread.h"
 #include "vynexception.h"
+#include "vynfile.h"
 #include "vynfiledialog.h"
 #include "vynfilesystem.h"
 #include "vynitemcontainer.h"
@@ -265,7 +266,16 @@ void deleteFileReference(MainWindow *window, const QString &vaultPath)
             window->warn(VYNException::standardText(VYNException::Locked));
             return;
         }
-        container->removeItem_imp(vaultPath.mid(cut + 1));
+        // The file itself: siblings may differ from its name in case only, and theirs are whole.
+        const QString name = vaultPath.mid(cut + 1);
+        VYNItem *missing = nullptr;
+        for (int i = 0; i < container->childCount_imp() && !missing; ++i) {
+            auto *file = qobject_cast<VYNFile *>(container->childAt_imp(i));
+            if (file && file->getName() == name && !QFileInfo::exists(file->getFullPhysicalFileName_imp()))
+                missing = file;
+        }
+        if (missing)
+            container->removeItem_imp(missing);
     }
     // Saved without the folder's lock held: a save takes its vault's save mutex first.
     window->saveChanges(container);

@@ -101,7 +101,10 @@ void MainWindow::removeDeletedVault(VYNVault *vault)
 void MainWindow::on_actionDeleteItem_triggered()
 {
     AutoLockPause pause(*this);
-    const QList<VYNItem *> items = selectedItems();
+    // Guarded: an item may go while a question is open (the mount, a sync, the lock).
+    QList<QPointer<VYNItem>> items;
+    for (VYNItem *item : selectedItems())
+        items.append(item);
     if (items.isEmpty()) {
         setCursor(Qt::ArrowCursor);
         return;
@@ -116,7 +119,7 @@ void MainWindow::on_actionDeleteItem_triggered()
     try {
         for (int i = 0; i < items.size(); ++i) {
             VYNItem *item = items.at(i);
-            VYNItemContainer *parent = item->getParent();
+            VYNItemContainer *parent = item ? item->getParent() : nullptr;
             if (!parent)
                 continue;
             lastParent = parent;
@@ -133,7 +136,7 @@ void MainWindow::on_actionDeleteItem_triggered()
                 // nor removed.
                 if (isLoginPageShown())
                     break;
-                if (!confirmed)
+                if (!confirmed || !items.at(i))
                     continue;
             } else if (i == 0
                 && askQuestion(QMessageBox::Question, title(), tr("Do you really want to delete the selected item(s)?"),
@@ -142,6 +145,11 @@ void MainWindow::on_actionDeleteItem_triggered()
                 setCursor(Qt::ArrowCursor);
                 return;
             }
+            // Gone or moved while the question was open: the one chosen is not there any more.
+            if (isLoginPageShown())
+                break;
+            if (!items.at(i) || item->getParent() != parent)
+                continue;
             nameTaken = true;
             if (vault && item->type() == VYNItem::TypeVault)
                 removeDeletedVault(vault);
@@ -181,7 +189,7 @@ void MainWindow::on_actionNew_Folder_triggered()
         return;
     }
 
-    auto *container = qobject_cast<VYNItemContainer *>(selectedItem());
+    QPointer<VYNItemContainer> container = qobject_cast<VYNItemContainer *>(selectedItem());
     if (!container)
         internalFailure(__LINE__, "on_actionNew_Folder_triggered", "container");
     if (!container->canAddFolders()) {
@@ -192,6 +200,9 @@ void MainWindow::on_actionNew_Folder_triggered()
     // while the user types.
     QString name;
     while (!(name = askNewFolderName(name)).isEmpty()) {
+        // Removed while the prompt was open (the mount, a sync), or the lock came.
+        if (!container || isLoginPageShown())
+            return;
         if (!FileUtils::isValidFileName(name)) {
             showInformation(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
             return;
@@ -278,12 +289,13 @@ void MainWindow::on_actionRemove_Folder_triggered()
 void MainWindow::on_actionRenameItem_triggered()
 {
     AutoLockPause pause(*this);
-    VYNItem *item = selectedContainer();
+    // Guarded across the prompts: the item may be removed while one is open.
+    QPointer<VYNItem> item = selectedContainer();
     if (!item)
         return;
     const QString oldName = item->getName();
     const QString newName = promptItemName(tr(renameLabel), oldName);
-    if (newName.isEmpty())
+    if (newName.isEmpty() || !item)
         return;
     const bool isFile = item->type() == VYNItem::TypeFile;
     if (!FileUtils::isValidFileName(newName)) {
@@ -298,6 +310,8 @@ void MainWindow::on_actionRenameItem_triggered()
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
         return;
+    if (!item || isLoginPageShown())
+        return;
     VYNVault *vault = nullptr;
     if (item->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "getVault failed";
@@ -307,18 +321,18 @@ void MainWindow::on_actionRenameItem_triggered()
     if (!parent)
         return;
     try {
-        if (QString::compare(oldName, newName, Qt::CaseInsensitive) != 0 && parent->findChild(newName)) {
+        if (QString::compare(oldName, newName, Qt::CaseInsensitive) != 0 && parent->contains(newName)) {
             showInformation(tr("An item with the name you specified already exists. Please try again."));
             return;
         }
-        parent->renameChild(item, newName);
+        parent->renameChild(item.data(), newName);
         vault->saveVaultVersion();
         // An unloaded vault refuses the save that keeps its index as stored: no failure to report.
         if (vault->isLoaded() && vault->save() != VYNException::NoError)
             warn(VYNException::standardText(VYNException::WriteFailed));
         if (item->type() == VYNItem::TypeVault)
             VYNFileSystem::instance()->renameVaultItem(oldName, newName);
-        stampModified(item);
+        stampModified(item.data());
         saveChanges(parent);
         showContainer(parent);
         selectCurrentFolderInTree();

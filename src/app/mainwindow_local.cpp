@@ -5,6 +5,7 @@
 
 #include "commandguard.h"
 #include "desktopopener.h"
+#include "dialoghost.h"
 #include "fileutils.h"
 #include "localfilesystemmodel.h"
 #include "modalrunner.h"
@@ -57,6 +58,7 @@ void MainWindow::showInformation(const QString &text)
 
 void MainWindow::on_actionOpenInFinder_triggered()
 {
+    AutoLockPause pause(*this);
     VYNItem *item = selectedItem();
     if (!item)
         internalFailure(__LINE__, "on_actionOpenInFinder_triggered", "container");
@@ -81,6 +83,7 @@ void MainWindow::on_actionOpenInFinder_triggered()
 
 void MainWindow::on_actionLocalDeleteItem_triggered()
 {
+    AutoLockPause pause(*this);
     QStringList paths;
     for (const QModelIndex &index : ui->fsTreeView->selectionModel()->selectedIndexes()) {
         if (index.column() == 0)
@@ -102,6 +105,7 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
 
 void MainWindow::on_actionLocalRenameItem_triggered()
 {
+    AutoLockPause pause(*this);
     int lastRow = -1;
     const QModelIndexList indexes = ui->fsTreeView->selectionModel()->selectedIndexes();
     for (const QModelIndex &index : indexes) {
@@ -113,8 +117,12 @@ void MainWindow::on_actionLocalRenameItem_triggered()
         const QString folder = entry.absolutePath();
         VYNInputDialog prompt(this, title(), tr("Please enter a new name:                                        "));
         prompt.setTextValue(FileUtils::fileName(path));
-        if (ModalRunner::runModal(&prompt) != QDialog::Accepted)
+        if (DialogHostRun::runTiedToAutoLock(*this, &prompt) != QDialog::Accepted) {
+            // Closed by the lock: no further prompt over the logon page.
+            if (isLoginPageShown())
+                return;
             continue;
+        }
         const QString name = prompt.textValue();
         if (!isPlainName(name)) {
             showInformation(tr("The application can not rename a file"));

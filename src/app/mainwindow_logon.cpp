@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "commandguard.h"
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "modalrunner.h"
@@ -11,6 +12,7 @@
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "valmora_howto.h"
+#include "vaultclosing.h"
 #include "vir_keypad_dialog.h"
 #include "vynarchive.h"
 #include "vynciphers.h"
@@ -36,6 +38,7 @@
 #include <QtConcurrent>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -249,8 +252,12 @@ bool MainWindow::loadVaultsOfRoot()
             const QString folder = vault->getVaultDir();
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
                 if (vault->isLoaded()) {
-                    // Left loaded by a lock whose save failed: nothing to read again.
+                    // Left loaded, unmounted, by a lock whose save failed: nothing to read again,
+                    // the save is tried once more and the mount comes back.
                     connectVault(vault);
+                    if (vault->saveIfNeeded() != VYNException::NoError)
+                        warn(tr("The vault \"%1\" could not be saved.").arg(vault->getName()));
+                    vault->startMount();
                     continue;
                 }
                 Utils::platformPathHook(folder);
@@ -396,8 +403,44 @@ void MainWindow::on_btnVirKeyBoard_clicked()
     });
 }
 
+LockHold::LockHold(MainWindow &window)
+    : window(window)
+{
+    window.holdLock();
+}
+
+LockHold::~LockHold()
+{
+    window.releaseLock();
+}
+
+void MainWindow::holdLock()
+{
+    if (lockHolds++ == 0)
+        stopTimeOut();
+}
+
+void MainWindow::releaseLock()
+{
+    if (lockHolds == 0 || --lockHolds > 0)
+        return;
+    startTimeOut();
+    if (std::exchange(lockPending, false))
+        on_actionLock_triggered();
+}
+
 void MainWindow::on_actionLock_triggered()
 {
+    if (lockHolds > 0) {
+        // Cut off, the run would leave a vault half copied or go on behind the logon page.
+        if (!lockPending)
+            LOG_INFO << "lock waits for the run in progress";
+        lockPending = true;
+        ui->statusBar->showMessage(tr("The program locks as soon as the backup or restore in progress has finished."));
+        return;
+    }
+    // The old countdown must not fire during the next logon.
+    stopTimeOut();
     loggedIn = false;
     vaultEntered = false;
     ui->qSearchLed->clear();
@@ -423,8 +466,15 @@ void MainWindow::on_actionLock_triggered()
     for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
         if (!vault || !vault->isLoaded())
             continue;
-        // A vault whose save failed stays loaded with its changes; the warning names it.
-        saveAndUnloadVault(vault);
+        // A vault whose save failed stays loaded with its changes; the warning names it. Its
+        // mount goes all the same, before the warning waits for the user: nothing reaches it
+        // behind the logon page.
+        QString message;
+        const int closed = VaultClosing::saveAndUnload(vault, &message);
+        if (closed != VaultClosing::Closed && closed != VaultClosing::NotLoaded && vault) {
+            vault->stopMount();
+            warn(message);
+        }
         if (!vault)
             continue;
         disconnect(vault, &VYNVault::vaultChanged, this, nullptr);

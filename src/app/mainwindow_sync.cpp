@@ -4,6 +4,7 @@
 
 #include "backup.h"
 #include "backupdialog.h"
+#include "commandguard.h"
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "modalrunner.h"
@@ -80,8 +81,21 @@ void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
             vault->reportSyncProgress(tr("Getting a list of files to sync..."));
             engine->startSync(vault);
         }
-        DialogHostRun::tieToLock(*this, dialog);
-        const int result = ModalRunner::runModal(dialog);
+        const int result = DialogHostRun::runTiedToAutoLock(*this, dialog);
+        // Closed early (Cancel): a link that finished has its new state written already, and its
+        // proposed deletions are still on their way; unasked, the next run would copy the deleted
+        // items back. They are asked about now, with no completion box after them. Behind the
+        // logon page nothing is asked: what runs is stopped.
+        for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
+            if (vault)
+                disconnect(vault, &VYNVault::syncDone, dialog, &VYNSyncProgressDialog::progressComplete);
+        }
+        if (isLoginPageShown()) {
+            emit on_Cancel();
+        } else {
+            engine->waitIdle(-1);
+            QCoreApplication::processEvents();
+        }
         for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
             if (vault)
                 vault->notifyRefresh(QStringLiteral("/"), true);
@@ -123,6 +137,7 @@ void MainWindow::syncCancel()
 
 void MainWindow::on_actionSynchronize_triggered()
 {
+    AutoLockPause pause(*this);
     try {
         QList<VYNVault *> vaults = designatedVaults();
         syncVaults(vaults);
@@ -133,6 +148,7 @@ void MainWindow::on_actionSynchronize_triggered()
 
 void MainWindow::on_actionAddSyncPeer_triggered()
 {
+    AutoLockPause pause(*this);
     try {
         VYNItem *item = selectedContainer();
         // A single file links the folder it lies in.
@@ -150,8 +166,7 @@ void MainWindow::on_actionAddSyncPeer_triggered()
         }
         VYNFileDialog dialog(
             this, tr("Please choose a folder to synchronise this folder with:"), QStringLiteral("/"), QString());
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        dialog.chooseFolder();
         const QString host = Utils::getHostName();
         if (DialogHostRun::runTiedToAutoLock(*this, &dialog) != QDialog::Accepted)
             return;
@@ -172,6 +187,7 @@ void MainWindow::on_actionAddSyncPeer_triggered()
 
 void MainWindow::on_actionSyncStatus_triggered()
 {
+    AutoLockPause pause(*this);
     try {
         VYNItem *item = selectedContainer();
         VYNVault *vault = nullptr;
@@ -180,8 +196,7 @@ void MainWindow::on_actionSyncStatus_triggered()
             return;
         }
         VYNSyncStatusDialog dialog(vault, &sync, this);
-        DialogHostRun::tieToLock(*this, &dialog);
-        ModalRunner::runModal(&dialog);
+        DialogHostRun::runTiedToAutoLock(*this, &dialog);
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
     }
@@ -220,6 +235,7 @@ BackupValues MainWindow::backupValues()
 
 void MainWindow::on_actionBackupVault_triggered()
 {
+    AutoLockPause pause(*this);
     backupBytesDone = 0;
     VYNItem *item = selectedItem();
     if (!qobject_cast<VYNItemContainer *>(item))
@@ -252,12 +268,19 @@ void MainWindow::on_actionBackupVault_triggered()
         backupProgressDialog->setMaximum(100);
         backupProgressDialog->show();
         connect(&backup, &Backup::backupStarted, this, [this](qint64 size) { backupBytesTotal = size; });
-        const int result = backup.backupVault(
-            vault, ShellValues::backupFolder, ShellValues::retentionBackup, ShellValues::numberOfBackups);
-        if (backupProgressDialog) {
-            backupProgressDialog->setValue(100);
-            backupProgressDialog->close();
+        int result;
+        {
+            // A lock asked for during the copy comes once it is done, and closes the box below.
+            LockHold hold(*this);
+            result = backup.backupVault(
+                vault, ShellValues::backupFolder, ShellValues::retentionBackup, ShellValues::numberOfBackups);
+            if (backupProgressDialog) {
+                backupProgressDialog->setValue(100);
+                backupProgressDialog->close();
+            }
         }
+        if (isLoginPageShown())
+            return;
         if (result == Backup::Copied)
             inform(QMessageBox::Information, tr("Backup completed successfully."));
         else
@@ -278,7 +301,7 @@ void MainWindow::backupVaultProgress(qint64 bytes)
 
 void MainWindow::on_actionBackupAllVault_triggered()
 {
-    startTimeOut();
+    AutoLockPause pause(*this);
     LOG_DEBUG << "Starting bakup....";
     try {
         BackupDialog *dialog = new BackupDialog(this, backupValues());
@@ -294,8 +317,9 @@ void MainWindow::on_actionBackupAllVault_triggered()
             if (vault->vaultDirExists())
                 dialog->addVault(vault, true);
         }
-        DialogHostRun::tieToLock(*this, dialog);
-        ModalRunner::runModal(dialog);
+        connect(dialog, &BackupDialog::runStarted, this, &MainWindow::holdLock);
+        connect(dialog, &BackupDialog::runEnded, this, &MainWindow::releaseLock);
+        DialogHostRun::runTiedToAutoLock(*this, dialog);
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
     }
@@ -303,6 +327,7 @@ void MainWindow::on_actionBackupAllVault_triggered()
 
 void MainWindow::on_actionRestore_Vault_triggered()
 {
+    AutoLockPause pause(*this);
     const QStringList backups = QDir(ShellValues::backupFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     if (backups.isEmpty()) {
         inform(QMessageBox::Information, tr("You don't have any backup file in backup location"));
@@ -323,13 +348,14 @@ void MainWindow::on_actionRestore_Vault_triggered()
     });
     connect(wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
     connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
+    connect(wizard, &RestoreWizard::workStarted, this, &MainWindow::holdLock);
+    connect(wizard, &RestoreWizard::workEnded, this, &MainWindow::releaseLock);
     // A vault about to be swapped: nothing may scan or sync it, and no pointer of the window keeps it.
     connect(wizard, &RestoreWizard::cancelVaultWork, this, [this] {
         emit on_Cancel();
         selectedVault = nullptr;
     });
-    DialogHostRun::tieToLock(*this, wizard);
-    if (ModalRunner::runModal(wizard) == 0)
+    if (DialogHostRun::runTiedToAutoLock(*this, wizard) == 0)
         LOG_DEBUG << "Finished restore wizard";
 }
 
@@ -348,18 +374,16 @@ void MainWindow::updateRestore()
 
 void MainWindow::on_actionRestoreItem_triggered()
 {
+    AutoLockPause pause(*this);
     VYNItem *item = selectedContainer();
-    if (!item || item->type() != VYNItem::TypeFile) {
-        startTimeOut();
+    if (!item || item->type() != VYNItem::TypeFile)
         return;
-    }
     VYNVault *vault = selectedVault;
     if (!vault)
         item->getVault(vault);
     // The dialog deletes itself when it closes.
     QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(this, ShellValues::backupFolder);
     dialog->fillRevisions(vault, item);
-    DialogHostRun::tieToLock(*this, dialog);
-    ModalRunner::runModal(dialog);
+    DialogHostRun::runTiedToAutoLock(*this, dialog);
     delete dialog.data();
 }

@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "commandguard.h"
 #include "dialogcommon.h"
 #include "foldercompressor.h"
 #include "httphelper.h"
@@ -107,6 +108,7 @@ bool MainWindow::autoUpdate()
 
 void MainWindow::on_actionCheckUpdate_triggered()
 {
+    AutoLockPause pause(*this);
     UpdateConfigDialog dialog(this);
     dialog.setWindowTitle(DialogCommon::windowTitle() + tr(" - Update Configuration"));
     dialog.checkForUpdate = [this] { return checkForUpdate(); };

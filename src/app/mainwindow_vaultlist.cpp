@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "addvaultitemdelegate.h"
+#include "commandguard.h"
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "modalrunner.h"
@@ -46,8 +47,7 @@ bool holdsFile(const QString &folder, const QString &name)
 QString MainWindow::chooseVaultFolder(const QString &caption, const QString &startFolder, bool forNewVault)
 {
     VYNFileDialog dialog(this, caption, startFolder, QString());
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    dialog.chooseFolder();
     if (forNewVault)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
     DialogHostRun::tieToAutoLock(*this, &dialog);
@@ -332,13 +332,15 @@ void MainWindow::removeVault(VYNVault *vault)
 
 void MainWindow::on_actionNew_Flash_triggered()
 {
+    AutoLockPause pause(*this);
     NewDeviceWizard wizard(this);
     connect(&wizard, &NewDeviceWizard::vynDownload, this, qOverload<QUrl>(&MainWindow::downloadAndInstallUpdate));
     connect(&wizard, &NewDeviceWizard::copyFileCancel, this, &MainWindow::cancelDownload);
     connect(this, &MainWindow::updateDownloadProgress, &wizard, &NewDeviceWizard::updateDownLoadProgress);
     connect(this, &MainWindow::copyAppToFlash, &wizard, &NewDeviceWizard::copyAppToFlash);
     connect(this, &MainWindow::downloadFail, &wizard, &NewDeviceWizard::downloadFail);
-    if (ModalRunner::runModal(&wizard) == QDialog::Accepted)
+    // Tied to the lock as every wizard: a lock cancels it before any vault is made.
+    if (DialogHostRun::runTiedToAutoLock(*this, &wizard) == QDialog::Accepted)
         showContainer(VYNFileSystem::instance());
 }
 

@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "commandguard.h"
 #include "dialoghost.h"
 #include "modalrunner.h"
 #include "ui_mainwindow.h"
@@ -123,6 +124,8 @@ void MainWindow::showMountNotice()
 {
     if (mountNoticeGiven || pendingMountNotice.isEmpty())
         return;
+    // The box stops the countdown when it closes; it runs again afterwards.
+    AutoLockPause pause(*this);
     mountNoticeGiven = true;
     const QString reason = pendingMountNotice;
     pendingMountNotice.clear();
@@ -139,6 +142,7 @@ void MainWindow::vault_damaged(VYNVault *vault)
         internalFailure(__LINE__, "vault_damaged", "v");
     if (!damageQuestionLock().tryLock(1))
         return;
+    AutoLockPause pause(*this);
     try {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("%1 - %2").arg(title(), tr("Vault Damaged!")),
             QStringLiteral("%1 %2").arg(
@@ -147,9 +151,8 @@ void MainWindow::vault_damaged(VYNVault *vault)
         box.button(QMessageBox::Yes)->setText(QLatin1Char(' ') + tr("Recover now") + QLatin1Char(' '));
         box.button(QMessageBox::No)->setText(QLatin1Char(' ') + tr("Recover later") + QLatin1Char(' '));
         box.button(QMessageBox::Discard)->setText(QLatin1Char(' ') + tr("Remove orphaned files") + QLatin1Char(' '));
-        DialogHostRun::tieToLock(*this, &box);
         const QPointer<VYNVault> guarded(vault);
-        ModalRunner::runModal(&box);
+        DialogHostRun::runTiedToAutoLock(*this, &box);
         const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
         if (guarded) {
             if (answer == QMessageBox::Yes) {

@@ -22,6 +22,13 @@ VYNFileDialog::VYNFileDialog(QWidget *parent, Qt::WindowFlags flags)
     setOption(DontUseNativeDialog);
 }
 
+void VYNFileDialog::chooseFolder()
+{
+    setFileMode(Directory);
+    setOption(ShowDirsOnly);
+    setOption(DontResolveSymlinks);
+}
+
 void VYNFileDialog::On_UserAction()
 {
     emit userAction();

@@ -15,6 +15,10 @@ public:
     VYNFileDialog(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
     VYNFileDialog(QWidget *parent, Qt::WindowFlags flags);
 
+    // One folder: folders only, links not followed; the options are added to, so that the
+    // dialog stays Qt's own.
+    void chooseFolder();
+
 signals:
     void userAction();
 

@@ -137,8 +137,7 @@ void VynVaultProperty::on_btnadd_clicked()
 {
     requireVault(__LINE__, "on_btnadd_clicked");
     VYNFileDialog dialog(this, tr("Please choose a folder to synchronise with:"), QStringLiteral("\\"), QString());
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    dialog.chooseFolder();
     const QString peerHost = Utils::getHostName();
     DialogHostRun::tieToAutoLock(host, &dialog);
     if (ModalRunner::runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !aVault)

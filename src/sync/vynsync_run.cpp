@@ -94,7 +94,9 @@ int VYNSync::run(VYNVault *vault, quint64 generation)
         reportFailure(vault, tr("Sync failed: %1").arg(QString::fromUtf8(e.what())));
         result = 1;
     }
-    if (report.cancelled)
+    // A cancelled run still reports what its finished links proposed: their new state is
+    // written, so unasked deletions would be undone by the next run.
+    if (report.cancelled && report.fromVault.isEmpty() && report.fromDisk.isEmpty())
         return 1;
     // One report per vault, so that its deletions are asked about once and the vault counts once.
     SyncRules::sortLongestFirst(report.fromVault);
@@ -116,8 +118,8 @@ int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
         return 1;
     }
     if (peers.isEmpty()) {
+        // "Done" follows from the report's deletion pass, as for a vault with links.
         reportLine(vault, tr("No synchronization peers defined."));
-        reportLine(vault, QStringLiteral("Done"));
         return 0;
     }
     const QString host = Utils::getHostName();
@@ -145,10 +147,8 @@ int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
             = listPeer(vault, peer, generation, VYNItemTryLocker::defaultTimeout(), lists, roundStart);
         if (listed == PeerSkipped)
             continue;
-        if (listed != PeerListed) {
-            reportLine(vault, QStringLiteral("Done"));
+        if (listed != PeerListed)
             return 1;
-        }
         if (!syncPeer(vault, peer, generation, lists, report)) {
             report.cancelled = true;
             return 1;
@@ -303,7 +303,10 @@ bool VYNSync::syncPeer(
         letEventsRun();
     }
 
-    // Deletions are only proposed; none of them enters the new state.
+    // Deletions are only proposed; none of them enters the new state. They join the report
+    // once this link's state is written, so a cancel never reports those of a link cut short.
+    QStringList proposedFromVault;
+    QStringList proposedFromDisk;
     QStringList fromVault = changes.delFromVault.keys();
     for (const QString &path : qAsConst(fromVault))
         listed.remove(path);
@@ -311,7 +314,7 @@ bool VYNSync::syncPeer(
     for (const QString &path : qAsConst(fromVault)) {
         if (cancelledSince(generation))
             return false;
-        report.fromVault.append(vaultPrefix + path);
+        proposedFromVault.append(vaultPrefix + path);
         LOG_DEBUG << "delete from vault" << vaultPrefix + path;
         letEventsRun();
     }
@@ -324,19 +327,20 @@ bool VYNSync::syncPeer(
         if (diskPath.isEmpty()) {
             reportLine(vault, tr("Skipped %1: the name cannot be used on disk").arg(path));
         } else {
-            report.fromDisk.append(diskPath);
+            proposedFromDisk.append(diskPath);
             LOG_DEBUG << "delete from disk" << diskPath;
         }
         letEventsRun();
     }
-    report.totalSize += changes.totalBytes;
-
     VYNSyncState state;
     state.reserve(listed.size());
     for (auto it = listed.constBegin(); it != listed.constEnd(); ++it)
         state.insert(it.key(), 0);
     if (writeSyncDBList(lists.statePath, vault, state) != 0)
         reportFailure(vault, tr("Failed to write sync state file"));
+    report.fromVault += proposedFromVault;
+    report.fromDisk += proposedFromDisk;
+    report.totalSize += changes.totalBytes;
     return true;
 }
 

@@ -117,6 +117,10 @@ public:
     // libfuse's reason when the mount of this load was refused; empty otherwise.
     QString getMountFailure() const { return mountFailure; }
     void setMountDir(const QString &dir);
+    // The mount alone, the vault staying loaded: a vault the lock could not save keeps its
+    // changes in memory, but nothing reaches it through the mount until the next logon.
+    void startMount();
+    void stopMount();
 
     // Version file; both return false on success.
     bool saveVaultVersion();

@@ -464,43 +464,54 @@ void VYNVault::setLoaded(bool value)
     VYNItemContainer::setLoaded(value);
     if (value) {
         indexWatchActive.store(true);
-        const int mount = VaultServices::mountType();
-        if (mount != VaultServices::MountNone) {
-            LOG_DEBUG << "starting fuse";
-            mountFailure.clear();
-            fuseWorker = new FuseWorker;
-            // Told on the vault's thread; a worker already let go of says nothing.
-            FuseWorker *worker = fuseWorker;
-            connect(worker, &FuseWorker::mountFailed, this, [this, worker](const QString &reason) {
-                if (fuseWorker != worker)
-                    return;
-                mountFailure = reason;
-                emit mountFailed(this, reason);
-            });
-            if (mount == VaultServices::MountWorkerAndMount) {
-                if (fuseWorker->mountDir(this) != FuseWorker::Done)
-                    LOG_ERROR << "fuse failed to start";
-                else
-                    LOG_DEBUG << "fuse started succesful";
-            }
-        }
+        startMount();
         startTimers();
         return;
     }
-    LOG_DEBUG << "stopping fuse";
-    if (FuseWorker *worker = fuseWorker) {
-        fuseWorker = nullptr;
-        if (worker->unmount() == FuseWorker::Done)
-            LOG_DEBUG << "fuse unmount succesful";
-        if (worker->wait(fuseStopWaitMs)) {
-            delete worker;
-        } else {
-            LOG_ERROR << "FuseWorker thread failed to terminate";
-            // Never destroyed while its thread runs.
-            connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-        }
-    }
+    stopMount();
     stopTimers();
+}
+
+void VYNVault::startMount()
+{
+    const int mount = VaultServices::mountType();
+    if (!isLoaded() || fuseWorker || mount == VaultServices::MountNone)
+        return;
+    LOG_DEBUG << "starting fuse";
+    mountFailure.clear();
+    fuseWorker = new FuseWorker;
+    // Told on the vault's thread; a worker already let go of says nothing.
+    FuseWorker *worker = fuseWorker;
+    connect(worker, &FuseWorker::mountFailed, this, [this, worker](const QString &reason) {
+        if (fuseWorker != worker)
+            return;
+        mountFailure = reason;
+        emit mountFailed(this, reason);
+    });
+    if (mount == VaultServices::MountWorkerAndMount) {
+        if (fuseWorker->mountDir(this) != FuseWorker::Done)
+            LOG_ERROR << "fuse failed to start";
+        else
+            LOG_DEBUG << "fuse started succesful";
+    }
+}
+
+void VYNVault::stopMount()
+{
+    LOG_DEBUG << "stopping fuse";
+    FuseWorker *worker = fuseWorker;
+    if (!worker)
+        return;
+    fuseWorker = nullptr;
+    if (worker->unmount() == FuseWorker::Done)
+        LOG_DEBUG << "fuse unmount succesful";
+    if (worker->wait(fuseStopWaitMs)) {
+        delete worker;
+    } else {
+        LOG_ERROR << "FuseWorker thread failed to terminate";
+        // Never destroyed while its thread runs.
+        connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    }
 }
 
 void VYNVault::startTimers()

@@ -152,6 +152,8 @@ void NewDeviceWizard::showAccepted(QLabel *label)
 
 void NewDeviceWizard::reject()
 {
+    // Also the lock's: whatever is still running of this run makes no vault afterwards.
+    rejected = true;
     // The download belongs to this run: left running, it would set up a later run's drive.
     if (downloadRequested && !copyStarted && !downloadCancelled) {
         downloadCancelled = true;
@@ -217,7 +219,7 @@ void NewDeviceWizard::copyAppFrom(const QString &packageFolder)
 
 void NewDeviceWizard::copyFileDone()
 {
-    if (!copyStarted || newVault || page() != DownloadPage)
+    if (!copyStarted || newVault || rejected || page() != DownloadPage)
         return;
     FileUtils::mkpath(flashSettingsPath);
     const bool folderMade = !QFileInfo::exists(flashVaultPath);

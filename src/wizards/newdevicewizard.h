@@ -80,6 +80,8 @@ private:
     bool downloadRequested = false;
     bool downloadCancelled = false;
     bool copyStarted = false;
+    // Cancelled, or closed by the lock.
+    bool rejected = false;
     // The vault this run added and the program's list before it.
     VYNVault *newVault = nullptr;
     VYNFileSystemEntryList listBefore;

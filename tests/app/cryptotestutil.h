@@ -101,21 +101,7 @@ public:
     QString vaultDir() const { return home.path() + QStringLiteral("/vault"); }
     // The names below a folder of the vault as its saved indexes hold them, read by a vault
     // object of its own ("" the vault itself).
-    QStringList savedNames(const QString &folder = QString()) const
-    {
-        auto *root = new FixtureRoot;
-        VYNVault *opened = root->addVault(QStringLiteral("Check"), vaultDir(), CipherAes128, key);
-        QStringList names { QStringLiteral("<not loaded>") };
-        if (opened->load() == 0) {
-            names.clear();
-            auto *container = folder.isEmpty() ? opened : qobject_cast<VYNItemContainer *>(opened->findItem(folder));
-            for (int i = 0; container && i < container->childCount(); ++i)
-                names << container->childAt(i)->getName();
-        }
-        opened->unload();
-        destroyTree(root);
-        return names;
-    }
+    QStringList savedNames(const QString &folder = QString()) const { return savedChildNames(vaultDir(), key, folder); }
 
     AppHome home;
     std::unique_ptr<CryptoWindow> window;

@@ -466,9 +466,12 @@ void TestCryptoBatches::missingStorageFile_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("itemKept");
     QTest::addColumn<bool>("fileWritten");
-    QTest::newRow("Delete file reference") << "Delete file reference" << false << false;
-    QTest::newRow("Try Again after it came back") << "Try Again" << true << true;
-    QTest::newRow("Ignore") << "Ignore" << true << false;
+    // A sibling named "A.txt" comes first in the folder while the box is open.
+    QTest::addColumn<bool>("twinFirst");
+    QTest::newRow("Delete file reference") << "Delete file reference" << false << false << false;
+    QTest::newRow("Delete file reference, a twin in other case") << "Delete file reference" << false << false << true;
+    QTest::newRow("Try Again after it came back") << "Try Again" << true << true << false;
+    QTest::newRow("Ignore") << "Ignore" << true << false << false;
 }
 
 void TestCryptoBatches::missingStorageFile()
@@ -476,9 +479,11 @@ void TestCryptoBatches::missingStorageFile()
     QFETCH(QString, answer);
     QFETCH(bool, itemKept);
     QFETCH(bool, fileWritten);
+    QFETCH(bool, twinFirst);
     CryptoSetup s;
     QVERIFY(s.window->encryptItems(
         target, { s.localFile(QStringLiteral("in/a.txt"), "a"), s.localFile(QStringLiteral("in/b.txt"), "b") }));
+    const QString twinSource = s.localFile(QStringLiteral("twin/A.txt"), "the twin, whole");
     const QString storage = CryptoSetup::file("a.txt")->getFullPhysicalFileName();
     const QString away = s.home.path() + QStringLiteral("/away");
     QVERIFY(QFile::rename(storage, away));
@@ -491,6 +496,13 @@ void TestCryptoBatches::missingStorageFile()
     script << ScriptedDialogs::act([&](QDialog *box) {
         if (answer == QLatin1String("Try Again"))
             QFile::rename(away, storage);
+        if (twinFirst) {
+            VYNItemContainer *work = s.vault;
+            VYNFile *twin = work->newFile();
+            twin->setName(QStringLiteral("A.txt"));
+            twin->encrypt(twinSource);
+            work->sort(4, Qt::DescendingOrder); // by size: the twin first
+        }
         for (QPushButton *button : box->findChildren<QPushButton *>()) {
             if (button->text() == answer)
                 button->click();
@@ -500,12 +512,15 @@ void TestCryptoBatches::missingStorageFile()
     QCOMPARE(textsOf(script), QStringList { QStringLiteral("File Work/a.txt does not exist") });
     QCOMPARE(
         script.records.first().buttons, (QStringList { "Try Again", "Ignore", "Cancel", "Delete file reference" }));
-    QCOMPARE(CryptoSetup::item("a.txt") != nullptr, itemKept);
+    // The twin answers to the name without regard to case; the saved names below tell them apart.
+    QCOMPARE(CryptoSetup::item("a.txt") != nullptr, itemKept || twinFirst);
     QCOMPARE(QFile::exists(out + QStringLiteral("/a.txt")), fileWritten);
     QVERIFY(!QFile::exists(out + QStringLiteral("/b.txt"))); // the batch ends after the file
     if (!itemKept) {
         QCOMPARE(s.window->calls.mid(0, 2), (QStringList { "saveChanges Work", "showContainer Work" }));
-        QCOMPARE(s.savedNames(), QStringList { "b.txt" });
+        QStringList names = s.savedNames();
+        names.sort();
+        QCOMPARE(names, twinFirst ? (QStringList { "A.txt", "b.txt" }) : (QStringList { "b.txt" }));
     }
 }
 

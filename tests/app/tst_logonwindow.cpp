@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 
 using namespace LogonTest;
 
@@ -17,6 +18,7 @@ class TestLogonWindow : public QObject
 private slots:
     void initTestCase();
     void logOnAndLock();
+    void lockWaitsForARun();
 
 private:
     QImage saveShot(QWidget &window, const QString &name);
@@ -65,6 +67,31 @@ void TestLogonWindow::logOnAndLock()
     QVERIFY(window->isLoginPageShown());
     const QImage locked = saveShot(*window, QStringLiteral("logon_after_lock.png"));
     QVERIFY(markedPixels(locked, locked.rect()) > 2000);
+}
+
+// A lock asked for while a restore or backup copies says so in the status bar, then comes.
+void TestLogonWindow::lockWaitsForARun()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    window->resize(1100, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+
+    window->holdLock();
+    window->on_actionLock_triggered();
+    QVERIFY(browserShown(*window));
+    auto *bar = widget<QStatusBar>(window.get(), "statusBar");
+    QCOMPARE(bar->currentMessage(),
+        QStringLiteral("The program locks as soon as the backup or restore in progress has finished."));
+    const QImage waiting = saveShot(*window, QStringLiteral("logon_lock_waits.png"));
+    const QRect barArea(bar->mapTo(window.get(), QPoint(0, 0)), bar->size());
+    QVERIFY(markedPixels(waiting, barArea) > 100);
+    window->releaseLock();
+    QVERIFY(window->isLoginPageShown());
 }
 
 KW_TEST_MAIN(TestLogonWindow)

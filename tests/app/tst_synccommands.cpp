@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -19,15 +21,20 @@ void trigger(MainWindow &window, const char *action)
     window.findChild<QAction *>(QString::fromLatin1(action))->trigger();
 }
 
-// Waits until the progress window has closed itself, and notes how many vaults it counted.
-ScriptedDialogs::Answer waitForRun(int *finished)
+// Waits until the progress window has closed itself, and notes how many vaults it counted and
+// the lines it showed.
+ScriptedDialogs::Answer waitForRun(int *finished, QStringList *lines = nullptr)
 {
-    return ScriptedDialogs::act([finished](QDialog *dialog) {
+    return ScriptedDialogs::act([finished, lines](QDialog *dialog) {
         QElapsedTimer timer;
         timer.start();
         while (dialog->isVisible() && timer.elapsed() < 30000)
             QTest::qWait(20);
         *finished = static_cast<VYNSyncProgressDialog *>(dialog)->finishedVaults();
+        if (lines)
+            *lines = dialog->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))
+                         ->toPlainText()
+                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     });
 }
 
@@ -40,6 +47,7 @@ class TestSyncCommands : public QObject
 private slots:
     void initTestCase();
     void synchronizeRootRunsEveryVault();
+    void cancelledRunStillAsksAboutDeletions();
     void peerForAFolder();
     void peerForAFileLinksItsFolder();
     void syncIconSumsDesignatedVaults();
@@ -59,14 +67,41 @@ void TestSyncCommands::synchronizeRootRunsEveryVault()
     QVERIFY(home.ok);
     home.window->showContainer(VYNFileSystem::instance());
     int finished = -1;
+    QStringList lines;
     ScriptedDialogs dialogs;
-    dialogs << waitForRun(&finished) << ScriptedDialogs::button(0);
+    dialogs << waitForRun(&finished, &lines) << ScriptedDialogs::button(0);
     trigger(*home.window, "actionSynchronize");
     // The completion box ends inside the progress window's run, so it is recorded first.
     QCOMPARE(dialogs.records.size(), 2);
     QCOMPARE(dialogs.records.at(1).className, QString("VYNSyncProgressDialog"));
     QCOMPARE(finished, 2);
     QCOMPARE(dialogs.records.at(0).text, QString("Synchronization completed successfully."));
+    // Neither vault has a link: each says so, and "Done" once.
+    QCOMPARE(lines.count(QStringLiteral("No synchronization peers defined.")), 2);
+    QCOMPARE(lines.count(QStringLiteral("Done")), 2);
+}
+
+void TestSyncCommands::cancelledRunStillAsksAboutDeletions()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    home.window->showContainer(vault);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        // A link that finished reports its deletion after the window was closed with Cancel.
+        QMetaObject::invokeMethod(
+            home.window.get(), [&] { home.window->syncItemRemove(vault, 0, { QStringLiteral("/a") }, {}); },
+            Qt::QueuedConnection);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+    }) << ScriptedDialogs::buttonText(QStringLiteral("Delete"));
+    trigger(*home.window, "actionSynchronize");
+    QCOMPARE(dialogs.records.size(), 2);
+    QVERIFY(
+        dialogs.records.at(1).text.startsWith(QStringLiteral("The file listed below will be permanently deleted.")));
+    QVERIFY(!vault->findChild(QStringLiteral("a")));
+    // No completion box after a cancel.
+    QVERIFY(!dialogs.texts().contains(QStringLiteral("Synchronization completed successfully.")));
 }
 
 void TestSyncCommands::peerForAFolder()
@@ -84,6 +119,7 @@ void TestSyncCommands::peerForAFolder()
     dialogs << ScriptedDialogs::paths({ local }) << waitForRun(&finished) << ScriptedDialogs::button(0);
     trigger(*home.window, "actionAddSyncPeer");
     QCOMPARE(dialogs.records.first().title, QString("Please choose a folder to synchronise this folder with:"));
+    QVERIFY(dialogs.records.first().isQtFolderChooser());
     VYNSyncPeerList peers;
     QCOMPARE(VYNSync::readSyncList(peers, vault), 0);
     QCOMPARE(peers.size(), 1);

@@ -97,6 +97,7 @@ void TestVaultList::newVaultInTypedFolder()
     home.window->on_actionNew_Vault_triggered();
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(dialogs.records.first().title, QStringLiteral("Please select a location for the new vault:"));
+    QVERIFY(dialogs.records.first().isQtFolderChooser());
     for (const char *file : { "index.dat", "version.dat", "keychain.dat" })
         QVERIFY2(QFile::exists(folder + "/" + file), file);
     VYNVault *vault = rootVault("Fresh");
@@ -510,6 +511,7 @@ void TestVaultList::addVaultEntry()
     QCOMPARE(entries, QStringList({ "Create a new vault", "Add an existing vault" }));
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(dialogs.records.first().title, QStringLiteral("Please choose the folder of your existing vault(s):"));
+    QVERIFY(dialogs.records.first().isQtFolderChooser());
 
     // While a vault's contents show, the entry is not there.
     home.window->showContainer(rootVault("W"));

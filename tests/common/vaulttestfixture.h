@@ -185,6 +185,24 @@ public:
 };
 
 // A loaded vault of format 2, as older versions left it: each folder index is watched on its own.
+// The names below a folder of a stored vault ("" the vault itself) as its saved indexes hold
+// them, read by a vault object of its own; "<not loaded>" when it does not load.
+inline QStringList savedChildNames(const QString &vaultDir, const VYNKey &key, const QString &folder = QString())
+{
+    auto *root = new FixtureRoot;
+    VYNVault *opened = root->addVault(QStringLiteral("Check"), vaultDir, CipherAes128, key);
+    QStringList names { QStringLiteral("<not loaded>") };
+    if (opened->load() == 0) {
+        names.clear();
+        auto *container = folder.isEmpty() ? opened : qobject_cast<VYNItemContainer *>(opened->findItem(folder));
+        for (int i = 0; container && i < container->childCount(); ++i)
+            names << container->childAt(i)->getName();
+    }
+    opened->unload();
+    destroyTree(root);
+    return names;
+}
+
 inline VYNVault *formatTwoVault(VaultSetup &setup)
 {
     setup.create()->saveVaultVersion();

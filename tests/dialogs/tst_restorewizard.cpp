@@ -256,6 +256,7 @@ void TestRestoreWizard::unlistedUnderOldPassword()
     click(w, "btnRestore");
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(dialogs.records.first().title, QString("Please choose the folder where you want to save the vault."));
+    QVERIFY(dialogs.records.first().isQtFolderChooser());
     QCOMPARE(w->currentPage(), int(RestoreWizard::PageDone));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().first().value<VYNItemContainer *>(),

@@ -363,6 +363,7 @@ void TestVynVaultProperty::addPeer()
     dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
     click(dialog, "btnadd");
     QCOMPARE(dialogs.records.first().title, QStringLiteral("Please choose a folder to synchronise with:"));
+    QVERIFY(dialogs.records.first().isQtFolderChooser());
     const QString row = Utils::getHostName() + "|" + folder + "|/";
     QCOMPARE(rows(dialog), rowAdded ? before + QStringList { row } : before);
     QCOMPARE(dialogs.records.size(), warning.isEmpty() ? 1 : 2);

@@ -87,6 +87,7 @@ private slots:
     void firstRunCopiesBothWaysAndDeclinedDeletionComesBack();
     void cancelBetweenCopiesKeepsTheState();
     void twoPeersGiveOneReport();
+    void cancelAfterAFinishedPeerReportsItsDeletions();
     void caseOnlyRenameIsLeftAlone();
     void linksOutAndCyclesAreLeftAlone();
     void linkSwappedInBeforeTheCopyIsNotFollowed_data();
@@ -152,7 +153,8 @@ void TestSyncRun::withoutPeers()
     QCOMPARE(scans.size(), 1);
     QCOMPARE(scans.first().first().toUInt(), 0u);
     QCOMPARE(sync.syncFolders(vault), 0);
-    QCOMPARE(linesOf(lines), (QStringList { "Starting...", "No synchronization peers defined.", "Done" }));
+    // "Done" comes once, from the report's deletion pass.
+    QCOMPARE(linesOf(lines), (QStringList { "Starting...", "No synchronization peers defined." }));
     // Every run that is not cancelled ends with one report, so the vault counts as done.
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reportOf(reports).total, qint64(0));
@@ -309,6 +311,39 @@ void TestSyncRun::twoPeersGiveOneReport()
     QCOMPARE(report.fromVault, (QStringList { "/Two/deep/y.txt", "/One/x.txt", "/Two/deep" }));
     QVERIFY(report.fromDisk.isEmpty());
     QVERIFY(report.total >= 3); // the bytes of both peers' files at least
+}
+
+void TestSyncRun::cancelAfterAFinishedPeerReportsItsDeletions()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = setup.create();
+    QVERIFY(putVaultFile(vault, "/One/x.txt", "x", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/One/keep.txt", "k", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/Two/keep.txt", "k", testTime(), scratch()));
+    QCOMPARE(VYNSync::addSyncPeer(vault, host(), local("one"), "/One"), 0);
+    QCOMPARE(VYNSync::addSyncPeer(vault, host(), local("two"), "/Two"), 0);
+    QVERIFY(QDir().mkpath(local("one")) && QDir().mkpath(local("two")));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+
+    // x.txt deleted on the first link's disk; the second link has copies to make, and is cut.
+    QVERIFY(QFile::remove(local("one") + "/x.txt"));
+    QVERIFY(writeTimedFile(local("two") + "/new1.txt", "1", testTime(10)));
+    QVERIFY(writeTimedFile(local("two") + "/new2.txt", "2", testTime(10)));
+    connect(
+        vault, &VYNVault::itemSyncProgress, &sync,
+        [&sync](const QString &line) {
+            if (line.startsWith("Copy ") && line.contains("/Two/"))
+                sync.Cancel();
+        },
+        Qt::DirectConnection);
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.syncFolders(vault), 1);
+    // The first link's new state no longer holds x.txt: its deletion is still asked about.
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reportOf(reports).fromVault, QStringList { "/One/x.txt" });
+    QVERIFY(reportOf(reports).fromDisk.isEmpty());
+    QVERIFY(!VYNSync::findVaultItem(vault, "/Two/new2.txt"));
 }
 
 void TestSyncRun::caseOnlyRenameIsLeftAlone()

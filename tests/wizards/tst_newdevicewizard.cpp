@@ -118,6 +118,7 @@ private slots:
     void failureLeavesNothing_data();
     void failureLeavesNothing();
     void refusedFileEndsRunBeforeVault();
+    void lockDuringTheCopyMakesNoVault();
 
 private:
     WizardHome &freshHome()
@@ -448,6 +449,31 @@ void TestNewDeviceWizard::refusedFileEndsRunBeforeVault()
     QVERIFY(!QFileInfo::exists(stick + "VYNKeepwell Vault"));
     QVERIFY(!QFileInfo::exists(stick + "VYNKeepwell Settings/config.dat"));
     QCOMPARE(rootNames(), QStringList());
+}
+
+void TestNewDeviceWizard::lockDuringTheCopyMakesNoVault()
+{
+    WizardHome &h = freshHome();
+    const QStringList namesBefore = rootNames();
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    QVERIFY(PackageFixture::make(package()));
+    NewDeviceWizard wizard;
+    FakeDownloader downloader(wizard);
+    chooseStick(wizard);
+    // The lock rejects the wizard while the program is copied to the drive.
+    bool rejected = false;
+    connect(wizard.findChild<QProgressBar *>(QStringLiteral("progressBar")), &QProgressBar::valueChanged, &wizard, [&] {
+        if (!rejected && wizard.page() == int(NewDeviceWizard::DownloadPage)) {
+            rejected = true;
+            wizard.reject();
+        }
+    });
+    wizard.copyAppFrom(package());
+    QVERIFY(rejected);
+    QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    QVERIFY(!QFileInfo::exists(stick + "VYNKeepwell Vault/index.dat"));
+    QVERIFY(!QFileInfo::exists(stick + "VYNKeepwell Settings/config.dat"));
+    QCOMPARE(rootNames(), namesBefore);
 }
 
 KW_TEST_MAIN(TestNewDeviceWizard)

@@ -113,6 +113,7 @@ void BackupDialog::on_btnBackup_clicked()
     if (running)
         return;
     running = true;
+    emit runStarted();
     ui->btnBackup->setEnabled(false);
     QStringList failed;
     QTreeWidget *tree = ui->backupTreeWidget;
@@ -137,11 +138,16 @@ void BackupDialog::on_btnBackup_clicked()
         }
     }
     ui->btnBackup->setEnabled(true);
+    running = false;
+    // The copies are done: a lock that waited for them comes now and ends the dialog, with
+    // nothing to tell over the logon page.
+    emit runEnded();
+    if (ended)
+        return;
     if (failed.isEmpty())
         showBox(this, QMessageBox::Information, tr("Backup completed successfully."));
     else
         showBox(this, QMessageBox::Warning, failed.join(QLatin1Char('\n')));
-    running = false;
     close();
 }
 
@@ -223,10 +229,12 @@ void BackupDialog::on_btnCancel_clicked()
 
 void BackupDialog::reject()
 {
-    if (running)
+    if (running) {
         hide();
-    else
-        QDialog::reject();
+        return;
+    }
+    ended = true;
+    QDialog::reject();
 }
 
 void BackupDialog::closeEvent(QCloseEvent *event)

@@ -42,6 +42,11 @@ public:
     // The line that tells a failed backup, with its cause when known.
     static QString failedText(const QString &vaultName, const QString &cause);
 
+signals:
+    // Around the copies of a run: the opener holds off its lock meanwhile.
+    void runStarted();
+    void runEnded();
+
 public slots:
     void on_btnBackup_clicked();
     void setProgress(qint64 bytes);
@@ -72,6 +77,8 @@ private:
     QHash<QString, QPointer<VYNVault>> vaults;
     bool running = false;
     QString lastFailure;
+    // Rejected outside a run (Cancel, the lock).
+    bool ended = false;
 };
 
 #endif

@@ -28,6 +28,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include <utility>
+
 namespace {
 
 const int kWaitForWorkMs = 20000;
@@ -470,11 +472,30 @@ void RestoreWizard::warnUser(const QString &text)
 
 void RestoreWizard::on_btnRestore_clicked()
 {
+    if (working)
+        return;
     restoreDone = 0;
+    working = true;
+    emit workStarted();
     if (unlistedVault)
         restoreUnlisted();
     else
         restoreListed();
+    working = false;
+    const int end = std::exchange(endWhenDone, -1);
+    if (end >= 0)
+        QDialog::done(end);
+    // Last: the opener may lock now, which ends this wizard.
+    emit workEnded();
+}
+
+void RestoreWizard::done(int result)
+{
+    if (working) {
+        endWhenDone = result;
+        return;
+    }
+    QDialog::done(result);
 }
 
 bool RestoreWizard::backupFits(const QString &target)
@@ -506,8 +527,7 @@ bool RestoreWizard::restoreUnlisted()
     }
     VYNFileDialog dialog(
         this, tr("Please choose the folder where you want to save the vault."), QStringLiteral("/"), QString());
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    dialog.chooseFolder();
     if (ModalRunner::runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return false;
     const QString chosen = dialog.selectedFiles().first();

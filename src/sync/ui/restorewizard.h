@@ -54,6 +54,10 @@ signals:
     // Before a listed vault is unloaded for the swap: the opener stops the scans and syncs that
     // could still read it.
     void cancelVaultWork();
+    // Around the copy and the swap, which nothing may cut: the opener holds off its lock
+    // meanwhile.
+    void workStarted();
+    void workEnded();
 
 public slots:
     void cboListVaultChanged(int index);
@@ -76,6 +80,10 @@ public slots:
     void on_btnRestoreErrorBack_clicked();
     void on_btnRestoreErrorCancel_clicked();
     void on_btnClose_clicked();
+
+    // During the copy and the swap the end waits for them: the wizard is not freed under its own
+    // running code.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -117,6 +125,9 @@ private:
     BackupValues values;
     // Why the stored files of the last restored copy were refused; empty when they were not.
     QString damage;
+    bool working = false;
+    // An end asked for while working; -1 none.
+    int endWhenDone = -1;
 };
 
 #endif

@@ -13,9 +13,6 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
 // The check's report names the place the problem report knows it by.
@@ -23,10 +20,8 @@ void requirePresent(const void *pointer, int line, const char *condition)
 {
     if (pointer)
         return;
-    reportAssertion(QStringLiteral("../shared/vynsyncstatusdialog"), line, QStringLiteral("VYNSyncStatusDialog"),
+    failInternalCheck(QStringLiteral("../shared/vynsyncstatusdialog"), line, QStringLiteral("VYNSyncStatusDialog"),
         QString::fromLatin1(condition));
-    std::fflush(nullptr);
-    std::exit(EXIT_FAILURE);
 }
 
 }

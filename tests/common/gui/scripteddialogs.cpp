@@ -179,6 +179,10 @@ int ScriptedDialogs::run(QDialog *dialog)
         record.buttons << button->text();
     record.flags = dialog->windowFlags();
     record.parent = dialog->parentWidget();
+    if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+        record.fileOptions = files->options();
+        record.fileMode = files->fileMode();
+    }
 
     bool finished = false;
     const QMetaObject::Connection watch

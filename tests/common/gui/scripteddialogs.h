@@ -4,6 +4,7 @@
 #include "modalrunner.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -52,6 +53,16 @@ public:
         QStringList buttons; // the button texts in the order button() counts them
         Qt::WindowFlags flags;
         QWidget *parent = nullptr;
+        // A file dialog's options and mode as it ran.
+        QFileDialog::Options fileOptions;
+        QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+        // Qt's own dialog choosing one folder, links as they are.
+        bool isQtFolderChooser() const
+        {
+            const auto wanted
+                = QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks;
+            return fileMode == QFileDialog::Directory && (fileOptions & wanted) == wanted;
+        }
         bool answered = false; // false: the queue was empty
         bool stayedOpen = false; // the answer did not end the dialog; the run then rejected it
         int result = 0;

@@ -1,0 +1,298 @@
+// The lock always locks, and nothing runs on behind it: a vault the lock cannot save loses its
+// mount all the same, and a lock asked for during a restore or a backup waits for the copy, then
+// locks. Run under AddressSanitizer too: the wizard that did the copy must not be freed under it.
+// The mount tests run where /dev/fuse is usable.
+
+#include "../vault/mounttestutil.h"
+#include "backup.h"
+#include "logonfixture.h"
+#include "restorewizard.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "vynfile.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+using namespace LogonTest;
+
+namespace {
+
+// The mount points of this process's namespace, from /proc/self/mountinfo.
+QStringList mountPoints()
+{
+    QFile info(QStringLiteral("/proc/self/mountinfo"));
+    QStringList points;
+    if (!info.open(QIODevice::ReadOnly))
+        return points;
+    for (const QByteArray &line : info.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > 4)
+            points << QString::fromUtf8(fields.at(4)).replace(QStringLiteral("\\040"), QStringLiteral(" "));
+    }
+    return points;
+}
+
+bool mountedAt(const QString &point)
+{
+    return mountPoints().contains(point);
+}
+
+// The names below a folder of a listed vault as its saved indexes hold them, sorted.
+QStringList savedNames(const VYNFileSystemEntry &entry, const QString &folder = QString())
+{
+    // Not mounted: it would take the listed vault's mount point.
+    const int mount = VaultServices::mountType();
+    VaultServices::setMountType(VaultServices::MountNone);
+    QStringList names = savedChildNames(entry.path, entry.key, folder);
+    VaultServices::setMountType(mount);
+    names.sort();
+    return names;
+}
+
+// Calls back with every widget that is shown while it lives.
+class ShowWatcher : public QObject
+{
+public:
+    explicit ShowWatcher(std::function<void(QWidget *)> shown)
+        : shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            shown(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> shown;
+};
+
+void click(QWidget *dialog, const char *name)
+{
+    auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+    QVERIFY2(button && button->isEnabled(), name);
+    button->click();
+}
+
+} // namespace
+
+class TestLockDuringWork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void lockUnmountsAVaultItCannotSave();
+    void autoLockDuringARestoreWaitsForIt();
+    void autoLockDuringABackupWaitsForIt();
+
+private:
+    // A logged-on window on V (a, a/b, and a file in a) and W, mounted where FUSE is usable.
+    std::unique_ptr<MainWindow> logOnMounted(LogonHome &setup, VYNFileSystemEntryList *entries = nullptr);
+
+    bool fuseUsable = false;
+    QString fuseReason;
+    QStringList points;
+};
+
+void TestLockDuringWork::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+    // A stack dump would attach gdb and stop the mount's thread while the kernel waits for it.
+    qputenv("QTEST_DISABLE_STACK_DUMP", "1");
+    fuseReason = fuseUnusableReason();
+    fuseUsable = fuseReason.isEmpty();
+}
+
+void TestLockDuringWork::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    for (const QString &point : qAsConst(points)) {
+        if (mountedAt(point))
+            detachLeftMounts(point);
+    }
+    points.clear();
+}
+
+std::unique_ptr<MainWindow> TestLockDuringWork::logOnMounted(LogonHome &setup, VYNFileSystemEntryList *entries)
+{
+    // Without FUSE the vaults are not mounted at all: the rest holds all the same.
+    const VYNFileSystemEntryList made = setup.setUp({ { QStringLiteral("MountType"), fuseUsable ? 1 : 0 } });
+    if (entries)
+        *entries = made;
+    auto window = startWindow();
+    logOn(*window);
+    if (!browserShown(*window))
+        return window;
+    points << setup.home.path() + QStringLiteral("/My Vaults/V") << setup.home.path() + QStringLiteral("/My Vaults/W");
+    const QString plain = setup.home.path() + QStringLiteral("/plain/kept.txt");
+    writeTestFile(plain, QByteArray(200000, 'p'));
+    auto *a = qobject_cast<VYNItemContainer *>(rootVault("V")->findItem(QStringLiteral("a")));
+    a->addFile(plain)->encrypt(plain);
+    rootVault("V")->setSaveNeeded();
+    if (rootVault("V")->save() != 0)
+        qWarning("V not saved");
+    return window;
+}
+
+void TestLockDuringWork::lockUnmountsAVaultItCannotSave()
+{
+    if (!fuseUsable)
+        QSKIP(qPrintable(fuseReason));
+    LogonHome setup;
+    VYNFileSystemEntryList entries;
+    auto window = logOnMounted(setup, &entries);
+    QVERIFY(browserShown(*window));
+    const QString point = setup.home.path() + QStringLiteral("/My Vaults/W");
+    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
+
+    // W's folder indexes cannot be written: its save fails at the lock.
+    const QString idx = setup.vaultFolder(QStringLiteral("W")) + QStringLiteral("/idx");
+    const bool idxMade = QFileInfo(idx).isDir();
+    QVERIFY(!idxMade || QDir().rename(idx, idx + QStringLiteral(".aside")));
+    QVERIFY(writeTestFile(idx, "not a folder"));
+    rootVault("W")->addFolder(QStringLiteral("unsaved"));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    window->startTimeOut();
+    window->on_actionLock_triggered();
+    QCOMPARE(dialogs.texts(), QStringList { "The vault \"W\" could not be saved." });
+    QVERIFY(window->isLoginPageShown());
+    // The countdown of the session that ended cannot fire into the next logon.
+    QVERIFY(!window->autoLockTimer->isActive());
+    // Kept with its change, but nothing reaches it through a mount behind the logon page.
+    QVERIFY(rootVault("W")->isLoaded());
+    QVERIFY(rootVault("W")->findChild(QStringLiteral("unsaved")));
+    QVERIFY(!rootVault("W")->isMounted());
+    QVERIFY(!mountedAt(point));
+    QVERIFY(!mountedAt(setup.home.path() + QStringLiteral("/My Vaults/V")));
+
+    // The drive is writable again: the next logon saves the change and mounts the vault.
+    QVERIFY(QFile::remove(idx));
+    QVERIFY(!idxMade || QDir().rename(idx + QStringLiteral(".aside"), idx));
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(savedNames(entries.at(1)), QStringList { "unsaved" });
+    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
+}
+
+void TestLockDuringWork::autoLockDuringARestoreWaitsForIt()
+{
+    LogonHome setup;
+    VYNFileSystemEntryList entries;
+    auto window = logOnMounted(setup, &entries);
+    QVERIFY(browserShown(*window));
+    VYNVault *v = rootVault("V");
+    {
+        Backup backup;
+        QCOMPARE(backup.backupVault(v, ShellValues::backupFolder, false, 5), int(Backup::Copied));
+    }
+
+    bool lockAsked = false;
+    bool waited = false;
+    QString feedback;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        auto *wizard = qobject_cast<RestoreWizard *>(dialog);
+        QVERIFY(wizard);
+        wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"))->setCurrentIndex(1);
+        click(wizard, "btnIntroNext");
+        auto *list = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemClicked(list->topLevelItem(0), 0);
+        click(wizard, "btnRestoreSelectedItem");
+        QCOMPARE(wizard->currentPage(), int(RestoreWizard::PageConfirm));
+        // The countdown runs out while the backup is copied.
+        auto *bar = wizard->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        connect(bar, &QProgressBar::valueChanged, window.get(), [&] {
+            if (lockAsked)
+                return;
+            lockAsked = true;
+            window->timeout_timer();
+            waited = !window->isLoginPageShown() && window->isLockWaiting();
+            feedback = window->statusBar()->currentMessage();
+        });
+        click(wizard, "btnRestore");
+    });
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "on_actionRestore_Vault_triggered"));
+    QVERIFY(lockAsked);
+    QVERIFY(waited);
+    QCOMPARE(feedback, QStringLiteral("The program locks as soon as the backup or restore in progress has finished."));
+    // Then the lock came: nothing loaded or mounted behind the logon page.
+    QTRY_VERIFY(window->isLoginPageShown());
+    QVERIFY(!rootVault("V")->isLoaded());
+    QVERIFY(!rootVault("W")->isLoaded());
+    for (const QString &point : qAsConst(points))
+        QVERIFY2(!mountedAt(point), qPrintable(point));
+
+    // The vault came back whole from its backup.
+    QCOMPARE(savedNames(entries.at(0), QStringLiteral("a")), (QStringList { "b", "kept.txt" }));
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QVERIFY(rootVault("V")->findItem(QStringLiteral("a/kept.txt")));
+}
+
+void TestLockDuringWork::autoLockDuringABackupWaitsForIt()
+{
+    LogonHome setup;
+    VYNFileSystemEntryList entries;
+    auto window = logOnMounted(setup, &entries);
+    QVERIFY(browserShown(*window));
+    VYNFileSystemModel::instance()->setRoot(rootVault("V"));
+
+    bool lockAsked = false;
+    bool waited = false;
+    // The countdown runs out once the backup's progress moves.
+    ShowWatcher watcher([&](QWidget *shown) {
+        auto *progress = qobject_cast<QProgressDialog *>(shown);
+        QProgressBar *bar = progress ? progress->findChild<QProgressBar *>() : nullptr;
+        if (!bar)
+            return;
+        connect(bar, &QProgressBar::valueChanged, window.get(), [&](int value) {
+            if (lockAsked || value <= 0)
+                return;
+            lockAsked = true;
+            window->timeout_timer();
+            waited = !window->isLoginPageShown() && window->isLockWaiting();
+        });
+    });
+    ScriptedDialogs dialogs;
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "on_actionBackupVault_triggered"));
+    QVERIFY2(lockAsked, qPrintable(dialogs.texts().join(QLatin1Char('|'))));
+    QVERIFY(waited);
+    QVERIFY(window->isLoginPageShown());
+    // No "Backup completed successfully." over the logon page.
+    QCOMPARE(dialogs.texts(), QStringList());
+    QVERIFY(!rootVault("V")->isLoaded());
+    for (const QString &point : qAsConst(points))
+        QVERIFY2(!mountedAt(point), qPrintable(point));
+    // The backup is whole: it restores V with its file.
+    const QString backups = Backup::vaultBackupFolder(ShellValues::backupFolder, entries.at(0).id);
+    const QStringList made = QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(made.size(), 1);
+    VYNFileSystemEntry restored = entries.at(0);
+    restored.path = setup.home.path() + QStringLiteral("/restored");
+    {
+        Backup backup;
+        QCOMPARE(backup.folderToFolder(backups + QLatin1Char('/') + made.first(), restored.path), int(Backup::Copied));
+    }
+    QCOMPARE(savedNames(restored, QStringLiteral("a")), (QStringList { "b", "kept.txt" }));
+}
+
+KW_TEST_MAIN(TestLockDuringWork)
+#include "tst_lockduringwork.moc"
