@@ -537,10 +537,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>، حماية الخزنة: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (استُخدم %1% من القرص)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>المساحة الحرة على القرص %1 من %2 (مستخدم %3%)</translation>
     </message>
@@ -763,6 +759,14 @@ The reason: %1</source>
 %1</source>
         <translation>تم تفعيل السجل، لكن لا يمكن إنشاء ملف السجل هنا:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>سيُقفل البرنامج فور انتهاء النسخ الاحتياطي أو الاستعادة الجارية.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>بُنيت هذه النسخة من VYN Keepwell دون مفتاح تحديث، لذا لا يمكنها التحقق من حزمة منزّلة. التحديثات والنسخ المحمولة غير متاحة فيها.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1726,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>تعذّر الوصول إلى خادم التحديثات.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1775,6 +1783,12 @@ Error: %2</source>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>يتعذّر فتح الملف للكتابة: %1
+الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>تعذّرت كتابة الملف %1
 الخطأ: %2</translation>
     </message>
 </context>
@@ -2086,6 +2100,14 @@ Please close the application which is locking that file and then try again.</sou
         <translation>تعذّرت كتابة هذه الملفات على ذاكرة USB:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>تعذّر نسخ VYN Keepwell إلى محرك الأقراص المحمول.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>لا تحتوي الحزمة المنزّلة على أي برنامج لمحرك الأقراص المحمول.</translation>
     </message>
 </context>
 <context>

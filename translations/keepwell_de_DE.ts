@@ -533,10 +533,6 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <translation>, Tresorschutz: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (%1 % des Datenträgers belegt)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>%1 von %2 auf dem Datenträger frei (%3 % belegt)</translation>
     </message>
@@ -759,6 +755,14 @@ Der Grund: %1</translation>
 %1</source>
         <translation>Protokollierung aktiviert, aber die Protokolldatei kann hier nicht angelegt werden:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>Das Programm wird gesperrt, sobald die laufende Sicherung oder Wiederherstellung abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>Diese Kopie von VYN Keepwell wurde ohne Update-Schlüssel erstellt und kann daher kein heruntergeladenes Paket prüfen. Updates und portable Kopien sind in ihr nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1718,10 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Der Update-Server konnte nicht erreicht werden.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1759,6 +1767,12 @@ Fehler: %2</translation>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>Datei kann nicht zum Schreiben geöffnet werden: %1
+Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden
 Fehler: %2</translation>
     </message>
 </context>
@@ -2070,6 +2084,14 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <translation>Diese Dateien konnten nicht auf den USB-Stick geschrieben werden:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>VYN Keepwell konnte nicht auf das USB-Laufwerk kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>Das heruntergeladene Paket enthält kein Programm für das USB-Laufwerk.</translation>
     </message>
 </context>
 <context>

@@ -533,10 +533,6 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <translation>, protección: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (%1 % del disco ocupado)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>%1 libres en el disco de %2 (%3 % ocupado)</translation>
     </message>
@@ -759,6 +755,14 @@ El motivo: %1</translation>
 %1</source>
         <translation>Registro activado, pero el archivo de registro no se puede crear aquí:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>El programa se bloqueará en cuanto termine la copia de seguridad o la restauración en curso.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>Esta copia de VYN Keepwell se compiló sin clave de actualización, por lo que no puede comprobar un paquete descargado. Las actualizaciones y las copias portátiles no están disponibles en ella.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1718,10 @@ Vuelva a intentarlo más tarde.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>No se pudo acceder al servidor de actualizaciones.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1759,6 +1767,12 @@ Error: %2</translation>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>No se puede abrir el archivo para escribir: %1
+Error: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>No se puede escribir el archivo %1
 Error: %2</translation>
     </message>
 </context>
@@ -2070,6 +2084,14 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <translation>No se pudieron escribir estos archivos en la memoria USB:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>No se pudo copiar VYN Keepwell en la unidad flash.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>El paquete descargado no contiene ningún programa para la unidad flash.</translation>
     </message>
 </context>
 <context>

@@ -533,10 +533,6 @@ Par exemple, pour le mot de passe « Rover#2009 », l&apos;indice pourrait être
         <translation>, protection du coffre : %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (%1 % du disque utilisé)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>%1 libres sur %2 sur le disque (%3 % utilisé)</translation>
     </message>
@@ -759,6 +755,14 @@ La raison : %1</translation>
 %1</source>
         <translation>Journalisation activée, mais le fichier journal ne peut pas être créé ici :
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>Le programme se verrouillera dès que la sauvegarde ou la restauration en cours sera terminée.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>Cette copie de VYN Keepwell a été compilée sans clé de mise à jour ; elle ne peut donc pas vérifier un paquet téléchargé. Les mises à jour et les copies portables n&apos;y sont pas disponibles.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1718,10 @@ Veuillez réessayer plus tard.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Le serveur de mises à jour n&apos;a pas pu être joint.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1759,6 +1767,12 @@ Erreur : %2</translation>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier en écriture : %1
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1
 Erreur : %2</translation>
     </message>
 </context>
@@ -2070,6 +2084,14 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <translation>Ces fichiers n&apos;ont pas pu être écrits sur la clé USB :
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>VYN Keepwell n&apos;a pas pu être copié sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>Le paquet téléchargé ne contient aucun programme pour la clé USB.</translation>
     </message>
 </context>
 <context>

@@ -533,10 +533,6 @@ Ad esempio, per la password &quot;Rover#2009&quot; il suggerimento potrebbe esse
         <translation>, protezione: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (%1% del disco in uso)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>%1 liberi su %2 del disco (%3% in uso)</translation>
     </message>
@@ -759,6 +755,14 @@ Il motivo: %1</translation>
 %1</source>
         <translation>Registrazione attivata, ma il file di registro non può essere creato qui:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>Il programma verrà bloccato non appena il backup o il ripristino in corso sarà terminato.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>Questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento, quindi non può verificare un pacchetto scaricato. Aggiornamenti e copie portatili non sono disponibili.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1718,10 @@ Riprova più tardi.</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Non è stato possibile raggiungere il server degli aggiornamenti.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1759,6 +1767,12 @@ Errore: %2</translation>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>Impossibile aprire il file in scrittura: %1
+Errore: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Impossibile scrivere il file %1
 Errore: %2</translation>
     </message>
 </context>
@@ -2070,6 +2084,14 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <translation>Impossibile scrivere questi file sulla chiavetta USB:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>Non è stato possibile copiare VYN Keepwell sull&apos;unità flash.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>Il pacchetto scaricato non contiene alcun programma per l&apos;unità flash.</translation>
     </message>
 </context>
 <context>

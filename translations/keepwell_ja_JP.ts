@@ -532,10 +532,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>、金庫の保護: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (ディスクの %1% を使用中)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>ディスクの空き %1 / %2 (%3% を使用中)</translation>
     </message>
@@ -758,6 +754,14 @@ The reason: %1</source>
 %1</source>
         <translation>ログが有効になりましたが、ログファイルをここに作成できません:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>実行中のバックアップまたは復元が終わり次第、プログラムはロックされます。</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>この VYN Keepwell はアップデートキーなしでビルドされているため、ダウンロードしたパッケージを検証できません。アップデートとポータブルコピーは利用できません。</translation>
     </message>
 </context>
 <context>
@@ -1712,6 +1716,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>アップデートサーバーに接続できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1755,6 +1763,12 @@ Error: %2</source>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>書き込み用にファイルを開けません: %1
+エラー: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>ファイル %1 に書き込めません
 エラー: %2</translation>
     </message>
 </context>
@@ -2066,6 +2080,14 @@ Please close the application which is locking that file and then try again.</sou
         <translation>次のファイルをフラッシュドライブに書き込めませんでした:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>VYN Keepwell をフラッシュドライブにコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>ダウンロードしたパッケージにはフラッシュドライブ用のプログラムが含まれていません。</translation>
     </message>
 </context>
 <context>

@@ -532,10 +532,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>, 금고 보호: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (디스크의 %1% 사용 중)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>디스크 여유 공간 %1 / %2 (%3% 사용 중)</translation>
     </message>
@@ -758,6 +754,14 @@ The reason: %1</source>
 %1</source>
         <translation>로깅이 활성화되었지만 다음 위치에 로그 파일을 만들 수 없습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>진행 중인 백업 또는 복원이 끝나는 즉시 프로그램이 잠깁니다.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>이 VYN Keepwell은 업데이트 키 없이 빌드되어 다운로드한 패키지를 확인할 수 없습니다. 업데이트와 휴대용 복사본을 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1712,6 +1716,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1755,6 +1763,12 @@ Error: %2</source>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>쓰기용으로 파일을 열 수 없습니다: %1
+오류: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>파일 %1에 쓸 수 없습니다
 오류: %2</translation>
     </message>
 </context>
@@ -2066,6 +2080,14 @@ Please close the application which is locking that file and then try again.</sou
         <translation>다음 파일을 플래시 드라이브에 기록하지 못했습니다:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>VYN Keepwell을 플래시 드라이브에 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>다운로드한 패키지에 플래시 드라이브용 프로그램이 없습니다.</translation>
     </message>
 </context>
 <context>

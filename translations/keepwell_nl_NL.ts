@@ -533,10 +533,6 @@ Bijvoorbeeld: bij het wachtwoord &quot;Rover#2009&quot; kan de hint zijn &quot;m
         <translation>, kluisbeveiliging: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (%1% van de schijf in gebruik)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>%1 van %2 vrij op de schijf (%3% in gebruik)</translation>
     </message>
@@ -759,6 +755,14 @@ De reden: %1</translation>
 %1</source>
         <translation>Logboek ingeschakeld, maar het logbestand kan hier niet worden aangemaakt:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>Het programma wordt vergrendeld zodra de lopende back-up of het lopende herstel is voltooid.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>Deze kopie van VYN Keepwell is gebouwd zonder updatesleutel en kan daarom geen gedownload pakket controleren. Updates en draagbare kopieën zijn er niet in beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1718,10 @@ Probeer het later opnieuw.</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>De updateserver kon niet worden bereikt.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1759,6 +1767,12 @@ Fout: %2</translation>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>Kan bestand niet openen om te schrijven: %1
+Fout: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Kan bestand %1 niet schrijven
 Fout: %2</translation>
     </message>
 </context>
@@ -2070,6 +2084,14 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <translation>Deze bestanden konden niet naar de USB-stick worden geschreven:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>VYN Keepwell kon niet naar de USB-stick worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>Het gedownloade pakket bevat geen programma voor de USB-stick.</translation>
     </message>
 </context>
 <context>

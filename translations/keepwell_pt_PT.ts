@@ -533,10 +533,6 @@ Por exemplo, para a palavra-passe &quot;Rover#2009&quot; a dica poderia ser &quo
         <translation>, proteção do cofre: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (%1% do disco utilizado)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>%1 livres no disco de %2 (%3% utilizado)</translation>
     </message>
@@ -759,6 +755,14 @@ O motivo: %1</translation>
 %1</source>
         <translation>Registo ativado, mas o ficheiro de registo não pode ser criado aqui:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>O programa será bloqueado assim que a cópia de segurança ou o restauro em curso terminar.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>Esta cópia do VYN Keepwell foi compilada sem chave de atualização, por isso não pode verificar um pacote transferido. As atualizações e as cópias portáteis não estão disponíveis nela.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1718,10 @@ Tente novamente mais tarde.</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Não foi possível contactar o servidor de atualizações.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1759,6 +1767,12 @@ Erro: %2</translation>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>Não é possível abrir o ficheiro para escrita: %1
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Não é possível escrever o ficheiro %1
 Erro: %2</translation>
     </message>
 </context>
@@ -2070,6 +2084,14 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <translation>Não foi possível escrever estes ficheiros na pen USB:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>Não foi possível copiar o VYN Keepwell para a unidade flash.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>O pacote transferido não contém nenhum programa para a unidade flash.</translation>
     </message>
 </context>
 <context>

@@ -533,10 +533,6 @@ För lösenordet &quot;Rover#2009&quot; kan tipset till exempel vara &quot;min f
         <translation>, valvskydd: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (%1 % av disken används)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>%1 ledigt av %2 på disken (%3 % används)</translation>
     </message>
@@ -759,6 +755,14 @@ Orsaken: %1</translation>
 %1</source>
         <translation>Loggning aktiverad, men loggfilen kan inte skapas här:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>Programmet låses så snart den pågående säkerhetskopieringen eller återställningen är klar.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>Den här kopian av VYN Keepwell byggdes utan uppdateringsnyckel och kan därför inte kontrollera ett hämtat paket. Uppdateringar och portabla kopior är inte tillgängliga i den.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1718,10 @@ Försök igen senare.</translation>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Uppdateringsservern kunde inte nås.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1759,6 +1767,12 @@ Fel: %2</translation>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>Det går inte att öppna filen för skrivning: %1
+Fel: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Det går inte att skriva filen %1
 Fel: %2</translation>
     </message>
 </context>
@@ -2070,6 +2084,14 @@ Stäng programmet som låser filen och försök igen.</translation>
         <translation>Följande filer kunde inte skrivas till USB-minnet:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>VYN Keepwell kunde inte kopieras till USB-minnet.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>Det hämtade paketet innehåller inget program för USB-minnet.</translation>
     </message>
 </context>
 <context>

@@ -533,10 +533,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>, kasa koruması: %1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> (diskin %%1 kadarı kullanılıyor)</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>Diskte %2 alanın %1 kadarı boş (%%3 kullanılıyor)</translation>
     </message>
@@ -759,6 +755,14 @@ Nedeni: %1</translation>
 %1</source>
         <translation>Günlük kaydı etkin, ancak günlük dosyası burada oluşturulamıyor:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>Program, devam eden yedekleme veya geri yükleme biter bitmez kilitlenecek.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>VYN Keepwell&apos;in bu kopyası güncelleme anahtarı olmadan derlendi, bu yüzden indirilen bir paketi doğrulayamaz. Güncellemeler ve taşınabilir kopyalar bu kopyada kullanılamaz.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1718,10 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Güncelleme sunucusuna ulaşılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1759,6 +1767,12 @@ Hata: %2</translation>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>Dosya yazmak için açılamıyor: %1
+Hata: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>%1 dosyası yazılamıyor
 Hata: %2</translation>
     </message>
 </context>
@@ -2070,6 +2084,14 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <translation>Şu dosyalar USB belleğe yazılamadı:
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>VYN Keepwell flash belleğe kopyalanamadı.</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>İndirilen paket flash bellek için hiçbir program içermiyor.</translation>
     </message>
 </context>
 <context>

@@ -532,10 +532,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>，保险库保护：%1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> （已使用磁盘的 %1%）</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>磁盘可用 %1，共 %2（已使用 %3%）</translation>
     </message>
@@ -758,6 +754,14 @@ The reason: %1</source>
 %1</source>
         <translation>已启用日志，但无法在此处创建日志文件:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>正在进行的备份或恢复一完成，程序就会锁定。</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>此 VYN Keepwell 副本在构建时没有更新密钥，因此无法校验下载的软件包。此副本无法使用更新和便携副本。</translation>
     </message>
 </context>
 <context>
@@ -1712,6 +1716,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>无法连接到更新服务器。</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1755,6 +1763,12 @@ Error: %2</source>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>无法打开文件进行写入：%1
+错误：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>无法写入文件 %1
 错误：%2</translation>
     </message>
 </context>
@@ -2066,6 +2080,14 @@ Please close the application which is locking that file and then try again.</sou
         <translation>无法将以下文件写入 U 盘：
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>无法将 VYN Keepwell 复制到闪存盘。</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>下载的软件包中没有适用于闪存盘的程序。</translation>
     </message>
 </context>
 <context>

@@ -532,10 +532,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>，保險庫保護：%1</translation>
     </message>
     <message>
-        <source> (%1% of the disk used)</source>
-        <translation> （已使用磁碟的 %1%）</translation>
-    </message>
-    <message>
         <source>%1 free on disk out of %2 (%3% of the disk used)</source>
         <translation>磁碟可用 %1，共 %2（已使用 %3%）</translation>
     </message>
@@ -758,6 +754,14 @@ The reason: %1</source>
 %1</source>
         <translation>已啟用記錄，但無法在此建立記錄檔:
 %1</translation>
+    </message>
+    <message>
+        <source>The program locks as soon as the backup or restore in progress has finished.</source>
+        <translation>進行中的備份或還原一完成，程式就會鎖定。</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
+        <translation>此 VYN Keepwell 副本在建置時沒有更新金鑰，因此無法驗證下載的套件。此副本無法使用更新與可攜式副本。</translation>
     </message>
 </context>
 <context>
@@ -1712,6 +1716,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>無法連線到更新伺服器。</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1755,6 +1763,12 @@ Error: %2</source>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>無法開啟檔案以寫入：%1
+錯誤：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>無法寫入檔案 %1
 錯誤：%2</translation>
     </message>
 </context>
@@ -2066,6 +2080,14 @@ Please close the application which is locking that file and then try again.</sou
         <translation>無法將下列檔案寫入隨身碟：
 
 %1</translation>
+    </message>
+    <message>
+        <source>VYN Keepwell could not be copied to the flash drive.</source>
+        <translation>無法將 VYN Keepwell 複製到隨身碟。</translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no program for the flash drive.</source>
+        <translation>下載的套件中沒有適用於隨身碟的程式。</translation>
     </message>
 </context>
 <context>
