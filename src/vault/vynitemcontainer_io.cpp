@@ -339,9 +339,10 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
     {
         std::vector<std::unique_ptr<VYNItemTryLocker>> held;
         if (!lockChain(chain, held)) {
-            // Moved, removed or held meanwhile: saved where it is by a later save.
+            // Moved, removed or held meanwhile: saved where it is by a later save, and this save
+            // is not complete.
             vault->saveNeeded.store(true);
-            return VYNException::NoError;
+            return VYNException::Locked;
         }
         write = folder->saveNeeded.load() && folder->loaded.load();
         if (write) {
@@ -382,6 +383,13 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
     }
     if (!write)
         return result;
+    if (result != VYNException::NoError) {
+        // A folder below is not on disk as these records name it: this index waits with it.
+        std::vector<std::unique_ptr<VYNItemTryLocker>> held;
+        if (lockChain(chain, held))
+            folder->saveNeeded.store(true);
+        return result;
+    }
 
     LOG_DEBUG << "saving folder " << shownPath;
     FileUtils::mkpath(FileUtils::absolutePath(path));
@@ -390,8 +398,10 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
         vault->removeIndexWatcher(path);
     vault->reportSyncProgress(tr("Updating folder info") + QLatin1Char(' ') + shownPath);
     const bool written = writeIndexFile(vault, path, headerName, records) == VYNException::NoError;
-    // Format 1 keeps every record in "index.dat": only the vault's own save frees anything.
-    if (written && format >= 2)
+    // Format 1 keeps every record in "index.dat": only the vault's own save frees anything. Nor
+    // while the journal holds entries: a load replays them over this index, and they may name
+    // what it no longer does.
+    if (written && format >= 2 && !vault->journalHoldsEntries())
         vault->storedDataReleased(id, mark);
     std::vector<std::unique_ptr<VYNItemTryLocker>> held;
     if (!lockChain(chain, held))
