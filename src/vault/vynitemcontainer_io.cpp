@@ -11,6 +11,7 @@
 #include "vynvault.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSet>
 #include <QThread>
 
@@ -375,20 +376,29 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
     }
     // The folders below first: an index on disk never names a folder whose own index is missing.
     int result = VYNException::NoError;
+    SaveChain unsaved;
     for (VYNItemContainer *sub : qAsConst(below)) {
         SaveChain next = chain;
         next.append(sub);
         const int r = saveChain(vault, next);
+        if (r != VYNException::NoError)
+            unsaved.append(sub);
         result = result != VYNException::NoError ? result : r;
     }
     if (!write)
         return result;
-    if (result != VYNException::NoError) {
-        // A folder below is not on disk as these records name it: this index waits with it.
+    if (!unsaved.isEmpty()) {
+        // A folder these records name that has no index on disk yet (or was taken out meanwhile,
+        // and may be gone: a pointer compare first) holds this index back with it.
         std::vector<std::unique_ptr<VYNItemTryLocker>> held;
-        if (lockChain(chain, held))
-            folder->saveNeeded.store(true);
-        return result;
+        if (!lockChain(chain, held))
+            return result;
+        for (VYNItemContainer *sub : qAsConst(unsaved)) {
+            if (!folder->children.contains(sub) || !QFileInfo::exists(getIndexFilePhysicalName(sub, true))) {
+                folder->saveNeeded.store(true);
+                return result;
+            }
+        }
     }
 
     LOG_DEBUG << "saving folder " << shownPath;
