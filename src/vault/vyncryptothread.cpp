@@ -168,15 +168,22 @@ void VYNCryptoThread::encryptIntoVault()
         return;
     }
     auto *file = static_cast<VYNFile *>(item);
-    // A replaced file's old storage stays named by the saved index until the next save.
-    const QUuid storageId = file->replacementId();
-    const QString storage = VYNFile::storagePath(vault->getVaultDir_imp(), storageId);
+    // Written whole beside the storage file, then moved over it: the item keeps its id.
+    const QString staged = file->stagedStoragePath();
     const QString internalPath = file->getInternalPath_imp();
     VYNItemTryLocker fileLock(file, true, -1);
     folderLock.unlock();
 
     const QString source = localPath.startsWith(QLatin1Char('/')) ? localPath : QLatin1Char('/') + localPath;
-    const int r = storage.isEmpty() ? int(VYNException::EncryptFailed) : encrypt(source, storage, internalPath);
+    int r = staged.isEmpty() ? int(VYNException::EncryptFailed) : encrypt(source, staged, internalPath);
+    if (r == VYNException::NoError) {
+        try {
+            file->takeStorage(staged);
+        } catch (const VYNException &e) {
+            LOG_ERROR << "the new content was not stored:" << e.what();
+            r = VYNException::EncryptFailed;
+        }
+    }
     if (r != VYNException::NoError) {
         // A replaced file keeps its item and its old content; a new one goes again.
         result = (r == VYNException::Cancelled || canceled) ? VYNException::Cancelled : VYNException::EncryptFailed;
@@ -185,15 +192,9 @@ void VYNCryptoThread::encryptIntoVault()
             removeFailedItem(file);
         return;
     }
-    const qint64 stored = FileUtils::fileSize(storage);
-    // What was stored, which is fileSize unless the source changed since the batch was made.
-    file->setSize(qMax<qint64>(0, stored - FileHeaderSize));
-    file->setPhysicalSize(stored);
     file->setModified(FileUtils::lastModified(localPath));
     file->setCreated(FileUtils::created(localPath));
-    if (VYNItemContainer *parent = file->getParent())
-        parent->setSaveNeeded();
-    file->adoptStorage(storageId);
+    file->storageReplaced();
 }
 
 // Detaches the new item of a failed job. The folder is found again: it may have moved while

@@ -118,21 +118,42 @@ QString VYNFile::storagePath(const QString &vaultDir, const QUuid &id)
     return vaultDir + QLatin1Char('/') + hex.left(2) + QLatin1Char('/') + hex;
 }
 
-QUuid VYNFile::replacementId() const
+QString VYNFile::stagedStoragePath() const
 {
-    const QString current = getFullPhysicalFileName_imp();
-    return !current.isEmpty() && QFileInfo::exists(current) ? QUuid::createUuid() : uuid;
+    const QString storage = getFullPhysicalFileName_imp();
+    return storage.isEmpty() ? QString() : FileUtils::siblingTempName(storage);
 }
 
-void VYNFile::adoptStorage(const QUuid &id)
+void VYNFile::takeStorage(const QString &staged)
 {
-    if (id == uuid)
+    const QString storage = getFullPhysicalFileName_imp();
+    if (storage.isEmpty() || !FileUtils::moveReplace(staged, storage)) {
+        LOG_ERROR << "the new content of" << name << "could not replace its storage file" << storage;
+        QFile::remove(staged);
+        throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
+    }
+    takeStorageSize(FileUtils::fileSizeOrZero(storage));
+    if (!file.isOpen())
         return;
-    const QString old = getFullPhysicalFileName_imp();
-    setUuid(id);
-    VYNVault *vault = vaultAbove();
-    if (vault && parent)
-        vault->queueStoredDeletion(old, parent);
+    // Writes through the mount must reach the new file, not the one the rename unlinked.
+    const QIODevice::OpenMode mode = openMode();
+    file.close();
+    forgetKey();
+    try {
+        if (!open(mode))
+            LOG_ERROR << "the mount's handles of" << name << "lost their file: its new content is unreadable";
+    } catch (const VYNException &e) {
+        LOG_ERROR << "the mount's handles of" << name << "lost their file:" << e.what();
+    }
+}
+
+void VYNFile::storageReplaced()
+{
+    if (!parent)
+        return;
+    parent->setSaveNeeded();
+    if (VYNVault *vault = vaultAbove())
+        vault->noteJournalChange(parent, uuid, false);
 }
 
 bool VYNFile::takeUnsyncedChange()
@@ -157,24 +178,26 @@ void VYNFile::encrypt(const QString &sourcePath)
     VYNVault *vault = vaultAbove();
     if (!vault)
         return;
-    const QUuid id = replacementId();
-    const QString storage = storagePath(vault->getVaultDir_imp(), id);
-    if (storage.isEmpty())
+    const QString staged = stagedStoragePath();
+    if (staged.isEmpty())
         throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
-    FileUtils::mkpath(FileUtils::absolutePath(storage));
-    // The cipher writes "<storage>.tmp" and renames it, so nothing appears there half written.
-    const int result = encryptFile(sourcePath, storage, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
+    FileUtils::mkpath(FileUtils::absolutePath(staged));
+    // Written whole without the file's lock: the mount goes on with the old content meanwhile.
+    const int result = encryptFile(sourcePath, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
     if (result != FileCipherResult::Done) {
         LOG_ERROR << "encrypting" << sourcePath << "failed with" << result;
         throw VYNException(exceptionCode(result));
     }
-    size = FileUtils::fileSize(sourcePath);
-    const QDateTime changed = FileUtils::lastModified(sourcePath);
-    setDates(FileUtils::created(sourcePath), changed);
-    physicalSize = FileUtils::fileSize(storage);
-    parent->setSaveNeeded();
-    parent->setModified(changed);
-    adoptStorage(id);
+    try {
+        VYNItemTryLocker locker(this, true);
+        takeStorage(staged);
+        setDates(FileUtils::created(sourcePath), FileUtils::lastModified(sourcePath));
+        parent->setModified(getModified());
+        storageReplaced();
+    } catch (...) {
+        QFile::remove(staged);
+        throw;
+    }
 }
 
 void VYNFile::decrypt(const QString &targetPath, int permissions)

@@ -32,7 +32,8 @@ public:
     void deserialize(QDataStream &in, int format) override;
 
     // Whole-file transfer; both replace their target only once it is complete and throw
-    // VYNException when that fails. No item lock of their own.
+    // VYNException when that fails. encrypt keeps the item's id (takeStorage) and takes the
+    // file's write lock only to move the new content in; decrypt takes no item lock.
     virtual void encrypt(const QString &sourcePath);
     // permissions: the plain copy's bits (less the umask) from its first moment.
     virtual void decrypt(const QString &targetPath, int permissions = 0666);
@@ -42,12 +43,17 @@ public:
     QString getFullPhysicalFileName();
     // Where the item of this id keeps its data in a vault folder; empty for an absent folder.
     static QString storagePath(const QString &vaultDir, const QUuid &id);
-    // New content never overwrites storage that a saved index names: it goes under a fresh id
-    // while this item's storage exists, and adoptStorage then takes that id over, leaving the
-    // old file to the vault's queue until the next save. Call adoptStorage after marking the
-    // parent for saving.
-    QUuid replacementId() const;
-    void adoptStorage(const QUuid &id);
+    // Where new content is written whole before takeStorage moves it in: beside the storage
+    // file, under a random name; empty without a vault.
+    QString stagedStoragePath() const;
+    // Moves staged over the storage file under its own name, so the id and all that names it
+    // (indexes, journal, revisions) stay; the sizes follow the new file, and a storage file the
+    // mount holds open is opened again on it. The caller holds this file's write lock and calls
+    // storageReplaced once the dates are set. Throws VYNException when the move fails: the old
+    // content stays and staged is removed.
+    void takeStorage(const QString &staged);
+    // Marks the folder for saving and notes the new record for the vault's journal.
+    void storageReplaced();
     // True once since the last call when the content changed: an fsync then saves the index.
     bool takeUnsyncedChange();
 

@@ -11,6 +11,7 @@
 #include "vynvault.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSet>
 #include <QThread>
 
@@ -339,9 +340,10 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
     {
         std::vector<std::unique_ptr<VYNItemTryLocker>> held;
         if (!lockChain(chain, held)) {
-            // Moved, removed or held meanwhile: saved where it is by a later save.
+            // Moved, removed or held meanwhile: saved where it is by a later save, and this save
+            // is not complete.
             vault->saveNeeded.store(true);
-            return VYNException::NoError;
+            return VYNException::Locked;
         }
         write = folder->saveNeeded.load() && folder->loaded.load();
         if (write) {
@@ -374,14 +376,30 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
     }
     // The folders below first: an index on disk never names a folder whose own index is missing.
     int result = VYNException::NoError;
+    SaveChain unsaved;
     for (VYNItemContainer *sub : qAsConst(below)) {
         SaveChain next = chain;
         next.append(sub);
         const int r = saveChain(vault, next);
+        if (r != VYNException::NoError)
+            unsaved.append(sub);
         result = result != VYNException::NoError ? result : r;
     }
     if (!write)
         return result;
+    if (!unsaved.isEmpty()) {
+        // A folder these records name that has no index on disk yet (or was taken out meanwhile,
+        // and may be gone: a pointer compare first) holds this index back with it.
+        std::vector<std::unique_ptr<VYNItemTryLocker>> held;
+        if (!lockChain(chain, held))
+            return result;
+        for (VYNItemContainer *sub : qAsConst(unsaved)) {
+            if (!folder->children.contains(sub) || !QFileInfo::exists(getIndexFilePhysicalName(sub, true))) {
+                folder->saveNeeded.store(true);
+                return result;
+            }
+        }
+    }
 
     LOG_DEBUG << "saving folder " << shownPath;
     FileUtils::mkpath(FileUtils::absolutePath(path));
@@ -390,8 +408,10 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
         vault->removeIndexWatcher(path);
     vault->reportSyncProgress(tr("Updating folder info") + QLatin1Char(' ') + shownPath);
     const bool written = writeIndexFile(vault, path, headerName, records) == VYNException::NoError;
-    // Format 1 keeps every record in "index.dat": only the vault's own save frees anything.
-    if (written && format >= 2)
+    // Format 1 keeps every record in "index.dat": only the vault's own save frees anything. Nor
+    // while the journal holds entries: a load replays them over this index, and they may name
+    // what it no longer does.
+    if (written && format >= 2 && !vault->journalHoldsEntries())
         vault->storedDataReleased(id, mark);
     std::vector<std::unique_ptr<VYNItemTryLocker>> held;
     if (!lockChain(chain, held))

@@ -421,14 +421,18 @@ VYNItem *VYNVault::createFileAt(const QString &parentPath, const QString &fileNa
 {
     if (!FileUtils::isValidFileName(fileName))
         throw VYNException(VYNException::InvalidName);
-    auto *parentContainer = qobject_cast<VYNItemContainer *>(findItem(parentPath));
+    if (parentPath.isEmpty())
+        throw VYNException(VYNException::NoDestination);
+    // The look for a taken name and the addition under one write lock of the folder.
+    std::unique_ptr<VYNItemTryLocker> locker(getItem(parentPath, true, VYNItemTryLocker::defaultTimeout(), false));
+    auto *parentContainer = locker ? qobject_cast<VYNItemContainer *>(locker->getItem()) : nullptr;
     if (!parentContainer || (parentContainer->type() != TypeFolder && parentContainer->type() != TypeVault))
         throw VYNException(VYNException::NoDestination);
     if (parentContainer->findChild(fileName))
         throw VYNException(VYNException::FileExists);
     if (!canAddFiles())
         return nullptr;
-    VYNFile *file = parentContainer->addFile(fileName);
+    VYNFile *file = parentContainer->addFile_imp(fileName);
     if (file)
         file->setCreated(QDateTime::currentDateTime());
     return file;

@@ -189,6 +189,8 @@ public:
     QString getJournalFileName();
     void noteJournalChange(VYNItemContainer *parent, const QUuid &item, bool removed);
     int commitJournal();
+    // True while "journal.dat" holds entries a load would replay; the caller holds the save mutex.
+    bool journalHoldsEntries() const { return journal.isStarted() && journal.sequence() > 0; }
     // Snapshot taken by a save before it reads the tree, and what it frees once written: every
     // entry queued before the snapshot (holder null: the whole vault was saved) or that holder's.
     quint64 deletionMark() const { return deletionSeq.load(); }

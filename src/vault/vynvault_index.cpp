@@ -242,7 +242,8 @@ int VYNVault::saveIndex()
         return VYNException::GeneralError;
     }
     // A vault saved for the first time has no watch to drop.
-    if (isIndexWatched(indexPath))
+    const bool watched = isIndexWatched(indexPath);
+    if (watched)
         removeIndexWatcher_imp(indexPath);
     const int format = getWriteFormatVersion();
     // Opened first: a vault folder that went away fails the save before a folder save could
@@ -286,6 +287,17 @@ int VYNVault::saveIndex()
         const int r = saveChain(this, SaveChain { this, sub });
         childResult = childResult != VYNException::NoError ? childResult : r;
     }
+    if (childResult != VYNException::NoError) {
+        // A folder was skipped or could not be written: "index.dat" stays as it is, so the journal
+        // still follows it with every entry, and the vault waits, marked, for the next save.
+        file.close();
+        QFile::remove(tmpPath);
+        saveNeeded.store(true);
+        journal.restorePending(journalled);
+        if (watched)
+            addIndexWatcher_imp(this, indexPath);
+        return childResult;
+    }
 
     const int pad = int(file.pos() % 16);
 
@@ -319,8 +331,7 @@ int VYNVault::saveIndex()
         journal.restorePending(journalled);
         return VYNException::GeneralError;
     }
-    if (childResult == VYNException::NoError)
-        journalBeforeIndexReplace(tmpPath);
+    journalBeforeIndexReplace(tmpPath);
     if (!FileUtils::moveReplace(tmpPath, indexPath)) {
         LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
         QFile::remove(tmpPath);
@@ -330,13 +341,6 @@ int VYNVault::saveIndex()
     }
     addIndexWatcher_imp(this, indexPath);
     saveRunning = false;
-    if (childResult != VYNException::NoError) {
-        // A folder index could not be written: it still needs saving, and so does the vault. The
-        // journal stays as it is: its entries are not all in the indexes.
-        saveNeeded.store(true);
-        journal.restorePending(journalled);
-        return childResult;
-    }
     journalAfterSave(indexPath);
     storedDataReleased(nullptr, mark);
     return VYNException::NoError;

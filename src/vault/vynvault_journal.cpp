@@ -109,8 +109,13 @@ int VYNVault::commitJournal()
     if (!journal.isStarted() || journal.size() > journalFoldSize) {
         // Never saved, a journal set aside or grown large: a full save keeps this promise.
         const QByteArray identity = journal.isStarted() ? QByteArray() : VYNJournal::indexIdentity(indexPath);
-        if (identity.isEmpty() || !journal.start(getUuid(), identity, cipherId, key))
-            return save();
+        if (identity.isEmpty() || !journal.start(getUuid(), identity, cipherId, key)) {
+            const int saved = save();
+            // A save that could not write every folder left "index.dat" as it was, and the
+            // journal that follows it takes the promise.
+            if (saved == VYNException::NoError || !journal.isStarted() || !journal.hasPending())
+                return saved;
+        }
     }
     VYNItemTryLocker locker(this, false);
     const VYNJournal::Pending pending = journal.takePending();

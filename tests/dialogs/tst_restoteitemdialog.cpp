@@ -113,6 +113,8 @@ private slots:
     void rows_data();
     void rows();
     void restoreWritesTheRevisionBack();
+    void revisionsStayListedAfterAReplacement_data();
+    void revisionsStayListedAfterAReplacement();
     void failedRestoreChangesNothing_data();
     void failedRestoreChangesNothing();
     void clickResetsTheBar();
@@ -262,6 +264,53 @@ void TestRestoteItemDialog::restoreWritesTheRevisionBack()
     QCOMPARE(again->getSize_imp(), qint64(revisionBytes.size()) - 512);
     locker.unlock();
     QCOMPARE(vaultFileBytes(reopened, QStringLiteral("/Docs/a.txt"), folder.path()), QByteArray("the first content"));
+}
+
+void TestRestoteItemDialog::revisionsStayListedAfterAReplacement_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the window stores an edited copy again") << "watcher";
+    QTest::newRow("a sync copies the disk file in") << "sync";
+}
+
+// The file's content replaced whole by the program: the revisions taken before stay the file's,
+// listed beside the new one and restorable.
+void TestRestoteItemDialog::revisionsStayListedAfterAReplacement()
+{
+    QFETCH(QString, how);
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    VYNArchive::setClock([] { return qint64(1); });
+    QCOMPARE(VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false), 0);
+
+    const QString source = folder.path() + "/disk/a.txt";
+    QVERIFY(writeTimedFile(source, "a second content, longer than the first", testTime(60)));
+    if (how == "watcher") {
+        bench.file->encrypt(source);
+    } else {
+        VYNSync sync;
+        VYNItemTryLocker locker(bench.vault(), true, -1);
+        QCOMPARE(sync.encryptVaultItem(bench.vault(), "/Docs/a.txt", source), 0);
+    }
+    QCOMPARE(bench.vault()->save(), int(VYNException::NoError));
+    VYNArchive::setClock([] { return qint64(2); });
+    QCOMPARE(VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false), 0);
+    VYNArchive::setClock({});
+
+    ScriptedDialogs dialogs;
+    RestoteItemDialog *dialog = bench.open();
+    dialog->show();
+    QCOMPARE(bench.rows(),
+        (QStringList {
+            "a.txt (Revision 0) | U" + revisionName(2) + " " + QString::number(QFileInfo(bench.storage).size()),
+            "a.txt (Revision 1) | U" + revisionName(1) + " "
+                + QString::number(QFileInfo(bench.storage + revisionName(1)).size()) }));
+    bench.list()->setCurrentItem(bench.list()->topLevelItem(1));
+    bench.restoreButton()->click();
+    QTRY_VERIFY(bench.dialog.isNull());
+    QCOMPARE(dialogs.records.size(), 0);
+    QCOMPARE(vaultFileBytes(bench.vault(), "/Docs/a.txt", folder.path()), QByteArray("the first content"));
 }
 
 void TestRestoteItemDialog::failedRestoreChangesNothing_data()

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,6 +84,9 @@ private slots:
     void lostStorageIsAnError();
     void shortStorageIsAnError_data();
     void shortStorageIsAnError();
+    void requestsNeverUseADetachedFile_data();
+    void requestsNeverUseADetachedFile();
+    void replacementBesideACreateInTheSameFolder();
 
 private:
     QByteArray readAll(const QString &path);
@@ -787,6 +792,101 @@ void TestFuseOperations::shortStorageIsAnError()
     }
     QVERIFY(log.count('E', "ends before its recorded size") >= 1);
     QCOMPARE(QFileInfo(stored).size(), qint64(512 + 100000));
+}
+
+void TestFuseOperations::requestsNeverUseADetachedFile_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("open") << "open";
+    QTest::newRow("create") << "create";
+    QTest::newRow("truncate") << "truncate";
+}
+
+// The file is removed and made again by another thread all along: a request finds it and uses
+// it under its folder's lock, or answers that it is not there, never working on a file gone.
+void TestFuseOperations::requestsNeverUseADetachedFile()
+{
+    QFETCH(QString, op);
+    VYNItemTryLocker::setDefaultTimeout(5000);
+    std::atomic<bool> stop { false };
+    QThread *churn = startThread([&] {
+        while (!stop) {
+            try {
+                vault->removeItemByPath("/Docs/a.txt");
+                vault->createFileAt("/Docs", "a.txt");
+            } catch (const VYNException &) {
+                // taken again by a create of the request side
+            }
+        }
+    });
+    QStringList answers;
+    LogCapture log;
+    for (int i = 0; i < 3000; ++i) {
+        quint64 handle = 0;
+        int r = 0;
+        if (op == "open")
+            r = ops->open("/Docs/a.txt", handle);
+        else if (op == "create")
+            r = ops->create("/Docs/a.txt", O_RDWR | O_CREAT, handle);
+        else
+            r = ops->truncate("/Docs/a.txt", 0);
+        if (r == 0 && op != "truncate")
+            QCOMPARE(ops->release("/Docs/a.txt", handle), 0);
+        if (r != 0 && r != -ENOENT)
+            answers << QString::number(r);
+        if (i % 100 == 0)
+            deleteDisposedItems();
+    }
+    stop = true;
+    churn->wait();
+    delete churn;
+    VYNItemTryLocker::setDefaultTimeout(500);
+    QCOMPARE(answers, QStringList());
+    QCOMPARE(log.count('E', "getVault failed"), 0);
+}
+
+// The program replaces a file's content whole (as the file watcher does) while the mount creates
+// files beside it and reads it: every read sees one whole content, and all of it is kept.
+void TestFuseOperations::replacementBesideACreateInTheSameFolder()
+{
+    VYNItemTryLocker::setDefaultTimeout(5000);
+    auto contentOf = [](int round) { return QByteArray("content of round ") + QByteArray::number(round); };
+    QVERIFY(writeAll("/Docs/a.txt", contentOf(0)));
+    auto *file = qobject_cast<VYNFile *>(item("/Docs/a.txt"));
+    QVERIFY(file);
+    const QUuid id = file->getUuid();
+    const int rounds = 60;
+    QThread *replacer = startThread([&] {
+        for (int round = 1; round <= rounds; ++round) {
+            const QString source = tmp.path() + "/edited/a.txt";
+            writeTestFile(source, contentOf(round));
+            file->encrypt(source);
+        }
+    });
+    QStringList seen;
+    for (int i = 0; !replacer->isFinished() || i < 20; ++i) {
+        const QString made = QString("/Docs/n%1.txt").arg(i);
+        const QByteArray bytes = QByteArray::number(i);
+        quint64 handle = 0;
+        QCOMPARE(ops->create(made, O_WRONLY | O_CREAT, handle), 0);
+        QCOMPARE(ops->write(made, bytes.constData(), size_t(bytes.size()), 0, handle), bytes.size());
+        QCOMPARE(ops->release(made, handle), 0);
+        const QByteArray read = readAll("/Docs/a.txt");
+        if (read != contentOf(read.mid(17).toInt()))
+            seen << QString::fromLatin1(read);
+    }
+    replacer->wait();
+    delete replacer;
+    VYNItemTryLocker::setDefaultTimeout(500);
+    QCOMPARE(seen, QStringList());
+    QCOMPARE(file->getUuid(), id);
+    QCOMPARE(readAll("/Docs/a.txt"), contentOf(rounds));
+
+    const int made = qobject_cast<VYNItemContainer *>(item("/Docs"))->childCount() - 2;
+    saveAndReload();
+    QCOMPARE(plainOf(vault, "/Docs/a.txt"), contentOf(rounds));
+    for (int i = 0; i < made; ++i)
+        QCOMPARE(plainOf(vault, QString("/Docs/n%1.txt").arg(i)), QByteArray::number(i));
 }
 
 KW_TEST_MAIN(TestFuseOperations)

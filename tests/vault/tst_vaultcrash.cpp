@@ -1,14 +1,55 @@
 #include "testmain.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
+#include "vynfile.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// Every file below folder, by its path, with its plain content; a name twice in one folder, or
+// a file whose stored data is gone, is noted in faults.
+void readTree(VYNItemContainer *folder, const QString &path, const QString &scratch, QMap<QString, QByteArray> &files,
+    QStringList &faults)
+{
+    QSet<QString> names;
+    for (int i = 0; i < folder->childCount(); ++i) {
+        VYNItem *child = folder->childAt(i);
+        const QString childPath = path + "/" + child->getName();
+        if (names.contains(child->getName().toCaseFolded()))
+            faults << "twice: " + childPath;
+        names.insert(child->getName().toCaseFolded());
+        if (auto *sub = qobject_cast<VYNItemContainer *>(child)) {
+            readTree(sub, childPath, scratch, files, faults);
+            continue;
+        }
+        auto *file = qobject_cast<VYNFile *>(child);
+        if (!QFileInfo::exists(file->getFullPhysicalFileName())) {
+            faults << "no data: " + childPath;
+            continue;
+        }
+        files.insert(childPath, decryptedContent(file, scratch + "/out"));
+    }
+}
+
+// One line per file, so that a difference shows in the test's output.
+QStringList describe(const QMap<QString, QByteArray> &files)
+{
+    QStringList lines;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        lines << it.key() + ": " + QString::fromLatin1(it.value());
+    return lines;
+}
+
+}
+
 // A process killed in the middle of saving leaves a vault that loads with every item it had
-// finished saving.
+// finished saving; one killed after a promise leaves what it promised.
 class TestVaultCrash : public QObject
 {
     Q_OBJECT
@@ -17,9 +58,18 @@ private slots:
     void initTestCase();
     void killedWhileSaving_data();
     void killedWhileSaving();
+    void killedAfterAReplacementAndAnFsync_data();
+    void killedAfterAReplacementAndAnFsync();
+    void killedAfterASaveThatSkippedAHeldFolder();
 
 private:
+    // Runs one story of the helper and kills it once it printed `until`; the lines it printed.
+    QStringList killAfter(const QString &dir, const QString &story, const QByteArray &until);
+    // The files of the vault the killed helper left, loaded as the program loads it.
+    QMap<QString, QByteArray> loadFiles(const QString &dir);
+
     QTemporaryDir tmp;
+    const VYNKey key = VYNKey::fromHex(QString(256, 'c'));
 };
 
 void TestVaultCrash::initTestCase()
@@ -72,6 +122,88 @@ void TestVaultCrash::killedWhileSaving()
         for (int k = 2 * i; k <= qMin(last, 2 * i + 1); ++k)
             QVERIFY(folder->findChild(QStringLiteral("more%1").arg(k)));
     }
+}
+
+QStringList TestVaultCrash::killAfter(const QString &dir, const QString &story, const QByteArray &until)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(VAULT_CRASH_HELPER), { dir, story });
+    if (!child.waitForStarted())
+        return { "not started" };
+    child.write(key.toHex().toLatin1() + "\n");
+    child.closeWriteChannel();
+    QStringList lines;
+    while (!lines.contains(until)) {
+        if (!child.canReadLine() && !child.waitForReadyRead(30000)) {
+            lines << QStringLiteral("ended with %1").arg(child.exitCode());
+            break;
+        }
+        while (child.canReadLine())
+            lines << QString::fromLatin1(child.readLine().trimmed());
+    }
+    child.kill();
+    child.waitForFinished();
+    return lines;
+}
+
+QMap<QString, QByteArray> TestVaultCrash::loadFiles(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    VaultSetup setup(dir, key);
+    VYNVault *vault = setup.open(key);
+    if (!vault || vault->load() != VYNException::NoError) {
+        files.insert("<not loaded>", QByteArray());
+        return files;
+    }
+    QStringList faults;
+    readTree(vault, QString(), tmp.path(), files, faults);
+    for (const QString &fault : qAsConst(faults))
+        files.insert("<" + fault + ">", QByteArray());
+    return files;
+}
+
+void TestVaultCrash::killedAfterAReplacementAndAnFsync_data()
+{
+    QTest::addColumn<QString>("story");
+    QTest::newRow("the file watcher") << "replace-watcher";
+    QTest::newRow("the crypto worker") << "replace-worker";
+    QTest::newRow("a sync copy-in") << "replace-sync";
+}
+
+// The replaced file is the one fsynced: one file of that name afterwards, with what was fsynced.
+void TestVaultCrash::killedAfterAReplacementAndAnFsync()
+{
+    QFETCH(QString, story);
+    const QString dir = tmp.path() + "/" + story;
+    const QStringList lines = killAfter(dir, story, "synced");
+    QVERIFY2(lines.contains("synced"), qPrintable(lines.join(", ")));
+
+    QMap<QString, QByteArray> expected;
+    expected.insert("/F/doc.txt", "the replaced content, then more");
+    QCOMPARE(describe(loadFiles(dir)), describe(expected));
+}
+
+// A save that could not have one folder says so and drops nothing: the journal keeps what was
+// fsynced in that folder, and the data of a file it still names stays.
+void TestVaultCrash::killedAfterASaveThatSkippedAHeldFolder()
+{
+    const QString dir = tmp.path() + "/held";
+    const QStringList lines = killAfter(dir, "held", "synced");
+    QVERIFY2(lines.contains("synced"), qPrintable(lines.join(", ")));
+    QVERIFY2(!lines.contains("saved 0"), qPrintable(lines.join(", ")));
+
+    QMap<QString, QByteArray> files = loadFiles(dir);
+    // Removed without a promise: gone, or there with its data.
+    if (files.contains("/G/old.txt"))
+        QCOMPARE(files.take("/G/old.txt"), QByteArray("old and more"));
+    QMap<QString, QByteArray> expected;
+    expected.insert("/H/h0.txt", "h0");
+    expected.insert("/H/h1.txt", "h1");
+    expected.insert("/G/g0.txt", "g0");
+    expected.insert("/G/g1.txt", "g1");
+    expected.insert("/G/g2.txt", "g2");
+    QCOMPARE(describe(files), describe(expected));
 }
 
 KW_TEST_GUILESS_MAIN(TestVaultCrash)

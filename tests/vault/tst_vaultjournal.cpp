@@ -9,6 +9,7 @@
 #include "vynvault.h"
 
 #include <QDir>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,7 @@ private slots:
     void loadAppliesOnlyAWholeJournalOfThisSave();
     void peersSeeTheLastFullSave();
     void fullSaveEmptiesTheJournal();
+    void saveThatSkipsAHeldFolderKeepsItsPromises();
     void removalAndMoveReplayed();
 
 private:
@@ -284,6 +286,62 @@ void TestVaultJournal::fullSaveEmptiesTheJournal()
     QVERIFY(disk);
     QVERIFY(disk->vault->findItem("/Docs/more.txt"));
     QVERIFY(!disk->vault->isSaveNeeded());
+}
+
+// A folder held past the save's limit is not written: the save says so, and nothing the journal
+// or the indexes on disk name is dropped until a later save has written it.
+void TestVaultJournal::saveThatSkipsAHeldFolderKeepsItsPromises()
+{
+    QCOMPARE(ops->mkdir("/Held"), 0);
+    writeSynced("/Held/x.txt", "saved, then removed");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    const QString removedStorage = qobject_cast<VYNFile *>(vault->findItem("/Held/x.txt"))->getFullPhysicalFileName();
+    QCOMPARE(ops->unlink("/Held/x.txt"), 0);
+    writeSynced("/Held/h.txt", "journalled");
+    writeSynced("/Docs/d.txt", "journalled too");
+    const QByteArray indexBefore = VYNJournal::indexIdentity(setup->dir + "/index.dat");
+
+    auto *held = qobject_cast<VYNItemContainer *>(vault->findItem("/Held"));
+    QSemaphore taken, done;
+    QThread *holder = startThread([&] {
+        VYNItemTryLocker locker(held, true);
+        taken.release();
+        done.acquire();
+    });
+    taken.acquire();
+    const int saved = vault->save();
+    done.release();
+    holder->wait();
+    delete holder;
+    QVERIFY(saved != VYNException::NoError);
+    QVERIFY(vault->isSaveNeeded());
+    QVERIFY(held->isSaveNeeded());
+    QVERIFY(QFileInfo::exists(removedStorage));
+    // The journal still follows the "index.dat" on disk, with both entries.
+    QCOMPARE(VYNJournal::indexIdentity(setup->dir + "/index.dat"), indexBefore);
+    const VYNJournal::ReadResult found
+        = VYNJournal::read(readTestFile(journalPath()), vault->getUuid(), indexBefore, vault->getCipherId(), key);
+    QCOMPARE(int(found.status), int(VYNJournal::Usable));
+    QCOMPARE(found.payloads.size(), 2);
+    {
+        std::unique_ptr<VaultSetup> disk = fromDisk();
+        QVERIFY(disk);
+        QVERIFY(disk->vault->findItem("/Held/h.txt"));
+        QVERIFY(disk->vault->findItem("/Docs/d.txt"));
+    }
+
+    // The next save writes it all and only then lets the removed data go.
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QVERIFY(!vault->isSaveNeeded());
+    QVERIFY(!QFileInfo::exists(removedStorage));
+    QCOMPARE(QFileInfo(journalPath()).size(), qint64(VYNJournal::HeaderSize));
+    QCOMPARE(plainTopNames(setup->dir, key), (QStringList { "Docs", "Held" }));
+    ops.reset();
+    setup.reset();
+    std::unique_ptr<VaultSetup> disk = fromDisk();
+    QVERIFY(disk);
+    QVERIFY(disk->vault->findItem("/Held/h.txt"));
+    QVERIFY(!disk->vault->findItem("/Held/x.txt"));
 }
 
 void TestVaultJournal::removalAndMoveReplayed()

@@ -259,18 +259,18 @@ void TestVYNCryptoThread::replaceKeepsIdentity()
     QVERIFY(thread.replacing);
     QCOMPARE(docs->childCount(), 1);
     QCOMPARE(docs->findChild(QStringLiteral("A.TXT")), file);
-    // The new content has storage of its own; the old one stays, named by the saved index,
-    // until the next save.
-    QVERIFY(file->getUuid() != id);
-    const QString newStorage = file->getFullPhysicalFileName();
+    // The new content replaced the old one under the same name: the id, and all that names it,
+    // stay the file's.
+    QCOMPARE(file->getUuid(), id);
+    QCOMPARE(file->getFullPhysicalFileName(), storage);
     QCOMPARE(file->getSize(), qint64(smaller.size()));
-    QCOMPARE(file->getPhysicalSize(), FileUtils::fileSize(newStorage));
+    QCOMPARE(file->getPhysicalSize(), FileUtils::fileSize(storage));
     QCOMPARE(file->getCreated(), FileUtils::created(source));
     QCOMPARE(decrypted(file), smaller);
-    QVERIFY(!tempLeftBeside(newStorage));
-    QVERIFY(QFile::exists(storage));
+    QVERIFY(!tempLeftBeside(storage));
     QCOMPARE(vault->save(), int(VYNException::NoError));
-    QVERIFY(!QFile::exists(storage));
+    QCOMPARE(vault->pendingDeletionCount(), 0);
+    QCOMPARE(decrypted(file), smaller);
 }
 
 void TestVYNCryptoThread::replaceNeedsRoomForWholeCopy_data()

@@ -185,7 +185,7 @@ bool RestoteItemDialog::restore(const QString &revision, qint64 size)
     else if (now != size)
         failure = tr("the revision has changed since it was listed.");
     const bool restored
-        = failure.isEmpty() && copyRevision(revision, temporary, size) && replaceStorage(temporary, size);
+        = failure.isEmpty() && copyRevision(revision, temporary, size) && replaceStorage(temporary);
     if (!restored) {
         if (!closeAsked)
             LOG_ERROR << "restore of" << revision << "failed; the storage file stays as it was" << storagePath;
@@ -237,21 +237,19 @@ bool RestoteItemDialog::copyRevision(const QString &revision, const QString &tem
     return true;
 }
 
-bool RestoteItemDialog::replaceStorage(const QString &temporary, qint64 size)
+bool RestoteItemDialog::replaceStorage(const QString &temporary)
 {
+    auto *file = qobject_cast<VYNFile *>(item);
+    if (!file)
+        return false;
     try {
-        VYNItemTryLocker locker(item, true, VYNItemTryLocker::defaultTimeout());
-        if (!FileUtils::moveReplace(temporary, storagePath)) {
-            failure = tr("the stored file could not be replaced.");
-            return false;
-        }
-        item->setSize(size - FileHeaderSize);
-        item->setPhysicalSize(size);
+        VYNItemTryLocker locker(file, true, VYNItemTryLocker::defaultTimeout());
+        // Under the file's own name, so a handle of the mount reads the restored content too.
+        file->takeStorage(temporary);
         // Now, not the revision's time: that is mostly older than the item's, and a sync would
         // then never carry the restored content.
-        item->setModified(QDateTime::currentDateTime());
-        if (VYNItemContainer *folder = item->getParent())
-            folder->setSaveNeeded();
+        file->setModified(QDateTime::currentDateTime());
+        file->storageReplaced();
     } catch (const VYNException &e) {
         LOG_ERROR << "restore: the file stays locked" << e.what();
         failure = QString::fromUtf8(e.what());

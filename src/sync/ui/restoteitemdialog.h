@@ -43,7 +43,7 @@ private:
     bool restore(const QString &revision, qint64 size);
     // The copy into the temporary; false when it fell short or was stopped.
     bool copyRevision(const QString &revision, const QString &temporary, qint64 size);
-    bool replaceStorage(const QString &temporary, qint64 size);
+    bool replaceStorage(const QString &temporary);
     QString failure;
 
     Ui::RestoteItemDialog *ui;

@@ -282,6 +282,7 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
 
 int FuseOperations::openFile(VYNFile *file, quint64 &handle)
 {
+    // The caller holds the file's write lock and its folder's read lock: the file is attached.
     // Programs that open the same file share its open storage file.
     // The handles of the mount it left answer ENOENT and count for nothing here.
     if (file->dropStaleStorage()) {
@@ -300,11 +301,28 @@ int FuseOperations::openFile(VYNFile *file, quint64 &handle)
     return 0;
 }
 
+VYNItem *FuseOperations::childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder)
+{
+    QString parentPath, name;
+    splitPath(path, parentPath, name);
+    folder.reset(vaultPtr->getItem(parentPath, false, timeout(), false));
+    VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
+    if (!parent)
+        return nullptr;
+    if (name.isEmpty())
+        return path == QLatin1String("/") ? parent : nullptr;
+    return parent->findChild(name);
+}
+
 int FuseOperations::open(const QString &path, quint64 &handle)
 {
     const int result = guarded("fuse_open", -ENOENT, [&] {
-        auto *file = qobject_cast<VYNFile *>(vaultPtr->findItem(path));
-        return file ? openFile(file, handle) : -ENOENT;
+        std::unique_ptr<VYNItemTryLocker> folder;
+        auto *file = qobject_cast<VYNFile *>(childUnderLock(path, folder));
+        if (!file)
+            return -ENOENT;
+        VYNItemTryLocker fileLocker(file, true);
+        return openFile(file, handle);
     });
     LOG_DEBUG << "fuse_open. Result: " << result << " Path: " << path;
     return result;
@@ -313,19 +331,25 @@ int FuseOperations::open(const QString &path, quint64 &handle)
 int FuseOperations::create(const QString &path, int flags, quint64 &handle)
 {
     const int result = guarded("fuse_create", -ENOENT, [&] {
-        VYNItem *item = vaultPtr->findItem(path);
+        std::unique_ptr<VYNItemTryLocker> folder;
+        VYNItem *item = childUnderLock(path, folder);
         if (!item) {
             if ((flags & O_ACCMODE) == O_RDONLY)
                 return -ENOENT;
+            folder.reset();
             QString parentPath, name;
             splitPath(path, parentPath, name);
-            item = vaultPtr->createFileAt(parentPath, name);
-            if (!qobject_cast<VYNFile *>(item))
+            if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
                 return -ENOENT;
             vaultPtr->setSaveNeeded();
+            // Found again under its folder's lock: another thread may have removed it meanwhile.
+            item = childUnderLock(path, folder);
         }
         auto *file = qobject_cast<VYNFile *>(item);
-        return file ? openFile(file, handle) : -ENOENT;
+        if (!file)
+            return -ENOENT;
+        VYNItemTryLocker fileLocker(file, true);
+        return openFile(file, handle);
     });
     LOG_DEBUG << "fuse_create. Path: " << path << " Result: " << result;
     return result;
@@ -340,12 +364,9 @@ int FuseOperations::withHandleFile(
     VYNFile *file = h->file.data();
     if (!file)
         return -ENOENT;
-    QString parentPath, name;
-    splitPath(path, parentPath, name);
     // Removal takes the parent's write lock, so while this lock is held the file stays.
-    std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, false, timeout(), false));
-    VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
-    if (!parent || parent->findChild(name) != file)
+    std::unique_ptr<VYNItemTryLocker> folder;
+    if (childUnderLock(path, folder) != file)
         return -ENOENT;
     // A change of the file's size, time or data excludes a save reading its record.
     VYNItemTryLocker fileLocker(file, write);
@@ -419,12 +440,13 @@ int FuseOperations::truncate(const QString &path, qint64 size)
     return guarded("fuse_truncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
-        VYNItem *item = vaultPtr->findItem(path);
-        auto *file = qobject_cast<VYNFile *>(item);
-        if (!file)
-            return item ? -EISDIR : -ENOENT;
         bool ok = false;
         {
+            std::unique_ptr<VYNItemTryLocker> folder;
+            VYNItem *item = childUnderLock(path, folder);
+            auto *file = qobject_cast<VYNFile *>(item);
+            if (!file)
+                return item ? -EISDIR : -ENOENT;
             VYNItemTryLocker locker(file, true);
             if (file->isOpen())
                 return file->resize(size) ? 0 : -EIO;

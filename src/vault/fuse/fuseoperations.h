@@ -9,13 +9,16 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
 
 class VYNFile;
+class VYNItem;
 class VYNItemContainer;
+class VYNItemTryLocker;
 class VYNVault;
 
 // What the mount's requests do to a vault's item tree, with no kernel in between: every call
@@ -78,6 +81,9 @@ private:
     // the action, so the item cannot be removed meanwhile, and the file's own lock, for writing
     // with write (actions that change the file).
     int withHandleFile(const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action);
+    // The item at path, looked up under its folder's read lock, which folder keeps while the
+    // caller uses the item: no removal can detach it meanwhile. Null when there is none.
+    VYNItem *childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder);
     int openFile(VYNFile *file, quint64 &handle);
     int saveIndexes();
 
