@@ -54,6 +54,14 @@ VYNException::VYNException(const QString &text)
     qDebug() << "Throwing exception: " << text;
 }
 
+VYNException::VYNException(int code, const QString &text)
+    : message(text)
+    , m_code(code)
+    , utf8(text.toUtf8())
+{
+    qDebug() << "Throwing exception: " << text;
+}
+
 VYNException::~VYNException() = default;
 
 const char *VYNException::what() const noexcept
