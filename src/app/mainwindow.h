@@ -381,7 +381,9 @@ private:
     // flash-drive vault failed in a way that ends the unlock.
     bool loadVaultsOfRoot();
     // Loads one vault on the pool, waiting with events; false (reported) when it did not load.
+    // A damaged index is told with the offer of the repair, and the vault loaded once repaired.
     bool loadOneVault(VYNVault *vault);
+    int runVaultLoad(VYNVault *vault);
     // After a load: timers, connections and the background passes.
     void startVaultWork(VYNVault *vault);
     bool recreateFlashVault(VYNVault *vault);
@@ -395,8 +397,13 @@ private:
     // The archive pass after a logon (mainwindow_logon.cpp) and the repair (mainwindow_vaults.cpp).
 public:
     void startArchivePass(VYNVault *vault);
-    // The index repair of a vault, with its progress window and without the properties dialog.
-    void repairVault(VYNVault *vault);
+    // The index repair of a vault, with its progress window and without the properties dialog;
+    // true when it was done.
+    bool repairVault(VYNVault *vault);
+    // After a failed load: when "index.dat" is there but cannot be read, says so and offers the
+    // repair. Repaired when the repair ran to its end; NotDamaged leaves the telling to the caller.
+    enum class IndexOffer { NotDamaged, Declined, Repaired };
+    IndexOffer offerIndexRepair(VYNVault *vault);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:

@@ -225,6 +225,11 @@ AfterRun afterEncryptRun(
             QMessageBox::Ok, QMessageBox::Ok);
         state.ok = false;
         return AfterRun::NextEntry;
+    case VYNException::ReadFailed:
+        // The target folder's index cannot be read: nothing goes into it.
+        window->warn(VYNItemContainer::damagedFolderText(tools.worker.targetFolder));
+        tools.dialog.cancel();
+        return AfterRun::EndBatch;
     case VYNException::FileNotFound: {
         const int answer
             = window->showMessage(QMessageBox::Information, window->title(), missingFileText(entry.localPath),

@@ -282,6 +282,30 @@ bool MainWindow::loadVaultsOfRoot()
 
 bool MainWindow::loadOneVault(VYNVault *vault)
 {
+    const QPointer<VYNVault> guarded(vault);
+    int result = runVaultLoad(vault);
+    if (result != VYNException::NoError && !vault->isLoaded()) {
+        const IndexOffer offer = offerIndexRepair(vault);
+        if (!guarded || offer == IndexOffer::Declined)
+            return false;
+        if (offer == IndexOffer::Repaired) {
+            // The rebuilt tree was saved; the vault is read from it as at any logon.
+            vault->clear();
+            result = runVaultLoad(vault);
+        }
+    }
+    if (result == VYNException::NoError && vault->isLoaded())
+        return true;
+    LOG_ERROR << "vault" << vault->getName() << "could not be loaded, result" << result;
+    // A load that failed after reading the index leaves nothing loaded behind.
+    if (vault->isLoaded())
+        vault->unload();
+    warn(tr("%1 could not be opened.").arg(vault->getName()));
+    return false;
+}
+
+int MainWindow::runVaultLoad(VYNVault *vault)
+{
     QFuture<int> task = QtConcurrent::run([vault] {
         try {
             return vault->load();
@@ -295,15 +319,7 @@ bool MainWindow::loadOneVault(VYNVault *vault)
     });
     while (!task.isFinished())
         Utils::waitWithEvents(10);
-    const int result = task.result();
-    if (result == VYNException::NoError && vault->isLoaded())
-        return true;
-    LOG_ERROR << "vault" << vault->getName() << "could not be loaded, result" << result;
-    // A load that failed after reading the index leaves nothing loaded behind.
-    if (vault->isLoaded())
-        vault->unload();
-    warn(tr("%1 could not be opened.").arg(vault->getName()));
-    return false;
+    return task.result();
 }
 
 void MainWindow::startVaultWork(VYNVault *vault)

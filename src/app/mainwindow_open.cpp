@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -143,13 +144,27 @@ bool MainWindow::enterVault(VYNVault *vault)
         repairVault(vault);
     }
     appendHistoryUnlessLast(vault->getFullName());
+    const QPointer<VYNVault> guarded(vault);
     if (!vault->isLoaded()) {
         try {
             vault->clear();
-            const int result = vault->load();
+            int result = vault->load();
+            if (result != VYNException::NoError && !vault->isLoaded()) {
+                // A damaged index is told as such, with the repair, never as a general error.
+                const IndexOffer offer = offerIndexRepair(vault);
+                if (!guarded)
+                    return false;
+                if (offer == IndexOffer::Repaired) {
+                    vault->clear();
+                    result = vault->load();
+                } else if (offer == IndexOffer::Declined) {
+                    result = VYNException::NoError; // told already
+                }
+            }
             if (result != VYNException::NoError)
                 throw VYNException(result);
-            connectVault(vault);
+            if (vault->isLoaded())
+                connectVault(vault);
         } catch (const VYNException &e) {
             warn(tr("This vault could not be loaded, it may be located on another computer or the original "
                     "vault file has been manually removed. The error is: %1")

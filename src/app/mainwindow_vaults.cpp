@@ -15,6 +15,7 @@
 #include "vynstickmanager.h"
 #include "vynvault.h"
 #include "vynvaultproperty.h"
+#include "vynvaultrepair.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -171,17 +172,41 @@ void MainWindow::vault_damaged(VYNVault *vault)
     damageQuestionLock().unlock();
 }
 
-void MainWindow::repairVault(VYNVault *vault)
+bool MainWindow::repairVault(VYNVault *vault)
 {
     try {
         VynVaultProperty dialog(*this);
         dialog.setWindowTitle(title() + tr(" - Vault Property"));
         dialog.setVault(vault);
         dialog.on_btnRepair_clicked();
+        return dialog.lastRepairResult() == VYNException::NoError;
     } catch (const VYNException &e) {
         LOG_ERROR << "repair failed:" << e.what();
         warn(QString::fromUtf8(e.what()));
     }
+    return false;
+}
+
+MainWindow::IndexOffer MainWindow::offerIndexRepair(VYNVault *vault)
+{
+    if (!vault || vault->isLoaded() || !QFileInfo(vault->getVaultDir()).isDir()
+        || !QFileInfo::exists(vault->getIndexFileName()))
+        return IndexOffer::NotDamaged;
+    // A key check that fails is damage only when the stored files open with the vault's key.
+    const int probe = vault->probeIndex();
+    if (probe == VYNException::NoError
+        || (probe == VYNException::WrongKey && !VYNVaultRepair::keyOpensStoredFiles(vault)))
+        return IndexOffer::NotDamaged;
+    LOG_ERROR << "the index of vault" << vault->getName() << "cannot be read";
+    const QPointer<VYNVault> guarded(vault);
+    const int answer = askQuestion(QMessageBox::Warning, title(),
+        tr("The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to "
+           "repair it now? The damaged index is kept beside the vault's files.")
+            .arg(vault->getName()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes || !guarded)
+        return IndexOffer::Declined;
+    return repairVault(vault) && guarded ? IndexOffer::Repaired : IndexOffer::Declined;
 }
 
 void MainWindow::vault_changed(VYNVault *vault)

@@ -58,6 +58,14 @@ VYNException::VYNException(const QString &text)
     qCDebug(thrown) << "Throwing exception: " << text;
 }
 
+VYNException::VYNException(int code, const QString &text)
+    : message(text)
+    , m_code(code)
+    , utf8(text.toUtf8())
+{
+    qDebug() << "Throwing exception: " << text;
+}
+
 VYNException::~VYNException() = default;
 
 const char *VYNException::what() const noexcept

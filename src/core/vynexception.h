@@ -37,6 +37,8 @@ public:
 
     explicit VYNException(int code);
     explicit VYNException(const QString &text);
+    // A code with a text of its own, such as a translated one that names the item.
+    VYNException(int code, const QString &text);
     ~VYNException() override;
 
     const char *what() const noexcept override;

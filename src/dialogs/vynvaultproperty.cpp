@@ -75,9 +75,9 @@ void VynVaultProperty::setVault(VYNVault *vault)
     ui->lbFullPhysicalPath->setToolTip(dir);
     if (QFileInfo::exists(vault->getIndexFileName()))
         DialogCommon::appendValue(ui->lbencryption, VYNCipherProps(vault->getCipherId()).name());
-    DialogCommon::appendValue(ui->lbNumItem, QString::number(vault->countFiles()));
-    DialogCommon::appendValue(
-        ui->lbTotalSpace, FileUtils::sizeToString(quint64(qMax<qint64>(0, vault->getPhysicalSize()))));
+    numItemCaption = ui->lbNumItem->text();
+    totalSpaceCaption = ui->lbTotalSpace->text();
+    showFigures();
     const int format = vault->getFormatVersion();
     DialogCommon::appendValue(ui->lbVaultVersion, QString::number(format));
     if (format > 2)
@@ -97,6 +97,17 @@ void VynVaultProperty::setVault(VYNVault *vault)
     ui->sbNumberOfVersions->setEnabled(versioning);
     ui->sbNumberOfVersions->setValue(
         VYNSettings::globalValue(QStringLiteral("Settings/%1/NumberOfVersions").arg(name), 0).toInt());
+}
+
+void VynVaultProperty::showFigures()
+{
+    if (!aVault)
+        return;
+    ui->lbNumItem->setText(numItemCaption);
+    DialogCommon::appendValue(ui->lbNumItem, QString::number(aVault->countFiles()));
+    ui->lbTotalSpace->setText(totalSpaceCaption);
+    DialogCommon::appendValue(
+        ui->lbTotalSpace, FileUtils::sizeToString(quint64(qMax<qint64>(0, aVault->getPhysicalSize()))));
 }
 
 void VynVaultProperty::addPeerRow(
@@ -304,14 +315,26 @@ void VynVaultProperty::on_btnRepair_clicked()
         repairResult = e.code();
         warning = QString::fromUtf8(e.what());
     }
-    if (repairResult == VYNVaultRepair::Done) {
+    if (repairResult == VYNVaultRepair::Done && repair.counts().skipped == 0) {
         emit repairProgress(tr("Done"));
+        emit repairDone();
+    } else if (repairResult == VYNVaultRepair::Done) {
+        // Not a success: what was skipped is told as the last line and in the closing box.
+        const QString last = repair.lastLine();
+        LOG_WARNING << "repair:" << last;
+        emit repairProgress(last);
+        progress.setRepairWarning(last);
         emit repairDone();
     } else {
         progress.close();
         warn(warning);
     }
     QCoreApplication::processEvents();
+    try {
+        showFigures();
+    } catch (const VYNException &e) {
+        LOG_ERROR << "the vault's figures were not read again:" << e.what();
+    }
     setButtonsEnabled(true);
     repairRunning = false;
 }

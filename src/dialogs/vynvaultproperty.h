@@ -57,6 +57,8 @@ private:
     void requireVault(int line, const char *function);
     void addPeerRow(const QString &host, const QString &localFolder, const QString &vaultFolder, int at = -1);
     void setButtonsEnabled(bool enabled);
+    // The count of files and the space on disk, read again from the vault.
+    void showFigures();
 
     Ui::VynVaultProperty *ui;
     QPointer<VYNVault> aVault;
@@ -64,6 +66,9 @@ private:
     QString settingsFileName;
     bool repairCancelled = false;
     bool repairRunning = false;
+    // The captions of the figures, without their values.
+    QString numItemCaption;
+    QString totalSpaceCaption;
     int repairResult = 0;
 };
 

@@ -304,6 +304,9 @@ int VYNSync::getFolderInfo(const QString &prefix, VYNSyncFileList &listing, VYNS
     VYNItemContainer *container, const VYNSyncDiskIndex *index, QStringList *skipped)
 {
     const int count = container->childCount_imp();
+    // Read as empty, a damaged folder would have its copies on disk deleted.
+    if (container->isIndexDamaged())
+        throw VYNException(VYNException::ReadFailed, VYNItemContainer::damagedFolderText(container->getPath_imp()));
     for (int i = 0; i < count; ++i) {
         VYNItem *child = container->childAt_imp(i);
         const int type = child->type();
@@ -328,6 +331,8 @@ int VYNSync::getFolderInfo(const QString &prefix, VYNSyncFileList &listing, VYNS
                     throw VYNException(loaded);
             }
         }
+        if (folder && folder->isIndexDamaged())
+            throw VYNException(VYNException::ReadFailed, VYNItemContainer::damagedFolderText(folder->getPath_imp()));
         info.modified = child->getModified();
         info.size = child->getSize_imp();
         info.tag = child->getHash();

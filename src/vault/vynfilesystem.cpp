@@ -816,6 +816,8 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
 
     try {
         VYNItemPairLocker lockers(oldParent, target, true);
+        // Refused before the item leaves its folder.
+        target->refuseIfDamaged_imp();
         if (target->findChild(item->getName()))
             target->removeItem_imp(item->getName());
         oldParent->removeChildItem_imp(item);

@@ -560,6 +560,7 @@ VYNFolder *VYNItemContainer::addFolder_imp(const QString &name)
         LOG_ERROR << "invalid folder name" << name;
         throw VYNException(VYNException::InvalidName);
     }
+    refuseIfDamaged_imp();
     const QString unique = contains_imp(name) ? makeUniqueName(name) : name;
     auto *folder = new VYNFolder(this, unique);
     folder->setLoaded(true); // nothing stored to read yet
@@ -576,6 +577,7 @@ VYNFile *VYNItemContainer::addFile(const QString &sourcePath)
 
 VYNFile *VYNItemContainer::addFile_imp(const QString &sourcePath)
 {
+    refuseIfDamaged_imp();
     if (contains_imp(QFileInfo(sourcePath).fileName()))
         LOG_ERROR << "Name already exists";
     auto *file = new VYNFile(this, sourcePath);
@@ -592,6 +594,7 @@ VYNFile *VYNItemContainer::newFile()
 
 VYNFile *VYNItemContainer::newFile_imp()
 {
+    refuseIfDamaged_imp();
     auto *file = new VYNFile(this);
     appendChild_imp(file);
     setSaveNeeded();
@@ -600,6 +603,7 @@ VYNFile *VYNItemContainer::newFile_imp()
 
 void VYNItemContainer::addItem_imp(VYNItem *item)
 {
+    refuseIfDamaged_imp();
     // A moved item may be in another thread's lock probe.
     item->setParentForProbes(this);
     appendChild_imp(item);
@@ -782,6 +786,8 @@ void VYNItemContainer::deleteAll()
 void VYNItemContainer::deleteAll_imp(VYNItemContainer *holder)
 {
     LOG_DEBUG << "deleteAll on" << name;
+    // Its children are not known: removed, its index would go with the stored files it names.
+    refuseIfDamaged_imp();
     // A removed folder is named by its parent's index until that is saved: the whole subtree
     // waits for that save.
     if (!holder) {

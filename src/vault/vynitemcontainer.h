@@ -119,6 +119,14 @@ public:
     void setSaveNeeded();
     bool isSaveNeeded() const { return saveNeeded.load(); }
     bool isLoaded() const { return loaded.load(); }
+    // Its index is missing or cannot be read (cut, damaged, another key) and nothing of it was
+    // loaded: it is told as damaged, nothing is put into it and its index is never written over,
+    // until the repair sets that index aside.
+    bool isIndexDamaged() const { return indexDamaged.load() && !loaded.load(); }
+    void clearIndexDamaged() { indexDamaged.store(false); }
+    // Throws VYNException ReadFailed naming the folder when it is damaged; reads it first.
+    void refuseIfDamaged_imp();
+    static QString damagedFolderText(const QString &folderPath);
     QDateTime getIndexTime() const { return indexTime; }
     void sort(int column, int order);
     void sort_imp(int column, int order);
@@ -144,7 +152,9 @@ public:
     // oldFiles given, its path is handed there for the caller to delete later.
     // Ids of every item the saved folder indexes below name, read from disk without touching
     // the tree; the folders to start from are given with their ids. False when one could not be read.
-    static bool collectStoredIds(VYNVault *vault, QList<QUuid> folders, QSet<QString> &ids);
+    // The indexes that exist but cannot be read go to unreadable when it is given.
+    static bool collectStoredIds(
+        VYNVault *vault, QList<QUuid> folders, QSet<QString> &ids, QStringList *unreadable = nullptr);
     static int moveIndexToCurrentFormat(VYNItemContainer *container, QStringList *oldFiles = nullptr);
 
 protected:
@@ -185,12 +195,14 @@ protected:
     QList<VYNItem *> children;
     std::atomic<bool> loaded { false };
     std::atomic<bool> saveNeeded { true };
+    std::atomic<bool> indexDamaged { false };
     QDateTime indexTime;
 
 private:
     friend class VYNItem;
 
     void ensureLoaded(bool throughSlot);
+    void noteUnreadableIndex(VYNVault *vault, const QString &path);
     int runLoad(bool throughSlot);
     QList<VYNItem *> lockedChildren();
     void appendChild_imp(VYNItem *item);

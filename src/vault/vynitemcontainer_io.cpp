@@ -88,8 +88,44 @@ void VYNItemContainer::ensureLoaded(bool throughSlot)
     if (loaded.load() || isVault() || loaderThread.load() == QThread::currentThreadId())
         return;
     LoadGuardLocker guard(loadGuard, loaderThread);
-    if (!loaded.load())
+    if (loaded.load() || indexDamaged.load())
+        return;
+    try {
         runLoad(throughSlot);
+    } catch (const VYNException &) {
+        // A lookup finds a damaged folder empty; the damage itself is told to the vault.
+        if (!indexDamaged.load())
+            throw;
+    }
+}
+
+void VYNItemContainer::refuseIfDamaged_imp()
+{
+    ensureLoaded(true);
+    if (isIndexDamaged())
+        throw VYNException(VYNException::ReadFailed, damagedFolderText(getPath_imp()));
+}
+
+QString VYNItemContainer::damagedFolderText(const QString &folderPath)
+{
+    return QCoreApplication::translate("MainWindowClass",
+        "The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is "
+        "repaired (Vault properties, \"Repair vault\").")
+        .arg(folderPath);
+}
+
+void VYNItemContainer::noteUnreadableIndex(VYNVault *vault, const QString &path)
+{
+    // A loaded folder keeps its children, and its next save writes the index again from them. A
+    // vault folder that is not there (a drive taken away) is no damage.
+    // Format 1 keeps no folder indexes: its folders are read with "index.dat".
+    if (loaded.load() || path.isEmpty() || vault->getFormatVersion() < 2
+        || !QFileInfo(vault->getVaultDir_imp()).isDir())
+        return;
+    indexDamaged.store(true);
+    // Read again only once the file changes.
+    indexTime = FileUtils::lastModified(path);
+    vault->reportDamagedIndex(this, path);
 }
 
 int VYNItemContainer::load()
@@ -111,9 +147,19 @@ int VYNItemContainer::load_imp()
     }
     const QString path = getIndexFilePhysicalName(this, false);
     QList<VYNItem *> items;
-    const int read = readIndexFile(vault, path, items);
-    if (read != VYNException::NoError)
+    int read = VYNException::GeneralError;
+    try {
+        read = readIndexFile(vault, path, items);
+    } catch (const VYNException &e) {
+        if (e.code() != VYNException::Locked)
+            noteUnreadableIndex(vault, path);
+        throw;
+    }
+    if (read != VYNException::NoError) {
+        noteUnreadableIndex(vault, path);
         return read;
+    }
+    indexDamaged.store(false);
 
     clear_imp(); // the old children no record matched
     setChildren_imp(items);
@@ -145,7 +191,8 @@ int VYNItemContainer::readIndexFile(VYNVault *vault, const QString &path, QList<
     return VYNException::NoError;
 }
 
-bool VYNItemContainer::collectStoredIds(VYNVault *vault, QList<QUuid> folders, QSet<QString> &ids)
+bool VYNItemContainer::collectStoredIds(
+    VYNVault *vault, QList<QUuid> folders, QSet<QString> &ids, QStringList *unreadable)
 {
     // A scratch container, linked up but never attached, reads the records: nothing of it reaches
     // the tree, and it leaves before its destructor could forget a live folder's watch.
@@ -159,12 +206,15 @@ bool VYNItemContainer::collectStoredIds(VYNVault *vault, QList<QUuid> folders, Q
     while (!folders.isEmpty()) {
         scratch.setUuid(folders.takeLast());
         QList<VYNItem *> items;
+        const QString path = getIndexFilePhysicalName(&scratch, false);
+        bool read = false;
         try {
-            if (scratch.readIndexFile(vault, getIndexFilePhysicalName(&scratch, false), items) != VYNException::NoError)
-                complete = false;
+            read = scratch.readIndexFile(vault, path, items) == VYNException::NoError;
         } catch (const VYNException &) {
-            complete = false;
         }
+        complete = complete && read;
+        if (!read && unreadable && QFileInfo::exists(path))
+            unreadable->append(path);
         for (VYNItem *item : qAsConst(items)) {
             ids.insert(FileUtils::uuidHex(item->getUuid()));
             if (item->type() != TypeFile)

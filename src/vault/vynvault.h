@@ -153,7 +153,15 @@ public:
     void reloadChangedIndex(const QString &path);
     void reloadIndexDir(const QString &folderPath);
 
-    // Recovery from index files that stayed missing.
+    // Recovery from index files that stayed missing or cannot be read.
+    // A folder whose index could not be read when it was loaded; told once per load of the vault
+    // through vaultDamaged at the next heartbeat. Any thread, under the folder's lock.
+    void reportDamagedIndex(VYNItemContainer *owner, const QString &path);
+    // Renames a damaged file beside itself, never over another; the new path, empty on failure.
+    static QString setDamagedAside(const QString &path);
+    // How "index.dat" reads without loading it: Done, WrongKey (its key check fails, as with
+    // another key or a damaged header), or GeneralError (missing, cut short or damaged).
+    int probeIndex();
     QStringList getDamagedIndexes();
     void clearDamagedList();
     void removeDamagedFolders();
@@ -234,6 +242,8 @@ public slots:
 private:
     int saveIndex();
     int readIndex(VYNCryptoFile &file, int storedVersion);
+    // Opens "index.dat" for reading: NoError, WrongKey or GeneralError, each told in the log.
+    int openIndex(VYNCryptoFile &file, int &fileCipher, int &storedVersion);
     VYNItemTryLocker *getItemAttempt(const QString &path, bool write, bool probeChildren);
     void clearIndexWatch();
     // QFileSystemWatcher belongs to the vault's thread; other threads queue their changes.
@@ -243,6 +253,8 @@ private:
     // Reads an owner's index again unless it holds unsaved changes; true when it did.
     bool reloadOwner(VYNItemContainer *owner, const QString &path);
     bool checkPendingIndexes_imp();
+    // Moves the damage reported since the last heartbeat into the damaged list; true when new.
+    bool takeReportedDamage_imp();
     bool takeAutosave_imp();
     void runHeartbeatSave();
     void autosave();
@@ -270,6 +282,10 @@ private:
     QString mountFailure;
     QList<PendingIndex *> pendingIndexes;
     QStringList damagedIndexes;
+    // Guards damageReported and damageTold; innermost, like watchMutex.
+    mutable QMutex damageMutex;
+    QStringList damageReported;
+    QSet<QString> damageTold;
     QString vaultDir;
     int syncCount = 0;
     VYNSyncFileList syncToDisk;

@@ -211,6 +211,7 @@ void VYNVault::heartbeat()
         try {
             VYNItemTryLocker locker(this, true, limit);
             damaged = checkPendingIndexes_imp();
+            damaged = takeReportedDamage_imp() || damaged;
         } catch (const VYNException &e) {
             // The save's read lock keeps writers out; the notices below need only a reader.
             if (!saving || e.code() != VYNException::Locked)

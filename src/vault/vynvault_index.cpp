@@ -57,16 +57,9 @@ int VYNVault::load_imp()
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
-    QString noHeader;
-    const int opened = file.open(QIODevice::ReadOnly, &fileCipher, key, &storedVersion, &noHeader);
-    if (opened == VYNCryptoFile::WrongKey) {
-        LOG_ERROR << "could not load vault, invalid password";
-        return VYNException::WrongKey;
-    }
-    if (opened != VYNCryptoFile::Done) {
-        LOG_ERROR << "could not read index file. crypto read returned" << opened;
-        return VYNException::GeneralError;
-    }
+    const int opened = openIndex(file, fileCipher, storedVersion);
+    if (opened != VYNException::NoError)
+        return opened;
     const int read = readIndex(file, storedVersion);
     file.close();
     if (read != VYNException::NoError)
@@ -158,8 +151,13 @@ void VYNVault::checkLeftovers(const QDateTime &loadStart)
             });
         }
     }
-    if (!collectStoredIds(this, folders, listed) || leftoverStop.load())
-        return; // a damaged index is reported by its own load; no count without it
+    QStringList unreadable;
+    const bool complete = collectStoredIds(this, folders, listed, &unreadable);
+    // Told at the logon, not only once the folder is opened.
+    for (const QString &path : qAsConst(unreadable))
+        reportDamagedIndex(nullptr, path);
+    if (!complete || leftoverStop.load())
+        return; // no count without every index
     for (const QString &id : qAsConst(listed))
         stored.remove(id);
     if (stored.isEmpty())
@@ -185,10 +183,7 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
     QString storedName;
     QDateTime storedCreated;
     QDateTime storedModified;
-    *in >> storedType >> storedName;
-    StoredData::readDate(*in, storedCreated);
-    StoredData::readDate(*in, storedModified);
-    if (in->status() != QDataStream::Ok) {
+    if (!readIndexHead(*in, storedType, storedName, storedCreated, storedModified)) {
         LOG_ERROR << "could not read index file. crypto read returned"
                   << "a cut header";
         return VYNException::GeneralError;
@@ -443,6 +438,9 @@ void VYNVault::unload()
         pendingIndexes.clear();
         // Their owners go now; kept, they could name healthy folders after the next load.
         damagedIndexes.clear();
+        QMutexLocker damageLocker(&damageMutex);
+        damageReported.clear();
+        damageTold.clear();
     }
     // Unmounts first: a request still running has ended once this returns.
     setLoaded(false);

@@ -261,7 +261,8 @@ void VYNVault::applyJournalPayload(
             }
             upserted.insert(record->getUuid());
             VYNItem *current = at ? childById(at, record->getUuid()) : nullptr;
-            if (!at || (current && current->type() != record->type())) {
+            // A damaged folder takes nothing in; its stored files wait for the repair.
+            if (!at || at->isIndexDamaged() || (current && current->type() != record->type())) {
                 discardUnattached(record);
                 at = nullptr;
                 continue;

@@ -1,6 +1,11 @@
 #ifndef VYNVAULT_P_H
 #define VYNVAULT_P_H
 
+#include "storeddata.h"
+#include "vynvault.h"
+
+#include <QDataStream>
+#include <QDateTime>
 #include <QString>
 
 #include <atomic>
@@ -18,6 +23,15 @@ inline std::atomic<int> saveWaitStepMs { 100 };
 inline QString indexDirOf(const QString &vaultDir)
 {
     return vaultDir + QStringLiteral("/idx");
+}
+
+// The fields of "index.dat" before its records; false when they are cut or damaged.
+inline bool readIndexHead(QDataStream &in, VaultType &type, QString &name, QDateTime &created, QDateTime &modified)
+{
+    in >> type >> name;
+    StoredData::readDate(in, created);
+    StoredData::readDate(in, modified);
+    return in.status() == QDataStream::Ok;
 }
 
 }

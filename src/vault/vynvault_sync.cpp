@@ -1,8 +1,108 @@
 #include "vynvault.h"
 
+#include "vyncryptofile.h"
+#include "vyndatastream.h"
+#include "vynexception.h"
 #include "vynlogging.h"
+#include "vynvault_p.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
 
 // ---- recovery -------------------------------------------------------------------------------
+
+void VYNVault::reportDamagedIndex(VYNItemContainer *owner, const QString &path)
+{
+    LOG_ERROR << "the folder index" << path << "cannot be read: the folder is damaged";
+    // Its owner is found again by the recovery, and a copy put back from outside reloads it.
+    if (owner)
+        watchAgain(path, owner);
+    QMutexLocker locker(&damageMutex);
+    if (damageTold.contains(path))
+        return;
+    damageTold.insert(path);
+    damageReported.append(path);
+}
+
+bool VYNVault::takeReportedDamage_imp()
+{
+    QStringList reported;
+    {
+        QMutexLocker locker(&damageMutex);
+        reported.swap(damageReported);
+    }
+    bool added = false;
+    for (const QString &path : qAsConst(reported)) {
+        if (!damagedIndexes.contains(path)) {
+            damagedIndexes.append(path);
+            added = true;
+        }
+    }
+    return added;
+}
+
+QString VYNVault::setDamagedAside(const QString &path)
+{
+    const QString aside = path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
+    if (!QFile::rename(path, aside)) {
+        LOG_ERROR << "cannot set the damaged file aside" << path;
+        return QString();
+    }
+    LOG_WARNING << "damaged file set aside as" << aside;
+    return aside;
+}
+
+int VYNVault::openIndex(VYNCryptoFile &file, int &fileCipher, int &storedVersion)
+{
+    QString noHeader;
+    const int opened = file.open(QIODevice::ReadOnly, &fileCipher, key, &storedVersion, &noHeader);
+    if (opened == VYNCryptoFile::WrongKey) {
+        LOG_ERROR << "could not load vault, invalid password";
+        return VYNException::WrongKey;
+    }
+    if (opened != VYNCryptoFile::Done) {
+        LOG_ERROR << "could not read index file. crypto read returned" << opened;
+        return VYNException::GeneralError;
+    }
+    return VYNException::NoError;
+}
+
+int VYNVault::probeIndex()
+{
+    const QString indexPath = getIndexFileName();
+    if (indexPath.isEmpty())
+        return VYNException::GeneralError;
+    VYNCryptoFile file(indexPath);
+    int fileCipher = cipherId;
+    int storedVersion = 0;
+    const int opened = openIndex(file, fileCipher, storedVersion);
+    if (opened != VYNException::NoError)
+        return opened;
+    VYNDataStream fileIn(&file);
+    QByteArray plain;
+    std::unique_ptr<QDataStream> holder;
+    QDataStream *in = payloadStream(fileIn, storedVersion >= 3, plain, holder);
+    if (!in)
+        return VYNException::GeneralError;
+    VaultType storedType = VaultTypeUndefined;
+    QString storedName;
+    QDateTime created;
+    QDateTime modified;
+    if (!readIndexHead(*in, storedType, storedName, created, modified))
+        return VYNException::GeneralError;
+    // Every record, read apart from the tree: both forms parse alike.
+    while (!in->atEnd()) {
+        VYNItem *item = readRecord(*in, qMax(storedVersion, 2), this);
+        if (!item)
+            return VYNException::GeneralError;
+        discardUnattached(item);
+    }
+    return VYNException::NoError;
+}
 
 QStringList VYNVault::getDamagedIndexes()
 {
@@ -38,7 +138,16 @@ template<typename Action> void VYNVault::forEachDamagedFolder(const char *what, 
 
 void VYNVault::removeDamagedFolders()
 {
-    forEachDamagedFolder("removeDamagedFolders", [](VYNItemContainer *folder, const QString &) {
+    forEachDamagedFolder("removeDamagedFolders", [](VYNItemContainer *folder, const QString &path) {
+        if (folder->isIndexDamaged()) {
+            // What it holds is not known: the folder goes from the tree, its index is kept aside
+            // and the stored files it names stay for a later repair.
+            if (QFileInfo::exists(path))
+                setDamagedAside(path);
+            if (VYNItemContainer *parentFolder = folder->getParent())
+                parentFolder->freeChild(folder);
+            return;
+        }
         folder->deleteAll();
         // freeChild detaches and marks the parent like removeChildItem, and also frees the folder
         // and its watch entry.
@@ -50,6 +159,9 @@ void VYNVault::removeDamagedFolders()
 void VYNVault::dropDamagedFolders()
 {
     forEachDamagedFolder("dropDamagedFolders", [this](VYNItemContainer *folder, const QString &path) {
+        // Kept as it is, unread and closed to changes, until it is repaired.
+        if (folder->isIndexDamaged())
+            return;
         if (VYNItemContainer *parentFolder = folder->getParent()) {
             parentFolder->freeChild(folder);
             return;

@@ -31,6 +31,18 @@ bool isLocked(const VYNException &e)
     return e.code() == VYNException::Locked;
 }
 
+// A file header's name decoded with the right key: a path of safe names. Under another key the
+// bytes come out as noise (the header holds no check of its own).
+bool namesAPath(const QString &name)
+{
+    if (!name.startsWith(QLatin1Char('/')) || name.contains(QChar::ReplacementCharacter))
+        return false;
+    QStringList parts = name.mid(1).split(QLatin1Char('/'));
+    if (name.endsWith(QLatin1Char('/')))
+        parts.removeLast();
+    return !parts.isEmpty() && std::all_of(parts.cbegin(), parts.cend(), VYNItem::isSafeName);
+}
+
 }
 
 VYNVaultRepair::VYNVaultRepair(VYNVault *vault)
@@ -46,6 +58,10 @@ int VYNVaultRepair::run()
     failure.clear();
     cancelSeen = false;
     gone = false;
+    vaultIndexProbe = VYNException::NoError;
+    reasons.clear();
+    damagedFolders.clear();
+    createdPaths.clear();
     wasLoaded = vault && vault->isLoaded();
     sinceFlush.start();
     line(QCoreApplication::translate("VynVaultProperty", "Start repair index file"));
@@ -55,10 +71,20 @@ int VYNVaultRepair::run()
         return Refused;
     }
     walkVaultFolder();
+    if (vaultIndexProbe != VYNException::NoError && !setVaultIndexAside()) {
+        LOG_WARNING << "repair refused:" << failure;
+        flush(true);
+        return Refused;
+    }
     {
         VYNItemTryLocker locker(vault, true);
         collectIndex(vault);
     }
+    for (const QPointer<VYNItemContainer> &folder : qAsConst(damagedFolders)) {
+        if (folder)
+            rebuildDamaged(folder);
+    }
+    damagedFolders.clear();
     dropMissingEntries(entries);
     entries.clear();
     if (gone)
@@ -96,7 +122,130 @@ int VYNVaultRepair::run()
         LOG_ERROR << "repair: the save failed with" << saved;
         return NotSaved;
     }
+    removeOldIndexes();
+    flush(true);
     return Done;
+}
+
+bool VYNVaultRepair::keyOpensStoredFiles(VYNVault *vault)
+{
+    const QString dir = vault ? vault->getVaultDir() : QString();
+    if (dir.isEmpty())
+        return false;
+    const QStringList subs = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &sub : subs) {
+        if (sub.size() != 2)
+            continue;
+        const QFileInfoList files = QDir(dir + QLatin1Char('/') + sub).entryInfoList(QDir::Files, QDir::Unsorted);
+        for (const QFileInfo &file : files) {
+            QDateTime time;
+            QString name;
+            int cipherId = 0;
+            if (isStoredName(file.fileName()) && !file.isSymLink()
+                && readFileHeader(file.filePath(), &time, &name, &cipherId, vault->getKey()) == 0 && namesAPath(name))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString VYNVaultRepair::lastLine() const
+{
+    if (tally.skipped == 0)
+        return QCoreApplication::translate("VYNSyncProgressDialog", "Repair completed successfully.");
+    QStringList why = reasons.mid(0, 3);
+    if (reasons.size() > why.size())
+        why.append(QStringLiteral("..."));
+    return QCoreApplication::translate(
+        "VynVaultProperty", "The repair is finished, but %n stored file(s) were skipped: %1", nullptr, tally.skipped)
+        .arg(why.join(QStringLiteral("; ")));
+}
+
+bool VYNVaultRepair::setVaultIndexAside()
+{
+    // A failing key check is damage only when the stored files open with this vault's key.
+    if (vaultIndexProbe == VYNException::WrongKey) {
+        if (!keyOpensStoredFiles(vault)) {
+            failure = QCoreApplication::translate("VynVaultProperty",
+                "Neither the vault index nor the stored files open with this vault's key: nothing was repaired.");
+            return false;
+        }
+    }
+    const QString index = vault->getIndexFileName();
+    const QString aside = VYNVault::setDamagedAside(index);
+    if (aside.isEmpty()) {
+        failure = QCoreApplication::translate(
+            "VynVaultProperty", "The damaged index %1 cannot be set aside: nothing was repaired.")
+                      .arg(index);
+        return false;
+    }
+    ++tally.setAside;
+    info(QCoreApplication::translate(
+        "VynVaultProperty", "The index %1 cannot be read: set aside as %2, rebuilt from the stored files")
+             .arg(index, aside));
+    return true;
+}
+
+bool VYNVaultRepair::rebuildDamaged(VYNItemContainer *container)
+{
+    // Read once more: an index that reads now is never replaced by a rebuilt one.
+    try {
+        if (container->load() == VYNException::NoError) {
+            noteChildren(container);
+            return true;
+        }
+    } catch (const VYNException &e) {
+        if (isLocked(e))
+            throw;
+    }
+    const QString index = VYNItemContainer::getIndexFilePhysicalName(container, false);
+    QString aside;
+    // Marked loaded without being read, a folder whose index is still there would have that
+    // index written over by its next save: it is renamed first, or the folder stays as it is.
+    if (!index.isEmpty() && QFileInfo::exists(index)) {
+        aside = VYNVault::setDamagedAside(index);
+        if (aside.isEmpty())
+            return false;
+    }
+    {
+        VYNItemTryLocker locker(container, true);
+        if (container->isLoaded())
+            return true;
+        container->clearIndexDamaged();
+        container->setLoaded(true);
+        container->setSaveNeeded();
+    }
+    if (!aside.isEmpty()) {
+        ++tally.setAside;
+        info(QCoreApplication::translate(
+            "VynVaultProperty", "The index %1 cannot be read: set aside as %2, rebuilt from the stored files")
+                 .arg(index, aside));
+    }
+    return true;
+}
+
+void VYNVaultRepair::removeOldIndexes()
+{
+    // A folder made anew got a new id: the index its old id had names what came back already.
+    if (createdPaths.isEmpty() || vault->getFormatVersion() < 3)
+        return;
+    const QString idx = vaultDir + QStringLiteral("/idx");
+    const QFileInfoList files = QDir(idx).entryInfoList(QDir::Files | QDir::System, QDir::Unsorted);
+    for (const QFileInfo &file : files) {
+        const QString id = file.fileName();
+        if (!isStoredName(id) || known.contains(id) || file.isSymLink())
+            continue;
+        QDateTime time;
+        QString name;
+        int cipherId = 0;
+        if (readFileHeader(file.filePath(), &time, &name, &cipherId, vault->getKey()) != 0)
+            continue;
+        if (name.endsWith(QLatin1Char('/')))
+            name.chop(1);
+        if (!createdPaths.contains(name) || !QFile::remove(file.filePath()))
+            continue;
+        info(QCoreApplication::translate("VynVaultProperty", "Removed the old index of the folder %1").arg(name));
+    }
 }
 
 bool VYNVaultRepair::checkStart()
@@ -116,8 +265,10 @@ bool VYNVaultRepair::checkStart()
                       .arg(vaultDir);
         return false;
     }
-    // Without the tree a stored index would be replaced by one rebuilt from the file headers.
-    if (!wasLoaded && QFileInfo::exists(vault->getIndexFileName())) {
+    // Without the tree a stored index would be replaced by one rebuilt from the file headers:
+    // only one that cannot be read is, once it is set aside.
+    if (!wasLoaded && QFileInfo::exists(vault->getIndexFileName())
+        && (vaultIndexProbe = vault->probeIndex()) == VYNException::NoError) {
         failure = QCoreApplication::translate("VynVaultProperty",
             "The vault is not loaded and its index exists: log on to the vault before repairing it.");
         return false;
@@ -179,8 +330,11 @@ void VYNVaultRepair::collectIndex(VYNItemContainer *container)
                 throw;
             LOG_ERROR << "repair: folder index not read" << container->getFullName() << e.what();
         }
-        if (!container->isLoaded())
-            return; // its files are orphans now; an index of it that exists is kept
+        if (!container->isLoaded()) {
+            // Rebuilt once the vault is free again; its files are orphans now.
+            damagedFolders.append(container);
+            return;
+        }
         // The tree in memory is whole: a missing index of a loaded folder is written again.
         const QString index = VYNItemContainer::getIndexFilePhysicalName(container, false);
         if (!container->isSaveNeeded() && !index.isEmpty() && !QFileInfo::exists(index)) {
@@ -195,7 +349,8 @@ void VYNVaultRepair::collectIndex(VYNItemContainer *container)
         if (child->type() == VYNItem::TypeFolder) {
             collectIndex(static_cast<VYNItemContainer *>(child));
         } else if (auto *file = qobject_cast<VYNFile *>(child)) {
-            entries.append({ file, id, file->getPath_imp(), VYNFile::storagePath(vaultDir, file->getUuid()) });
+            entries.append({ file, id, file->getPath_imp(), VYNFile::storagePath(vaultDir, file->getUuid()),
+                file->getPhysicalSize_imp() });
         }
     }
 }
@@ -227,7 +382,16 @@ void VYNVaultRepair::dropMissingEntries(const QList<IndexEntry> &list)
         line(entry.path);
         if (!flush(false))
             return;
-        if (disk.remove(entry.id) > 0 || !entry.item)
+        if (disk.remove(entry.id) > 0) {
+            const qint64 size = QFileInfo(entry.storage).size();
+            if (size < entry.recorded)
+                skip(entry.storage,
+                    QCoreApplication::translate("VynVaultProperty", "its stored data is cut short (%1 of %2 bytes)")
+                        .arg(size)
+                        .arg(entry.recorded));
+            continue;
+        }
+        if (!entry.item)
             continue;
         if (!storedFileMissing(entry.storage))
             continue;
@@ -330,6 +494,8 @@ VYNItemContainer *VYNVaultRepair::resolveParent(const QStringList &parts, const 
         }
         if (!child) {
             child = current->addFolder(part);
+            known.insert(FileUtils::uuidHex(child->getUuid()));
+            createdPaths.insert(path);
             ++tally.created;
             info(QCoreApplication::translate("VynVaultProperty", "Created the folder %1").arg(path));
         }
@@ -360,13 +526,7 @@ bool VYNVaultRepair::readyForItems(VYNItemContainer *container)
         noteChildren(container);
         return true;
     }
-    // Marked loaded without being read, its next save would drop the children its index lists.
-    if (QFileInfo::exists(VYNItemContainer::getIndexFilePhysicalName(container, false)))
-        return false;
-    VYNItemTryLocker locker(container, true);
-    container->setLoaded(true);
-    container->setSaveNeeded();
-    return true;
+    return rebuildDamaged(container);
 }
 
 void VYNVaultRepair::restoreFile(VYNItemContainer *parent, const QString &lastPart, const Orphan &orphan)
@@ -433,6 +593,8 @@ void VYNVaultRepair::restoreFolder(VYNItemContainer *parent, const QString &last
 void VYNVaultRepair::skip(const QString &what, const QString &reason)
 {
     ++tally.skipped;
+    if (!reasons.contains(reason))
+        reasons.append(reason);
     info(QCoreApplication::translate("VynVaultProperty", "Skipped %1: %2").arg(what, reason));
 }
 

@@ -38,6 +38,7 @@ public:
         int restored = 0;
         int created = 0;
         int skipped = 0;
+        int setAside = 0; // damaged indexes renamed beside themselves
     };
 
     explicit VYNVaultRepair(VYNVault *vault);
@@ -50,10 +51,16 @@ public:
     int flushIntervalMs = 50;
 
     int run();
+    // Whether a stored file of the vault folder opens with the vault's key (its header names a
+    // path of safe names): an index whose key check fails is then damaged, not of another key.
+    static bool keyOpensStoredFiles(VYNVault *vault);
     // The warning of a result other than Done.
     QString message() const { return failure; }
     Counts counts() const { return tally; }
     bool wasCancelled() const { return cancelSeen; }
+    // The run's outcome in one line: "Repair completed successfully." only when nothing was
+    // skipped, otherwise the count of skipped files and why.
+    QString lastLine() const;
 
 protected:
     // The entries of one storage folder; a test stands in for a folder it cannot make unreadable.
@@ -66,6 +73,7 @@ private:
         QString id;
         QString path;
         QString storage;
+        qint64 recorded = 0; // the stored size its record gives
     };
     struct Orphan
     {
@@ -79,6 +87,11 @@ private:
     };
 
     bool checkStart();
+    bool setVaultIndexAside();
+    // A folder whose index is damaged: the index set aside, the folder rebuilt from its stored
+    // files. False when the index could not be set aside.
+    bool rebuildDamaged(VYNItemContainer *container);
+    void removeOldIndexes();
     void walkVaultFolder();
     void collectIndex(VYNItemContainer *container);
     void noteChildren(VYNItemContainer *container);
@@ -102,6 +115,10 @@ private:
     QString failure;
     Counts tally;
     bool cancelSeen = false;
+    int vaultIndexProbe = 0; // how the unloaded vault's "index.dat" read; 0: readable or absent
+    QStringList reasons; // why files were skipped, each once
+    QList<QPointer<VYNItemContainer>> damagedFolders;
+    QSet<QString> createdPaths; // folders made anew for the stored files below them
     bool gone = false;
     QHash<QString, QString> disk; // stored file id to its path
     QSet<QString> known; // ids the tree names, files and folders

@@ -241,10 +241,16 @@ void TestLogon::unreadableVaultIsReportedAndKept()
 
     auto window = startWindow();
     ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    // A damaged index is called so, with the offer of the repair, here declined.
+    dialogs << (wrongKey ? ScriptedDialogs::button(0) : ScriptedDialogs::buttonText("No"))
+            << ScriptedDialogs::button(0);
     logOn(*window);
     QVERIFY(browserShown(*window));
-    QCOMPARE(boxTexts(dialogs), QStringList { "V could not be opened." });
+    QCOMPARE(boxTexts(dialogs),
+        QStringList { wrongKey ? QStringLiteral("V could not be opened.")
+                               : QStringLiteral("The index of the vault V is damaged and cannot be read, so the vault "
+                                                "cannot be opened. Do you want to repair it now? The damaged index is "
+                                                "kept beside the vault's files.") });
     QVERIFY(!rootVault("V")->isLoaded());
     QVERIFY(rootVault("W")->isLoaded());
 

@@ -136,3 +136,13 @@ UmaskScope::~UmaskScope()
 {
     ::umask(mode_t(old));
 }
+
+bool flipPayloadByte(const QString &path, int headers)
+{
+    QByteArray bytes = readTestFile(path);
+    if (bytes.size() <= headers + 8)
+        return false;
+    const int at = headers + (bytes.size() - headers) / 2;
+    bytes[at] = char(bytes.at(at) ^ 0x5a);
+    return writeTestFile(path, bytes);
+}

@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -112,6 +114,18 @@ void TestVaultPropertyWindow::propertiesTabs()
     // Every button's text fits.
     for (QPushButton *button : dialog.findChildren<QPushButton *>())
         QVERIFY2(button->sizeHint().width() <= button->width() + 1, qPrintable(button->objectName()));
+
+    // At the smallest size the dialog takes, every tab shows whole, the Versioning tab too.
+    dialog.resize(dialog.minimumSizeHint());
+    shot = grab(&dialog);
+    QVERIFY(saveShot(shot, "vault_properties_versioning_smallest.png"));
+    QTabBar *bar = tabs->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(tabs->tabText(i)));
+    for (QWidget *part : { static_cast<QWidget *>(dialog.findChild<QSpinBox *>("sbNumberOfVersions")),
+             static_cast<QWidget *>(dialog.findChild<QPushButton *>("btnSetVaultVersions")) })
+        QVERIFY2(part->width() >= part->sizeHint().width() && part->height() >= part->sizeHint().height(),
+            qPrintable(part->objectName()));
 }
 
 void TestVaultPropertyWindow::repairWindow()

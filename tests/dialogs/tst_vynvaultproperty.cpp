@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSemaphore>
@@ -84,6 +85,7 @@ private slots:
     void removePeer();
     void synchronizeAsksForThisVault();
     void repairShowsItsProgress();
+    void repairWithSkippedFilesWarns();
     void repairFailureWarns_data();
     void repairFailureWarns();
 
@@ -446,8 +448,13 @@ void TestVynVaultProperty::repairShowsItsProgress()
     VynVaultProperty dialog(host);
     dialog.setVault(vault);
     dialog.show();
+    QCOMPARE(dialog.findChild<QLabel *>("lbNumItem")->text(), QStringLiteral("Total number of files: 2"));
     click(dialog, "btnRepair");
     QCOMPARE(dialogs.texts(), QStringList { "Repair completed successfully." });
+    // The figures are those of the repaired vault.
+    QCOMPARE(dialog.findChild<QLabel *>("lbNumItem")->text(), QStringLiteral("Total number of files: 1"));
+    QCOMPARE(dialog.findChild<QLabel *>("lbTotalSpace")->text(),
+        QStringLiteral("Total storage space: ") + FileUtils::sizeToString(quint64(vault->getPhysicalSize())));
     const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.first(), QStringLiteral("Start repair index file"));
     QVERIFY(lines.contains("Work/d/b.txt"));
@@ -458,6 +465,35 @@ void TestVynVaultProperty::repairShowsItsProgress()
     QCOMPARE(dialog.lastRepairResult(), 0);
     QVERIFY(!vault->findItem("/a.txt"));
     QVERIFY(dialog.findChildren<VYNSyncProgressDialog *>().isEmpty());
+}
+
+void TestVynVaultProperty::repairWithSkippedFilesWarns()
+{
+    VaultSetup setup(tmp.path() + "/vault", key);
+    VYNVault *vault = sampleVault(setup);
+    QVERIFY(vault);
+    QFile stored(qobject_cast<VYNFile *>(vault->findItem("/d/b.txt"))->getFullPhysicalFileName());
+    QVERIFY(stored.resize(600));
+    ScriptedDialogs dialogs;
+    QString log;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        if (auto *progress = qobject_cast<VYNSyncProgressDialog *>(box->parentWidget()))
+            log = progress->findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText();
+        if (auto *message = qobject_cast<QMessageBox *>(box))
+            icon = message->icon();
+        box->accept();
+    });
+    VynVaultProperty dialog(host);
+    dialog.setVault(vault);
+    dialog.on_btnRepair_clicked();
+    // Never called a success: the count and the reason, as the last line and in the box.
+    const QString last = QStringLiteral(
+        "The repair is finished, but 1 stored file(s) were skipped: its stored data is cut short (600 of 2512 bytes)");
+    QCOMPARE(dialogs.texts(), QStringList { last });
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(log.split('\n', Qt::SkipEmptyParts).last(), last);
+    QVERIFY(vault->findItem("/d/b.txt"));
 }
 
 void TestVynVaultProperty::repairFailureWarns_data()

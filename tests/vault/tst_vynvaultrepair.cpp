@@ -104,7 +104,7 @@ private slots:
     void unusableVaultFolderIsRefused();
     void unreadableStorageFolderDropsNothing();
     void missingFolderIndexIsWrittenAgain();
-    void unreadableFolderIndexIsNotReplaced();
+    void unreadableFolderIndexIsSetAside();
     void cancelEndsTheOrphanPass();
     void folderLockedElsewhereThrows();
     void unloadDuringEventsStops();
@@ -486,12 +486,17 @@ void TestVynVaultRepair::unloadedVaultWithoutIndexIsRebuilt()
     QVERIFY(!setup.vault->isLoaded());
     QVERIFY(setup.vault->findItem("/top.txt"));
     QVERIFY(setup.vault->findItem("/a/b/keep.txt"));
-    // The old folder indexes stay where they were: nothing is deleted.
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (!it.key().endsWith("/index.dat"))
-            QVERIFY(QFile::exists(it.key()));
-    }
+    // No stored file is deleted; the old indexes of the folders made anew (a, a/b) go once the
+    // rebuilt index is saved, and nothing else.
     QCOMPARE(treeOf(setup.vault).size(), tree.size());
+    QStringList removed;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (!it.key().endsWith("/index.dat") && !QFile::exists(it.key()))
+            removed << it.key();
+    }
+    QCOMPARE(removed.size(), 2);
+    for (const QString &path : qAsConst(removed))
+        QVERIFY2(path.contains("/idx/"), qPrintable(path));
     verifyReloads(setup);
 }
 
@@ -566,25 +571,39 @@ void TestVynVaultRepair::missingFolderIndexIsWrittenAgain()
     verifyReloads(setup);
 }
 
-void TestVynVaultRepair::unreadableFolderIndexIsNotReplaced()
+void TestVynVaultRepair::unreadableFolderIndexIsSetAside()
 {
     VaultSetup setup(dir(), key);
     QVERIFY(sampleVault(setup));
     const QString index = VYNItemContainer::getIndexFilePhysicalName(setup.vault->findContainerByPath("/a/b"), false);
-    const QString stored = storageOf(setup.vault, "/a/b/keep.txt");
+    const QUuid keepId = setup.vault->findItem("/a/b/keep.txt")->getUuid();
     // Loaded again with folder b never read, its index then damaged.
     QVERIFY(setup.open(key));
     QCOMPARE(setup.vault->load(), int(VYNException::NoError));
     QVERIFY(writeTestFile(index, QByteArray(600, 'z')));
-    const QString orphan = writeOrphan(setup.vault, "/a/b/r.txt");
+    writeOrphan(setup.vault, "/a/b/r.txt");
 
     QStringList lines;
-    QCOMPARE(repair(setup.vault, &lines), int(VYNVaultRepair::Done));
-    // Marked read and saved, b's index would list r.txt alone and lose keep.txt for good.
-    QVERIFY(lines.contains(QStringLiteral("Skipped %1: the index of its folder /a/b cannot be read").arg(orphan)));
-    QVERIFY(lines.contains(QStringLiteral("Skipped %1: the index of its folder /a/b cannot be read").arg(stored)));
-    QCOMPARE(readTestFile(index), QByteArray(600, 'z'));
-    QVERIFY(QFile::exists(stored));
+    VYNVaultRepair run(setup.vault);
+    run.flushIntervalMs = 0;
+    run.onLines = [&lines](const QString &text) { lines << text.split('\n'); };
+    QCOMPARE(run.run(), int(VYNVaultRepair::Done));
+    // Kept beside itself, and b rebuilt from the stored files that name it.
+    const QStringList aside
+        = QDir(QFileInfo(index).absolutePath()).entryList({ QFileInfo(index).fileName() + ".damaged-*" });
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readTestFile(QFileInfo(index).absolutePath() + "/" + aside.first()), QByteArray(600, 'z'));
+    QVERIFY2(
+        lines.contains(QStringLiteral("The index %1 cannot be read: set aside as %2, rebuilt from the stored files")
+                           .arg(index, QFileInfo(index).absolutePath() + "/" + aside.first())),
+        qPrintable(lines.join('|')));
+    QCOMPARE(run.counts().skipped, 0);
+    QCOMPARE(run.lastLine(), QStringLiteral("Repair completed successfully."));
+    QVERIFY(setup.vault->findItem("/a/b/r.txt"));
+    QCOMPARE(setup.vault->findItem("/a/b/keep.txt")->getUuid(), keepId);
+    QCOMPARE(
+        decryptedContent(setup.vault->findItem("/a/b/keep.txt"), tmp.path() + "/out/keep.txt"), randomBytes(2000, 3));
+    verifyReloads(setup);
 }
 
 void TestVynVaultRepair::cancelEndsTheOrphanPass()

@@ -101,6 +101,9 @@ void VYNSyncProgressDialog::completeOne()
         text = tr("Synchronization finished with errors.");
     } else if (mode == SyncMode) {
         text = tr("Synchronization completed successfully.");
+    } else if (!repairWarning.isEmpty()) {
+        icon = QMessageBox::Warning;
+        text = repairWarning;
     }
     QMessageBox box(icon, DialogCommon::windowTitle(), text, QMessageBox::Ok, this);
     ModalRunner::runModal(&box);

@@ -28,6 +28,8 @@ public:
 
     // Right after construction: the title, the caption "<title>:", Cancel, no progress bar.
     void setRepairMode(const QString &title);
+    // In repair mode: the completion box tells this warning instead of the success.
+    void setRepairWarning(const QString &text) { repairWarning = text; }
     // With several vaults: "Synchronizing vault <n> of <count>" in the title and the caption.
     void updateTitle();
 
@@ -60,6 +62,7 @@ private:
     void completeOne();
 
     int mode = SyncMode;
+    QString repairWarning;
     Ui::VYNSyncProgressDialog *ui;
     int vaultCount;
     int vaultsDone = 0;

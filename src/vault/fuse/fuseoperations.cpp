@@ -92,6 +92,9 @@ int FuseOperations::guarded(const char *what, int failure, const std::function<i
         return body();
     } catch (const VYNException &e) {
         LOG_ERROR << what << e.what();
+        // A folder whose index cannot be read refuses what would go into it.
+        if (e.code() == VYNException::ReadFailed)
+            return -EIO;
     } catch (const std::exception &e) {
         LOG_ERROR << what << e.what();
     } catch (...) {
@@ -242,6 +245,7 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
 {
     // Both folders stay locked from the first check to the last change.
     VYNItemPairLocker lockers(source, target, false);
+    target->refuseIfDamaged_imp();
     VYNItem *item = source->findChild(oldName);
     if (!item)
         return -EINVAL;
