@@ -768,6 +768,10 @@ The reason: %1</source>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>بُنيت هذه النسخة من VYN Keepwell دون مفتاح تحديث، لذا لا يمكنها التحقق من حزمة منزّلة. التحديثات والنسخ المحمولة غير متاحة فيها.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>فهرس الخزنة %1 تالف ولا يمكن قراءته، لذا لا يمكن فتح الخزنة. هل تريد إصلاحها الآن؟ سيتم الاحتفاظ بالفهرس التالف بجانب ملفات الخزنة.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1166,6 +1170,10 @@ The reason: %1</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>تعذّرت كتابة بنية الخزنة. لا يمكن للبرنامج المتابعة.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>المجلد %1 تالف: لا يمكن قراءة فهرسه. لا يمكن وضع أي شيء فيه حتى يتم إصلاح الخزنة (خصائص الخزنة، &quot;إصلاح الخزنة&quot;).</translation>
     </message>
 </context>
 <context>
@@ -1645,10 +1653,6 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>تغيّرت المراجعة منذ عرضها.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>تعذّر استبدال الملف المخزّن.</translation>
     </message>
 </context>
 <context>
@@ -2614,6 +2618,37 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>أُغلقت الخزنة أثناء الإصلاح؛ ويُحتفظ بما أُصلح حتى ذلك الحين.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>انتهى الإصلاح، لكن لم يتم تخطي أي ملف مخزن (%n): %1</numerusform>
+            <numerusform>انتهى الإصلاح، لكن تم تخطي ملف مخزن واحد: %1</numerusform>
+            <numerusform>انتهى الإصلاح، لكن تم تخطي ملفين مخزنين: %1</numerusform>
+            <numerusform>انتهى الإصلاح، لكن تم تخطي %n ملفات مخزنة: %1</numerusform>
+            <numerusform>انتهى الإصلاح، لكن تم تخطي %n ملفًا مخزنًا: %1</numerusform>
+            <numerusform>انتهى الإصلاح، لكن تم تخطي %n ملف مخزن: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>لا يمكن فتح فهرس الخزنة ولا الملفات المخزنة بمفتاح هذه الخزنة: لم يتم إصلاح أي شيء.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>لا يمكن وضع الفهرس التالف %1 جانبًا: لم يتم إصلاح أي شيء.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>لا يمكن قراءة الفهرس %1: وُضع جانبًا باسم %2، وأُعيد بناؤه من الملفات المخزنة</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>تمت إزالة الفهرس القديم للمجلد %1</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>بياناته المخزنة مقطوعة (%1 من %2 بايت)</translation>
     </message>
 </context>
 <context>

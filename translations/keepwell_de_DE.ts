@@ -764,6 +764,10 @@ Der Grund: %1</translation>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>Diese Kopie von VYN Keepwell wurde ohne Update-Schlüssel erstellt und kann daher kein heruntergeladenes Paket prüfen. Updates und portable Kopien sind in ihr nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>Der Index des Tresors %1 ist beschädigt und kann nicht gelesen werden, daher kann der Tresor nicht geöffnet werden. Möchten Sie ihn jetzt reparieren? Der beschädigte Index wird neben den Dateien des Tresors aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1162,6 +1166,10 @@ Der Grund: %1</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortfahren.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Der Ordner %1 ist beschädigt: Sein Index kann nicht gelesen werden. Es kann nichts hineingelegt werden, bis der Tresor repariert ist (Tresoreigenschaften, „Tresor reparieren“).</translation>
     </message>
 </context>
 <context>
@@ -1637,10 +1645,6 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>die Revision hat sich seit dem Auflisten geändert.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>die gespeicherte Datei konnte nicht ersetzt werden.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2602,33 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>Der Tresor wurde während der Reparatur geschlossen; was bis dahin repariert war, bleibt erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>Die Reparatur ist beendet, aber %n gespeicherte Datei wurde übersprungen: %1</numerusform>
+            <numerusform>Die Reparatur ist beendet, aber %n gespeicherte Dateien wurden übersprungen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Weder der Tresorindex noch die gespeicherten Dateien lassen sich mit dem Schlüssel dieses Tresors öffnen: Es wurde nichts repariert.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>Der beschädigte Index %1 kann nicht beiseitegelegt werden: Es wurde nichts repariert.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>Der Index %1 kann nicht gelesen werden: als %2 beiseitegelegt, aus den gespeicherten Dateien neu aufgebaut</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>Alten Index des Ordners %1 entfernt</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>seine gespeicherten Daten sind abgeschnitten (%1 von %2 Byte)</translation>
     </message>
 </context>
 <context>

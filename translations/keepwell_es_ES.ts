@@ -764,6 +764,10 @@ El motivo: %1</translation>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>Esta copia de VYN Keepwell se compiló sin clave de actualización, por lo que no puede comprobar un paquete descargado. Las actualizaciones y las copias portátiles no están disponibles en ella.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>El índice de la caja fuerte %1 está dañado y no se puede leer, por lo que la caja fuerte no se puede abrir. ¿Desea repararla ahora? El índice dañado se conserva junto a los archivos de la caja fuerte.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1162,6 +1166,10 @@ El motivo: %1</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>No se puede escribir la estructura de la caja fuerte. El programa no puede continuar.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>La carpeta %1 está dañada: no se puede leer su índice. No se puede guardar nada en ella hasta que se repare la caja fuerte (Propiedades de la caja fuerte, «Reparar caja fuerte»).</translation>
     </message>
 </context>
 <context>
@@ -1637,10 +1645,6 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>la revisión ha cambiado desde que se listó.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>no se pudo reemplazar el archivo guardado.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2602,33 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>La caja fuerte se cerró durante la reparación; se conserva lo reparado hasta entonces.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>La reparación ha terminado, pero se omitió %n archivo guardado: %1</numerusform>
+            <numerusform>La reparación ha terminado, pero se omitieron %n archivos guardados: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Ni el índice de la caja fuerte ni los archivos guardados se abren con la clave de esta caja fuerte: no se reparó nada.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>El índice dañado %1 no se puede apartar: no se reparó nada.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>No se puede leer el índice %1: apartado como %2, reconstruido a partir de los archivos guardados</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>Se eliminó el índice antiguo de la carpeta %1</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>sus datos guardados están truncados (%1 de %2 bytes)</translation>
     </message>
 </context>
 <context>

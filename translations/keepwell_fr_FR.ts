@@ -764,6 +764,10 @@ La raison : %1</translation>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>Cette copie de VYN Keepwell a été compilée sans clé de mise à jour ; elle ne peut donc pas vérifier un paquet téléchargé. Les mises à jour et les copies portables n&apos;y sont pas disponibles.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>L&apos;index du coffre %1 est endommagé et ne peut pas être lu ; le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? L&apos;index endommagé est conservé à côté des fichiers du coffre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1162,6 +1166,10 @@ La raison : %1</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossible d&apos;écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Le dossier %1 est endommagé : son index ne peut pas être lu. Rien ne peut y être placé tant que le coffre n&apos;est pas réparé (Propriétés du coffre, « Réparer le coffre »).</translation>
     </message>
 </context>
 <context>
@@ -1637,10 +1645,6 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>la révision a changé depuis qu&apos;elle a été listée.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>le fichier stocké n&apos;a pas pu être remplacé.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2602,33 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>Le coffre a été fermé pendant la réparation ; ce qui avait été réparé jusque-là est conservé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>La réparation est terminée, mais %n fichier stocké a été ignoré : %1</numerusform>
+            <numerusform>La réparation est terminée, mais %n fichiers stockés ont été ignorés : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Ni l&apos;index du coffre ni les fichiers stockés ne s&apos;ouvrent avec la clé de ce coffre : rien n&apos;a été réparé.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>L&apos;index endommagé %1 ne peut pas être mis de côté : rien n&apos;a été réparé.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>L&apos;index %1 ne peut pas être lu : mis de côté sous %2, reconstruit à partir des fichiers stockés</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>Ancien index du dossier %1 supprimé</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>ses données stockées sont tronquées (%1 octets sur %2)</translation>
     </message>
 </context>
 <context>

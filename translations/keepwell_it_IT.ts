@@ -764,6 +764,10 @@ Il motivo: %1</translation>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>Questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento, quindi non può verificare un pacchetto scaricato. Aggiornamenti e copie portatili non sono disponibili.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>L&apos;indice della cassaforte %1 è danneggiato e non può essere letto, quindi la cassaforte non può essere aperta. Vuoi ripararla ora? L&apos;indice danneggiato viene conservato accanto ai file della cassaforte.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1162,6 +1166,10 @@ Il motivo: %1</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>La cartella %1 è danneggiata: il suo indice non può essere letto. Non si può inserire nulla finché la cassaforte non viene riparata (Proprietà della cassaforte, «Ripara cassaforte»).</translation>
     </message>
 </context>
 <context>
@@ -1637,10 +1645,6 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>la revisione è cambiata da quando è stata elencata.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>non è stato possibile sostituire il file archiviato.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2602,33 @@ Se continui, non potrai più recuperarlo.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>La cassaforte è stata chiusa durante la riparazione; quanto riparato fino ad allora viene conservato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>La riparazione è terminata, ma %n file archiviato è stato saltato: %1</numerusform>
+            <numerusform>La riparazione è terminata, ma %n file archiviati sono stati saltati: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Né l&apos;indice della cassaforte né i file archiviati si aprono con la chiave di questa cassaforte: non è stato riparato nulla.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>L&apos;indice danneggiato %1 non può essere messo da parte: non è stato riparato nulla.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>L&apos;indice %1 non può essere letto: messo da parte come %2, ricostruito dai file archiviati</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>Rimosso il vecchio indice della cartella %1</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>i suoi dati archiviati sono troncati (%1 di %2 byte)</translation>
     </message>
 </context>
 <context>

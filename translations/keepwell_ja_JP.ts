@@ -763,6 +763,10 @@ The reason: %1</source>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>この VYN Keepwell はアップデートキーなしでビルドされているため、ダウンロードしたパッケージを検証できません。アップデートとポータブルコピーは利用できません。</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>金庫 %1 のインデックスが破損していて読み取れないため、金庫を開けません。今すぐ修復しますか? 破損したインデックスは金庫のファイルの横に保持されます。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1161,6 +1165,10 @@ The reason: %1</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>金庫の構造を書き込めません。このプログラムを続行できません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>フォルダー %1 は破損しています: インデックスを読み取れません。金庫を修復するまで (金庫のプロパティ、「金庫を修復」)、このフォルダーには何も入れられません。</translation>
     </message>
 </context>
 <context>
@@ -1635,10 +1643,6 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>一覧表示された後にリビジョンが変更されました。</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>保存ファイルを置き換えられませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2594,6 +2598,32 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>修復中に金庫が閉じられました。それまでに修復した内容は保持されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>修復は終了しましたが、保存されたファイル %n 個がスキップされました: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>金庫のインデックスも保存されたファイルも、この金庫のキーでは開けません: 何も修復されませんでした。</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>破損したインデックス %1 を退避できません: 何も修復されませんでした。</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>インデックス %1 を読み取れません: %2 として退避し、保存されたファイルから再構築しました</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>フォルダー %1 の古いインデックスを削除しました</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>保存されたデータが途中で切れています (%2 バイト中 %1 バイト)</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@ The reason: %1</source>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>이 VYN Keepwell은 업데이트 키 없이 빌드되어 다운로드한 패키지를 확인할 수 없습니다. 업데이트와 휴대용 복사본을 사용할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>금고 %1의 인덱스가 손상되어 읽을 수 없으므로 금고를 열 수 없습니다. 지금 복구하시겠습니까? 손상된 인덱스는 금고 파일 옆에 보관됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1161,6 +1165,10 @@ The reason: %1</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>금고 구조를 기록할 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>폴더 %1이(가) 손상되었습니다: 인덱스를 읽을 수 없습니다. 금고를 복구할 때까지(금고 속성, &quot;금고 복구&quot;) 이 폴더에는 아무것도 넣을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1635,10 +1643,6 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>목록에 표시된 뒤 리비전이 바뀌었습니다.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>저장된 파일을 바꿀 수 없었습니다.</translation>
     </message>
 </context>
 <context>
@@ -2594,6 +2598,32 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>복구 중에 금고가 닫혔습니다. 그때까지 복구한 내용은 유지됩니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>복구가 끝났지만 저장된 파일 %n개를 건너뛰었습니다: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>금고 인덱스와 저장된 파일 모두 이 금고의 키로 열리지 않습니다: 아무것도 복구되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>손상된 인덱스 %1을(를) 따로 보관할 수 없습니다: 아무것도 복구되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>인덱스 %1을(를) 읽을 수 없습니다: %2(으)로 따로 보관하고 저장된 파일로 다시 만들었습니다</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>폴더 %1의 이전 인덱스를 제거했습니다</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>저장된 데이터가 잘려 있습니다(%2바이트 중 %1바이트)</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,10 @@ De reden: %1</translation>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>Deze kopie van VYN Keepwell is gebouwd zonder updatesleutel en kan daarom geen gedownload pakket controleren. Updates en draagbare kopieën zijn er niet in beschikbaar.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>De index van de kluis %1 is beschadigd en kan niet worden gelezen, dus de kluis kan niet worden geopend. Wilt u de kluis nu herstellen? De beschadigde index wordt naast de bestanden van de kluis bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1162,6 +1166,10 @@ De reden: %1</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>De kluisstructuur kan niet worden geschreven. Dit programma kan niet verdergaan.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>De map %1 is beschadigd: de index ervan kan niet worden gelezen. Er kan niets in worden geplaatst totdat de kluis is hersteld (Kluiseigenschappen, &quot;Kluis herstellen&quot;).</translation>
     </message>
 </context>
 <context>
@@ -1637,10 +1645,6 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>de revisie is gewijzigd sinds ze werd weergegeven.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>het opgeslagen bestand kon niet worden vervangen.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2602,33 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>De kluis is tijdens het herstel gesloten; wat tot dan toe is hersteld, blijft bewaard.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>Het herstel is voltooid, maar %n opgeslagen bestand is overgeslagen: %1</numerusform>
+            <numerusform>Het herstel is voltooid, maar %n opgeslagen bestanden zijn overgeslagen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Noch de kluisindex noch de opgeslagen bestanden openen met de sleutel van deze kluis: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>De beschadigde index %1 kan niet opzij worden gezet: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>De index %1 kan niet worden gelezen: opzij gezet als %2, opnieuw opgebouwd uit de opgeslagen bestanden</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>Oude index van de map %1 verwijderd</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>de opgeslagen gegevens zijn ingekort (%1 van %2 bytes)</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,10 @@ O motivo: %1</translation>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>Esta cópia do VYN Keepwell foi compilada sem chave de atualização, por isso não pode verificar um pacote transferido. As atualizações e as cópias portáteis não estão disponíveis nela.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>O índice do cofre %1 está danificado e não pode ser lido, por isso o cofre não pode ser aberto. Pretende repará-lo agora? O índice danificado é guardado junto aos ficheiros do cofre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1162,6 +1166,10 @@ O motivo: %1</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Não é possível escrever a estrutura do cofre. O programa não pode continuar.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>A pasta %1 está danificada: o seu índice não pode ser lido. Nada pode ser colocado nela até o cofre ser reparado (Propriedades do cofre, «Reparar cofre»).</translation>
     </message>
 </context>
 <context>
@@ -1637,10 +1645,6 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>a revisão mudou desde que foi listada.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>não foi possível substituir o ficheiro guardado.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2602,33 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>O cofre foi fechado durante a reparação; o que foi reparado até então é mantido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>A reparação terminou, mas %n ficheiro guardado foi ignorado: %1</numerusform>
+            <numerusform>A reparação terminou, mas %n ficheiros guardados foram ignorados: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Nem o índice do cofre nem os ficheiros guardados abrem com a chave deste cofre: nada foi reparado.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>O índice danificado %1 não pode ser posto de parte: nada foi reparado.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>O índice %1 não pode ser lido: posto de parte como %2, reconstruído a partir dos ficheiros guardados</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>Removido o índice antigo da pasta %1</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>os seus dados guardados estão truncados (%1 de %2 bytes)</translation>
     </message>
 </context>
 <context>

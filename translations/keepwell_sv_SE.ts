@@ -764,6 +764,10 @@ Orsaken: %1</translation>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>Den här kopian av VYN Keepwell byggdes utan uppdateringsnyckel och kan därför inte kontrollera ett hämtat paket. Uppdateringar och portabla kopior är inte tillgängliga i den.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>Indexet för valvet %1 är skadat och kan inte läsas, så valvet kan inte öppnas. Vill du reparera det nu? Det skadade indexet behålls bredvid valvets filer.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1162,6 +1166,10 @@ Orsaken: %1</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Valvstrukturen kan inte skrivas. Programmet kan inte fortsätta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Mappen %1 är skadad: dess index kan inte läsas. Inget kan läggas i den förrän valvet har reparerats (Valvegenskaper, &quot;Reparera valv&quot;).</translation>
     </message>
 </context>
 <context>
@@ -1637,10 +1645,6 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>revisionen har ändrats sedan den listades.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>den lagrade filen kunde inte ersättas.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2602,33 @@ Om du fortsätter går filen inte att återställa.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>Valvet stängdes under reparationen; det som hunnit repareras behålls.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>Reparationen är klar, men %n lagrad fil hoppades över: %1</numerusform>
+            <numerusform>Reparationen är klar, men %n lagrade filer hoppades över: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Varken valvets index eller de lagrade filerna öppnas med det här valvets nyckel: inget reparerades.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>Det skadade indexet %1 kan inte läggas åt sidan: inget reparerades.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>Indexet %1 kan inte läsas: lagt åt sidan som %2, återuppbyggt från de lagrade filerna</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>Tog bort det gamla indexet för mappen %1</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>dess lagrade data är avkortade (%1 av %2 byte)</translation>
     </message>
 </context>
 <context>

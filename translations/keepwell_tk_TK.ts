@@ -764,6 +764,10 @@ Nedeni: %1</translation>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>VYN Keepwell&apos;in bu kopyası güncelleme anahtarı olmadan derlendi, bu yüzden indirilen bir paketi doğrulayamaz. Güncellemeler ve taşınabilir kopyalar bu kopyada kullanılamaz.</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>%1 kasasının dizini hasarlı ve okunamıyor, bu yüzden kasa açılamıyor. Şimdi onarmak ister misiniz? Hasarlı dizin kasanın dosyalarının yanında saklanır.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1162,6 +1166,10 @@ Nedeni: %1</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Kasa yapısı yazılamıyor. Program devam edemez.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>%1 klasörü hasarlı: dizini okunamıyor. Kasa onarılana kadar (Kasa özellikleri, &quot;Kasayı onar&quot;) içine hiçbir şey konulamaz.</translation>
     </message>
 </context>
 <context>
@@ -1637,10 +1645,6 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>revizyon listelendiğinden beri değişti.</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>kayıtlı dosya değiştirilemedi.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2602,33 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>Onarım sırasında kasa kapatıldı; o ana kadar onarılanlar korunuyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>Onarım tamamlandı, ancak %n kayıtlı dosya atlandı: %1</numerusform>
+            <numerusform>Onarım tamamlandı, ancak %n kayıtlı dosya atlandı: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Ne kasa dizini ne de kayıtlı dosyalar bu kasanın anahtarıyla açılıyor: hiçbir şey onarılmadı.</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>Hasarlı dizin %1 kenara alınamıyor: hiçbir şey onarılmadı.</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>%1 dizini okunamıyor: %2 olarak kenara alındı, kayıtlı dosyalardan yeniden oluşturuldu</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>%1 klasörünün eski dizini kaldırıldı</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>kayıtlı verisi kısa kesilmiş (%2 baytın %1 baytı)</translation>
     </message>
 </context>
 <context>

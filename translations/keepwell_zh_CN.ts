@@ -763,6 +763,10 @@ The reason: %1</source>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>此 VYN Keepwell 副本在构建时没有更新密钥，因此无法校验下载的软件包。此副本无法使用更新和便携副本。</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>保险库 %1 的索引已损坏且无法读取，因此无法打开该保险库。是否立即修复？损坏的索引将保留在保险库文件旁边。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1161,6 +1165,10 @@ The reason: %1</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>无法写入保险库结构。程序无法继续。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>文件夹 %1 已损坏：无法读取其索引。在修复保险库之前（保险库属性，“修复保险库”），无法向其中放入任何内容。</translation>
     </message>
 </context>
 <context>
@@ -1635,10 +1643,6 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>该修订版本在列出后已更改。</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>无法替换存储的文件。</translation>
     </message>
 </context>
 <context>
@@ -2594,6 +2598,32 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>修复期间保险库被关闭；此前已修复的内容会保留。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>修复已完成，但跳过了 %n 个已存储的文件：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>保险库索引和已存储的文件都无法用此保险库的密钥打开：未修复任何内容。</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>无法将损坏的索引 %1 移到一旁：未修复任何内容。</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>无法读取索引 %1：已移到一旁保存为 %2，并根据已存储的文件重建</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>已删除文件夹 %1 的旧索引</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>其存储的数据被截断（%2 字节中的 %1 字节）</translation>
     </message>
 </context>
 <context>

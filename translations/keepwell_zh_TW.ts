@@ -763,6 +763,10 @@ The reason: %1</source>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
         <translation>此 VYN Keepwell 副本在建置時沒有更新金鑰，因此無法驗證下載的套件。此副本無法使用更新與可攜式副本。</translation>
     </message>
+    <message>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>保險庫 %1 的索引已損毀且無法讀取，因此無法開啟該保險庫。是否立即修復？損毀的索引將保留在保險庫檔案旁。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1161,6 +1165,10 @@ The reason: %1</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>無法寫入保險庫結構。程式無法繼續。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>資料夾 %1 已損毀：無法讀取其索引。在修復保險庫之前（保險庫內容，「修復保險庫」），無法在其中放入任何內容。</translation>
     </message>
 </context>
 <context>
@@ -1635,10 +1643,6 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>該修訂版本在列出後已變更。</translation>
-    </message>
-    <message>
-        <source>the stored file could not be replaced.</source>
-        <translation>無法取代儲存的檔案。</translation>
     </message>
 </context>
 <context>
@@ -2594,6 +2598,32 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault was closed during the repair; what was repaired until then is kept.</source>
         <translation>修復期間保險庫被關閉；此前已修復的內容會保留。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The repair is finished, but %n stored file(s) were skipped: %1</source>
+        <translation>
+            <numerusform>修復已完成，但略過了 %n 個已儲存的檔案：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>保險庫索引和已儲存的檔案都無法以此保險庫的金鑰開啟：未修復任何內容。</translation>
+    </message>
+    <message>
+        <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
+        <translation>無法將損毀的索引 %1 移到一旁：未修復任何內容。</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
+        <translation>無法讀取索引 %1：已移到一旁保存為 %2，並依已儲存的檔案重建</translation>
+    </message>
+    <message>
+        <source>Removed the old index of the folder %1</source>
+        <translation>已移除資料夾 %1 的舊索引</translation>
+    </message>
+    <message>
+        <source>its stored data is cut short (%1 of %2 bytes)</source>
+        <translation>其儲存的資料被截斷（%2 位元組中的 %1 位元組）</translation>
     </message>
 </context>
 <context>
