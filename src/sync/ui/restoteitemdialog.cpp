@@ -184,8 +184,7 @@ bool RestoteItemDialog::restore(const QString &revision, qint64 size)
         failure = tr("the revision is shorter than when it was listed.");
     else if (now != size)
         failure = tr("the revision has changed since it was listed.");
-    const bool restored
-        = failure.isEmpty() && copyRevision(revision, temporary, size) && replaceStorage(temporary);
+    const bool restored = failure.isEmpty() && copyRevision(revision, temporary, size) && replaceStorage(temporary);
     if (!restored) {
         if (!closeAsked)
             LOG_ERROR << "restore of" << revision << "failed; the storage file stays as it was" << storagePath;
