@@ -126,6 +126,11 @@ public:
 
     // Deletes the children without saving, stops the mount and forgets the index watch list.
     void unload();
+    // Unloads as the vault leaves the root for good, deleting what it stores: "index.dat" and the
+    // journal first, so that nothing names what follows, then the stored files and folder indexes
+    // of its items (and of removals still queued). Nothing else in its folder is touched, and no
+    // save writes the index again. False, with the data kept, when "index.dat" cannot be removed.
+    bool unloadDeletingData();
     void startTimers();
     void stopTimers();
 
@@ -227,6 +232,8 @@ public slots:
 
 private:
     int saveIndex();
+    bool unloadVault(bool deleteData);
+    bool deleteStoredData_imp();
     int readIndex(VYNCryptoFile &file, int storedVersion);
     VYNItemTryLocker *getItemAttempt(const QString &path, bool write, bool probeChildren);
     void clearIndexWatch();
@@ -270,6 +277,8 @@ private:
     VYNSyncFileList syncToVault;
     VYNSyncFileList syncDeleteFromDisk;
     VYNSyncFileList syncDeleteFromVault;
+    // Set under the save mutex once the vault's data is deleted: no save may write it again.
+    std::atomic<bool> dataDeleted { false };
     // Claimed by the heartbeat that starts an autosave and cleared when it ends: one at a time.
     std::atomic<bool> saveRunning { false };
     // Off from the start of an unload until the next load: no notice reloads anything then.
