@@ -413,6 +413,7 @@ int VYNItemContainer::writeIndexFile(
     const QString tmpPath = path + QStringLiteral(".tmp");
     const int format = vault->getWriteFormatVersion();
     VYNCryptoFile file(tmpPath);
+    file.setNewFilePermissions(0666); // made exclusively, never through a link
     const int opened = file.openByValue(
         QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), vault->getKey(), format, headerName);
     if (opened != VYNCryptoFile::Done) {
