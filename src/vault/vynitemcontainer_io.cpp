@@ -180,7 +180,7 @@ QDataStream *VYNItemContainer::payloadStream(
     if (!compressed)
         return &fileIn;
     QByteArray packed;
-    fileIn >> packed;
+    readByteArray(fileIn, packed);
     // The declared size is checked before anything is allocated: the file comes from outside.
     if (fileIn.status() != QDataStream::Ok || !StoredData::uncompress(packed, plain)) {
         LOG_ERROR << "damaged index payload";
