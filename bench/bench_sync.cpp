@@ -3,6 +3,11 @@
 // with every folder unchanged and not loaded (skipped on both sides), and again with every folder
 // loaded (listed and compared in full); it prints the time per item and the ratio of 200,000
 // items to 100,000.
+//
+// Sync round: N files in the one folder a peer links, copied into the vault by a first
+// syncFolders; an unchanged syncFolders is timed right after that round, and again after the
+// vault was saved and loaded afresh; it prints the time per file and the ratio of 20,000 files
+// to 10,000.
 
 #define BENCH_WITH_VAULT
 #include "benchcommon.h"
@@ -24,6 +29,25 @@
 
 #include <cstdio>
 #include <memory>
+
+// Under valgrind --tool=callgrind --instr-atstart=no the first unchanged round is counted alone,
+// in a dump of its own: instruction counts repeat where the shared machine's wall time does not.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KW_COUNT_BEGIN()                                                                                               \
+    do {                                                                                                               \
+        CALLGRIND_START_INSTRUMENTATION;                                                                               \
+        CALLGRIND_ZERO_STATS;                                                                                          \
+    } while (0)
+#define KW_COUNT_END(what)                                                                                             \
+    do {                                                                                                               \
+        CALLGRIND_DUMP_STATS_AT(what);                                                                                 \
+        CALLGRIND_STOP_INSTRUMENTATION;                                                                                \
+    } while (0)
+#else
+#define KW_COUNT_BEGIN() ((void)0)
+#define KW_COUNT_END(what) ((void)0)
+#endif
 
 namespace {
 
@@ -153,7 +177,111 @@ void BM_SyncScan(benchmark::State &state)
     perItem.insert(QStringLiteral("%1/%2").arg(items).arg(loadAll ? "loaded" : "lazy"), us);
 }
 
+const int roundsTimed = 5;
+
+// The disk folder holds the files; the vault's linked folder is empty until the first round.
+bool makeCopiedPair(SyncedPair &pair, int files)
+{
+    pair.vaultDir = pair.work.filePath(QStringLiteral("vault"));
+    pair.local = pair.work.filePath(QStringLiteral("local"));
+    QDir().mkpath(pair.vaultDir);
+    QDir().mkpath(pair.local);
+    pair.root.reset(new BenchRoot);
+    pair.vault = pair.root->addVault(QStringLiteral("Bench"), pair.vaultDir, CipherAes128, benchKey());
+    pair.vault->setLoaded(true);
+    pair.vault->stopTimers(); // no autosave between the rounds
+    pair.vault->addFolder_imp(QStringLiteral("Docs"));
+    const QDateTime base(QDate(2024, 1, 2), QTime(3, 4, 5));
+    for (int i = 0; i < files; ++i) {
+        const QString path = pair.local + QStringLiteral("/document %1.txt").arg(i);
+        if (!makeSparseFile(path, 100 + i % 1000, base.addMSecs(qint64(i) * 7)))
+            return false;
+    }
+    if (VYNSync::addSyncPeer(pair.vault, Utils::getHostName(), pair.local, QStringLiteral("/Docs")) != 0)
+        return false;
+    VYNSync sync;
+    int copies = 0;
+    QObject::connect(pair.vault, &VYNVault::itemSyncProgress,
+        [&copies](const QString &line) { copies += line.startsWith(QStringLiteral("Copy ")) ? 1 : 0; });
+    if (sync.syncFolders(pair.vault) != 0 || copies != files) {
+        std::fprintf(stderr, "the copy round failed or copied %d of %d files\n", copies, files);
+        return false;
+    }
+    return true;
 }
+
+// The first round's time and the quickest of the ones after it, in seconds; -1 when a round
+// copied anything.
+QPair<double, double> timeRounds(VYNVault *vault)
+{
+    VYNSync sync;
+    int copies = 0;
+    QObject::connect(vault, &VYNVault::itemSyncProgress,
+        [&copies](const QString &line) { copies += line.startsWith(QStringLiteral("Copy ")) ? 1 : 0; });
+    double first = -1;
+    double best = -1;
+    for (int run = 0; run < roundsTimed; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        if (run == 0)
+            KW_COUNT_BEGIN();
+        const int result = sync.syncFolders(vault);
+        if (run == 0)
+            KW_COUNT_END("first unchanged round");
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        if (result != 0 || copies != 0)
+            return { -1, -1 };
+        if (run == 0)
+            first = seconds;
+        else if (best < 0 || seconds < best)
+            best = seconds;
+    }
+    return { first, best };
+}
+
+QMap<QString, QPair<double, double>> roundPerFile;
+
+void BM_SyncRound(benchmark::State &state)
+{
+    const int files = int(state.range(0));
+    const bool fresh = state.range(1) != 0;
+    SyncedPair pair;
+    if (!makeCopiedPair(pair, files)) {
+        state.SkipWithError("setting up failed");
+        return;
+    }
+    if (fresh) {
+        if (pair.vault->save() != 0 || pair.vault->saveVaultVersion() || !pair.open()) {
+            state.SkipWithError("saving and loading failed");
+            return;
+        }
+        pair.vault->stopTimers();
+    }
+    QPair<double, double> seconds;
+    for (auto _ : state) {
+        seconds = timeRounds(pair.vault);
+        if (seconds.first < 0) {
+            state.SkipWithError("an unchanged round copied files");
+            return;
+        }
+        state.SetIterationTime(seconds.first);
+    }
+    state.counters["us_per_file_first"] = seconds.first * 1e6 / files;
+    state.counters["us_per_file_best"] = seconds.second * 1e6 / files;
+    roundPerFile.insert(QStringLiteral("%1/%2").arg(files).arg(fresh ? "fresh" : "copied"),
+        { seconds.first * 1e6 / files, seconds.second * 1e6 / files });
+}
+
+}
+
+BENCHMARK(BM_SyncRound)
+    ->Args({ 10000, 0 })
+    ->Args({ 20000, 0 })
+    ->Args({ 10000, 1 })
+    ->Args({ 20000, 1 })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SyncScan)
     ->Args({ 100000, 0 })
@@ -179,6 +307,15 @@ int main(int argc, char **argv)
             std::printf("scanVault, folders %s: %.2f us/item at 100,000, %.2f at 200,000; 200,000 takes %.2f times "
                         "100,000 (target: under 10 us, within 2.2)\n",
                 kind, small, large, 2 * large / small);
+    }
+    for (const char *kind : { "copied", "fresh" }) {
+        const auto small = roundPerFile.value(QStringLiteral("10000/%1").arg(kind));
+        const auto large = roundPerFile.value(QStringLiteral("20000/%1").arg(kind));
+        if (small.first > 0 && large.first > 0)
+            std::printf("unchanged syncFolders after the %s: first round %.2f us/file at 10,000, %.2f at 20,000 "
+                        "(%.2f times); later rounds %.2f and %.2f (%.2f times) (target: under 10 us, within 2.2)\n",
+                kind == QLatin1String("copied") ? "copy round" : "fresh load", small.first, large.first,
+                2 * large.first / small.first, small.second, large.second, 2 * large.second / small.second);
     }
     return 0;
 }

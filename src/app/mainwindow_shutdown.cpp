@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "vaultclosing.h"
+#include "vynexception.h"
 #include "vynfilesystem.h"
 #include "vynfilewatcher.h"
 #include "vynlogging.h"
@@ -113,7 +114,13 @@ MainWindow::~MainWindow()
     }
     // Tasks that hold item pointers end before the items go.
     waitForItemTasks();
-    saveAndUnloadVaults();
+    try {
+        saveAndUnloadVaults();
+    } catch (const VYNException &e) {
+        // The vaults could not even be listed: they stay as they are, and the user is told.
+        LOG_ERROR << "vaults not closed at shutdown:" << e.what();
+        warn(QString::fromUtf8(e.what()));
+    }
 
     if (VaultServices::mainWindow() == this)
         VaultServices::setMainWindow(nullptr);

@@ -172,11 +172,15 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
     stopTimeOut();
     const QString folder
         = chooseVaultFolder(tr("Please choose the folder of your existing vault(s):"), QString(), false);
-    if (!folder.isEmpty() && addExistingVault(folder)) {
-        VYNFileSystem *root = VYNFileSystem::instance();
-        saveChanges(root);
-        showContainer(root);
-        selectCurrentFolderInTree();
+    try {
+        if (!folder.isEmpty() && addExistingVault(folder)) {
+            VYNFileSystem *root = VYNFileSystem::instance();
+            saveChanges(root);
+            showContainer(root);
+            selectCurrentFolderInTree();
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
     }
     startTimeOut();
 }

@@ -65,17 +65,17 @@ void MainWindow::connectVault(VYNVault *vault)
 
 void MainWindow::vault_refresh(QString path)
 {
-    VYNFileSystem *root = VYNFileSystem::instance();
-    VYNItemContainer *refreshed = dynamic_cast<VYNItemContainer *>(root->getItemByPath(path));
-    if (!refreshed) {
-        VYNVault *vault = root->findVaultByName(path.section(QLatin1Char('/'), 0, 0));
-        if (!vault || !vault->isLoaded()) {
-            LOG_DEBUG << "vault_refresh path not found" << path;
-            return;
-        }
-        refreshed = vault;
-    }
     try {
+        VYNFileSystem *root = VYNFileSystem::instance();
+        VYNItemContainer *refreshed = dynamic_cast<VYNItemContainer *>(root->getItemByPath(path));
+        if (!refreshed) {
+            VYNVault *vault = root->findVaultByName(path.section(QLatin1Char('/'), 0, 0));
+            if (!vault || !vault->isLoaded()) {
+                LOG_DEBUG << "vault_refresh path not found" << path;
+                return;
+            }
+            refreshed = vault;
+        }
         VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
         if (!shown)
             return;

@@ -75,7 +75,7 @@ bool FolderCompressor::compressFolder(const QString &sourceFolder, const QString
     const QString tmp = destinationFile + QStringLiteral(".tmp");
     file.close();
     file.setFileName(tmp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!FileUtils::openFreshFile(file, QIODevice::WriteOnly)) {
         LOG_ERROR << "cannot create destinationfile" << destinationFile;
         return false;
     }

@@ -665,7 +665,7 @@ int VYNKeyChain::write()
     // This file holds the only password-wrapped copy of the vault key: replace it atomically.
     const QString tmp = path + QStringLiteral(".tmp");
     QFile file(tmp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!FileUtils::openFreshFile(file, QIODevice::WriteOnly)) {
         LOG_ERROR << "error writing keychain" << file.errorString();
         return Failed;
     }

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 namespace {
+// Data moves through the key stream in pieces of this size, small enough to stay in the cache.
 const qint64 writeChunk = 65536;
 }
 
@@ -165,11 +166,23 @@ void VYNCryptoFile::applyStream(unsigned char *data, qint64 length, qint64 posit
 
 qint64 VYNCryptoFile::readData(char *data, qint64 maxSize)
 {
+    if (!encrypting)
+        return QFile::readData(data, maxSize);
+    // Chunk by chunk, as writeData goes: each is decrypted while the read has just brought it into
+    // the cache, instead of every pass of the key stream walking a large buffer in memory again.
     const qint64 position = pos();
-    const qint64 count = QFile::readData(data, maxSize);
-    if (encrypting && count > 0)
-        applyStream(reinterpret_cast<unsigned char *>(data), count, position);
-    return count;
+    qint64 total = 0;
+    while (total < maxSize) {
+        const qint64 n = qMin(writeChunk, maxSize - total);
+        const qint64 count = QFile::readData(data + total, n);
+        if (count < 0)
+            return total > 0 ? total : -1;
+        applyStream(reinterpret_cast<unsigned char *>(data + total), count, position + total);
+        total += count;
+        if (count < n)
+            break;
+    }
+    return total;
 }
 
 qint64 VYNCryptoFile::writeData(const char *data, qint64 size)

@@ -45,15 +45,17 @@ void logNewer(const QString &path, const char *which, const VYNSyncFileInfo &v, 
 
 }
 
-bool decide(const VYNSyncFileList &vault, VYNSyncFileList disk, const VYNSyncState &state, VYNSyncChanges &out,
+bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state, VYNSyncChanges &out,
     const std::function<bool()> &cancelled)
 {
+    // Both listings are only looked into: a copy of the disk's to strike entries from would cost
+    // as much as the rest of the decision.
     for (auto it = vault.constBegin(); it != vault.constEnd(); ++it) {
         if (cancelled && cancelled())
             return false;
         const VYNSyncFileInfo &v = it.value();
-        auto twin = disk.find(it.key());
-        if (twin == disk.end()) {
+        const auto twin = disk.constFind(it.key());
+        if (twin == disk.constEnd()) {
             add(state.contains(it.key()) ? out.delFromVault : out.toDisk, v, out);
             continue;
         }
@@ -69,11 +71,12 @@ bool decide(const VYNSyncFileList &vault, VYNSyncFileList disk, const VYNSyncSta
                 add(out.toDisk, d, out);
             }
         }
-        disk.erase(twin);
     }
     for (auto it = disk.constBegin(); it != disk.constEnd(); ++it) {
         if (cancelled && cancelled())
             return false;
+        if (vault.contains(it.key()))
+            continue;
         add(state.contains(it.key()) ? out.delFromDisk : out.toVault, it.value(), out);
     }
     return true;
@@ -103,8 +106,11 @@ QStringList caseClashes(const VYNSyncFileList &vault, const QStringList &vaultSk
         note(it.key());
     for (const QString &path : vaultSkipped)
         note(path);
-    for (auto it = disk.constBegin(); it != disk.constEnd(); ++it)
-        note(it.key());
+    // A disk path the vault lists too was noted in that very spelling.
+    for (auto it = disk.constBegin(); it != disk.constEnd(); ++it) {
+        if (!vault.contains(it.key()))
+            note(it.key());
+    }
     QStringList out;
     for (const QStringList &spellings : qAsConst(clashes))
         out += spellings;

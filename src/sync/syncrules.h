@@ -43,7 +43,7 @@ quint32 folderTag(const QString &name, quint32 entriesXor);
 // whole seconds wins; a path gone from one side since the last run is proposed for deletion on
 // the other. False when cancelled answered true before an entry; out then holds the changes
 // decided so far.
-bool decide(const VYNSyncFileList &vault, VYNSyncFileList disk, const VYNSyncState &state, VYNSyncChanges &out,
+bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state, VYNSyncChanges &out,
     const std::function<bool()> &cancelled = nullptr);
 
 // Paths of either listing, or vault folders the listing skipped, whose names differ only in

@@ -136,11 +136,14 @@ public:
             }
             DiskEntry entry;
             entry.name = QFile::decodeName(ent->d_name);
-            entry.nativePath = dirPrefix + QByteArray(ent->d_name);
             struct stat st;
             if (::fstatat(::dirfd(dir), ent->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
-            if (S_ISLNK(st.st_mode) && !followLink(entry.nativePath, st)) {
+            // Only folders are entered and links followed by path; files need none.
+            const bool link = S_ISLNK(st.st_mode);
+            if (link || S_ISDIR(st.st_mode))
+                entry.nativePath = dirPrefix + QByteArray(ent->d_name);
+            if (link && !followLink(entry.nativePath, st)) {
                 if (index)
                     index->leftAlone.append(dirPath.isEmpty() ? entry.name : dirPath + QLatin1Char('/') + entry.name);
                 continue;

@@ -30,6 +30,7 @@ int writeEncrypted(const QString &path, VYNVault *vault, const std::function<voi
     }
     const QString tmp = path + QStringLiteral(".tmp");
     VYNCryptoFile file(tmp);
+    file.setNewFilePermissions(0666); // made exclusively, never through a link
     const int opened = file.openByValue(
         QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), vault->getKey(), storedSizeField, QString());
     if (opened != VYNCryptoFile::Done) {

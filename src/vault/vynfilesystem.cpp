@@ -208,7 +208,7 @@ bool VYNFileSystem::removeItem(const QString &name)
         VYNVault *vault = child->asVault();
         // An unavailable vault has no folder: there is nothing of it to delete on disk.
         if (vault && !vault->getVaultDir_imp().isEmpty())
-            FileUtils::removePath(vault->getIndexFileName(), false);
+            vault->unloadDeletingData();
     }
     return VYNItemContainer::removeItem(name);
 }

@@ -709,7 +709,9 @@ bool VYNItemContainer::removeItem_imp(VYNItem *child)
     if (VYNItemContainer *container = asContainer(child)) {
         VYNItemTryLocker childLocker(container, true, VYNItemTryLocker::defaultTimeout(), true);
         container->deleteAll_imp(this);
-        stored = getIndexFilePhysicalName(container, false);
+        // A vault has no folder index: its "index.dat" goes with its own removal.
+        if (!container->isVault())
+            stored = getIndexFilePhysicalName(container, false);
     } else if (auto *file = qobject_cast<VYNFile *>(child)) {
         stored = file->getFullPhysicalFileName();
     }

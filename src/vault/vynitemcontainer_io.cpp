@@ -231,7 +231,7 @@ QDataStream *VYNItemContainer::payloadStream(
     if (!compressed)
         return &fileIn;
     QByteArray packed;
-    fileIn >> packed;
+    readByteArray(fileIn, packed);
     // The declared size is checked before anything is allocated: the file comes from outside.
     if (fileIn.status() != QDataStream::Ok || !StoredData::uncompress(packed, plain)) {
         LOG_ERROR << "damaged index payload";
@@ -483,6 +483,7 @@ int VYNItemContainer::writeIndexFile(
     const QString tmpPath = path + QStringLiteral(".tmp");
     const int format = vault->getWriteFormatVersion();
     VYNCryptoFile file(tmpPath);
+    file.setNewFilePermissions(0666); // made exclusively, never through a link
     const int opened = file.openByValue(
         QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), vault->getKey(), format, headerName);
     if (opened != VYNCryptoFile::Done) {

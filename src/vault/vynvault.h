@@ -130,6 +130,11 @@ public:
 
     // Deletes the children without saving, stops the mount and forgets the index watch list.
     void unload();
+    // Unloads as the vault leaves the root for good, deleting what it stores: "index.dat" and the
+    // journal first, so that nothing names what follows, then the stored files and folder indexes
+    // of its items (and of removals still queued). Nothing else in its folder is touched, and no
+    // save writes the index again. False, with the data kept, when "index.dat" cannot be removed.
+    bool unloadDeletingData();
     void startTimers();
     void stopTimers();
 
@@ -241,6 +246,8 @@ public slots:
 
 private:
     int saveIndex();
+    bool unloadVault(bool deleteData);
+    bool deleteStoredData_imp();
     int readIndex(VYNCryptoFile &file, int storedVersion);
     // Opens "index.dat" for reading: NoError, WrongKey or GeneralError, each told in the log.
     int openIndex(VYNCryptoFile &file, int &fileCipher, int &storedVersion);
@@ -292,6 +299,8 @@ private:
     VYNSyncFileList syncToVault;
     VYNSyncFileList syncDeleteFromDisk;
     VYNSyncFileList syncDeleteFromVault;
+    // Set under the save mutex once the vault's data is deleted: no save may write it again.
+    std::atomic<bool> dataDeleted { false };
     // Claimed by the heartbeat that starts an autosave and cleared when it ends: one at a time.
     std::atomic<bool> saveRunning { false };
     // Off from the start of an unload until the next load: no notice reloads anything then.

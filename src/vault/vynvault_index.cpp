@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -219,6 +220,10 @@ int VYNVault::save() const
     auto *self = const_cast<VYNVault *>(this);
     // The save mutex before the lock, as everywhere: folder saves hold it while they lock.
     QMutexLocker saveLock(&saveMutex);
+    if (dataDeleted.load()) {
+        LOG_ERROR << "vault not saved: its data was deleted" << name;
+        return VYNException::GeneralError;
+    }
     // Unloaded, the vault holds no children: its index would name none of its stored files. One
     // never saved has no index to lose.
     if (!isLoaded() && indexExists()) {
@@ -427,6 +432,16 @@ int VYNVault::upgradeVault()
 
 void VYNVault::unload()
 {
+    unloadVault(false);
+}
+
+bool VYNVault::unloadDeletingData()
+{
+    return unloadVault(true);
+}
+
+bool VYNVault::unloadVault(bool deleteData)
+{
     LOG_DEBUG << "doing vault unload";
     leftoverStop.store(1);
     leftoverTask.waitForFinished();
@@ -444,9 +459,12 @@ void VYNVault::unload()
     }
     // Unmounts first: a request still running has ended once this returns.
     setLoaded(false);
+    bool deleted = false;
     {
         // A save in progress walks the tree; it ends before the tree goes.
         QMutexLocker saveLock(&saveMutex);
+        if (deleteData)
+            deleted = deleteStoredData_imp();
         clear();
         journal.forget(); // the file stays for the next load
     }
@@ -457,6 +475,25 @@ void VYNVault::unload()
     if (!pendingDeletions.isEmpty())
         LOG_INFO << "unload keeps" << pendingDeletions.size() << "stored files that the saved index still names";
     pendingDeletions.clear();
+    return deleted;
+}
+
+bool VYNVault::deleteStoredData_imp()
+{
+    dataDeleted.store(true);
+    {
+        // Every item's data queued, held by the vault itself: folders never opened are read for it.
+        VYNItemTryLocker locker(this, true, -1, true);
+        deleteAll_imp();
+    }
+    for (const QString &path : { getIndexFileName(), getJournalFileName() }) {
+        if (path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path))
+            continue;
+        LOG_ERROR << "cannot remove" << path << "- the vault's stored files are kept";
+        return false;
+    }
+    storedDataReleased(QUuid(), std::numeric_limits<quint64>::max());
+    return true;
 }
 
 void VYNVault::setLoaded(bool value)

@@ -28,6 +28,7 @@ private slots:
     void layoutSurvivesRestart();
     void changedVaultIsSaved();
     void lockedItemIsReported();
+    void heldRootIsReported();
     void failedSaveIsReported();
     void itemTasksAreAwaited();
 
@@ -161,6 +162,22 @@ void TestMainWindowShutdown::lockedItemIsReported()
     QVERIFY(busy->isLoaded()); // left as it was
     QVERIFY(!other->isLoaded());
     QVERIFY(savedWithFolder(otherDir, key, QStringLiteral("Fresh")));
+}
+
+void TestMainWindowShutdown::heldRootIsReported()
+{
+    AppHome home;
+    AppHome::writeSettings();
+    auto window = startWindow();
+    VYNVault *vault = addRootVault(home.path() + QStringLiteral("/vault"), VYNKey());
+    BoxAnswerer boxes;
+    {
+        // The vaults cannot even be listed: told, and the window goes all the same.
+        HeldElsewhere held(VYNFileSystem::instance());
+        window.reset();
+    }
+    QCOMPARE(boxes.texts, QStringList { VYNException::standardText(VYNException::Locked) });
+    QVERIFY(vault->isLoaded()); // nothing dropped behind the user's back
 }
 
 void TestMainWindowShutdown::failedSaveIsReported()

@@ -71,6 +71,7 @@ private slots:
     void addWithEmptyPasswordAsksAgain();
     void lockDuringEmptyPasswordBoxEndsTheAdd();
     void addDamagedIndex();
+    void addWithTheRootHeld();
     void removeThenAddKeepsRecentItems();
     void removeNeedsAVault();
     void failedSaveKeepsTheVaultListed();
@@ -394,6 +395,27 @@ void TestVaultList::addDamagedIndex()
     home.window->on_actionAdd_Existing_Vault_triggered();
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Damaged could not be opened."));
     QVERIFY(!rootVault("Damaged"));
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+}
+
+void TestVaultList::addWithTheRootHeld()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Candidate");
+    QVERIFY(makeVaultFolder(folder, "Candidate", firstPassword()));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(firstPassword());
+    {
+        // Another thread holds the root past the limit: the add, the list's save and the tree's
+        // selection each give up and say so.
+        HeldElsewhere held(VYNFileSystem::instance());
+        home.window->on_actionAdd_Existing_Vault_triggered();
+    }
+    const QString locked = VYNException::standardText(VYNException::Locked);
+    QVERIFY2(dialogs.texts().contains(QStringLiteral("Unable to add this Vault. The error is: %1").arg(locked)),
+        qPrintable(dialogs.texts().join('|')));
+    QVERIFY(!rootVault("Candidate"));
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
 }
 

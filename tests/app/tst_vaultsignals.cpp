@@ -19,6 +19,7 @@ private slots:
     void refreshRedrawsWhatItTouches_data();
     void refreshRedrawsWhatItTouches();
     void connectedTwiceDeliversOnce();
+    void refreshWithTheRootHeld();
     void damageQuestion_data();
     void damageQuestion();
     void drivePassFollowsTheFlashDrive();
@@ -90,6 +91,24 @@ void TestVaultSignals::connectedTwiceDeliversOnce()
     // As the views and the drive pass connect a vault they open again.
     window->connectVault(rootVault("V"));
     window->connectVault(rootVault("V"));
+    QSignalSpy resets(VYNFileSystemModel::instance(), &QAbstractItemModel::modelReset);
+    emit rootVault("V")->vaultRefresh("V");
+    QCOMPARE(resets.count(), 1);
+}
+
+void TestVaultSignals::refreshWithTheRootHeld()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    LogCapture log;
+    {
+        // A notice that arrives while another thread holds the root past the limit is dropped.
+        HeldElsewhere held(VYNFileSystem::instance());
+        emit rootVault("V")->vaultRefresh("V/a");
+    }
+    QCOMPARE(log.count('E', "vault_refresh failed"), 1);
     QSignalSpy resets(VYNFileSystemModel::instance(), &QAbstractItemModel::modelReset);
     emit rootVault("V")->vaultRefresh("V");
     QCOMPARE(resets.count(), 1);

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
@@ -111,6 +112,37 @@ inline QThread *startThread(std::function<void()> body)
     thread->start();
     return thread;
 }
+
+// While it lives another thread holds an item's write lock, as a pool task or the mount may, and
+// the lock limit is short: whatever waits for the item gives up soon with the lock time-out.
+class HeldElsewhere
+{
+public:
+    explicit HeldElsewhere(VYNItem *item, int limitMs = 50)
+    {
+        thread = startThread([this, item] {
+            VYNItemTryLocker locker(item, true, -1);
+            held.release();
+            release.acquire();
+        });
+        held.acquire();
+        VYNItemTryLocker::setDefaultTimeout(limitMs);
+    }
+    ~HeldElsewhere()
+    {
+        VYNItemTryLocker::setDefaultTimeout(20000);
+        release.release();
+        thread->wait();
+        delete thread;
+    }
+    HeldElsewhere(const HeldElsewhere &) = delete;
+    HeldElsewhere &operator=(const HeldElsewhere &) = delete;
+
+private:
+    QSemaphore held;
+    QSemaphore release;
+    QThread *thread = nullptr;
+};
 
 // A plain root for real vaults: what the file-system root is to them, without the vault list.
 class FixtureRoot : public VYNItemContainer

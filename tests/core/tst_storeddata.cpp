@@ -34,6 +34,8 @@ private slots:
     void datesReadAsTheyCanBeWritten();
     void uncompressChecksTheDeclaredSize_data();
     void uncompressChecksTheDeclaredSize();
+    void byteArraysReadAsQtReadsThem_data();
+    void byteArraysReadAsQtReadsThem();
 };
 
 void TestStoredData::datesReadAsTheyCanBeWritten_data()
@@ -121,6 +123,40 @@ void TestStoredData::uncompressChecksTheDeclaredSize()
         QCOMPARE(plain, qUncompress(packed));
     else
         QVERIFY(plain.isEmpty());
+}
+
+void TestStoredData::byteArraysReadAsQtReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    auto framed = [](quint32 length, const QByteArray &bytes) {
+        QByteArray out(4, Qt::Uninitialized);
+        qToBigEndian(length, out.data());
+        return out + bytes;
+    };
+    const QByteArray big = randomBytes(3 << 20, 7);
+    QTest::newRow("null") << framed(0xffffffffu, QByteArray("rest"));
+    QTest::newRow("empty") << framed(0, QByteArray("rest"));
+    QTest::newRow("small") << framed(5, QByteArray("12345rest"));
+    QTest::newRow("several mebibytes") << framed(quint32(big.size()), big + "rest");
+    QTest::newRow("length past the end") << framed(quint32(big.size()) + 1, big);
+    QTest::newRow("huge length") << framed(0xfffffffeu, QByteArray("short"));
+    QTest::newRow("length cut short") << QByteArray("\0\0", 2);
+}
+
+void TestStoredData::byteArraysReadAsQtReadsThem()
+{
+    QFETCH(QByteArray, stored);
+    QDataStream qt(stored);
+    qt.setVersion(VYNDataStream::FileVersion);
+    QByteArray expected;
+    qt >> expected;
+    VYNDataStream ours(stored);
+    QByteArray read;
+    ours >> read;
+    QCOMPARE(ours.status(), qt.status());
+    QCOMPARE(read.isNull(), expected.isNull());
+    QCOMPARE(read, expected);
+    QCOMPARE(ours.device()->pos(), qt.device()->pos());
 }
 
 KW_TEST_GUILESS_MAIN(TestStoredData)

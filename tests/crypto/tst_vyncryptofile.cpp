@@ -104,7 +104,7 @@ void TestVynCryptoFile::roundTrip_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("piece");
     for (int id = 1; id <= 4; ++id) {
-        for (int piece : { 1, 7, 4096 }) {
+        for (int piece : { 1, 7, 4096, 100000 }) {
             QTest::addRow("id %d, pieces of %d", id, piece) << id << QString() << piece;
             QTest::addRow("id %d, with header, pieces of %d", id, piece) << id << "/Letters/idx" << piece;
         }
@@ -117,7 +117,8 @@ void TestVynCryptoFile::roundTrip()
     QFETCH(QString, name);
     QFETCH(int, piece);
     const VYNKey key;
-    const QByteArray payload = randomBytes(20000);
+    // Large pieces span the file's own chunks of 64 KiB, off their grid too.
+    const QByteArray payload = randomBytes(piece > 4096 ? 300000 : 20000);
     QCOMPARE(writeSample(path, cipherId, key, name, payload), 0);
 
     VYNCryptoFile file(path);

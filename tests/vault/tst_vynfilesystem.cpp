@@ -13,6 +13,7 @@
 #include "vynstickmanager.h"
 #include "vynvault.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +78,7 @@ private slots:
     void networkVaultType();
     void renameVaultItem();
     void removeVaultDeletesIndex();
+    void removeLoadedVaultDeletesItsData();
     void getVaultInfo();
     void listTypeRegisteredButNotStoredInSettings();
 
@@ -477,6 +479,62 @@ void TestVYNFileSystem::removeVaultDeletesIndex()
     QVERIFY(!QFile::exists(index));
     QCOMPARE(root->childCount(), 0);
     QVERIFY(!root->removeItem(QStringLiteral("gone")));
+}
+
+void TestVYNFileSystem::removeLoadedVaultDeletesItsData()
+{
+    const QString source = tmp->path() + QStringLiteral("/source.txt");
+    QVERIFY(writeTestFile(source, "stored"));
+    VYNVault *vault = addVault(QStringLiteral("Gone"));
+    const QString dir = vault->getVaultDir();
+    VYNFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    VYNFolder *deep = docs->addFolder(QStringLiteral("Deep"));
+    VYNFile *old = vault->addFile(QStringLiteral("old.txt"));
+    for (VYNFile *file : { vault->addFile(QStringLiteral("top.txt")), docs->addFile(QStringLiteral("a.txt")),
+             deep->addFile(QStringLiteral("deep.txt")), old })
+        file->encrypt(source);
+    QStringList stored;
+    for (VYNItem *item : QList<VYNItem *> { vault->findChild(QStringLiteral("top.txt")), old,
+             docs->findChild(QStringLiteral("a.txt")), deep->findChild(QStringLiteral("deep.txt")) })
+        stored << qobject_cast<VYNFile *>(item)->getFullPhysicalFileName();
+    stored << VYNItemContainer::getIndexFilePhysicalName(docs, false)
+           << VYNItemContainer::getIndexFilePhysicalName(deep, false);
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->saveVaultVersion());
+    // Loaded again: the folders stay unopened until their data is looked for.
+    vault->unload();
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(vault->removeItem(QStringLiteral("old.txt")));
+    QCOMPARE(vault->commitJournal(), 0); // as an fsync through the mount would
+    QCOMPARE(vault->pendingDeletionCount(), 1);
+    for (const QString &path :
+        qAsConst(stored) + QStringList { vault->getIndexFileName(), vault->getJournalFileName() })
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+
+    // Beside the vault's own data: files of its folder no index names, and another vault.
+    const QString stray = dir + QStringLiteral("/ab/ab") + FileUtils::uuidHex(QUuid::createUuid()).mid(2);
+    const QStringList kept { stray, dir + QStringLiteral("/notes.txt"), dir + QStringLiteral("/keychain.dat"),
+        dir + QStringLiteral("/version.dat") };
+    for (const QString &path : kept.mid(0, 3))
+        QVERIFY(writeTestFile(path, "not the vault's item"));
+    VYNVault *other = addVault(QStringLiteral("Other"));
+    other->addFile(QStringLiteral("b.txt"))->encrypt(source);
+    QCOMPARE(other->save(), 0);
+    const QString otherStored
+        = qobject_cast<VYNFile *>(other->findChild(QStringLiteral("b.txt")))->getFullPhysicalFileName();
+
+    QPointer<VYNVault> removed(vault);
+    QVERIFY(root->removeItem(QStringLiteral("gone")));
+    QCOMPARE(childNames(root), QStringList { QStringLiteral("Other") });
+    for (const QString &path :
+        qAsConst(stored) + QStringList { dir + QStringLiteral("/index.dat"), dir + QStringLiteral("/journal.dat") })
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    for (const QString &path : qAsConst(kept) + QStringList { otherStored, other->getIndexFileName() })
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    // A save that waited for the removal (an autosave on the pool) writes nothing back.
+    QVERIFY(removed);
+    QVERIFY(removed->save() != 0);
+    QVERIFY(!QFile::exists(dir + QStringLiteral("/index.dat")));
 }
 
 void TestVYNFileSystem::getVaultInfo()

@@ -836,7 +836,8 @@ void TestVYNRegister::unwritableVaultPlaceKeepsPasswordPage()
         QStringList { "Unable to write vault structure in \"" + h.localVault()
             + "\". Please make sure that you can write to this folder, then try again." });
     QCOMPARE(dialogs.records.first().parent, &wizard);
-    QCOMPARE(log.count('E', h.localVault()), 1);
+    // The wizard's own line; the file that could not be made is named by a line of its own.
+    QCOMPARE(log.count('E', "cannot write the vault structure in \"" + h.localVault() + "\""), 1);
     QCOMPARE(rootNames(), QStringList());
     QVERIFY(!QFileInfo::exists(listFile(h.localSettings())));
     QVERIFY(!QFileInfo::exists(h.localVault() + " 1"));
