@@ -6,6 +6,7 @@
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "modalrunner.h"
+#include "restorerecovery.h"
 #include "shellvalues.h"
 #include "startupchoices.h"
 #include "ui_mainwindow.h"
@@ -247,6 +248,8 @@ bool MainWindow::loadVaultsOfRoot()
             if (driveAttached)
                 vault->setVaultDir(VYNFileSystem::entryFolder(*entry));
             const QString folder = vault->getVaultDir();
+            // A restore a crash cut between its renames left the folder aside.
+            RestoreRecovery::putBackCutRestore(folder);
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
                 if (vault->isLoaded()) {
                     // Left loaded by a lock whose save failed: nothing to read again.
