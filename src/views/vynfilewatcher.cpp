@@ -160,9 +160,10 @@ void VYNFileWatcher::clearBelow(const QString &prefix)
 
 void VYNFileWatcher::settleBelow(const QString &prefix)
 {
+    // Only what can still reach a vault is waited for: the rest is kept by clearBelow.
     auto below = [this, &prefix] {
         for (auto it = watchList.cbegin(); it != watchList.cend(); ++it) {
-            if (it->pending && it.key().startsWith(prefix))
+            if (it->pending && it.key().startsWith(prefix) && writableFile(it.value()))
                 return true;
         }
         return false;
