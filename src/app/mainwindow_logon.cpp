@@ -7,6 +7,7 @@
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "modalrunner.h"
+#include "restorerecovery.h"
 #include "shellvalues.h"
 #include "startupchoices.h"
 #include "ui_mainwindow.h"
@@ -250,6 +251,8 @@ bool MainWindow::loadVaultsOfRoot()
             if (driveAttached)
                 vault->setVaultDir(VYNFileSystem::entryFolder(*entry));
             const QString folder = vault->getVaultDir();
+            // A restore a crash cut between its renames left the folder aside.
+            RestoreRecovery::putBackCutRestore(folder);
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
                 if (vault->isLoaded()) {
                     // Left loaded, unmounted, by a lock whose save failed: nothing to read again,

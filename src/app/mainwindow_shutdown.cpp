@@ -75,6 +75,9 @@ void MainWindow::waitForItemTasks()
 
 bool MainWindow::saveAndUnloadVault(VYNVault *vault)
 {
+    // An opened copy's last change goes into the vault before its save.
+    if (fileWatcher && vault && vault->isLoaded())
+        fileWatcher->settleVault(vault->getUuid());
     QString message;
     const int result = VaultClosing::saveAndUnload(vault, &message);
     if (result == VaultClosing::Closed || result == VaultClosing::NotLoaded)

@@ -134,8 +134,9 @@ public:
 
     // Reads one item record; null for a record of another type or a damaged one. From format 2 on
     // the caller installs the result; a format 1 record attaches itself below the folder its
-    // parent path names, and is damaged when that names none.
-    static VYNItem *readItem(QDataStream &in, int format, VYNItemContainer *parent);
+    // parent path names, and is damaged when that names none. With listed (the items this read
+    // has given so far, which it adds to), a record of an item there from before replaces it.
+    static VYNItem *readItem(QDataStream &in, int format, VYNItemContainer *parent, QSet<VYNItem *> *listed = nullptr);
     // One record as it stands, made below context (which it does not join) and matched with no child.
     static VYNItem *readRecord(QDataStream &in, int format, VYNItemContainer *context, QString *parentPath = nullptr);
     // Post-order over this container and the folders and vaults below it; false when stopped.
@@ -150,11 +151,12 @@ public:
     static QString getIndexFilePhysicalName(VYNItemContainer *container, bool targetPlace);
     // Rewrites a container's index at the target place. The old file is deleted, or with
     // oldFiles given, its path is handed there for the caller to delete later.
-    // Ids of every item the saved folder indexes below name, read from disk without touching
-    // the tree; the folders to start from are given with their ids. False when one could not be read.
-    // The indexes that exist but cannot be read go to unreadable when it is given.
+    // Ids of every item the vault's tree names: the loaded folders' children as they stand (the
+    // journal's changes with them), the others' from their index files on disk, none loaded for
+    // it. False when an index could not be read, or once stop is raised. The indexes that exist
+    // but cannot be read go to unreadable when it is given.
     static bool collectStoredIds(
-        VYNVault *vault, QList<QUuid> folders, QSet<QString> &ids, QStringList *unreadable = nullptr);
+        VYNVault *vault, QSet<QString> &ids, const std::atomic<int> &stop, QStringList *unreadable = nullptr);
     static int moveIndexToCurrentFormat(VYNItemContainer *container, QStringList *oldFiles = nullptr);
 
 protected:
@@ -176,6 +178,10 @@ protected:
     // A folder record with the id of this container or one above it.
     bool namesContainerAbove(VYNItem *item) const;
     static void discardUnattached(VYNItem *item);
+    // The loaded part of collectStoredIds, each folder under its read lock; the folders not
+    // loaded go to onDisk.
+    static bool collectLoadedIds(
+        VYNItemContainer *container, QSet<QString> &ids, QList<QUuid> &onDisk, const std::atomic<int> &stop);
 
     // The folders from the vault down to the one a save writes.
     using SaveChain = QVector<VYNItemContainer *>;

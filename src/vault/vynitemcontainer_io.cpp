@@ -11,6 +11,7 @@
 #include "vynvault.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
@@ -191,9 +192,61 @@ int VYNItemContainer::readIndexFile(VYNVault *vault, const QString &path, QList<
     return VYNException::NoError;
 }
 
-bool VYNItemContainer::collectStoredIds(
-    VYNVault *vault, QList<QUuid> folders, QSet<QString> &ids, QStringList *unreadable)
+namespace {
+
+// How long one try for a folder's lock lasts while a walk watches its stop flag.
+const int stopPollMs = 50;
+
+// A read lock on the item unless stop is raised first; null then, or when the item stays held
+// past the usual limit.
+std::unique_ptr<VYNItemTryLocker> readLockUnlessStopped(VYNItem *item, const std::atomic<int> &stop)
 {
+    QElapsedTimer clock;
+    clock.start();
+    while (!stop.load()) {
+        try {
+            return std::make_unique<VYNItemTryLocker>(item, false, stopPollMs);
+        } catch (const VYNException &e) {
+            if (e.code() != VYNException::Locked || clock.elapsed() > VYNItemTryLocker::defaultTimeout())
+                return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}
+
+bool VYNItemContainer::collectLoadedIds(
+    VYNItemContainer *container, QSet<QString> &ids, QList<QUuid> &onDisk, const std::atomic<int> &stop)
+{
+    const std::unique_ptr<VYNItemTryLocker> held = readLockUnlessStopped(container, stop);
+    if (!held)
+        return false;
+    // The list itself, not childAt_imp: a folder not loaded yet is read from disk, never loaded here.
+    for (VYNItem *child : qAsConst(container->children)) {
+        if (stop.load())
+            return false;
+        ids.insert(FileUtils::uuidHex(child->uuid));
+        VYNItemContainer *folder = child->type() == TypeFolder ? asContainer(child) : nullptr;
+        if (!folder)
+            continue;
+        if (!folder->loaded.load())
+            onDisk.append(child->uuid);
+        else if (!collectLoadedIds(folder, ids, onDisk, stop))
+            return false;
+    }
+    return true;
+}
+
+bool VYNItemContainer::collectStoredIds(
+    VYNVault *vault, QSet<QString> &ids, const std::atomic<int> &stop, QStringList *unreadable)
+{
+    // The tree as it stands first: what the journal replayed lives only there, and a folder it
+    // made has no index file yet.
+    QList<QUuid> folders;
+    if (!collectLoadedIds(vault, ids, folders, stop))
+        return false;
+
     // A scratch container, linked up but never attached, reads the records: nothing of it reaches
     // the tree, and it leaves before its destructor could forget a live folder's watch.
     VYNFolder scratch(vault, QStringLiteral("scan"));
@@ -204,6 +257,8 @@ bool VYNItemContainer::collectStoredIds(
     } unlink { scratch };
     bool complete = true;
     while (!folders.isEmpty()) {
+        if (stop.load())
+            return false;
         scratch.setUuid(folders.takeLast());
         QList<VYNItem *> items;
         const QString path = getIndexFilePhysicalName(&scratch, false);
@@ -222,7 +277,7 @@ bool VYNItemContainer::collectStoredIds(
             discardUnattached(item);
         }
     }
-    return complete;
+    return complete && !stop.load();
 }
 
 QDataStream *VYNItemContainer::payloadStream(
@@ -597,7 +652,7 @@ VYNItem *VYNItemContainer::readRecord(QDataStream &in, int format, VYNItemContai
     return item;
 }
 
-VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContainer *parent)
+VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContainer *parent, QSet<VYNItem *> *listed)
 {
     QString parentPath;
     VYNItem *item = readRecord(in, format, parent, &parentPath);
@@ -626,7 +681,24 @@ VYNItem *VYNItemContainer::readItem(QDataStream &in, int format, VYNItemContaine
         target->takeChild_imp(same);
         discardUnattached(item);
         item = same;
+    } else if (VYNItem *earlier = listed ? target->childById_imp(item->uuid) : nullptr;
+               earlier && !listed->contains(earlier)) {
+        // The changed record of an item read before: a folder keeps its object (and the children
+        // the records after this one give it back), a file is replaced, never joined by a twin.
+        if (earlier->type() == TypeFolder && item->type() == TypeFolder) {
+            if (earlier->name != item->name)
+                earlier->setName_imp(item->name);
+            earlier->setCreated(item->getCreated());
+            earlier->setModifiedExactly(item->getModified());
+            target->takeChild_imp(earlier);
+            discardUnattached(item);
+            item = earlier;
+        } else {
+            target->freeChild(earlier);
+        }
     }
+    if (listed)
+        listed->insert(item);
     if (format <= 1)
         target->addItem(item);
     return item;

@@ -3,6 +3,7 @@
 #include "fileutils.h"
 #include "vynlogging.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QMutexLocker>
@@ -162,63 +163,143 @@ QByteArray VYNJournal::entry(
     return out + check;
 }
 
-VYNJournal::ReadResult VYNJournal::read(
-    const QByteArray &bytes, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key)
+namespace {
+
+// The bytes of a journal, read where they are needed through a window of the device, so that a
+// large file is never in memory whole.
+class JournalSource
 {
-    ReadResult result;
-    if (bytes.isEmpty())
+public:
+    JournalSource(QIODevice &device, qint64 size)
+        : device(device)
+        , total(size)
+    {
+    }
+    qint64 size() const { return total; }
+    bool failed() const { return error; }
+
+    // The n bytes at pos; false when they are not all there or cannot be read.
+    bool readAt(qint64 pos, qint64 n, QByteArray &out)
+    {
+        if (pos < 0 || n < 0 || pos + n > total)
+            return false;
+        if (pos < windowStart || pos + n > windowStart + window.size()) {
+            const qint64 want = qMin(total - pos, qMax<qint64>(n, windowSize));
+            window.resize(int(want));
+            if (!device.seek(pos) || device.read(window.data(), want) != want) {
+                window.clear();
+                windowStart = 0;
+                error = true;
+                return false;
+            }
+            windowStart = pos;
+        }
+        out = window.mid(int(pos - windowStart), int(n));
+        return true;
+    }
+
+    // Nothing but zero bytes from pos to the end: room written ahead. A read error says false
+    // and is told by failed().
+    bool zeroFrom(qint64 pos)
+    {
+        // The next entry's length first: after a whole entry there is mostly another one.
+        for (qint64 step = 4; pos < total; step = windowSize) {
+            const qint64 n = qMin(step, total - pos);
+            QByteArray chunk;
+            if (!readAt(pos, n, chunk) || !allZero(chunk.constData(), n))
+                return false;
+            pos += n;
+        }
+        return true;
+    }
+
+private:
+    static const qint64 windowSize = 1024 * 1024;
+    QIODevice &device;
+    qint64 total;
+    QByteArray window;
+    qint64 windowStart = 0;
+    bool error = false;
+};
+
+VYNJournal::ReadResult readJournal(
+    JournalSource &source, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key)
+{
+    VYNJournal::ReadResult result;
+    auto unreadable = [&result] {
+        result = VYNJournal::ReadResult();
+        result.status = VYNJournal::Unreadable;
+        result.reason = QStringLiteral("it cannot be read");
         return result;
-    const char *p = bytes.constData();
-    const qint64 size = bytes.size();
-    if (size < HeaderSize || std::memcmp(p, magic, 4) != 0 || le32(p + 4) != journalVersion) {
-        result.status = Undecryptable;
+    };
+    const qint64 size = source.size();
+    if (size == 0)
+        return result;
+    QByteArray header;
+    if (size >= VYNJournal::HeaderSize && !source.readAt(0, VYNJournal::HeaderSize, header))
+        return unreadable();
+    const char *p = header.constData();
+    if (size < VYNJournal::HeaderSize || std::memcmp(p, magic, 4) != 0 || le32(p + 4) != journalVersion) {
+        result.status = VYNJournal::Undecryptable;
         result.reason = QStringLiteral("the header is damaged");
         return result;
     }
-    const QUuid storedVault = QUuid::fromRfc4122(bytes.mid(20, 16));
+    const QUuid storedVault = QUuid::fromRfc4122(header.mid(20, 16));
     if (storedVault != vaultId) {
-        result.status = OtherVault;
+        result.status = VYNJournal::OtherVault;
         result.reason = QStringLiteral("it belongs to the vault ") + storedVault.toString();
         return result;
     }
-    if (int(le32(p + 8)) != cipherId || !sameMac(mac(key, bytes.left(macCovered)), p + macCovered)) {
-        result.status = Undecryptable;
+    if (int(le32(p + 8)) != cipherId || !sameMac(mac(key, header.left(macCovered)), p + macCovered)) {
+        result.status = VYNJournal::Undecryptable;
         result.reason = QStringLiteral("its header does not decrypt with this vault's key");
         return result;
     }
-    const QByteArray iv = bytes.mid(12, ivSize);
-    result.followedIndex = bytes.mid(36, identitySize);
+    const QByteArray iv = header.mid(12, ivSize);
+    result.followedIndex = header.mid(36, identitySize);
 
     QList<QByteArray> payloads;
     quint64 sequence = 0;
-    qint64 pos = HeaderSize;
+    qint64 pos = VYNJournal::HeaderSize;
     while (pos < size) {
         const qint64 rest = size - pos;
-        if (allZero(p + pos, rest))
-            break; // room kept for later entries
-        const qint64 bodySize = rest >= 4 ? qint64(le32(p + pos)) : -1;
-        const qint64 whole = bodySize + EntryOverhead;
+        QByteArray length;
+        if (!source.readAt(pos, qMin<qint64>(4, rest), length))
+            return unreadable();
+        const qint64 bodySize = rest >= 4 ? qint64(le32(length.constData())) : -1;
+        if (allZero(length.constData(), length.size())) {
+            if (source.zeroFrom(pos))
+                break; // room kept for later entries
+            if (source.failed())
+                return unreadable();
+        }
+        const qint64 whole = bodySize + VYNJournal::EntryOverhead;
         // Cut short, or a length no writer gives (a tail of zeros, torn): nothing can follow.
-        if (bodySize < 8 || bodySize > MaxEntryBody || whole > rest) {
+        if (bodySize < 8 || bodySize > VYNJournal::MaxEntryBody || whole > rest) {
             result.tornTail = true;
             break;
         }
-        const QByteArray framed = bytes.mid(pos, whole - macSize);
+        QByteArray entry;
+        if (!source.readAt(pos, whole, entry))
+            return unreadable();
+        const QByteArray framed = entry.left(int(whole - macSize));
         // Nothing but room after it: an append cut short inside the room is torn, not damage.
-        const bool last = whole == rest || allZero(p + pos + whole, rest - whole);
-        if (!sameMac(mac(key, iv + framed), p + pos + whole - macSize)) {
+        const bool last = whole == rest || source.zeroFrom(pos + whole);
+        if (source.failed())
+            return unreadable();
+        if (!sameMac(mac(key, iv + framed), entry.constData() + whole - macSize)) {
             if (last) {
                 result.tornTail = true; // written up to its size but not its bytes
                 break;
             }
-            result.status = Undecryptable;
+            result.status = VYNJournal::Undecryptable;
             result.reason = QStringLiteral("entry %1 does not decrypt").arg(sequence + 1);
             return result;
         }
         QByteArray body = framed.mid(12);
         if (decryptBuffer(body.data(), body.size(), 0, framed.constData() + 4, cipherId, key) != CryptoResult::Done
             || le64(body.constData()) != sequence + 1) {
-            result.status = Undecryptable;
+            result.status = VYNJournal::Undecryptable;
             result.reason = QStringLiteral("entry %1 is out of sequence").arg(sequence + 1);
             return result;
         }
@@ -227,10 +308,10 @@ VYNJournal::ReadResult VYNJournal::read(
         pos += whole;
     }
     if (result.followedIndex != indexIdentity) {
-        result.status = OtherSave;
+        result.status = VYNJournal::OtherSave;
         result.reason = QStringLiteral("it follows another save of the index");
     } else {
-        result.status = Usable;
+        result.status = VYNJournal::Usable;
     }
     // A journal that follows another save keeps its entries here only for the log and the fold check.
     result.payloads = payloads;
@@ -239,6 +320,40 @@ VYNJournal::ReadResult VYNJournal::read(
     result.fileSize = size;
     result.iv = iv;
     return result;
+}
+
+} // namespace
+
+VYNJournal::ReadResult VYNJournal::read(
+    const QByteArray &bytes, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key)
+{
+    QByteArray shared = bytes;
+    QBuffer buffer(&shared);
+    buffer.open(QIODevice::ReadOnly);
+    JournalSource source(buffer, bytes.size());
+    return readJournal(source, vaultId, indexIdentity, cipherId, key);
+}
+
+VYNJournal::ReadResult VYNJournal::readFile(
+    const QString &path, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key)
+{
+    ReadResult result;
+    QFile file(path);
+    if (!file.exists())
+        return result;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result.status = Unreadable;
+        result.reason = file.errorString();
+        return result;
+    }
+    const qint64 size = file.size();
+    if (size > MaxFileSize) {
+        result.status = Undecryptable;
+        result.reason = QStringLiteral("it is larger (%1 bytes) than any journal a save leaves").arg(size);
+        return result;
+    }
+    JournalSource source(file, size);
+    return readJournal(source, vaultId, indexIdentity, cipherId, key);
 }
 
 VYNJournal::VYNJournal(const QString &path)

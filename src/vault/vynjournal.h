@@ -19,6 +19,11 @@ class VYNJournal
 {
 public:
     enum : int { HeaderSize = 84, EntryOverhead = 44, MaxEntryBody = 16 * 1024 * 1024 };
+    // Past this size the next promise folds the journal into a full save instead of growing it.
+    enum : qint64 { FoldSize = 4 * 1024 * 1024 };
+    // No writer leaves a larger file: one entry past the fold size, its fold note and the room
+    // written ahead. A larger one is damage, set aside unread.
+    enum : qint64 { MaxFileSize = FoldSize + MaxEntryBody + 2 * 1024 * 1024 };
     // Kinds of the changes inside an entry's payload.
     enum : quint8 { OpUpsert = 1, OpRemove = 2, OpFolded = 3 };
 
@@ -29,6 +34,7 @@ public:
         Undecryptable, // damaged header or entry, or another key: nothing applies
         OtherVault, // made for another vault
         OtherSave, // follows another "index.dat" than the one on disk
+        Unreadable, // the file is there but cannot be opened or read: left alone
     };
     struct ReadResult
     {
@@ -53,6 +59,11 @@ public:
     // Reads a journal's bytes; never throws, whatever they hold.
     static ReadResult read(const QByteArray &bytes, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId,
         const VYNKey &key);
+    // The same from a file, entry by entry: never more than one entry in memory, and nothing of
+    // a file larger than MaxFileSize. Missing when there is no such file; Unreadable when it
+    // cannot be read.
+    static ReadResult readFile(
+        const QString &path, const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key);
 
     // A change noted for the next entry: the item's id and the ids of the folders above it, from
     // the vault's child down to its parent.

@@ -267,9 +267,10 @@ private:
     void autosave();
     void restartSaveTimer();
     template<typename Action> void forEachDamagedFolder(const char *what, Action action);
-    // Leftovers of a process that died, looked for on the pool after a load: index saves cut
-    // short (".tmp" files older than the load) are removed, storage files no index names are
-    // counted for the repair and left in place.
+    // Leftovers of a process that died, looked for on the pool after the session's first load:
+    // index saves cut short (".tmp" files older than the load) are removed, storage files that
+    // neither the tree (with the journal's changes) nor the indexes name are counted for the
+    // repair and left in place. Stops within a moment of leftoverStop.
     void checkLeftovers(const QDateTime &loadStart);
     VYNItemContainer *resolveChain(const QList<QUuid> &chain);
     QByteArray journalPayload(const VYNJournal::Pending &pending);

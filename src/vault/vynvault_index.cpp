@@ -14,7 +14,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -36,6 +38,20 @@ void markTreeRead(VYNItemContainer *container)
     }
 }
 
+// A reload of format 1 over the loaded tree: what "index.dat" no longer lists goes.
+void dropUnlisted(VYNItemContainer *container, const QSet<VYNItem *> &listed)
+{
+    for (int i = 0; VYNItem *child = container->childAt_imp(i);) {
+        if (!listed.contains(child)) {
+            container->freeChild(child);
+            continue;
+        }
+        if (auto *folder = qobject_cast<VYNItemContainer *>(child))
+            dropUnlisted(folder, listed);
+        ++i;
+    }
+}
+
 }
 
 // ---- index ----------------------------------------------------------------------------------
@@ -50,6 +66,7 @@ int VYNVault::load_imp()
 {
     LOG_DEBUG << "loading vault";
     const QDateTime loadStart = QDateTime::currentDateTimeUtc();
+    const bool firstLoad = !isLoaded();
     const QString indexPath = getIndexFileName();
     if (indexPath.isEmpty()) {
         LOG_ERROR << "could not load vault, the vault folder is unavailable";
@@ -81,8 +98,12 @@ int VYNVault::load_imp()
         return VYNException::GeneralError;
     }
     fileSystemType = fsType;
-    leftoverStop.store(0);
-    leftoverTask = startPoolTask("leftover check", [this, loadStart] { checkLeftovers(loadStart); });
+    // Only at the session's first load: on a reload after an outside change, the ".tmp" files
+    // older than it may be transfers of this session under way.
+    if (firstLoad) {
+        leftoverStop.store(0);
+        leftoverTask = startPoolTask("leftover check", [this, loadStart] { checkLeftovers(loadStart); });
+    }
     return VYNException::NoError;
 }
 
@@ -105,19 +126,29 @@ void VYNVault::checkLeftovers(const QDateTime &loadStart)
     const QString dir = vaultDir;
     if (dir.isEmpty())
         return;
+    // Checked every so many names: an unload waits for this task.
+    const int namesPerLook = 256;
+    auto stopped = [this] { return leftoverStop.load() != 0; };
     QStringList places { dir, indexDirOf(dir) };
-    const QStringList subs = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &sub : subs) {
-        if (sub.size() == 2)
-            places.append(dir + QLatin1Char('/') + sub);
+    {
+        QDirIterator subs(dir, QDir::Dirs | QDir::NoDotAndDotDot);
+        while (subs.hasNext()) {
+            subs.next();
+            if (subs.fileName().size() == 2)
+                places.append(subs.filePath());
+        }
     }
     // Names only: a stat for each of many thousand storage files would cost more than the rest.
     QHash<QString, QString> stored;
     int removed = 0;
+    int seen = 0;
     for (const QString &folder : qAsConst(places)) {
-        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString &fileName : names) {
-            const QString path = folder + QLatin1Char('/') + fileName;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+        while (it.hasNext()) {
+            if (++seen % namesPerLook == 0 && stopped())
+                break;
+            const QString path = it.next();
+            const QString fileName = it.fileName();
             if (fileName.endsWith(QLatin1String(".tmp"))) {
                 // Written before this load began: a save or copy that a crash cut short, never
                 // renamed into place. Later ones belong to saves of this process.
@@ -127,45 +158,32 @@ void VYNVault::checkLeftovers(const QDateTime &loadStart)
                 stored.insert(fileName, path);
             }
         }
+        if (stopped())
+            break;
     }
     if (removed > 0)
         LOG_INFO << "removed" << removed << "unfinished temporary files in" << dir;
-    if (leftoverStop.load())
+    if (stopped() || !isLoaded())
         return;
-    // Folder index files of format 2 lie beside the storage files: every item id counts. The
-    // indexes are read from disk, so no folder of the tree is loaded for this.
+    // Folder index files of format 2 lie beside the storage files: every item id counts.
     QSet<QString> listed;
-    QList<QUuid> folders;
-    {
-        VYNItemTryLocker locker(this, false);
-        if (!isLoaded())
-            return;
-        for (VYNItem *child : qAsConst(children)) {
-            listed.insert(FileUtils::uuidHex(child->getUuid()));
-            if (child->type() != TypeFile && formatVersion >= 2)
-                folders.append(child->getUuid());
-        }
-        if (formatVersion < 2) {
-            forEachContainer([&listed](VYNItemContainer *container) {
-                for (int i = 0; i < container->childCount_imp(); ++i)
-                    listed.insert(FileUtils::uuidHex(container->childAt_imp(i)->getUuid()));
-            });
-        }
-    }
     QStringList unreadable;
-    const bool complete = collectStoredIds(this, folders, listed, &unreadable);
+    const bool complete = collectStoredIds(this, listed, leftoverStop, &unreadable);
     // Told at the logon, not only once the folder is opened.
     for (const QString &path : qAsConst(unreadable))
         reportDamagedIndex(nullptr, path);
     if (!complete || leftoverStop.load())
-        return; // no count without every index
+        return; // stopped, or an index unreadable: no count without every index
     for (const QString &id : qAsConst(listed))
         stored.remove(id);
     if (stored.isEmpty())
         return;
     qint64 total = 0;
-    for (const QString &path : qAsConst(stored))
+    for (const QString &path : qAsConst(stored)) {
+        if (stopped())
+            return;
         total += QFileInfo(path).size();
+    }
     LOG_INFO << stored.size() << "stored files that no index names," << total << "bytes, in" << dir
              << "(left for the repair)";
 }
@@ -200,11 +218,13 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
         // the vault's name as this file stores it, which the list may have made unique since.
         if (isSafeName(storedName))
             setName_imp(storedName);
+        QSet<VYNItem *> listed;
         while (!in->atEnd()) {
-            if (!readItem(*in, storedVersion, this))
+            if (!readItem(*in, storedVersion, this, &listed))
                 throw VYNException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
         }
         markTreeRead(this);
+        dropUnlisted(this, listed);
     }
 
     vaultType = storedType;

@@ -14,8 +14,7 @@
 
 namespace {
 
-// Past this the next promise folds the journal into a full save instead of growing it.
-const qint64 journalFoldSize = 4 * 1024 * 1024;
+const qint64 journalFoldSize = VYNJournal::FoldSize;
 // Deeper than any tree the program builds: a record chain beyond it is damage.
 const quint32 maxChainDepth = 4096;
 
@@ -170,19 +169,16 @@ void VYNVault::replayJournal(const QString &indexPath)
 {
     journal.forget();
     journal.setPath(getJournalFileName());
-    QFile file(journal.path());
-    if (journal.path().isEmpty() || !file.exists())
+    if (journal.path().isEmpty())
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "journal: cannot be read" << journal.path() << file.errorString();
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
     const QByteArray identity = VYNJournal::indexIdentity(indexPath);
-    const VYNJournal::ReadResult found = VYNJournal::read(bytes, getUuid(), identity, cipherId, key);
+    const VYNJournal::ReadResult found = VYNJournal::readFile(journal.path(), getUuid(), identity, cipherId, key);
     if (found.status == VYNJournal::Missing)
         return;
+    if (found.status == VYNJournal::Unreadable) {
+        LOG_ERROR << "journal: cannot be read" << journal.path() << found.reason;
+        return;
+    }
     if (found.status == VYNJournal::OtherSave
         && (found.payloads.isEmpty() || foldedInto(found.payloads.constLast(), identity))) {
         LOG_INFO << "journal: already in the index, removed" << journal.path();

@@ -1,6 +1,7 @@
 #include "vynfilewatcher.h"
 
 #include "fileutils.h"
+#include "utils.h"
 #include "vynexception.h"
 #include "vynfile.h"
 #include "vynlogging.h"
@@ -10,16 +11,23 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMessageBox>
-#include <QThread>
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
-// Whole seconds since 1970, unsigned 32-bit: the resolution at which a copy counts as changed.
-quint32 seconds(const QDateTime &time)
-{
-    return static_cast<quint32>(time.toSecsSinceEpoch());
-}
+
+// A change is written back once the copy has been left alone this long: long enough for the
+// writes of one save, short enough to feel immediate.
+const int quietMs = 500;
+// A copy emptied over stored content: an editor that truncates and then writes is still busy.
+const int emptyQuietMs = 3000;
+// An editor that saves through a new file and a rename leaves the name missing briefly.
+const int missingWaitMs = 1000;
+// The longest a lock or an unload waits for copies still being written.
+const int settleWaitMs = 2500;
+const int lookMs = 100;
 
 void showError(const QString &text)
 {
@@ -28,11 +36,33 @@ void showError(const QString &text)
 }
 }
 
+bool VYNFileWatcher::Signature::operator==(const Signature &other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+        && modifiedNs == other.modifiedNs;
+}
+
+VYNFileWatcher::Signature VYNFileWatcher::signatureOf(const QString &path)
+{
+    VYNFileWatcher::Signature signature;
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return signature;
+    signature.exists = true;
+    signature.device = quint64(info.st_dev);
+    signature.inode = quint64(info.st_ino);
+    signature.size = qint64(info.st_size);
+    signature.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return signature;
+}
+
 VYNFileWatcher::VYNFileWatcher()
     : fsWatcher(new QFileSystemWatcher)
     , reporter(showError)
 {
     connect(fsWatcher, &QFileSystemWatcher::fileChanged, this, &VYNFileWatcher::on_fileChanged);
+    settleTimer.setInterval(lookMs);
+    connect(&settleTimer, &QTimer::timeout, this, &VYNFileWatcher::settlePending);
 }
 
 VYNFileWatcher::~VYNFileWatcher()
@@ -52,7 +82,11 @@ void VYNFileWatcher::addFile(const QString &path, VYNItem *item)
         LOG_ERROR << "file already monitored" << path;
         return;
     }
-    watchList.insert(path, item);
+    Copy copy;
+    copy.item = item;
+    copy.stored = signatureOf(path);
+    copy.seen = copy.stored;
+    watchList.insert(path, copy);
     fsWatcher->addPath(path);
 }
 
@@ -77,6 +111,17 @@ void VYNFileWatcher::clearVault(const QUuid &vaultId)
         clearBelow(tempFolder + QLatin1Char('/') + vaultId.toString() + QLatin1Char('/'));
 }
 
+void VYNFileWatcher::settleVault(const QUuid &vaultId)
+{
+    if (!tempFolder.isEmpty())
+        settleBelow(tempFolder + QLatin1Char('/') + vaultId.toString() + QLatin1Char('/'));
+}
+
+bool VYNFileWatcher::hasPendingChanges() const
+{
+    return std::any_of(watchList.cbegin(), watchList.cend(), [](const Copy &copy) { return copy.pending; });
+}
+
 void VYNFileWatcher::discardCopy(const QString &path)
 {
     fsWatcher->removePath(path);
@@ -86,6 +131,7 @@ void VYNFileWatcher::discardCopy(const QString &path)
 
 void VYNFileWatcher::clearBelow(const QString &prefix)
 {
+    settleBelow(prefix);
     // A copy whose watch was lost (an editor left it missing for too long) is still plaintext on
     // disk, so the listed paths are wiped as well as the watched ones.
     QStringList paths = fsWatcher->files();
@@ -98,8 +144,47 @@ void VYNFileWatcher::clearBelow(const QString &prefix)
         if (!path.startsWith(prefix))
             continue;
         fsWatcher->removePath(path);
-        wipeCopy(path);
+        const auto listed = watchList.constFind(path);
+        if (listed != watchList.constEnd() && !isInVault(path, listed.value())) {
+            // Wiped, the user's last save would be gone: it stays in the private folder, unwatched.
+            LOG_WARNING << "kept a copy whose last change is not in the vault" << path;
+            report(tr("The last changes of %1 could not be saved in the vault. The copy was kept, readable by you "
+                      "alone; save it elsewhere before you quit.")
+                       .arg(path));
+        } else {
+            wipeCopy(path);
+        }
         watchList.remove(path);
+    }
+}
+
+void VYNFileWatcher::settleBelow(const QString &prefix)
+{
+    // Only what can still reach a vault is waited for: the rest is kept by clearBelow.
+    auto below = [this, &prefix] {
+        for (auto it = watchList.cbegin(); it != watchList.cend(); ++it) {
+            if (it->pending && it.key().startsWith(prefix) && writableFile(it.value()))
+                return true;
+        }
+        return false;
+    };
+    // A change whose notice has not arrived yet is taken up as one.
+    for (auto it = watchList.begin(); it != watchList.end(); ++it) {
+        if (!it.key().startsWith(prefix) || it->pending)
+            continue;
+        const Signature now = signatureOf(it.key());
+        if (now.exists && now != it->stored && writableFile(it.value())) {
+            it->pending = true;
+            it->seen = now;
+            it->quiet.start();
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (below() && clock.elapsed() < settleWaitMs && !settling) {
+        settlePending();
+        if (below())
+            Utils::waitWithEvents(20);
     }
 }
 
@@ -151,39 +236,123 @@ void VYNFileWatcher::setErrorReporter(ErrorReporter value)
 
 void VYNFileWatcher::report(const QString &text)
 {
-    reporter(text);
+    // After the work that found it: a box run from inside a write-back or a lock would run events
+    // in the middle of them. A watcher that goes first drops it (its destructor keeps only the log).
+    QMetaObject::invokeMethod(
+        this, [this, text] { reporter(text); }, Qt::QueuedConnection);
 }
 
 void VYNFileWatcher::on_fileChanged(const QString &path)
 {
-    const auto listed = watchList.constFind(path);
-    if (listed == watchList.constEnd())
+    const auto listed = watchList.find(path);
+    if (listed == watchList.end())
         return;
+    // Read once the writes have settled: the first notice of a rewrite may come after its
+    // truncation, before its data.
+    listed->pending = true;
+    listed->seen = signatureOf(path);
+    listed->quiet.start();
+    if (!settleTimer.isActive())
+        settleTimer.start();
+}
 
-    // An editor that saves through a new file and a rename leaves the name missing briefly.
-    for (int sleeps = 0; !QFileInfo::exists(path) && sleeps < 10; ++sleeps)
-        QThread::msleep(100);
+bool VYNFileWatcher::hasSettled(const Copy &copy) const
+{
+    const qint64 quiet = copy.quiet.elapsed();
+    if (!copy.seen.exists)
+        return quiet >= missingWaitMs;
+    if (copy.seen.size == 0 && copy.stored.size > 0)
+        return quiet >= emptyQuietMs;
+    return quiet >= quietMs;
+}
+
+void VYNFileWatcher::settlePending()
+{
+    if (settling)
+        return;
+    settling = true;
+    QStringList ready;
+    for (auto it = watchList.begin(); it != watchList.end(); ++it) {
+        if (!it->pending)
+            continue;
+        const Signature now = signatureOf(it.key());
+        if (now != it->seen) {
+            it->seen = now;
+            it->quiet.start();
+            // Replaced through a rename: the watch is on the new file from now on.
+            if (now.exists && !fsWatcher->files().contains(it.key()))
+                fsWatcher->addPath(it.key());
+        } else if (hasSettled(it.value())) {
+            ready.append(it.key());
+        }
+    }
+    for (const QString &path : qAsConst(ready)) {
+        const auto it = watchList.find(path);
+        if (it != watchList.end())
+            writeBack(path, it.value());
+    }
+    if (!hasPendingChanges())
+        settleTimer.stop();
+    settling = false;
+}
+
+VYNFile *VYNFileWatcher::writableFile(const Copy &copy)
+{
+    auto *file = qobject_cast<VYNFile *>(copy.item.data());
+    VYNVault *vault = nullptr;
+    return file && file->getVault(vault) == VYNItem::VaultFound && vault->isLoaded() ? file : nullptr;
+}
+
+bool VYNFileWatcher::isInVault(const QString &path, const Copy &copy) const
+{
+    if (copy.pending)
+        return false;
+    const Signature now = signatureOf(path);
+    return !now.exists || now == copy.stored;
+}
+
+void VYNFileWatcher::renewWatch(const QString &path)
+{
+    fsWatcher->removePath(path);
+    fsWatcher->addPath(path);
+}
+
+void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
+{
+    copy.pending = false;
+    const Signature before = copy.seen;
 
     // Gone, detached or in an unloaded vault: writing it back would touch a dead item or save
     // an emptied vault, so the change is reported and the copy stays listed for clear().
-    QPointer<VYNItem> item = listed.value();
-    VYNFile *file = qobject_cast<VYNFile *>(item.data());
-    VYNVault *vault = nullptr;
-    if (!file || file->getVault(vault) != VYNItem::VaultFound || !vault->isLoaded()) {
+    VYNFile *file = writableFile(copy);
+    if (!file) {
         LOG_ERROR << "the vault file of this copy is gone" << path;
         fsWatcher->removePath(path);
         report(tr("The file %1 is no longer in an open vault; the change was not saved.").arg(path));
         return;
     }
+    // Its permissions changed, or it was saved and changed back: nothing new to store.
+    if (before.exists && before == copy.stored) {
+        renewWatch(path);
+        return;
+    }
 
     const QDateTime modified = QFileInfo(path).lastModified();
-    if (seconds(modified) == seconds(file->getModified()))
-        return;
-
     LOG_DEBUG << "setting mod time" << modified.toString();
     file->setModified(modified);
     try {
         file->encrypt(path);
+        const Signature after = signatureOf(path);
+        if (after == before) {
+            copy.stored = before;
+        } else {
+            // Written again while it was read: what was stored may be torn, so it goes in once more.
+            copy.pending = true;
+            copy.seen = after;
+            copy.quiet.start();
+            settleTimer.start();
+        }
+        VYNVault *vault = nullptr;
         if (file->getVault(vault) == VYNItem::VaultFound) {
             const int result = vault->save();
             if (result != VYNException::NoError) {
@@ -194,7 +363,5 @@ void VYNFileWatcher::on_fileChanged(const QString &path)
     } catch (const VYNException &e) {
         report(QString::fromUtf8(e.what()));
     }
-
-    fsWatcher->removePath(path);
-    fsWatcher->addPath(path);
+    renewWatch(path);
 }

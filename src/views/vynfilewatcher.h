@@ -1,19 +1,24 @@
 #ifndef VYNFILEWATCHER_H
 #define VYNFILEWATCHER_H
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUuid>
 
 #include <functional>
 
 class QFileSystemWatcher;
+class VYNFile;
 class VYNItem;
 
 // Watches the plain copies of vault files opened in desktop applications and encrypts a copy
-// back into its item, then saves the vault, whenever its modification time changes. GUI thread.
+// back into its item, then saves the vault, once a change of it has settled: its size, time (to
+// the nanosecond) and inode left alone for a short quiet period, longer for a copy emptied over
+// stored data, since an editor that truncates and then writes passes through that state. GUI thread.
 class VYNFileWatcher : public QObject
 {
     Q_OBJECT
@@ -28,10 +33,17 @@ public:
     bool contains(const QString &path) const;
     void addFile(const QString &path, VYNItem *item);
     void removeFile(const QString &path);
-    // Wipes and deletes every copy listed or watched, and the folders left empty up to the temp root.
+    // Wipes and deletes every copy listed or watched, and the folders left empty up to the temp
+    // root, once its last change is written back; a copy whose change cannot be is kept, and a
+    // warning names it.
     void clear();
     // The same for the copies of one vault's files (the folder of its braced id), before the vault goes.
     void clearVault(const QUuid &vaultId);
+    // Writes the changes of one vault's copies back now (waiting a little for those still being
+    // written), before the vault is saved and unloaded.
+    void settleVault(const QUuid &vaultId);
+    // A change noticed and not yet written back (or found to need nothing).
+    bool hasPendingChanges() const;
     // Wipes and deletes one copy, watched or not, and the folders it leaves empty.
     void discardCopy(const QString &path);
 
@@ -49,15 +61,51 @@ public slots:
     void on_fileChanged(const QString &path);
 
 private:
+    // What identifies one state of a copy; a change of any field is a change of the copy.
+    struct Signature
+    {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const Signature &other) const;
+        bool operator!=(const Signature &other) const { return !(*this == other); }
+    };
+
+    struct Copy
+    {
+        // Guarded: an item deleted while its copy is open reads as null, never as freed memory.
+        QPointer<VYNItem> item;
+        Signature stored; // the copy as it was when last written back, or when handed over
+        Signature seen; // at the last look
+        QElapsedTimer quiet; // since the copy last changed or was reported changed
+        bool pending = false; // a change not yet settled and written back
+    };
+
+    static Signature signatureOf(const QString &path);
     void wipeCopy(const QString &path);
     // Wipes the copies whose path starts with prefix (every copy for an empty one).
     void clearBelow(const QString &prefix);
+    // Writes back the changes of the copies below prefix, waiting at most a limit for them to settle.
+    void settleBelow(const QString &prefix);
+    // Looks at every pending copy once and writes back those that settled.
+    void settlePending();
+    // Whether the copy has been left alone long enough to be read as its writer meant it.
+    bool hasSettled(const Copy &copy) const;
+    void writeBack(const QString &path, Copy &copy);
+    void renewWatch(const QString &path);
+    // No change of it waits, and the copy is as it was last written back (or gone).
+    bool isInVault(const QString &path, const Copy &copy) const;
+    // The copy's file item while it is in a loaded vault, else null.
+    static VYNFile *writableFile(const Copy &copy);
     void report(const QString &text);
 
     QFileSystemWatcher *fsWatcher;
-    // Guarded pointers: an item deleted while its copy is open reads as null, never as freed memory.
-    QHash<QString, QPointer<VYNItem>> watchList;
+    QHash<QString, Copy> watchList;
     ErrorReporter reporter;
+    QTimer settleTimer; // looks at the pending copies while there are any
+    bool settling = false; // a look is running: a box it shows must not start another
 };
 
 #endif

@@ -31,6 +31,7 @@ private slots:
     void failedLogonsCountAcrossALogon();
     void unreadableVaultIsReportedAndKept_data();
     void unreadableVaultIsReportedAndKept();
+    void restoreCutByACrashIsUndone();
     void lockClosesBoxesAndUnloads();
     void lockNamesAVaultItCannotSave();
     void vaultLeftByTheLockIsFollowedAgain();
@@ -259,6 +260,25 @@ void TestLogon::unreadableVaultIsReportedAndKept()
     QCOMPARE(filesBelow(setup.vaultFolder("V")), before);
     window.reset();
     QCOMPARE(filesBelow(setup.vaultFolder("V")), before);
+}
+
+void TestLogon::restoreCutByACrashIsUndone()
+{
+    // The restore had set the vault folder aside and died before the restored copy took its place.
+    LogonHome setup;
+    setup.setUp();
+    const QString folder = setup.vaultFolder("V");
+    QVERIFY(QDir().rename(folder, folder + ".before-restore"));
+    QVERIFY(QDir().mkpath(folder + ".{00000000-0000-0000-0000-000000000001}.tmp"));
+
+    LogCapture log;
+    auto window = startWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(log.count('I', "a restore cut short was undone"), 1);
+    QVERIFY(rootVault("V")->isLoaded());
+    QVERIFY(rootVault("V")->findContainerByPath(QStringLiteral("/a/b")));
+    QVERIFY(!QFileInfo::exists(folder + ".before-restore"));
 }
 
 void TestLogon::lockClosesBoxesAndUnloads()

@@ -1,3 +1,4 @@
+#include "fileutils.h"
 #include "fuseoperations.h"
 #include "storedformat.h"
 #include "testmain.h"
@@ -65,6 +66,9 @@ private slots:
     void fullSaveEmptiesTheJournal();
     void saveThatSkipsAHeldFolderKeepsItsPromises();
     void removalAndMoveReplayed();
+    void oversizedJournalIsSetAsideUnread_data();
+    void oversizedJournalIsSetAsideUnread();
+    void leftoverCheckReadsTheJournalState();
 
 private:
     // Creates (or replaces) a file through the mount's operations and fsyncs it.
@@ -370,6 +374,58 @@ void TestVaultJournal::removalAndMoveReplayed()
     QCOMPARE(disk->vault->save(), int(VYNException::NoError));
     QVERIFY(!QFileInfo::exists(goneStorage));
     QVERIFY(QFileInfo::exists(movedStorage));
+}
+
+void TestVaultJournal::oversizedJournalIsSetAsideUnread_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("one byte past what a save leaves") << qint64(VYNJournal::MaxFileSize) + 1;
+    // Sparse: no bytes on the disk, far more than memory holds.
+    QTest::newRow("sparse, 64 GiB") << (qint64(64) << 30);
+}
+
+void TestVaultJournal::oversizedJournalIsSetAsideUnread()
+{
+    QFETCH(qint64, size);
+    writeSynced("/Docs/journalled.txt", "in the journal only");
+    ops.reset();
+    setup.reset();
+    // Its entries whole, then zero bytes to the end, as room the writer keeps looks.
+    QVERIFY(QFile::resize(journalPath(), size));
+
+    LogCapture log;
+    for (int load = 1; load <= 2; ++load) {
+        std::unique_ptr<VaultSetup> disk = fromDisk();
+        QVERIFY2(disk, qPrintable(QString("load %1").arg(load)));
+        QVERIFY(disk->vault->findItem("/Docs/saved.txt"));
+        QVERIFY(!disk->vault->findItem("/Docs/journalled.txt"));
+    }
+    const QStringList aside = QDir(tmp.path() + "/vault").entryList({ "journal.dat.aside-*" }, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(QFileInfo(tmp.path() + "/vault/" + aside.first()).size(), size);
+    QCOMPARE(log.count('E', "journal: nothing of it applied"), 1);
+}
+
+void TestVaultJournal::leftoverCheckReadsTheJournalState()
+{
+    // Kept only in the journal when the process died: a new folder with a file, and a file in a
+    // folder whose index on disk does not name it.
+    QCOMPARE(ops->mkdir("/New"), 0);
+    writeSynced("/New/born.txt", "journal only");
+    writeSynced("/Docs/added.txt", "journal only");
+    ops.reset();
+    setup.reset();
+    const QString orphanHex = FileUtils::uuidHex(QUuid::createUuid());
+    QVERIFY(writeTestFile(tmp.path() + "/vault/" + orphanHex.left(2) + "/" + orphanHex, QByteArray(600, 'o')));
+
+    LogCapture log;
+    std::unique_ptr<VaultSetup> disk = fromDisk();
+    QVERIFY(disk);
+    QVERIFY(disk->vault->findItem("/New/born.txt"));
+    disk->vault->leftoverCheck().waitForFinished();
+    QCOMPARE(log.count('E', "could not read index file"), 0);
+    // Only the file nothing names is counted.
+    QCOMPARE(log.count('I', "1 stored files that no index names, 600 bytes"), 1);
 }
 
 KW_TEST_GUILESS_MAIN(TestVaultJournal)

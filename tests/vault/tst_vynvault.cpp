@@ -113,20 +113,23 @@ private slots:
     void formatOneIndexNestsItsFolders_data();
     void formatOneIndexNestsItsFolders();
     void formatOneRecordOfNoFolderIsDamaged();
+    void formatOneReloadFollowsTheIndex();
     void unloadForgetsTheWatchList();
     void firstSavesAndChangesLogNoNoise();
     void damagedVersionFileChangesNothing();
     void leftoversAfterLoad_data();
     void leftoversAfterLoad();
+    void reloadLeavesTransfersAlone();
     void zoneLessVaultDatesReadAsUtc();
 
 private:
     QString vaultDir(const QString &name = QStringLiteral("vault")) const { return tmp.path() + "/" + name; }
     // A new, loaded vault whose version file names the format; null when it cannot be made.
     VYNVault *createVault(VaultSetup &setup, int format);
-    // A vault of format 1 whose index stores the name "Old" and records of type, parent path, name
-    // and size.
+    // A vault of format 1 whose index stores the name "Old" and records of type, parent path, name,
+    // size and, when given, the id (else a new one).
     bool writeFormatOneVault(VaultSetup &setup, const QList<QStringList> &records);
+    bool writeFormatOneIndex(const QList<QStringList> &records);
 
     QTemporaryDir tmp;
     VYNKey key;
@@ -546,6 +549,11 @@ bool TestVYNVault::writeFormatOneVault(VaultSetup &setup, const QList<QStringLis
     version[3] = 1;
     if (!writeTestFile(vaultDir() + "/version.dat", version))
         return false;
+    return writeFormatOneIndex(records);
+}
+
+bool TestVYNVault::writeFormatOneIndex(const QList<QStringList> &records)
+{
     const QDateTime when(QDate(2012, 5, 1), QTime(10, 0));
     VYNCryptoFile file(vaultDir() + "/index.dat");
     if (file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 1, QString()) != 0)
@@ -554,7 +562,8 @@ bool TestVYNVault::writeFormatOneVault(VaultSetup &setup, const QList<QStringLis
     out << qint32(3) << QString("Old") << when << when;
     for (const QStringList &r : records) {
         const qint64 size = r.at(3).toLongLong();
-        out << qint32(r.at(0).toInt()) << r.at(1) << r.at(2) << QUuid::createUuid() << size << size << when << when;
+        const QUuid id = r.size() > 4 ? QUuid(r.at(4)) : QUuid::createUuid();
+        out << qint32(r.at(0).toInt()) << r.at(1) << r.at(2) << id << size << size << when << when;
     }
     return out.status() == QDataStream::Ok;
 }
@@ -604,6 +613,39 @@ void TestVYNVault::formatOneRecordOfNoFolderIsDamaged()
     }
     QVERIFY(!vault->isLoaded());
     QCOMPARE(log.count('E', "damaged item record, no folder"), 1);
+}
+
+void TestVYNVault::formatOneReloadFollowsTheIndex()
+{
+    const QString letters = QUuid::createUuid().toString();
+    const QString kept = QUuid::createUuid().toString();
+    const QString changed = QUuid::createUuid().toString();
+    VaultSetup setup(vaultDir(), key, "Old");
+    QVERIFY(writeFormatOneVault(setup,
+        { { "2", "Old", "Letters", "0", letters }, { "1", "Old/Letters", "kept.txt", "5", kept },
+            { "1", "Old/Letters", "changed.txt", "6", changed }, { "1", "Old", "dropped.txt", "7" } }));
+    VYNVault *vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    VYNItem *keptItem = vault->findItem("/Letters/kept.txt");
+    VYNItem *folder = vault->findItem("/Letters");
+    QVERIFY(keptItem && folder);
+
+    // Written again from outside: one file grown, one gone, one new, the folder renamed; the
+    // vault reloads it as its index watch does.
+    QVERIFY(writeFormatOneIndex({ { "2", "Old", "Papers", "0", letters }, { "1", "Old/Papers", "kept.txt", "5", kept },
+        { "1", "Old/Papers", "changed.txt", "60", changed }, { "1", "Old", "new.txt", "8" } }));
+    vault->reloadChangedIndex(vaultDir() + "/index.dat");
+
+    QStringList paths;
+    for (const TreeLine &line : treeOf(vault))
+        paths << QString("%1 %2").arg(line.path).arg(line.size);
+    QCOMPARE(paths, (QStringList { "/Papers 65", "/Papers/kept.txt 5", "/Papers/changed.txt 60", "/new.txt 8" }));
+    // The unchanged ones are the same objects: views and handles keep them.
+    QCOMPARE(vault->findItem("/Papers/kept.txt"), keptItem);
+    QCOMPARE(vault->findItem("/Papers"), folder);
+    QCOMPARE(vault->findItem("/Papers/changed.txt")->getUuid(), QUuid(changed));
+    deleteDisposedItems();
 }
 
 void TestVYNVault::unloadForgetsTheWatchList()
@@ -734,6 +776,31 @@ void TestVYNVault::leftoversAfterLoad()
     auto *stillClosed = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     QVERIFY(stillClosed);
     QVERIFY(!stillClosed->isLoaded());
+}
+
+void TestVYNVault::reloadLeavesTransfersAlone()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = createVault(setup, 3);
+    QVERIFY(vault);
+    vault->addFolder("Docs");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    vault->leftoverCheck().waitForFinished();
+
+    // A copy into the vault that has stalled since before this reload began.
+    const QString hex = FileUtils::uuidHex(QUuid::createUuid());
+    const QString transfer = vaultDir() + "/" + hex + ".tmp";
+    QVERIFY(writeTestFile(transfer, "part of a transfer"));
+    QCOMPARE(FileUtils::setModificationTime(transfer, QDateTime::currentDateTime().addDays(-2)), 0);
+    // "index.dat" changed from outside, reloaded as its watch does.
+    vault->reloadChangedIndex(vaultDir() + "/index.dat");
+    QVERIFY(vault->findItem("Docs"));
+    vault->leftoverCheck().waitForFinished();
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFile::exists(transfer));
 }
 
 void TestVYNVault::zoneLessVaultDatesReadAsUtc()

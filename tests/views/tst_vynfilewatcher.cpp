@@ -23,6 +23,9 @@ private slots:
     void cleanup();
     void newTimeIsWrittenBackAndSaved();
     void sameSecondDoesNothing();
+    void rewritesKeepTheLastContent_data();
+    void rewritesKeepTheLastContent();
+    void lockWritesTheLastChangeBackFirst();
     void replacedCopyIsWaitedFor();
     void missingCopyIsReportedAndStillCleared();
     void failedSaveIsReported();
@@ -44,6 +47,9 @@ private:
     QString tempRoot() const { return tmp.filePath("temp"); }
     QString storage(VYNFile *file) const { return file->getFullPhysicalFileName(); }
     QByteArray decrypted(VYNFile *file);
+    // Waits until every change noticed has been written back (or found to need nothing), and
+    // the reports it made have arrived.
+    bool settled();
 
     QTemporaryDir tmp;
     VYNKey key = VYNKey::fromHex(QString(256, QLatin1Char('5')));
@@ -105,6 +111,16 @@ QByteArray TestVynFileWatcher::decrypted(VYNFile *file)
     return bytes;
 }
 
+bool TestVynFileWatcher::settled()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (watcher->hasPendingChanges() && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(watcher.get());
+    return !watcher->hasPendingChanges();
+}
+
 void TestVynFileWatcher::newTimeIsWrittenBackAndSaved()
 {
     QString path;
@@ -154,8 +170,66 @@ void TestVynFileWatcher::sameSecondDoesNothing()
     // A permission change only, reported straight to the handler.
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     watcher->on_fileChanged(path);
+    QVERIFY(settled());
     QCOMPARE(readTestFile(storage(file)), stored);
     QCOMPARE(file->getModified(), oldDate);
+    QVERIFY(reported.isEmpty());
+}
+
+void TestVynFileWatcher::rewritesKeepTheLastContent_data()
+{
+    // Each rewrite as `cat new > copy` does it: the copy truncated, then written.
+    QTest::addColumn<QList<QByteArray>>("contents");
+    QTest::addColumn<int>("emptyMs"); // how long the copy stays empty before each write
+    QTest::newRow("three within a second") << QList<QByteArray> { "first rewrite", "second", "the last one" } << 40;
+    QTest::newRow("empty for a while") << QList<QByteArray> { "written at last" } << 1200;
+}
+
+void TestVynFileWatcher::rewritesKeepTheLastContent()
+{
+    QFETCH(QList<QByteArray>, contents);
+    QFETCH(int, emptyMs);
+    QString path;
+    VYNFile *file = openCopy("rewritten.txt", "what was stored", &path);
+    QVERIFY(file);
+    QCOMPARE(setup->vault->saveVaultVersion(), false); // false: written
+    bool emptyStored = false;
+    auto look = [&] { emptyStored = emptyStored || decrypted(file).isEmpty() || file->getSize() == 0; };
+    for (const QByteArray &content : contents) {
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTest::qWait(emptyMs);
+        look();
+        QCOMPARE(copy.write(content), qint64(content.size()));
+        copy.close();
+        QTest::qWait(150);
+        look();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(decrypted(file), contents.last(), 10000);
+    QVERIFY2(!emptyStored, "the empty copy of a rewrite was stored");
+    QCOMPARE(file->getSize(), qint64(contents.last().size()));
+    QVERIFY(reported.isEmpty());
+
+    // The vault index names the last content too.
+    watcher->clear();
+    VYNVault *again = setup->open(key);
+    QVERIFY(again);
+    QCOMPARE(again->load(), int(VYNException::NoError));
+    auto *reloaded = qobject_cast<VYNFile *>(again->findItem("rewritten.txt"));
+    QVERIFY(reloaded);
+    QCOMPARE(decrypted(reloaded), contents.last());
+}
+
+void TestVynFileWatcher::lockWritesTheLastChangeBackFirst()
+{
+    QString path;
+    VYNFile *file = openCopy("locked.txt", "before", &path);
+    QVERIFY(file);
+    // Saved by the editor right before the lock, before any notice was handled.
+    QVERIFY(writeTestFile(path, "saved just before the lock"));
+    watcher->clear();
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(decrypted(file), QByteArray("saved just before the lock"));
     QVERIFY(reported.isEmpty());
 }
 
@@ -178,6 +252,7 @@ void TestVynFileWatcher::replacedCopyIsWaitedFor()
     watcher->on_fileChanged(path);
     editor->wait();
     delete editor;
+    QVERIFY(settled());
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     QCOMPARE(file->getModified(), later);
     QCOMPARE(decrypted(file), QByteArray("renamed over"));
@@ -196,6 +271,7 @@ void TestVynFileWatcher::missingCopyIsReportedAndStillCleared()
     const QByteArray stored = readTestFile(storage(file));
     QVERIFY(QFile::remove(path));
     watcher->on_fileChanged(path);
+    QVERIFY(settled());
     QCOMPARE(reported, QStringList { QString("File %1 does not exist").arg(path) });
     QCOMPARE(readTestFile(storage(file)), stored);
     QVERIFY(watcher->contains(path));
@@ -218,6 +294,7 @@ void TestVynFileWatcher::failedSaveIsReported()
     QVERIFY(writeTestFile(path, "changed"));
     QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
     watcher->on_fileChanged(path);
+    QVERIFY(settled());
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains("could not be saved"), qPrintable(reported.first()));
     // Written back all the same; the autosave tries the index again later.
@@ -248,15 +325,22 @@ void TestVynFileWatcher::goneItemIsReported()
     // Before and after the deferred deletion of the item.
     QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
     watcher->on_fileChanged(path);
+    QVERIFY(settled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     watcher->on_fileChanged(path);
+    QVERIFY(settled());
     QCOMPARE(reported.size(), 2);
     QVERIFY(reported.first().contains(path));
     // Unsaved, the removal keeps the stored data the index on disk names.
     QVERIFY(QFileInfo::exists(storagePath));
     QVERIFY(watcher->contains(path));
+    // Its change never reached a vault: the lock keeps it, private, and names it.
     watcher->clear();
-    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!watcher->contains(path));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(permissionBits(QFileInfo(path).absolutePath()) & 077, 0);
+    QTRY_COMPARE(reported.size(), 3);
+    QVERIFY2(reported.last().contains(path) && reported.last().contains("kept"), qPrintable(reported.last()));
 }
 
 void TestVynFileWatcher::addTwiceKeepsFirstItem()
@@ -271,6 +355,7 @@ void TestVynFileWatcher::addTwiceKeepsFirstItem()
 
     QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(5)), 0);
     watcher->on_fileChanged(path);
+    QVERIFY(settled());
     QCOMPARE(first->getModified(), oldDate.addSecs(5));
     QCOMPARE(decrypted(first), QByteArray("a"));
     QVERIFY(!QFileInfo::exists(storage(second)));

@@ -1,0 +1,22 @@
+#ifndef RESTORERECOVERY_H
+#define RESTORERECOVERY_H
+
+#include <QString>
+
+// A restore over a listed vault swaps two folders with two renames: the vault folder aside to
+// "<folder>.before-restore" (or "_1", "_2", ... when that is taken), then the restored copy into
+// its place. A crash between the two leaves no vault folder at all.
+namespace RestoreRecovery {
+
+// The suffix of the folder a restore sets aside.
+QString asideSuffix();
+
+// With the vault folder missing and a folder set aside beside it (the newest, when several are),
+// that one is put back, so the vault opens as it was before the restore; the restored copy is
+// left where it lies (the backup still holds it). Logged at Info; false when nothing was to do or
+// the rename failed.
+bool putBackCutRestore(const QString &vaultFolder);
+
+}
+
+#endif

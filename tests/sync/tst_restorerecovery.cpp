@@ -1,0 +1,71 @@
+#include "fileutils.h"
+#include "restorerecovery.h"
+#include "testmain.h"
+#include "testutil.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// What a restore cut between its two renames leaves, and what the next logon makes of it.
+class TestRestoreRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void putBack_data();
+    void putBack();
+};
+
+void TestRestoreRecovery::putBack_data()
+{
+    // Folders beside the vault folder "V": each "name:content" holds a version.dat of that
+    // content; "name>target" is a link; "name/" a folder without a version file.
+    QTest::addColumn<QStringList>("beside");
+    QTest::addColumn<bool>("vaultThere");
+    QTest::addColumn<QString>("expected"); // version.dat of V afterwards, empty for no V
+    QTest::newRow("cut between the renames") << QStringList { "V.before-restore:old" } << false << "old";
+    QTest::newRow("the newest of a row") << QStringList { "V.before-restore:older", "V.before-restore_1:old" } << false
+                                         << "old";
+    QTest::newRow("the vault folder is there") << QStringList { "V.before-restore:aside" } << true << "current";
+    QTest::newRow("nothing aside") << QStringList {} << false << "";
+    QTest::newRow("a link is no folder a restore made") << QStringList { "V.before-restore>elsewhere" } << false << "";
+    QTest::newRow("no vault folder aside") << QStringList { "V.before-restore/" } << false << "";
+}
+
+void TestRestoreRecovery::putBack()
+{
+    QFETCH(QStringList, beside);
+    QFETCH(bool, vaultThere);
+    QFETCH(QString, expected);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString vault = tmp.filePath("V");
+    QDateTime when = QDateTime::currentDateTime().addDays(-3);
+    for (const QString &entry : beside) {
+        if (entry.contains('>')) {
+            QVERIFY(QDir().mkpath(tmp.filePath("elsewhere")));
+            QVERIFY(writeTestFile(tmp.filePath("elsewhere/version.dat"), "linked"));
+            QVERIFY(QFile::link(tmp.filePath(entry.section('>', 1)), tmp.filePath(entry.section('>', 0, 0))));
+        } else if (entry.endsWith('/')) {
+            QVERIFY(QDir().mkpath(tmp.filePath(entry)));
+        } else {
+            const QString folder = tmp.filePath(entry.section(':', 0, 0));
+            QVERIFY(writeTestFile(folder + "/version.dat", entry.section(':', 1).toUtf8()));
+            // Each later in the row is newer, as the last restore's folder is.
+            QCOMPARE(FileUtils::setModificationTime(folder, when), 0);
+            when = when.addSecs(60);
+        }
+    }
+    if (vaultThere)
+        QVERIFY(writeTestFile(vault + "/version.dat", "current"));
+
+    LogCapture log;
+    const bool putBack = RestoreRecovery::putBackCutRestore(vault);
+    QCOMPARE(putBack, !expected.isEmpty() && !vaultThere);
+    QCOMPARE(readTestFile(vault + "/version.dat"), expected.toUtf8());
+    QCOMPARE(log.count('I', "a restore cut short was undone"), putBack ? 1 : 0);
+}
+
+KW_TEST_GUILESS_MAIN(TestRestoreRecovery)
+#include "tst_restorerecovery.moc"
