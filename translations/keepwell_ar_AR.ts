@@ -1819,6 +1819,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>تعذّر حفظ الخزنة %1 (الخطأ %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>تعذّر حفظ آخر تغييرات %1 في الخزنة. تم الاحتفاظ بالنسخة، ولا يمكن لأحد غيرك قراءتها؛ احفظها في مكان آخر قبل الخروج.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

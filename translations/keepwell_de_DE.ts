@@ -1803,6 +1803,10 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>Der Tresor %1 konnte nicht gespeichert werden (Fehler %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>Die letzten Änderungen an %1 konnten nicht im Tresor gespeichert werden. Die Kopie wurde behalten und ist nur für Sie lesbar; speichern Sie sie an einem anderen Ort, bevor Sie das Programm beenden.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

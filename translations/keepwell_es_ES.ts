@@ -1803,6 +1803,10 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>No se pudo guardar la caja fuerte %1 (error %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>Los últimos cambios de %1 no se pudieron guardar en la caja fuerte. Se ha conservado la copia, legible solo por usted; guárdela en otro lugar antes de salir.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -1803,6 +1803,10 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>Impossible d&apos;enregistrer le coffre %1 (erreur %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>Les dernières modifications de %1 n&apos;ont pas pu être enregistrées dans le coffre. La copie a été conservée, lisible par vous seul ; enregistrez-la ailleurs avant de quitter.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

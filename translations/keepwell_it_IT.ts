@@ -1803,6 +1803,10 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>Impossibile salvare la cassaforte %1 (errore %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>Non è stato possibile salvare nella cassaforte le ultime modifiche di %1. La copia è stata conservata, leggibile solo da lei; la salvi altrove prima di uscire.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

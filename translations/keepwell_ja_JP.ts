@@ -1799,6 +1799,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>金庫 %1 を保存できませんでした (エラー %2)。</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>%1 の最後の変更を金庫に保存できませんでした。コピーは残してあり、あなただけが読めます。終了する前に別の場所に保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -1799,6 +1799,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>금고 %1을(를) 저장할 수 없습니다(오류 %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>%1의 마지막 변경 내용을 금고에 저장할 수 없습니다. 사본은 보관되었으며 본인만 읽을 수 있습니다. 종료하기 전에 다른 곳에 저장하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -1803,6 +1803,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>De kluis %1 kon niet worden opgeslagen (fout %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>De laatste wijzigingen van %1 konden niet in de kluis worden opgeslagen. De kopie is bewaard en alleen door u leesbaar; sla haar ergens anders op voordat u afsluit.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

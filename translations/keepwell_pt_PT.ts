@@ -1803,6 +1803,10 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>Não foi possível guardar o cofre %1 (erro %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>As últimas alterações de %1 não puderam ser guardadas no cofre. A cópia foi mantida, legível apenas por si; guarde-a noutro local antes de sair.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

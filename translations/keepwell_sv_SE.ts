@@ -1803,6 +1803,10 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>Valvet %1 kunde inte sparas (fel %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>De senaste ändringarna i %1 kunde inte sparas i valvet. Kopian har behållits och kan bara läsas av dig; spara den någon annanstans innan du avslutar.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

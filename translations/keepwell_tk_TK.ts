@@ -1803,6 +1803,10 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>%1 kasası kaydedilemedi (hata %2).</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>%1 üzerindeki son değişiklikler kasaya kaydedilemedi. Kopya saklandı ve yalnızca sizin tarafınızdan okunabilir; çıkmadan önce başka bir yere kaydedin.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -1799,6 +1799,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>无法保存保险库 %1（错误 %2）。</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>无法将 %1 的最后更改保存到保险库中。副本已保留，仅您本人可读；请在退出前将其保存到其他位置。</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -1799,6 +1799,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The vault %1 could not be saved (error %2).</source>
         <translation>無法儲存保險庫 %1（錯誤 %2）。</translation>
     </message>
+    <message>
+        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
+        <translation>無法將 %1 的最後變更儲存到保險庫中。副本已保留，僅您本人可讀；請在結束前將其儲存到其他位置。</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
