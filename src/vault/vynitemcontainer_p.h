@@ -3,8 +3,25 @@
 
 #include "vynitemcontainer.h"
 
+#include <limits>
+
 // Shared by the source files of VYNItemContainer only.
 namespace VYNItemContainerPrivate {
+
+// Sizes come from records written elsewhere: their sum stops at the ends of the range instead
+// of overflowing.
+inline qint64 addSize(qint64 sum, qint64 size)
+{
+    qint64 out = 0;
+    if (__builtin_add_overflow(sum, size, &out))
+        return size > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return out;
+}
+
+inline QString nameKey(const QString &name)
+{
+    return name.toCaseFolded();
+}
 
 inline VYNItemContainer *asContainer(VYNItem *item)
 {
