@@ -70,7 +70,7 @@ workload() {
     # Eight jobs of random reads and writes, 4-128 KiB, every block checked after it is written.
     mkdir -p "$m/fio"
     fio --name=randrw --directory="$m/fio" --rw=randrw --bsrange=4k-128k --size=32m --numjobs=8 \
-        --ioengine=psync --verify=crc32c --group_reporting --output-format=json >"$work/fio.json" 2>/dev/null
+        --ioengine=psync --verify=crc32c --verify_state_save=0 --group_reporting --output-format=json >"$work/fio.json" 2>/dev/null
     echo "fio-iops $(python3 -c 'import json,sys; j=json.load(open(sys.argv[1]))["jobs"][0]; print("%.0f" % (j["read"]["iops"] + j["write"]["iops"]))' "$work/fio.json")"
     rm -rf "$m/fio"
 }

@@ -173,7 +173,7 @@ void MainWindow::on_actionDeleteItem_triggered()
         VYNSearchIndex *index = VYNSearchIndex::instance();
         index->clear();
         index->rebuildSearchIndex();
-        VYNSearchModel::instance()->setResults(index->find(ui->qSearchLed->text()));
+        VYNSearchModel::instance()->showMatches(ui->qSearchLed->text());
         saveChanges(lastParent);
         showContainer(lastParent);
         selectCurrentFolderInTree();

@@ -100,7 +100,7 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
             continue;
         FileUtils::removeDelayed(path, false);
     }
-    VYNSearchModel::instance()->setResults(VYNSearchIndex::instance()->find(ui->qSearchLed->text()));
+    VYNSearchModel::instance()->showMatches(ui->qSearchLed->text());
 }
 
 void MainWindow::on_actionLocalRenameItem_triggered()

@@ -85,7 +85,7 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
             ui->qSearchLed->setFocus();
         } else {
             VYNSearchModel *results = VYNSearchModel::instance();
-            results->setResults(VYNSearchIndex::instance()->find(text));
+            results->showMatches(text);
             setItemViewsModel(results, false);
             ui->actionAdd_Files->setEnabled(false);
             ui->actionNew_Folder->setEnabled(false);
@@ -112,7 +112,7 @@ void MainWindow::refreshSearchResults()
         watcher->deleteLater();
         const QString text = ui->qSearchLed->text();
         if (loggedIn && isSearchMode() && !text.isEmpty())
-            VYNSearchModel::instance()->updateResults(VYNSearchIndex::instance()->find(text));
+            VYNSearchModel::instance()->refreshMatches(text);
     });
     const QFuture<void> rebuild = QtConcurrent::run(rebuildIndexGuarded);
     trackItemTask(rebuild);

@@ -382,7 +382,7 @@ void MainWindow::fileSystemChanged(VYNItemContainer *container)
     index->rebuildSearchIndex();
     searchIndexReady = true;
     VYNSearchModel *results = VYNSearchModel::instance();
-    results->setResults(index->find(ui->qSearchLed->text()));
+    results->showMatches(ui->qSearchLed->text());
     ui->treeView->setModel(results);
     ui->listView->setModel(results);
     activeModel = results;

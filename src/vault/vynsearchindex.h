@@ -34,6 +34,9 @@ public:
     // Drops every entry of this item.
     void removeItem(VYNItem *item);
     QList<VYNItem *> find(const QString &text) const;
+    // The same items in the item views' Name order (containers before files, then the upper-cased
+    // names), equal names most recently added first in either direction.
+    QList<VYNItem *> findInNameOrder(const QString &text, Qt::SortOrder order) const;
     void clear();
     // Asks a running rebuild to end at its next check; what it added so far stays visible.
     void stop();

@@ -1,9 +1,11 @@
 #include "vynsearchmodel.h"
 
 #include "iconcache.h"
+#include "itemnameorder.h"
 #include "itemrows.h"
 #include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
+#include "vynsearchindex.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -43,6 +45,27 @@ void VYNSearchModel::setResults(const QList<VYNItem *> &items)
     endResetModel();
 }
 
+void VYNSearchModel::showMatches(const QString &text)
+{
+    beginResetModel();
+    results = matches(text);
+    sortedAs = byName;
+    endResetModel();
+}
+
+void VYNSearchModel::refreshMatches(const QString &text)
+{
+    replaceRows(results, matches(text));
+    sortedAs = byName;
+}
+
+QVector<VYNItem *> VYNSearchModel::matches(const QString &text) const
+{
+    // The index keeps its items in the Name order too: no sort per key press.
+    const VYNSearchIndex *index = VYNSearchIndex::instance();
+    return (byName ? index->findInNameOrder(text, nameOrder) : index->find(text)).toVector();
+}
+
 void VYNSearchModel::updateResults(const QList<VYNItem *> &items)
 {
     QVector<VYNItem *> fresh = items.toVector();
@@ -79,67 +102,25 @@ void VYNSearchModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-namespace {
-
-// What one result is ordered by, made once per item: containers before files, then the upper-cased
-// name by its UTF-16 units, of which the first eight are packed into two numbers, so that most
-// comparisons are two integer ones and only names alike that far compare their strings.
-struct NameKey
-{
-    quint64 head = 0;
-    quint64 next = 0;
-    QString upper;
-    VYNItem *item = nullptr;
-};
-
-quint64 packedUnits(const QString &text, int from)
-{
-    quint64 packed = 0;
-    for (int i = from; i < from + 4; ++i)
-        packed = (packed << 16) | (i < text.size() ? text.at(i).unicode() : 0u);
-    return packed;
-}
-
-NameKey nameKey(VYNItem *item)
-{
-    NameKey key;
-    key.item = item;
-    key.upper = item->getName().toUpper();
-    // The top bit orders files after containers; a name's units fill the 63 bits below it.
-    const quint64 file = item->type() == VYNItem::TypeFile ? 1 : 0;
-    const quint64 units = packedUnits(key.upper, 0);
-    key.head = (file << 63) | (units >> 1);
-    // The bit shifted out of the head leads the rest.
-    key.next = ((units & 1) << 63) | (packedUnits(key.upper, 4) >> 1);
-    return key;
-}
-
-// The order of QString::compare on the upper-cased names (shorter first when one begins the
-// other); names do not hold NUL, so a 0 past a name's end orders it first as that does.
-bool before(const NameKey &a, const NameKey &b)
-{
-    if (a.head != b.head)
-        return a.head < b.head;
-    if (a.next != b.next)
-        return a.next < b.next;
-    // Bit 0 of the second group of units was shifted out: the strings decide from there.
-    return QString::compare(a.upper, b.upper, Qt::CaseSensitive) < 0;
-}
-
-} // namespace
-
 void VYNSearchModel::sortByName(QVector<VYNItem *> &items) const
 {
     if (!byName || items.size() < 2)
         return;
-    std::vector<NameKey> keys;
+    struct Keyed
+    {
+        ItemNameKey key;
+        VYNItem *item;
+    };
+    std::vector<Keyed> keys;
     keys.reserve(size_t(items.size()));
     for (VYNItem *item : qAsConst(items))
-        keys.push_back(nameKey(item));
+        keys.push_back(Keyed { itemNameKey(item), item });
     if (nameOrder == Qt::AscendingOrder)
-        std::stable_sort(keys.begin(), keys.end(), before);
+        std::stable_sort(
+            keys.begin(), keys.end(), [](const Keyed &a, const Keyed &b) { return nameKeyLess(a.key, b.key); });
     else
-        std::stable_sort(keys.begin(), keys.end(), [](const NameKey &a, const NameKey &b) { return before(b, a); });
+        std::stable_sort(
+            keys.begin(), keys.end(), [](const Keyed &a, const Keyed &b) { return nameKeyLess(b.key, a.key); });
     for (int i = 0; i < items.size(); ++i)
         items[i] = keys[size_t(i)].item;
 }

@@ -24,6 +24,9 @@ public:
     ~VYNSearchModel() override;
 
     void setResults(const QList<VYNItem *> &items);
+    // The search index's matches for a text, as setResults and updateResults would show them.
+    void showMatches(const QString &text);
+    void refreshMatches(const QString &text);
     // The same results found again after a change: row by row, so that the selection and the
     // scroll position stay.
     void updateResults(const QList<VYNItem *> &items);
@@ -46,10 +49,13 @@ private:
 
     void onItemsRetiring();
     void sortByName(QVector<VYNItem *> &items) const;
+    QVector<VYNItem *> matches(const QString &text) const;
 
     QVector<VYNItem *> results;
-    // The Name column's order while the view sorts by it; unsorted otherwise.
-    bool byName = false;
+    // The Name column's order while the view sorts by it; unsorted otherwise. The item views start
+    // sorted by name, so the first results are found in that order rather than sorted again when a
+    // view takes the model.
+    bool byName = true;
     Qt::SortOrder nameOrder = Qt::AscendingOrder;
     // The results stand in that Name order since they were last set or sorted.
     bool sortedAs = false;

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -138,6 +139,8 @@ private slots:
     void findAndClearDoNotWaitForRebuild();
     void failedLoadEndsRebuildAndReleasesIt();
     void manyItems();
+    void nameOrderIsTheItemTablesOrder_data();
+    void nameOrderIsTheItemTablesOrder();
 
 private:
     FixtureRoot *newRoot();
@@ -451,6 +454,53 @@ void TestVYNSearchIndex::manyItems()
         (QStringList { "F99_999", "F99_998", "F99_997", "F99_996", "F99_995", "F99_994", "F99_993", "F99_992",
             "F99_991", "F99_990", "F99_99" }));
     QCOMPARE(searchIndex()->find("d").size(), 100);
+}
+
+void TestVYNSearchIndex::nameOrderIsTheItemTablesOrder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("order");
+    // "a" matches most of the items and "ab", "alongprefix1" and "\u00e4" few of them, so that both
+    // ways of reading the order are taken; in both directions.
+    for (const char *text : { "a", "ab", "alongprefix1", "\u00e4" }) {
+        for (int order : { int(Qt::AscendingOrder), int(Qt::DescendingOrder) })
+            QTest::addRow("%s %s", text, order ? "down" : "up") << QString::fromUtf8(text) << order;
+    }
+}
+
+// What the index hands out in Name order is what a stable sort of its found order by the item
+// table's rule gives: containers first, upper-cased names, equal names newest first either way.
+void TestVYNSearchIndex::nameOrderIsTheItemTablesOrder()
+{
+    QFETCH(QString, text);
+    QFETCH(int, order);
+
+    FixtureRoot *root = newRoot();
+    // '_' sorts after upper-case letters and before lower-case ones; names alike past eight
+    // units, equal names in several folders, a folder and a file of one name.
+    QStringList paths { "ab", "aZ", "a_b", "a", "AB/ab", "AB/AB", "ac/ab", "ac/aBc", QStringLiteral("\u00e4pfel"),
+        QStringLiteral("\u00c4pfel/ab"), "alongprefix1", "ALONGPREFIX10", "alongprefix2", "alongprefix1x",
+        "alongprefix1/" };
+    for (int i = 0; i < 40; ++i)
+        paths << QStringLiteral("b%1").arg(i);
+    newVault(root, "v", paths);
+    searchIndex()->rebuildFrom(root);
+
+    QList<VYNItem *> expected = searchIndex()->find(text);
+    QVERIFY(!expected.isEmpty());
+    const auto less = [](VYNItem *a, VYNItem *b) {
+        const bool aFile = a->type() == VYNItem::TypeFile;
+        const bool bFile = b->type() == VYNItem::TypeFile;
+        if (aFile != bFile)
+            return bFile;
+        return QString::compare(a->getName().toUpper(), b->getName().toUpper()) < 0;
+    };
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(expected.begin(), expected.end(), less);
+    else
+        std::stable_sort(expected.begin(), expected.end(), [&](VYNItem *a, VYNItem *b) { return less(b, a); });
+    QCOMPARE(names(searchIndex()->findInNameOrder(text, Qt::SortOrder(order))), names(expected));
+    QCOMPARE(searchIndex()->findInNameOrder(text, Qt::SortOrder(order)), expected);
 }
 
 KW_TEST_GUILESS_MAIN(TestVYNSearchIndex)

@@ -123,12 +123,14 @@ void TestVYNSearchModel::headerSortByNameOrdersResults()
     VYNFolder *folder = vault->addFolder("m");
     VYNFile *file = addFileItem(vault, "z.txt");
     model->setResults({ file, vault, folder });
+    // In Name order before a view asks, as the views start.
+    QCOMPARE(rowNames(model), (QStringList { "m", "Work", "z.txt" }));
     // No overlays: the plain vault picture, and the style's pictures for folders and files.
     QStyle *style = QApplication::style();
     QCOMPARE(iconImage(model->data(model->index(1, 0), Qt::DecorationRole)), pictureImage(":/res/vault.png"));
-    QCOMPARE(iconImage(model->data(model->index(2, 0), Qt::DecorationRole)),
-        iconImage(style->standardIcon(QStyle::SP_DirClosedIcon)));
     QCOMPARE(iconImage(model->data(model->index(0, 0), Qt::DecorationRole)),
+        iconImage(style->standardIcon(QStyle::SP_DirClosedIcon)));
+    QCOMPARE(iconImage(model->data(model->index(2, 0), Qt::DecorationRole)),
         iconImage(style->standardIcon(QStyle::SP_FileIcon)));
 
     QTreeView view;
