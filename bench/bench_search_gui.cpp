@@ -1,7 +1,7 @@
 // The search field of a logged-on window, offscreen: from the new text in "qSearchLed" until the
-// shown item view has laid out and painted its first screen, in details and in icons, over a vault
-// of 100,000 files and one of 1,000 (the index built beforehand). Queries: "r" (every name),
-// "rq" (1,000 of the large vault), "needle" (10 in either).
+// shown item view has laid out and painted its first screen (once, in the event loop), in details
+// and in icons, over a vault of 100,000 files and one of 1,000 (the index built beforehand).
+// Queries: "r" (every name), "rq" (1,000 of the large vault), "needle" (10 in either).
 
 #include "benchcommon.h"
 #include "mainwindow.h"
@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -56,6 +57,21 @@ template<typename T> T *child(const char *name)
     return window->findChild<T *>(QLatin1String(name));
 }
 
+// Counts the paint events of the widget it filters.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 // Only one vault loaded at a time, so that the index holds the vault measured.
 void useVault(VYNVault *vault)
 {
@@ -75,11 +91,17 @@ void BM_Search(benchmark::State &state, VYNVault *vault, bool details, QString q
     auto *field = child<QLineEdit>("qSearchLed");
     auto *pages = child<QStackedWidget>("vynViewStackedWidget");
     int matches = 0;
+    QAbstractItemView *shown = static_cast<QAbstractItemView *>(pages->currentWidget());
+    PaintCounter painted;
+    shown->viewport()->installEventFilter(&painted);
     for (auto _ : state) {
+        painted.count = 0;
         field->setText(query);
-        QAbstractItemView *shown = static_cast<QAbstractItemView *>(pages->currentWidget());
+        // The event loop lays the view out and paints it as a window does; a forced repaint after
+        // that would paint it a second time.
         QApplication::processEvents();
-        shown->viewport()->repaint();
+        if (painted.count == 0)
+            shown->viewport()->repaint();
         matches = shown->model()->rowCount();
         state.PauseTiming();
         field->clear();
@@ -87,6 +109,7 @@ void BM_Search(benchmark::State &state, VYNVault *vault, bool details, QString q
         state.ResumeTiming();
     }
     state.counters["matches"] = matches;
+    shown->viewport()->removeEventFilter(&painted);
 }
 
 void registerAll()
@@ -127,6 +150,9 @@ void printFigures(CollectingReporter &reporter)
         const double fewSmall = seconds("1000/10", 50);
         if (all > 0 && few > 0)
             std::printf("%-8s growing work: %.3f us per match (target under 0.5)\n", view, (all - few) / 100000 * 1e6);
+        if (all > 0)
+            std::printf(
+                "%-8s a key matching all 100,000: %.1f ms to painted results (target under 16)\n", view, all * 1e3);
         if (few > 0 && fewSmall > 0)
             std::printf(
                 "%-8s 10 matches, 100,000 vs 1,000 items: %.2f times (target at most 1.5)\n", view, few / fewSmall);

@@ -36,6 +36,8 @@ struct VYNSearchIndex::Table
     // rank of its name among the distinct ones.
     QVector<quint32> byName;
     QVector<quint32> nameRank;
+    // The items of byName, place for place: the many-results read goes through them in order.
+    QVector<VYNItem *> itemsByName;
     // While a table is filled: each entry's Name key, made when its name is read.
     std::vector<ItemNameKey> nameKeys;
     // One per prefix: the sum of the key lengths.
@@ -71,11 +73,13 @@ struct VYNSearchIndex::Table
             return c < 0 || (c == 0 && a > b);
         });
         nameRank.resize(entries.size());
+        itemsByName.resize(entries.size());
         quint32 rank = 0;
         for (int i = 0; i < byName.size(); ++i) {
             if (i > 0 && nameKeyCompare(nameKeys[byName.at(i - 1)], nameKeys[byName.at(i)]) != 0)
                 ++rank;
             nameRank[int(byName.at(i))] = rank;
+            itemsByName[i] = entries.at(int(byName.at(i))).item;
         }
         std::vector<ItemNameKey>().swap(nameKeys);
     }
@@ -150,10 +154,10 @@ struct VYNSearchIndex::Table
         return out;
     }
 
-    QList<VYNItem *> findInNameOrder(const QString &lowered, Qt::SortOrder order) const
+    QVector<VYNItem *> findInNameOrder(const QString &lowered, Qt::SortOrder order) const
     {
         const Run found = run(lowered);
-        QList<VYNItem *> out;
+        QVector<VYNItem *> out;
         const int count = int(found.second - found.first);
         if (count == 0)
             return out;
@@ -177,10 +181,12 @@ struct VYNSearchIndex::Table
         // Many: the whole Name order read once, keeping the marked.
         const std::vector<quint64> bits = marks(found);
         const int total = byName.size();
+        out.resize(count);
+        VYNItem **to = out.data();
         if (!down) {
-            for (quint32 pos : byName) {
-                if (marked(bits, pos))
-                    out.append(entries.at(int(pos)).item);
+            for (int i = 0; i < total; ++i) {
+                if (marked(bits, byName.at(i)))
+                    *to++ = itemsByName.at(i);
             }
             return out;
         }
@@ -192,7 +198,7 @@ struct VYNSearchIndex::Table
                 --start;
             for (int i = start; i < end; ++i) {
                 if (marked(bits, byName.at(i)))
-                    out.append(entries.at(int(byName.at(i))).item);
+                    *to++ = itemsByName.at(i);
             }
             end = start;
         }
@@ -253,7 +259,7 @@ QList<VYNItem *> VYNSearchIndex::find(const QString &text) const
     return current()->find(text.toLower());
 }
 
-QList<VYNItem *> VYNSearchIndex::findInNameOrder(const QString &text, Qt::SortOrder order) const
+QVector<VYNItem *> VYNSearchIndex::findInNameOrder(const QString &text, Qt::SortOrder order) const
 {
     if (text.isEmpty())
         return {};

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     QList<VYNItem *> find(const QString &text) const;
     // The same items in the item views' Name order (containers before files, then the upper-cased
     // names), equal names most recently added first in either direction.
-    QList<VYNItem *> findInNameOrder(const QString &text, Qt::SortOrder order) const;
+    QVector<VYNItem *> findInNameOrder(const QString &text, Qt::SortOrder order) const;
     void clear();
     // Asks a running rebuild to end at its next check; what it added so far stays visible.
     void stop();

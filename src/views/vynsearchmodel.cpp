@@ -63,7 +63,7 @@ QVector<VYNItem *> VYNSearchModel::matches(const QString &text) const
 {
     // The index keeps its items in the Name order too: no sort per key press.
     const VYNSearchIndex *index = VYNSearchIndex::instance();
-    return (byName ? index->findInNameOrder(text, nameOrder) : index->find(text)).toVector();
+    return byName ? index->findInNameOrder(text, nameOrder) : index->find(text).toVector();
 }
 
 void VYNSearchModel::updateResults(const QList<VYNItem *> &items)

@@ -44,9 +44,12 @@ VYNTreeView::VYNTreeView(QWidget *parent)
 
 void VYNTreeView::setModel(QAbstractItemModel *model)
 {
+    const bool search = model && model->objectName() == QLatin1String("VYNSearchModel");
+    // Search results can run to a hundred thousand rows, and the search sets the column's width
+    // right after: their fit reads the rows in sight only, not a thousand of them at each key.
+    header()->setResizeContentsPrecision(search ? 0 : 1000);
     QTreeView::setModel(model);
     resizeColumnToContents(0);
-    const bool search = model && model->objectName() == QLatin1String("VYNSearchModel");
     QPalette colours = palette();
     colours.setBrush(QPalette::All, QPalette::Window, QBrush(search ? searchTint : QColor(Qt::white)));
     setPalette(colours);

@@ -499,8 +499,9 @@ void TestVYNSearchIndex::nameOrderIsTheItemTablesOrder()
         std::stable_sort(expected.begin(), expected.end(), less);
     else
         std::stable_sort(expected.begin(), expected.end(), [&](VYNItem *a, VYNItem *b) { return less(b, a); });
-    QCOMPARE(names(searchIndex()->findInNameOrder(text, Qt::SortOrder(order))), names(expected));
-    QCOMPARE(searchIndex()->findInNameOrder(text, Qt::SortOrder(order)), expected);
+    const QList<VYNItem *> found = searchIndex()->findInNameOrder(text, Qt::SortOrder(order)).toList();
+    QCOMPARE(names(found), names(expected));
+    QCOMPARE(found, expected);
 }
 
 KW_TEST_GUILESS_MAIN(TestVYNSearchIndex)
