@@ -116,11 +116,7 @@ BENCHMARK(BM_ArchivePass)->Arg(100000)->Arg(200000)->Iterations(1)->UseManualTim
 
 int main(int argc, char **argv)
 {
-    setUpProcess();
-    QCoreApplication app(argc, argv);
-    setLogLevel(Fatal);
-    VaultServices::setMountType(0);
-    benchmark::Initialize(&argc, argv);
+    const auto app = startVaultBench(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double small = perFile.value(100000);
     const double large = perFile.value(200000);

@@ -86,11 +86,7 @@ BENCHMARK(BM_FsyncSmallFile)->Arg(0)->Arg(1000)->Arg(5000)->Arg(20000)->Iteratio
 
 int main(int argc, char **argv)
 {
-    setUpProcess();
-    QCoreApplication app(argc, argv);
-    setLogLevel(Fatal);
-    VaultServices::setMountType(0);
-    benchmark::Initialize(&argc, argv);
+    const auto app = startVaultBench(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

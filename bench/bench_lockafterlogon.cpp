@@ -152,11 +152,7 @@ BENCHMARK(BM_LeftoverLookLeftToFinish)->Iterations(3)->UseManualTime()->Unit(ben
 
 int main(int argc, char **argv)
 {
-    setUpProcess();
-    QCoreApplication app(argc, argv);
-    setLogLevel(Fatal);
-    VaultServices::setMountType(0);
-    benchmark::Initialize(&argc, argv);
+    const auto app = startVaultBench(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -155,11 +155,7 @@ BENCHMARK(BM_RepairOrphans)->Unit(benchmark::kMillisecond)->Iterations(3)->Repet
 
 int main(int argc, char **argv)
 {
-    setUpProcess();
-    QCoreApplication app(argc, argv);
-    setLogLevel(Fatal);
-    VaultServices::setMountType(0);
-    benchmark::Initialize(&argc, argv);
+    const auto app = startVaultBench(argc, argv);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double intact = reporter.seconds.value(QStringLiteral("BM_RepairIntact/iterations:3/repeats:3"));

@@ -84,11 +84,7 @@ BENCHMARK_CAPTURE(BM_SearchFind, narrow, "report 99")->Unit(benchmark::kMicrosec
 
 int main(int argc, char **argv)
 {
-    setUpProcess();
-    QCoreApplication app(argc, argv);
-    setLogLevel(Fatal);
-    VaultServices::setMountType(0);
-    benchmark::Initialize(&argc, argv);
+    const auto app = startVaultBench(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -294,11 +294,7 @@ BENCHMARK(BM_SyncScan)
 
 int main(int argc, char **argv)
 {
-    setUpProcess();
-    QCoreApplication app(argc, argv);
-    setLogLevel(Fatal);
-    VaultServices::setMountType(0);
-    benchmark::Initialize(&argc, argv);
+    const auto app = startVaultBench(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     for (const char *kind : { "lazy", "loaded" }) {
         const double small = perItem.value(QStringLiteral("100000/%1").arg(kind));

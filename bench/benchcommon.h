@@ -86,7 +86,26 @@ inline bool makeSparseFile(const QString &path, qint64 size, const QDateTime &ti
 }
 
 #ifdef BENCH_WITH_VAULT
+#include "processsetup.h"
+#include "vaultservices.h"
 #include "vynitemcontainer.h"
+#include "vynlogging.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+// The start of a bench of vaults without a window: the process set up, the log quiet, nothing
+// mounted, and Google Benchmark's own arguments taken. The application lives as long as the result.
+inline std::unique_ptr<QCoreApplication> startVaultBench(int &argc, char **argv)
+{
+    setUpProcess();
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
+    setLogLevel(Fatal);
+    VaultServices::setMountType(0);
+    benchmark::Initialize(&argc, argv);
+    return app;
+}
 
 // What the file-system root is to vaults, without the vault list.
 class BenchRoot : public VYNItemContainer

@@ -190,23 +190,14 @@ void VYNVault::checkLeftovers(const QDateTime &loadStart)
 
 int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
 {
-    VYNDataStream fileIn(&file);
-    QByteArray plain;
-    std::unique_ptr<QDataStream> holder;
-    // The file's own version decides its form, so an index written during an upgrade stays
-    // readable whichever version file survived.
-    QDataStream *in = payloadStream(fileIn, storedVersion >= 3, plain, holder);
-    if (!in)
-        return VYNException::GeneralError;
-    VaultType storedType = VaultTypeUndefined;
-    QString storedName;
-    QDateTime storedCreated;
-    QDateTime storedModified;
-    if (!readIndexHead(*in, storedType, storedName, storedCreated, storedModified)) {
+    const IndexReader index(file, storedVersion, &VYNVault::payloadStream);
+    QDataStream *in = index.records();
+    if (!in) {
         LOG_ERROR << "could not read index file. crypto read returned"
                   << "a cut header";
         return VYNException::GeneralError;
     }
+    const QString &storedName = index.name;
 
     if (storedVersion >= 2) {
         QList<VYNItem *> items;
@@ -227,11 +218,11 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
         dropUnlisted(this, listed);
     }
 
-    vaultType = storedType;
+    vaultType = index.type;
     if (isSafeName(storedName))
         setName_imp(storedName);
-    setCreated(storedCreated);
-    setModified(storedModified);
+    setCreated(index.created);
+    setModified(index.modified);
     return VYNException::NoError;
 }
 

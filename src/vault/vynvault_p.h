@@ -2,6 +2,8 @@
 #define VYNVAULT_P_H
 
 #include "storeddata.h"
+#include "vyncryptofile.h"
+#include "vyndatastream.h"
 #include "vynvault.h"
 
 #include <QDataStream>
@@ -9,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 // Shared by the source files of VYNVault only.
 namespace VYNVaultPrivate {
@@ -25,14 +28,41 @@ inline QString indexDirOf(const QString &vaultDir)
     return vaultDir + QStringLiteral("/idx");
 }
 
-// The fields of "index.dat" before its records; false when they are cut or damaged.
-inline bool readIndexHead(QDataStream &in, VaultType &type, QString &name, QDateTime &created, QDateTime &modified)
+// An opened "index.dat" read up to its records: the stream of its payload (the file's own, or one
+// on the unpacked bytes) and the fields before the records. The file's own version decides the
+// form, so an index written during an upgrade stays readable whichever version file survived.
+class IndexReader
 {
-    in >> type >> name;
-    StoredData::readDate(in, created);
-    StoredData::readDate(in, modified);
-    return in.status() == QDataStream::Ok;
-}
+public:
+    using PayloadStream = QDataStream *(*)(QDataStream &, bool, QByteArray &, std::unique_ptr<QDataStream> &);
+
+    IndexReader(VYNCryptoFile &file, int storedVersion, PayloadStream payloadStream)
+        : fileIn(&file)
+    {
+        in = payloadStream(fileIn, storedVersion >= 3, plain, holder);
+        if (!in)
+            return;
+        *in >> type >> name;
+        StoredData::readDate(*in, created);
+        StoredData::readDate(*in, modified);
+        if (in->status() != QDataStream::Ok)
+            in = nullptr;
+    }
+
+    // Where the records begin; null when the payload or the fields before them are cut or damaged.
+    QDataStream *records() const { return in; }
+
+    VaultType type = VaultTypeUndefined;
+    QString name;
+    QDateTime created;
+    QDateTime modified;
+
+private:
+    VYNDataStream fileIn;
+    QByteArray plain;
+    std::unique_ptr<QDataStream> holder;
+    QDataStream *in = nullptr;
+};
 
 }
 

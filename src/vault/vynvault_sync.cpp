@@ -82,17 +82,9 @@ int VYNVault::probeIndex()
     const int opened = openIndex(file, fileCipher, storedVersion);
     if (opened != VYNException::NoError)
         return opened;
-    VYNDataStream fileIn(&file);
-    QByteArray plain;
-    std::unique_ptr<QDataStream> holder;
-    QDataStream *in = payloadStream(fileIn, storedVersion >= 3, plain, holder);
+    const IndexReader index(file, storedVersion, &VYNVault::payloadStream);
+    QDataStream *in = index.records();
     if (!in)
-        return VYNException::GeneralError;
-    VaultType storedType = VaultTypeUndefined;
-    QString storedName;
-    QDateTime created;
-    QDateTime modified;
-    if (!readIndexHead(*in, storedType, storedName, created, modified))
         return VYNException::GeneralError;
     // Every record, read apart from the tree: both forms parse alike.
     while (!in->atEnd()) {
