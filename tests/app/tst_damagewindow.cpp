@@ -21,7 +21,8 @@ namespace {
 
 QImage grabShown(QWidget *window, const QString &name)
 {
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("%s: the window was not exposed", qPrintable(name));
     QTest::qWait(400);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QImage shot = screen.copy(window->frameGeometry());
