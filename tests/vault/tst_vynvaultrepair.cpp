@@ -370,10 +370,14 @@ void TestVynVaultRepair::notStoredFilesAreLeftAlone()
     // A planted link to a stored file of ours: adopted, it would share that file's data.
     QVERIFY(QFile::link(orphan, sub + "/ab" + QString(30, 'f')));
     // A storage folder that is a link to one elsewhere, holding a stored file of its name.
+    // Named after no storage folder the sample's random ids already made.
+    QString linked = QStringLiteral("cd");
+    for (int i = 0; QFileInfo::exists(dir() + "/" + linked); ++i)
+        linked = QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0'));
     const QString elsewhere = tmp.path() + "/elsewhere";
     QDir().mkpath(elsewhere);
-    QVERIFY(QFile::copy(orphan, elsewhere + "/cd" + QString(30, '1')));
-    QVERIFY(QFile::link(elsewhere, dir() + "/cd"));
+    QVERIFY(QFile::copy(orphan, elsewhere + "/" + linked + QString(30, '1')));
+    QVERIFY(QFile::link(elsewhere, dir() + "/" + linked));
     const QMap<QString, QByteArray> files = filesBelow(dir());
     const QStringList tree = treeOf(vault);
 
@@ -385,7 +389,7 @@ void TestVynVaultRepair::notStoredFilesAreLeftAlone()
     QCOMPARE(run.counts().restored, 1);
     QCOMPARE(run.counts().skipped, 3);
     QVERIFY(lines.contains(QStringLiteral("Skipped %1: it is a link").arg(sub + "/ab" + QString(30, 'f'))));
-    QVERIFY(lines.contains(QStringLiteral("Skipped %1: it is a link").arg(dir() + "/cd")));
+    QVERIFY(lines.contains(QStringLiteral("Skipped %1: it is a link").arg(dir() + "/" + linked)));
     QVERIFY(
         lines.contains(QStringLiteral("Skipped %1: its header cannot be read").arg(sub + "/ab" + QString(30, 'd'))));
     QStringList expected = tree;
