@@ -1,6 +1,7 @@
 // The sync progress window's deletion pass over a real vault and disk folder: the question, the
-// choices kept for one list, the progress lines, failed deletions and the closing box, and a
-// completion that comes in while a question is open.
+// choices kept for one list, the progress lines, failed deletions and the closing box, a
+// completion that comes in while a question is open, and a folder of the peer swapped for a link
+// between the scan and the deletion.
 
 #include "../sync/synctestutil.h"
 #include "scripteddialogs.h"
