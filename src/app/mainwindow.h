@@ -187,7 +187,8 @@ signals:
     void downloadFail(QString reason);
     void on_Cancel();
     void syncProgress(int percent);
-    void syncRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+    void syncRemove(
+        VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers);
 
     // Opening vault files outside, clipboard, delete, rename, new folder and the local file
     // commands (mainwindow_open.cpp, mainwindow_clipboard.cpp, mainwindow_edit.cpp,
@@ -604,7 +605,8 @@ public:
 public slots:
     void syncVaults(QList<VYNVault *> &vaultList);
     void updateSyncProgress(int value);
-    void syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+    void syncItemRemove(
+        VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers);
     void syncCancel();
     void on_actionSynchronize_triggered();
     void on_actionAddSyncPeer_triggered();

@@ -125,9 +125,10 @@ void MainWindow::updateSyncProgress(int value)
     emit syncProgress(value);
 }
 
-void MainWindow::syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk)
+void MainWindow::syncItemRemove(
+    VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers)
 {
-    emit syncRemove(vault, totalSize, fromVault, fromDisk);
+    emit syncRemove(vault, totalSize, fromVault, fromDisk, diskPeers);
 }
 
 void MainWindow::syncCancel()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,6 +22,38 @@ bool isLinkAt(int dirFd, const QByteArray &name)
 {
     struct stat info;
     return ::fstatat(dirFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Removes name in the open folder dirFd, a folder after its contents, each folder opened by
+// descriptor and never through a link; 0 or the errno of the first failure.
+int removeAt(int dirFd, const char *name)
+{
+    struct stat info;
+    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    if (!S_ISDIR(info.st_mode))
+        return ::unlinkat(dirFd, name, 0) == 0 ? 0 : errno;
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        const int err = errno;
+        ::close(fd);
+        return err;
+    }
+    int failed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const int err = removeAt(::dirfd(dir), entry->d_name);
+        if (err != 0 && failed == 0)
+            failed = err;
+    }
+    ::closedir(dir);
+    if (failed != 0)
+        return failed;
+    return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
 QByteArray canonicalOf(const QByteArray &path, int &err)
@@ -220,4 +253,24 @@ PeerFolder::Result PeerFolder::openFile(const QString &relative, File &out) cons
         return fail(EINVAL, shown + QLatin1Char('/') + relative);
     out.descriptor = std::move(file);
     return Opened;
+}
+
+PeerFolder::Result PeerFolder::remove(const QString &relative) const
+{
+    QList<QByteArray> names;
+    const Result resolved = resolve(relative, names);
+    if (resolved != Opened)
+        return resolved;
+    if (names.isEmpty())
+        return fail(EINVAL, shown); // never the peer folder itself
+    Descriptor folder;
+    const Result reached = walk(names, 1, false, folder);
+    if (reached != Opened)
+        return reached;
+    const int err = removeAt(folder.get(), names.last().constData());
+    if (err == 0)
+        return Opened;
+    error = QString::fromLocal8Bit(std::strerror(err));
+    LOG_ERROR << "cannot remove" << shown + QLatin1Char('/') + relative << error;
+    return Failed;
 }

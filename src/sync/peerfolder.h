@@ -74,6 +74,9 @@ public:
     // create, missing folders are made as mkpath makes them.
     Result openFolder(const QString &relative, bool create, Descriptor &out) const;
     Result openFile(const QString &relative, File &out) const;
+    // Removes the entry at relative, a folder with everything below it; a link there goes
+    // itself, never what it leads to, and nothing below is followed. Opened: removed.
+    Result remove(const QString &relative) const;
     // The text of the last failure, for a message.
     QString errorText() const { return error; }
 

@@ -125,8 +125,10 @@ public slots:
 
 signals:
     void syncProgress(int value);
-    // The deletions a run proposes, in-vault paths and disk paths, longer first.
-    void syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+    // The deletions a run proposes, in-vault paths and disk paths, longer first; diskPeers holds
+    // the peer folder of each disk path, by its place, for the deletion to start from.
+    void syncItemRemove(
+        VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers);
 
 private:
     struct PeerLists;

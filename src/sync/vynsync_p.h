@@ -26,6 +26,8 @@ struct VYNSync::RunReport
     qint64 totalSize = 0;
     QStringList fromVault;
     QStringList fromDisk;
+    // The peer folder each path of fromDisk lies in, by its place.
+    QStringList diskPeers;
     bool cancelled = false;
 };
 

@@ -19,9 +19,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QVector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -70,6 +74,23 @@ QString linkLeftAlone(const QString &diskPath)
         .arg(diskPath);
 }
 
+// Longer paths first, as sortLongestFirst orders them, each peer folder kept by its path.
+void sortWithPeers(QStringList &paths, QStringList &peers)
+{
+    QVector<int> order(paths.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(
+        order.begin(), order.end(), [&paths](int a, int b) { return paths.at(a).size() > paths.at(b).size(); });
+    QStringList sortedPaths;
+    QStringList sortedPeers;
+    for (int i : qAsConst(order)) {
+        sortedPaths.append(paths.at(i));
+        sortedPeers.append(peers.value(i));
+    }
+    paths = sortedPaths;
+    peers = sortedPeers;
+}
+
 }
 
 // ---- the run --------------------------------------------------------------------------------
@@ -100,8 +121,8 @@ int VYNSync::run(VYNVault *vault, quint64 generation)
         return 1;
     // One report per vault, so that its deletions are asked about once and the vault counts once.
     SyncRules::sortLongestFirst(report.fromVault);
-    SyncRules::sortLongestFirst(report.fromDisk);
-    emit syncItemRemove(vault, report.totalSize, report.fromVault, report.fromDisk);
+    sortWithPeers(report.fromDisk, report.diskPeers);
+    emit syncItemRemove(vault, report.totalSize, report.fromVault, report.fromDisk, report.diskPeers);
     return result;
 }
 
@@ -340,6 +361,8 @@ bool VYNSync::syncPeer(
         reportFailure(vault, tr("Failed to write sync state file"));
     report.fromVault += proposedFromVault;
     report.fromDisk += proposedFromDisk;
+    for (int i = 0; i < proposedFromDisk.size(); ++i)
+        report.diskPeers.append(peer.localFolder);
     report.totalSize += changes.totalBytes;
     return true;
 }

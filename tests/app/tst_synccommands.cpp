@@ -91,7 +91,7 @@ void TestSyncCommands::cancelledRunStillAsksAboutDeletions()
     dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
         // A link that finished reports its deletion after the window was closed with Cancel.
         QMetaObject::invokeMethod(
-            home.window.get(), [&] { home.window->syncItemRemove(vault, 0, { QStringLiteral("/a") }, {}); },
+            home.window.get(), [&] { home.window->syncItemRemove(vault, 0, { QStringLiteral("/a") }, {}, {}); },
             Qt::QueuedConnection);
         dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
     }) << ScriptedDialogs::buttonText(QStringLiteral("Delete"));

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -42,6 +43,18 @@ QImage grabScreenArea(const QRect &area)
     return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
 }
 
+// A question or closing box moved below its window, and the two shot together; both becomes
+// their area on the screen. Null when the box never shows.
+QImage shootWithBoxBelow(const QWidget &window, QDialog *box, QRect &both)
+{
+    if (!QTest::qWaitForWindowExposed(box))
+        return QImage();
+    box->move(window.frameGeometry().left() + 60, window.frameGeometry().bottom() + 10);
+    QTest::qWait(300);
+    both = window.frameGeometry().united(box->frameGeometry());
+    return grabScreenArea(both);
+}
+
 } // namespace
 
 class TestDialogsWindow : public QObject
@@ -55,6 +68,7 @@ private slots:
     void aboutBox();
     void folderProperties();
     void syncProgressWithAQuestion();
+    void syncProgressKeepsAFileBehindALink();
     void restoreWithThreeRevisions();
     void syncStatus();
 };
@@ -188,11 +202,8 @@ void TestDialogsWindow::syncProgressWithAQuestion()
     QImage shot;
     QRect both;
     script << ScriptedDialogs::act([&](QDialog *box) {
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        box->move(dialog.frameGeometry().left() + 60, dialog.frameGeometry().bottom() + 10);
-        QTest::qWait(300);
-        both = dialog.frameGeometry().united(box->frameGeometry());
-        shot = grabScreenArea(both);
+        shot = shootWithBoxBelow(dialog, box, both);
+        QVERIFY(!shot.isNull());
         const QRect own(box->mapToGlobal(QPoint(0, 0)) - both.topLeft(), box->size());
         QVERIFY(markedPixels(shot.copy(own), QRect(QPoint(0, 0), own.size())) > 200);
         for (QAbstractButton *button : qobject_cast<QMessageBox *>(box)->buttons()) {
@@ -206,6 +217,52 @@ void TestDialogsWindow::syncProgressWithAQuestion()
     QVERIFY(saveShot(shot, "sync_progress.png"));
     const QRect area(dialog.mapToGlobal(QPoint(0, 0)) - both.topLeft(), dialog.size());
     verifyShown(shot.copy(area), &dialog, { "label", "plainTextEdit", "progressBar", "btnCancel" });
+}
+
+void TestDialogsWindow::syncProgressKeepsAFileBehindALink()
+{
+    QTemporaryDir tmp;
+    VaultServices::setMountType(VaultServices::MountNone);
+    VaultSetup setup(tmp.filePath("vault"), VYNKey::fromHex(QString(256, QLatin1Char('2'))));
+    VYNVault *vault = setup.create();
+    // The peer's folder "Reports" became a link to a folder of the user's own after the scan.
+    const QString peer = tmp.filePath("Documents");
+    QVERIFY(writeTestFile(tmp.filePath("private/budget.ods"), "own"));
+    QVERIFY(QDir().mkpath(peer));
+    QVERIFY(QFile::link(tmp.filePath("private"), peer + "/Reports"));
+    VYNSyncProgressDialog dialog(nullptr, 1);
+    connect(vault, &VYNVault::itemSyncProgress, &dialog, &VYNSyncProgressDialog::addSyncProgress);
+    connect(vault, &VYNVault::syncDone, &dialog, &VYNSyncProgressDialog::progressComplete);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.move(200, 150);
+    dialog.addSyncProgress("Starting...");
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([](QDialog *box) {
+        for (QAbstractButton *button : qobject_cast<QMessageBox *>(box)->buttons()) {
+            if (button->text() == "Delete")
+                button->click();
+        }
+    });
+    QImage shot;
+    QRect both;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        shot = shootWithBoxBelow(dialog, box, both);
+        QVERIFY(!shot.isNull());
+        // The closing box's Ok closes the window too: its widgets are checked while they show.
+        const QRect area(dialog.mapToGlobal(QPoint(0, 0)) - both.topLeft(), dialog.size());
+        verifyShown(shot.copy(area), &dialog, { "label", "plainTextEdit", "progressBar", "btnCancel" });
+        qobject_cast<QMessageBox *>(box)->buttons().first()->click();
+    });
+    dialog.syncRemoveItem(vault, 0, {}, { peer + "/Reports/budget.ods" }, { peer });
+    QCOMPARE(readTestFile(tmp.filePath("private/budget.ods")), QByteArray("own"));
+    QCOMPARE(script.texts().last(), QStringLiteral("Synchronization finished with errors."));
+    QVERIFY(dialog.findChild<QPlainTextEdit *>("plainTextEdit")
+                ->toPlainText()
+                .contains("Not deleted " + peer + "/Reports/budget.ods: its path passes through a link"));
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "sync_progress_link_kept.png"));
 }
 
 void TestDialogsWindow::restoreWithThreeRevisions()

@@ -1,23 +1,32 @@
 // The sync progress window's deletion pass over a real vault and disk folder: the question, the
-// choices kept for one list, the progress lines, failed deletions and the closing box, and a
-// completion that comes in while a question is open.
+// choices kept for one list, the progress lines, failed deletions and the closing box, a
+// completion that comes in while a question is open, and a folder of the peer swapped for a link
+// between the scan and the deletion.
 
 #include "../sync/synctestutil.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "utils.h"
 #include "vaultservices.h"
 #include "vynsyncprogressdialog.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(VYNVault *)
 
 namespace {
 
@@ -53,6 +62,8 @@ private slots:
     void questionHasNoEscape();
     void completionDuringAQuestion();
     void aFailureOfAnyVaultOfTheRunGivesTheWarning();
+    void folderSwappedForALinkAfterTheScan_data();
+    void folderSwappedForALinkAfterTheScan();
 
 private:
     QStringList replaced(const QStringList &paths) const
@@ -72,6 +83,7 @@ private:
 void TestSyncDeletions::initTestCase()
 {
     QVERIFY(tmp.isValid());
+    qRegisterMetaType<VYNVault *>();
     VaultServices::setMountType(VaultServices::MountNone);
 }
 
@@ -87,6 +99,9 @@ void TestSyncDeletions::init()
     QVERIFY(writeTestFile(local + "/d2.txt", QByteArray(250, 'e')));
     QVERIFY(writeTestFile(local + "/target/kept.txt", "kept"));
     QVERIFY(QFile::link(local + "/target", local + "/link"));
+    QVERIFY(writeTestFile(tmp.path() + "/outside.txt", "not the peer's"));
+    QVERIFY(writeTestFile(local + "/tree/inner/x.txt", "x"));
+    QVERIFY(QFile::link(local + "/target", local + "/tree/inner/out"));
 }
 
 void TestSyncDeletions::cleanup()
@@ -94,6 +109,8 @@ void TestSyncDeletions::cleanup()
     QThreadPool::globalInstance()->waitForDone();
     setup.reset();
     QDir(local).removeRecursively();
+    // Each case starts with a vault of its own: no peer of an earlier case.
+    QDir(tmp.path() + "/vault").removeRecursively();
 }
 
 void TestSyncDeletions::deletionPass_data()
@@ -129,6 +146,9 @@ void TestSyncDeletions::deletionPass_data()
         << QStringList() << QStringList { "<disk>/d1.txt", "<disk>/d2.txt" } << QStringList { "K", "K" } << qint64(1000)
         << QStringList { "Don't delete from disk <disk>/d1.txt", "Don't delete from disk <disk>/d2.txt", "Done" }
         << QList<int> { 0, 25 } << done;
+    QTest::newRow("a folder goes whole, a link in it without its target")
+        << QStringList() << QStringList { "<disk>/tree" } << QStringList { "D" } << qint64(0)
+        << QStringList { "Delete from disk <disk>/tree", "Done" } << QList<int> { 0 } << done;
     QTest::newRow("a link to a folder goes, its target stays")
         << QStringList() << QStringList { "<disk>/link" } << QStringList { "D" } << qint64(0)
         << QStringList { "Delete from disk <disk>/link", "Done" } << QList<int> { 0 } << done;
@@ -136,6 +156,12 @@ void TestSyncDeletions::deletionPass_data()
         << QStringList { "/missing.txt" } << QStringList { "<disk>/missing" } << QStringList { "D", "D" } << qint64(0)
         << QStringList { "Failed to delete /missing.txt", "Failed to delete <disk>/missing", "Done" }
         << QList<int> { 0, 0 } << "Synchronization finished with errors.";
+    QTest::newRow("a path that leaves the peer folder is kept")
+        << QStringList() << QStringList { "<disk>/../outside.txt" } << QStringList { "D" } << qint64(0)
+        << QStringList { "Not deleted <disk>/../outside.txt: its path passes through a link or leads outside the "
+                         "synchronized folder",
+               "Done" }
+        << QList<int> { 0 } << "Synchronization finished with errors.";
 }
 
 void TestSyncDeletions::deletionPass()
@@ -161,7 +187,10 @@ void TestSyncDeletions::deletionPass()
     for (const QString &token : answers)
         dialogs << answer(token, &bars, bar(dialog));
     dialogs << ScriptedDialogs::button(0);
-    dialog.syncRemoveItem(vault, totalSize, fromVault, replaced(fromDisk));
+    QStringList peers;
+    for (int i = 0; i < fromDisk.size(); ++i)
+        peers << local;
+    dialog.syncRemoveItem(vault, totalSize, fromVault, replaced(fromDisk), peers);
 
     QStringList sent;
     for (const QList<QVariant> &line : qAsConst(progress))
@@ -188,7 +217,11 @@ void TestSyncDeletions::deletionPass()
             QVERIFY(QFileInfo::exists(line.mid(23)));
     }
     QVERIFY(QFileInfo::exists(local + "/target/kept.txt"));
-    QCOMPARE(vault->getSyncFailures(), outcome.contains("errors") ? 2 : 0);
+    QVERIFY(QFileInfo::exists(tmp.path() + "/outside.txt"));
+    int failures = 0;
+    for (const QString &line : qAsConst(lines))
+        failures += line.startsWith("Failed to delete ") || line.startsWith("Not deleted ") ? 1 : 0;
+    QCOMPARE(vault->getSyncFailures(), failures);
 }
 
 void TestSyncDeletions::questionHasNoEscape()
@@ -277,6 +310,97 @@ void TestSyncDeletions::aFailureOfAnyVaultOfTheRunGivesTheWarning()
     QCOMPARE(dialogs.texts(), QStringList { "Synchronization finished with errors." });
     QCOMPARE(dialog.finishedVaults(), 2);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestSyncDeletions::folderSwappedForALinkAfterTheScan_data()
+{
+    QTest::addColumn<QString>("swap");
+    QTest::newRow("nothing swapped: the file goes") << QString();
+    QTest::newRow("swapped by the user's own account") << QStringLiteral("self");
+    QTest::newRow("swapped by another account in a shared folder") << QStringLiteral("nobody");
+}
+
+void TestSyncDeletions::folderSwappedForALinkAfterTheScan()
+{
+    QFETCH(QString, swap);
+    const bool asNobody = swap == QLatin1String("nobody");
+    if (asNobody && ::geteuid() != 0)
+        QSKIP("needs root to make the swap as a second account (setpriv)");
+    if (asNobody && QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("setpriv (util-linux) is missing: no second account to make the swap");
+
+    // A peer folder others may write, and a folder of the user's own beside it.
+    QVERIFY(::chmod(QFile::encodeName(tmp.path()).constData(), 0755) == 0);
+    const QTemporaryDir shared(tmp.path() + "/shared-XXXXXX");
+    const QTemporaryDir own(tmp.path() + "/own-XXXXXX");
+    const QString peer = shared.path();
+    const QString outside = own.path();
+    QVERIFY(writeTestFile(peer + "/a/b.txt", "peer copy"));
+    QVERIFY(writeTestFile(outside + "/b.txt", "the user's own file"));
+    QVERIFY(::chmod(QFile::encodeName(peer).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(peer + "/a").constData(), 0777) == 0);
+    VYNVault *vault = setup->vault;
+    QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), peer, "/"), 0);
+
+    // The first run copies a/b.txt into the vault; deleted there, the next run proposes its
+    // deletion from the peer.
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(VYNSync::findVaultItem(vault, "/a/b.txt"));
+    QVERIFY(vault->removeItemByPath("/a/b.txt"));
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(reports.size(), 1);
+    const QList<QVariant> report = reports.takeFirst();
+    const QStringList fromDisk = report.at(3).toStringList();
+    const QStringList diskPeers = report.at(4).toStringList();
+    QCOMPARE(fromDisk, QStringList { peer + "/a/b.txt" });
+    QCOMPARE(diskPeers, QStringList { peer });
+
+    if (swap == QLatin1String("self")) {
+        QVERIFY(QDir(peer).rename("a", "a.old"));
+        QVERIFY(QFile::link(outside, peer + "/a"));
+    } else if (asNobody) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral("setpriv"),
+            { "--reuid=65534", "--regid=65534", "--clear-groups", "--", "/bin/sh", "-c",
+                "cd -- \"$1\" && mv a a.old && ln -s -- \"$2\" a", "sh", peer, outside });
+        QVERIFY(process.waitForFinished(20000));
+        QVERIFY2(process.exitCode() == 0, process.readAll().constData());
+        QVERIFY(QFileInfo(peer + "/a").isSymLink());
+    }
+
+    VYNSyncProgressDialog dialog(nullptr, 1);
+    connect(vault, &VYNVault::itemSyncProgress, &dialog, &VYNSyncProgressDialog::addSyncProgress);
+    connect(vault, &VYNVault::syncDone, &dialog, &VYNSyncProgressDialog::progressComplete);
+    QSignalSpy progress(vault, &VYNVault::itemSyncProgress);
+    dialog.show();
+    ScriptedDialogs dialogs;
+    dialogs << answer("D") << ScriptedDialogs::button(0);
+    dialog.syncRemoveItem(vault, 0, {}, fromDisk, diskPeers);
+    QCOMPARE(dialogs.pending(), 0);
+    const QStringList lines = [&progress] {
+        QStringList out;
+        for (const QList<QVariant> &line : qAsConst(progress))
+            out << line.first().toString();
+        return out;
+    }();
+
+    QCOMPARE(readTestFile(outside + "/b.txt"), QByteArray("the user's own file"));
+    if (swap.isEmpty()) {
+        QCOMPARE(lines, (QStringList { "Delete from disk " + peer + "/a/b.txt", "Done" }));
+        QVERIFY(!QFileInfo::exists(peer + "/a/b.txt"));
+        QCOMPARE(dialogs.texts().last(), QStringLiteral("Synchronization completed successfully."));
+        return;
+    }
+    QCOMPARE(lines,
+        (QStringList { "Not deleted " + peer
+                + "/a/b.txt: its path passes through a link or leads outside the "
+                  "synchronized folder",
+            "Done" }));
+    QCOMPARE(readTestFile(peer + "/a.old/b.txt"), QByteArray("peer copy"));
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Synchronization finished with errors."));
 }
 
 KW_TEST_MAIN(TestSyncDeletions)

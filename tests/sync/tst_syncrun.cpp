@@ -27,6 +27,7 @@ struct Report
     qint64 total = -1;
     QStringList fromVault;
     QStringList fromDisk;
+    QStringList diskPeers;
 };
 
 Report reportOf(const QSignalSpy &spy)
@@ -38,6 +39,7 @@ Report reportOf(const QSignalSpy &spy)
     report.total = args.at(1).toLongLong();
     report.fromVault = args.at(2).toStringList();
     report.fromDisk = args.at(3).toStringList();
+    report.diskPeers = args.at(4).toStringList();
     return report;
 }
 
@@ -87,6 +89,7 @@ private slots:
     void firstRunCopiesBothWaysAndDeclinedDeletionComesBack();
     void cancelBetweenCopiesKeepsTheState();
     void twoPeersGiveOneReport();
+    void diskDeletionsOfTwoPeersKeepTheirPeerFolders();
     void cancelAfterAFinishedPeerReportsItsDeletions();
     void caseOnlyRenameIsLeftAlone();
     void linksOutAndCyclesAreLeftAlone();
@@ -311,6 +314,31 @@ void TestSyncRun::twoPeersGiveOneReport()
     QCOMPARE(report.fromVault, (QStringList { "/Two/deep/y.txt", "/One/x.txt", "/Two/deep" }));
     QVERIFY(report.fromDisk.isEmpty());
     QVERIFY(report.total >= 3); // the bytes of both peers' files at least
+}
+
+void TestSyncRun::diskDeletionsOfTwoPeersKeepTheirPeerFolders()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = setup.create();
+    QVERIFY(putVaultFile(vault, "/One/keep.txt", "k", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/Two/keep.txt", "k", testTime(), scratch()));
+    QCOMPARE(VYNSync::addSyncPeer(vault, host(), local("one"), "/One"), 0);
+    QCOMPARE(VYNSync::addSyncPeer(vault, host(), local("two") + "/", "/Two/"), 0);
+    QVERIFY(writeTimedFile(local("one") + "/x.txt", "x", testTime()));
+    QVERIFY(writeTimedFile(local("one") + "/a/b/c/long.txt", "l", testTime()));
+    QVERIFY(writeTimedFile(local("two") + "/deep/y.txt", "y", testTime()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    for (const char *path : { "/One/x.txt", "/One/a/b/c/long.txt", "/Two/deep/y.txt" })
+        QVERIFY(vault->removeItemByPath(path));
+
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    const Report report = reportOf(reports);
+    // Sorted longest first over both peers, each path still beside its own peer's folder.
+    QCOMPARE(report.fromDisk,
+        (QStringList { local("one") + "/a/b/c/long.txt", local("two") + "/deep/y.txt", local("one") + "/x.txt" }));
+    QCOMPARE(report.diskPeers, (QStringList { local("one"), local("two") + "/", local("one") }));
 }
 
 void TestSyncRun::cancelAfterAFinishedPeerReportsItsDeletions()

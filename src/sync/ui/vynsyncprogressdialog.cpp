@@ -4,7 +4,8 @@
 #include "modalrunner.h"
 #include "ui_vynsyncprogressdialog.h"
 
-#include "fileutils.h"
+#include "peerfolder.h"
+#include "safepath.h"
 #include "vynexception.h"
 #include "vynitem.h"
 #include "vynlogging.h"
@@ -12,7 +13,9 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -110,8 +113,28 @@ void VYNSyncProgressDialog::completeOne()
     close();
 }
 
+VYNSyncProgressDialog::Outcome VYNSyncProgressDialog::removeFromPeer(const QString &peerFolder, const QString &path)
+{
+    // The folders on the way may have been swapped for links since the scan: the walk starts
+    // at the peer folder and enters no link, so a deletion never reaches outside it.
+    if (!SafePath::isBelow(peerFolder, path)) {
+        LOG_ERROR << "not deleting" << path << "outside its peer folder" << peerFolder;
+        return Refused;
+    }
+    const QString relative = QDir(QDir::cleanPath(peerFolder)).relativeFilePath(QDir::cleanPath(path));
+    switch (PeerFolder(peerFolder, PeerFolder::NoLinks).remove(relative)) {
+    case PeerFolder::Opened:
+        return Removed;
+    case PeerFolder::LinkMet:
+        return Refused;
+    case PeerFolder::Failed:
+        break;
+    }
+    return Failed;
+}
+
 void VYNSyncProgressDialog::syncRemoveItem(
-    VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk)
+    VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers)
 {
     if (!vault)
         return;
@@ -132,16 +155,19 @@ void VYNSyncProgressDialog::syncRemoveItem(
         },
         [vault](const QString &path) {
             try {
-                return vault->removeItemByPath(path);
+                return vault->removeItemByPath(path) ? Removed : Failed;
             } catch (const VYNException &e) {
                 LOG_ERROR << "deleting" << path << "from the vault failed:" << e.what();
-                return false;
+                return Failed;
             }
         });
     if (self) {
+        QHash<QString, QString> peerOf;
+        for (int i = 0; i < fromDisk.size() && i < diskPeers.size(); ++i)
+            peerOf.insert(fromDisk.at(i), diskPeers.at(i));
         removeList(
             vault, totalSize, fromDisk, "disk", [](const QString &path) { return QFileInfo(path).size(); },
-            [](const QString &path) { return FileUtils::removePath(path, false); });
+            [&peerOf](const QString &path) { return removeFromPeer(peerOf.value(path), path); });
     }
     if (!self)
         return;
@@ -180,11 +206,17 @@ void VYNSyncProgressDialog::removeList(
         const QString place = QString::fromLatin1(where);
         if (choice == Keep) {
             vault->reportSyncProgress(QStringLiteral("Don't delete from %1 %2").arg(place, path));
-        } else if (remove(path)) {
-            vault->reportSyncProgress(QStringLiteral("Delete from %1 %2").arg(place, path));
         } else {
-            vault->reportSyncProgress(tr("Failed to delete %1").arg(path));
-            vault->addSyncFailure();
+            const Outcome outcome = remove(path);
+            if (outcome == Removed) {
+                vault->reportSyncProgress(QStringLiteral("Delete from %1 %2").arg(place, path));
+            } else {
+                vault->reportSyncProgress(outcome == Refused ? tr("Not deleted %1: its path passes through a link or "
+                                                                  "leads outside the synchronized folder")
+                                                                   .arg(path)
+                                                             : tr("Failed to delete %1").arg(path));
+                vault->addSyncFailure();
+            }
         }
         advance(size, totalSize);
     }

@@ -47,14 +47,21 @@ public slots:
     void progressComplete();
     void updateProgress(int value);
     // The deletion pass of one vault: asks about each proposed deletion (a choice may be kept for
-    // the rest of its list), carries out the agreed ones and marks the vault's run done.
-    void syncRemoveItem(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+    // the rest of its list), carries out the agreed ones and marks the vault's run done. A disk
+    // path is deleted from the peer folder at its place in diskPeers, through no link; one
+    // without its peer folder there is not deleted.
+    void syncRemoveItem(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk,
+        QStringList diskPeers = QStringList());
     void on_btnCancel_clicked();
 
 private:
     enum Choice { Ask, Delete, Keep };
+    // What a deletion came to: Removed, Failed, or Refused as the path passes through a link or
+    // leaves its peer folder.
+    enum Outcome { Removed, Failed, Refused };
     // Delete or Keep; remember tells whether the box was ticked.
     Choice askDeletion(const QString &path, bool &remember);
+    static Outcome removeFromPeer(const QString &peerFolder, const QString &path);
     template<typename SizeOf, typename Remove>
     void removeList(
         VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where, SizeOf sizeOf, Remove remove);
