@@ -2269,6 +2269,10 @@ You will not be able to recover this file if you continue.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>تذكّر اختياري ولا تسأل مرة أخرى</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>لم يُحذف %1: مساره يمر عبر رابط أو يخرج من المجلد المتزامن</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

@@ -2253,6 +2253,10 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>Meine Wahl merken und nicht mehr fragen</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 nicht gelöscht: der Pfad führt durch einen Link oder aus dem synchronisierten Ordner hinaus</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

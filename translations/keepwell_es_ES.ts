@@ -2253,6 +2253,10 @@ Si continúa, no podrá recuperar este archivo.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>Recordar mi elección y no volver a preguntar</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 no se eliminó: su ruta pasa por un enlace o sale de la carpeta sincronizada</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

@@ -2253,6 +2253,10 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>Mémoriser mon choix et ne plus demander</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 non supprimé : son chemin passe par un lien ou sort du dossier synchronisé</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

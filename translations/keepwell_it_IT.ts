@@ -2253,6 +2253,10 @@ Se continui, non potrai più recuperarlo.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>Ricorda la scelta e non chiedere più</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 non eliminato: il percorso passa per un collegamento o esce dalla cartella sincronizzata</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

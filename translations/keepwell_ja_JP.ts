@@ -2249,6 +2249,10 @@ You will not be able to recover this file if you continue.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>選択を記憶して今後は確認しない</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 は削除されませんでした: パスがリンクを経由しているか、同期フォルダーの外を指しています</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

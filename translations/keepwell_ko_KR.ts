@@ -2249,6 +2249,10 @@ You will not be able to recover this file if you continue.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>선택을 기억하고 다시 묻지 않기</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 삭제 안 됨: 경로가 링크를 거치거나 동기화 폴더 밖으로 나갑니다</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

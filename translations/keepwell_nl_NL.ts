@@ -2253,6 +2253,10 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>Mijn keuze onthouden en niet meer vragen</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 niet verwijderd: het pad loopt via een koppeling of leidt buiten de gesynchroniseerde map</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

@@ -2253,6 +2253,10 @@ Se continuar, não poderá recuperar este ficheiro.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>Memorizar a escolha e não voltar a perguntar</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 não eliminado: o caminho passa por uma ligação ou sai da pasta sincronizada</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

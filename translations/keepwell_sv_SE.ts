@@ -2253,6 +2253,10 @@ Om du fortsätter går filen inte att återställa.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>Kom ihåg mitt val och fråga inte igen</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 togs inte bort: sökvägen går via en länk eller leder utanför den synkroniserade mappen</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

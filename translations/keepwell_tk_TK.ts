@@ -2253,6 +2253,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>Seçimimi hatırla ve bir daha sorma</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>%1 silinmedi: yolu bir bağlantıdan geçiyor ya da eşitlenen klasörün dışına çıkıyor</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

@@ -2249,6 +2249,10 @@ You will not be able to recover this file if you continue.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>记住我的选择，不再询问</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>未删除 %1：其路径经过一个链接，或指向同步文件夹之外</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>

@@ -2249,6 +2249,10 @@ You will not be able to recover this file if you continue.
         <source>Remember my choice and don&apos;t ask again</source>
         <translation>記住我的選擇，不再詢問</translation>
     </message>
+    <message>
+        <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
+        <translation>未刪除 %1：其路徑經過一個連結，或指向同步資料夾之外</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncStatusDialog</name>
