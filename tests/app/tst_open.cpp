@@ -1,4 +1,5 @@
 #include "edittestutil.h"
+#include "filesizelimit.h"
 #include "fileutils.h"
 #include "shellvalues.h"
 #include "testmain.h"
@@ -21,6 +22,8 @@ private slots:
     void craftedNameWritesNothingOutside();
     void openerFailureWarnsAndWipesTheCopy();
     void failedDecryptionKeepsTheEarlierCopy();
+    void quickReopenKeepsTheEdit();
+    void quickReopenAfterAFailedWriteBackKeepsTheCopy();
     void vaultFolderGone();
     void vaultIndexMissing_data();
     void vaultIndexMissing();
@@ -215,6 +218,62 @@ void TestOpen::failedDecryptionKeepsTheEarlierCopy()
     QVERIFY(fixture.window->fileWatcher->contains(path));
     QCOMPARE(readTestFile(path), QByteArray("first"));
     QCOMPARE(fixture.window->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Opened again before the watcher's quiet period has passed: the change not yet written back is
+// neither lost nor overwritten by the stored content.
+void TestOpen::quickReopenKeepsTheEdit()
+{
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("notes.txt"), "stored");
+    EditFixture::show(vault);
+    doubleClick(fixture, file);
+    const QString path = copyPath(file);
+    QCOMPARE(readTestFile(path), QByteArray("stored"));
+
+    const QByteArray edited("edited and reopened at once");
+    QVERIFY(writeTestFile(path, edited));
+    doubleClick(fixture, file);
+    QCOMPARE(opener.urls.size(), 2);
+    QCOMPARE(fixture.plainBytes(file), edited);
+    QCOMPARE(readTestFile(path), edited);
+    QVERIFY(fixture.window->fileWatcher->contains(path));
+    QVERIFY(!fixture.window->fileWatcher->hasPendingChanges());
+}
+
+// The change could not go into the vault (the disk is full): the copy is the only place it is,
+// so it is opened again as it is rather than replaced by the stored content.
+void TestOpen::quickReopenAfterAFailedWriteBackKeepsTheCopy()
+{
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("notes.txt"), "stored");
+    EditFixture::show(vault);
+    doubleClick(fixture, file);
+    const QString path = copyPath(file);
+
+    const QByteArray edited = randomBytes(200000, 3);
+    QVERIFY(writeTestFile(path, edited));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    {
+        FileSizeLimit full(64 * 1024);
+        doubleClick(fixture, file);
+    }
+    QCOMPARE(opener.urls, QList<QUrl>({ QUrl::fromLocalFile(path), QUrl::fromLocalFile(path) }));
+    QCOMPARE(readTestFile(path), edited);
+    QVERIFY(fixture.window->fileWatcher->contains(path));
+    QTRY_COMPARE(dialogs.records.size(), 1);
+    QCOMPARE(fixture.plainBytes(file), QByteArray("stored"));
+
+    // Space again: the next save of the copy reaches the vault.
+    const QByteArray later = randomBytes(200000, 4);
+    QVERIFY(writeTestFile(path, later));
+    FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(60));
+    QTRY_COMPARE(fixture.plainBytes(file), later);
 }
 
 void TestOpen::vaultFolderGone()
