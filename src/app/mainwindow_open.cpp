@@ -232,5 +232,10 @@ void MainWindow::showVaultInViewMode(VYNVault *vault)
         ui->listView->setViewMode(QListView::ListMode);
     }
     showContainer(vault);
-    selectCurrentFolderInTree();
+    // Told here: the entry goes on, its search index to be made again, whatever the tree does.
+    try {
+        selectCurrentFolderInTree();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
 }

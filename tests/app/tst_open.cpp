@@ -29,6 +29,7 @@ private slots:
     void vaultIndexMissing();
     void vaultWithAnotherKey();
     void folderTwiceIsOneHistoryEntry();
+    void vaultHeldOnceShownIsStillEntered();
 
 private:
     static QModelIndex indexOf(EditFixture &fixture, VYNItem *item);
@@ -376,6 +377,33 @@ void TestOpen::folderTwiceIsOneHistoryEntry()
     doubleClick(fixture, docs);
     QCOMPARE(*fixture.window->navigationHistory, QStringList { docs->getFullName() });
     QCOMPARE(fixture.window->navigationPos, 1);
+}
+
+// Another thread takes the vault once it is shown: the tree's selection says so, and the entry
+// ends as every other, the search index to be made again for the vault's items.
+void TestOpen::vaultHeldOnceShownIsStillEntered()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    EditFixture::show(VYNFileSystem::instance());
+    fixture.window->searchIndexReady = true;
+    std::unique_ptr<HeldElsewhere> held;
+    const QMetaObject::Connection shown
+        = connect(VYNFileSystemModel::instance(), &VYNFileSystemModel::modelSorted, this, [&] {
+              if (!held && VYNFileSystemModel::instance()->root() == vault)
+                  held.reset(new HeldElsewhere(vault));
+          });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    doubleClick(fixture, vault);
+    disconnect(shown);
+    QVERIFY(held);
+    held.reset();
+    const QString locked = VYNException::standardText(VYNException::Locked);
+    QVERIFY2(dialogs.texts().contains(locked), qPrintable(dialogs.texts().join('|')));
+    QCOMPARE(VYNFileSystemModel::instance()->root(), vault);
+    QVERIFY(!fixture.window->searchIndexReady);
 }
 
 KW_TEST_MAIN(TestOpen)
