@@ -176,7 +176,11 @@ void MainWindow::on_actionDeleteItem_triggered()
         VYNSearchModel::instance()->showMatches(ui->qSearchLed->text());
         saveChanges(lastParent);
         showContainer(lastParent);
-        selectCurrentFolderInTree();
+        try {
+            selectCurrentFolderInTree();
+        } catch (const VYNException &e) {
+            warn(QString::fromUtf8(e.what()));
+        }
     }
     setCursor(Qt::ArrowCursor);
 }

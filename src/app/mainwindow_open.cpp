@@ -67,21 +67,35 @@ void MainWindow::openFileInEditor(VYNFile *item)
         throw VYNException(VYNException::InvalidName);
     {
         WaitCursor cursor(this);
-        // Replaced only once it is whole: until then the earlier copy stays, and stays watched.
-        // Owner-only, so a copy the outside program or the user makes of it stays private too.
-        item->decrypt(path, 0600);
-        if (FileUtils::setModificationTime(path, item->getModified()) != 0)
-            qDebug() << "failed to set modification time on file";
-        // The new file is another inode: the watch is taken again.
-        if (fileWatcher->contains(path))
-            fileWatcher->removeFile(path);
+        // A change of the open copy that the watcher has not written back yet goes in first:
+        // decrypted over, it would be gone.
+        bool keepCopy = false;
+        if (fileWatcher->contains(path)) {
+            const QPointer<VYNFile> guarded(item);
+            keepCopy = !fileWatcher->settleCopy(path);
+            if (!guarded)
+                return;
+        }
+        if (!keepCopy) {
+            // Replaced only once it is whole: until then the earlier copy stays, and stays watched.
+            // Owner-only, so a copy the outside program or the user makes of it stays private too.
+            item->decrypt(path, 0600);
+            if (FileUtils::setModificationTime(path, item->getModified()) != 0)
+                qDebug() << "failed to set modification time on file";
+            // The new file is another inode: the watch is taken again.
+            if (fileWatcher->contains(path))
+                fileWatcher->removeFile(path);
+        }
         if (DesktopOpener::current()->openUrl(QUrl::fromLocalFile(path))) {
-            fileWatcher->addFile(path, item);
+            if (!keepCopy)
+                fileWatcher->addFile(path, item);
             return;
         }
         LOG_ERROR << "failed to run" << path;
-        // No program shows it, so nothing can change it: a plain copy has no reason to wait for the lock.
-        fileWatcher->discardCopy(path);
+        // No program shows it, so nothing can change it: a plain copy has no reason to wait for the
+        // lock, unless it holds the only trace of the user's last change.
+        if (!keepCopy)
+            fileWatcher->discardCopy(path);
     }
     showMessage(QMessageBox::Warning, windowTitle(),
         tr("There is no default application specified to open the document [%1]").arg(item->getName()),
@@ -218,5 +232,10 @@ void MainWindow::showVaultInViewMode(VYNVault *vault)
         ui->listView->setViewMode(QListView::ListMode);
     }
     showContainer(vault);
-    selectCurrentFolderInTree();
+    // Told here: the entry goes on, its search index to be made again, whatever the tree does.
+    try {
+        selectCurrentFolderInTree();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
 }

@@ -158,13 +158,21 @@ void MainWindow::warnVaultNotWritten(const QString &folder)
 
 void MainWindow::dropNewVault(VYNVault *vault)
 {
-    const QString name = vault->getName();
+    // By its id and its item, not its name: a failed load may have given it the name of a vault
+    // listed before it.
+    const QUuid id = vault->getUuid();
     VYNFileSystem *root = VYNFileSystem::instance();
     vault->unload();
     if (selectedVault == vault)
         selectedVault = nullptr;
-    root->removeVaultItem(name);
-    root->removeChild(name);
+    for (int i = 0; i < root->vaultList.size(); ++i) {
+        if (root->vaultList.at(i).id == id) {
+            root->vaultList.removeAt(i);
+            break;
+        }
+    }
+    VYNItemTryLocker locker(root, true, VYNItemTryLocker::defaultTimeout(), true);
+    root->freeChild(vault);
 }
 
 void MainWindow::on_actionAdd_Existing_Vault_triggered()
@@ -227,8 +235,9 @@ bool MainWindow::addExistingVault(const QString &folder)
     VYNKey key;
     if (!askVaultPassword(folder, storedName, &key))
         return false;
+    VYNVault *vault = nullptr;
     try {
-        VYNVault *vault = root->addVault(name, folder, cipherId, key);
+        vault = root->addVault(name, folder, cipherId, key);
         if (vault->readVaultVersion() || vault->load() > 0) {
             // The password opened the index, so the folder is damaged: say so rather than nothing.
             dropNewVault(vault);
@@ -241,11 +250,16 @@ bool MainWindow::addExistingVault(const QString &folder)
             LOG_ERROR << "unable to write the version file of" << name;
         connectVault(vault);
         if (vault->isLoaded() && vault->save() > 0) {
+            dropNewVault(vault);
             warnVaultNotWritten(folder);
             return false;
         }
     } catch (const VYNException &e) {
+        // Kept, it would be shown and listed by the next save of the list without having been added.
+        if (vault)
+            dropNewVault(vault);
         warn(tr("Unable to add this Vault. The error is: %1").arg(QString::fromUtf8(e.what())));
+        return false;
     }
     return true;
 }

@@ -24,9 +24,6 @@
 #include <QFileInfo>
 #include <QTreeWidgetItem>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
 void setIcon(QAbstractButton *button, const char *path)
@@ -133,10 +130,8 @@ void VynVaultProperty::requireVault(int line, const char *function)
 {
     if (aVault)
         return;
-    reportAssertion(
+    failInternalCheck(
         QStringLiteral("../shared/vynvaultproperty"), line, QLatin1String(function), QStringLiteral("aVault"));
-    std::fflush(nullptr);
-    std::_Exit(0);
 }
 
 void VynVaultProperty::on_btnClose_clicked()

@@ -158,19 +158,31 @@ void VYNFileWatcher::clearBelow(const QString &prefix)
     }
 }
 
+bool VYNFileWatcher::settleCopy(const QString &path)
+{
+    settleWhere([&path](const QString &listed) { return listed == path; });
+    const auto listed = watchList.constFind(path);
+    return listed == watchList.constEnd() || isInVault(path, listed.value());
+}
+
 void VYNFileWatcher::settleBelow(const QString &prefix)
 {
+    settleWhere([&prefix](const QString &path) { return path.startsWith(prefix); });
+}
+
+void VYNFileWatcher::settleWhere(const std::function<bool(const QString &path)> &matches)
+{
     // Only what can still reach a vault is waited for: the rest is kept by clearBelow.
-    auto below = [this, &prefix] {
+    auto below = [this, &matches] {
         for (auto it = watchList.cbegin(); it != watchList.cend(); ++it) {
-            if (it->pending && it.key().startsWith(prefix) && writableFile(it.value()))
+            if (it->pending && matches(it.key()) && writableFile(it.value()))
                 return true;
         }
         return false;
     };
     // A change whose notice has not arrived yet is taken up as one.
     for (auto it = watchList.begin(); it != watchList.end(); ++it) {
-        if (!it.key().startsWith(prefix) || it->pending)
+        if (!matches(it.key()) || it->pending)
             continue;
         const Signature now = signatureOf(it.key());
         if (now.exists && now != it->stored && writableFile(it.value())) {

@@ -42,6 +42,9 @@ public:
     // Writes the changes of one vault's copies back now (waiting a little for those still being
     // written), before the vault is saved and unloaded.
     void settleVault(const QUuid &vaultId);
+    // The same for one copy, before it is replaced; false while the copy holds a change its item
+    // does not (one that could not be written back), which replacing it would lose.
+    bool settleCopy(const QString &path);
     // A change noticed and not yet written back (or found to need nothing).
     bool hasPendingChanges() const;
     // Wipes and deletes one copy, watched or not, and the folders it leaves empty.
@@ -89,6 +92,8 @@ private:
     void clearBelow(const QString &prefix);
     // Writes back the changes of the copies below prefix, waiting at most a limit for them to settle.
     void settleBelow(const QString &prefix);
+    // The same for the copies whose path matches.
+    void settleWhere(const std::function<bool(const QString &path)> &matches);
     // Looks at every pending copy once and writes back those that settled.
     void settlePending();
     // Whether the copy has been left alone long enough to be read as its writer meant it.

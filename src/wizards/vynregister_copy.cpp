@@ -14,9 +14,11 @@ using namespace VYNRegisterParts;
 void VYNRegister::requestApplicationDownload()
 {
     // A try after a failed one starts as the first did.
+    copyFailed = false;
     ui->lbconfig->setText(tr("Copying VYN Keepwell to the USB flash drive"));
     ui->progressBarCopying->setRange(0, 100);
     ui->progressBarCopying->setValue(0);
+    updateButtons();
     downloadUrl = applicationDownloadUrl();
     emit vynDownload(QUrl(downloadUrl));
 }
@@ -31,7 +33,9 @@ void VYNRegister::downloadFail(QString error)
 void VYNRegister::showCopyFailure(const QString &what)
 {
     LOG_ERROR << "the application was not copied to the flash drive:" << what;
-    ui->lbconfig->setText(tr("VYN Keepwell could not be copied to the flash drive.") + QStringLiteral("\n\n") + what);
+    copyFailed = true;
+    ui->lbconfig->setText(tr("VYN Keepwell could not be copied to the flash drive.") + QStringLiteral("\n\n") + what
+        + QStringLiteral("\n\n") + tr("Press Back to try again."));
     ui->progressBarCopying->setRange(0, 100);
     ui->progressBarCopying->setValue(0);
     updateButtons();
@@ -54,6 +58,7 @@ void VYNRegister::copyAppFrom(const QString &packageFolder)
         return;
     copyStarted = true;
     copying = true;
+    copyFailed = false;
     updateButtons();
     const QString source = packageFolder;
     copier.queueApplication(source, flashRoot);

@@ -22,6 +22,7 @@ private slots:
     void deleteVaultKeepsForeignFolders();
     void deleteStampsAncestors();
     void deleteTakesTheChosenSibling();
+    void deleteWithTheFolderHeldAfterwards();
     void removeFolderInSearchMode();
     void removeFolderOnAFile();
     void newFolderWhereNoneCanGo();
@@ -232,6 +233,40 @@ void TestEdit::deleteTakesTheChosenSibling()
     QThreadPool::globalInstance()->waitForDone();
     QVERIFY(QFile::exists(firstStored));
     QCOMPARE(fixture.plainBytes(first), QByteArray("first"));
+}
+
+// The folder is taken by another thread (the mount, a sync) once the delete has shown it again:
+// the tree's selection gives up and says so, and nothing leaves the command.
+void TestEdit::deleteWithTheFolderHeldAfterwards()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFolder *docs = vault->addFolder(QStringLiteral("docs"));
+    VYNFile *file = fixture.addFile(docs, QStringLiteral("a.txt"), "a");
+    EditFixture::show(docs);
+    fixture.select({ file });
+    std::unique_ptr<HeldElsewhere> held;
+    const QMetaObject::Connection shown
+        = connect(VYNFileSystemModel::instance(), &VYNFileSystemModel::modelSorted, this, [&] {
+              if (!held)
+                  held.reset(new HeldElsewhere(docs));
+          });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes()) << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    bool escaped = false;
+    try {
+        fixture.action("actionDeleteItem")->trigger();
+    } catch (const std::exception &) {
+        escaped = true;
+    }
+    disconnect(shown);
+    held.reset();
+    QVERIFY(!escaped);
+    QCOMPARE(docs->childCount(), 0);
+    const QString locked = VYNException::standardText(VYNException::Locked);
+    QVERIFY2(dialogs.texts().count(locked) >= 1, qPrintable(dialogs.texts().join('|')));
+    QCOMPARE(fixture.window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(fixture.window->autoLockTimer->isActive());
 }
 
 void TestEdit::removeFolderInSearchMode()

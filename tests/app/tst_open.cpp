@@ -1,4 +1,5 @@
 #include "edittestutil.h"
+#include "filesizelimit.h"
 #include "fileutils.h"
 #include "shellvalues.h"
 #include "testmain.h"
@@ -21,11 +22,14 @@ private slots:
     void craftedNameWritesNothingOutside();
     void openerFailureWarnsAndWipesTheCopy();
     void failedDecryptionKeepsTheEarlierCopy();
+    void quickReopenKeepsTheEdit();
+    void quickReopenAfterAFailedWriteBackKeepsTheCopy();
     void vaultFolderGone();
     void vaultIndexMissing_data();
     void vaultIndexMissing();
     void vaultWithAnotherKey();
     void folderTwiceIsOneHistoryEntry();
+    void vaultHeldOnceShownIsStillEntered();
 
 private:
     static QModelIndex indexOf(EditFixture &fixture, VYNItem *item);
@@ -217,6 +221,62 @@ void TestOpen::failedDecryptionKeepsTheEarlierCopy()
     QCOMPARE(fixture.window->cursor().shape(), Qt::ArrowCursor);
 }
 
+// Opened again before the watcher's quiet period has passed: the change not yet written back is
+// neither lost nor overwritten by the stored content.
+void TestOpen::quickReopenKeepsTheEdit()
+{
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("notes.txt"), "stored");
+    EditFixture::show(vault);
+    doubleClick(fixture, file);
+    const QString path = copyPath(file);
+    QCOMPARE(readTestFile(path), QByteArray("stored"));
+
+    const QByteArray edited("edited and reopened at once");
+    QVERIFY(writeTestFile(path, edited));
+    doubleClick(fixture, file);
+    QCOMPARE(opener.urls.size(), 2);
+    QCOMPARE(fixture.plainBytes(file), edited);
+    QCOMPARE(readTestFile(path), edited);
+    QVERIFY(fixture.window->fileWatcher->contains(path));
+    QVERIFY(!fixture.window->fileWatcher->hasPendingChanges());
+}
+
+// The change could not go into the vault (the disk is full): the copy is the only place it is,
+// so it is opened again as it is rather than replaced by the stored content.
+void TestOpen::quickReopenAfterAFailedWriteBackKeepsTheCopy()
+{
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("notes.txt"), "stored");
+    EditFixture::show(vault);
+    doubleClick(fixture, file);
+    const QString path = copyPath(file);
+
+    const QByteArray edited = randomBytes(200000, 3);
+    QVERIFY(writeTestFile(path, edited));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    {
+        FileSizeLimit full(64 * 1024);
+        doubleClick(fixture, file);
+    }
+    QCOMPARE(opener.urls, QList<QUrl>({ QUrl::fromLocalFile(path), QUrl::fromLocalFile(path) }));
+    QCOMPARE(readTestFile(path), edited);
+    QVERIFY(fixture.window->fileWatcher->contains(path));
+    QTRY_COMPARE(dialogs.records.size(), 1);
+    QCOMPARE(fixture.plainBytes(file), QByteArray("stored"));
+
+    // Space again: the next save of the copy reaches the vault.
+    const QByteArray later = randomBytes(200000, 4);
+    QVERIFY(writeTestFile(path, later));
+    FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(60));
+    QTRY_COMPARE(fixture.plainBytes(file), later);
+}
+
 void TestOpen::vaultFolderGone()
 {
     EditFixture fixture;
@@ -317,6 +377,33 @@ void TestOpen::folderTwiceIsOneHistoryEntry()
     doubleClick(fixture, docs);
     QCOMPARE(*fixture.window->navigationHistory, QStringList { docs->getFullName() });
     QCOMPARE(fixture.window->navigationPos, 1);
+}
+
+// Another thread takes the vault once it is shown: the tree's selection says so, and the entry
+// ends as every other, the search index to be made again for the vault's items.
+void TestOpen::vaultHeldOnceShownIsStillEntered()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    EditFixture::show(VYNFileSystem::instance());
+    fixture.window->searchIndexReady = true;
+    std::unique_ptr<HeldElsewhere> held;
+    const QMetaObject::Connection shown
+        = connect(VYNFileSystemModel::instance(), &VYNFileSystemModel::modelSorted, this, [&] {
+              if (!held && VYNFileSystemModel::instance()->root() == vault)
+                  held.reset(new HeldElsewhere(vault));
+          });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    doubleClick(fixture, vault);
+    disconnect(shown);
+    QVERIFY(held);
+    held.reset();
+    const QString locked = VYNException::standardText(VYNException::Locked);
+    QVERIFY2(dialogs.texts().contains(locked), qPrintable(dialogs.texts().join('|')));
+    QCOMPARE(VYNFileSystemModel::instance()->root(), vault);
+    QVERIFY(!fixture.window->searchIndexReady);
 }
 
 KW_TEST_MAIN(TestOpen)

@@ -4,6 +4,7 @@
 
 #include "addvaultitemdelegate.h"
 #include "fakedrives.h"
+#include "filesizelimit.h"
 #include "newdevicewizard.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -72,6 +73,9 @@ private slots:
     void lockDuringEmptyPasswordBoxEndsTheAdd();
     void addDamagedIndex();
     void addWithTheRootHeld();
+    void addWhoseLoadThrowsLeavesNothing_data();
+    void addWhoseLoadThrowsLeavesNothing();
+    void addWhoseSaveFailsLeavesNothing();
     void removeThenAddKeepsRecentItems();
     void removeNeedsAVault();
     void failedSaveKeepsTheVaultListed();
@@ -417,6 +421,95 @@ void TestVaultList::addWithTheRootHeld()
         qPrintable(dialogs.texts().join('|')));
     QVERIFY(!rootVault("Candidate"));
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+}
+
+void TestVaultList::addWhoseLoadThrowsLeavesNothing_data()
+{
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("typedName"); // asked for when the stored one is taken
+    QTest::newRow("its own name") << "Old"
+                                  << "";
+    // The failed read has named it after the listed vault: that one stays.
+    QTest::newRow("a listed vault's name") << "V"
+                                           << "Other";
+}
+
+// The index opens with the password and then throws while its records are read: the add fails
+// as such, with no vault left in the root, the list or its file.
+void TestVaultList::addWhoseLoadThrowsLeavesNothing()
+{
+    QFETCH(QString, storedName);
+    QFETCH(QString, typedName);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *listed = rootVault("V");
+    const QString folder = home.path("Old");
+    const VYNKey key;
+    {
+        VaultSetup setup(folder, key, storedName);
+        QVERIFY(!setup.create()->saveVaultVersion());
+    }
+    // Format 1, whose records name their parent path: one names no folder of the vault.
+    QByteArray version = readTestFile(folder + "/version.dat");
+    version[3] = 1;
+    QVERIFY(writeTestFile(folder + "/version.dat", version));
+    {
+        const QDateTime when(QDate(2012, 5, 1), QTime(10, 0));
+        VYNCryptoFile file(folder + "/index.dat");
+        QCOMPARE(file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 1, QString()), 0);
+        VYNDataStream out(&file);
+        out << qint32(3) << storedName << when << when;
+        out << qint32(1) << storedName + "/Nowhere" << QString("lost.txt") << QUuid::createUuid() << qint64(6)
+            << qint64(6) << when << when;
+    }
+    QVERIFY(writeChain(folder, key, firstPassword()));
+
+    const QString failure = QStringLiteral("Unable to add this Vault. The error is: Invalid class name in archive.");
+    ScriptedDialogs dialogs;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        dialogs << ScriptedDialogs::paths({ folder });
+        if (!typedName.isEmpty())
+            dialogs << ScriptedDialogs::text(typedName);
+        dialogs << ScriptedDialogs::text(firstPassword()) << ScriptedDialogs::button(0);
+        home.window->on_actionAdd_Existing_Vault_triggered();
+        // Nothing said after it: the list is neither saved nor shown again. The folder is free for
+        // the next try.
+        QCOMPARE(dialogs.pending(), 0);
+        QCOMPARE(dialogs.records.size(), (attempt + 1) * (typedName.isEmpty() ? 3 : 4));
+        QCOMPARE(dialogs.texts().last(), failure);
+        QCOMPARE(rootVault("V"), listed);
+        QVERIFY(!rootVault("Old") && !rootVault("Other"));
+        QCOMPARE(VYNFileSystem::instance()->childCount(), 2);
+        QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+        QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
+    }
+}
+
+// The index opens and reads, but the disk takes nothing: the add is refused, not half made.
+void TestVaultList::addWhoseSaveFailsLeavesNothing()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Candidate");
+    QVERIFY(makeVaultFolder(folder, "Candidate", firstPassword()));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(firstPassword())
+            << ScriptedDialogs::button(0);
+    {
+        FileSizeLimit full(16);
+        home.window->on_actionAdd_Existing_Vault_triggered();
+    }
+    QCOMPARE(dialogs.texts().last(), notWritten(folder));
+    QCOMPARE(dialogs.records.size(), 3);
+    QVERIFY(!rootVault("Candidate"));
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+
+    // With room on the disk again the same folder is added, and listed once.
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(firstPassword());
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QVERIFY(rootVault("Candidate"));
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Candidate" }));
+    QCOMPARE(dialogs.pending(), 0);
 }
 
 void TestVaultList::removeThenAddKeepsRecentItems()

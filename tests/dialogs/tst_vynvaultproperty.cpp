@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -31,12 +32,16 @@
 
 #include <QtTest>
 
+#include <cstdio>
+
 namespace {
 
 QString labelText(const QDialog &dialog, const char *name)
 {
     return dialog.findChild<QLabel *>(name)->text();
 }
+
+const char *childVariable = "KW_VAULT_PROPERTY_CHILD";
 
 QTreeWidget *peers(const QDialog &dialog)
 {
@@ -88,6 +93,9 @@ private slots:
     void repairWithSkippedFilesWarns();
     void repairFailureWarns_data();
     void repairFailureWarns();
+    void missingVaultEndsTheProcess_data();
+    void missingVaultEndsTheProcess();
+    void child();
 
 private:
     // /a.txt and /d/b.txt stored and saved, loaded again.
@@ -545,6 +553,53 @@ void TestVynVaultProperty::repairFailureWarns()
     QVERIFY(dialog.lastRepairResult() != 0);
     QVERIFY(dialog.findChild<QPushButton *>("btnRepair")->isEnabled());
     QVERIFY(dialog.findChildren<VYNSyncProgressDialog *>().isEmpty());
+}
+
+// A peer command reached without a vault is a broken caller: the process ends at once, told as a
+// failure to whoever started it.
+void TestVynVaultProperty::missingVaultEndsTheProcess_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("function");
+    QTest::newRow("add") << "btnadd"
+                         << "on_btnadd_clicked";
+    QTest::newRow("remove") << "btnRemove"
+                            << "on_btnRemove_clicked";
+}
+
+void TestVynVaultProperty::missingVaultEndsTheProcess()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, function);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(childVariable, button);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), { "child" });
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    const QRegularExpression report(QStringLiteral("Assertion failed at \\.\\./shared/vynvaultproperty:\\d+ inside %1 "
+                                                   "Condition: aVault")
+                                        .arg(function));
+    QVERIFY2(report.match(errors).hasMatch(), qPrintable(errors));
+    QVERIFY2(!child.readAllStandardOutput().contains("went on"), "the command went on without its vault");
+}
+
+// Run by the test above in a process of its own.
+void TestVynVaultProperty::child()
+{
+    const QByteArray button = qgetenv(childVariable);
+    if (button.isEmpty())
+        QSKIP("run by missingVaultEndsTheProcess");
+    VynVaultProperty dialog(host);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::closed();
+    click(dialog, button.constData());
+    std::printf("went on\n");
+    std::fflush(stdout);
+    QFAIL("the command went on without its vault");
 }
 
 KW_TEST_MAIN(TestVynVaultProperty)

@@ -1174,7 +1174,8 @@ void TestVYNRegister::failedCopySaysWhy()
     const QString said = widget<QLabel>(wizard, "lbconfig")->text();
     QVERIFY2(said.startsWith("VYN Keepwell could not be copied to the flash drive."), qPrintable(said));
     QVERIFY2(said.contains(reason), qPrintable(said));
-    QVERIFY(next(wizard)->isEnabled());
+    // Next would lead to "Setup Complete": Back is the way on.
+    QVERIFY(!next(wizard)->isEnabled());
     QVERIFY(previous(wizard)->isEnabled());
 
     // Back and on again: a new request, and a good package now reaches the done page.

@@ -1,6 +1,7 @@
 // The setup wizard as a real window on an X server (ctest runs this under Xvfb): the location and
 // password pages grabbed from the screen into the build tree, each checked not to be blank.
 
+#include "packagefixture.h"
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
@@ -23,6 +24,7 @@ private slots:
     void pagesShow();
     void vaultNotWrittenShowsOverThePasswordPage();
     void failedCopyShowsOnItsPage();
+    void failedCopyIsNeverComplete();
 
 private:
     void saveShot(VYNRegister &wizard, const QString &name);
@@ -123,6 +125,52 @@ void TestVYNRegisterWindow::failedCopyShowsOnItsPage()
     saveShot(wizard, QStringLiteral("wizard_copy_failed.png"));
     // The whole text shows: the label is as tall as its wrapped lines need.
     QVERIFY(label->height() >= label->heightForWidth(label->width()));
+}
+
+// Next after a failed download or a copy that put nothing on the drive: the user stays on the
+// page that says what failed, with Back to try again, and never sees "Setup Complete".
+void TestVYNRegisterWindow::failedCopyIsNeverComplete()
+{
+    WizardHome home;
+    home.addStick('b', QStringLiteral("STICK"));
+    const QString package = home.home() + QStringLiteral("/download/empty");
+    QVERIFY(PackageFixture::make(package, 0));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    wizard.setWindowTitle(QStringLiteral("VYN Keepwell™ - Registration"));
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    runWizard(wizard, true, true, QStringLiteral("Abcdef1!"));
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    auto *label = widget<QLabel>(wizard, "lbconfig");
+
+    for (const QString &how : { QStringLiteral("download"), QStringLiteral("copy") }) {
+        if (how == QLatin1String("download"))
+            wizard.downloadFail(QStringLiteral("Failed: The update server could not be reached."));
+        else
+            wizard.copyAppFrom(package);
+        const QString said = label->text();
+        QVERIFY2(
+            said.startsWith(QStringLiteral("VYN Keepwell could not be copied to the flash drive.")), qPrintable(said));
+        clickNext(wizard);
+        QTest::qWait(50);
+        QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+        QCOMPARE(label->text(), said);
+        QVERIFY(!next(wizard)->isEnabled());
+        QVERIFY(previous(wizard)->isEnabled());
+        QCOMPARE(widget<QProgressBar>(wizard, "progressBarCopying")->value(), 0);
+        saveShot(wizard, QStringLiteral("wizard_copy_failed_%1_next.png").arg(how));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+
+        // Back to the password page, whose Next tries again.
+        QTest::mouseClick(previous(wizard), Qt::LeftButton);
+        QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+        clickNext(wizard);
+        QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+        QCOMPARE(label->text(), QStringLiteral("Copying VYN Keepwell to the USB flash drive"));
+        QVERIFY(next(wizard)->isEnabled());
+    }
+    QVERIFY(dialogs.records.isEmpty());
 }
 
 KW_TEST_MAIN(TestVYNRegisterWindow)
