@@ -2117,6 +2117,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>لا تحتوي الحزمة المنزّلة على أي برنامج لمحرك الأقراص المحمول.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>اضغط على &quot;رجوع&quot; للمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

@@ -2101,6 +2101,10 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>Das heruntergeladene Paket enthält kein Programm für das USB-Laufwerk.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>Drücken Sie auf „Zurück“, um es erneut zu versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

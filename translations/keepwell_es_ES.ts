@@ -2101,6 +2101,10 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>El paquete descargado no contiene ningún programa para la unidad flash.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>Pulse Atrás para volver a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

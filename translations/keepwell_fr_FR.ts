@@ -2101,6 +2101,10 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>Le paquet téléchargé ne contient aucun programme pour la clé USB.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>Appuyez sur Précédent pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

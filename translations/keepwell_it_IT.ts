@@ -2101,6 +2101,10 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>Il pacchetto scaricato non contiene alcun programma per l&apos;unità flash.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>Prema Indietro per riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

@@ -2097,6 +2097,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>ダウンロードしたパッケージにはフラッシュドライブ用のプログラムが含まれていません。</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>もう一度試すには［戻る］を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

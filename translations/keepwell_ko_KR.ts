@@ -2097,6 +2097,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>다운로드한 패키지에 플래시 드라이브용 프로그램이 없습니다.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>다시 시도하려면 [뒤로]를 누르십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

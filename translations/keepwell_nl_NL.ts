@@ -2101,6 +2101,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>Het gedownloade pakket bevat geen programma voor de USB-stick.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>Druk op Terug om het opnieuw te proberen.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

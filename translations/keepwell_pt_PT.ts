@@ -2101,6 +2101,10 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>O pacote transferido não contém nenhum programa para a unidade flash.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>Prima Anterior para tentar novamente.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

@@ -2101,6 +2101,10 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>Det hämtade paketet innehåller inget program för USB-minnet.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>Tryck på Tillbaka för att försöka igen.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

@@ -2101,6 +2101,10 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>İndirilen paket flash bellek için hiçbir program içermiyor.</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>Yeniden denemek için Geri&apos;ye basın.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

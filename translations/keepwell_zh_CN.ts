@@ -2097,6 +2097,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>下载的软件包中没有适用于闪存盘的程序。</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>请按“上一步”重试。</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>

@@ -2097,6 +2097,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>The downloaded package holds no program for the flash drive.</source>
         <translation>下載的套件中沒有適用於隨身碟的程式。</translation>
     </message>
+    <message>
+        <source>Press Back to try again.</source>
+        <translation>請按「上一步」重試。</translation>
+    </message>
 </context>
 <context>
     <name>VYNSync</name>
