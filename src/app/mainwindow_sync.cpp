@@ -96,15 +96,20 @@ void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
             engine->waitIdle(-1);
             QCoreApplication::processEvents();
         }
-        for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
-            if (vault)
-                vault->notifyRefresh(QStringLiteral("/"), true);
+        try {
+            for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
+                if (vault)
+                    vault->notifyRefresh(QStringLiteral("/"), true);
+            }
+            if (auto *container = qobject_cast<VYNItemContainer *>(selectedItem())) {
+                saveChanges(container);
+                showContainer(container);
+            }
+            selectCurrentFolderInTree();
+        } catch (const VYNException &e) {
+            // Told, and the run still ends: its window and engine go and the rescans start.
+            warn(QString::fromUtf8(e.what()));
         }
-        if (auto *container = qobject_cast<VYNItemContainer *>(selectedItem())) {
-            saveChanges(container);
-            showContainer(container);
-        }
-        selectCurrentFolderInTree();
         // Its destruction cancels what still waits on the engines, the window's included: the
         // rescans start after it.
         delete dialog;

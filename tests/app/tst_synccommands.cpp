@@ -5,6 +5,8 @@
 #include "testmain.h"
 #include "utils.h"
 #include "vaultlisttestutil.h"
+#include "vaulttestfixture.h"
+#include "vynexception.h"
 #include "vynsync.h"
 #include "vynsyncprogressdialog.h"
 
@@ -13,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +52,7 @@ private slots:
     void initTestCase();
     void synchronizeRootRunsEveryVault();
     void cancelledRunStillAsksAboutDeletions();
+    void folderHeldAfterTheRunStillEndsIt();
     void peerForAFolder();
     void peerForAFileLinksItsFolder();
     void syncIconSumsDesignatedVaults();
@@ -102,6 +107,30 @@ void TestSyncCommands::cancelledRunStillAsksAboutDeletions()
     QVERIFY(!vault->findChild(QStringLiteral("a")));
     // No completion box after a cancel.
     QVERIFY(!dialogs.texts().contains(QStringLiteral("Synchronization completed successfully.")));
+}
+
+// Another thread holds the shown vault once the run has ended: the refresh after it is told
+// like any error, and the run still ends: its window goes with it.
+void TestSyncCommands::folderHeldAfterTheRunStillEndsIt()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    home.window->showContainer(vault);
+    std::unique_ptr<HeldElsewhere> held;
+    int finished = -1;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        waitForRun(&finished).action(dialog);
+        held.reset(new HeldElsewhere(vault));
+    }) << ScriptedDialogs::button(0)
+            << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionSynchronize");
+    held.reset();
+    QCOMPARE(finished, 1);
+    QVERIFY2(dialogs.texts().contains(VYNException::standardText(VYNException::Locked)),
+        qPrintable(dialogs.texts().join('|')));
+    QCOMPARE(home.window->findChildren<VYNSyncProgressDialog *>().size(), 0);
 }
 
 void TestSyncCommands::peerForAFolder()
