@@ -165,12 +165,7 @@ void MainWindow::dropNewVault(VYNVault *vault)
     vault->unload();
     if (selectedVault == vault)
         selectedVault = nullptr;
-    for (int i = 0; i < root->vaultList.size(); ++i) {
-        if (root->vaultList.at(i).id == id) {
-            root->vaultList.removeAt(i);
-            break;
-        }
-    }
+    root->removeVaultItem(id);
     VYNItemTryLocker locker(root, true, VYNItemTryLocker::defaultTimeout(), true);
     root->freeChild(vault);
 }

@@ -498,6 +498,16 @@ void VYNFileSystem::removeVaultItem(const QString &name)
     LOG_ERROR << "failed to remove" << name;
 }
 
+void VYNFileSystem::removeVaultItem(const QUuid &id)
+{
+    for (int i = 0; i < vaultList.size(); ++i) {
+        if (vaultList.at(i).id == id) {
+            vaultList.removeAt(i);
+            return;
+        }
+    }
+}
+
 int VYNFileSystem::getVaultInfo(const QString &versionFile, QUuid &id, QString &name, CipherId &cipherId)
 {
     QFile file(versionFile);

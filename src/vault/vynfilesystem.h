@@ -102,6 +102,8 @@ public:
     int loadVaultList(const QString &file, const VYNKey &key);
     void renameVaultItem(const QString &oldName, const QString &newName);
     void removeVaultItem(const QString &name);
+    // The entry of that vault id, whatever name it carries now.
+    void removeVaultItem(const QUuid &id);
     // NoError and the identity from a vault's "version.dat"; GeneralError and the outputs unchanged
     // otherwise.
     static int getVaultInfo(const QString &versionFile, QUuid &id, QString &name, CipherId &cipherId);
