@@ -25,6 +25,24 @@ kw_build() {
     cmake --build "$KW_ROOT/$dir"
 }
 
+# kw_build_targets <build-dir> "<target...>" [extra cmake args...]
+kw_build_targets() {
+    local dir="$1" targets="$2"; shift 2
+    cmake -S "$KW_ROOT" -B "$KW_ROOT/$dir" -G Ninja "$@" >/dev/null
+    # shellcheck disable=SC2086
+    cmake --build "$KW_ROOT/$dir" --target $targets
+}
+
+# The executable and every fuzz target's replay program: between them they link every library.
+kw_link_check_targets() {
+    local targets="vynkeepwell fuzz_makeseeds" source name
+    for source in "$KW_ROOT"/fuzz/fuzz_*.cpp; do
+        name="$(basename "$source" .cpp)"
+        targets+=" $name"
+    done
+    echo "$targets"
+}
+
 # The C++ sources that scripts/format formats and kw_check_format checks, NUL-separated.
 kw_format_files() {
     local dirs=() dir

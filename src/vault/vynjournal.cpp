@@ -214,7 +214,7 @@ public:
     }
 
 private:
-    static const qint64 windowSize = 1024 * 1024;
+    static constexpr qint64 windowSize = 1024 * 1024;
     QIODevice &device;
     qint64 total;
     QByteArray window;

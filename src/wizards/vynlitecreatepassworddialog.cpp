@@ -9,18 +9,8 @@
 #include "vynsettings.h"
 #include "windowtext.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
-
-namespace {
-
-QString mainWindowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
-} // namespace
 
 VYNLiteCreatePasswordDialog::VYNLiteCreatePasswordDialog(QWidget *parent, DialogHost *host)
     : VYNDialog(parent)

@@ -45,7 +45,7 @@ void TestAppCopier::treeMakesFoldersAndQueuesFiles()
     QFETCH(int, order);
     QFETCH(QStringList, expected);
     const QString source = at(QTest::currentDataTag()) + QStringLiteral("/pkg/Tree");
-    for (const QString &name : { "B.txt", "a.txt", "c.txt", "Sub/inner.txt" })
+    for (const char *name : { "B.txt", "a.txt", "c.txt", "Sub/inner.txt" })
         QVERIFY(writeTestFile(source + QLatin1Char('/') + name, "x"));
     const QString drive = at(QTest::currentDataTag()) + QStringLiteral("/drive/");
     QVERIFY(QDir().mkpath(drive));
