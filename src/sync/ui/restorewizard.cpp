@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,10 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QThreadPool>
-#include <QUuid>
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 #include <utility>
