@@ -189,9 +189,11 @@ bool RestoreFolders::makeNewFolder(const QString &folder, const QString &name, m
 
 bool RestoreFolders::giveStagingVaultMode()
 {
+    if (inside)
+        return true;
     struct stat info;
-    if (inside || ::fstat(vault.get(), &info) != 0)
-        return !inside ? fail(errno, QStringLiteral("no mode of %1:").arg(pathOf(vaultName))) : true;
+    if (::fstat(vault.get(), &info) != 0)
+        return fail(errno, QStringLiteral("no mode of %1:").arg(pathOf(vaultName)));
     if (::fchmod(staging.get(), info.st_mode & 07777) != 0)
         return fail(errno, QStringLiteral("mode not set on %1:").arg(stagingPath()));
     return true;
