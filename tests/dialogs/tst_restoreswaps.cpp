@@ -1,7 +1,7 @@
 // A restore over a vault whose folder lies where another account may write (a team share): the
-// other account exchanges the folders the restore makes beside the vault for a link to the
-// user's documents at the moments a restore is open to it. Nothing outside is deleted, moved or
-// changed, the vault folder is the old or the restored one and never a link, and the user is told.
+// other account ("nobody", where the test runs as root) exchanges the folders the restore makes beside the vault for a
+// link to the user's documents at the moments a restore is open to it. Nothing outside is deleted, moved or changed,
+// the vault folder is the old or the restored one and never a link, and the user is told.
 
 #include "backup.h"
 #include "backuptestutil.h"
@@ -13,22 +13,38 @@
 #include "vaultservices.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// What the other account does: the entry at name and its own link change places.
+bool exchangeHere(const char *a, const char *b)
+{
+    return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE) == 0;
+}
+
+// What the other account does: the entry at a and its own link at b change places. Run as root,
+// it is done by the account "nobody" (this program again, through setpriv); otherwise here.
 bool exchange(const QString &a, const QString &b)
 {
-    return ::renameat2(
-               AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(), RENAME_EXCHANGE)
-        == 0;
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        return exchangeHere(QFile::encodeName(a).constData(), QFile::encodeName(b).constData());
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(setpriv,
+        { "--reuid=65534", "--regid=65534", "--clear-groups", "--", QCoreApplication::applicationFilePath(),
+            "--exchange", a, b });
+    return other.waitForFinished(20000) && other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0;
 }
 
 bool isLink(const QString &path)
@@ -101,7 +117,14 @@ void TestRestoreSwaps::exchangedForALink()
 {
     QFETCH(QString, moment);
     QFETCH(bool, restored);
+    // A share every account may write, where the other account can rename what the user's
+    // restore makes.
     const QString share = dir->path() + "/share";
+    QVERIFY(QDir().mkpath(share));
+    QVERIFY(QFile::setPermissions(dir->path(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::ExeOther));
+    QCOMPARE(::chmod(QFile::encodeName(share).constData(), 0777), 0);
     const QString folder = share + "/A";
     VYNVault *a = savedRootVault(folder, "A", { { "a.txt", "backed up" } }, dir->path());
     QVERIFY(a);
@@ -189,6 +212,17 @@ void TestRestoreSwaps::exchangedForALink()
         qPrintable(dialogs.records.first().text));
 }
 
-KW_TEST_MAIN(TestRestoreSwaps)
+namespace KwTestMain {
+QTEST_MAIN(TestRestoreSwaps)
+}
+
+int main(int argc, char *argv[])
+{
+    // As the other account: two names exchanged, and nothing else.
+    if (argc == 4 && std::strcmp(argv[1], "--exchange") == 0)
+        return exchangeHere(argv[2], argv[3]) ? 0 : 1;
+    setUpProcess();
+    return KwTestMain::main(argc, argv);
+}
 
 #include "tst_restoreswaps.moc"
