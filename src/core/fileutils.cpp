@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -671,6 +672,125 @@ bool FileUtils::removePath(const QString &path, bool wipe)
     return removeFile(path, wipe);
 }
 
+namespace {
+
+int removeBelow(int folderFd, const char (*block)[4096]);
+
+// Removes name in dirFd; block, when given, overwrites a regular file first (and the files below
+// a folder when below is set).
+int removeEntryAt(int dirFd, const char *name, const char (*block)[4096], bool below)
+{
+    struct stat info;
+    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    if (!S_ISDIR(info.st_mode)) {
+        if (block && S_ISREG(info.st_mode)) {
+            const int fd = ::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                overwrite(fd, *block);
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+        return ::unlinkat(dirFd, name, 0) == 0 ? 0 : errno;
+    }
+    // A folder swapped for a link since the look above is not opened (O_NOFOLLOW).
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int failed = removeBelow(fd, below ? block : nullptr);
+    ::close(fd);
+    if (failed != 0)
+        return failed;
+    return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 ? 0 : errno;
+}
+
+int removeBelow(int folderFd, const char (*block)[4096])
+{
+    const int listed = ::dup(folderFd);
+    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        const int err = errno;
+        if (listed >= 0)
+            ::close(listed);
+        return err;
+    }
+    ::rewinddir(dir);
+    int failed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const int err = removeEntryAt(folderFd, entry->d_name, block, true);
+        if (err != 0 && failed == 0)
+            failed = err;
+    }
+    ::closedir(dir);
+    return failed;
+}
+
+// Opens the folder that holds path and gives the name in it; false for a path that names no
+// entry of its own ("", "/", ".", "..").
+bool openParentOf(const QString &path, int *parentFd, QByteArray *name)
+{
+    const QFileInfo info(path);
+    *name = QFile::encodeName(info.fileName());
+    if (path.isEmpty() || name->isEmpty() || *name == "." || *name == "..") {
+        errno = EINVAL;
+        return false;
+    }
+    *parentFd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return *parentFd >= 0;
+}
+
+bool removeByDescriptor(const QString &path, bool wipe, bool below)
+{
+    int parentFd = -1;
+    QByteArray name;
+    if (!openParentOf(path, &parentFd, &name)) {
+        const int err = errno;
+        LOG_ERROR << "cannot remove" << path << std::strerror(err);
+        return false;
+    }
+    char block[4096];
+    if (wipe)
+        fillWipeBlock(block);
+    const int err = removeEntryAt(parentFd, name.constData(), wipe ? &block : nullptr, below);
+    ::close(parentFd);
+    if (err != 0 && err != ENOENT)
+        LOG_ERROR << "cannot remove" << path << std::strerror(err);
+    return err == 0;
+}
+
+}
+
+int FileUtils::removeAt(int dirFd, const QByteArray &name, bool wipe)
+{
+    char block[4096];
+    if (wipe)
+        fillWipeBlock(block);
+    return removeEntryAt(dirFd, name.constData(), wipe ? &block : nullptr, true);
+}
+
+int FileUtils::removeContentsAt(int folderFd, bool wipe)
+{
+    char block[4096];
+    if (wipe)
+        fillWipeBlock(block);
+    return removeBelow(folderFd, wipe ? &block : nullptr);
+}
+
+int FileUtils::renameNoReplace(int fromFd, const QByteArray &from, int toFd, const QByteArray &to)
+{
+    if (::renameat2(fromFd, from.constData(), toFd, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    struct stat info;
+    if (::fstatat(toFd, to.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    return ::renameat(fromFd, from.constData(), toFd, to.constData()) == 0 ? 0 : errno;
+}
+
 bool FileUtils::removeFile(QString path, bool wipe)
 {
     LOG_DEBUG << "FileUtils::removeFile " << path;
@@ -679,15 +799,8 @@ bool FileUtils::removeFile(QString path, bool wipe)
         LOG_ERROR << "FileUtils::removeFile refused an empty path";
         return false;
     }
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return QFile::remove(path);
-    if (info.isFile()) {
-        if (wipe)
-            wipeFile(path);
-        return QFile::remove(path);
-    }
-    return removeDir(path, false);
+    // A folder's files are not wiped: only a file named here is.
+    return removeByDescriptor(path, wipe, false);
 }
 
 bool FileUtils::removeDir(const QString &folder, bool wipe)
@@ -697,18 +810,7 @@ bool FileUtils::removeDir(const QString &folder, bool wipe)
         LOG_ERROR << "FileUtils::removeDir refused an empty path";
         return false;
     }
-    QDir dir(folder);
-    const QDir::Filters base = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks;
-    const QFileInfoList subFolders = dir.entryInfoList(QDir::Dirs | base, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &sub : subFolders)
-        removeDir(sub.absoluteFilePath(), wipe);
-    const QFileInfoList rest = dir.entryInfoList(QDir::AllEntries | base, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &entry : rest) {
-        if (wipe)
-            wipeFile(entry.absoluteFilePath());
-        QFile::remove(entry.absoluteFilePath());
-    }
-    return QDir().rmdir(folder);
+    return removeByDescriptor(folder, wipe, true);
 }
 
 void FileUtils::removeList(QStringList paths, bool wipe)

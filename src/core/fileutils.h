@@ -104,9 +104,22 @@ public:
     static qint64 fileSizeOrZero(const QString &path);
     static qint64 listSize(const QStringList &paths);
 
+    // Every removal walks by descriptor: each folder is opened inside the one above it, never
+    // through a link, and a link (at the top or anywhere below) is removed as a link, what it
+    // leads to untouched.
     static bool removePath(const QString &path, bool wipe);
+    // A file (wiped first with wipe), a link, or a folder with everything below it (not wiped).
     static bool removeFile(QString path, bool wipe);
+    // A folder with everything below it, its files wiped first with wipe.
     static bool removeDir(const QString &folder, bool wipe);
+    // Removes name in the open folder dirFd, a folder after everything below it, as removeDir
+    // does; 0 or the errno of the first failure.
+    static int removeAt(int dirFd, const QByteArray &name, bool wipe = false);
+    // Everything below the open folder folderFd, as removeAt removes it; the folder stays.
+    static int removeContentsAt(int folderFd, bool wipe = false);
+    // renameat that never replaces what stands at to (RENAME_NOREPLACE, or where the file system
+    // lacks it a look first); 0 or the errno.
+    static int renameNoReplace(int fromFd, const QByteArray &from, int toFd, const QByteArray &to);
     static void removeList(QStringList paths, bool wipe);
     static void removeDelayed(const QString &path, bool wipe);
     static void removeListAsync(const QStringList &paths, bool wipe);

@@ -45,9 +45,7 @@ bool passesLink(const QString &folder, const QStringList &parts)
 bool removeTree(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
-        return QFile::remove(path);
-    return !info.exists() || QDir(path).removeRecursively();
+    return (!info.exists() && !info.isSymLink()) || FileUtils::removePath(path, false);
 }
 
 QByteArray linkText(const QString &path)

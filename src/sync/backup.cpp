@@ -610,17 +610,57 @@ int Backup::toFolder(const QString &source, const QString &target, bool refuseLi
 
 int Backup::copyFolder(const QString &source, const QString &target, bool refuseLinks)
 {
+    const Fd to(::open(native(target).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!to.isOpen()) {
+        fail(QStringLiteral("cannot open %1:").arg(target), errno);
+        return FilesFailed;
+    }
+    return copyFolderInto(source, to.get(), target, refuseLinks);
+}
+
+int Backup::copyFolderInto(const QString &source, int targetFd, const QString &target, bool refuseLinks)
+{
     const Fd fd(::open(native(source).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.isOpen()) {
         fail(QStringLiteral("source folder %1 does not exist:").arg(source), errno);
         return SourceMissing;
     }
-    const int result = copyTree(fd.get(), source, target, refuseLinks);
-    syncFolder(target);
+    const int result = copyTree(fd.get(), source, targetFd, target, refuseLinks);
+    ::fsync(targetFd);
     return result;
 }
 
-int Backup::copyTree(int sourceFd, const QString &source, const QString &target, bool refuseLinks)
+int Backup::restoreInto(const QString &source, int targetFd, const QString &target)
+{
+    lastError.clear();
+    struct stat info
+    {
+    };
+    if (::lstat(native(source).constData(), &info) != 0 || S_ISLNK(info.st_mode) || !S_ISDIR(info.st_mode)) {
+        fail(QStringLiteral("source folder %1 does not exist:").arg(source), S_ISLNK(info.st_mode) ? ELOOP : ENOENT);
+        return SourceMissing;
+    }
+    return copyFolderInto(source, targetFd, target, true);
+}
+
+int Backup::makeFolderAt(int folderFd, const QByteArray &name, const QString &shown)
+{
+    if (::mkdirat(folderFd, name.constData(), privateModes ? 0700 : 0777) != 0 && errno != EEXIST) {
+        fail(QStringLiteral("folder not made %1:").arg(shown), errno);
+        return -1;
+    }
+    const int fd = openFolderAt(folderFd, name);
+    if (fd < 0) {
+        fail(QStringLiteral("not a folder %1:").arg(shown), errno);
+        return -1;
+    }
+    struct stat info;
+    if (privateModes && ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 07077) != 0)
+        ::fchmod(fd, info.st_mode & 0700);
+    return fd;
+}
+
+int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QString &target, bool refuseLinks)
 {
     QVector<FolderEntry> list;
     if (!listFolder(sourceFd, &list)) {
@@ -646,11 +686,13 @@ int Backup::copyTree(int sourceFd, const QString &source, const QString &target,
             if (!sub.isOpen()) {
                 fail(QStringLiteral("cannot open %1:").arg(from), errno);
                 ++failed;
-            } else if (!makeFolder(to) || copyTree(sub.get(), from, to, refuseLinks) != Copied) {
-                ++failed;
-            } else {
-                syncFolder(to);
+                continue;
             }
+            const Fd made(makeFolderAt(targetFd, entry.nativeName, to));
+            if (!made.isOpen() || copyTree(sub.get(), from, made.get(), to, refuseLinks) != Copied)
+                ++failed;
+            else
+                ::fsync(made.get());
         } else if (!S_ISREG(entry.info.st_mode)) {
             LOG_INFO << "skipping" << from << "(neither a file nor a folder)";
             if (refuseLinks) {
@@ -663,7 +705,7 @@ int Backup::copyTree(int sourceFd, const QString &source, const QString &target,
             if (!in.isOpen()) {
                 fail(QStringLiteral("cannot open file for read %1:").arg(from), errno);
                 ++failed;
-            } else if (copyOpened(in.get(), from, to) != FileCopied) {
+            } else if (copyOpened(in.get(), from, targetFd, entry.nativeName, to) != FileCopied) {
                 ++failed;
             }
         } else {
@@ -686,10 +728,16 @@ int Backup::copy(const QString &source, const QString &target)
         fail(QStringLiteral("cannot open file for read %1:").arg(source), errno);
         return FileNotRead;
     }
-    return copyOpened(in.get(), source, target);
+    const QFileInfo info(target);
+    const Fd folder(::open(native(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) {
+        fail(QStringLiteral("cannot open file for write %1:").arg(target), errno);
+        return FileNotWritten;
+    }
+    return copyOpened(in.get(), source, folder.get(), native(info.fileName()), target);
 }
 
-int Backup::copyOpened(int inFd, const QString &source, const QString &target)
+int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByteArray &name, const QString &target)
 {
     struct stat info;
     if (::fstat(inFd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -698,12 +746,12 @@ int Backup::copyOpened(int inFd, const QString &source, const QString &target)
     }
     // Only a file is replaced: a device, a folder or a link named as the target stays.
     struct stat existing;
-    if (::lstat(native(target).constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    if (::fstatat(folderFd, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(existing.st_mode)) {
         fail(QStringLiteral("cannot open file for write %1:").arg(target), EEXIST);
         return FileNotWritten;
     }
-    const QString temporary = FileUtils::siblingTempName(target);
-    const Fd out(::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+    const QByteArray temporary = native(FileUtils::siblingTempName(QFile::decodeName(name)));
+    const Fd out(::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
         privateModes ? 0600 : 0666));
     if (!out.isOpen()) {
         fail(QStringLiteral("cannot open file for write %1:").arg(target), errno);
@@ -743,12 +791,12 @@ int Backup::copyOpened(int inFd, const QString &source, const QString &target)
         fail(QStringLiteral("cannot write %1:").arg(target), errno);
         result = FileNotWritten;
     }
-    if (result == FileCopied && ::rename(native(temporary).constData(), native(target).constData()) != 0) {
+    if (result == FileCopied && ::renameat(folderFd, temporary.constData(), folderFd, name.constData()) != 0) {
         fail(QStringLiteral("cannot write %1:").arg(target), errno);
         result = FileNotWritten;
     }
     if (result != FileCopied)
-        ::unlink(native(temporary).constData());
+        ::unlinkat(folderFd, temporary.constData(), 0);
     return result;
 }
 

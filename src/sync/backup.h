@@ -62,6 +62,9 @@ public:
     int folderToFolder(const QString &source, const QString &target, const QString &vaultName, qint64 size, VYNKey key);
     // Restore form: the backup's files into target, made with its parents when missing.
     int folderToFolder(const QString &source, const QString &target);
+    // Restore form into a folder opened by the caller: everything is made inside it through its
+    // descriptor (mkdirat, openat, renameat), whatever its name leads to meanwhile.
+    int restoreInto(const QString &source, int targetFd, const QString &target);
     // Links met in the source are never followed: skipped with a log line, or with refuseLinks
     // (a restore) a failure.
     int toFolder(const QString &source, const QString &target, bool refuseLinks = false);
@@ -118,8 +121,12 @@ signals:
 
 private:
     int copyFolder(const QString &source, const QString &target, bool refuseLinks);
-    int copyTree(int sourceFd, const QString &source, const QString &target, bool refuseLinks);
-    int copyOpened(int inFd, const QString &source, const QString &target);
+    int copyFolderInto(const QString &source, int targetFd, const QString &target, bool refuseLinks);
+    // Every folder and file is made inside the open target folder (target names it for messages).
+    int copyTree(int sourceFd, const QString &source, int targetFd, const QString &target, bool refuseLinks);
+    int copyOpened(int inFd, const QString &source, int folderFd, const QByteArray &name, const QString &target);
+    // A folder name in folderFd, made when missing, opened (never through a link); -1 on failure.
+    int makeFolderAt(int folderFd, const QByteArray &name, const QString &shown);
     void fail(const QString &what, int error);
     bool makeFolder(const QString &path);
 

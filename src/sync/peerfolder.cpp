@@ -1,5 +1,6 @@
 #include "peerfolder.h"
 
+#include "fileutils.h"
 #include "safepath.h"
 #include "vynlogging.h"
 
@@ -22,38 +23,6 @@ bool isLinkAt(int dirFd, const QByteArray &name)
 {
     struct stat info;
     return ::fstatat(dirFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
-}
-
-// Removes name in the open folder dirFd, a folder after its contents, each folder opened by
-// descriptor and never through a link; 0 or the errno of the first failure.
-int removeAt(int dirFd, const char *name)
-{
-    struct stat info;
-    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno;
-    if (!S_ISDIR(info.st_mode))
-        return ::unlinkat(dirFd, name, 0) == 0 ? 0 : errno;
-    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-        const int err = errno;
-        ::close(fd);
-        return err;
-    }
-    int failed = 0;
-    while (const dirent *entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        const int err = removeAt(::dirfd(dir), entry->d_name);
-        if (err != 0 && failed == 0)
-            failed = err;
-    }
-    ::closedir(dir);
-    if (failed != 0)
-        return failed;
-    return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
 QByteArray canonicalOf(const QByteArray &path, int &err)
@@ -267,7 +236,7 @@ PeerFolder::Result PeerFolder::remove(const QString &relative) const
     const Result reached = walk(names, 1, false, folder);
     if (reached != Opened)
         return reached;
-    const int err = removeAt(folder.get(), names.last().constData());
+    const int err = FileUtils::removeAt(folder.get(), names.last());
     if (err == 0)
         return Opened;
     error = QString::fromLocal8Bit(std::strerror(err));

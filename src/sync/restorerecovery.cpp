@@ -1,10 +1,36 @@
 #include "restorerecovery.h"
 
+#include "fileutils.h"
 #include "vynlogging.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A folder set aside by a restore of this user: a real folder (not a link) the user owns, holding
+// a version file. Its own state (identity, time) in info.
+bool isOwnVaultFolder(int parentFd, const QByteArray &name, struct stat *info)
+{
+    const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat version;
+    const bool own = ::fstat(fd, info) == 0 && info->st_uid == ::geteuid()
+        && ::fstatat(fd, "version.dat", &version, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(version.st_mode);
+    ::close(fd);
+    return own;
+}
+
+bool newer(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+}
 
 QString RestoreRecovery::asideSuffix()
 {
@@ -13,31 +39,53 @@ QString RestoreRecovery::asideSuffix()
 
 bool RestoreRecovery::putBackCutRestore(const QString &vaultFolder)
 {
-    const QFileInfo target(vaultFolder);
-    if (vaultFolder.isEmpty() || target.exists() || target.isSymLink())
+    if (vaultFolder.isEmpty())
         return false;
-    // The restore takes the first free name of the row, so the row has no gap; of several, the
-    // newest is the folder of the last restore. A link is not one the restore made.
-    const QString base = vaultFolder + asideSuffix();
-    QString aside;
-    QDateTime newest;
-    for (int n = 0;; ++n) {
-        const QString name = n == 0 ? base : base + QLatin1Char('_') + QString::number(n);
-        const QFileInfo info(name);
-        if (!info.exists() && !info.isSymLink())
-            break;
-        const bool vaultFolderAside = info.isDir() && !info.isSymLink() && QFileInfo::exists(name + "/version.dat");
-        if (vaultFolderAside && (aside.isEmpty() || info.lastModified() > newest)) {
-            aside = name;
-            newest = info.lastModified();
+    const QFileInfo target(vaultFolder);
+    const int parentFd
+        = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (parentFd < 0)
+        return false;
+    const QByteArray vaultName = QFile::encodeName(target.fileName());
+    struct stat info;
+    bool putBack = false;
+    if (::fstatat(parentFd, vaultName.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        // The restore takes the first free name of the row, so the row has no gap; of several,
+        // the newest is the folder of the last restore. A link or another account's folder is
+        // not one the restore made.
+        const QByteArray base = vaultName + QFile::encodeName(asideSuffix());
+        QByteArray aside;
+        struct stat chosen
+        {
+        };
+        for (int n = 0;; ++n) {
+            const QByteArray name = n == 0 ? base : base + '_' + QByteArray::number(n);
+            if (::fstatat(parentFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+                break;
+            struct stat folder
+            {
+            };
+            if (isOwnVaultFolder(parentFd, name, &folder)
+                && (aside.isEmpty() || newer(folder.st_mtim, chosen.st_mtim))) {
+                aside = name;
+                chosen = folder;
+            }
+        }
+        const QString shown = target.absolutePath() + QLatin1Char('/') + QFile::decodeName(aside);
+        if (aside.isEmpty()) {
+            // nothing to do
+        } else if (FileUtils::renameNoReplace(parentFd, aside, parentFd, vaultName) != 0) {
+            LOG_ERROR << "a restore cut short could not be undone:" << shown << "not moved back to" << vaultFolder;
+        } else if (::fstatat(parentFd, vaultName.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || info.st_dev != chosen.st_dev || info.st_ino != chosen.st_ino) {
+            // Renamed meanwhile: what was moved is not the folder looked at, and goes back.
+            FileUtils::renameNoReplace(parentFd, vaultName, parentFd, aside);
+            LOG_ERROR << "a restore cut short was not undone:" << shown << "changed while it was moved back";
+        } else {
+            LOG_INFO << "a restore cut short was undone:" << shown << "put back as" << vaultFolder;
+            putBack = true;
         }
     }
-    if (aside.isEmpty())
-        return false;
-    if (!QDir().rename(aside, vaultFolder)) {
-        LOG_ERROR << "a restore cut short could not be undone:" << aside << "not moved back to" << vaultFolder;
-        return false;
-    }
-    LOG_INFO << "a restore cut short was undone:" << aside << "put back as" << vaultFolder;
-    return true;
+    ::close(parentFd);
+    return putBack;
 }

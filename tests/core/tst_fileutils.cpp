@@ -41,7 +41,8 @@ private slots:
     void narrowOnlyWhatIsTheProgramsOwn();
     void wipeFilePattern();
     void removeDirTree();
-    void removeDirKeepsLinks();
+    void removeDirNeverEntersLinks_data();
+    void removeDirNeverEntersLinks();
     void removeFolderDoesNotWipe();
     void removeLinkLeavesTarget();
     void removeDelayedRunsOnPool();
@@ -494,18 +495,43 @@ void TestFileUtils::removeDirTree()
     QVERIFY(!QFileInfo::exists(root));
 }
 
-void TestFileUtils::removeDirKeepsLinks()
+void TestFileUtils::removeDirNeverEntersLinks_data()
 {
+    // Where the link to the outside folder stands, relative to the folder removed ("" for the
+    // folder itself).
+    QTest::addColumn<QString>("linkAt");
+    QTest::addColumn<bool>("wipe");
+    QTest::newRow("the folder is a link") << "" << false;
+    QTest::newRow("the folder is a link, wiped") << "" << true;
+    QTest::newRow("a link in the folder") << "dirlink" << false;
+    QTest::newRow("a link deep below, wiped") << "sub/deeper/dirlink" << true;
+}
+
+void TestFileUtils::removeDirNeverEntersLinks()
+{
+    QFETCH(QString, linkAt);
+    QFETCH(bool, wipe);
+    const QString outside = path(QStringLiteral("Documents"));
+    const QStringList files { "a.txt", ".hidden", "sub/b.txt", "sub/c.txt", "sub/deeper/d.txt" };
+    for (const QString &name : files)
+        QVERIFY(writeTestFile(outside + QLatin1Char('/') + name, name.toUtf8()));
     const QString root = path(QStringLiteral("tree"));
-    QVERIFY(writeTestFile(root + QStringLiteral("/sub/file"), "f"));
-    QVERIFY(writeTestFile(path(QStringLiteral("elsewhere/target")), "t"));
-    QVERIFY(QFile::link(path(QStringLiteral("elsewhere")), root + QStringLiteral("/sub/dirlink")));
-    QVERIFY(QFile::link(path(QStringLiteral("elsewhere/target")), root + QStringLiteral("/sub/filelink")));
-    QVERIFY(!FileUtils::removeDir(root, true));
-    QVERIFY(QFileInfo(root + QStringLiteral("/sub/dirlink")).isSymLink());
-    QVERIFY(QFileInfo(root + QStringLiteral("/sub/filelink")).isSymLink());
-    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/sub/file")));
-    QCOMPARE(readTestFile(path(QStringLiteral("elsewhere/target"))), QByteArray("t"));
+    if (linkAt.isEmpty()) {
+        QVERIFY(QFile::link(outside, root));
+    } else {
+        QVERIFY(writeTestFile(root + QStringLiteral("/sub/file"), "f"));
+        QVERIFY(QDir().mkpath(QFileInfo(root + QLatin1Char('/') + linkAt).path()));
+        QVERIFY(QFile::link(outside, root + QLatin1Char('/') + linkAt));
+        QVERIFY(QFile::link(outside + QStringLiteral("/a.txt"), root + QStringLiteral("/sub/filelink")));
+    }
+
+    // A link is removed as a link: the folder goes whole, what the link leads to stays whole.
+    const bool removed = FileUtils::removeDir(root, wipe);
+    for (const QString &name : files)
+        QCOMPARE(readTestFile(outside + QLatin1Char('/') + name), name.toUtf8());
+    QVERIFY(removed);
+    QVERIFY(!QFileInfo::exists(root));
+    QVERIFY(!QFileInfo(root).isSymLink());
 }
 
 void TestFileUtils::removeFolderDoesNotWipe()

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 // What a restore cut between its two renames leaves, and what the next logon makes of it.
 class TestRestoreRecovery : public QObject
 {
@@ -20,7 +22,8 @@ private slots:
 void TestRestoreRecovery::putBack_data()
 {
     // Folders beside the vault folder "V": each "name:content" holds a version.dat of that
-    // content; "name>target" is a link; "name/" a folder without a version file.
+    // content; "name>target" is a link; "name/" a folder without a version file; a leading "~"
+    // gives the folder to another account.
     QTest::addColumn<QStringList>("beside");
     QTest::addColumn<bool>("vaultThere");
     QTest::addColumn<QString>("expected"); // version.dat of V afterwards, empty for no V
@@ -31,6 +34,9 @@ void TestRestoreRecovery::putBack_data()
     QTest::newRow("nothing aside") << QStringList {} << false << "";
     QTest::newRow("a link is no folder a restore made") << QStringList { "V.before-restore>elsewhere" } << false << "";
     QTest::newRow("no vault folder aside") << QStringList { "V.before-restore/" } << false << "";
+    QTest::newRow("another account's folder") << QStringList { "~V.before-restore:planted" } << false << "";
+    QTest::newRow("another account's newer folder")
+        << QStringList { "V.before-restore:old", "~V.before-restore_1:planted" } << false << "old";
 }
 
 void TestRestoreRecovery::putBack()
@@ -42,7 +48,13 @@ void TestRestoreRecovery::putBack()
     QVERIFY(tmp.isValid());
     const QString vault = tmp.filePath("V");
     QDateTime when = QDateTime::currentDateTime().addDays(-3);
-    for (const QString &entry : beside) {
+    for (QString entry : beside) {
+        const bool another = entry.startsWith('~');
+        if (another) {
+            if (::geteuid() != 0)
+                QSKIP("giving a folder to another account needs root");
+            entry.remove(0, 1);
+        }
         if (entry.contains('>')) {
             QVERIFY(QDir().mkpath(tmp.filePath("elsewhere")));
             QVERIFY(writeTestFile(tmp.filePath("elsewhere/version.dat"), "linked"));
@@ -55,6 +67,8 @@ void TestRestoreRecovery::putBack()
             // Each later in the row is newer, as the last restore's folder is.
             QCOMPARE(FileUtils::setModificationTime(folder, when), 0);
             when = when.addSecs(60);
+            if (another)
+                QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
         }
     }
     if (vaultThere)

@@ -4,6 +4,7 @@
 #include "dialogcommon.h"
 #include "fileutils.h"
 #include "modalrunner.h"
+#include "restorefolders.h"
 #include "ui_restorewizard.h"
 #include "vaultservices.h"
 #include "vynexception.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,10 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QThreadPool>
-#include <QUuid>
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 #include <utility>
@@ -44,35 +41,6 @@ void waitForPoolWork()
         QCoreApplication::processEvents();
         QThreadPool::globalInstance()->waitForDone(20);
     }
-}
-
-// The first "<folder>.before-restore" (then "_1", ...) that is free.
-QString asideName(const QString &folder)
-{
-    const QString base = folder + QStringLiteral(".before-restore");
-    QString name = base;
-    for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
-        name = base + QLatin1Char('_') + QString::number(n);
-    return name;
-}
-
-// Moves the files of from that to lacks into it, at the same places; the rest stays in from.
-void moveMissingFiles(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-            continue;
-        if (!FileUtils::mkpath(QFileInfo(target).path()) || !QFile::rename(path, target))
-            LOG_ERROR << "not moved back into the restored vault:" << path;
-    }
-}
-
-bool removeMade(const QString &folder)
-{
-    return folder.isEmpty() || FileUtils::removeDir(folder, false);
 }
 
 // The octal escapes of a path in the mount table ("\040" for a blank).
@@ -110,62 +78,22 @@ bool isMountPoint(const QString &folder)
     return false;
 }
 
-// Moves the entries of from into to, but those named in skip; all or none: on a failure what was
-// moved goes back.
-bool moveEntries(const QString &from, const QString &to, const QStringList &skip)
+// What the user is told when a name of the restore led elsewhere.
+QString replacedText(const QString &path)
 {
-    const QStringList names
-        = QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QStringList moved;
-    for (const QString &name : names) {
-        if (skip.contains(name))
-            continue;
-        // rename(2) itself: never a copy in its place.
-        if (::rename(QFile::encodeName(from + QLatin1Char('/') + name).constData(),
-                QFile::encodeName(to + QLatin1Char('/') + name).constData())
-            != 0) {
-            LOG_ERROR << "restore: not moved" << from + QLatin1Char('/') + name << "into" << to;
-            for (const QString &back : qAsConst(moved))
-                QDir().rename(to + QLatin1Char('/') + back, from + QLatin1Char('/') + back);
-            return false;
-        }
-        moved << name;
-    }
-    return true;
+    return RestoreWizard::tr("While the backup was being restored, %1 was replaced by something this program did not "
+                             "make. The restore stopped and touched nothing else.")
+        .arg(path);
 }
 
-// The swap inside a folder that cannot itself be renamed: its entries go aside (a folder within
-// it), the staged copy's come up. False, with the folder as it was, when a move fails.
-bool swapInPlace(const QString &folder, const QString &staging, const QString &aside)
+// The folder a vault folder lies in, its links resolved once: the restore then opens it by
+// descriptor, and never through a link that is put in its place later.
+QString resolvedFolderOf(const QString &path)
 {
-    // A file system's own "lost+found" at the mount's top stays where it is.
-    const QStringList ours { QFileInfo(staging).fileName(), QFileInfo(aside).fileName(), QStringLiteral("lost+found") };
-    if (!QDir().mkdir(aside))
-        return false;
-    if (!moveEntries(folder, aside, ours)) {
-        QDir().rmdir(aside);
-        return false;
-    }
-    if (!moveEntries(staging, folder, { QStringLiteral("lost+found") })) {
-        moveEntries(aside, folder, {});
-        QDir().rmdir(aside);
-        return false;
-    }
-    removeMade(staging);
-    return true;
-}
-
-// Undoes swapInPlace: the restored entries go (through staging), the old ones come back.
-void unswapInPlace(const QString &folder, const QString &staging, const QString &aside)
-{
-    const QStringList ours { QFileInfo(staging).fileName(), QFileInfo(aside).fileName(), QStringLiteral("lost+found") };
-    QDir().mkdir(staging);
-    moveEntries(folder, staging, ours);
-    if (!moveEntries(aside, folder, {}))
-        LOG_ERROR << "restore: the old vault stays in" << aside;
-    else
-        QDir().rmdir(aside);
-    removeMade(staging);
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QString canonical = folder.canonicalFilePath();
+    return (canonical.isEmpty() ? folder.absoluteFilePath() : canonical) + QLatin1Char('/')
+        + QFileInfo(path).fileName();
 }
 
 }
@@ -539,25 +467,32 @@ bool RestoreWizard::restoreUnlisted()
          ++n)
         name = stored + QLatin1Char('_') + QString::number(n);
     vaultName = name;
-    vaultDir = chosen + QLatin1Char('/') + name;
+    vaultDir = resolvedFolderOf(chosen + QLatin1Char('/') + name);
     if (!backupFits(vaultDir))
         return false;
     // A new vault folder, made as New Vault makes one: the user's alone on a local disk.
-    if (!VYNFileSystem::makeVaultFolder(vaultDir)) {
-        warnUser(tr("The folder %1 could not be made.").arg(vaultDir));
+    RestoreFolders folders;
+    const mode_t mode = VYNFileSystem::getVaultType(vaultDir) == VaultTypeLocal ? 0700 : 0777;
+    if (!folders.makeNewFolder(QFileInfo(vaultDir).path(), name, mode)) {
+        warnUser(folders.replaced().isEmpty() ? tr("The folder %1 could not be made.").arg(vaultDir)
+                                              : replacedText(folders.replaced()));
         return false;
     }
     showPage(PageProgress);
     restoreTotal = FileUtils::folderSize(backupPath);
     backup->setPrivate(Backup::keepsPrivate(vaultDir));
-    if (backup->folderToFolder(backupPath, vaultDir) != Backup::Copied) {
-        removeMade(vaultDir);
+    const bool copied = backup->restoreInto(backupPath, folders.stagingFd(), vaultDir) == Backup::Copied;
+    if (!copied || !folders.stagingInPlace()) {
+        folders.discardStaging();
         showPage(PageConfirm);
-        warnUser(tr("The backup could not be copied completely. Nothing was restored.") + copyFailure());
+        if (!folders.replaced().isEmpty())
+            warnUser(replacedText(folders.replaced()));
+        else
+            warnUser(tr("The backup could not be copied completely. Nothing was restored.") + copyFailure());
         return false;
     }
     if (!attachRestored(vaultDir, nullptr)) {
-        removeMade(vaultDir);
+        folders.discardStaging();
         showPage(PageConfirm);
         return false;
     }
@@ -577,28 +512,38 @@ bool RestoreWizard::restoreListed()
     vaultDir = old->getVaultDir();
     // A folder something is mounted on cannot be renamed: the swap then happens inside it.
     const bool inPlace = isMountPoint(vaultDir);
-    const QString token = QUuid::createUuid().toString(QUuid::Id128);
+    if (!backupFits(vaultDir))
+        return false;
+    const QString keptText = tr("The vault %1 was left as it was.").arg(vaultName);
     // The backup goes into a folder of its own first; the vault in use stays as it is until that
     // copy is whole and has been checked.
-    const QString staging
-        = inPlace ? vaultDir + QStringLiteral("/.keepwell-restore-") + token : FileUtils::siblingTempName(vaultDir);
-    if (!backupFits(staging))
+    RestoreFolders folders;
+    if (!folders.openVault(resolvedFolderOf(vaultDir), inPlace)) {
+        folders.discardStaging();
+        warnUser((folders.replaced().isEmpty()
+                         ? tr("The vault folder %1 could not be replaced: %2.").arg(vaultDir, folders.errorText())
+                         : replacedText(folders.replaced()))
+            + QStringLiteral("\n\n") + keptText);
         return false;
-    struct stat folderInfo;
-    const bool modeKnown = ::stat(QFile::encodeName(vaultDir).constData(), &folderInfo) == 0;
+    }
     showPage(PageProgress);
     restoreTotal = FileUtils::folderSize(backupPath);
     backup->setPrivate(Backup::keepsPrivate(vaultDir));
-    if (backup->folderToFolder(backupPath, staging) != Backup::Copied) {
-        removeMade(staging);
+    const bool copied = backup->restoreInto(backupPath, folders.stagingFd(), folders.stagingPath()) == Backup::Copied;
+    // The restored folder keeps the vault folder's mode: a private vault stays private.
+    if (!copied || !folders.giveStagingVaultMode() || !folders.stagingInPlace()) {
+        folders.discardStaging();
         showPage(PageConfirm);
-        warnUser(tr("The backup could not be copied completely. The vault %1 was left as it was.").arg(vaultName)
-            + copyFailure());
+        if (!folders.replaced().isEmpty())
+            warnUser(replacedText(folders.replaced()) + QStringLiteral("\n\n") + keptText);
+        else if (!copied)
+            warnUser(tr("The backup could not be copied completely. The vault %1 was left as it was.").arg(vaultName)
+                + copyFailure());
+        else
+            warnUser(tr("The vault folder %1 could not be replaced: %2.").arg(vaultDir, folders.errorText())
+                + QStringLiteral("\n\n") + keptText);
         return false;
     }
-    // The restored folder keeps the vault folder's mode: a private vault stays private.
-    if (!inPlace && modeKnown)
-        ::chmod(QFile::encodeName(staging).constData(), folderInfo.st_mode & 07777);
     bool detached = false;
     try {
         if (old->isLoaded() && old->saveIfNeeded() != 0)
@@ -610,44 +555,23 @@ bool RestoreWizard::restoreListed()
         detached = true;
     } catch (const VYNException &e) {
         LOG_ERROR << "restore stopped before the swap:" << e.what();
-        removeMade(staging);
+        folders.discardStaging();
         if (!old->isLoaded())
             old->load();
         showPage(PageConfirm);
         warnUser(QString::fromUtf8(e.what()));
         return false;
     }
-    const QString aside
-        = inPlace ? vaultDir + QStringLiteral("/.keepwell-before-restore-") + token : asideName(vaultDir);
-    VYNVault *restored = nullptr;
-    bool swapped = false;
-    QString swapFailure;
-    if (inPlace) {
-        swapped = swapInPlace(vaultDir, staging, aside);
-    } else {
-        swapped = ::rename(QFile::encodeName(vaultDir).constData(), QFile::encodeName(aside).constData()) == 0;
-        if (swapped && ::rename(QFile::encodeName(staging).constData(), QFile::encodeName(vaultDir).constData()) != 0) {
-            swapFailure = QString::fromLocal8Bit(std::strerror(errno));
-            QDir().rename(aside, vaultDir);
-            swapped = false;
-        } else if (!swapped) {
-            swapFailure = QString::fromLocal8Bit(std::strerror(errno));
-        }
-    }
+    const bool swapped = folders.swap();
     if (!swapped)
-        LOG_ERROR << "restore: the vault folder" << vaultDir << "was not swapped:" << swapFailure;
-    if (swapped)
-        restored = attachRestored(vaultDir, old);
+        LOG_ERROR << "restore: the vault folder" << vaultDir << "was not swapped:" << folders.errorText();
+    VYNVault *restored = swapped ? attachRestored(vaultDir, old) : nullptr;
     if (!restored) {
         // Back as it was: the old folder, the old object in the root, loaded again.
-        if (swapped && inPlace) {
-            unswapInPlace(vaultDir, staging, aside);
-        } else if (swapped) {
-            removeMade(vaultDir);
-            QDir().rename(aside, vaultDir);
-        } else {
-            removeMade(staging);
-        }
+        if (swapped)
+            folders.unswap();
+        else
+            folders.discardStaging();
         try {
             if (detached)
                 root->addItem(old);
@@ -659,18 +583,23 @@ bool RestoreWizard::restoreListed()
         showPage(PageConfirm);
         if (!damage.isEmpty())
             warnUser(tr("This backup is damaged and cannot be restored.") + QStringLiteral("\n\n") + damage
-                + QStringLiteral("\n\n") + tr("The vault %1 was left as it was.").arg(vaultName));
-        else if (!swapFailure.isEmpty())
-            warnUser(tr("The vault folder %1 could not be replaced: %2.").arg(vaultDir, swapFailure)
-                + QStringLiteral("\n\n") + tr("The vault %1 was left as it was.").arg(vaultName));
+                + QStringLiteral("\n\n") + keptText);
+        else if (!folders.replaced().isEmpty())
+            warnUser(replacedText(folders.replaced()) + QStringLiteral("\n\n") + keptText);
+        else if (!swapped)
+            warnUser(tr("The vault folder %1 could not be replaced: %2.").arg(vaultDir, folders.errorText())
+                + QStringLiteral("\n\n") + keptText);
         else
             warnUser(tr("The vault %1 could not be restored from this backup. It was left as it was.").arg(vaultName));
         return false;
     }
-    moveMissingFiles(aside, vaultDir);
+    folders.finishSwap();
     disposeVault(old, false);
-    FileUtils::removeDelayed(aside, false);
     showPage(PageDone);
+    if (!folders.replaced().isEmpty())
+        warnUser(tr("The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. "
+                    "It was left as it is.")
+                     .arg(vaultName, folders.replaced()));
     emit fileSystemChanged(root);
     return true;
 }
