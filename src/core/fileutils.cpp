@@ -374,6 +374,20 @@ bool FileUtils::writeAll(QFile &file, const char *data, qint64 size)
     return true;
 }
 
+bool FileUtils::writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 bool FileUtils::openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions)
 {
     const QByteArray name = QFile::encodeName(file.fileName());

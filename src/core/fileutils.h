@@ -48,6 +48,8 @@ public:
     // system's reason (a full disk's "No space left on device") in the file's errorString, which
     // a short write alone does not.
     static bool writeAll(QFile &file, const char *data, qint64 size);
+    // The same through a descriptor (a file reached by descriptor alone); retries on EINTR.
+    static bool writeAll(int fd, const char *data, qint64 size);
     // openNewFile for a fixed name such as "<target>.tmp": a file or link an earlier run left
     // there is removed first (a folder is not).
     static bool openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666);

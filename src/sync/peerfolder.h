@@ -49,6 +49,8 @@ public:
     {
     public:
         QString path() const { return descriptor.path(); }
+        // The opened file itself: it is read through this descriptor, never by a name.
+        int fd() const { return descriptor.get(); }
         // Its size or modification time differ from the opening's (or it cannot be seen).
         bool changedSinceOpened() const;
         // The modification time it has now.
