@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -303,6 +304,41 @@ bool FileUtils::copyReplace(const QString &source, const QString &destination)
         QFile::remove(tmp);
         return false;
     }
+    return true;
+}
+
+bool FileUtils::moveLink(const QString &source, const QString &destination)
+{
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(destination);
+    struct stat info;
+    if (::lstat(from.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        LOG_ERROR << "moveLink: not a link" << source;
+        return false;
+    }
+    if (::lstat(to.constData(), &info) == 0 || errno != ENOENT) {
+        LOG_ERROR << "moveLink: something stands at" << destination;
+        return false;
+    }
+    if (::rename(from.constData(), to.constData()) == 0)
+        return true;
+    if (errno != EXDEV) {
+        LOG_ERROR << "moveLink: cannot move" << source << std::strerror(errno);
+        return false;
+    }
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(from.constData(), target.data(), size_t(target.size()));
+    if (length < 0 || length >= target.size()) {
+        LOG_ERROR << "moveLink: cannot read" << source;
+        return false;
+    }
+    target.resize(int(length));
+    if (::symlink(target.constData(), to.constData()) != 0) {
+        LOG_ERROR << "moveLink: cannot make" << destination << std::strerror(errno);
+        return false;
+    }
+    if (::unlink(from.constData()) != 0)
+        LOG_ERROR << "moveLink: the moved link stays at its source too" << source << std::strerror(errno);
     return true;
 }
 

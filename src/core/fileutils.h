@@ -33,6 +33,10 @@ public:
     static bool moveReplace(const QString &source, const QString &destination);
     // Copies to a sibling temporary file, then renames it over the destination.
     static bool copyReplace(const QString &source, const QString &destination);
+    // Moves the symbolic link at source itself to destination, never what it leads to: renamed,
+    // or across file systems made again there and then removed. Refused when anything stands at
+    // destination or source is no link.
+    static bool moveLink(const QString &source, const QString &destination);
     // "<path>.{uuid}.tmp": a temporary beside path that no file of the user's can be named.
     static QString siblingTempName(const QString &path);
     // Writes bytes to "<path>.tmp" (made as openFreshFile makes it), fsyncs and renames it over path.
