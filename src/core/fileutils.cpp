@@ -603,6 +603,22 @@ QDateTime FileUtils::created(const QString &path)
     return QFileInfo(path).birthTime();
 }
 
+void FileUtils::datesOf(int fd, QDateTime &created, QDateTime &modified)
+{
+    created = QDateTime();
+    modified = QDateTime();
+    struct statx info;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_MTIME | STATX_BTIME, &info) != 0)
+        return;
+    const auto toTime = [](const struct statx_timestamp &stamp) {
+        return QDateTime::fromMSecsSinceEpoch(qint64(stamp.tv_sec) * 1000 + stamp.tv_nsec / 1000000);
+    };
+    if (info.stx_mask & STATX_MTIME)
+        modified = toTime(info.stx_mtime);
+    if (info.stx_mask & STATX_BTIME)
+        created = toTime(info.stx_btime);
+}
+
 QDateTime FileUtils::lastModified(const QString &path)
 {
     return QFileInfo(path).lastModified();

@@ -97,6 +97,9 @@ public:
     static QDateTime lastRead(const QString &path);
     static QString completeSuffix(const QString &path);
     static QString absolutePath(const QString &path);
+    // The birth (invalid where the file system keeps none) and modification times of an open
+    // file, in local time, as QFileInfo gives them for a path.
+    static void datesOf(int fd, QDateTime &created, QDateTime &modified);
     static QString fileName(const QString &path);
     static bool isDir(const QFileInfo &info);
     static bool isFile(const QFileInfo &info);
