@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -56,7 +57,8 @@ bool makePrivateFolder(const QString &path)
 }
 
 // Temporary files hold plain copies of vault files, so they go where no one else can look or
-// plant a link: the folder asked for, else a per-user name beside it.
+// plant a link: the folder asked for, else a per-user name beside it, else (both names taken,
+// by another account say) a fresh private folder beside them.
 QString makeTempRoot(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -65,6 +67,11 @@ QString makeTempRoot(const QString &path)
     const QString perUser = path + QLatin1Char('-') + QString::number(::geteuid());
     if (makePrivateFolder(perUser))
         return perUser;
+    QByteArray fresh = QFile::encodeName(perUser) + "-XXXXXX";
+    if (::mkdtemp(fresh.data()) && isPrivateFolder(fresh)) {
+        LOG_WARNING << "both names of the temporary folder are taken; using" << QFile::decodeName(fresh);
+        return QFile::decodeName(fresh);
+    }
     LOG_ERROR << "no private temporary folder" << path;
     return QString();
 }

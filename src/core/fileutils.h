@@ -70,7 +70,8 @@ public:
     // The folder for temporary files, private to this user: a real folder (never a link) that
     // the user owns and no one else may enter, made with mode 0700 when missing. When the path
     // set (by default "VYN Keepwell" in the system's temporary folder) is anything else,
-    // "<path>-<uid>" is used under the same rule; empty when neither can be had.
+    // "<path>-<uid>" is used under the same rule, and when that name is taken too a fresh
+    // folder "<path>-<uid>-XXXXXX" (mkdtemp); empty when none can be had.
     static QString tempPath();
     // False when no private folder can be had for the path.
     static bool setTempPath(const QString &path);
