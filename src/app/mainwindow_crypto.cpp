@@ -635,7 +635,10 @@ int MainWindow::copyMoveItems(const QStringList &sources, const QString &targetF
     VYNCryptoThread &worker = tools.worker;
     tools.showFor(localPaths);
     TransferList entries;
-    const int expanded = Utils::expandDirTree(localPaths, entries, target, QString());
+    // A move takes a link as itself: copying what it leads to and then deleting that would
+    // empty the link's target.
+    const int expanded
+        = Utils::expandDirTree(localPaths, entries, target, QString(), move ? Utils::KeepLinks : Utils::FollowLinks);
     if (expanded != Utils::Expanded || dialog.isCancelled())
         return Utils::ExpandStopped;
     dialog.setShowFilePercent(firstIsFolder(localPaths) || entries.size() > 1);
@@ -647,6 +650,13 @@ int MainWindow::copyMoveItems(const QStringList &sources, const QString &targetF
             // So does a target that could not be written (a full disk): its box was shown once.
             if (dialog.isCancelled() || dialog.isErrorReported())
                 break;
+            if (entry.isLink) {
+                if (!CryptoBatch::isOwnTarget(entry.localPath, entry.vaultPath)
+                    && !(FileUtils::mkpath(FileUtils::absolutePath(entry.vaultPath))
+                        && FileUtils::moveLink(entry.localPath, entry.vaultPath)))
+                    LOG_ERROR << "cannot move the link" << entry.localPath << "to" << entry.vaultPath;
+                continue;
+            }
             if (!QFileInfo::exists(entry.localPath))
                 continue;
             // Dropped on its own folder: moving it would delete its only copy.

@@ -497,7 +497,7 @@ void MainWindow::installPackage()
         QCoreApplication::quit();
         return;
     }
-    if (PackageInstaller::current()->installPackage(downloadFilePath)) {
+    if (PackageInstaller::current()->installPackage(downloadFilePath, verifiedDigest)) {
         // The package tool reads the file after this process is gone.
         PackageFolder::keep();
     } else {

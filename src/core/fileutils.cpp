@@ -11,7 +11,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -56,7 +58,8 @@ bool makePrivateFolder(const QString &path)
 }
 
 // Temporary files hold plain copies of vault files, so they go where no one else can look or
-// plant a link: the folder asked for, else a per-user name beside it.
+// plant a link: the folder asked for, else a per-user name beside it, else (both names taken,
+// by another account say) a fresh private folder beside them.
 QString makeTempRoot(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -65,6 +68,11 @@ QString makeTempRoot(const QString &path)
     const QString perUser = path + QLatin1Char('-') + QString::number(::geteuid());
     if (makePrivateFolder(perUser))
         return perUser;
+    QByteArray fresh = QFile::encodeName(perUser) + "-XXXXXX";
+    if (::mkdtemp(fresh.data()) && isPrivateFolder(fresh)) {
+        LOG_WARNING << "both names of the temporary folder are taken; using" << QFile::decodeName(fresh);
+        return QFile::decodeName(fresh);
+    }
     LOG_ERROR << "no private temporary folder" << path;
     return QString();
 }
@@ -307,6 +315,41 @@ bool FileUtils::copyReplace(const QString &source, const QString &destination)
     return true;
 }
 
+bool FileUtils::moveLink(const QString &source, const QString &destination)
+{
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(destination);
+    struct stat info;
+    if (::lstat(from.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        LOG_ERROR << "moveLink: not a link" << source;
+        return false;
+    }
+    if (::lstat(to.constData(), &info) == 0 || errno != ENOENT) {
+        LOG_ERROR << "moveLink: something stands at" << destination;
+        return false;
+    }
+    if (::rename(from.constData(), to.constData()) == 0)
+        return true;
+    if (errno != EXDEV) {
+        LOG_ERROR << "moveLink: cannot move" << source << std::strerror(errno);
+        return false;
+    }
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(from.constData(), target.data(), size_t(target.size()));
+    if (length < 0 || length >= target.size()) {
+        LOG_ERROR << "moveLink: cannot read" << source;
+        return false;
+    }
+    target.resize(int(length));
+    if (::symlink(target.constData(), to.constData()) != 0) {
+        LOG_ERROR << "moveLink: cannot make" << destination << std::strerror(errno);
+        return false;
+    }
+    if (::unlink(from.constData()) != 0)
+        LOG_ERROR << "moveLink: the moved link stays at its source too" << source << std::strerror(errno);
+    return true;
+}
+
 bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes, int permissions)
 {
     const QString tmp = path + QStringLiteral(".tmp");
@@ -367,6 +410,20 @@ bool FileUtils::writeAll(QFile &file, const char *data, qint64 size)
 {
     while (size > 0) {
         const qint64 written = file.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool FileUtils::writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
             return false;
         data += written;
@@ -552,6 +609,22 @@ qint64 FileUtils::fileSize(const QString &path)
 QDateTime FileUtils::created(const QString &path)
 {
     return QFileInfo(path).birthTime();
+}
+
+void FileUtils::datesOf(int fd, QDateTime &created, QDateTime &modified)
+{
+    created = QDateTime();
+    modified = QDateTime();
+    struct statx info;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_MTIME | STATX_BTIME, &info) != 0)
+        return;
+    const auto toTime = [](const struct statx_timestamp &stamp) {
+        return QDateTime::fromMSecsSinceEpoch(qint64(stamp.tv_sec) * 1000 + stamp.tv_nsec / 1000000);
+    };
+    if (info.stx_mask & STATX_MTIME)
+        modified = toTime(info.stx_mtime);
+    if (info.stx_mask & STATX_BTIME)
+        created = toTime(info.stx_btime);
 }
 
 QDateTime FileUtils::lastModified(const QString &path)

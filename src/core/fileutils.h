@@ -33,6 +33,10 @@ public:
     static bool moveReplace(const QString &source, const QString &destination);
     // Copies to a sibling temporary file, then renames it over the destination.
     static bool copyReplace(const QString &source, const QString &destination);
+    // Moves the symbolic link at source itself to destination, never what it leads to: renamed,
+    // or across file systems made again there and then removed. Refused when anything stands at
+    // destination or source is no link.
+    static bool moveLink(const QString &source, const QString &destination);
     // "<path>.{uuid}.tmp": a temporary beside path that no file of the user's can be named.
     static QString siblingTempName(const QString &path);
     // Writes bytes to "<path>.tmp" (made as openFreshFile makes it), fsyncs and renames it over path.
@@ -48,6 +52,8 @@ public:
     // system's reason (a full disk's "No space left on device") in the file's errorString, which
     // a short write alone does not.
     static bool writeAll(QFile &file, const char *data, qint64 size);
+    // The same through a descriptor (a file reached by descriptor alone); retries on EINTR.
+    static bool writeAll(int fd, const char *data, qint64 size);
     // openNewFile for a fixed name such as "<target>.tmp": a file or link an earlier run left
     // there is removed first (a folder is not).
     static bool openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666);
@@ -64,7 +70,8 @@ public:
     // The folder for temporary files, private to this user: a real folder (never a link) that
     // the user owns and no one else may enter, made with mode 0700 when missing. When the path
     // set (by default "VYN Keepwell" in the system's temporary folder) is anything else,
-    // "<path>-<uid>" is used under the same rule; empty when neither can be had.
+    // "<path>-<uid>" is used under the same rule, and when that name is taken too a fresh
+    // folder "<path>-<uid>-XXXXXX" (mkdtemp); empty when none can be had.
     static QString tempPath();
     // False when no private folder can be had for the path.
     static bool setTempPath(const QString &path);
@@ -91,6 +98,9 @@ public:
     static QDateTime lastRead(const QString &path);
     static QString completeSuffix(const QString &path);
     static QString absolutePath(const QString &path);
+    // The birth (invalid where the file system keeps none) and modification times of an open
+    // file, in local time, as QFileInfo gives them for a path.
+    static void datesOf(int fd, QDateTime &created, QDateTime &modified);
     static QString fileName(const QString &path);
     static bool isDir(const QFileInfo &info);
     static bool isFile(const QFileInfo &info);

@@ -89,7 +89,7 @@ QHash<QString, UsbDriveInfo> Utils::usbSticks()
 namespace {
 // The canonical folders being expanded, outermost first, so a link back into them is not followed.
 int expandPaths(const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase,
-    QStringList &expanding)
+    QStringList &expanding, Utils::Links links)
 {
     int result = Utils::Expanded;
     for (QString path : paths) {
@@ -103,6 +103,12 @@ int expandPaths(const QStringList &paths, TransferList &out, const QString &vaul
             path = localBase + QLatin1Char('/') + path;
 
         const QFileInfo info(path);
+        if (links == Utils::KeepLinks && info.isSymLink()) {
+            TransferEntry link { path, vaultPath, false, 0 };
+            link.isLink = true;
+            out.append(link);
+            continue;
+        }
         if (!info.isDir()) {
             out.append({ path, vaultPath, false, info.exists() ? info.size() : 0 });
             continue;
@@ -121,7 +127,7 @@ int expandPaths(const QStringList &paths, TransferList &out, const QString &vaul
         out.append({ path, vaultPath, true, 0 });
         const QStringList entries = QDir(path, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries).entryList();
         expanding.append(canonical);
-        result &= expandPaths(entries, out, vaultPath, path, expanding);
+        result &= expandPaths(entries, out, vaultPath, path, expanding, links);
         expanding.removeLast();
     }
     return result;
@@ -135,10 +141,10 @@ QElapsedTimer &processTimer()
 }
 
 int Utils::expandDirTree(
-    const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase)
+    const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase, Links links)
 {
     QStringList expanding;
-    return expandPaths(paths, out, vaultBase, localBase, expanding);
+    return expandPaths(paths, out, vaultBase, localBase, expanding, links);
 }
 
 void Utils::TimerStart()

@@ -18,6 +18,7 @@ struct TransferEntry
     QString vaultPath; // begins with "/" for dropped files: relative to the batch's destination
     bool isFolder = false;
     qint64 size = 0;
+    bool isLink = false; // a symbolic link kept as itself (expandDirTree with KeepLinks)
 };
 using TransferList = QList<TransferEntry>;
 
@@ -49,10 +50,12 @@ public:
     static void waitWithEvents(int milliseconds);
 
     // Appends the dropped paths and, below each folder, its contents in pre-order. Stopped when
-    // a folder path has no name (the paths after it are then left out).
+    // a folder path has no name (the paths after it are then left out). With KeepLinks a
+    // symbolic link, at any level, is one entry of its own and is not entered.
     enum ExpandResult : int { ExpandStopped = 0, Expanded = 1 };
-    static int expandDirTree(
-        const QStringList &paths, TransferList &out, const QString &vaultBase, const QString &localBase);
+    enum Links { FollowLinks, KeepLinks };
+    static int expandDirTree(const QStringList &paths, TransferList &out, const QString &vaultBase,
+        const QString &localBase, Links links = FollowLinks);
 
     // The sync action's picture, with the count of files waiting as a badge, and its tool tip.
     // Defined on the widgets side (kw_views), so that this library links no Qt Widgets.

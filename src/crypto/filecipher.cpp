@@ -78,6 +78,9 @@ int copyAndFinish(
     return result != FileCipherResult::Done ? discard(tmp, result, plain) : FileCipherResult::Done;
 }
 
+int encryptOpened(QFile &in, QFile &out, const QDateTime &created, const QString &target, const QString &name,
+    int cipherId, const VYNKey &key);
+
 } // namespace
 
 int encryptFile(const QString &source, const QString &target, const QString &name, int cipherId, const VYNKey &key)
@@ -86,16 +89,56 @@ int encryptFile(const QString &source, const QString &target, const QString &nam
     QFile in(source);
     QFile out(FileUtils::siblingTempName(target));
     openFiles(in, out, target, 0666);
+    return encryptOpened(in, out, FileUtils::created(source), target, name, cipherId, key);
+}
+
+int encryptOpenedFile(QFile &source, const QDateTime &created, const QString &target, const QString &name, int cipherId,
+    const VYNKey &key)
+{
+    LOG_DEBUG << "encrypting an opened file to" << target;
+    QFile out(FileUtils::siblingTempName(target));
+    if (!FileUtils::openNewFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered, 0666)) {
+        LOG_ERROR << "cannot open file for write" << target;
+        throw VYNException(QStringLiteral("cannot open file for write ") + target);
+    }
+    return encryptOpened(source, out, created, target, name, cipherId, key);
+}
+
+int decryptIntoFile(const QString &source, QFile &target, int cipherId, const VYNKey &key)
+{
+    LOG_DEBUG << "decrypting" << source << "into an opened file";
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_ERROR << "cannot open file for read" << source;
+        throw VYNException(QStringLiteral("cannot open file for read ") + source);
+    }
+    char iv[8];
+    QDateTime time;
+    QString name;
+    if (readFileHeader(&in, iv, &time, &name, cipherId, key) != ReadHeaderResult::Done) {
+        LOG_ERROR << "Error during readFileHeader";
+        return FileCipherResult::HeaderUnreadable;
+    }
+    return copyContent(in, target, iv, cipherId, key);
+}
+
+namespace {
+
+int encryptOpened(QFile &in, QFile &out, const QDateTime &created, const QString &target, const QString &name,
+    int cipherId, const VYNKey &key)
+{
     char iv[8];
     if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), int(sizeof iv)) != 1) {
         LOG_ERROR << "Could not create random bytes.";
         return discard(out, FileCipherResult::NoRandom, false);
     }
-    if (writeFileHeader(&out, iv, FileUtils::created(source), name, cipherId, key) != WriteHeaderResult::Done) {
+    if (writeFileHeader(&out, iv, created, name, cipherId, key) != WriteHeaderResult::Done) {
         LOG_ERROR << "error during writeFileHeader";
         return discard(out, FileCipherResult::HeaderNotWritten, false);
     }
     return copyAndFinish(in, out, target, iv, cipherId, key, false);
+}
+
 }
 
 int decryptFile(const QString &source, const QString &target, int cipherId, const VYNKey &key, int permissions)

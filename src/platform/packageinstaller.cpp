@@ -8,12 +8,12 @@ namespace {
 class SystemInstaller : public PackageInstaller
 {
 public:
-    bool installPackage(const QString &absolutePath) override
+    bool installPackage(const QString &absolutePath, const QByteArray &digest) override
     {
         // An absolute path makes apt take the argument as a file, never as a package name.
-        if (!absolutePath.startsWith(QLatin1Char('/')))
+        if (!absolutePath.startsWith(QLatin1Char('/')) || digest.size() != 32)
             return false;
-        QStringList command = packageCommand(absolutePath);
+        QStringList command = packageCommand(absolutePath, digest);
         const QString program = command.takeFirst();
         return QProcess::startDetached(program, command);
     }
@@ -31,11 +31,11 @@ PackageInstaller *installed = &systemInstaller;
 
 }
 
-QStringList PackageInstaller::packageCommand(const QString &absolutePath)
+QStringList PackageInstaller::packageCommand(const QString &absolutePath, const QByteArray &digest)
 {
     // A PATH of the user's choosing would decide what runs as the administrator.
-    return { QStringLiteral("/usr/bin/pkexec"), QStringLiteral("/usr/bin/apt-get"), QStringLiteral("install"),
-        QStringLiteral("--yes"), absolutePath };
+    return { QStringLiteral("/usr/bin/pkexec"), QStringLiteral(KW_INSTALL_HELPER), absolutePath,
+        QString::fromLatin1(digest.toHex()) };
 }
 
 PackageInstaller *PackageInstaller::current()

@@ -59,11 +59,6 @@ PeerFolder::Descriptor &PeerFolder::Descriptor::operator=(Descriptor &&other) no
     return *this;
 }
 
-QString PeerFolder::Descriptor::pathOf(int fd)
-{
-    return QStringLiteral("/proc/self/fd/") + QString::number(fd);
-}
-
 bool PeerFolder::File::changedSinceOpened() const
 {
     struct stat now;

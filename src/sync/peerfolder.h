@@ -12,8 +12,8 @@
 // it: a name may be swapped for a link after the listing. Every folder below it is opened by
 // descriptor, one name at a time, never through a link; with FollowInside a link that leads
 // inside (as the sync listing follows it) is resolved first. What is read or written then goes
-// through the descriptor's path, which reaches the opened folder or file itself whatever its
-// name leads to by now.
+// through the descriptors themselves (openat, renameat, pread), which reach the opened folder or
+// file whatever its name leads to by now.
 class PeerFolder
 {
 public:
@@ -36,9 +36,6 @@ public:
 
         int get() const { return fd; }
         bool isOpen() const { return fd >= 0; }
-        QString path() const { return pathOf(fd); }
-        // "/proc/self/fd/<n>": the opened folder or file itself, for calls that take a path.
-        static QString pathOf(int fd);
 
     private:
         int fd = -1;
@@ -48,7 +45,8 @@ public:
     class File
     {
     public:
-        QString path() const { return descriptor.path(); }
+        // The opened file itself: it is read through this descriptor, never by a name.
+        int fd() const { return descriptor.get(); }
         // Its size or modification time differ from the opening's (or it cannot be seen).
         bool changedSinceOpened() const;
         // The modification time it has now.

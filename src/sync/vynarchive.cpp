@@ -18,6 +18,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -107,49 +113,90 @@ void logChanged(const ArchiveEntry &current, const ArchiveEntry &copy)
 }
 
 // Hidden: neither a listing nor a rotation sees it.
-QString hiddenTemporary(const QString &archived)
+QByteArray hiddenTemporary(const QString &archivedName)
 {
-    const QFileInfo info(archived);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tmp");
+    return QFile::encodeName(QStringLiteral(".") + archivedName + QStringLiteral(".tmp"));
 }
 
-// Copies the opened storage file into a temporary made for it alone (never through a link), with
-// the storage file's own permission bits; true once the copy is complete and the source stayed as
-// it was meanwhile. whole runs when the bytes are in, before the source is looked at again.
-bool copyToTemporary(
-    const PeerFolder::File &source, const QString &shown, const QString &temporary, const std::function<void()> &whole)
+QString errnoText(int err)
 {
-    QFile in(source.path());
-    QFile out(temporary);
-    if (!in.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "archive: cannot read" << shown << in.errorString();
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// A file made for the copy alone inside the opened folder: a leftover of a killed pass (never a
+// folder) goes first, and the new one is never a link.
+int makeTemporaryAt(int folderFd, const QByteArray &name, int permissions)
+{
+    struct stat info;
+    if (::fstatat(folderFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode))
+        ::unlinkat(folderFd, name.constData(), 0);
+    return ::openat(
+        folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(permissions & 0777));
+}
+
+// Copies the opened storage file, through its own descriptor, into a temporary made for it
+// alone in the opened folder, with the storage file's own permission bits; true once the copy
+// is complete and synced and the source stayed as it was meanwhile. whole runs when the bytes
+// are in, before the source is looked at again.
+bool copyToTemporary(const PeerFolder::File &source, const QString &shown, int folderFd, const QByteArray &temporary,
+    const std::function<void()> &whole)
+{
+    const int out = makeTemporaryAt(folderFd, temporary, source.permissions());
+    if (out < 0) {
+        LOG_ERROR << "archive: cannot write" << QFile::decodeName(temporary) << "beside the copies of" << shown
+                  << errnoText(errno);
         return false;
     }
-    if (!FileUtils::openFreshFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered, source.permissions())) {
-        LOG_ERROR << "archive: cannot write" << temporary << out.errorString();
-        return false;
-    }
-    QByteArray buffer(int(copyChunk), Qt::Uninitialized);
+    std::vector<char> buffer(static_cast<size_t>(copyChunk));
     qint64 copied = 0;
+    bool ok = true;
     for (;;) {
-        const qint64 got = in.read(buffer.data(), copyChunk);
-        if (got < 0 || (got > 0 && out.write(buffer.constData(), got) != got)) {
-            LOG_ERROR << "archive: copy failed" << shown << in.errorString() << out.errorString();
-            out.close();
-            QFile::remove(temporary);
-            return false;
+        const ssize_t got = ::pread(source.fd(), buffer.data(), buffer.size(), off_t(copied));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || (got > 0 && !FileUtils::writeAll(out, buffer.data(), got))) {
+            LOG_ERROR << "archive: copy failed" << shown << errnoText(errno);
+            ok = false;
+            break;
         }
         if (got == 0)
             break;
         copied += got;
     }
-    out.close();
-    whole();
-    if (!source.changedSinceOpened() && source.isAt(shown) && copied == source.sizeOpened())
-        return true;
-    LOG_WARNING << "archive: the storage file changed while it was copied" << shown;
-    QFile::remove(temporary);
-    return false;
+    if (ok && ::fsync(out) != 0) {
+        LOG_ERROR << "archive: copy not synced" << shown << errnoText(errno);
+        ok = false;
+    }
+    ::close(out);
+    if (ok) {
+        whole();
+        ok = !source.changedSinceOpened() && source.isAt(shown) && copied == source.sizeOpened();
+        if (!ok)
+            LOG_WARNING << "archive: the storage file changed while it was copied" << shown;
+    }
+    if (!ok)
+        ::unlinkat(folderFd, temporary.constData(), 0);
+    return ok;
+}
+
+bool isLowerHex(const QStringRef &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    });
+}
+
+// Whatever is no stored data is left alone; it is told once per run of the program, not at
+// every pass.
+void leaveAlone(const QString &path)
+{
+    static QMutex mutex;
+    static QSet<QString> told;
+    QMutexLocker locker(&mutex);
+    if (told.contains(path) || told.size() >= 10000)
+        return;
+    told.insert(path);
+    LOG_INFO << "archive: not stored data, left alone" << path;
 }
 
 // Format 3: per key, the storage file without a revision yet, or changed since its newest
@@ -239,16 +286,42 @@ QString VYNArchive::revisionSuffix(qint64 msecs)
     return QLatin1Char('n') + QStringLiteral("%1").arg(quint64(msecs), revisionDigits, 16, QLatin1Char('0'));
 }
 
+bool VYNArchive::isStorageFolderName(const QString &name)
+{
+    return name.size() == 2 && isLowerHex(QStringRef(&name));
+}
+
+bool VYNArchive::isRevisionOf(const QString &uuid32, const QString &name)
+{
+    return uuid32.size() == 32 && isLowerHex(QStringRef(&uuid32)) && name.size() == 32 + 1 + revisionDigits
+        && name.startsWith(uuid32) && name.at(32) == QLatin1Char('n') && isLowerHex(name.midRef(33));
+}
+
+bool VYNArchive::isStorageFileName(const QString &folder, const QString &name)
+{
+    if (!isStorageFolderName(folder) || !name.startsWith(folder))
+        return false;
+    if (name.size() == 32)
+        return isLowerHex(QStringRef(&name));
+    return isRevisionOf(name.left(32), name);
+}
+
 namespace {
 
 // One folder of a walk below top (prefix: its path relative to top, "" for top itself) into the
-// listing; the folders below it go to work. readdir and one stat per entry: a vault folder holds
-// every storage file and its revisions.
+// listing; the storage folders below top go to work. readdir and one stat per entry: a vault
+// folder holds every storage file and its revisions. Only stored data is listed: storage folders
+// at the top, storage files and their revisions in them.
 void listFolder(const QByteArray &topNative, const QString &prefix, ArchiveListing *listing, QStringList &work)
 {
     const QByteArray native = prefix.isEmpty() ? topNative : topNative + '/' + QFile::encodeName(prefix);
-    DIR *dir = ::opendir(native.constData());
+    // A storage folder is opened as itself, never through a link put in its place.
+    const int opened
+        = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (prefix.isEmpty() ? 0 : O_NOFOLLOW));
+    DIR *dir = opened < 0 ? nullptr : ::fdopendir(opened);
     if (!dir) {
+        if (opened >= 0)
+            ::close(opened);
         LOG_WARNING << "archive: cannot list" << QFile::decodeName(native);
         return;
     }
@@ -259,7 +332,7 @@ void listFolder(const QByteArray &topNative, const QString &prefix, ArchiveListi
             continue;
         const QString name = QFile::decodeName(found->d_name);
         const QString relative = prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
-        if (relative.leftRef(storageKeyLength).contains(QLatin1String("idx")))
+        if (prefix.isEmpty() && name == QLatin1String("idx"))
             continue;
         struct stat info;
         if (::fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
@@ -271,19 +344,29 @@ void listFolder(const QByteArray &topNative, const QString &prefix, ArchiveListi
         }
         if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode))
             continue;
+        const bool folder = S_ISDIR(info.st_mode);
+        // The vault's own files and every temporary carry a suffix.
+        if (!folder && name.contains(QLatin1Char('.')))
+            continue;
+        const bool stored = prefix.isEmpty() ? folder && VYNArchive::isStorageFolderName(name)
+                                             : !folder && VYNArchive::isStorageFileName(prefix, name);
+        if (!stored) {
+            leaveAlone(QFile::decodeName(native) + QLatin1Char('/') + name);
+            continue;
+        }
         ArchiveEntry entry;
         entry.path = relative.left(storageKeyLength);
         entry.modified = QDateTime::fromMSecsSinceEpoch(
             qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
         entry.size = qint64(info.st_size);
-        entry.folder = S_ISDIR(info.st_mode);
+        entry.folder = folder;
         bool ok = false;
         const qint64 msecs = relative.midRef(storageKeyLength + 1, revisionDigits).toLongLong(&ok, 16);
         entry.revisionTime = QDateTime::fromMSecsSinceEpoch(ok ? msecs : 0, Qt::UTC);
         if (entry.folder) {
             listing->replace(entry.path, entry);
             work.append(relative);
-        } else if (!name.contains(QLatin1Char('.'))) {
+        } else {
             listing->insert(entry.path, entry);
         }
     }
@@ -309,37 +392,83 @@ int VYNArchive::listFiles(const QString &folder, ArchiveListing *listing)
     return 0;
 }
 
-int VYNArchive::rotate(const QString &path, const QString &vaultName, bool format3)
+namespace {
+
+bool existsAt(int folderFd, const QByteArray &name)
+{
+    struct stat info;
+    return ::fstatat(folderFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Format 3, in the opened storage folder: the revisions of the storage file uuid32 names, each
+// its whole name; the storage file counts as one entry.
+void rotateRevisionsAt(int folderFd, const QString &uuid32, int keep)
+{
+    const QString probe = uuid32.left(2);
+    if (!VYNArchive::isStorageFileName(probe, uuid32) || uuid32.size() != 32)
+        return;
+    const int listed = ::dup(folderFd);
+    DIR *dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    ::rewinddir(dir);
+    QStringList revisions;
+    bool storage = false;
+    while (const struct dirent *found = ::readdir(dir)) {
+        const QString name = QFile::decodeName(found->d_name);
+        if (name == uuid32)
+            storage = true;
+        else if (VYNArchive::isRevisionOf(uuid32, name))
+            revisions << name;
+    }
+    ::closedir(dir);
+    if (revisions.size() + (storage ? 1 : 0) <= keep)
+        return;
+    // Equal lengths, lower-case digits: the newest first.
+    std::sort(revisions.begin(), revisions.end(), std::greater<QString>());
+    for (int counted = 1; counted <= revisions.size(); ++counted) {
+        if (counted >= keep)
+            ::unlinkat(folderFd, QFile::encodeName(revisions.at(counted - 1)).constData(), 0);
+    }
+}
+
+// Below format 3, in the opened archive folder: name.1 to name.N shift up, the oldest goes.
+void rotateNumberedAt(int folderFd, const QString &shown, const QString &name, int keep)
+{
+    const auto numbered = [&name](int k) { return QFile::encodeName(name + QLatin1Char('.') + QString::number(k)); };
+    if (existsAt(folderFd, numbered(keep)))
+        ::unlinkat(folderFd, numbered(keep).constData(), 0);
+    for (int k = keep - 1; k >= 1; --k) {
+        if (existsAt(folderFd, numbered(k))
+            && ::renameat(folderFd, numbered(k).constData(), folderFd, numbered(k + 1).constData()) != 0)
+            LOG_ERROR << "error during rename of " << shown + QLatin1Char('.') + QString::number(k);
+    }
+    const QByteArray current = QFile::encodeName(name);
+    if (existsAt(folderFd, current))
+        ::renameat(folderFd, current.constData(), folderFd, numbered(1).constData());
+}
+
+void rotateAt(int folderFd, const QString &shown, const QString &name, const QString &vaultName, bool format3)
 {
     const int keep = numberOfVersions(vaultName);
-    if (format3) {
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        const QString uuid32 = path.mid(slash + 1).left(32);
-        const QFileInfoList names
-            = QDir(path.left(slash))
-                  .entryInfoList({ uuid32 + QLatin1Char('*') }, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                      QDir::Name | QDir::Reversed | QDir::IgnoreCase);
-        if (names.size() <= keep)
-            return 0;
-        int counted = 0;
-        for (const QFileInfo &name : names) {
-            if (name.completeBaseName().length() <= 32)
-                continue;
-            ++counted;
-            if (counted >= keep && name.exists())
-                QFile::remove(name.absoluteFilePath());
-        }
-        return 0;
-    }
-    const auto numbered = [&path](int k) { return path + QLatin1Char('.') + QString::number(k); };
-    if (QFile::exists(numbered(keep)))
-        QFile::remove(numbered(keep));
-    for (int k = keep - 1; k >= 1; --k) {
-        if (QFile::exists(numbered(k)) && !QFile::rename(numbered(k), numbered(k + 1)))
-            LOG_ERROR << "error during rename of " << numbered(k);
-    }
-    if (QFile::exists(path))
-        QFile::rename(path, numbered(1));
+    if (format3)
+        rotateRevisionsAt(folderFd, name.left(32), keep);
+    else
+        rotateNumberedAt(folderFd, shown, name, keep);
+}
+
+}
+
+int VYNArchive::rotate(const QString &path, const QString &vaultName, bool format3)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const PeerFolder::Descriptor folder(
+        ::open(QFile::encodeName(path.left(slash)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.isOpen())
+        rotateAt(folder.get(), path, path.mid(slash + 1), vaultName, format3);
     return 0;
 }
 
@@ -436,16 +565,20 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
             vault->emitItemArchiveScan(-1);
             continue;
         }
-        const QString archived = folder.path() + QLatin1Char('/') + entry.path.mid(slash + 1);
+        const QString name = entry.path.mid(slash + 1);
         // Only a complete copy of an unchanged file makes room for itself: a failed one costs no
         // older revision. The revision is named after the time its copy was complete.
-        const QString temporary = hiddenTemporary(archived);
-        QString target = archived;
-        const auto named = [&] { target = archived + (current ? revisionSuffix(now()) : QString()); };
-        if (copyToTemporary(opened, source, temporary, named)) {
-            rotate(target, vaultName, current);
-            if (!FileUtils::moveReplace(temporary, target))
-                QFile::remove(temporary);
+        const QByteArray temporary = hiddenTemporary(name);
+        QString target = name;
+        const auto named = [&] { target = name + (current ? revisionSuffix(now()) : QString()); };
+        if (copyToTemporary(opened, source, folder.get(), temporary, named)) {
+            rotateAt(folder.get(), archiveRoot + entry.path, target, vaultName, current);
+            if (::renameat(folder.get(), temporary.constData(), folder.get(), QFile::encodeName(target).constData())
+                != 0) {
+                LOG_ERROR << "archive: the copy could not take its name" << archiveRoot + entry.path
+                          << errnoText(errno);
+                ::unlinkat(folder.get(), temporary.constData(), 0);
+            }
         }
         vault->emitItemArchiveScan(-1);
     }
@@ -453,7 +586,10 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
         if (entry.folder)
             continue;
         LOG_DEBUG << "delete from disk" << archiveRoot + entry.path;
-        rotate(archiveRoot + entry.path, vaultName, current);
+        const int slash = entry.path.lastIndexOf(QLatin1Char('/'));
+        PeerFolder::Descriptor folder;
+        if (inArchive.openFolder(slash < 0 ? QString() : entry.path.left(slash), false, folder) == PeerFolder::Opened)
+            rotateAt(folder.get(), archiveRoot + entry.path, entry.path.mid(slash + 1), vaultName, current);
         vault->emitItemArchiveScan(-1);
     }
     LOG_DEBUG << "Archive done";

@@ -62,6 +62,13 @@ public:
     // "n" and the time as 16 lower-case hexadecimal digits.
     static QString revisionSuffix(qint64 msecs);
 
+    // The names of stored data: a storage folder is two lower-case hexadecimal digits; in it a
+    // storage file is the 32 digits of an id that begin with the folder's two, and a revision of
+    // it that name followed by a revision suffix. Nothing else below a vault folder is archived.
+    static bool isStorageFolderName(const QString &name);
+    static bool isStorageFileName(const QString &folder, const QString &name);
+    static bool isRevisionOf(const QString &uuid32, const QString &name);
+
 private:
     static qint64 now();
 };

@@ -19,10 +19,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QUuid>
 #include <QVector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <numeric>
@@ -36,8 +41,8 @@ QString diskPathOf(const QString &localFolder, const QString &path)
 }
 
 // The file system keeps more than the second the usual time setter gives: the tags compare
-// milliseconds.
-bool setTimesExactly(const QString &path, const QDateTime &time)
+// milliseconds. Set through the descriptor of the file written: its name may lead elsewhere.
+bool setTimesExactly(int fd, const QDateTime &time)
 {
     const qint64 ms = time.toMSecsSinceEpoch();
     const qint64 seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
@@ -45,14 +50,46 @@ bool setTimesExactly(const QString &path, const QDateTime &time)
     times[0].tv_sec = time_t(seconds);
     times[0].tv_nsec = long(ms - seconds * 1000) * 1000000L;
     times[1] = times[0];
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    return ::futimens(fd, times) == 0;
 }
 
 // Hidden, so that no listing takes it for a file of the folder.
-QString hiddenTempBeside(const QString &target)
+QByteArray hiddenTempName()
 {
-    return QFileInfo(target).absolutePath() + QLatin1Char('/') + QLatin1String(partialCopyPrefix)
-        + FileUtils::uuidHex(QUuid::createUuid()).left(partialCopyDigits) + QLatin1String(partialCopySuffix);
+    return QByteArray(partialCopyPrefix) + FileUtils::uuidHex(QUuid::createUuid()).left(partialCopyDigits).toLatin1()
+        + QByteArray(partialCopySuffix);
+}
+
+// The name still leads to the file written, through no link: what is renamed into place is
+// that file and nothing put in its stead.
+bool isStillAt(int folderFd, const QByteArray &name, int fd)
+{
+    struct stat atName;
+    struct stat written;
+    if (::fstatat(folderFd, name.constData(), &atName, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(fd, &written) != 0)
+        return false;
+    if (S_ISREG(atName.st_mode) && atName.st_dev == written.st_dev && atName.st_ino == written.st_ino)
+        return true;
+    LOG_WARNING << "the copy's temporary was replaced meanwhile:" << QFile::decodeName(name);
+    return false;
+}
+
+// A partial plain copy is overwritten, through its own descriptor, before its name goes.
+void dropPartialCopy(int folderFd, const QByteArray &name, int fd)
+{
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const QByteArray zeros(65536, '\0');
+        for (off_t at = 0; at < info.st_size;) {
+            const ssize_t written
+                = ::pwrite(fd, zeros.constData(), size_t(qMin<off_t>(zeros.size(), info.st_size - at)), at);
+            if (written <= 0)
+                break;
+            at += written;
+        }
+        ::fsync(fd);
+    }
+    ::unlinkat(folderFd, name.constData(), 0);
 }
 
 void letEventsRun()
@@ -427,17 +464,29 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
             throw VYNException(VYNException::NoDestination);
         folderFd = own.get();
     }
-    const QString target = PeerFolder::Descriptor::pathOf(folderFd) + QLatin1Char('/') + FileUtils::fileName(diskPath);
-    const QString temp = hiddenTempBeside(target);
+    // Made, written, dated and named through descriptors alone.
+    const QByteArray name = QFile::encodeName(FileUtils::fileName(diskPath));
+    const QByteArray temp = hiddenTempName();
+    const PeerFolder::Descriptor made(
+        ::openat(folderFd, temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!made.isOpen()) {
+        LOG_ERROR << "cannot make the copy of" << vaultPath << "beside" << diskPath << std::strerror(errno);
+        throw VYNException(VYNException::WriteFailed);
+    }
     try {
-        file->decrypt(temp);
-        if (!setTimesExactly(temp, file->getModified()))
+        QFile out;
+        if (!out.open(made.get(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
             throw VYNException(VYNException::WriteFailed);
-        if (!FileUtils::moveReplace(temp, target))
+        file->decryptInto(out);
+        if (::fsync(made.get()) != 0 || !setTimesExactly(made.get(), file->getModified())
+            || !isStillAt(folderFd, temp, made.get())
+            || ::renameat(folderFd, temp.constData(), folderFd, name.constData()) != 0) {
+            LOG_ERROR << "cannot put the copy of" << vaultPath << "at" << diskPath << std::strerror(errno);
             throw VYNException(VYNException::WriteFailed);
+        }
     } catch (...) {
-        // The decryption removed its own unfinished file; a kill leaves both to the next round.
-        QFile::remove(temp);
+        // A kill leaves it to the next round, which knows its name.
+        dropPartialCopy(folderFd, temp, made.get());
         throw;
     }
     return 0;
@@ -455,14 +504,18 @@ int VYNSync::encryptVaultItem(
                                                : VYNException(folder.errorText());
         source = &own;
     }
-    const QString readPath = source->path();
+    // From its start, whatever an earlier try read of it.
+    QFile reading;
+    if (::lseek(source->fd(), 0, SEEK_SET) != 0
+        || !reading.open(source->fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw VYNException(VYNException::ReadFailed);
     if (VYNItem *item = findVaultItem(vault, vaultPath)) {
         auto *file = qobject_cast<VYNFile *>(item);
         if (!file)
             throw VYNException(VYNException::FileExists);
         LOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
         const QDateTime before = file->getModified();
-        file->encrypt(readPath);
+        file->encryptOpened(reading);
         if (source->changedSinceOpened()) {
             // The vault's time stays older than the disk's, so the next round copies it again.
             LOG_WARNING << diskPath << "changed while it was copied";
@@ -481,7 +534,7 @@ int VYNSync::encryptVaultItem(
     LOG_DEBUG << "folder name is" << parent->getName();
     VYNFile *file = parent->addFile_imp(diskPath);
     try {
-        file->encrypt(readPath);
+        file->encryptOpened(reading);
     } catch (...) {
         parent->freeChild(file);
         throw;

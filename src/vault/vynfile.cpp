@@ -171,6 +171,29 @@ QString VYNFile::getFullPhysicalFileName()
 
 // ---- whole-file transfer ----------------------------------------------------------------------
 
+QString VYNFile::prepareStaging()
+{
+    const QString staged = stagedStoragePath();
+    if (staged.isEmpty())
+        throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
+    FileUtils::mkpath(FileUtils::absolutePath(staged));
+    return staged;
+}
+
+void VYNFile::takeStaged(const QString &staged, const QDateTime &created, const QDateTime &modified)
+{
+    try {
+        VYNItemTryLocker locker(this, true);
+        takeStorage(staged);
+        setDates(created, modified);
+        parent->setModified(getModified());
+        storageReplaced();
+    } catch (...) {
+        QFile::remove(staged);
+        throw;
+    }
+}
+
 void VYNFile::encrypt(const QString &sourcePath)
 {
     if (!QFileInfo::exists(sourcePath))
@@ -178,25 +201,52 @@ void VYNFile::encrypt(const QString &sourcePath)
     VYNVault *vault = vaultAbove();
     if (!vault)
         return;
-    const QString staged = stagedStoragePath();
-    if (staged.isEmpty())
-        throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
-    FileUtils::mkpath(FileUtils::absolutePath(staged));
+    const QString staged = prepareStaging();
     // Written whole without the file's lock: the mount goes on with the old content meanwhile.
     const int result = encryptFile(sourcePath, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
     if (result != FileCipherResult::Done) {
         LOG_ERROR << "encrypting" << sourcePath << "failed with" << result;
         throw VYNException(exceptionCode(result));
     }
-    try {
-        VYNItemTryLocker locker(this, true);
-        takeStorage(staged);
-        setDates(FileUtils::created(sourcePath), FileUtils::lastModified(sourcePath));
-        parent->setModified(getModified());
-        storageReplaced();
-    } catch (...) {
-        QFile::remove(staged);
-        throw;
+    takeStaged(staged, FileUtils::created(sourcePath), FileUtils::lastModified(sourcePath));
+}
+
+void VYNFile::encryptOpened(QFile &source)
+{
+    VYNVault *vault = vaultAbove();
+    if (!vault)
+        return;
+    const QString staged = prepareStaging();
+    QDateTime created;
+    QDateTime modified;
+    FileUtils::datesOf(source.handle(), created, modified);
+    const int result
+        = encryptOpenedFile(source, created, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
+    if (result != FileCipherResult::Done) {
+        LOG_ERROR << "encrypting an opened file into" << name << "failed with" << result;
+        throw VYNException(exceptionCode(result));
+    }
+    // Read again: the content copied is the file as it stands now.
+    FileUtils::datesOf(source.handle(), created, modified);
+    takeStaged(staged, created, modified);
+}
+
+void VYNFile::decryptInto(QFile &target)
+{
+    const QString storage = getFullPhysicalFileName_imp();
+    if (storage.isEmpty() || !QFileInfo::exists(storage))
+        throw VYNException(QStringLiteral("Encrypted file doesn't exist."));
+    VYNVault *vault = vaultAbove();
+    if (!vault)
+        throw VYNException(VYNException::ReadFailed);
+    if (FileUtils::fileSize(storage) < size + FileHeaderSize) {
+        LOG_ERROR << "the stored data of" << name << "ends before its recorded size:" << storage;
+        throw VYNException(VYNException::ReadFailed);
+    }
+    const int result = decryptIntoFile(storage, target, vault->getCipherId(), vault->getKey());
+    if (result != FileCipherResult::Done) {
+        LOG_ERROR << "decrypting" << name << "into an opened file failed with" << result;
+        throw VYNException(exceptionCode(result));
     }
 }
 

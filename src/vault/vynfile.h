@@ -37,6 +37,11 @@ public:
     virtual void encrypt(const QString &sourcePath);
     // permissions: the plain copy's bits (less the umask) from its first moment.
     virtual void decrypt(const QString &targetPath, int permissions = 0666);
+    // The same through files the caller opened (by descriptor, in a folder others may write):
+    // the source is read from where it stands and its dates come from its descriptor; the plain
+    // content is written into target, which the caller syncs, dates and names.
+    void encryptOpened(QFile &source);
+    void decryptInto(QFile &target);
 
     // Vault folder / first two id digits / the 32 id digits; empty without a vault.
     QString getFullPhysicalFileName_imp() const;
@@ -86,6 +91,10 @@ private:
     void openStorage(QIODevice::OpenMode mode);
     bool writeZerosUpTo(qint64 end);
     void takeStorageSize(qint64 storedSize);
+    // The staged name for new content, its folder made; throws when there is none.
+    QString prepareStaging();
+    // Moves the staged content in under the file's write lock with its dates; staged goes on failure.
+    void takeStaged(const QString &staged, const QDateTime &created, const QDateTime &modified);
     void forgetKey();
 
     char iv[16] = {};

@@ -60,6 +60,8 @@ private slots:
     void moveOntoOwnFolder();
     void folderIntoItselfIsRefused();
     void moveTakesTheSourceFoldersAlong();
+    void moveTakesLinksAsLinks_data();
+    void moveTakesLinksAsLinks();
     void copyRunsBesideTheWindow();
     void fullDiskEndsTheMove();
 
@@ -718,6 +720,46 @@ void TestCryptoBatches::moveTakesTheSourceFoldersAlong()
         (QStringList { "/a.txt a", "/empty/", "/sub/", "/sub/b.txt b", "/sub/deeper/", "/sub/deeper/c.txt c" }));
     // The moved folder goes whole; one that still holds a file the move could not take stays.
     QCOMPARE(treeOf(s.local + QStringLiteral("/src")), (QStringList { "/keep/", "/keep/x.txt x" }));
+}
+
+void TestCryptoBatches::moveTakesLinksAsLinks_data()
+{
+    QTest::addColumn<QString>("link"); // below src, leading to the outside folder (or a file of it)
+    QTest::addColumn<QString>("moved"); // what the move is given, below src
+    QTest::addColumn<QString>("leads"); // the link's target, below outside
+    QTest::newRow("a folder that is a link") << "link"
+                                             << "link"
+                                             << "";
+    QTest::newRow("a folder holding a link to a folder") << "d/inner"
+                                                         << "d"
+                                                         << "";
+    QTest::newRow("a file that is a link") << "f"
+                                           << "f"
+                                           << "/a.txt";
+}
+
+// A moved link goes as the link itself: the files it leads to stay where they are.
+void TestCryptoBatches::moveTakesLinksAsLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, moved);
+    QFETCH(QString, leads);
+    CryptoSetup s;
+    const QString outside = s.local + QStringLiteral("/outside");
+    s.localFile(QStringLiteral("outside/a.txt"), "a");
+    s.localFile(QStringLiteral("outside/sub/b.txt"), "b");
+    s.localFile(QStringLiteral("src/d/x.txt"), "x");
+    QVERIFY(QFile::link(outside + leads, s.local + QStringLiteral("/src/") + link));
+    const QStringList before = treeOf(outside);
+    ScriptedDialogs script;
+    s.window->copyMoveItems({ s.local + QStringLiteral("/src/") + moved }, s.local + QStringLiteral("/dst"), true);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(treeOf(outside), before);
+    const QFileInfo arrived(s.local + QStringLiteral("/dst/") + link);
+    QVERIFY(arrived.isSymLink());
+    QCOMPARE(arrived.symLinkTarget(), outside + leads);
+    QVERIFY(!QFileInfo(s.local + QStringLiteral("/src/") + moved).exists());
+    QVERIFY(!QFileInfo(s.local + QStringLiteral("/src/") + link).isSymLink());
 }
 
 // The bytes of a slow source come while the window's events flow: the copy runs beside the

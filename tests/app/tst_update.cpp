@@ -15,6 +15,7 @@
 #include "utils.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -31,9 +32,10 @@ namespace {
 class RecordingInstaller : public PackageInstaller
 {
 public:
-    bool installPackage(const QString &absolutePath) override
+    bool installPackage(const QString &absolutePath, const QByteArray &digest) override
     {
         packages << absolutePath;
+        digests << digest;
         installedBytes = readTestFile(absolutePath);
         folderMode = QFileInfo(QFileInfo(absolutePath).absolutePath()).permissions();
         return starts;
@@ -49,6 +51,7 @@ public:
 
     bool starts = true;
     QStringList packages;
+    QList<QByteArray> digests;
     QByteArray installedBytes;
     QFileDevice::Permissions folderMode;
     QStringList programs;
@@ -542,6 +545,7 @@ void TestUpdate::redirectedPackageIsInstalled()
     QVERIFY(QFileInfo(package).isAbsolute());
     QCOMPARE(QFileInfo(package).fileName(), QStringLiteral("p.deb"));
     QCOMPARE(installer->installedBytes, body);
+    QCOMPARE(installer->digests, QList<QByteArray>({ QCryptographicHash::hash(body, QCryptographicHash::Sha256) }));
     QCOMPARE(installer->folderMode & 0x7077, privateFolder);
     QVERIFY(!window->isVisible());
     // The package tool reads it after the program is gone.
@@ -593,12 +597,17 @@ void TestUpdate::packageChangedAfterItsCheckIsNotInstalled()
 
 void TestUpdate::installersAreStartedByAbsolutePath()
 {
-    const QStringList command = PackageInstaller::packageCommand(QStringLiteral("/tmp/p.deb"));
-    QCOMPARE(command, QStringList({ "/usr/bin/pkexec", "/usr/bin/apt-get", "install", "--yes", "/tmp/p.deb" }));
+    // The administrator's step gets the digest verified and checks its own copy against it.
+    const QByteArray digest = QCryptographicHash::hash("the package", QCryptographicHash::Sha256);
+    const QStringList command = PackageInstaller::packageCommand(QStringLiteral("/tmp/p.deb"), digest);
+    QCOMPARE(command,
+        QStringList({ "/usr/bin/pkexec", "/usr/libexec/vynkeepwell/vynkeepwell-install", "/tmp/p.deb",
+            QString::fromLatin1(digest.toHex()) }));
     // The system's installer: a bare name is never looked up through PATH.
     PackageInstaller::setCurrent(nullptr);
     QVERIFY(!PackageInstaller::current()->startProgram(QStringLiteral("true"), {}));
-    QVERIFY(!PackageInstaller::current()->installPackage(QStringLiteral("p.deb")));
+    QVERIFY(!PackageInstaller::current()->installPackage(QStringLiteral("p.deb"), digest));
+    QVERIFY(!PackageInstaller::current()->installPackage(QStringLiteral("/tmp/p.deb"), QByteArray()));
     PackageInstaller::setCurrent(installer);
 }
 

@@ -1,12 +1,14 @@
 #include "fileutils.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "unprivileged.h"
 
 #include <QThreadPool>
 #include <QtTest>
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -36,6 +38,7 @@ private slots:
     void tempFolders();
     void tempRootIsPrivate_data();
     void tempRootIsPrivate();
+    void tempRootTakenByAnotherAccount();
     void privatePathBelowRoot();
     void narrowOnlyWhatIsTheProgramsOwn_data();
     void narrowOnlyWhatIsTheProgramsOwn();
@@ -57,7 +60,12 @@ private:
 
 void TestFileUtils::init()
 {
-    dir.reset(new QTemporaryDir);
+    // The second account's run keeps its own files in the shared folder it was given, as it
+    // would in a /tmp open to everyone.
+    const QByteArray shared = qgetenv("KW_SHARED_TMP");
+    const bool secondAccount = !shared.isEmpty() && !UnprivilegedRun::needed();
+    dir.reset(secondAccount ? new QTemporaryDir(QFile::decodeName(shared) + QStringLiteral("/case-XXXXXX"))
+                            : new QTemporaryDir);
     QVERIFY(dir->isValid());
 }
 
@@ -344,13 +352,13 @@ void TestFileUtils::tempRootIsPrivate_data()
 {
     QTest::addColumn<QString>("atRoot"); // what stands at the path set: "nothing", "private", "link", "open", "foreign"
     QTest::addColumn<bool>("linkAtPerUserName");
-    QTest::addColumn<bool>("perUserUsed"); // else the path set
-    QTest::newRow("nothing") << "nothing" << false << false;
-    QTest::newRow("own private folder") << "private" << false << false;
-    QTest::newRow("link to a private folder") << "link" << false << true;
-    QTest::newRow("folder open to others") << "open" << false << true;
-    QTest::newRow("another user's folder") << "foreign" << false << true;
-    QTest::newRow("links at both names") << "link" << true << false;
+    QTest::addColumn<QString>("used"); // "set" (the path set), "per user" or "fresh" (a new folder beside)
+    QTest::newRow("nothing") << "nothing" << false << "set";
+    QTest::newRow("own private folder") << "private" << false << "set";
+    QTest::newRow("link to a private folder") << "link" << false << "per user";
+    QTest::newRow("folder open to others") << "open" << false << "per user";
+    QTest::newRow("another user's folder") << "foreign" << false << "per user";
+    QTest::newRow("links at both names") << "link" << true << "fresh";
 }
 
 // Plain copies of vault files go below the temporary root: nothing planted there by another
@@ -359,7 +367,7 @@ void TestFileUtils::tempRootIsPrivate()
 {
     QFETCH(QString, atRoot);
     QFETCH(bool, linkAtPerUserName);
-    QFETCH(bool, perUserUsed);
+    QFETCH(QString, used);
     const QString root = path(QStringLiteral("VYN Keepwell"));
     const QString perUser = root + QLatin1Char('-') + QString::number(::geteuid());
     const QString elsewhere = path(QStringLiteral("elsewhere"));
@@ -379,13 +387,17 @@ void TestFileUtils::tempRootIsPrivate()
     if (linkAtPerUserName)
         QVERIFY(QFile::link(elsewhere, perUser));
 
-    const bool usable = !linkAtPerUserName;
-    QCOMPARE(FileUtils::setTempPath(root), usable);
-    const QString expected = !usable ? QString() : perUserUsed ? perUser : root;
+    QVERIFY(FileUtils::setTempPath(root));
+    QString expected = used == QLatin1String("set") ? root : perUser;
+    if (used == QLatin1String("fresh")) {
+        QVERIFY2(FileUtils::tempPath().startsWith(perUser + QLatin1Char('-')), qPrintable(FileUtils::tempPath()));
+        QCOMPARE(FileUtils::tempPath().size(), perUser.size() + 7);
+        expected = FileUtils::tempPath();
+    }
     QCOMPARE(FileUtils::tempPath(), expected);
     const QString folder = FileUtils::newTempFolder();
-    QCOMPARE(folder.isEmpty(), !usable);
-    if (usable) {
+    QVERIFY(!folder.isEmpty());
+    {
         QCOMPARE(FileUtils::absolutePath(folder), expected);
         for (const QString &made : { expected, folder }) {
             struct stat info;
@@ -396,6 +408,37 @@ void TestFileUtils::tempRootIsPrivate()
         }
     }
     QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+// In a shared temporary folder another account made both names first: the program still gets a
+// private folder of its own, and the other account's stay as they are.
+void TestFileUtils::tempRootTakenByAnotherAccount()
+{
+    std::unique_ptr<QTemporaryDir> shared;
+    if (UnprivilegedRun::needed()) {
+        shared = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/kw-shared-XXXXXX"));
+        QVERIFY(shared->isValid());
+        QCOMPARE(::chmod(QFile::encodeName(shared->path()).constData(), 01777), 0);
+        for (const QString &name : { QStringLiteral("VYN Keepwell"), QStringLiteral("VYN Keepwell-65534") })
+            QCOMPARE(::mkdir(QFile::encodeName(shared->filePath(name)).constData(), 0700), 0);
+        qputenv("KW_SHARED_TMP", QFile::encodeName(shared->path()));
+    }
+    KW_CASE_AS_UNPRIVILEGED_USER();
+    const QString root = QFile::decodeName(qgetenv("KW_SHARED_TMP")) + QStringLiteral("/VYN Keepwell");
+    if (root == QLatin1String("/VYN Keepwell"))
+        QSKIP("started as the second account only by the root run");
+    QVERIFY(FileUtils::setTempPath(root));
+    const QString used = FileUtils::tempPath();
+    QVERIFY2(
+        used.startsWith(root + QLatin1Char('-') + QString::number(::geteuid()) + QLatin1Char('-')), qPrintable(used));
+    struct stat info;
+    QVERIFY(::lstat(QFile::encodeName(used).constData(), &info) == 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_uid, ::geteuid());
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QVERIFY(!FileUtils::newTempFolder().isEmpty());
+    QVERIFY(::lstat(QFile::encodeName(root).constData(), &info) == 0);
+    QCOMPARE(info.st_uid, uid_t(0));
 }
 
 void TestFileUtils::narrowOnlyWhatIsTheProgramsOwn_data()

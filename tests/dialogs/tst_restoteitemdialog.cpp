@@ -23,6 +23,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A vault with the file "/a.txt", the backup root beside it and the dialog's widgets.
@@ -238,6 +240,10 @@ void TestRestoteItemDialog::restoreWritesTheRevisionBack()
     const QByteArray revisionBytes = readTestFile(revision);
     QVERIFY(readTestFile(bench.storage) != revisionBytes);
     const QDateTime before = bench.file->getModified();
+    // The storage file's own mode, and a file of that name plus ".tmp" that is none of the restore's.
+    QVERIFY(QFile::setPermissions(
+        bench.storage, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY(writeTestFile(bench.storage + ".tmp", "someone's"));
 
     ScriptedDialogs dialogs;
     RestoteItemDialog *dialog = bench.open();
@@ -250,7 +256,9 @@ void TestRestoteItemDialog::restoreWritesTheRevisionBack()
     QTRY_VERIFY(bench.dialog.isNull());
     QCOMPARE(dialogs.records.size(), 0);
     QCOMPARE(readTestFile(bench.storage), revisionBytes);
-    QVERIFY(!QFile::exists(bench.storage + ".tmp"));
+    QCOMPARE(readTestFile(bench.storage + ".tmp"), QByteArray("someone's"));
+    QCOMPARE(QFileInfo(bench.storage).permissions() & 0x0777, QFileDevice::Permissions(0x0640));
+    QCOMPARE(QDir(QFileInfo(bench.storage).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 4);
     QCOMPARE(bench.file->getSize(), qint64(revisionBytes.size()) - 512);
     QCOMPARE(bench.file->getPhysicalSize_imp(), qint64(revisionBytes.size()));
     QVERIFY(bench.file->getModified() > before);
@@ -317,14 +325,21 @@ void TestRestoteItemDialog::failedRestoreChangesNothing_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("told");
-    const QString prefix = "The earlier version could not be restored: ";
+    const QString prefix = "The earlier version a.txt (Revision 0) could not be restored: ";
     QTest::newRow("revision deleted after the list was filled")
         << "deleted" << prefix + "the revision is no longer there.";
     QTest::newRow("revision cut short after the list was filled")
         << "short" << prefix + "the revision is shorter than when it was listed.";
+    QTest::newRow("revision cut short during the copy")
+        << "cut" << prefix + "the revision is shorter than when it was listed.";
     QTest::newRow("revision without a whole header")
         << "tiny" << prefix + "the revision is shorter than a file header.";
     QTest::newRow("the file stays locked") << "locked" << prefix;
+    QTest::newRow("a link to a private file planted as the revision")
+        << "link" << prefix + "the revision is a link, not a file.";
+    QTest::newRow("revision swapped for a link after the list was filled")
+        << "swapped" << prefix + "the revision is a link, not a file.";
+    QTest::newRow("a pipe in the revision's place") << "pipe" << prefix + "the revision is not a regular file.";
 }
 
 void TestRestoteItemDialog::failedRestoreChangesNothing()
@@ -332,7 +347,14 @@ void TestRestoteItemDialog::failedRestoreChangesNothing()
     QFETCH(QString, fault);
     QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
     RestoreBench bench(folder.path(), 3);
-    const QString revision = bench.putRevision(revisionName(1), fault == "tiny" ? 100 : 70000, false);
+    const QString revision = bench.putRevision(revisionName(1), fault == "tiny" ? 100 : 200000, false);
+    // Another account's private file, of the size the revision had.
+    const QString secret = folder.path() + "/secret";
+    QVERIFY(writeTestFile(secret, QByteArray(200000, 's')));
+    QVERIFY(QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const auto plantLink = [&] { return QFile::remove(revision) && QFile::link(secret, revision); };
+    if (fault == "link")
+        QVERIFY(plantLink());
     const QByteArray stored = readTestFile(bench.storage);
     const qint64 size = bench.file->getSize();
     const QDateTime modified = bench.file->getModified();
@@ -346,6 +368,12 @@ void TestRestoteItemDialog::failedRestoreChangesNothing()
         QVERIFY(QFile::remove(revision));
     if (fault == "short")
         QVERIFY(QFile::resize(revision, 600));
+    if (fault == "swapped")
+        QVERIFY(plantLink());
+    if (fault == "pipe")
+        QVERIFY(QFile::remove(revision) && ::mkfifo(QFile::encodeName(revision).constData(), 0600) == 0);
+    if (fault == "cut") // once the first block is in
+        QTimer::singleShot(0, [&] { QFile::resize(revision, 70000); });
     QThread *holder = nullptr;
     QSemaphore held;
     QSemaphore release;
@@ -371,7 +399,12 @@ void TestRestoteItemDialog::failedRestoreChangesNothing()
     if (fault != "locked")
         QCOMPARE(dialogs.texts().first(), told);
     QCOMPARE(readTestFile(bench.storage), stored);
-    QVERIFY(!QFile::exists(bench.storage + ".tmp"));
+    QCOMPARE(readTestFile(secret), QByteArray(200000, 's'));
+    // Nothing left beside the storage file but the revision.
+    QCOMPARE(QDir(QFileInfo(bench.storage).absolutePath())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .size(),
+        fault == "deleted" ? 1 : 2);
     QCOMPARE(bench.file->getSize(), size);
     QCOMPARE(bench.file->getModified(), modified);
     QVERIFY(!bench.vault()->isSaveNeeded());

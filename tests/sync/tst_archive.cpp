@@ -128,6 +128,9 @@ private slots:
     void idxAndSuffixedFilesAreNeverCopied();
     void plantedLinksAreNotFollowed_data();
     void plantedLinksAreNotFollowed();
+    void strayEntriesAreLeftAlone_data();
+    void strayEntriesAreLeftAlone();
+    void rotationKeepsWhatIsNoRevision();
     void onePassPerVaultAtATime();
     void startArchiveRunsAsATaskOfTheVault();
 
@@ -334,6 +337,80 @@ void TestArchive::plantedLinksAreNotFollowed()
         }
     }
     QCOMPARE(bench.archived().filter(QRegularExpression("^U")).size(), format < 3 ? 1 : 2);
+}
+
+void TestArchive::strayEntriesAreLeftAlone_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("stray"); // below the vault folder; "UU" is the file's storage folder
+    // OTHER: 32 digits of another storage folder.
+    QTest::newRow("a file at the top") << 3 << "stray";
+    QTest::newRow("a file of a storage file's length at the top") << 3 << "OTHER";
+    QTest::newRow("a file in a storage folder") << 3 << "UU/stray";
+    QTest::newRow("another folder's name in a storage folder") << 3 << "UU/OTHER";
+    QTest::newRow("upper-case digits") << 3 << "UU/UPPER";
+    QTest::newRow("a folder that is no storage folder") << 3 << "zz/OTHER";
+    QTest::newRow("a folder inside a storage folder") << 3 << "UU/sub/stray";
+    QTest::newRow("format 2, a file at the top") << 2 << "stray";
+    QTest::newRow("format 2, a file in a storage folder") << 2 << "UU/stray";
+}
+
+// Only stored data is archived: whatever else lies in the vault folder stays one file, however
+// many passes run, and is told once.
+void TestArchive::strayEntriesAreLeftAlone()
+{
+    QFETCH(int, format);
+    QFETCH(QString, stray);
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), format, true);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    const QString dir = bench.vault()->getVaultDir() + QLatin1Char('/');
+    const QString uu = bench.uuid32.left(2);
+    stray.replace("UU", uu);
+    stray.replace("OTHER", QString(32, uu.at(0) == QLatin1Char('e') ? QLatin1Char('d') : QLatin1Char('e')));
+    stray.replace("UPPER", bench.uuid32.toUpper().replace(0, 2, uu));
+    QVERIFY(writeTestFile(dir + stray, "abc"));
+    const auto filesBelow = [](const QString &top) {
+        QStringList found;
+        QDirIterator all(top, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (all.hasNext())
+            found << all.next().mid(top.size());
+        found.sort();
+        return found;
+    };
+    LogCapture log;
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(bench.pass(), 0);
+        QVERIFY(bench.rewrite(101 + i, ArchiveBench::passTime(bench.passes).addSecs(30)));
+    }
+    const QString name = stray.mid(stray.lastIndexOf('/') + 1);
+    QCOMPARE(filesBelow(dir).filter(name), QStringList { stray });
+    QCOMPARE(filesBelow(bench.backupRoot).filter(name), QStringList());
+    QCOMPARE(readTestFile(dir + stray), QByteArray("abc"));
+    QCOMPARE(log.count('I', "not stored data"), 1);
+    // The vault's own file still has its revisions.
+    QVERIFY(bench.archived().filter(QRegularExpression("^U")).size() >= 2);
+}
+
+// Revisions are grouped by the storage file's whole name: a file that merely begins with it is
+// neither counted nor removed.
+void TestArchive::rotationKeepsWhatIsNoRevision()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), 3, false);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 1);
+    const QString beside = QFileInfo(bench.storage).absolutePath() + QLatin1Char('/');
+    const QStringList strays { bench.uuid32 + "-notes", bench.uuid32 + "nzzzzzzzzzzzzzzzz",
+        bench.uuid32 + VYNArchive::revisionSuffix(1) + "x" };
+    for (const QString &name : strays)
+        QVERIFY(writeTestFile(beside + name, "mine"));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(bench.pass(), 0);
+        QVERIFY(bench.rewrite(101 + i, ArchiveBench::passTime(bench.passes).addSecs(30)));
+    }
+    for (const QString &name : strays)
+        QCOMPARE(readTestFile(beside + name), QByteArray("mine"));
+    QCOMPARE(bench.archived().filter(QRegularExpression("^Un[0-9a-f]{16}:")), QStringList { rev(3, 102) });
 }
 
 void TestArchive::onePassPerVaultAtATime()

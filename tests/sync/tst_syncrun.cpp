@@ -73,6 +73,22 @@ void growWhenCopied(int, const QString &line)
         file.write(" and a line written meanwhile");
 }
 
+// The folder of a copy out being written: its hidden temporary is swapped for a link to the
+// victim's file once the content starts to go in.
+QString swapInFolder;
+QString swapVictim;
+bool swapped = false;
+void swapWhenDecrypting(int, const QString &line)
+{
+    if (swapped || swapInFolder.isEmpty() || !line.contains("decrypting"))
+        return;
+    const QStringList hidden = QDir(swapInFolder).entryList({ ".keepwell-*" }, QDir::Files | QDir::Hidden);
+    if (hidden.size() != 1)
+        return;
+    const QString name = swapInFolder + "/" + hidden.first();
+    swapped = QFile::rename(name, swapInFolder + "/moved-away") && QFile::link(swapVictim, name);
+}
+
 }
 
 class TestSyncRun : public QObject
@@ -95,6 +111,7 @@ private slots:
     void linksOutAndCyclesAreLeftAlone();
     void linkSwappedInBeforeTheCopyIsNotFollowed_data();
     void linkSwappedInBeforeTheCopyIsNotFollowed();
+    void copyOutsTemporarySwappedForALink();
     void fileChangedWhileCopiedIsLeftForTheNextRound_data();
     void fileChangedWhileCopiedIsLeftForTheNextRound();
     void failedCopiesStayOutOfTheState();
@@ -484,6 +501,38 @@ void TestSyncRun::linkSwappedInBeforeTheCopyIsNotFollowed()
         // Written into the folder as it was opened, which stays inside the peer folder.
         QCOMPARE(readTestFile(local() + "/" + swapped + ".moved/a.txt"), QByteArray("from the vault"));
     }
+}
+
+// The copy out is made, written, dated and named through its own descriptor: a link put in its
+// temporary's place neither gets the vault file's time nor takes the file's name.
+void TestSyncRun::copyOutsTemporarySwappedForALink()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    const QString victim = local("private") + "/notes.txt";
+    const QDateTime victimTime = testTime(-3600);
+    QVERIFY(writeTimedFile(victim, "the victim's", victimTime));
+    QVERIFY(putVaultFile(vault, "/a.txt", "from the vault", testTime(), scratch()));
+    QVERIFY(QDir().mkpath(local()));
+    VYNSync sync;
+    const int level = logLevel();
+    setLogLevel(Debug);
+    swapInFolder = local();
+    swapVictim = victim;
+    swapped = false;
+    setLogLineObserver(swapWhenDecrypting);
+    const int result = sync.syncFolders(vault);
+    setLogLineObserver(nullptr);
+    setLogLevel(level);
+    swapInFolder.clear();
+    QCOMPARE(result, 0);
+    QVERIFY(swapped);
+    QCOMPARE(readTestFile(victim), QByteArray("the victim's"));
+    QCOMPARE(QFileInfo(victim).lastModified(), victimTime);
+    QVERIFY(!QFileInfo(local() + "/a.txt").isSymLink());
+    QVERIFY(QDir(local()).entryList({ ".keepwell-*" }, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty());
+    QCOMPARE(vault->getSyncFailures(), 1);
 }
 
 void TestSyncRun::fileChangedWhileCopiedIsLeftForTheNextRound_data()

@@ -239,6 +239,7 @@ private slots:
     void lockDuringLoopEndsIt();
     void localFilesMovedIntoVaultDeleteOnlyWritten_data();
     void localFilesMovedIntoVaultDeleteOnlyWritten();
+    void linkedFolderMovedIntoVaultKeepsItsTarget();
     void nestedDropKeepsOuterCopy();
     void vaultItemsMovedOntoLocalList();
     void vaultItemsMovedOntoFolderTreeRemoveOnlyWritten();
@@ -814,6 +815,28 @@ void TestDragDrop::localFilesMovedIntoVaultDeleteOnlyWritten()
     QCOMPARE(host.callsOf("confirmFileDelete").size(), 1);
     QCOMPARE(QFileInfo::exists(one), !confirmed);
     QVERIFY(QFileInfo::exists(two));
+}
+
+// The move's source is the link: it goes, the files it leads to stay.
+void TestDragDrop::linkedFolderMovedIntoVaultKeepsItsTarget()
+{
+    const QString outside = makeLocal("outside/a.txt");
+    makeLocal("outside/sub/b.txt");
+    const QString targetFolder = QFileInfo(outside).absolutePath();
+    const QString link = tmp.path() + "/linked";
+    QVERIFY(QFile::link(targetFolder, link));
+    const QStringList written { link };
+    host.encryptWritten = &written;
+    host.defaultDeleteAnswer = true;
+    TreeView view;
+    showInTree(view, vault);
+    std::unique_ptr<QMimeData> mime(urlMime({ link }));
+    dropAt(&view, mime.get(), rowCentre(&view, "Target"), Qt::ShiftModifier);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(host.callsOf("confirmFileDelete").size(), 1);
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(readTestFile(outside), QByteArray("local"));
+    QCOMPARE(readTestFile(targetFolder + "/sub/b.txt"), QByteArray("local"));
 }
 
 void TestDragDrop::nestedDropKeepsOuterCopy()

@@ -5,6 +5,7 @@
 #include "dialogcommon.h"
 #include "fileutils.h"
 #include "modalrunner.h"
+#include "vynarchive.h"
 #include "vynciphers.h"
 #include "vynexception.h"
 #include "vynfile.h"
@@ -20,6 +21,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -76,8 +84,7 @@ void RestoteItemDialog::fillRevisions(VYNVault *inVault, VYNItem *file)
                   .entryInfoList({ uuid32 + QLatin1Char('*') }, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                       QDir::Name | QDir::Reversed | QDir::IgnoreCase);
         for (const QFileInfo &name : names) {
-            const QString base = name.completeBaseName();
-            if (base.contains(uuid32) && base.length() > 32)
+            if (VYNArchive::isRevisionOf(uuid32, name.fileName()))
                 addRevision(name.absoluteFilePath(), counter++);
         }
     }
@@ -160,9 +167,10 @@ void RestoteItemDialog::on_btnRestore_clicked()
     if (restored) {
         ui->progressBar->setValue(100);
     } else if (!closeAsked) {
+        const QString shown = row->text(NameColumn).trimmed();
         QMessageBox box(QMessageBox::Warning, DialogCommon::windowTitle(),
-            failure.isEmpty() ? tr("The earlier version could not be restored.")
-                              : tr("The earlier version could not be restored: %1").arg(failure),
+            failure.isEmpty() ? tr("The earlier version %1 could not be restored.").arg(shown)
+                              : tr("The earlier version %1 could not be restored: %2").arg(shown, failure),
             QMessageBox::Ok, this);
         ModalRunner::runModal(&box);
     }
@@ -170,21 +178,83 @@ void RestoteItemDialog::on_btnRestore_clicked()
     close();
 }
 
-bool RestoteItemDialog::restore(const QString &revision, qint64 size)
+namespace {
+
+// The storage file's own permission bits, so the restored file is as private as it was; the
+// vault folder's, less execution, for a storage file that is missing.
+int storageMode(const QString &storagePath)
 {
-    const QString temporary = storagePath + QStringLiteral(".tmp");
-    failure.clear();
+    struct stat info;
+    if (::lstat(QFile::encodeName(storagePath).constData(), &info) == 0 && S_ISREG(info.st_mode))
+        return int(info.st_mode & 0777);
+    const QString vaultDir = QFileInfo(QFileInfo(storagePath).absolutePath()).absolutePath();
+    if (::stat(QFile::encodeName(vaultDir).constData(), &info) == 0)
+        return int(info.st_mode & 0666);
+    return 0600;
+}
+
+}
+
+// The revision is opened as itself, never through a link put at its name, and only a regular
+// file is read: a link to another file of the user's, a pipe or a device is refused.
+int RestoteItemDialog::openRevision(const QString &revision, qint64 size)
+{
+    const QByteArray name = QFile::encodeName(revision);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0) {
+        const int err = errno;
+        if (::lstat(name.constData(), &info) != 0)
+            failure = tr("the revision is no longer there.");
+        else if (S_ISLNK(info.st_mode))
+            failure = tr("the revision is a link, not a file.");
+        else if (!S_ISREG(info.st_mode))
+            failure = tr("the revision is not a regular file.");
+        else
+            failure = QString::fromLocal8Bit(std::strerror(err));
+        LOG_ERROR << "failed open file" << revision << std::strerror(err);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        failure = tr("the revision is not a regular file.");
+        LOG_ERROR << "failed open file" << revision << "not a regular file";
+        ::close(fd);
+        return -1;
+    }
     // A revision is a whole storage file, its header included; one that is not has been damaged.
-    const qint64 now = QFileInfo(revision).size();
-    if (!QFileInfo::exists(revision))
-        failure = tr("the revision is no longer there.");
-    else if (now < FileHeaderSize)
+    const qint64 now = qint64(info.st_size);
+    if (now < FileHeaderSize)
         failure = tr("the revision is shorter than a file header.");
     else if (now < size)
         failure = tr("the revision is shorter than when it was listed.");
     else if (now != size)
         failure = tr("the revision has changed since it was listed.");
-    const bool restored = failure.isEmpty() && copyRevision(revision, temporary, size) && replaceStorage(temporary);
+    if (!failure.isEmpty()) {
+        LOG_ERROR << "restore of" << revision << "refused:" << failure;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool RestoteItemDialog::restore(const QString &revision, qint64 size)
+{
+    failure.clear();
+    auto *file = qobject_cast<VYNFile *>(item);
+    // Beside the storage file under a name of its own: a file of that name plus ".tmp" is
+    // none of the restore's.
+    const QString temporary = file ? file->stagedStoragePath() : QString();
+    if (temporary.isEmpty())
+        return false;
+    const int fd = openRevision(revision, size);
+    bool restored = false;
+    if (fd >= 0) {
+        QFile in;
+        restored = in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+            && copyRevision(in, revision, temporary, size) && replaceStorage(temporary);
+        if (!in.isOpen())
+            ::close(fd);
+    }
     if (!restored) {
         if (!closeAsked)
             LOG_ERROR << "restore of" << revision << "failed; the storage file stays as it was" << storagePath;
@@ -193,18 +263,14 @@ bool RestoteItemDialog::restore(const QString &revision, qint64 size)
     return restored;
 }
 
-bool RestoteItemDialog::copyRevision(const QString &revision, const QString &temporary, qint64 size)
+bool RestoteItemDialog::copyRevision(QFile &in, const QString &revision, const QString &temporary, qint64 size)
 {
-    QFile in(revision);
     QFile out(temporary);
-    if (!in.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "failed open file" << revision << in.errorString();
-        failure = in.errorString();
-        return false;
-    }
-    if (!FileUtils::openFreshFile(out, QIODevice::WriteOnly)) {
-        LOG_ERROR << "failed open file" << temporary << out.errorString();
-        failure = out.errorString();
+    const int mode = storageMode(storagePath);
+    QString error;
+    if (!FileUtils::openNewFile(out, QIODevice::WriteOnly, mode, &error) || ::fchmod(out.handle(), mode_t(mode)) != 0) {
+        LOG_ERROR << "failed open file" << temporary << error;
+        failure = error.isEmpty() ? out.errorString() : error;
         return false;
     }
     ui->progressBar->setRange(0, 100);
@@ -213,7 +279,7 @@ bool RestoteItemDialog::copyRevision(const QString &revision, const QString &tem
     while (copied < size) {
         const qint64 got = in.read(buffer.data(), qMin(copyChunk, size - copied));
         if (got <= 0) {
-            LOG_ERROR << "error writing" << storagePath << in.errorString();
+            LOG_ERROR << "error writing" << storagePath << "from" << revision << in.errorString();
             failure = got < 0 ? in.errorString() : tr("the revision is shorter than when it was listed.");
             return false;
         }
@@ -228,7 +294,7 @@ bool RestoteItemDialog::copyRevision(const QString &revision, const QString &tem
         }
         copied += got;
     }
-    if (!out.flush()) {
+    if (!out.flush() || ::fsync(out.handle()) != 0) {
         LOG_ERROR << "error writing" << storagePath << out.errorString();
         failure = out.errorString();
         return false;

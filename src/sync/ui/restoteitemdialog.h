@@ -8,6 +8,7 @@ namespace Ui {
 class RestoteItemDialog;
 }
 
+class QFile;
 class QTreeWidgetItem;
 class VYNItem;
 class VYNVault;
@@ -41,8 +42,10 @@ private:
     // True once the revision is the storage file's content; otherwise nothing changed.
     // False with failure saying why.
     bool restore(const QString &revision, qint64 size);
+    // The revision's descriptor, or -1 with failure saying why.
+    int openRevision(const QString &revision, qint64 size);
     // The copy into the temporary; false when it fell short or was stopped.
-    bool copyRevision(const QString &revision, const QString &temporary, qint64 size);
+    bool copyRevision(QFile &in, const QString &revision, const QString &temporary, qint64 size);
     bool replaceStorage(const QString &temporary);
     QString failure;
 
