@@ -310,7 +310,7 @@ void VynVaultProperty::on_btnRepair_clicked()
         repairResult = e.code();
         warning = QString::fromUtf8(e.what());
     }
-    if (repairResult == VYNVaultRepair::Done && repair.counts().skipped == 0) {
+    if (repairResult == VYNVaultRepair::Done && repair.succeeded()) {
         emit repairProgress(tr("Done"));
         emit repairDone();
     } else if (repairResult == VYNVaultRepair::Done) {

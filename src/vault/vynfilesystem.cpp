@@ -465,8 +465,10 @@ int VYNFileSystem::loadVaultList(const QString &file, const VYNKey &key)
         if (folder.isEmpty())
             LOG_INFO << "vault" << entry.name << "is unavailable: its drive is not attached";
         try {
-            if (VYNVault *vault = addVault(entry.name, folder, entry.cipherId, entry.key))
+            if (VYNVault *vault = addVault(entry.name, folder, entry.cipherId, entry.key)) {
                 vault->setVaultType(entry.vaultType);
+                vault->setListedId(entry.id);
+            }
         } catch (const VYNException &e) {
             LOG_ERROR << "cannot add vault" << entry.name << QString::fromUtf8(e.what());
         }

@@ -261,6 +261,24 @@ VYNJournal::ReadResult readJournal(
     QList<QByteArray> payloads;
     quint64 sequence = 0;
     qint64 pos = VYNJournal::HeaderSize;
+    auto wholeEntries = [&](VYNJournal::Status status) {
+        result.status = status;
+        result.payloads = payloads;
+        result.lastSequence = sequence;
+        result.validEnd = pos;
+        result.fileSize = size;
+        result.iv = iv;
+        return result;
+    };
+    // The whole entries before a damaged one are in order and follow this index: they apply.
+    auto damagedEntry = [&](const QString &reason) {
+        result.reason = reason;
+        if (result.followedIndex != indexIdentity) {
+            result.status = VYNJournal::Undecryptable;
+            return result;
+        }
+        return wholeEntries(VYNJournal::DamagedEntry);
+    };
     while (pos < size) {
         const qint64 rest = size - pos;
         QByteArray length;
@@ -292,34 +310,23 @@ VYNJournal::ReadResult readJournal(
                 result.tornTail = true; // written up to its size but not its bytes
                 break;
             }
-            result.status = VYNJournal::Undecryptable;
-            result.reason = QStringLiteral("entry %1 does not decrypt").arg(sequence + 1);
-            return result;
+            return damagedEntry(QStringLiteral("entry %1 does not decrypt").arg(sequence + 1));
         }
         QByteArray body = framed.mid(12);
         if (decryptBuffer(body.data(), body.size(), 0, framed.constData() + 4, cipherId, key) != CryptoResult::Done
             || le64(body.constData()) != sequence + 1) {
-            result.status = VYNJournal::Undecryptable;
-            result.reason = QStringLiteral("entry %1 is out of sequence").arg(sequence + 1);
-            return result;
+            return damagedEntry(QStringLiteral("entry %1 is out of sequence").arg(sequence + 1));
         }
         payloads.append(body.mid(8));
         ++sequence;
         pos += whole;
     }
     if (result.followedIndex != indexIdentity) {
-        result.status = VYNJournal::OtherSave;
         result.reason = QStringLiteral("it follows another save of the index");
-    } else {
-        result.status = VYNJournal::Usable;
+        // Its entries are kept here only for the log and the fold check.
+        return wholeEntries(VYNJournal::OtherSave);
     }
-    // A journal that follows another save keeps its entries here only for the log and the fold check.
-    result.payloads = payloads;
-    result.lastSequence = sequence;
-    result.validEnd = pos;
-    result.fileSize = size;
-    result.iv = iv;
-    return result;
+    return wholeEntries(VYNJournal::Usable);
 }
 
 } // namespace

@@ -35,6 +35,7 @@ public:
         OtherVault, // made for another vault
         OtherSave, // follows another "index.dat" than the one on disk
         Unreadable, // the file is there but cannot be opened or read: left alone
+        DamagedEntry, // an entry other than the last is damaged: the whole ones before it apply
     };
     struct ReadResult
     {

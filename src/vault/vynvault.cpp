@@ -5,6 +5,7 @@
 #include "fileutils.h"
 #include "fuseworker.h"
 #include "utils.h"
+#include "vyncryptofile.h"
 #include "vyndatastream.h"
 #include "vynexception.h"
 #include "vynfile.h"
@@ -295,6 +296,9 @@ bool VYNVault::readVaultVersion()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_ERROR << "Cannot read version file" << path << "error" << file.errorString();
+        // Gone beside a stored index: the vault's format and id are unknown, as with a damaged one.
+        if (!path.isEmpty() && !file.exists() && indexExists())
+            versionDamaged = true;
         return true;
     }
     VYNDataStream in(&file);
@@ -303,11 +307,20 @@ bool VYNVault::readVaultVersion()
     VaultType storedType = VaultTypeUndefined;
     qint32 storedCipher = 0;
     in >> format >> id >> storedType >> storedCipher;
-    if (in.status() != QDataStream::Ok) {
-        LOG_ERROR << "Cannot read version file" << path << "error"
-                  << "file is cut short";
+    const char *damage = nullptr;
+    if (in.status() != QDataStream::Ok)
+        damage = "file is cut short";
+    else if (format < 1 || format > CurrentFormatVersion)
+        damage = "unknown format";
+    else if (!listedId.isNull() && id != listedId)
+        damage = "another vault's id";
+    if (damage) {
+        // Taken, it would have the indexes read and written in a format they are not in.
+        LOG_ERROR << "Cannot read version file" << path << "error" << damage << format;
+        versionDamaged = true;
         return true;
     }
+    versionDamaged = false;
     formatVersion = format;
     // A loaded vault's walks read its id; a repair reads the same file again.
     if (getUuid() != id)
@@ -316,6 +329,33 @@ bool VYNVault::readVaultVersion()
     cipherId = storedCipher;
     targetFormatVersion = formatVersion.load();
     return false;
+}
+
+QString VYNVault::rewriteVersionFile()
+{
+    const QString path = getVersionFileName();
+    if (path.isEmpty())
+        return QString();
+    QString aside = QStringLiteral("-");
+    if (QFileInfo::exists(path) && (aside = setDamagedAside(path)).isEmpty())
+        return QString();
+    // The index names the format it was written in and its cipher; the list names the vault.
+    VYNCryptoFile file(getIndexFileName());
+    int fileCipher = cipherId;
+    int storedVersion = 0;
+    if (openIndex(file, fileCipher, storedVersion) == VYNException::NoError && storedVersion >= 1
+        && storedVersion <= CurrentFormatVersion) {
+        formatVersion = storedVersion;
+        cipherId = fileCipher;
+    }
+    file.close();
+    targetFormatVersion = formatVersion.load();
+    if (!listedId.isNull() && getUuid() != listedId)
+        setUuid(listedId);
+    if (saveVaultVersion())
+        return QString();
+    versionDamaged = false;
+    return aside;
 }
 
 // ---- paths inside the vault -----------------------------------------------------------------

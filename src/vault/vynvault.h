@@ -6,6 +6,7 @@
 #include "vynjournal.h"
 #include "vynsyncfileinfo.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFuture>
 #include <QHash>
@@ -122,9 +123,18 @@ public:
     void startMount();
     void stopMount();
 
-    // Version file; both return false on success.
+    // Version file; both return false on success. A version file that is cut short, of a format
+    // this program does not know, of another vault than the list names, or gone beside a stored
+    // index is damage: nothing of it is taken, and the vault neither loads nor saves until
+    // rewriteVersionFile.
     bool saveVaultVersion();
     bool readVaultVersion();
+    bool isVersionDamaged() const { return versionDamaged.load(); }
+    // The id the vault list gives this vault; its version file must name it.
+    void setListedId(const QUuid &id) { listedId = id; }
+    // Sets a damaged version file aside and writes it again from the index and the list: the
+    // name it was set aside under ("-" when there was none), empty on failure.
+    QString rewriteVersionFile();
     // Rewrites every index in the current format; 0 on success.
     int upgradeVault();
 
@@ -168,6 +178,13 @@ public:
     // another key or a damaged header), or GeneralError (missing, cut short or damaged).
     int probeIndex();
     QStringList getDamagedIndexes();
+    // The damaged folders by their paths from the vault's name ("Work/Docs"), as far as known.
+    QStringList getDamagedFolderNames();
+    // When a journal entry between whole ones was damaged at the last load: the time of the full
+    // save it followed (some changes made after it are lost); invalid otherwise.
+    QDateTime getJournalLoss() const;
+    // The same, once per loss, for the window to tell.
+    QDateTime takeJournalLossNotice();
     void clearDamagedList();
     void removeDamagedFolders();
     void dropDamagedFolders();
@@ -277,6 +294,7 @@ private:
     void journalBeforeIndexReplace(const QString &tmpPath);
     void journalAfterSave(const QString &indexPath);
     void replayJournal(const QString &indexPath);
+    void keepJournalPrefix(const VYNJournal::ReadResult &found, const QString &indexPath, const QByteArray &identity);
     void applyJournalPayload(
         const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored);
 
@@ -285,6 +303,8 @@ private:
     std::atomic<int> cipherId;
     int fileSystemType = 0;
     std::atomic<VaultType> vaultType { VaultTypeUndefined };
+    std::atomic<bool> versionDamaged { false };
+    QUuid listedId;
     FuseWorker *fuseWorker = nullptr;
     QString mountDir;
     QString mountFailure;
@@ -294,6 +314,8 @@ private:
     mutable QMutex damageMutex;
     QStringList damageReported;
     QSet<QString> damageTold;
+    QDateTime journalLoss;
+    bool journalLossTold = false;
     QString vaultDir;
     int syncCount = 0;
     VYNSyncFileList syncToDisk;

@@ -72,6 +72,10 @@ int VYNVault::load_imp()
         LOG_ERROR << "could not load vault, the vault folder is unavailable";
         return VYNException::GeneralError;
     }
+    if (versionDamaged.load()) {
+        LOG_ERROR << "could not load vault, its version file is damaged";
+        return VYNException::GeneralError;
+    }
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
@@ -239,6 +243,10 @@ int VYNVault::save() const
     // never saved has no index to lose.
     if (!isLoaded() && indexExists()) {
         LOG_ERROR << "vault not saved: it is not loaded" << name;
+        return VYNException::GeneralError;
+    }
+    if (versionDamaged.load()) {
+        LOG_ERROR << "vault not saved: its version file is damaged" << name;
         return VYNException::GeneralError;
     }
     return self->saveIndex();

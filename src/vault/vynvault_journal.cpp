@@ -9,6 +9,7 @@
 #include "vynlogging.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
 
@@ -185,7 +186,8 @@ void VYNVault::replayJournal(const QString &indexPath)
         QFile::remove(journal.path());
         return;
     }
-    if (found.status != VYNJournal::Usable) {
+    const bool damagedEntry = found.status == VYNJournal::DamagedEntry;
+    if (found.status != VYNJournal::Usable && !damagedEntry) {
         const QString aside = journal.setAside();
         LOG_ERROR << "journal: nothing of it applied," << found.reason << "- kept as"
                   << (aside.isEmpty() ? journal.path() : aside);
@@ -202,11 +204,55 @@ void VYNVault::replayJournal(const QString &indexPath)
         if (!upserted.contains(removed.first))
             queueStoredDeletion(removed.second, nullptr);
     }
+    if (damagedEntry) {
+        keepJournalPrefix(found, indexPath, identity);
+        return;
+    }
     journal.resume(found);
     if (!found.payloads.isEmpty()) {
         LOG_INFO << "journal: replayed" << found.payloads.size() << "entries";
         saveNeeded.store(true); // the next full save folds them
     }
+}
+
+void VYNVault::keepJournalPrefix(
+    const VYNJournal::ReadResult &found, const QString &indexPath, const QByteArray &identity)
+{
+    const QString aside = journal.setAside();
+    LOG_ERROR << "journal: damaged," << found.reason << "- the" << found.payloads.size()
+              << "whole entries before it applied, kept as" << (aside.isEmpty() ? journal.path() : aside);
+    {
+        QMutexLocker locker(&damageMutex);
+        // The changes since the last full save are in the journal; those past the damage are lost.
+        journalLoss = QFileInfo(indexPath).lastModified();
+        journalLossTold = false;
+    }
+    saveNeeded.store(true); // the next full save folds what was applied
+    if (aside.isEmpty())
+        return; // never written over: the next promise saves in full
+    // The applied entries stay promised until that save: a fresh journal holds them again.
+    bool kept = journal.start(getUuid(), identity, cipherId, key);
+    for (int i = 0; kept && i < found.payloads.size(); ++i)
+        kept = journal.append(found.payloads.at(i), cipherId, key);
+    if (!kept) {
+        LOG_ERROR << "journal: the applied entries could not be written again" << journal.path();
+        journal.forget();
+    }
+}
+
+QDateTime VYNVault::getJournalLoss() const
+{
+    QMutexLocker locker(&damageMutex);
+    return journalLoss;
+}
+
+QDateTime VYNVault::takeJournalLossNotice()
+{
+    QMutexLocker locker(&damageMutex);
+    if (journalLossTold)
+        return QDateTime();
+    journalLossTold = true;
+    return journalLoss;
 }
 
 void VYNVault::applyJournalPayload(

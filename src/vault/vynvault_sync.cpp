@@ -102,6 +102,28 @@ QStringList VYNVault::getDamagedIndexes()
     return damagedIndexes;
 }
 
+QStringList VYNVault::getDamagedFolderNames()
+{
+    QStringList names;
+    for (const QString &path : getDamagedIndexes()) {
+        QString name;
+        VYNItemContainer *owner = watchedOwner(path);
+        if (owner) {
+            name = owner->getPath();
+        } else {
+            // Never read into the tree: the index's own header names its folder.
+            QDateTime time;
+            QString stored;
+            int storedCipher = 0;
+            if (readFileHeader(path, &time, &stored, &storedCipher, key) == 0 && stored.startsWith(QLatin1Char('/')))
+                name = getName() + stored.left(stored.endsWith(QLatin1Char('/')) ? stored.size() - 1 : stored.size());
+        }
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
 void VYNVault::clearDamagedList()
 {
     VYNItemTryLocker locker(this, true);

@@ -1,6 +1,7 @@
 #include "vynvaultrepair.h"
 
 #include "fileutils.h"
+#include "vaultservices.h"
 #include "vynciphers.h"
 #include "vynexception.h"
 #include "vynfile.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -65,11 +67,24 @@ int VYNVaultRepair::run()
     wasLoaded = vault && vault->isLoaded();
     sinceFlush.start();
     line(QCoreApplication::translate("VynVaultProperty", "Start repair index file"));
+    const int version = vault ? repairVersionFile() : VersionIntact;
+    if (version == VersionRefused) {
+        LOG_WARNING << "repair refused:" << failure;
+        flush(true);
+        return Refused;
+    }
+    // The version file was all that kept the vault from loading: its index is left to the load.
+    if (version == VersionWritten && !wasLoaded && QFileInfo::exists(vault->getIndexFileName())
+        && vault->probeIndex() == VYNException::NoError) {
+        flush(true);
+        return Done;
+    }
     if (!checkStart()) {
         LOG_WARNING << "repair refused:" << failure;
         flush(true);
         return Refused;
     }
+    repairKeyChain();
     walkVaultFolder();
     if (vaultIndexProbe != VYNException::NoError && !setVaultIndexAside()) {
         LOG_WARNING << "repair refused:" << failure;
@@ -127,6 +142,57 @@ int VYNVaultRepair::run()
     return Done;
 }
 
+int VYNVaultRepair::repairVersionFile()
+{
+    if (!vault->readVaultVersion() || !vault->isVersionDamaged())
+        return VersionIntact;
+    const QString file = vault->getVersionFileName();
+    const QString aside = vault->rewriteVersionFile();
+    if (aside.isEmpty()) {
+        failure = QCoreApplication::translate(
+            "VynVaultProperty", "The damaged version file %1 cannot be written again: nothing was repaired.")
+                      .arg(file);
+        return VersionRefused;
+    }
+    if (aside == QLatin1String("-")) {
+        info(QCoreApplication::translate("VynVaultProperty", "The version file %1 was missing: written again")
+                 .arg(file));
+        return VersionWritten;
+    }
+    ++tally.setAside;
+    info(QCoreApplication::translate(
+        "VynVaultProperty", "The version file %1 is damaged: set aside as %2, written again")
+             .arg(file, aside));
+    return VersionWritten;
+}
+
+void VYNVaultRepair::repairKeyChain()
+{
+    // Written again only with the key the vault list holds and the password of this logon.
+    const QString path = vault->getKeyChainFileName();
+    if (path.isEmpty() || !QFileInfo::exists(path) || !VaultServices::hasMasterKey())
+        return;
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly))
+        return; // not readable now is not damage
+    probe.close();
+    VYNKeyChain chain(path);
+    VYNKey stored;
+    if (chain.read() == VYNKeyChain::Done && chain.getKey(QString(), &stored) == VYNKeyChain::Done)
+        return;
+    const QString aside = VYNVault::setDamagedAside(path);
+    VYNKey wrapped = vault->getKey();
+    if (aside.isEmpty() || wrapped.encrypt(VaultServices::masterKey()) != CryptoResult::Done
+        || VYNKeyChain(path).setKey(QString(), wrapped) != VYNKeyChain::Done) {
+        skip(path, QCoreApplication::translate("VynVaultProperty", "the damaged key file could not be written again"));
+        return;
+    }
+    ++tally.setAside;
+    info(QCoreApplication::translate(
+        "VynVaultProperty", "The key file %1 cannot be read: set aside as %2, written again with the vault's key")
+             .arg(path, aside));
+}
+
 bool VYNVaultRepair::keyOpensStoredFiles(VYNVault *vault)
 {
     const QString dir = vault ? vault->getVaultDir() : QString();
@@ -149,16 +215,33 @@ bool VYNVaultRepair::keyOpensStoredFiles(VYNVault *vault)
     return false;
 }
 
+bool VYNVaultRepair::succeeded() const
+{
+    return tally.skipped == 0 && !(vault && vault->getJournalLoss().isValid());
+}
+
 QString VYNVaultRepair::lastLine() const
 {
-    if (tally.skipped == 0)
+    if (succeeded())
         return QCoreApplication::translate("VYNSyncProgressDialog", "Repair completed successfully.");
-    QStringList why = reasons.mid(0, 3);
-    if (reasons.size() > why.size())
-        why.append(QStringLiteral("..."));
-    return QCoreApplication::translate(
-        "VynVaultProperty", "The repair is finished, but %n stored file(s) were skipped: %1", nullptr, tally.skipped)
-        .arg(why.join(QStringLiteral("; ")));
+    QStringList said;
+    if (tally.skipped > 0) {
+        QStringList why = reasons.mid(0, 3);
+        if (reasons.size() > why.size())
+            why.append(QStringLiteral("..."));
+        said.append(QCoreApplication::translate("VynVaultProperty",
+            "The repair is finished, but %n stored file(s) were skipped: %1", nullptr, tally.skipped)
+                        .arg(why.join(QStringLiteral("; "))));
+    }
+    const QDateTime lost = vault ? vault->getJournalLoss() : QDateTime();
+    if (lost.isValid()) {
+        // The stored files bring back what they hold, never the sizes and names the journal lost.
+        said.append(QCoreApplication::translate("VynVaultProperty",
+            "The repair is finished, but some changes made to the vault after %1 were lost with its damaged "
+            "journal and could not be brought back.")
+                        .arg(QLocale().toString(lost, QLocale::ShortFormat)));
+    }
+    return said.join(QLatin1Char(' '));
 }
 
 bool VYNVaultRepair::setVaultIndexAside()

@@ -58,8 +58,10 @@ public:
     QString message() const { return failure; }
     Counts counts() const { return tally; }
     bool wasCancelled() const { return cancelSeen; }
-    // The run's outcome in one line: "Repair completed successfully." only when nothing was
-    // skipped, otherwise the count of skipped files and why.
+    // Nothing skipped, and nothing the vault lost stays lost.
+    bool succeeded() const;
+    // The run's outcome in one line: "Repair completed successfully." only when it succeeded,
+    // otherwise the count of skipped files and why, and the changes a damaged journal lost.
     QString lastLine() const;
 
 protected:
@@ -86,6 +88,10 @@ private:
         int depth = 0;
     };
 
+    enum { VersionIntact, VersionWritten, VersionRefused };
+    int repairVersionFile();
+    // A key file that does not read is set aside and written again from the listed vault's key.
+    void repairKeyChain();
     bool checkStart();
     bool setVaultIndexAside();
     // A folder whose index is damaged: the index set aside, the folder rebuilt from its stored

@@ -62,6 +62,7 @@ private slots:
     void reader();
     void loadAppliesOnlyAWholeJournalOfThisSave_data();
     void loadAppliesOnlyAWholeJournalOfThisSave();
+    void damagedEntryKeepsTheWholeOnesBefore();
     void peersSeeTheLastFullSave();
     void fullSaveEmptiesTheJournal();
     void saveThatSkipsAHeldFolderKeepsItsPromises();
@@ -146,6 +147,9 @@ void TestVaultJournal::reader_data()
     const QUuid otherVault = QUuid::createUuid();
     const QByteArray ofOtherVault = VYNJournal::header(iv, otherVault, indexId, CipherAes128, key)
         + VYNJournal::entry(iv, 1, "one", CipherAes128, key);
+    // Three entries, the second flipped.
+    QByteArray flippedMiddle = whole + VYNJournal::entry(iv, 3, "three", CipherAes128, key);
+    flippedMiddle[whole.size() - 40] = char(flippedMiddle.at(whole.size() - 40) ^ 0x01);
     const QByteArray olderThanIndex = VYNJournal::header(iv, vaultId, "an earlier save!", CipherAes128, key)
         + VYNJournal::entry(iv, 1, "one", CipherAes128, key);
 
@@ -158,12 +162,17 @@ void TestVaultJournal::reader_data()
     QTest::newRow("torn inside the room")
         << whole.left(whole.size() - 10) + QByteArray(100, '\0') << int(VYNJournal::Usable) << 1 << true;
     QTest::newRow("flipped byte before the room")
-        << flippedFirst + QByteArray(100, '\0') << int(VYNJournal::Undecryptable) << 0 << false;
+        << flippedFirst + QByteArray(100, '\0') << int(VYNJournal::DamagedEntry) << 0 << false;
     QTest::newRow("torn header") << whole.left(40) << int(VYNJournal::Undecryptable) << 0 << false;
-    QTest::newRow("flipped byte, entry followed") << flippedFirst << int(VYNJournal::Undecryptable) << 0 << false;
+    QTest::newRow("flipped byte, entry followed") << flippedFirst << int(VYNJournal::DamagedEntry) << 0 << false;
+    // The whole entry before the damaged one applies; the one after it does not.
+    QTest::newRow("flipped byte in the middle entry") << flippedMiddle << int(VYNJournal::DamagedEntry) << 1 << false;
+    QTest::newRow("flipped middle entry of another save")
+        << olderThanIndex.left(headerEnd) + flippedMiddle.mid(headerEnd) << int(VYNJournal::Undecryptable) << 0
+        << false;
     QTest::newRow("flipped byte, last entry") << flippedLast << int(VYNJournal::Usable) << 1 << true;
     QTest::newRow("flipped byte in the header") << flippedHeader << int(VYNJournal::Undecryptable) << 0 << false;
-    QTest::newRow("entries out of order") << swapped << int(VYNJournal::Undecryptable) << 0 << false;
+    QTest::newRow("entries out of order") << swapped << int(VYNJournal::DamagedEntry) << 0 << false;
     QTest::newRow("another vault's journal") << ofOtherVault << int(VYNJournal::OtherVault) << 0 << false;
     QTest::newRow("older than index.dat") << olderThanIndex << int(VYNJournal::OtherSave) << 1 << false;
 }
@@ -259,6 +268,44 @@ void TestVaultJournal::loadAppliesOnlyAWholeJournalOfThisSave()
         auto *file = qobject_cast<VYNFile *>(disk->vault->findItem("/Docs/journalled.txt"));
         QCOMPARE(file->getSize(), qint64(19));
     }
+}
+
+void TestVaultJournal::damagedEntryKeepsTheWholeOnesBefore()
+{
+    writeSynced("/Docs/first.txt", "first");
+    writeSynced("/Docs/second.txt", "second");
+    writeSynced("/Docs/third.txt", "third");
+    QByteArray journal = readTestFile(journalPath());
+    // The second entry's body: after the header and the whole first entry.
+    const qint64 first = qFromLittleEndian<quint32>(journal.constData() + VYNJournal::HeaderSize);
+    const int inSecond = int(VYNJournal::HeaderSize + first + VYNJournal::EntryOverhead + 14);
+    journal[inSecond] = char(journal.at(inSecond) ^ 0x10);
+    ops.reset();
+    setup.reset();
+    QVERIFY(writeTestFile(journalPath(), journal));
+    const QDateTime lastSave = QFileInfo(tmp.path() + "/vault/index.dat").lastModified();
+
+    {
+        std::unique_ptr<VaultSetup> disk = fromDisk();
+        QVERIFY(disk);
+        QVERIFY(disk->vault->findItem("/Docs/first.txt"));
+        QVERIFY(!disk->vault->findItem("/Docs/second.txt"));
+        QVERIFY(!disk->vault->findItem("/Docs/third.txt"));
+        QVERIFY(disk->vault->isSaveNeeded());
+        QCOMPARE(disk->vault->getJournalLoss(), lastSave);
+        QCOMPARE(disk->vault->takeJournalLossNotice(), lastSave);
+        QVERIFY(!disk->vault->takeJournalLossNotice().isValid()); // told once
+        const QStringList aside = QDir(tmp.path() + "/vault").entryList({ "journal.dat.aside-*" }, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readTestFile(tmp.path() + "/vault/" + aside.first()), journal);
+        // Dropped without a save, as by a crash.
+    }
+    // What was applied is promised still: the journal in its place holds it again.
+    std::unique_ptr<VaultSetup> again = fromDisk();
+    QVERIFY(again);
+    QVERIFY(again->vault->findItem("/Docs/first.txt"));
+    QVERIFY(!again->vault->getJournalLoss().isValid());
+    QCOMPARE(QDir(tmp.path() + "/vault").entryList({ "journal.dat.aside-*" }, QDir::Files).size(), 1);
 }
 
 void TestVaultJournal::peersSeeTheLastFullSave()
