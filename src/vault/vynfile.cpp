@@ -173,11 +173,28 @@ QString VYNFile::getFullPhysicalFileName()
 
 void VYNFile::encrypt(const QString &sourcePath)
 {
+    if (encryptHeld(sourcePath))
+        commitReplacement(vaultAbove());
+}
+
+bool VYNFile::commitReplacement(VYNVault *vault)
+{
+    if (!vault)
+        return false;
+    const int committed = vault->commitJournal();
+    if (committed == VYNException::NoError)
+        return true;
+    LOG_ERROR << "the new content of a file is stored, but its record could not be kept yet:" << committed;
+    return false;
+}
+
+bool VYNFile::encryptHeld(const QString &sourcePath)
+{
     if (!QFileInfo::exists(sourcePath))
         throw VYNException(tr("File %1 does not exist").arg(sourcePath));
     VYNVault *vault = vaultAbove();
     if (!vault)
-        return;
+        return false;
     const QString staged = stagedStoragePath();
     if (staged.isEmpty())
         throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
@@ -190,10 +207,13 @@ void VYNFile::encrypt(const QString &sourcePath)
     }
     try {
         VYNItemTryLocker locker(this, true);
+        // Content a record already names; a new item's first content has nothing to keep.
+        const bool replacing = QFileInfo::exists(getFullPhysicalFileName_imp());
         takeStorage(staged);
         setDates(FileUtils::created(sourcePath), FileUtils::lastModified(sourcePath));
         parent->setModified(getModified());
         storageReplaced();
+        return replacing;
     } catch (...) {
         QFile::remove(staged);
         throw;
