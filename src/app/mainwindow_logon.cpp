@@ -130,6 +130,11 @@ void MainWindow::logon()
         ui->qSearchLed->setFocus();
         startTimeOut();
         showMountNotice();
+        // The vaults are loaded now: what a crash left in opened copies goes back into them.
+        bool lost = false;
+        const QString recovered = VYNFileWatcher::recoverHeldCopies(ShellValues::tempRootPath, &lost);
+        if (!recovered.isEmpty())
+            inform(lost ? QMessageBox::Warning : QMessageBox::Information, recovered);
     } else if (result == WrongPassword) {
         LOG_INFO << "Incorrect password entered";
         warn(tr("Your password is not correct. Please try again."));

@@ -158,10 +158,15 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
 namespace {
 
 // A crash or a kill leaves plain copies (opened files, drag-out exports, a re-encryption's
-// staging copy) in the temp root: they go before anyone logs on.
+// staging copy) in the temp root: they go before anyone logs on, except the opened copies
+// changed since they were last in their vaults, which wait aside for the logon.
 void clearEarlierRun()
 {
-    const int wiped = FileUtils::sweepTempRoot();
+    const int wiped = FileUtils::sweepTempRoot([](const QString &root) {
+        const int kept = VYNFileWatcher::holdChangedCopies(root);
+        if (kept > 0)
+            LOG_INFO << "kept" << kept << "changed copies an earlier run left, for the logon";
+    });
     if (wiped >= 0)
         LOG_INFO << "wiped" << wiped << "files an earlier run left in the temporary folder";
     else

@@ -493,7 +493,15 @@ bool FileUtils::setTempPath(const QString &path)
     return !tempPath().isEmpty();
 }
 
-int FileUtils::sweepTempRoot()
+QString FileUtils::heldFolder(const QString &root)
+{
+    if (root.isEmpty())
+        return QString();
+    const QString held = root + QStringLiteral(".held");
+    return makePrivateFolder(held) ? held : QString();
+}
+
+int FileUtils::sweepTempRoot(const std::function<void(const QString &root)> &beforeSweep)
 {
     const QString root = tempPath();
     if (root.isEmpty())
@@ -512,8 +520,14 @@ int FileUtils::sweepTempRoot()
     // Each running instance holds the folder shared; only one alone may take its contents for
     // leftovers. A lock on an open descriptor ends with the process, also after a SIGKILL.
     int wiped = -1;
-    if (::flock(g_tempRootLock, LOCK_EX | LOCK_NB) == 0)
+    if (::flock(g_tempRootLock, LOCK_EX | LOCK_NB) == 0) {
+        if (beforeSweep) {
+            locker.unlock(); // it may ask for tempPath() itself
+            beforeSweep(root);
+            locker.relock();
+        }
         wiped = sweepLeftovers(root);
+    }
     // Another instance's sweep holds it alone for a moment at most.
     for (int tries = 0; ::flock(g_tempRootLock, LOCK_SH | LOCK_NB) != 0 && tries < 50; ++tries)
         ::usleep(100000);

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
+
 // Static file operations shared by the whole program. Nothing here throws.
 class FileUtils
 {
@@ -82,8 +84,12 @@ public:
     // no other process uses it, whatever lies in it is an earlier run's: its files are wiped as
     // wipeContents wipes them and everything is moved out to "<folder>.swept" (private too),
     // whose removal goes on in the background. Returns the number of files; -1 when another
-    // process uses the folder or there is none.
-    static int sweepTempRoot();
+    // process uses the folder or there is none. beforeSweep, when given, runs with the folder
+    // held alone, before anything in it is touched, and may take out what must not be wiped.
+    static int sweepTempRoot(const std::function<void(const QString &root)> &beforeSweep = {});
+    // "<root>.held" beside a temp root, private as tempPath() is: what an earlier run left in
+    // the temp root that must outlive the sweep. Empty when it cannot be had.
+    static QString heldFolder(const QString &root);
     // Makes root private as tempPath() does and every missing folder from it down to path with
     // mode 0700; false when path is not below root or a folder cannot be had.
     static bool makePrivatePath(const QString &root, const QString &path);

@@ -115,9 +115,10 @@ public:
     // 0 copied; 1 no folder for it in the vault; ChangedWhileCopied. Reads source, the disk file
     // as the caller opened it (null: diskPath, opened here without following a link). The caller
     // holds the vault's write lock; throws VYNException when the copy fails, without an item of
-    // its own left behind.
-    int encryptVaultItem(
-        VYNVault *vault, const QString &vaultPath, const QString &diskPath, const PeerFolder::File *source = nullptr);
+    // its own left behind. replaced, when given, is set when stored content was replaced: the
+    // caller then makes that durable (VYNFile::commitReplacement) once it holds no lock.
+    int encryptVaultItem(VYNVault *vault, const QString &vaultPath, const QString &diskPath,
+        const PeerFolder::File *source = nullptr, bool *replaced = nullptr);
 
 public slots:
     // Ends the scans and runs started before it; not those started after it.

@@ -328,6 +328,7 @@ bool VYNSync::syncPeer(
         if (cancelledSince(generation))
             return false;
         const VYNSyncFileInfo &entry = changes.toVault[path];
+        bool replaced = false;
         if (!entry.isDir) {
             VYNItemTryLocker locker(vault, true, -1);
             const QString vaultPath = vaultPrefix + path;
@@ -345,7 +346,7 @@ bool VYNSync::syncPeer(
                 } else if (opened != PeerFolder::Opened) {
                     throw VYNException(disk.errorText());
                 } else {
-                    const int copied = encryptVaultItem(vault, vaultPath, diskPath, &source);
+                    const int copied = encryptVaultItem(vault, vaultPath, diskPath, &source, &replaced);
                     if (copied == 0)
                         listed.insert(path, entry);
                     else if (copied == ChangedWhileCopied)
@@ -358,6 +359,8 @@ bool VYNSync::syncPeer(
                 listed.remove(path);
             }
         }
+        if (replaced)
+            VYNFile::commitReplacement(vault);
         letEventsRun();
     }
 
@@ -493,7 +496,7 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
 }
 
 int VYNSync::encryptVaultItem(
-    VYNVault *vault, const QString &vaultPath, const QString &diskPath, const PeerFolder::File *source)
+    VYNVault *vault, const QString &vaultPath, const QString &diskPath, const PeerFolder::File *source, bool *replaced)
 {
     // Read through the file as opened: a name swapped for a link meanwhile leads nowhere else.
     PeerFolder::File own;
@@ -515,7 +518,9 @@ int VYNSync::encryptVaultItem(
             throw VYNException(VYNException::FileExists);
         LOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
         const QDateTime before = file->getModified();
-        file->encryptOpened(reading);
+        const bool replacing = file->encryptOpened(reading);
+        if (replaced)
+            *replaced = replacing;
         if (source->changedSinceOpened()) {
             // The vault's time stays older than the disk's, so the next round copies it again.
             LOG_WARNING << diskPath << "changed while it was copied";

@@ -195,6 +195,10 @@ void VYNCryptoThread::encryptIntoVault()
     file->setModified(FileUtils::lastModified(localPath));
     file->setCreated(FileUtils::created(localPath));
     file->storageReplaced();
+    if (replacing) {
+        fileLock.unlock();
+        VYNFile::commitReplacement(vault);
+    }
 }
 
 // Detaches the new item of a failed job. The folder is found again: it may have moved while

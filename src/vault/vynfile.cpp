@@ -180,14 +180,17 @@ QString VYNFile::prepareStaging()
     return staged;
 }
 
-void VYNFile::takeStaged(const QString &staged, const QDateTime &created, const QDateTime &modified)
+bool VYNFile::takeStaged(const QString &staged, const QDateTime &created, const QDateTime &modified)
 {
     try {
         VYNItemTryLocker locker(this, true);
+        // Content a record already names; a new item's first content has nothing to keep.
+        const bool replacing = QFileInfo::exists(getFullPhysicalFileName_imp());
         takeStorage(staged);
         setDates(created, modified);
         parent->setModified(getModified());
         storageReplaced();
+        return replacing;
     } catch (...) {
         QFile::remove(staged);
         throw;
@@ -196,11 +199,28 @@ void VYNFile::takeStaged(const QString &staged, const QDateTime &created, const 
 
 void VYNFile::encrypt(const QString &sourcePath)
 {
+    if (encryptHeld(sourcePath))
+        commitReplacement(vaultAbove());
+}
+
+bool VYNFile::commitReplacement(VYNVault *vault)
+{
+    if (!vault)
+        return false;
+    const int committed = vault->commitJournal();
+    if (committed == VYNException::NoError)
+        return true;
+    LOG_ERROR << "the new content of a file is stored, but its record could not be kept yet:" << committed;
+    return false;
+}
+
+bool VYNFile::encryptHeld(const QString &sourcePath)
+{
     if (!QFileInfo::exists(sourcePath))
         throw VYNException(tr("File %1 does not exist").arg(sourcePath));
     VYNVault *vault = vaultAbove();
     if (!vault)
-        return;
+        return false;
     const QString staged = prepareStaging();
     // Written whole without the file's lock: the mount goes on with the old content meanwhile.
     const int result = encryptFile(sourcePath, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
@@ -208,14 +228,14 @@ void VYNFile::encrypt(const QString &sourcePath)
         LOG_ERROR << "encrypting" << sourcePath << "failed with" << result;
         throw VYNException(exceptionCode(result));
     }
-    takeStaged(staged, FileUtils::created(sourcePath), FileUtils::lastModified(sourcePath));
+    return takeStaged(staged, FileUtils::created(sourcePath), FileUtils::lastModified(sourcePath));
 }
 
-void VYNFile::encryptOpened(QFile &source)
+bool VYNFile::encryptOpened(QFile &source)
 {
     VYNVault *vault = vaultAbove();
     if (!vault)
-        return;
+        return false;
     const QString staged = prepareStaging();
     QDateTime created;
     QDateTime modified;
@@ -228,7 +248,7 @@ void VYNFile::encryptOpened(QFile &source)
     }
     // Read again: the content copied is the file as it stands now.
     FileUtils::datesOf(source.handle(), created, modified);
-    takeStaged(staged, created, modified);
+    return takeStaged(staged, created, modified);
 }
 
 void VYNFile::decryptInto(QFile &target)

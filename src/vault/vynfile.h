@@ -34,13 +34,20 @@ public:
     // Whole-file transfer; both replace their target only once it is complete and throw
     // VYNException when that fails. encrypt keeps the item's id (takeStorage) and takes the
     // file's write lock only to move the new content in; decrypt takes no item lock.
+    // A replacement of stored content is durable when encrypt returns: the new record is in the
+    // vault's journal (or a full save), so a crash right after it loads the new content whole.
+    // The caller holds no item lock.
     virtual void encrypt(const QString &sourcePath);
+    // The same for a caller that holds item locks; true when stored content was replaced, which
+    // the caller then makes durable with commitReplacement once it holds none.
+    bool encryptHeld(const QString &sourcePath);
     // permissions: the plain copy's bits (less the umask) from its first moment.
     virtual void decrypt(const QString &targetPath, int permissions = 0666);
     // The same through files the caller opened (by descriptor, in a folder others may write):
     // the source is read from where it stands and its dates come from its descriptor; the plain
     // content is written into target, which the caller syncs, dates and names.
-    void encryptOpened(QFile &source);
+    // encryptOpened answers as encryptHeld: true when stored content was replaced.
+    bool encryptOpened(QFile &source);
     void decryptInto(QFile &target);
 
     // Vault folder / first two id digits / the 32 id digits; empty without a vault.
@@ -59,6 +66,10 @@ public:
     void takeStorage(const QString &staged);
     // Marks the folder for saving and notes the new record for the vault's journal.
     void storageReplaced();
+    // Every replacement ends here once its caller holds no item lock (the vault's save mutex
+    // comes before them): the noted record appended to the journal and flushed, or the vault
+    // saved in full when the journal cannot take it. False when neither could be done.
+    static bool commitReplacement(VYNVault *vault);
     // True once since the last call when the content changed: an fsync then saves the index.
     bool takeUnsyncedChange();
 
@@ -94,7 +105,8 @@ private:
     // The staged name for new content, its folder made; throws when there is none.
     QString prepareStaging();
     // Moves the staged content in under the file's write lock with its dates; staged goes on failure.
-    void takeStaged(const QString &staged, const QDateTime &created, const QDateTime &modified);
+    // True when it replaced content a record already named.
+    bool takeStaged(const QString &staged, const QDateTime &created, const QDateTime &modified);
     void forgetKey();
 
     char iv[16] = {};

@@ -204,13 +204,27 @@ void VYNFileSystem::renameItem(const QString &oldName, const QString &newName)
 
 bool VYNFileSystem::removeItem(const QString &name)
 {
+    QString told;
     if (VYNItem *child = findChild(name)) {
         VYNVault *vault = child->asVault();
         // An unavailable vault has no folder: there is nothing of it to delete on disk.
+        QStringList leftBehind;
         if (vault && !vault->getVaultDir_imp().isEmpty())
-            vault->unloadDeletingData();
+            vault->unloadDeletingData(&leftBehind);
+        if (!leftBehind.isEmpty())
+            told = leftBehindText(vault->getName(), leftBehind, vault->getVaultDir_imp());
     }
-    return VYNItemContainer::removeItem(name);
+    // Out of the root whatever stayed behind: it is told, never left half removed and listed.
+    bool removed = false;
+    try {
+        removed = VYNItemContainer::removeItem(name);
+    } catch (const VYNException &) {
+        if (told.isEmpty())
+            throw;
+    }
+    if (!told.isEmpty())
+        throw VYNException(VYNException::ReadFailed, told);
+    return removed;
 }
 
 // ---- lookups ----------------------------------------------------------------------------------

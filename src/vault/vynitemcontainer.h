@@ -113,8 +113,12 @@ public:
     void clear_imp();
     void clear();
     // Removes every child with its stored data; the data is freed once holder's index (this one's
-    // when null) has been saved without them.
-    void deleteAll_imp(VYNItemContainer *holder = nullptr);
+    // when null) has been saved without them. A damaged folder (its children unknown) refuses it,
+    // unless damaged is given: the folder's path is added there and its index, with whatever it
+    // names, stays, while everything else goes.
+    void deleteAll_imp(VYNItemContainer *holder = nullptr, QStringList *damaged = nullptr);
+    // What a removed vault left behind in its folder because these folders could not be read.
+    static QString leftBehindText(const QString &vaultName, const QStringList &folders, const QString &vaultDir);
     void deleteAll();
     void setSaveNeeded();
     bool isSaveNeeded() const { return saveNeeded.load(); }

@@ -207,19 +207,35 @@ bool VYNItemContainer::removeItem_imp(VYNItem *child)
     // Marked before anything is queued, so no save that missed the removal frees its data.
     setSaveNeeded();
     QString stored;
+    QStringList damaged;
+    QString told;
     if (VYNItemContainer *container = asContainer(child)) {
         VYNItemTryLocker childLocker(container, true, VYNItemTryLocker::defaultTimeout(), true);
-        container->deleteAll_imp(this);
+        // A vault leaves whole: a damaged folder in it is left behind and told, never a vault
+        // half emptied and still listed.
+        container->deleteAll_imp(this, container->isVault() ? &damaged : nullptr);
         // A vault has no folder index: its "index.dat" goes with its own removal.
         if (!container->isVault())
             stored = getIndexFilePhysicalName(container, false);
+        else if (!damaged.isEmpty())
+            told = leftBehindText(container->getName(), damaged, container->getVaultDir_imp());
     } else if (auto *file = qobject_cast<VYNFile *>(child)) {
         stored = file->getFullPhysicalFileName();
     }
     takeChild_imp(child);
     retire(child);
     removeStored(this, stored);
+    if (!told.isEmpty())
+        throw VYNException(VYNException::ReadFailed, told);
     return true;
+}
+
+QString VYNItemContainer::leftBehindText(const QString &vaultName, const QStringList &folders, const QString &vaultDir)
+{
+    return QCoreApplication::translate("MainWindowClass",
+        "The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them "
+        "were left in %3.")
+        .arg(vaultName, folders.join(QStringLiteral(", ")), vaultDir);
 }
 
 void VYNItemContainer::removeChild(const QString &name)
@@ -286,11 +302,20 @@ void VYNItemContainer::deleteAll()
     deleteAll_imp();
 }
 
-void VYNItemContainer::deleteAll_imp(VYNItemContainer *holder)
+void VYNItemContainer::deleteAll_imp(VYNItemContainer *holder, QStringList *damaged)
 {
     LOG_DEBUG << "deleteAll on" << name;
     // Its children are not known: removed, its index would go with the stored files it names.
-    refuseIfDamaged_imp();
+    if (damaged) {
+        ensureLoaded(true);
+        if (isIndexDamaged()) {
+            LOG_ERROR << "a damaged folder and the files it names are left behind" << getPath_imp();
+            damaged->append(getPath_imp());
+            return;
+        }
+    } else {
+        refuseIfDamaged_imp();
+    }
     // A removed folder is named by its parent's index until that is saved: the whole subtree
     // waits for that save.
     if (!holder) {
@@ -303,8 +328,10 @@ void VYNItemContainer::deleteAll_imp(VYNItemContainer *holder)
         VYNItem *child = takeChildAt_imp(0);
         QString stored;
         if (VYNItemContainer *container = asContainer(child)) {
-            container->deleteAll_imp(holder);
-            stored = getIndexFilePhysicalName(container, false);
+            container->deleteAll_imp(holder, damaged);
+            // A damaged folder's index stays with what it names.
+            if (!container->isIndexDamaged())
+                stored = getIndexFilePhysicalName(container, false);
         } else if (auto *file = qobject_cast<VYNFile *>(child)) {
             stored = file->getFullPhysicalFileName_imp();
         }

@@ -144,7 +144,8 @@ public:
     // journal first, so that nothing names what follows, then the stored files and folder indexes
     // of its items (and of removals still queued). Nothing else in its folder is touched, and no
     // save writes the index again. False, with the data kept, when "index.dat" cannot be removed.
-    bool unloadDeletingData();
+    // A damaged folder stays with what it names; its path is added to leftBehind when given.
+    bool unloadDeletingData(QStringList *leftBehind = nullptr);
     void startTimers();
     void stopTimers();
 
@@ -263,8 +264,8 @@ public slots:
 
 private:
     int saveIndex();
-    bool unloadVault(bool deleteData);
-    bool deleteStoredData_imp();
+    bool unloadVault(bool deleteData, QStringList *leftBehind = nullptr);
+    bool deleteStoredData_imp(QStringList &leftBehind);
     int readIndex(VYNCryptoFile &file, int storedVersion);
     // Opens "index.dat" for reading: NoError, WrongKey or GeneralError, each told in the log.
     int openIndex(VYNCryptoFile &file, int &fileCipher, int &storedVersion);

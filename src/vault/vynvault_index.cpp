@@ -454,12 +454,12 @@ void VYNVault::unload()
     unloadVault(false);
 }
 
-bool VYNVault::unloadDeletingData()
+bool VYNVault::unloadDeletingData(QStringList *leftBehind)
 {
-    return unloadVault(true);
+    return unloadVault(true, leftBehind);
 }
 
-bool VYNVault::unloadVault(bool deleteData)
+bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
 {
     LOG_DEBUG << "doing vault unload";
     leftoverStop.store(1);
@@ -482,8 +482,12 @@ bool VYNVault::unloadVault(bool deleteData)
     {
         // A save in progress walks the tree; it ends before the tree goes.
         QMutexLocker saveLock(&saveMutex);
-        if (deleteData)
-            deleted = deleteStoredData_imp();
+        if (deleteData) {
+            QStringList damaged;
+            deleted = deleteStoredData_imp(damaged);
+            if (leftBehind)
+                *leftBehind += damaged;
+        }
         clear();
         journal.forget(); // the file stays for the next load
     }
@@ -497,13 +501,13 @@ bool VYNVault::unloadVault(bool deleteData)
     return deleted;
 }
 
-bool VYNVault::deleteStoredData_imp()
+bool VYNVault::deleteStoredData_imp(QStringList &leftBehind)
 {
     dataDeleted.store(true);
     {
         // Every item's data queued, held by the vault itself: folders never opened are read for it.
         VYNItemTryLocker locker(this, true, -1, true);
-        deleteAll_imp();
+        deleteAll_imp(nullptr, &leftBehind);
     }
     for (const QString &path : { getIndexFileName(), getJournalFileName() }) {
         if (path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path))

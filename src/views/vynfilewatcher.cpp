@@ -2,12 +2,15 @@
 
 #include "fileutils.h"
 #include "utils.h"
+#include "vyndatastream.h"
 #include "vynexception.h"
 #include "vynfile.h"
+#include "vynfilesystem.h"
 #include "vynlogging.h"
 #include "vynvault.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMessageBox>
@@ -61,6 +64,7 @@ VYNFileWatcher::VYNFileWatcher()
     , reporter(showError)
 {
     connect(fsWatcher, &QFileSystemWatcher::fileChanged, this, &VYNFileWatcher::on_fileChanged);
+    connect(fsWatcher, &QFileSystemWatcher::directoryChanged, this, &VYNFileWatcher::on_folderChanged);
     settleTimer.setInterval(lookMs);
     connect(&settleTimer, &QTimer::timeout, this, &VYNFileWatcher::settlePending);
 }
@@ -88,6 +92,7 @@ void VYNFileWatcher::addFile(const QString &path, VYNItem *item)
     copy.seen = copy.stored;
     watchList.insert(path, copy);
     fsWatcher->addPath(path);
+    writeLedger();
 }
 
 void VYNFileWatcher::removeFile(const QString &path)
@@ -98,6 +103,8 @@ void VYNFileWatcher::removeFile(const QString &path)
     }
     fsWatcher->removePath(path);
     watchList.remove(path);
+    forgetFolderWatch(path);
+    writeLedger();
 }
 
 void VYNFileWatcher::clear()
@@ -126,7 +133,9 @@ void VYNFileWatcher::discardCopy(const QString &path)
 {
     fsWatcher->removePath(path);
     watchList.remove(path);
+    forgetFolderWatch(path);
     wipeCopy(path);
+    writeLedger();
 }
 
 void VYNFileWatcher::clearBelow(const QString &prefix)
@@ -155,7 +164,9 @@ void VYNFileWatcher::clearBelow(const QString &prefix)
             wipeCopy(path);
         }
         watchList.remove(path);
+        forgetFolderWatch(path);
     }
+    writeLedger();
 }
 
 bool VYNFileWatcher::settleCopy(const QString &path)
@@ -186,6 +197,7 @@ void VYNFileWatcher::settleWhere(const std::function<bool(const QString &path)> 
             continue;
         const Signature now = signatureOf(it.key());
         if (now.exists && now != it->stored && writableFile(it.value())) {
+            it->away = false;
             it->pending = true;
             it->seen = now;
             it->quiet.start();
@@ -300,8 +312,12 @@ void VYNFileWatcher::settlePending()
     }
     for (const QString &path : qAsConst(ready)) {
         const auto it = watchList.find(path);
-        if (it != watchList.end())
+        if (it == watchList.end())
+            continue;
+        if (it->seen.exists)
             writeBack(path, it.value());
+        else
+            awaitReturn(path, it.value());
     }
     if (!hasPendingChanges())
         settleTimer.stop();
@@ -321,6 +337,59 @@ bool VYNFileWatcher::isInVault(const QString &path, const Copy &copy) const
         return false;
     const Signature now = signatureOf(path);
     return !now.exists || now == copy.stored;
+}
+
+void VYNFileWatcher::awaitReturn(const QString &path, Copy &copy)
+{
+    // Some editors delete the copy and write it again much later: nothing is lost while it is
+    // away, and what appears under its name is the next change.
+    copy.pending = false;
+    copy.away = true;
+    fsWatcher->removePath(path);
+    const QString folder = FileUtils::absolutePath(path);
+    if (!fsWatcher->directories().contains(folder) && !fsWatcher->addPath(folder))
+        LOG_WARNING << "cannot watch the folder of a missing copy" << folder;
+    LOG_INFO << "the copy is missing; waiting for its name to come back" << path;
+    // Written again between the last look and the folder's watch.
+    takeReturn(path, copy);
+}
+
+bool VYNFileWatcher::takeReturn(const QString &path, Copy &copy)
+{
+    if (!copy.away)
+        return false;
+    const Signature now = signatureOf(path);
+    if (!now.exists)
+        return false;
+    copy.away = false;
+    copy.pending = true;
+    copy.seen = now;
+    copy.quiet.start();
+    fsWatcher->addPath(path);
+    forgetFolderWatch(path);
+    if (!settleTimer.isActive())
+        settleTimer.start();
+    return true;
+}
+
+void VYNFileWatcher::on_folderChanged(const QString &folder)
+{
+    for (auto it = watchList.begin(); it != watchList.end(); ++it) {
+        if (it->away && FileUtils::absolutePath(it.key()) == folder)
+            takeReturn(it.key(), it.value());
+    }
+}
+
+void VYNFileWatcher::forgetFolderWatch(const QString &path)
+{
+    const QString folder = FileUtils::absolutePath(path);
+    if (!fsWatcher->directories().contains(folder))
+        return;
+    for (auto it = watchList.cbegin(); it != watchList.cend(); ++it) {
+        if (it->away && it.key() != path && FileUtils::absolutePath(it.key()) == folder)
+            return;
+    }
+    fsWatcher->removePath(folder);
 }
 
 void VYNFileWatcher::renewWatch(const QString &path)
@@ -357,6 +426,7 @@ void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
         const Signature after = signatureOf(path);
         if (after == before) {
             copy.stored = before;
+            writeLedger();
         } else {
             // Written again while it was read: what was stored may be torn, so it goes in once more.
             copy.pending = true;
@@ -376,4 +446,166 @@ void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
         report(QString::fromUtf8(e.what()));
     }
     renewWatch(path);
+}
+
+// ---- what a crash leaves ----------------------------------------------------------------------
+
+namespace {
+
+const char ledgerName[] = "opened";
+
+QDataStream &operator<<(QDataStream &out, const VYNFileWatcher::Signature &s)
+{
+    return out << s.exists << s.device << s.inode << s.size << s.modifiedNs;
+}
+
+QDataStream &operator>>(QDataStream &in, VYNFileWatcher::Signature &s)
+{
+    return in >> s.exists >> s.device >> s.inode >> s.size >> s.modifiedNs;
+}
+
+// Empty folders below (not including) top, deepest first.
+void removeEmptyFoldersBelow(const QString &top)
+{
+    QStringList folders;
+    QDirIterator it(top, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &folder : qAsConst(folders))
+        QDir().rmdir(folder);
+}
+
+} // namespace
+
+QString VYNFileWatcher::ledgerPath(const QString &root)
+{
+    const QString held = FileUtils::heldFolder(root);
+    return held.isEmpty() ? QString() : held + QLatin1Char('/') + QLatin1String(ledgerName);
+}
+
+void VYNFileWatcher::writeLedger() const
+{
+    if (tempFolder.isEmpty())
+        return;
+    const QString ledger = ledgerPath(tempFolder);
+    if (ledger.isEmpty())
+        return;
+    if (watchList.isEmpty()) {
+        QFile::remove(ledger);
+        return;
+    }
+    QByteArray bytes;
+    {
+        VYNDataStream out(&bytes, QIODevice::WriteOnly);
+        out << quint32(watchList.size());
+        for (auto it = watchList.cbegin(); it != watchList.cend(); ++it)
+            out << it.key() << it->stored;
+    }
+    if (!FileUtils::writeFileAtomic(ledger, bytes, 0600))
+        LOG_WARNING << "the list of opened copies could not be written" << ledger;
+}
+
+int VYNFileWatcher::holdChangedCopies(const QString &root)
+{
+    const QString ledger = ledgerPath(root);
+    if (ledger.isEmpty() || !QFileInfo::exists(ledger))
+        return 0;
+    QFile file(ledger);
+    QHash<QString, Signature> stored;
+    if (file.open(QIODevice::ReadOnly)) {
+        VYNDataStream in(&file);
+        quint32 count = 0;
+        in >> count;
+        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            QString path;
+            Signature signature;
+            in >> path >> signature;
+            if (in.status() == QDataStream::Ok)
+                stored.insert(path, signature);
+        }
+        file.close();
+    }
+    const QString held = FileUtils::absolutePath(ledger);
+    const QString batch = held + QLatin1Char('/') + QUuid::createUuid().toString();
+    int moved = 0;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const QString &path = it.key();
+        // Read back from a file of ours, and still checked: only a copy inside the root moves.
+        if (!path.startsWith(root + QLatin1Char('/')) || QDir::cleanPath(path) != path)
+            continue;
+        const Signature now = signatureOf(path);
+        if (!now.exists || now == it.value())
+            continue; // in its vault already: the sweep wipes it
+        const QString target = batch + path.mid(root.size());
+        if (!FileUtils::makePrivatePath(held, FileUtils::absolutePath(target)) || !QFile::rename(path, target)) {
+            LOG_ERROR << "a changed copy could not be kept aside, it is wiped" << path;
+            continue;
+        }
+        LOG_INFO << "kept a changed copy for the logon" << target;
+        ++moved;
+    }
+    QFile::remove(ledger);
+    return moved;
+}
+
+QString VYNFileWatcher::recoverHeldCopies(const QString &root, bool *lost)
+{
+    const QString held = FileUtils::heldFolder(root);
+    if (held.isEmpty())
+        return QString();
+    VYNFileSystem *fileSystem = VYNFileSystem::instance();
+    QStringList writtenBack;
+    QStringList removed;
+    QDirIterator it(held, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // <held>/<batch>/<vault id>/<vault name>/<path in the vault>
+        const QStringList parts = path.mid(held.size() + 1).split(QLatin1Char('/'));
+        if (parts.size() < 4)
+            continue; // the list of opened copies, kept for the sweep
+        const QUuid vaultId(parts.at(1));
+        const QString shown = parts.mid(2).join(QLatin1Char('/'));
+        VYNVault *vault = nullptr;
+        for (int i = 0; i < fileSystem->childCount() && !vault; ++i) {
+            VYNVault *child = fileSystem->childAt(i)->asVault();
+            if (child && child->getUuid() == vaultId)
+                vault = child;
+        }
+        const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
+            [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
+        if ((vault && !vault->isLoaded()) || (!vault && listed))
+            continue; // its drive is away: a later logon writes it back
+        bool stored = false;
+        try {
+            auto *file
+                = vault ? qobject_cast<VYNFile *>(vault->findItem(parts.mid(3).join(QLatin1Char('/')))) : nullptr;
+            const QDateTime copyTime = FileUtils::lastModified(path);
+            // A vault file changed after the copy was last written keeps its own content.
+            if (file && copyTime.toSecsSinceEpoch() >= file->getModified().toSecsSinceEpoch()) {
+                file->setModified(copyTime);
+                file->encrypt(path);
+                stored = true;
+                const int saved = vault->save();
+                if (saved != VYNException::NoError)
+                    LOG_ERROR << "vault save failed" << saved;
+            }
+        } catch (const VYNException &e) {
+            LOG_ERROR << "a kept copy could not be written back" << path << e.what();
+        }
+        (stored ? writtenBack : removed) << shown;
+        FileUtils::removeFile(path, true);
+    }
+    removeEmptyFoldersBelow(held);
+    if (lost)
+        *lost = !removed.isEmpty();
+    QStringList told;
+    if (!writtenBack.isEmpty())
+        told << tr("Changes that an earlier run left in opened files were written back into their vaults:\n%1")
+                    .arg(writtenBack.join(QLatin1Char('\n')));
+    if (!removed.isEmpty())
+        told << tr("Opened files that an earlier run left changed could not be written back into their vaults and "
+                   "were removed:\n%1")
+                    .arg(removed.join(QLatin1Char('\n')));
+    return told.join(QStringLiteral("\n\n"));
 }

@@ -57,13 +57,21 @@ public:
 
     void setErrorReporter(ErrorReporter reporter);
 
+    // Start-up, with the temp root held alone, before it is swept: the copies an earlier run left
+    // changed since they were last in their vaults are moved aside ("<root>.held"), so the sweep
+    // does not wipe them. The number moved.
+    static int holdChangedCopies(const QString &root);
+    // The file beside the temp root where that is kept.
+    static QString ledgerPath(const QString &root);
+    // After the logon, the vaults loaded: each held copy is written back into its item, or
+    // removed when its item is gone or newer; copies of a listed vault that is not loaded wait
+    // for a later logon. What the user must be told (empty: nothing); lost, when given, is set
+    // when a copy was removed.
+    static QString recoverHeldCopies(const QString &root, bool *lost = nullptr);
+
     // The temp root; the main window sets it when it prepares that folder.
     QString tempFolder;
 
-public slots:
-    void on_fileChanged(const QString &path);
-
-private:
     // What identifies one state of a copy; a change of any field is a change of the copy.
     struct Signature
     {
@@ -76,6 +84,10 @@ private:
         bool operator!=(const Signature &other) const { return !(*this == other); }
     };
 
+public slots:
+    void on_fileChanged(const QString &path);
+
+private:
     struct Copy
     {
         // Guarded: an item deleted while its copy is open reads as null, never as freed memory.
@@ -84,6 +96,8 @@ private:
         Signature seen; // at the last look
         QElapsedTimer quiet; // since the copy last changed or was reported changed
         bool pending = false; // a change not yet settled and written back
+        // Deleted by its editor and not written again yet: its folder is watched for the name.
+        bool away = false;
     };
 
     static Signature signatureOf(const QString &path);
@@ -100,11 +114,20 @@ private:
     bool hasSettled(const Copy &copy) const;
     void writeBack(const QString &path, Copy &copy);
     void renewWatch(const QString &path);
+    // The copy stays missing: followed by name through its folder until it is written again.
+    void awaitReturn(const QString &path, Copy &copy);
+    void on_folderChanged(const QString &folder);
+    // Takes a copy that came back as a change of it; false while it is still missing.
+    bool takeReturn(const QString &path, Copy &copy);
+    void forgetFolderWatch(const QString &path);
     // No change of it waits, and the copy is as it was last written back (or gone).
     bool isInVault(const QString &path, const Copy &copy) const;
     // The copy's file item while it is in a loaded vault, else null.
     static VYNFile *writableFile(const Copy &copy);
     void report(const QString &text);
+    // What each copy was when it was last in its vault, kept beside the temp root so the
+    // start-up after a crash can tell a changed copy from one that is not.
+    void writeLedger() const;
 
     QFileSystemWatcher *fsWatcher;
     QHash<QString, Copy> watchList;

@@ -6,14 +6,15 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// Every file below folder, by its path, with its plain content; a name twice in one folder, or
-// a file whose stored data is gone, is noted in faults.
+// Every file below folder, by its path, with its plain content; a name twice in one folder, a
+// file whose stored data is gone, or one whose record gives another size, is noted in faults.
 void readTree(VYNItemContainer *folder, const QString &path, const QString &scratch, QMap<QString, QByteArray> &files,
     QStringList &faults)
 {
@@ -33,7 +34,17 @@ void readTree(VYNItemContainer *folder, const QString &path, const QString &scra
             faults << "no data: " + childPath;
             continue;
         }
-        files.insert(childPath, decryptedContent(file, scratch + "/out"));
+        QByteArray content;
+        try {
+            content = decryptedContent(file, scratch + "/out");
+        } catch (const VYNException &e) {
+            faults << "unreadable (" + QString::fromUtf8(e.what()) + "): " + childPath;
+            continue;
+        }
+        if (file->getSize() != content.size())
+            faults << QStringLiteral("size %1 recorded for %2 bytes: ").arg(file->getSize()).arg(content.size())
+                    + childPath;
+        files.insert(childPath, content);
     }
 }
 
@@ -61,6 +72,8 @@ private slots:
     void killedAfterAReplacementAndAnFsync_data();
     void killedAfterAReplacementAndAnFsync();
     void killedAfterASaveThatSkippedAHeldFolder();
+    void killedRightAfterAReplacement_data();
+    void killedRightAfterAReplacement();
 
 private:
     // Runs one story of the helper and kills it once it printed `until`; the lines it printed.
@@ -204,6 +217,44 @@ void TestVaultCrash::killedAfterASaveThatSkippedAHeldFolder()
     expected.insert("/G/g1.txt", "g1");
     expected.insert("/G/g2.txt", "g2");
     QCOMPARE(describe(files), describe(expected));
+}
+
+void TestVaultCrash::killedRightAfterAReplacement_data()
+{
+    QTest::addColumn<QString>("story");
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray longer = "the replaced content, longer than the first";
+    QTest::newRow("the file watcher, longer") << "replaced-watcher" << longer;
+    QTest::newRow("the file watcher, shorter") << "shortened-watcher" << QByteArray("short");
+    QTest::newRow("the crypto worker, longer") << "replaced-worker" << longer;
+    QTest::newRow("the crypto worker, shorter") << "shortened-worker" << QByteArray("short");
+    QTest::newRow("a sync copy-in, longer") << "replaced-sync" << longer;
+    QTest::newRow("a sync copy-in, shorter") << "shortened-sync" << QByteArray("short");
+}
+
+// A replacement keeps its new size and dates with its content: a kill right after it loads the
+// new content whole, at its own size, with no save in between.
+void TestVaultCrash::killedRightAfterAReplacement()
+{
+    QFETCH(QString, story);
+    QFETCH(QByteArray, content);
+    const QString dir = tmp.path() + "/" + story;
+    const QStringList lines = killAfter(dir, story, "replaced");
+    QVERIFY2(lines.contains("replaced"), qPrintable(lines.join(", ")));
+
+    QMap<QString, QByteArray> expected;
+    expected.insert("/F/doc.txt", content);
+    QCOMPARE(describe(loadFiles(dir)), describe(expected));
+    VaultSetup setup(dir, key);
+    VYNVault *vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    VYNItem *file = vault->findItem("F/doc.txt");
+    QVERIFY(file);
+    // The date the replacement gave the file, as the helper said it.
+    const QStringList dated = lines.filter(QRegularExpression("^modified "));
+    QCOMPARE(dated.size(), 1);
+    QCOMPARE(file->getModified().toMSecsSinceEpoch(), dated.first().mid(9).toLongLong());
 }
 
 KW_TEST_GUILESS_MAIN(TestVaultCrash)

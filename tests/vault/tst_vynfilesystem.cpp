@@ -79,6 +79,8 @@ private slots:
     void renameVaultItem();
     void removeVaultDeletesIndex();
     void removeLoadedVaultDeletesItsData();
+    void removeVaultWithADamagedFolder_data();
+    void removeVaultWithADamagedFolder();
     void getVaultInfo();
     void listTypeRegisteredButNotStoredInSettings();
 
@@ -535,6 +537,61 @@ void TestVYNFileSystem::removeLoadedVaultDeletesItsData()
     QVERIFY(removed);
     QVERIFY(removed->save() != 0);
     QVERIFY(!QFile::exists(dir + QStringLiteral("/index.dat")));
+}
+
+void TestVYNFileSystem::removeVaultWithADamagedFolder_data()
+{
+    QTest::addColumn<bool>("nested"); // the damaged folder inside a healthy one
+    QTest::newRow("at the top") << false;
+    QTest::newRow("inside another folder") << true;
+}
+
+// What can go goes; the damaged folder's index and whatever it names stay, the removal says
+// so, and the vault is no longer the root's child.
+void TestVYNFileSystem::removeVaultWithADamagedFolder()
+{
+    QFETCH(bool, nested);
+    const QString source = tmp->path() + QStringLiteral("/source.txt");
+    QVERIFY(writeTestFile(source, "stored"));
+    VYNVault *vault = addVault(QStringLiteral("Gone"));
+    const QString dir = vault->getVaultDir();
+    QStringList gone;
+    QString kept;
+    VYNFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    VYNFolder *bad = (nested ? static_cast<VYNItemContainer *>(docs) : vault)->addFolder(QStringLiteral("Bad"));
+    VYNFolder *later = vault->addFolder(QStringLiteral("Later"));
+    for (VYNFolder *folder : { docs, bad, later }) {
+        VYNFile *file = folder->addFile(QStringLiteral("a.txt"));
+        file->encrypt(source);
+        if (folder == bad)
+            kept = file->getFullPhysicalFileName();
+        else
+            gone << file->getFullPhysicalFileName();
+    }
+    VYNFile *top = vault->addFile(QStringLiteral("top.txt"));
+    top->encrypt(source);
+    gone << top->getFullPhysicalFileName() << VYNItemContainer::getIndexFilePhysicalName(later, false);
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->saveVaultVersion());
+    const QString badIndex = VYNItemContainer::getIndexFilePhysicalName(bad, false);
+    vault->unload();
+    QVERIFY(writeTestFile(badIndex, "not an index"));
+    QCOMPARE(vault->load(), 0);
+    gone << vault->getIndexFileName();
+
+    QString told;
+    try {
+        root->removeItem(QStringLiteral("Gone"));
+    } catch (const VYNException &e) {
+        told = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(childNames(root), QStringList());
+    QVERIFY2(told.contains(nested ? QStringLiteral("/Docs/Bad") : QStringLiteral("/Bad")) && told.contains(dir),
+        qPrintable(told));
+    for (const QString &path : qAsConst(gone))
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    for (const QString &path : { kept, badIndex })
+        QVERIFY2(QFile::exists(path), qPrintable(path));
 }
 
 void TestVYNFileSystem::getVaultInfo()

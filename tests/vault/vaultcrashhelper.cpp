@@ -4,7 +4,10 @@
 // With a second argument it plays one story instead and then waits to be killed, saying on
 // standard output what was promised: "replace-watcher", "replace-worker" or "replace-sync" (a
 // file's content replaced through the program, then written to and fsynced through the mount's
-// requests), or "held" (a save that cannot have one folder, with fsyncs before and after it).
+// requests), "replaced-..." and "shortened-..." (the same replacements with a longer or a shorter
+// content, and nothing after them), or "held" (a save that cannot have one folder, with fsyncs
+// before and after it).
+#include "fileutils.h"
 #include "fuseoperations.h"
 #include "processsetup.h"
 #include "testutil.h"
@@ -77,16 +80,31 @@ int replace(const QString &how, VYNVault *vault, VYNFile *file, const QString &s
         worker.wait();
         return worker.result;
     }
+    // As a sync run copies one file in: under the vault's lock, then the replacement kept.
     VYNSync sync;
-    VYNItemTryLocker locker(vault, true, -1);
-    return sync.encryptVaultItem(vault, QStringLiteral("/F/doc.txt"), source);
+    bool replaced = false;
+    int copied = 0;
+    {
+        VYNItemTryLocker locker(vault, true, -1);
+        copied = sync.encryptVaultItem(vault, QStringLiteral("/F/doc.txt"), source, nullptr, &replaced);
+    }
+    if (replaced)
+        VYNFile::commitReplacement(vault);
+    return copied;
+}
+
+// F/doc.txt with its first content, saved; null when that fails.
+VYNFile *savedFirstContent(VYNVault *vault, const QString &scratch)
+{
+    VYNFolder *folder = vault->addFolder(QStringLiteral("F"));
+    VYNFile *file = storeFile(folder, QStringLiteral("doc.txt"), "the first content", scratch);
+    return file && vault->save() == 0 ? file : nullptr;
 }
 
 int replaceThenFsync(const QString &how, VYNVault *vault, const QString &scratch)
 {
-    VYNFolder *folder = vault->addFolder(QStringLiteral("F"));
-    VYNFile *file = storeFile(folder, QStringLiteral("doc.txt"), "the first content", scratch);
-    if (!file || vault->save() != 0)
+    VYNFile *file = savedFirstContent(vault, scratch);
+    if (!file)
         return 2;
     const QString source = scratch + QStringLiteral("/new/doc.txt");
     if (!writeTestFile(source, "the replaced content") || replace(how, vault, file, source) != 0)
@@ -95,6 +113,24 @@ int replaceThenFsync(const QString &how, VYNVault *vault, const QString &scratch
     if (writeThroughMount(ops, QStringLiteral("/F/doc.txt"), ", then more", 20) != 0)
         return 4;
     say("synced");
+    waitForTheKill();
+}
+
+// The replacement is the last thing done: what it stored must be what a load finds.
+int replaceOnly(const QString &story, VYNVault *vault, const QString &scratch)
+{
+    VYNFile *file = savedFirstContent(vault, scratch);
+    if (!file)
+        return 2;
+    const QString source = scratch + QStringLiteral("/new/doc.txt");
+    const bool longer = story.startsWith(QLatin1String("replaced-"));
+    const QString how = QStringLiteral("replace-") + story.mid(story.indexOf(QLatin1Char('-')) + 1);
+    if (!writeTestFile(source, longer ? "the replaced content, longer than the first" : "short")
+        || FileUtils::setModificationTime(source, QDateTime::fromSecsSinceEpoch(1700000000)) != 0
+        || replace(how, vault, file, source) != 0)
+        return 3;
+    say("modified " + QByteArray::number(file->getModified().toMSecsSinceEpoch()));
+    say("replaced");
     waitForTheKill();
 }
 
@@ -152,7 +188,11 @@ int main(int argc, char **argv)
         if (vault->saveVaultVersion())
             return 1;
         const QString scratch = dir + QStringLiteral("-plain");
-        return how == QLatin1String("held") ? heldDuringSave(vault, scratch) : replaceThenFsync(how, vault, scratch);
+        if (how == QLatin1String("held"))
+            return heldDuringSave(vault, scratch);
+        if (how.startsWith(QLatin1String("replaced-")) || how.startsWith(QLatin1String("shortened-")))
+            return replaceOnly(how, vault, scratch);
+        return replaceThenFsync(how, vault, scratch);
     }
     VaultSetup setup(dir, key);
     VYNVault *vault = setup.create();

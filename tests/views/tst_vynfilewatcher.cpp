@@ -8,10 +8,15 @@
 #include "../common/testutil.h"
 #include "vaulttestfixture.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestVynFileWatcher : public QObject
 {
@@ -27,8 +32,12 @@ private slots:
     void rewritesKeepTheLastContent();
     void lockWritesTheLastChangeBackFirst();
     void replacedCopyIsWaitedFor();
-    void missingCopyIsReportedAndStillCleared();
+    void copyWrittenAgainLaterIsWrittenBack_data();
+    void copyWrittenAgainLaterIsWrittenBack();
+    void missingCopyIsAwaitedAndStillCleared();
     void failedSaveIsReported();
+    void copyLeftByACrash_data();
+    void copyLeftByACrash();
     void goneItemIsReported_data();
     void goneItemIsReported();
     void addTwiceKeepsFirstItem();
@@ -263,7 +272,49 @@ void TestVynFileWatcher::replacedCopyIsWaitedFor()
     QTRY_COMPARE_WITH_TIMEOUT(file->getModified(), evenLater, 10000);
 }
 
-void TestVynFileWatcher::missingCopyIsReportedAndStillCleared()
+void TestVynFileWatcher::copyWrittenAgainLaterIsWrittenBack_data()
+{
+    QTest::addColumn<int>("awayMs");
+    QTest::newRow("1.5 s away") << 1500;
+    QTest::newRow("4 s away") << 4000;
+}
+
+// An editor that deletes the copy and writes it again a while later: the name is followed.
+void TestVynFileWatcher::copyWrittenAgainLaterIsWrittenBack()
+{
+    QFETCH(int, awayMs);
+    QString path;
+    VYNFile *file = openCopy("away.txt", "the old content", &path);
+    QVERIFY(file);
+    QCOMPARE(setup->vault->saveVaultVersion(), false); // false: written
+    QVERIFY(QFile::remove(path));
+    QTest::qWait(awayMs);
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY(writeTestFile(path, "written again, later"));
+    const QDateTime later = oldDate.addSecs(100);
+    QCOMPARE(FileUtils::setModificationTime(path, later), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decrypted(file), QByteArray("written again, later"), 10000);
+    QVERIFY(settled());
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QCOMPARE(file->getModified(), later);
+
+    // Watched again: the next save is written back as well.
+    QVERIFY(writeTestFile(path, "and again"));
+    QCOMPARE(FileUtils::setModificationTime(path, later.addSecs(100)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decrypted(file), QByteArray("and again"), 10000);
+
+    // The vault was saved with it.
+    watcher->clear();
+    VYNVault *again = setup->open(key);
+    QVERIFY(again);
+    QCOMPARE(again->load(), int(VYNException::NoError));
+    auto *reloaded = qobject_cast<VYNFile *>(again->findItem("away.txt"));
+    QVERIFY(reloaded);
+    QCOMPARE(decrypted(reloaded), QByteArray("and again"));
+    QVERIFY(reported.isEmpty());
+}
+
+void TestVynFileWatcher::missingCopyIsAwaitedAndStillCleared()
 {
     QString path;
     VYNFile *file = openCopy("lost.txt", "content", &path);
@@ -272,16 +323,99 @@ void TestVynFileWatcher::missingCopyIsReportedAndStillCleared()
     QVERIFY(QFile::remove(path));
     watcher->on_fileChanged(path);
     QVERIFY(settled());
-    QCOMPARE(reported, QStringList { QString("File %1 does not exist").arg(path) });
+    // Only away: nothing to tell, nothing stored, still followed.
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     QCOMPARE(readTestFile(storage(file)), stored);
     QVERIFY(watcher->contains(path));
 
-    // The editor writes it again later, unwatched; the lock still wipes it.
-    QVERIFY(writeTestFile(path, "plaintext"));
+    // Nothing came back: the lock leaves no copy and no folder.
     watcher->clear();
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!watcher->contains(path));
     QVERIFY(!QFileInfo::exists(tempRoot()));
+    QVERIFY(reported.isEmpty());
+
+    // Written again after the lock: no longer followed, and not stored.
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(writeTestFile(path, "plaintext"));
+    QTest::qWait(1500);
+    QCOMPARE(readTestFile(storage(file)), stored);
+}
+
+void TestVynFileWatcher::copyLeftByACrash_data()
+{
+    QTest::addColumn<bool>("edited"); // the copy saved by its editor before the crash
+    QTest::addColumn<QString>("meanwhile"); // what happens to the vault before the logon
+    QTest::addColumn<QByteArray>("inVault"); // the vault file's content afterwards
+    QTest::addColumn<QString>("told"); // what the user is told, in part; empty: nothing
+    QTest::addColumn<bool>("waits"); // the copy is still kept aside for a later logon
+    QTest::newRow("edited") << true << "" << QByteArray("edited before the crash") << "written back" << false;
+    QTest::newRow("not edited") << false << "" << QByteArray("stored") << "" << false;
+    QTest::newRow("edited, its file deleted since") << true << "deleted" << QByteArray() << "removed" << false;
+    QTest::newRow("edited, its file newer") << true << "newer" << QByteArray("stored") << "removed" << false;
+    QTest::newRow("edited, its vault not loaded") << true << "unloaded" << QByteArray("stored") << "" << true;
+}
+
+// A run killed with a changed copy: the next start keeps it aside, and the logon writes it
+// back or tells which copies went.
+void TestVynFileWatcher::copyLeftByACrash()
+{
+    QFETCH(bool, edited);
+    QFETCH(QString, meanwhile);
+    QFETCH(QByteArray, inVault);
+    QFETCH(QString, told);
+    QFETCH(bool, waits);
+    VYNVault *vault = addRootVault(tmp.filePath("rootvault"), key, "Home");
+    const QString source = tmp.filePath("src/letter.txt");
+    QVERIFY(writeTestFile(source, "stored"));
+    FileUtils::setModificationTime(source, oldDate);
+    VYNFile *file = vault->addFile(source);
+    file->encrypt(source);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The program: the file opened, perhaps saved by its editor, then the crash.
+        VYNFileWatcher running;
+        running.tempFolder = tempRoot();
+        const QString path = running.prepareCopyPath(file);
+        file->decrypt(path);
+        running.addFile(path, file);
+        if (edited) {
+            writeTestFile(path, "edited before the crash");
+            FileUtils::setModificationTime(path, oldDate.addSecs(600));
+        }
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+
+    // The next start, before anyone logs on: only the changed copy outlives the sweep.
+    const int kept = VYNFileWatcher::holdChangedCopies(tempRoot());
+    QCOMPARE(kept, edited ? 1 : 0);
+    QDir(tempRoot()).removeRecursively(); // what the sweep does with the rest
+    if (meanwhile == "deleted")
+        QVERIFY(vault->removeItem(QStringLiteral("letter.txt")));
+    else if (meanwhile == "newer")
+        file->setModified(oldDate.addSecs(7200));
+    else if (meanwhile == "unloaded")
+        vault->unload();
+
+    const QString text = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    if (told.isEmpty())
+        QVERIFY2(text.isEmpty(), qPrintable(text));
+    else
+        QVERIFY2(text.contains(told) && text.contains("Home/letter.txt"), qPrintable(text));
+    QStringList held;
+    QDirIterator it(tempRoot() + ".held", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        held << it.next();
+    QCOMPARE(held.size(), waits ? 1 : 0);
+    if (meanwhile != "deleted" && meanwhile != "unloaded")
+        QCOMPARE(decrypted(file), inVault);
+    resetFileSystemRoot();
+    QDir(tempRoot() + ".held").removeRecursively();
 }
 
 void TestVynFileWatcher::failedSaveIsReported()

@@ -1,0 +1,134 @@
+// An opened copy that a crashed run left changed, met by the next start in a real window on an X
+// server (ctest runs this under Xvfb): kept through the start-up sweep, then written back at the
+// logon, or removed when its file is gone, and told either way. Each box is saved as a PNG in the
+// build tree.
+
+#include "fileutils.h"
+#include "logonfixture.h"
+#include "screenshots.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "vynfile.h"
+#include "vynfilewatcher.h"
+
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace LogonTest;
+
+class TestLeftCopiesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void changedCopyIsToldAtLogon_data();
+    void changedCopyIsToldAtLogon();
+};
+
+void TestLeftCopiesWindow::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server: ctest runs this test under xvfb-run");
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestLeftCopiesWindow::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestLeftCopiesWindow::changedCopyIsToldAtLogon_data()
+{
+    QTest::addColumn<bool>("fileDeleted"); // the vault file deleted before the next logon
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("written back") << false << "written back"
+                                  << "left_copy_written_back.png";
+    QTest::newRow("its file deleted") << true << "were removed"
+                                      << "left_copy_removed.png";
+}
+
+void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
+{
+    QFETCH(bool, fileDeleted);
+    QFETCH(QString, told);
+    QFETCH(QString, screenshot);
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    const VYNFileSystemEntry &entry = entries.first();
+    QVERIFY(FileUtils::setTempPath(setup.home.tempPath() + QStringLiteral("/VYN Keepwell")));
+    const QString tempRoot = FileUtils::tempPath();
+    {
+        // What the crashed run left: the copy, saved by its editor, and the watcher's note of
+        // what it was when it was last in the vault.
+        VaultSetup stored(entry.path, entry.key, entry.name);
+        QVERIFY(stored.open(entry.key) && stored.vault->load() == VYNException::NoError);
+        const QString source = setup.home.path() + QStringLiteral("/letter.txt");
+        QVERIFY(writeTestFile(source, "the letter"));
+        auto *folder = stored.vault->findContainerByPath("/a");
+        QVERIFY(folder);
+        VYNFile *file = folder->addFile(source);
+        file->encrypt(source);
+        QCOMPARE(stored.vault->save(), int(VYNException::NoError));
+        VYNFileWatcher running;
+        running.tempFolder = tempRoot;
+        const QString path = running.prepareCopyPath(file);
+        QVERIFY(!path.isEmpty());
+        file->decrypt(path);
+        running.addFile(path, file);
+        const QString ledger = VYNFileWatcher::ledgerPath(tempRoot);
+        const QByteArray noted = readTestFile(ledger);
+        QVERIFY(!noted.isEmpty());
+        running.removeFile(path);
+        QVERIFY(writeTestFile(path, "the letter, edited before the crash"));
+        QCOMPARE(FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(60)), 0);
+        QVERIFY(writeTestFile(ledger, noted));
+        running.tempFolder.clear(); // the crash: nothing more of it is written
+        if (fileDeleted) {
+            QVERIFY(folder->removeItem(QStringLiteral("letter.txt")));
+            QCOMPARE(stored.vault->save(), int(VYNException::NoError));
+        }
+    }
+
+    auto window = startWindow();
+    QVERIFY(window);
+    window->resize(1000, 650);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QImage shot;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::qWait(400);
+        shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(box->frameGeometry());
+        shot.save(QStringLiteral(KW_SCREENSHOT_DIR "/") + screenshot);
+        box->accept();
+    });
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.records.size(), 1, 15000);
+    QVERIFY2(dialogs.records.first().text.contains(told)
+            && dialogs.records.first().text.contains(QStringLiteral("V/a/letter.txt")),
+        qPrintable(dialogs.records.first().text));
+    QVERIFY(markedPixels(shot, shot.rect()) > 300);
+
+    VYNItem *back = rootVault("V")->findItem("/a/letter.txt");
+    if (fileDeleted) {
+        QVERIFY(!back);
+    } else {
+        QVERIFY(back);
+        QCOMPARE(decryptedContent(back, setup.home.path() + "/out/letter.txt"),
+            QByteArray("the letter, edited before the crash"));
+    }
+    // Nothing plain of it is left anywhere.
+    QDirIterator held(tempRoot + QStringLiteral(".held"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY2(!held.hasNext(), qPrintable(held.hasNext() ? held.next() : QString()));
+    QVERIFY(!QFileInfo::exists(tempRoot + QStringLiteral("/") + rootVault("V")->getUuid().toString()));
+}
+
+KW_TEST_MAIN(TestLeftCopiesWindow)
+#include "tst_leftcopieswindow.moc"
