@@ -461,8 +461,9 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
             headerName = folder->getInternalPath_imp() + QLatin1Char('/');
             id = folder->uuid;
             mark = vault->deletionMark();
-            // Cleared first: a change while the records are written is saved by the next save.
-            folder->saveNeeded.store(false);
+            // Kept until the index is on disk: a change while the records are written, or a save
+            // that stops before the write, leaves the folder to the next save.
+            folder->saveNeeded.beginSave();
             VYNDataStream out(&records, QIODevice::WriteOnly);
             try {
                 folder->snapshotRecords_imp(format, out, &below);
@@ -526,6 +527,7 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
         return VYNException::GeneralError;
     }
     folder->indexTime = FileUtils::lastModified(path);
+    folder->saveNeeded.endSave();
     vault->addIndexWatcher(folder, getIndexFilePhysicalName(folder, false));
     for (VYNItemContainer *c = folder; c; c = c->parent)
         c->sizeDirty = true;
