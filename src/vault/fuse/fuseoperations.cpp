@@ -95,6 +95,9 @@ int FuseOperations::guarded(const char *what, int failure, const std::function<i
         // A folder whose index cannot be read refuses what would go into it.
         if (e.code() == VYNException::ReadFailed)
             return -EIO;
+        // Held past the lock limit (a replacement, a save): busy, not missing.
+        if (e.code() == VYNException::Locked)
+            return -EBUSY;
     } catch (const std::exception &e) {
         LOG_ERROR << what << e.what();
     } catch (...) {
