@@ -15,9 +15,12 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -123,8 +126,11 @@ private slots:
     void failedSavesAreToldOnceAndRetriedAtAGrowingPause();
     void deletingWhatFilledTheDiskFreesItsSpace();
     void journalNeverOutgrowsWhatALoadReads();
+    void journalThatCouldNotGrowKeepsItsEntries();
 
 private:
+    // Names of /F as a new process loads the vault folder.
+    QStringList storedNamesOfF();
     // A vault on a fresh tmpfs of that size, holding e.txt, saved; mounted when asked.
     bool makeVault(const QString &size, bool mounted);
     VYNFile *storeFile(VYNItemContainer *folder, const QString &name, const QByteArray &bytes);
@@ -326,15 +332,73 @@ void TestFailedSaves::journalNeverOutgrowsWhatALoadReads()
     QStringList expected;
     for (int i = 0; i < count; ++i)
         expected << nameOf(i, promised);
-    const std::unique_ptr<VaultSetup> disk = loadStored(setup->dir, key);
-    QVERIFY(disk);
-    auto *loaded = qobject_cast<VYNItemContainer *>(disk->vault->findItem("/F"));
-    QVERIFY(loaded);
+    expected.sort();
+    QCOMPARE(storedNamesOfF(), expected);
+}
+
+QStringList TestFailedSaves::storedNamesOfF()
+{
     QStringList names;
+    const std::unique_ptr<VaultSetup> disk = loadStored(setup->dir, key);
+    auto *loaded = disk ? qobject_cast<VYNItemContainer *>(disk->vault->findItem("/F")) : nullptr;
+    if (!loaded)
+        return { "<not loaded>" };
     for (int i = 0; i < loaded->childCount(); ++i)
         names << loaded->childAt(i)->getName();
     names.sort();
+    return names;
+}
+
+// A journal whose room could not grow on a full drive keeps the entries it holds: once there is
+// room again it is not begun anew over them while the vault still cannot be saved.
+void TestFailedSaves::journalThatCouldNotGrowKeepsItsEntries()
+{
+    NEED_VAULT("4m", false);
+    VYNFolder *folder = vault->addFolder("F");
+    const int rounds = 40;
+    const int perRound = 50;
+    auto nameOf = [](int i, bool renamed) {
+        return QString(240, QLatin1Char('n')) + QString::number(i) + (renamed ? "-r" : "");
+    };
+    for (int i = 0; i < rounds * perRound; ++i)
+        folder->newFile()->setName(nameOf(i, false));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QVERIFY(QDir().mkpath(VYNItemContainer::getIndexFilePhysicalName(folder, true) + ".tmp"));
+
+    FuseOperations ops(vault);
+    QSet<int> promised;
+    auto round = [&](int r) {
+        for (int i = r * perRound; i < (r + 1) * perRound; ++i)
+            QCOMPARE(ops.rename("/F/" + nameOf(i, false), "/F/" + nameOf(i, true)), 0);
+        if (ops.fsyncdir("/F") == 0)
+            promised.insert(r);
+    };
+    round(0);
+    QVERIFY(promised.contains(0));
+    const Filled filler = fillFile(disk + "/filler");
+    QCOMPARE(filler.error, ENOSPC);
+    int r = 1;
+    for (; r < rounds - 1 && promised.contains(r - 1); ++r)
+        round(r);
+    QVERIFY2(!promised.contains(r - 1), "the journal never needed more room");
+    QVERIFY(QFile::remove(disk + "/filler"));
+    round(r);
+
+    QStringList expected;
+    for (int i = 0; i < rounds * perRound; ++i) {
+        const bool renamed = promised.contains(i / perRound);
+        if (renamed || i / perRound > r)
+            expected << nameOf(i, renamed);
+    }
     expected.sort();
+    QStringList names = storedNamesOfF();
+    // Renames that were never answered may or may not be there.
+    names.erase(std::remove_if(names.begin(), names.end(),
+                    [&](const QString &name) {
+                        const int i = name.mid(240).section('-', 0, 0).toInt();
+                        return i / perRound <= r && !promised.contains(i / perRound);
+                    }),
+        names.end());
     QCOMPARE(names, expected);
 }
 
