@@ -371,6 +371,9 @@ public slots:
     // Changes made behind the window's back: the views showing the vault follow row by row.
     void vault_itemsChanged(VYNVault *vault);
     void vault_mountFailed(VYNVault *vault, const QString &reason);
+    // A save of the vault failed: the status line's free space is read again, and the first
+    // failure of a run is told.
+    void vault_saveFailed(VYNVault *vault, int code, int failures);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
 

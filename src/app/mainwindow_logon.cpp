@@ -533,6 +533,7 @@ void MainWindow::on_actionLock_triggered()
         disconnect(vault, &VYNVault::vaultDamaged, this, nullptr);
         disconnect(vault, &VYNVault::itemsChanged, this, nullptr);
         disconnect(vault, &VYNVault::mountFailed, this, nullptr);
+        disconnect(vault, &VYNVault::saveFailed, this, nullptr);
     }
 
     showContainer(root);

@@ -18,6 +18,7 @@
 #include "vynvaultrepair.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -57,6 +58,9 @@ void MainWindow::connectVault(VYNVault *vault)
     connect(vault, &VYNVault::vaultDamaged, this, &MainWindow::vault_damaged, unique);
     connect(vault, &VYNVault::itemsChanged, this, &MainWindow::vault_itemsChanged, unique);
     connect(vault, &VYNVault::mountFailed, this, &MainWindow::vault_mountFailed, unique);
+    // Queued always: a save sends it under its save mutex, which a box here must not hold.
+    connect(vault, &VYNVault::saveFailed, this, &MainWindow::vault_saveFailed,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     // Refused before the vault was connected: the reason waits on the vault.
     if (vault->isLoaded() && !vault->getMountFailure().isEmpty())
         vault_mountFailed(vault, vault->getMountFailure());
@@ -135,6 +139,40 @@ void MainWindow::showMountNotice()
         tr("Your vaults cannot be shown as folders in \"My Vaults\"; they still open in this window.\n\nThe "
            "reason: %1")
             .arg(reason),
+        { QCoreApplication::translate("MainWindowClass", "OK") });
+}
+
+void MainWindow::vault_saveFailed(VYNVault *vault, int code, int failures)
+{
+    // Queued: the vault may have gone meanwhile. Only a pointer compare until it is found.
+    bool present = false;
+    for (const QPointer<VYNVault> &listed : rootVaults())
+        present = present || listed.data() == vault;
+    if (!present || !vault->isLoaded())
+        return;
+    try {
+        // The free space shown is the drive's as the failure left it.
+        VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+        VYNVault *shownVault = nullptr;
+        if (shown && shown->getVault(shownVault) == VYNItem::VaultFound && shownVault == vault)
+            updateVaultStats(shown);
+    } catch (const VYNException &e) {
+        LOG_ERROR << "vault_saveFailed failed:" << e.what();
+    }
+    // Once for a run of failures: the vault goes on trying, and says nothing new until it has
+    // saved again.
+    if (failures != 1 || isLoginPageShown())
+        return;
+    AutoLockPause pause(*this);
+    const QString folder = QDir::toNativeSeparators(vault->getVaultDir());
+    const QString text = code == VYNException::DiskFull
+        ? tr("The vault \"%1\" cannot be saved because the drive that holds it is full.\n\nMake room on that drive "
+             "(the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as "
+             "there is room; until then your latest changes are kept only while the program runs.")
+        : tr("The vault \"%1\" cannot be saved: its folder %2 cannot be written to.\n\nCheck that the drive is "
+             "attached and can be written to. The vault is saved as soon as this is possible; until then your "
+             "latest changes are kept only while the program runs.");
+    showMessage(QMessageBox::Warning, windowTitle(), text.arg(vault->getName(), folder),
         { QCoreApplication::translate("MainWindowClass", "OK") });
 }
 

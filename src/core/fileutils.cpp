@@ -278,6 +278,20 @@ bool FileUtils::syncFile(const QString &path)
     return fsyncPath(QFile::encodeName(path), O_RDONLY);
 }
 
+int FileUtils::spaceError(const QFileDevice &file)
+{
+    // Qt keeps no errno, only its text: Qt's own English one for ENOSPC, the system's for the
+    // rest. (Its error kind would not do: a full drive and too many open files share one.)
+    if (file.error() == QFileDevice::NoError)
+        return 0;
+    const QString reason = file.errorString();
+    if (reason == QLatin1String("No space left on device") || reason == QString::fromLocal8Bit(std::strerror(ENOSPC)))
+        return ENOSPC;
+    if (reason == QLatin1String("Disk quota exceeded") || reason == QString::fromLocal8Bit(std::strerror(EDQUOT)))
+        return EDQUOT;
+    return 0;
+}
+
 bool FileUtils::moveReplace(const QString &source, const QString &destination)
 {
     if (!syncFile(source)) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,9 @@ public:
     static bool mkPrivatePath(const QString &path);
     // Flushes a file's data to the disk; false when it cannot be opened or synced.
     static bool syncFile(const QString &path);
+    // Why the last write of file failed, when it is the drive's room: ENOSPC (the drive is full),
+    // EDQUOT (the user's quota is used up), else 0.
+    static int spaceError(const QFileDevice &file);
 
     // The folder for temporary files, private to this user: a real folder (never a link) that
     // the user owns and no one else may enter, made with mode 0700 when missing. When the path

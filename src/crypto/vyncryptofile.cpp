@@ -65,6 +65,7 @@ int VYNCryptoFile::openByValue(QIODevice::OpenMode mode, int cipherId, const VYN
 int VYNCryptoFile::openForWrite(
     QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize, const QString &name)
 {
+    openSpaceError = 0;
     // An unknown id has no key length: the payload would go out unencrypted.
     if (!isKnownCipherId(cipherId) || !key.isValid()) {
         LOG_ERROR << "VYNCryptoFile: unknown cipher or damaged key" << cipherId;
@@ -74,16 +75,25 @@ int VYNCryptoFile::openForWrite(
         LOG_ERROR << "Could not create random bytes.";
         return NoRandom;
     }
-    const bool opened = newFilePermissions >= 0
-        ? FileUtils::openFreshFile(*this, mode | QIODevice::Unbuffered, newFilePermissions)
-        : QFile::open(mode | QIODevice::Unbuffered);
+    const bool fresh = newFilePermissions >= 0;
+    const bool opened = fresh ? FileUtils::openFreshFile(*this, mode | QIODevice::Unbuffered, newFilePermissions)
+                              : QFile::open(mode | QIODevice::Unbuffered);
     if (!opened)
         return NotOpened;
+    // A file made here that cannot take its headers (a full drive) goes again: one left for
+    // every attempt would gather.
+    auto fail = [this, fresh](int result) {
+        openSpaceError = FileUtils::spaceError(*this); // close() forgets the error
+        failOpen(result);
+        if (fresh)
+            QFile::remove(fileName()); // by name: this object keeps its error text
+        return result;
+    };
     if (!name.isEmpty()
         && writeFileHeader(this, reinterpret_cast<const char *>(iv), QDateTime(), name, cipherId, key)
             != WriteHeaderResult::Done) {
         LOG_ERROR << "error during writeFileHeader";
-        return failOpen(WrongKey);
+        return fail(WrongKey);
     }
     char header[CryptoHeaderSize];
     qToLittleEndian<quint32>(VYNCheckConstant, header);
@@ -92,14 +102,14 @@ int VYNCryptoFile::openForWrite(
     std::memcpy(header + 12, iv, sizeof iv);
     if (write(header, CryptoHeaderSize) != CryptoHeaderSize) {
         LOG_ERROR << "VYNCryptoFile: cannot write the crypto header" << fileName() << errorString();
-        return failOpen(NotOpened);
+        return fail(NotOpened);
     }
     setUpStream(cipherId, key);
     char check[CheckWordSize];
     qToLittleEndian<quint32>(VYNCheckConstant, check);
     if (write(check, CheckWordSize) != CheckWordSize) {
         LOG_ERROR << "VYNCryptoFile: cannot write the key check" << fileName() << errorString();
-        return failOpen(NotOpened);
+        return fail(NotOpened);
     }
     return Done;
 }

@@ -26,6 +26,9 @@ public:
     void setNewFilePermissions(int permissions) { newFilePermissions = permissions; }
     // Writes `length` bytes that follow `pad` bytes of room in buffer, encrypting in place.
     qint64 writeDataE(char *buffer, qint64 length, int pad);
+    // After a write open failed: ENOSPC or EDQUOT when it was for the drive's room, else 0
+    // (FileUtils::spaceError, kept past the close). A file the open made is removed again.
+    int openSpaceFailure() const { return openSpaceError; }
 
     // Results of open, openByValue and reKey; reKey gives those of opening the old file too.
     enum Result : int {
@@ -58,6 +61,7 @@ private:
     void setUpStream(int cipherId, const VYNKey &key);
     void applyStream(unsigned char *data, qint64 length, qint64 position) const;
     void forgetKey();
+    int openSpaceError = 0;
 
     bool encrypting = false;
     AesContext aesKey;

@@ -11,6 +11,7 @@
 
 #include <openssl/rand.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -46,6 +47,7 @@ VYNFile::VYNFile(VYNItemContainer *parent)
 
 VYNFile::VYNFile(VYNItemContainer *parent, FromRecord tag)
     : VYNItem(QStringLiteral("file"), tag)
+    , namedOnDisk(true)
 {
     attachTo(parent);
 }
@@ -448,6 +450,7 @@ bool VYNFile::writeZerosUpTo(qint64 end)
         std::memset(zeros.data(), 0, size_t(n));
         encryptBuffer(zeros.data(), n, quint64(at), iv, cipherId, *key);
         if (file.write(zeros.constData(), n) != n) {
+            noteWriteFailure();
             LOG_ERROR << "error writing file" << file.fileName() << file.errorString();
             takeStorageSize(file.size());
             return false;
@@ -458,6 +461,12 @@ bool VYNFile::writeZerosUpTo(qint64 end)
     wrote = true;
     unsynced = true;
     return true;
+}
+
+void VYNFile::noteWriteFailure()
+{
+    const int space = FileUtils::spaceError(file);
+    lastWriteError = space ? space : EIO;
 }
 
 void VYNFile::takeStorageSize(qint64 storedSize)
@@ -473,6 +482,7 @@ void VYNFile::takeStorageSize(qint64 storedSize)
 
 qint64 VYNFile::write(char *buffer, qint64 length)
 {
+    lastWriteError = EIO;
     if (!vaultAbove())
         return IoFailed;
     if (!key)
@@ -482,6 +492,8 @@ qint64 VYNFile::write(char *buffer, qint64 length)
         return IoFailed;
     encryptBuffer(buffer, int(length), quint64(position), iv, cipherId, *key);
     const qint64 n = file.write(buffer, length);
+    if (n < 0)
+        noteWriteFailure();
     if (n > 0) {
         position += n;
         wrote = true;
@@ -536,6 +548,7 @@ qint64 VYNFile::pos()
 
 bool VYNFile::resize(qint64 plainSize)
 {
+    lastWriteError = EIO;
     const qint64 stored = plainSize + FileHeaderSize;
     bool ok;
     if (key && stored > storageSize)

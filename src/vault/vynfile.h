@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <atomic>
 #include <optional>
 
 // A user file of a vault; its content lives in one storage file named by the item's id: a
@@ -72,6 +73,11 @@ public:
     static bool commitReplacement(VYNVault *vault);
     // True once since the last call when the content changed: an fsync then saves the index.
     bool takeUnsyncedChange();
+    // Whether an index or the journal on disk may name the file: it was read from one, or a save
+    // or a promise has taken its record. Only then does its stored data, once it is removed,
+    // wait for the save of an index without it; before, nothing could be left naming data gone.
+    bool mayBeNamedOnDisk() const { return namedOnDisk.load(); }
+    void noteNamedOnDisk() { namedOnDisk.store(true); }
 
     // Positioned access for the mount, on its one thread: offsets are plain (without the header).
     bool open(QIODevice::OpenMode mode);
@@ -85,6 +91,9 @@ public:
     qint64 read(char *buffer, qint64 size);
     // Encrypts the buffer in place.
     qint64 write(char *buffer, qint64 length);
+    // Why the last failed write or resize failed, as an errno for the mount: ENOSPC or EDQUOT
+    // for the drive's room, else EIO.
+    int writeError() const { return lastWriteError; }
     // Closes the storage file; true when this opening changed it, so the caller marks the vault
     // for saving once it holds no item lock (the vault's lock comes first).
     bool release();
@@ -107,6 +116,8 @@ private:
     // Moves the staged content in under the file's write lock with its dates; staged goes on failure.
     // True when it replaced content a record already named.
     bool takeStaged(const QString &staged, const QDateTime &created, const QDateTime &modified);
+    // Notes why the storage file refused a write; its error goes with the next call.
+    void noteWriteFailure();
     void forgetKey();
 
     char iv[16] = {};
@@ -119,6 +130,8 @@ private:
     bool wrote = false;
     bool unsynced = false;
     QByteArray zeros; // one chunk, made on the first gap
+    int lastWriteError = 0;
+    std::atomic<bool> namedOnDisk { false };
 };
 
 #endif

@@ -25,6 +25,30 @@ class QIODevice;
 
 // An item with children: the base of folders, vaults and the root. Public operations take the
 // container's lock and call their "_imp" twin; code that already holds the lock calls the twin.
+// A container's save mark. Every change sets it; a save of the container's index leaves it set
+// ("saving") and clears it only once that index is on disk and nothing changed meanwhile, so a
+// save that stops half-way never has to reach the container again to keep it marked.
+class SaveMark
+{
+public:
+    SaveMark(bool marked)
+        : state(marked ? Changed : Clean)
+    {
+    }
+    bool load() const { return state.load() != Clean; }
+    void store(bool marked) { state.store(marked ? Changed : Clean); }
+    void beginSave() { state.store(Saving); }
+    void endSave()
+    {
+        int saving = Saving;
+        state.compare_exchange_strong(saving, Clean);
+    }
+
+private:
+    enum : int { Clean, Changed, Saving };
+    std::atomic<int> state;
+};
+
 class VYNItemContainer : public VYNItem
 {
     Q_OBJECT
@@ -204,7 +228,7 @@ protected:
 
     QList<VYNItem *> children;
     std::atomic<bool> loaded { false };
-    std::atomic<bool> saveNeeded { true };
+    SaveMark saveNeeded { true };
     std::atomic<bool> indexDamaged { false };
     QDateTime indexTime;
 

@@ -14,17 +14,31 @@
 namespace {
 
 // The index on disk still names the removed item until its holder is saved again: the data
-// waits in the vault's queue for that save.
-void removeStored(VYNItemContainer *holder, const QString &path)
+// waits in the vault's queue for that save. A file no index or journal on disk can name gives
+// its room back at once (a full drive may be full of it).
+void removeStored(VYNItemContainer *holder, const QString &path, bool mayBeNamed)
 {
     if (path.isEmpty())
         return;
+    if (!mayBeNamed) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            LOG_ERROR << "cannot remove" << path;
+        return;
+    }
     VYNVault *vault = nullptr;
     if (holder->getVault(vault) != VYNItem::VaultFound) {
         LOG_ERROR << "no vault for removed stored data, kept" << path;
         return;
     }
     vault->queueStoredDeletion(path, holder);
+}
+
+// Read before the item is retired: afterwards it may be freed on another thread. Folders'
+// indexes always wait.
+bool mayBeNamedOnDisk(VYNItem *item)
+{
+    auto *file = qobject_cast<VYNFile *>(item);
+    return !file || file->mayBeNamedOnDisk();
 }
 
 }
@@ -222,9 +236,10 @@ bool VYNItemContainer::removeItem_imp(VYNItem *child)
     } else if (auto *file = qobject_cast<VYNFile *>(child)) {
         stored = file->getFullPhysicalFileName();
     }
+    const bool mayBeNamed = mayBeNamedOnDisk(child);
     takeChild_imp(child);
     retire(child);
-    removeStored(this, stored);
+    removeStored(this, stored, mayBeNamed);
     if (!told.isEmpty())
         throw VYNException(VYNException::ReadFailed, told);
     return true;
@@ -335,7 +350,8 @@ void VYNItemContainer::deleteAll_imp(VYNItemContainer *holder, QStringList *dama
         } else if (auto *file = qobject_cast<VYNFile *>(child)) {
             stored = file->getFullPhysicalFileName_imp();
         }
+        const bool mayBeNamed = mayBeNamedOnDisk(child);
         retire(child);
-        removeStored(holder, stored);
+        removeStored(holder, stored, mayBeNamed);
     }
 }

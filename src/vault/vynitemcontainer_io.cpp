@@ -413,6 +413,9 @@ int VYNItemContainer::snapshotRecords_imp(int format, QDataStream &out, SaveChai
             container->refreshChangedSize_imp();
         }
         if (!container) {
+            // Before the write: a removal from now on waits for the next save to free its data.
+            if (child->type() == TypeFile)
+                static_cast<VYNFile *>(child)->noteNamedOnDisk();
             const int r = child->serialize_imp(out, format);
             result = result != VYNException::NoError ? result : r;
             continue;
@@ -461,8 +464,9 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
             headerName = folder->getInternalPath_imp() + QLatin1Char('/');
             id = folder->uuid;
             mark = vault->deletionMark();
-            // Cleared first: a change while the records are written is saved by the next save.
-            folder->saveNeeded.store(false);
+            // Kept until the index is on disk: a change while the records are written, or a save
+            // that stops before the write, leaves the folder to the next save.
+            folder->saveNeeded.beginSave();
             VYNDataStream out(&records, QIODevice::WriteOnly);
             try {
                 folder->snapshotRecords_imp(format, out, &below);
@@ -512,7 +516,8 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
     if (vault->isIndexWatched(path))
         vault->removeIndexWatcher(path);
     vault->reportSyncProgress(tr("Updating folder info") + QLatin1Char(' ') + shownPath);
-    const bool written = writeIndexFile(vault, path, headerName, records) == VYNException::NoError;
+    const int writeResult = writeIndexFile(vault, path, headerName, records);
+    const bool written = writeResult == VYNException::NoError;
     // Format 1 keeps every record in "index.dat": only the vault's own save frees anything. Nor
     // while the journal holds entries: a load replays them over this index, and they may name
     // what it no longer does.
@@ -520,12 +525,13 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
         vault->storedDataReleased(id, mark);
     std::vector<std::unique_ptr<VYNItemTryLocker>> held;
     if (!lockChain(chain, held))
-        return written ? result : VYNException::GeneralError;
+        return written ? result : writeResult;
     if (!written) {
         folder->saveNeeded.store(true);
-        return VYNException::GeneralError;
+        return writeResult;
     }
     folder->indexTime = FileUtils::lastModified(path);
+    folder->saveNeeded.endSave();
     vault->addIndexWatcher(folder, getIndexFilePhysicalName(folder, false));
     for (VYNItemContainer *c = folder; c; c = c->parent)
         c->sizeDirty = true;
@@ -543,7 +549,7 @@ int VYNItemContainer::writeIndexFile(
         QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), vault->getKey(), format, headerName);
     if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();
-        return VYNException::GeneralError;
+        return file.openSpaceFailure() ? VYNException::DiskFull : VYNException::GeneralError;
     }
     bool written = false;
     if (format > 2) {
@@ -554,11 +560,12 @@ int VYNItemContainer::writeIndexFile(
         written = file.write(records) == records.size();
     }
     written = written && file.flush();
+    const int spaceError = FileUtils::spaceError(file); // the close forgets it
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
         QFile::remove(tmpPath);
-        return VYNException::GeneralError;
+        return spaceError ? VYNException::DiskFull : VYNException::GeneralError;
     }
     if (!FileUtils::moveReplace(tmpPath, path)) {
         LOG_ERROR << "rename" << tmpPath << "to" << path << "failed";

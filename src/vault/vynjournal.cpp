@@ -417,6 +417,7 @@ bool VYNJournal::resume(const ReadResult &found)
     fileSize = found.validEnd;
     allocated = found.tornTail ? found.validEnd : found.fileSize;
     started = true;
+    stalled = false;
     return true;
 }
 
@@ -432,7 +433,16 @@ bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, in
     fileSize = bytes.size();
     allocated = fileSize;
     started = true;
+    stalled = false;
     return true;
+}
+
+bool VYNJournal::canTake(qint64 payloadSize) const
+{
+    // A full save's note: its payload is the kind, the count, the format and one identity.
+    const qint64 foldNote = EntryOverhead + 8 + 64;
+    const qint64 end = fileSize + EntryOverhead + 8 + payloadSize + foldNote;
+    return (end + room - 1) / room * room <= MaxFileSize;
 }
 
 bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &key)
@@ -461,6 +471,7 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
     if (!ok) {
         LOG_ERROR << "journal: cannot append to" << filePath << std::strerror(errno);
         started = false; // the next promise starts a fresh journal after a full save
+        stalled = lastSequence > 0; // never over the entries already promised
         return false;
     }
     fileSize += bytes.size();
@@ -472,6 +483,7 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
 void VYNJournal::forget()
 {
     started = false;
+    stalled = false;
     iv.clear();
     lastSequence = 0;
     fileSize = 0;

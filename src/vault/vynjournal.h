@@ -100,8 +100,13 @@ public:
     // Writes a new, empty journal that follows the given "index.dat" (atomically: an old journal
     // stays whole until the new one is in place).
     bool start(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key);
-    // Appends one entry and syncs its data; false when it is not on disk.
+    // Whether an entry of this payload, and after it the note of a full save, leave the file no
+    // larger than a load reads (MaxFileSize).
+    bool canTake(qint64 payloadSize) const;
+    // Appends one entry and syncs its data; false when it is not on disk. The journal is then
+    // stalled: its entries on disk still count, and only a full save starts it anew.
     bool append(const QByteArray &payload, int cipherId, const VYNKey &key);
+    bool isStalled() const { return stalled; }
     // Forgets the file state (unload, or a journal set aside); the next append starts anew.
     void forget();
     // Renames the file aside; the new name, or empty when it could not be moved.
@@ -112,6 +117,7 @@ private:
     mutable QMutex pendingMutex; // innermost: only the pending notes under it
     Pending pending;
     bool started = false;
+    bool stalled = false;
     QByteArray iv;
     quint64 lastSequence = 0;
     qint64 fileSize = 0; // the end of the last entry

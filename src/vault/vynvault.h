@@ -215,13 +215,16 @@ public:
     int pendingDeletionCount() const;
     // Saves now when anything is marked; 0 when nothing needed it. For promises such as fsync.
     int saveIfNeeded();
+    // Saves in a row that could not be written (a folder held by another thread counts for
+    // nothing); 0 after a good one. The autosave waits longer after each.
+    int failedSavesInARow() const { return failedSaves.load(); }
     // Write-ahead journal: the containers note each child added, renamed or removed; a promise
     // (fsync) appends what was noted as one entry, or saves in full when the journal cannot take it.
     QString getJournalFileName();
     void noteJournalChange(VYNItemContainer *parent, const QUuid &item, bool removed);
     int commitJournal();
     // True while "journal.dat" holds entries a load would replay; the caller holds the save mutex.
-    bool journalHoldsEntries() const { return journal.isStarted() && journal.sequence() > 0; }
+    bool journalHoldsEntries() const { return (journal.isStarted() || journal.isStalled()) && journal.sequence() > 0; }
     // Snapshot taken by a save before it reads the tree, and what it frees once written: every
     // entry queued before the snapshot (holder null: the whole vault was saved) or that holder's.
     quint64 deletionMark() const { return deletionSeq.load(); }
@@ -257,6 +260,10 @@ signals:
     void itemsChanged(VYNVault *vault);
     // The mount of this load was refused; the vault works on without it.
     void mountFailed(VYNVault *vault, const QString &reason);
+    // A save of the vault could not be written (code: DiskFull when its drive is full); failures
+    // counts the failed saves in a row, 1 for the first since the last good one. From any
+    // thread, possibly under the save mutex: receivers connect queued.
+    void saveFailed(VYNVault *vault, int code, int failures);
 
 public slots:
     void heartbeat();
@@ -264,6 +271,10 @@ public slots:
 
 private:
     int saveIndex();
+    // Counts a save's result and tells a failure through saveFailed.
+    void noteSaveResult(int result);
+    // The quiet time before the next autosave: the usual one, doubled after each failed save.
+    qint64 autosavePause() const;
     bool unloadVault(bool deleteData, QStringList *leftBehind = nullptr);
     bool deleteStoredData_imp(QStringList &leftBehind);
     int readIndex(VYNCryptoFile &file, int storedVersion);
@@ -325,6 +336,7 @@ private:
     VYNSyncFileList syncDeleteFromVault;
     // Set under the save mutex once the vault's data is deleted: no save may write it again.
     std::atomic<bool> dataDeleted { false };
+    std::atomic<int> failedSaves { 0 };
     // Claimed by the heartbeat that starts an autosave and cleared when it ends: one at a time.
     std::atomic<bool> saveRunning { false };
     // Off from the start of an unload until the next load: no notice reloads anything then.

@@ -145,12 +145,22 @@ bool VYNVault::takeAutosave_imp()
     if (!isLoaded() || !saveNeeded.load() || saveRunning.load())
         return false;
     QMutexLocker locker(&timerMutex);
-    if (!saveTimer->isValid() || saveTimer->elapsed() <= autosaveMs.load())
+    if (!saveTimer->isValid() || saveTimer->elapsed() <= autosavePause())
         return false;
     saveNeeded.store(false);
     saveRunning.store(true);
     saveTimer->invalidate();
     return true;
+}
+
+qint64 VYNVault::autosavePause() const
+{
+    // A drive that is full stays full for a while: trying every few seconds only fills the log.
+    const int doublingsAtMost = 6;
+    const qint64 longestMs = 5 * 60 * 1000;
+    const qint64 usual = autosaveMs.load();
+    const qint64 pause = usual << qMin(failedSaves.load(), doublingsAtMost);
+    return qMax(usual, qMin(pause, longestMs));
 }
 
 void VYNVault::autosave()

@@ -249,7 +249,21 @@ int VYNVault::save() const
         LOG_ERROR << "vault not saved: its version file is damaged" << name;
         return VYNException::GeneralError;
     }
-    return self->saveIndex();
+    const int result = self->saveIndex();
+    self->noteSaveResult(result);
+    return result;
+}
+
+void VYNVault::noteSaveResult(int result)
+{
+    if (result == VYNException::NoError) {
+        failedSaves.store(0);
+        return;
+    }
+    // A folder another thread held is saved by the next try: nothing is wrong with the drive.
+    if (result == VYNException::Locked)
+        return;
+    emit saveFailed(this, result, ++failedSaves);
 }
 
 int VYNVault::saveIndex()
@@ -273,7 +287,7 @@ int VYNVault::saveIndex()
     const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
     if (opened != VYNCryptoFile::Done) {
         LOG_ERROR << "could not write index list" << opened << file.errorString();
-        return opened;
+        return file.openSpaceFailure() ? VYNException::DiskFull : opened;
     }
     QByteArray records;
     SaveChain below;
@@ -342,13 +356,14 @@ int VYNVault::saveIndex()
     buffer.append(QByteArray(16 - pad, '\0'));
     const qint64 length = buffer.size() - 16;
     const bool written = file.writeDataE(buffer.data(), length, pad) == length && file.flush();
+    const int spaceError = FileUtils::spaceError(file); // the close forgets it
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
         QFile::remove(tmpPath);
         saveNeeded.store(true);
         journal.restorePending(journalled);
-        return VYNException::GeneralError;
+        return spaceError ? VYNException::DiskFull : VYNException::GeneralError;
     }
     journalBeforeIndexReplace(tmpPath);
     if (!FileUtils::moveReplace(tmpPath, indexPath)) {

@@ -25,6 +25,17 @@ VYNItem *childById(VYNItemContainer *folder, const QUuid &id)
     return folder->childById_imp(id);
 }
 
+// The same for an entry about to be written: a file is taken as named on disk under its
+// folder's lock, so that no removal frees its data before the entry is written.
+VYNItem *childByIdForEntry(VYNItemContainer *folder, const QUuid &id)
+{
+    VYNItemTryLocker locker(folder, false);
+    VYNItem *item = folder->childById_imp(id);
+    if (item && item->type() == VYNItem::TypeFile)
+        static_cast<VYNFile *>(item)->noteNamedOnDisk();
+    return item;
+}
+
 } // namespace
 
 QString VYNVault::getJournalFileName()
@@ -82,7 +93,7 @@ QByteArray VYNVault::journalPayload(const VYNJournal::Pending &pending)
         }
         for (auto it = pending.touched.cbegin(); it != pending.touched.cend(); ++it) {
             VYNItemContainer *at = resolveChain(it.value());
-            VYNItem *item = at ? childById(at, it.key()) : nullptr;
+            VYNItem *item = at ? childByIdForEntry(at, it.key()) : nullptr;
             if (!item)
                 continue; // removed or moved on since: that change has its own note
             QList<VYNItem *> line;
@@ -106,11 +117,15 @@ int VYNVault::commitJournal()
         return VYNException::NoError;
     const QString indexPath = getIndexFileName();
     journal.setPath(getJournalFileName());
+    int saved = -1; // no full save tried yet
     if (!journal.isStarted() || journal.size() > journalFoldSize) {
-        // Never saved, a journal set aside or grown large: a full save keeps this promise.
-        const QByteArray identity = journal.isStarted() ? QByteArray() : VYNJournal::indexIdentity(indexPath);
+        // Never saved, a journal set aside or grown large: a full save keeps this promise. A
+        // journal that could not take an entry still holds the ones before: never begun anew
+        // over them.
+        const QByteArray identity
+            = journal.isStarted() || journal.isStalled() ? QByteArray() : VYNJournal::indexIdentity(indexPath);
         if (identity.isEmpty() || !journal.start(getUuid(), identity, cipherId, key)) {
-            const int saved = save();
+            saved = save();
             // A save that could not write every folder left "index.dat" as it was, and the
             // journal that follows it takes the promise.
             if (saved == VYNException::NoError || !journal.isStarted() || !journal.hasPending())
@@ -119,7 +134,19 @@ int VYNVault::commitJournal()
     }
     VYNItemTryLocker locker(this, false);
     const VYNJournal::Pending pending = journal.takePending();
-    if (!journal.append(journalPayload(pending), cipherId, key)) {
+    const QByteArray payload = journalPayload(pending);
+    if (!journal.canTake(payload.size())) {
+        // A load reads no larger journal: this promise is refused rather than lost at the next
+        // load, and the failed save has told the user that the vault cannot be saved.
+        journal.restorePending(pending);
+        locker.unlock();
+        if (saved < 0)
+            saved = save();
+        if (saved != VYNException::NoError)
+            LOG_ERROR << "journal: full, and the vault cannot be saved; the promise is refused" << saved;
+        return saved;
+    }
+    if (!journal.append(payload, cipherId, key)) {
         journal.restorePending(pending);
         locker.unlock();
         return save();
@@ -145,7 +172,7 @@ void VYNVault::journalBeforeIndexReplace(const QString &tmpPath)
 
 void VYNVault::journalAfterSave(const QString &indexPath)
 {
-    if (!journal.isStarted())
+    if (!journal.isStarted() && !journal.isStalled())
         return; // started by the next promise
     const QByteArray identity = VYNJournal::indexIdentity(indexPath);
     if (identity.isEmpty() || !journal.start(getUuid(), identity, cipherId, key))

@@ -12,6 +12,7 @@
 #include "restorewizardtestutil.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "tmpfs.h"
 #include "unprivileged.h"
 #include "vaultservices.h"
 #include "vynarchive.h"
@@ -36,41 +37,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A tmpfs mounted on a folder for the life of the object (root only); reason says why not.
-class Tmpfs
-{
-public:
-    Tmpfs(const QString &path, const QString &options)
-        : path(path)
-    {
-        QDir().mkpath(path);
-        QStringList parts = options.split(QLatin1Char(','));
-        const bool readOnly = parts.removeAll(QStringLiteral("ro")) > 0;
-        const QByteArray data = parts.join(QLatin1Char(',')).toLatin1();
-        if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", readOnly ? MS_RDONLY : 0, data.constData())
-            == 0)
-            mounted = true;
-        else
-            reason = QStringLiteral("no tmpfs can be mounted here: ") + QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~Tmpfs()
-    {
-        if (mounted)
-            ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
-    }
-    bool mounted = false;
-    QString reason;
-
-private:
-    QString path;
-};
-
-#define KW_NEED_TMPFS(mount)                                                                                           \
-    do {                                                                                                               \
-        if (!(mount).mounted)                                                                                          \
-            QSKIP(qPrintable((mount).reason));                                                                         \
-    } while (false)
 
 QStringList allEntries(const QString &folder)
 {

@@ -72,6 +72,8 @@ private slots:
     void handleOfRemovedFileAnswersNoEntry();
     void utimensSetsModified();
     void lockedTreeGivesFailureValue();
+    void requestPastTheLockLimitIsBusy_data();
+    void requestPastTheLockLimitIsBusy();
     void fsyncSavesWhatChanged_data();
     void fsyncSavesWhatChanged();
     void fsyncOfFailedSaveGivesIoError_data();
@@ -460,13 +462,77 @@ void TestFuseOperations::lockedTreeGivesFailureValue()
     taken.acquire();
     LogCapture log;
     struct stat st;
-    QCOMPARE(ops->getattr("/top.txt", &st), -ENOENT);
-    QCOMPARE(ops->mknod("/z.txt"), -EINVAL);
+    QCOMPARE(ops->getattr("/top.txt", &st), -EBUSY);
+    QCOMPARE(ops->mknod("/z.txt"), -EBUSY);
     QVERIFY(log.count('E', "fuse_getattr") >= 1);
     done.release();
     holder->wait();
     delete holder;
     QCOMPARE(ops->getattr("/top.txt", &st), 0);
+}
+
+void TestFuseOperations::requestPastTheLockLimitIsBusy_data()
+{
+    QTest::addColumn<QString>("held"); // the item another thread holds for writing
+    QTest::addColumn<QString>("op");
+    for (const char *op : { "getattr", "readdir", "mknod", "mkdir", "create", "open", "unlink", "rmdir", "rename" })
+        QTest::newRow(qPrintable(QString("vault held, ") + op)) << "/" << op;
+    // As the program holds a file while it replaces its content.
+    for (const char *op : { "open", "read", "write", "truncate" })
+        QTest::newRow(qPrintable(QString("file held, ") + op)) << "/Docs/a.txt" << op;
+}
+
+// A request that waits past the lock limit says the item is busy, never that it is not there.
+void TestFuseOperations::requestPastTheLockLimitIsBusy()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, op);
+    quint64 handle = 0;
+    if (op == "read" || op == "write")
+        QCOMPARE(ops->open("/Docs/a.txt", handle), 0);
+    QSemaphore taken, done;
+    VYNItem *heldItem = held == "/" ? vault : item(held);
+    QThread *holder = startThread([&] {
+        VYNItemTryLocker locker(heldItem, true);
+        taken.release();
+        done.acquire();
+    });
+    taken.acquire();
+    struct stat st;
+    QStringList names;
+    char buffer[8];
+    quint64 other = 0;
+    int r = 0;
+    if (op == "getattr")
+        r = ops->getattr("/Docs/a.txt", &st);
+    else if (op == "readdir")
+        r = ops->readdir("/Docs", names);
+    else if (op == "mknod")
+        r = ops->mknod("/z.txt");
+    else if (op == "mkdir")
+        r = ops->mkdir("/New");
+    else if (op == "create")
+        r = ops->create("/n.txt", O_RDWR | O_CREAT, other);
+    else if (op == "open")
+        r = ops->open("/Docs/a.txt", other);
+    else if (op == "unlink")
+        r = ops->unlink("/top.txt");
+    else if (op == "rmdir")
+        r = ops->rmdir("/Empty");
+    else if (op == "rename")
+        r = ops->rename("/top.txt", "/top2.txt");
+    else if (op == "read")
+        r = ops->read("/Docs/a.txt", buffer, sizeof buffer, 0, handle);
+    else if (op == "write")
+        r = ops->write("/Docs/a.txt", "x", 1, 0, handle);
+    else
+        r = ops->truncate("/Docs/a.txt", 0);
+    done.release();
+    holder->wait();
+    delete holder;
+    if (handle)
+        QCOMPARE(ops->release("/Docs/a.txt", handle), 0);
+    QCOMPARE(r, -EBUSY);
 }
 
 void TestFuseOperations::fsyncSavesWhatChanged_data()

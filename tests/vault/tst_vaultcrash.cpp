@@ -74,6 +74,7 @@ private slots:
     void killedAfterASaveThatSkippedAHeldFolder();
     void killedRightAfterAReplacement_data();
     void killedRightAfterAReplacement();
+    void killedAfterASaveThatWaitedForAFailedSubFolder();
 
 private:
     // Runs one story of the helper and kills it once it printed `until`; the lines it printed.
@@ -255,6 +256,22 @@ void TestVaultCrash::killedRightAfterAReplacement()
     const QStringList dated = lines.filter(QRegularExpression("^modified "));
     QCOMPARE(dated.size(), 1);
     QCOMPARE(file->getModified().toMSecsSinceEpoch(), dated.first().mid(9).toLongLong());
+}
+
+// A folder whose save waited for a sub-folder that failed is written by the next good save: the
+// file added to it is there with its data, the one removed from it stays removed.
+void TestVaultCrash::killedAfterASaveThatWaitedForAFailedSubFolder()
+{
+    const QString dir = tmp.path() + "/sub-failed";
+    const QStringList lines = killAfter(dir, "sub-failed", "saved 0");
+    QVERIFY2(lines.contains("saved 0"), qPrintable(lines.join(", ")));
+    QVERIFY2(!lines.contains("failed 0"), qPrintable(lines.join(", ")));
+
+    QMap<QString, QByteArray> expected;
+    expected.insert("/A/new.txt", "new");
+    expected.insert("/A/B/b0.txt", "b0");
+    expected.insert("/A/B/b1.txt", "b1");
+    QCOMPARE(describe(loadFiles(dir)), describe(expected));
 }
 
 KW_TEST_GUILESS_MAIN(TestVaultCrash)

@@ -5,8 +5,9 @@
 // standard output what was promised: "replace-watcher", "replace-worker" or "replace-sync" (a
 // file's content replaced through the program, then written to and fsynced through the mount's
 // requests), "replaced-..." and "shortened-..." (the same replacements with a longer or a shorter
-// content, and nothing after them), or "held" (a save that cannot have one folder, with fsyncs
-// before and after it).
+// content, and nothing after them), "held" (a save that cannot have one folder, with fsyncs
+// before and after it) or "sub-failed" (a folder's save that waits for its sub-folder, which
+// fails, then a good save).
 #include "fileutils.h"
 #include "fuseoperations.h"
 #include "processsetup.h"
@@ -18,6 +19,8 @@
 #include "vynsync.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSemaphore>
 #include <QTextStream>
 #include <QThread>
 
@@ -169,6 +172,50 @@ int heldDuringSave(VYNVault *vault, const QString &scratch)
     waitForTheKill();
 }
 
+// Folder A changed (one file added, one removed) and its sub-folder B changed too; B's index
+// cannot be written, and A is held by another thread from B's write until after the save came
+// back to A: that save fails, the next one, with B writable again, is good.
+int subFolderFailed(VYNVault *vault, const QString &scratch)
+{
+    VYNFolder *a = vault->addFolder(QStringLiteral("A"));
+    VYNFolder *b = a->addFolder(QStringLiteral("B"));
+    if (!storeFile(a, QStringLiteral("gone.txt"), "gone", scratch)
+        || !storeFile(b, QStringLiteral("b0.txt"), "b0", scratch) || vault->save() != 0)
+        return 2;
+    if (!storeFile(a, QStringLiteral("new.txt"), "new", scratch)
+        || !storeFile(b, QStringLiteral("b1.txt"), "b1", scratch) || !a->removeItem(QStringLiteral("gone.txt")))
+        return 3;
+    const QString blocked = VYNItemContainer::getIndexFilePhysicalName(b, true) + QStringLiteral(".tmp");
+    if (!QDir().mkpath(blocked))
+        return 4;
+    QSemaphore writingB, holdingA;
+    QThread *holder = startThread([&] {
+        writingB.acquire();
+        VYNItemTryLocker holdA(a, true);
+        holdingA.release();
+        QThread::msleep(1500);
+    });
+    // Sent by the save with no item lock held, right before it writes B's index.
+    QObject::connect(
+        vault, &VYNVault::itemSyncProgress, vault,
+        [&](const QString &text) {
+            if (!text.endsWith(QLatin1String("/A/B")))
+                return;
+            writingB.release();
+            holdingA.acquire();
+        },
+        Qt::DirectConnection);
+    const int failed = vault->save();
+    holder->wait();
+    delete holder;
+    QObject::disconnect(vault, &VYNVault::itemSyncProgress, vault, nullptr);
+    say("failed " + QByteArray::number(failed));
+    if (!QDir().rmdir(blocked))
+        return 5;
+    say("saved " + QByteArray::number(vault->save()));
+    waitForTheKill();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -192,6 +239,8 @@ int main(int argc, char **argv)
             return heldDuringSave(vault, scratch);
         if (how.startsWith(QLatin1String("replaced-")) || how.startsWith(QLatin1String("shortened-")))
             return replaceOnly(how, vault, scratch);
+        if (how == QLatin1String("sub-failed"))
+            return subFolderFailed(vault, scratch);
         return replaceThenFsync(how, vault, scratch);
     }
     VaultSetup setup(dir, key);

@@ -95,6 +95,9 @@ int FuseOperations::guarded(const char *what, int failure, const std::function<i
         // A folder whose index cannot be read refuses what would go into it.
         if (e.code() == VYNException::ReadFailed)
             return -EIO;
+        // Held past the lock limit (a replacement, a save): busy, not missing.
+        if (e.code() == VYNException::Locked)
+            return -EBUSY;
     } catch (const std::exception &e) {
         LOG_ERROR << what << e.what();
     } catch (...) {
@@ -400,7 +403,7 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
             thread_local std::vector<char> copy;
             copy.assign(data, data + size);
             const qint64 n = file->write(copy.data(), qint64(size));
-            return n < 0 ? -EIO : int(n);
+            return n < 0 ? -file->writeError() : int(n);
         });
     });
 }
@@ -470,7 +473,8 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
     return guarded("fuse_ftruncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
-        return withHandleFile(path, handle, true, [&](VYNFile *file) { return file->resize(size) ? 0 : -EIO; });
+        return withHandleFile(
+            path, handle, true, [&](VYNFile *file) { return file->resize(size) ? 0 : -file->writeError(); });
     });
 }
 
@@ -540,7 +544,7 @@ int FuseOperations::saveIndexes()
     const int saved = vaultPtr->commitJournal();
     if (saved != VYNException::NoError) {
         LOG_ERROR << "fsync: the vault's indexes could not be saved:" << saved;
-        return -EIO;
+        return saved == VYNException::DiskFull ? -ENOSPC : -EIO;
     }
     return 0;
 }
