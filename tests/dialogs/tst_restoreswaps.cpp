@@ -213,7 +213,7 @@ void TestRestoreSwaps::exchangedForALink()
 }
 
 namespace KwTestMain {
-QTEST_MAIN(TestRestoreSwaps)
+KW_TEST_MAIN(TestRestoreSwaps)
 }
 
 int main(int argc, char *argv[])
