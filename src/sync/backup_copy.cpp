@@ -1,0 +1,270 @@
+// Backup: whole folders copied by descriptor, a backup into its folder and a backup back into a
+// vault folder.
+
+#include "backup.h"
+
+#include "backup_p.h"
+#include "fileutils.h"
+#include "vyndatastream.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace BackupPrivate;
+
+int Backup::folderToFolder(
+    const QString &source, const QString &target, const QString &vaultName, qint64 size, VYNKey key)
+{
+    lastError.clear();
+    LOG_DEBUG << "FoldertoFolder backup" << source << target;
+    if (!QDir(source).exists()) {
+        fail(QStringLiteral("source folder %1 does not exist:").arg(source), ENOENT);
+        return SourceMissing;
+    }
+    const bool existed = QDir(target).exists();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        VYNDataStream out(&buffer);
+        if (!writeFields(out, vaultName, key) || (out << size).status() != QDataStream::Ok) {
+            LOG_ERROR << "backup header not made for" << target;
+            if (lastError.isEmpty())
+                lastError = tr("The vault key could not be sealed into the backup.");
+            return HeaderNotWritten;
+        }
+    }
+    const QString path = headerPath(target);
+    bool written = makeFolder(target);
+    if (written) {
+        const Fd fd(::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+            privateModes ? 0600 : 0666));
+        written = fd.isOpen() && writeAll(fd.get(), bytes.constData(), bytes.size()) && ::fsync(fd.get()) == 0;
+        if (!written)
+            fail(QStringLiteral("error opening %1:").arg(path), errno);
+    }
+    if (!written) {
+        LOG_ERROR << "backup header not written" << path;
+        QFile::remove(path);
+        if (!existed)
+            QDir().rmdir(target);
+        return HeaderNotWritten;
+    }
+    return copyFolder(source, target, false);
+}
+
+int Backup::folderToFolder(const QString &source, const QString &target)
+{
+    lastError.clear();
+    struct stat info
+    {
+    };
+    if (::lstat(native(source).constData(), &info) != 0 || S_ISLNK(info.st_mode) || !S_ISDIR(info.st_mode)) {
+        fail(QStringLiteral("source folder %1 does not exist:").arg(source), S_ISLNK(info.st_mode) ? ELOOP : ENOENT);
+        return SourceMissing;
+    }
+    if (!makeFolder(target)) {
+        LOG_ERROR << "target folder" << target << "not made";
+        return FilesFailed;
+    }
+    return copyFolder(source, target, true);
+}
+
+int Backup::toFolder(const QString &source, const QString &target, bool refuseLinks)
+{
+    lastError.clear();
+    return copyFolder(source, target, refuseLinks);
+}
+
+int Backup::copyFolder(const QString &source, const QString &target, bool refuseLinks)
+{
+    const Fd to(::open(native(target).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!to.isOpen()) {
+        fail(QStringLiteral("cannot open %1:").arg(target), errno);
+        return FilesFailed;
+    }
+    return copyFolderInto(source, to.get(), target, refuseLinks);
+}
+
+int Backup::copyFolderInto(const QString &source, int targetFd, const QString &target, bool refuseLinks)
+{
+    const Fd fd(::open(native(source).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.isOpen()) {
+        fail(QStringLiteral("source folder %1 does not exist:").arg(source), errno);
+        return SourceMissing;
+    }
+    const int result = copyTree(fd.get(), source, targetFd, target, refuseLinks);
+    ::fsync(targetFd);
+    return result;
+}
+
+int Backup::restoreInto(const QString &source, int targetFd, const QString &target)
+{
+    lastError.clear();
+    struct stat info
+    {
+    };
+    if (::lstat(native(source).constData(), &info) != 0 || S_ISLNK(info.st_mode) || !S_ISDIR(info.st_mode)) {
+        fail(QStringLiteral("source folder %1 does not exist:").arg(source), S_ISLNK(info.st_mode) ? ELOOP : ENOENT);
+        return SourceMissing;
+    }
+    return copyFolderInto(source, targetFd, target, true);
+}
+
+int Backup::makeFolderAt(int folderFd, const QByteArray &name, const QString &shown)
+{
+    if (::mkdirat(folderFd, name.constData(), privateModes ? 0700 : 0777) != 0 && errno != EEXIST) {
+        fail(QStringLiteral("folder not made %1:").arg(shown), errno);
+        return -1;
+    }
+    const int fd = openFolderAt(folderFd, name);
+    if (fd < 0) {
+        fail(QStringLiteral("not a folder %1:").arg(shown), errno);
+        return -1;
+    }
+    struct stat info;
+    if (privateModes && ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 07077) != 0)
+        ::fchmod(fd, info.st_mode & 0700);
+    return fd;
+}
+
+int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QString &target, bool refuseLinks)
+{
+    QVector<FolderEntry> list;
+    if (!listFolder(sourceFd, &list)) {
+        fail(QStringLiteral("cannot list %1:").arg(source), errno);
+        return FilesFailed;
+    }
+    int failed = 0;
+    for (const FolderEntry &entry : qAsConst(list)) {
+        const QString from = source + QLatin1Char('/') + entry.name;
+        const QString to = target + QLatin1Char('/') + entry.name;
+        Fd sub(S_ISDIR(entry.info.st_mode) ? openFolderAt(sourceFd, entry.nativeName) : -1);
+        // A folder swapped for a link since the listing is a link too.
+        const bool link = S_ISLNK(entry.info.st_mode)
+            || (S_ISDIR(entry.info.st_mode) && !sub.isOpen() && (errno == ELOOP || errno == ENOTDIR));
+        if (link) {
+            if (refuseLinks) {
+                fail(QStringLiteral("refused the link %1:").arg(from), ELOOP);
+                ++failed;
+            } else {
+                LOG_INFO << "skipping the link" << from;
+            }
+        } else if (S_ISDIR(entry.info.st_mode)) {
+            if (!sub.isOpen()) {
+                fail(QStringLiteral("cannot open %1:").arg(from), errno);
+                ++failed;
+                continue;
+            }
+            const Fd made(makeFolderAt(targetFd, entry.nativeName, to));
+            if (!made.isOpen() || copyTree(sub.get(), from, made.get(), to, refuseLinks) != Copied)
+                ++failed;
+            else
+                ::fsync(made.get());
+        } else if (!S_ISREG(entry.info.st_mode)) {
+            LOG_INFO << "skipping" << from << "(neither a file nor a folder)";
+            if (refuseLinks) {
+                fail(QStringLiteral("refused %1:").arg(from), EINVAL);
+                ++failed;
+            }
+        } else if (isBackedUp(QFileInfo(entry.name))) {
+            const Fd in(
+                ::openat(sourceFd, entry.nativeName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!in.isOpen()) {
+                fail(QStringLiteral("cannot open file for read %1:").arg(from), errno);
+                ++failed;
+            } else if (copyOpened(in.get(), from, targetFd, entry.nativeName, to) != FileCopied) {
+                ++failed;
+            }
+        } else {
+            LOG_DEBUG << "skipping" << entry.name;
+            emit progress(entry.info.st_size);
+        }
+    }
+    if (failed > 0) {
+        LOG_ERROR << failed << "entries of" << source << "not copied";
+        return FilesFailed;
+    }
+    return Copied;
+}
+
+int Backup::copy(const QString &source, const QString &target)
+{
+    lastError.clear();
+    const Fd in(::open(native(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!in.isOpen()) {
+        fail(QStringLiteral("cannot open file for read %1:").arg(source), errno);
+        return FileNotRead;
+    }
+    const QFileInfo info(target);
+    const Fd folder(::open(native(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) {
+        fail(QStringLiteral("cannot open file for write %1:").arg(target), errno);
+        return FileNotWritten;
+    }
+    return copyOpened(in.get(), source, folder.get(), native(info.fileName()), target);
+}
+
+int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByteArray &name, const QString &target)
+{
+    struct stat info;
+    if (::fstat(inFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        fail(QStringLiteral("not a file %1:").arg(source), S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        return FileNotRead;
+    }
+    // Only a file is replaced: a device, a folder or a link named as the target stays.
+    struct stat existing;
+    if (::fstatat(folderFd, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(existing.st_mode)) {
+        fail(QStringLiteral("cannot open file for write %1:").arg(target), EEXIST);
+        return FileNotWritten;
+    }
+    const QByteArray temporary = native(FileUtils::siblingTempName(QFile::decodeName(name)));
+    const Fd out(::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+        privateModes ? 0600 : 0666));
+    if (!out.isOpen()) {
+        fail(QStringLiteral("cannot open file for write %1:").arg(target), errno);
+        return FileNotWritten;
+    }
+    // The length it had when opened, no more: a file that grows (or a crafted one) cannot make
+    // the copy write more than was there.
+    qint64 left = info.st_size;
+    QByteArray buffer(ChunkSize, Qt::Uninitialized);
+    int result = FileCopied;
+    for (;;) {
+        const qint64 wanted = qMin<qint64>(ChunkSize, left);
+        const ssize_t n = wanted > 0 ? ::read(inFd, buffer.data(), size_t(wanted)) : 0;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            fail(QStringLiteral("cannot read %1:").arg(source), errno);
+            result = FileNotRead;
+            break;
+        }
+        if (n < wanted) {
+            fail(QStringLiteral("%1 became shorter while it was copied:").arg(source), EIO);
+            result = FileNotRead;
+            break;
+        }
+        if (!writeAll(out.get(), buffer.constData(), n)) {
+            fail(QStringLiteral("cannot write %1:").arg(target), errno);
+            result = FileNotWritten;
+            break;
+        }
+        emit progress(n);
+        left -= n;
+        if (n < ChunkSize)
+            break;
+    }
+    if (result == FileCopied && ::fsync(out.get()) != 0) {
+        fail(QStringLiteral("cannot write %1:").arg(target), errno);
+        result = FileNotWritten;
+    }
+    if (result == FileCopied && ::renameat(folderFd, temporary.constData(), folderFd, name.constData()) != 0) {
+        fail(QStringLiteral("cannot write %1:").arg(target), errno);
+        result = FileNotWritten;
+    }
+    if (result != FileCopied)
+        ::unlinkat(folderFd, temporary.constData(), 0);
+    return result;
+}
