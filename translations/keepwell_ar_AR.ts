@@ -595,10 +595,6 @@ Please enter a new name</source>
         <translation>يرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>هل تريد حقًا إزالة الخزنة المحددة؟</translation>
     </message>
@@ -771,6 +767,54 @@ The reason: %1</source>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>فهرس الخزنة %1 تالف ولا يمكن قراءته، لذا لا يمكن فتح الخزنة. هل تريد إصلاحها الآن؟ سيتم الاحتفاظ بالفهرس التالف بجانب ملفات الخزنة.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>لم يُحفظ الملف %1: بياناته المخزنة في الخزنة مقطوعة أو تالفة ولا يمكن قراءتها كاملة. لم يُكتب شيء له. استعد الخزنة من نسخة احتياطية لاستعادة الملف كاملًا.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>تعذرت قراءة قائمة الخزائن: إنها تالفة. نُقلت جانبًا باسم %1 وحلت محلها قائمة فارغة. لم تُمس خزائنك نفسها: أضف كل واحدة منها مرة أخرى باستخدام إضافة خزنة موجودة.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>ملف المفاتيح %1 لهذه الخزنة تالف ولا يمكن قراءته، لذلك لا تفتح أي كلمة مرور الخزنة هنا. استعد الخزنة من نسخة احتياطية باستخدام استعادة بيانات الخزائن، أو حيث لا تزال الخزنة مدرجة وتُفتح، شغّل إصلاح الخزنة في خصائصها: يعيد الإصلاح كتابة ملف المفاتيح.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>لا تُفتح الخزنة بكلمة المرور هذه. إذا كانت كلمة المرور صحيحة، فقد يكون ملف المفاتيح %1 تالفًا: استعد الخزنة من نسخة احتياطية، أو أصلحها حيث لا تزال مدرجة. هل تريد المحاولة مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>لا يمكن حفظ الخزنة &quot;%1&quot; لأن محرك الأقراص الذي يحملها ممتلئ.
+
+أفرغ مساحة على محرك الأقراص هذا (الخزنة موجودة في %2)، مثلاً بحذف ملفات لم تعد تحتاج إليها. تُحفظ الخزنة فور توفر المساحة؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>لا يمكن حفظ الخزنة &quot;%1&quot;: تتعذر الكتابة في مجلدها %2.
+
+تحقق من أن محرك الأقراص موصول وأن الكتابة عليه ممكنة. تُحفظ الخزنة فور أن يصبح ذلك ممكنًا؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>المجلد %1 في الخزنة %2 تالف: لا يمكن قراءة فهرسه، لذلك لا تُعرض ملفاته. هل تريد محاولة إصلاح الخزنة الآن؟</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>ملف الإصدار للخزنة %1 تالف، لذلك لا يمكن فتح الخزنة. هل تريد إصلاحه الآن؟ يعيد الإصلاح كتابته من فهرس الخزنة؛ ويُحتفظ بالملف التالف بجانب ملفات الخزنة.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>فهرس الخزنة %1 مفقود، لذلك لا يمكن فتح الخزنة. هل تريد إصلاحه الآن؟ يعيد الإصلاح بناءه من الملفات المخزنة في الخزنة.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>تعذرت إعادة قراءة جميع التغييرات التي أُجريت على الخزنة %1 بعد %2: سجلها تالف. احتُفظ بالتغييرات السابقة للجزء التالف؛ أما اللاحقة فقد فُقدت. تحقق من الملفات التي غيرتها منذ ذلك الحين. يُحتفظ بالسجل التالف بجانب ملفات الخزنة.</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1218,14 @@ The reason: %1</source>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>المجلد %1 تالف: لا يمكن قراءة فهرسه. لا يمكن وضع أي شيء فيه حتى يتم إصلاح الخزنة (خصائص الخزنة، &quot;إصلاح الخزنة&quot;).</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>حُذفت الخزنة %1، لكن تعذّرت قراءة مجلداتها التالفة: %2. تُركت الملفات المخزّنة لها في %3.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>هذا المجلد تالف: لا يمكن قراءة فهرسه. أصلح الخزنة لاستعادة ملفاته.</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1647,14 @@ You can now close this Wizard and remove the device.</source>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>تعذّر استبدال مجلد الخزنة %1: %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>أثناء استعادة النسخة الاحتياطية، استُبدل %1 بشيء لم ينشئه هذا البرنامج. توقفت الاستعادة ولم تمسّ أي شيء آخر.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>تمت استعادة الخزنة %1، لكن %2 استُبدل في الأثناء بشيء لم ينشئه هذا البرنامج. تُرك كما هو.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1631,14 +1691,6 @@ You can now close this Wizard and remove the device.</source>
         <translation>%1 (المراجعة %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>تعذّرت استعادة الإصدار السابق.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>تعذّرت استعادة الإصدار السابق: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>لم تعد المراجعة موجودة.</translation>
     </message>
@@ -1653,6 +1705,22 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>تغيّرت المراجعة منذ عرضها.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>تعذّرت استعادة الإصدار السابق %1.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>تعذّرت استعادة الإصدار السابق %1: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>المراجعة رابط وليست ملفًا.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>المراجعة ليست ملفًا عاديًا.</translation>
     </message>
 </context>
 <context>
@@ -1822,6 +1890,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>تعذّر حفظ آخر تغييرات %1 في الخزنة. تم الاحتفاظ بالنسخة، ولا يمكن لأحد غيرك قراءتها؛ احفظها في مكان آخر قبل الخروج.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>التغييرات التي تركها تشغيل سابق في الملفات المفتوحة أُعيدت كتابتها في خزائنها:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>الملفات المفتوحة التي تركها تشغيل سابق معدّلة تعذّرت إعادة كتابتها في خزائنها وأُزيلت:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2661,6 +2741,30 @@ You will not be able to recover this file if you continue.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>بياناته المخزنة مقطوعة (%1 من %2 بايت)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>لا يمكن إعادة كتابة ملف الإصدار التالف %1: لم يُصلح أي شيء.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>كان ملف الإصدار %1 مفقودًا: أعيدت كتابته</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>ملف الإصدار %1 تالف: نُقل جانبًا باسم %2 وأعيدت كتابته</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>تعذرت إعادة كتابة ملف المفاتيح التالف</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>لا يمكن قراءة ملف المفاتيح %1: نُقل جانبًا باسم %2 وأعيدت كتابته بمفتاح الخزنة</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>اكتمل الإصلاح، لكن بعض التغييرات التي أُجريت على الخزنة بعد %1 فُقدت مع سجلها التالف وتعذرت استعادتها.</translation>
     </message>
 </context>
 <context>

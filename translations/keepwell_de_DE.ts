@@ -591,10 +591,6 @@ Bitte geben Sie einen neuen Namen ein</translation>
         <translation>Bitte versuchen Sie es erneut und geben Sie ein Passwort ein</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Das ist nicht das richtige Passwort für diesen Tresor. Möchten Sie es erneut versuchen?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>Möchten Sie den ausgewählten Tresor wirklich entfernen?</translation>
     </message>
@@ -767,6 +763,54 @@ Der Grund: %1</translation>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>Der Index des Tresors %1 ist beschädigt und kann nicht gelesen werden, daher kann der Tresor nicht geöffnet werden. Möchten Sie ihn jetzt reparieren? Der beschädigte Index wird neben den Dateien des Tresors aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>Die Datei %1 wurde nicht gespeichert: ihre gespeicherten Daten im Tresor sind gekürzt oder beschädigt und können nicht vollständig gelesen werden. Für sie wurde nichts geschrieben. Stellen Sie den Tresor aus einer Sicherung wieder her, um die ganze Datei zurückzubekommen.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>Die Tresorliste konnte nicht gelesen werden: sie ist beschädigt. Sie wurde als %1 beiseitegelegt, und eine leere Liste hat ihren Platz eingenommen. Ihre Tresore selbst wurden nicht verändert: fügen Sie jeden von ihnen mit „Vorhandenen Tresor hinzufügen“ erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>Die Schlüsseldatei %1 dieses Tresors ist beschädigt und kann nicht gelesen werden, daher öffnet hier kein Passwort den Tresor. Stellen Sie den Tresor mit „Tresordaten wiederherstellen“ aus einer Sicherung wieder her, oder führen Sie dort, wo der Tresor noch aufgeführt ist und sich öffnet, „Tresor reparieren“ in seinen Eigenschaften aus: die Reparatur schreibt die Schlüsseldatei neu.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>Der Tresor lässt sich mit diesem Passwort nicht öffnen. Wenn das Passwort richtig ist, ist seine Schlüsseldatei %1 möglicherweise beschädigt: stellen Sie den Tresor aus einer Sicherung wieder her, oder reparieren Sie ihn dort, wo er noch aufgeführt ist. Möchten Sie es erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>Der Tresor „%1“ kann nicht gespeichert werden, weil das Laufwerk, auf dem er liegt, voll ist.
+
+Schaffen Sie auf diesem Laufwerk Platz (der Tresor liegt in %2), zum Beispiel indem Sie Dateien löschen, die Sie nicht mehr brauchen. Der Tresor wird gespeichert, sobald Platz ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>Der Tresor „%1“ kann nicht gespeichert werden: In seinen Ordner %2 kann nicht geschrieben werden.
+
+Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der Tresor wird gespeichert, sobald das möglich ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>Der Ordner %1 des Tresors %2 ist beschädigt: sein Index kann nicht gelesen werden, daher werden seine Dateien nicht angezeigt. Möchten Sie jetzt versuchen, den Tresor zu reparieren?</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>Die Versionsdatei des Tresors %1 ist beschädigt, daher kann der Tresor nicht geöffnet werden. Möchten Sie sie jetzt reparieren? Die Reparatur schreibt sie aus dem Index des Tresors neu; die beschädigte Datei bleibt neben den Dateien des Tresors erhalten.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>Der Index des Tresors %1 fehlt, daher kann der Tresor nicht geöffnet werden. Möchten Sie ihn jetzt reparieren? Die Reparatur baut ihn aus den gespeicherten Dateien des Tresors neu auf.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>Die Änderungen am Tresor %1 nach %2 konnten nicht alle zurückgelesen werden: sein Journal ist beschädigt. Die Änderungen vor dem beschädigten Teil wurden behalten; die späteren sind verloren. Prüfen Sie die Dateien, die Sie seitdem geändert haben. Das beschädigte Journal bleibt neben den Dateien des Tresors erhalten.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1214,14 @@ Der Grund: %1</translation>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Der Ordner %1 ist beschädigt: Sein Index kann nicht gelesen werden. Es kann nichts hineingelegt werden, bis der Tresor repariert ist (Tresoreigenschaften, „Tresor reparieren“).</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>Der Tresor %1 wurde gelöscht, aber seine beschädigten Ordner konnten nicht gelesen werden: %2. Die für sie gespeicherten Dateien wurden in %3 belassen.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>Dieser Ordner ist beschädigt: sein Index kann nicht gelesen werden. Reparieren Sie den Tresor, um seine Dateien zurückzuholen.</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1639,14 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>Der Tresorordner %1 konnte nicht ersetzt werden: %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>Während die Sicherung wiederhergestellt wurde, wurde %1 durch etwas ersetzt, das dieses Programm nicht angelegt hat. Die Wiederherstellung wurde angehalten und hat nichts anderes verändert.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>Der Tresor %1 wurde wiederhergestellt, aber %2 wurde inzwischen durch etwas ersetzt, das dieses Programm nicht angelegt hat. Es wurde so belassen, wie es ist.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1623,14 +1683,6 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <translation>%1 (Version %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>Die frühere Version konnte nicht wiederhergestellt werden.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>Die frühere Version konnte nicht wiederhergestellt werden: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>die Revision ist nicht mehr vorhanden.</translation>
     </message>
@@ -1645,6 +1697,22 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>die Revision hat sich seit dem Auflisten geändert.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>Die frühere Version %1 konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>Die frühere Version %1 konnte nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>die Revision ist eine Verknüpfung, keine Datei.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>die Revision ist keine normale Datei.</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1874,18 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>Die letzten Änderungen an %1 konnten nicht im Tresor gespeichert werden. Die Kopie wurde behalten und ist nur für Sie lesbar; speichern Sie sie an einem anderen Ort, bevor Sie das Programm beenden.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>Änderungen, die ein früherer Programmlauf in geöffneten Dateien hinterlassen hat, wurden in ihre Tresore zurückgeschrieben:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>Geöffnete Dateien, die ein früherer Programmlauf geändert hinterlassen hat, konnten nicht in ihre Tresore zurückgeschrieben werden und wurden entfernt:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2721,30 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>seine gespeicherten Daten sind abgeschnitten (%1 von %2 Byte)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>Die beschädigte Versionsdatei %1 kann nicht neu geschrieben werden: es wurde nichts repariert.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>Die Versionsdatei %1 fehlte: neu geschrieben</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>Die Versionsdatei %1 ist beschädigt: als %2 beiseitegelegt, neu geschrieben</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>die beschädigte Schlüsseldatei konnte nicht neu geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>Die Schlüsseldatei %1 kann nicht gelesen werden: als %2 beiseitegelegt, mit dem Schlüssel des Tresors neu geschrieben</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>Die Reparatur ist abgeschlossen, aber einige Änderungen am Tresor nach %1 sind mit seinem beschädigten Journal verloren gegangen und konnten nicht zurückgeholt werden.</translation>
     </message>
 </context>
 <context>

@@ -591,10 +591,6 @@ Introduzca un nombre nuevo</translation>
         <translation>Inténtelo de nuevo e introduzca una contraseña</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Esa no es la contraseña correcta de esta caja fuerte. ¿Desea volver a intentarlo?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>¿Seguro que desea quitar la caja fuerte seleccionada?</translation>
     </message>
@@ -767,6 +763,54 @@ El motivo: %1</translation>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>El índice de la caja fuerte %1 está dañado y no se puede leer, por lo que la caja fuerte no se puede abrir. ¿Desea repararla ahora? El índice dañado se conserva junto a los archivos de la caja fuerte.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>El archivo %1 no se guardó: sus datos almacenados en la caja fuerte están cortados o dañados y no se pueden leer completos. No se escribió nada para él. Restaure la caja fuerte desde una copia de seguridad para recuperar el archivo completo.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>No se pudo leer la lista de cajas fuertes: está dañada. Se apartó como %1 y una lista vacía ocupó su lugar. Sus cajas fuertes no se tocaron: vuelva a añadir cada una con Añadir caja fuerte existente.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>El archivo de claves %1 de esta caja fuerte está dañado y no se puede leer, por lo que ninguna contraseña abre aquí la caja fuerte. Restaure la caja fuerte desde una copia de seguridad con Restaurar datos de la caja fuerte o, donde la caja fuerte siga en la lista y se abra, ejecute Reparar caja fuerte en sus Propiedades: la reparación vuelve a escribir el archivo de claves.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>La caja fuerte no se abre con esta contraseña. Si la contraseña es correcta, su archivo de claves %1 puede estar dañado: restaure la caja fuerte desde una copia de seguridad o repárela donde todavía esté en la lista. ¿Desea intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>La bóveda &quot;%1&quot; no se puede guardar porque la unidad que la contiene está llena.
+
+Libere espacio en esa unidad (la bóveda está en %2), por ejemplo eliminando archivos que ya no necesite. La bóveda se guarda en cuanto haya espacio; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>La bóveda &quot;%1&quot; no se puede guardar: no se puede escribir en su carpeta %2.
+
+Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóveda se guarda en cuanto sea posible; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>La carpeta %1 de la caja fuerte %2 está dañada: su índice no se puede leer, por lo que sus archivos no se muestran. ¿Desea intentar reparar la caja fuerte ahora?</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>El archivo de versión de la caja fuerte %1 está dañado, por lo que la caja fuerte no se puede abrir. ¿Desea repararlo ahora? La reparación lo vuelve a escribir a partir del índice de la caja fuerte; el archivo dañado se conserva junto a los archivos de la caja fuerte.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>Falta el índice de la caja fuerte %1, por lo que la caja fuerte no se puede abrir. ¿Desea repararlo ahora? La reparación lo reconstruye a partir de los archivos almacenados de la caja fuerte.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>No se pudieron volver a leer todos los cambios hechos en la caja fuerte %1 después de %2: su diario está dañado. Se conservaron los cambios anteriores a la parte dañada; los posteriores se han perdido. Revise los archivos que cambió desde entonces. El diario dañado se conserva junto a los archivos de la caja fuerte.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1214,14 @@ El motivo: %1</translation>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>La carpeta %1 está dañada: no se puede leer su índice. No se puede guardar nada en ella hasta que se repare la caja fuerte (Propiedades de la caja fuerte, «Reparar caja fuerte»).</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>La caja fuerte %1 se ha eliminado, pero sus carpetas dañadas no se pudieron leer: %2. Los archivos guardados para ellas se han dejado en %3.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>Esta carpeta está dañada: su índice no se puede leer. Repare la caja fuerte para recuperar sus archivos.</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1639,14 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>No se pudo reemplazar la carpeta de la caja fuerte %1: %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>Mientras se restauraba la copia de seguridad, %1 fue sustituido por algo que este programa no creó. La restauración se detuvo y no tocó nada más.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>La caja fuerte %1 se restauró, pero %2 fue sustituido entretanto por algo que este programa no creó. Se ha dejado como está.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1623,14 +1683,6 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <translation>%1 (revisión %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>No se pudo restaurar la versión anterior.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>No se pudo restaurar la versión anterior: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>la revisión ya no está.</translation>
     </message>
@@ -1645,6 +1697,22 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>la revisión ha cambiado desde que se listó.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>No se pudo restaurar la versión anterior %1.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>No se pudo restaurar la versión anterior %1: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>la revisión es un enlace, no un archivo.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>la revisión no es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1874,18 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>Los últimos cambios de %1 no se pudieron guardar en la caja fuerte. Se ha conservado la copia, legible solo por usted; guárdela en otro lugar antes de salir.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>Los cambios que una ejecución anterior dejó en archivos abiertos se han vuelto a escribir en sus cajas fuertes:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>Los archivos abiertos que una ejecución anterior dejó modificados no se pudieron volver a escribir en sus cajas fuertes y se han eliminado:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2721,30 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>sus datos guardados están truncados (%1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>El archivo de versión dañado %1 no se puede volver a escribir: no se reparó nada.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>Faltaba el archivo de versión %1: se volvió a escribir</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>El archivo de versión %1 está dañado: apartado como %2, se volvió a escribir</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>no se pudo volver a escribir el archivo de claves dañado</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>El archivo de claves %1 no se puede leer: apartado como %2, se volvió a escribir con la clave de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>La reparación ha terminado, pero algunos cambios hechos en la caja fuerte después de %1 se perdieron con su diario dañado y no se pudieron recuperar.</translation>
     </message>
 </context>
 <context>

@@ -591,10 +591,6 @@ Veuillez saisir un nouveau nom</translation>
         <translation>Veuillez réessayer en saisissant un mot de passe</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Ce n&apos;est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer ?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>Voulez-vous vraiment retirer le coffre sélectionné ?</translation>
     </message>
@@ -767,6 +763,54 @@ La raison : %1</translation>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>L&apos;index du coffre %1 est endommagé et ne peut pas être lu ; le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? L&apos;index endommagé est conservé à côté des fichiers du coffre.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : ses données stockées dans le coffre sont tronquées ou endommagées et ne peuvent pas être lues entièrement. Rien n&apos;a été écrit pour lui. Restaurez le coffre à partir d&apos;une sauvegarde pour récupérer le fichier entier.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>La liste des coffres n&apos;a pas pu être lue : elle est endommagée. Elle a été mise de côté sous le nom %1, et une liste vide l&apos;a remplacée. Vos coffres eux-mêmes n&apos;ont pas été touchés : ajoutez de nouveau chacun d&apos;eux avec Ajouter un coffre existant.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>Le fichier de clés %1 de ce coffre est endommagé et ne peut pas être lu, aucun mot de passe n&apos;ouvre donc le coffre ici. Restaurez le coffre à partir d&apos;une sauvegarde avec Restaurer les données des coffres ou, là où le coffre est encore listé et s&apos;ouvre, lancez Réparer le coffre dans ses Propriétés : la réparation réécrit le fichier de clés.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>Le coffre ne s&apos;ouvre pas avec ce mot de passe. Si le mot de passe est correct, son fichier de clés %1 est peut-être endommagé : restaurez le coffre à partir d&apos;une sauvegarde, ou réparez-le là où il est encore listé. Voulez-vous réessayer ?</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>Le coffre « %1 » ne peut pas être enregistré car le lecteur qui le contient est plein.
+
+Libérez de la place sur ce lecteur (le coffre se trouve dans %2), par exemple en supprimant des fichiers dont vous n&apos;avez plus besoin. Le coffre est enregistré dès qu&apos;il y a de la place ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>Le coffre « %1 » ne peut pas être enregistré : impossible d&apos;écrire dans son dossier %2.
+
+Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est enregistré dès que possible ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>Le dossier %1 du coffre %2 est endommagé : son index ne peut pas être lu, ses fichiers ne sont donc pas affichés. Voulez-vous essayer de réparer le coffre maintenant ?</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>Le fichier de version du coffre %1 est endommagé, le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? La réparation le réécrit à partir de l&apos;index du coffre ; le fichier endommagé est conservé à côté des fichiers du coffre.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>L&apos;index du coffre %1 est manquant, le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? La réparation le reconstruit à partir des fichiers stockés du coffre.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>Les modifications apportées au coffre %1 après %2 n&apos;ont pas toutes pu être relues : son journal est endommagé. Les modifications antérieures à la partie endommagée ont été conservées ; les suivantes sont perdues. Vérifiez les fichiers que vous avez modifiés depuis. Le journal endommagé est conservé à côté des fichiers du coffre.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1214,14 @@ La raison : %1</translation>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Le dossier %1 est endommagé : son index ne peut pas être lu. Rien ne peut y être placé tant que le coffre n&apos;est pas réparé (Propriétés du coffre, « Réparer le coffre »).</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>Le coffre %1 a été supprimé, mais ses dossiers endommagés n&apos;ont pas pu être lus : %2. Les fichiers stockés pour eux ont été laissés dans %3.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>Ce dossier est endommagé : son index ne peut pas être lu. Réparez le coffre pour récupérer ses fichiers.</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1639,14 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>Le dossier du coffre %1 n&apos;a pas pu être remplacé : %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>Pendant la restauration de la sauvegarde, %1 a été remplacé par quelque chose que ce programme n&apos;a pas créé. La restauration s&apos;est arrêtée et n&apos;a touché à rien d&apos;autre.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>Le coffre %1 a été restauré, mais %2 a été remplacé entre-temps par quelque chose que ce programme n&apos;a pas créé. Il a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1623,14 +1683,6 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
         <translation>%1 (révision %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>Impossible de restaurer la version précédente.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>La version précédente n&apos;a pas pu être restaurée : %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>la révision n&apos;existe plus.</translation>
     </message>
@@ -1645,6 +1697,22 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>la révision a changé depuis qu&apos;elle a été listée.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>La version précédente %1 n&apos;a pas pu être restaurée.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>La version précédente %1 n&apos;a pas pu être restaurée : %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>la révision est un lien, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>la révision n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1874,18 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>Les dernières modifications de %1 n&apos;ont pas pu être enregistrées dans le coffre. La copie a été conservée, lisible par vous seul ; enregistrez-la ailleurs avant de quitter.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>Les modifications laissées par une exécution précédente dans des fichiers ouverts ont été réécrites dans leurs coffres :
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>Des fichiers ouverts laissés modifiés par une exécution précédente n&apos;ont pas pu être réécrits dans leurs coffres et ont été supprimés :
+%1</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2721,30 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>ses données stockées sont tronquées (%1 octets sur %2)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>Le fichier de version endommagé %1 ne peut pas être réécrit : rien n&apos;a été réparé.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>Le fichier de version %1 manquait : réécrit</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>Le fichier de version %1 est endommagé : mis de côté sous le nom %2, réécrit</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>le fichier de clés endommagé n&apos;a pas pu être réécrit</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>Le fichier de clés %1 ne peut pas être lu : mis de côté sous le nom %2, réécrit avec la clé du coffre</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>La réparation est terminée, mais certaines modifications apportées au coffre après %1 ont été perdues avec son journal endommagé et n&apos;ont pas pu être récupérées.</translation>
     </message>
 </context>
 <context>

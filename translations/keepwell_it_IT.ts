@@ -591,10 +591,6 @@ Inserisci un nuovo nome</translation>
         <translation>Riprova e inserisci una password</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Non è la password corretta per questa cassaforte. Riprovare?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>Rimuovere davvero la cassaforte selezionata?</translation>
     </message>
@@ -767,6 +763,54 @@ Il motivo: %1</translation>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>L&apos;indice della cassaforte %1 è danneggiato e non può essere letto, quindi la cassaforte non può essere aperta. Vuoi ripararla ora? L&apos;indice danneggiato viene conservato accanto ai file della cassaforte.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>Il file %1 non è stato salvato: i suoi dati memorizzati nella cassaforte sono troncati o danneggiati e non possono essere letti per intero. Non è stato scritto nulla. Ripristina la cassaforte da un backup per riavere il file completo.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>Non è stato possibile leggere l&apos;elenco delle casseforti: è danneggiato. È stato messo da parte come %1 e un elenco vuoto ne ha preso il posto. Le tue casseforti non sono state toccate: aggiungile di nuovo una per una con Aggiungi cassaforte esistente.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>Il file delle chiavi %1 di questa cassaforte è danneggiato e non può essere letto, quindi qui nessuna password apre la cassaforte. Ripristina la cassaforte da un backup con Ripristina dati delle casseforti oppure, dove la cassaforte è ancora elencata e si apre, esegui Ripara cassaforte nelle sue Proprietà: la riparazione riscrive il file delle chiavi.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>La cassaforte non si apre con questa password. Se la password è corretta, il suo file delle chiavi %1 potrebbe essere danneggiato: ripristina la cassaforte da un backup oppure riparala dove è ancora elencata. Vuoi riprovare?</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>La cassaforte &quot;%1&quot; non può essere salvata perché l&apos;unità che la contiene è piena.
+
+Libera spazio su quell&apos;unità (la cassaforte si trova in %2), ad esempio eliminando i file che non ti servono più. La cassaforte viene salvata non appena c&apos;è spazio; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>La cassaforte &quot;%1&quot; non può essere salvata: non è possibile scrivere nella sua cartella %2.
+
+Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salvata non appena possibile; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>La cartella %1 della cassaforte %2 è danneggiata: il suo indice non può essere letto, quindi i suoi file non vengono mostrati. Vuoi provare a riparare la cassaforte ora?</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>Il file di versione della cassaforte %1 è danneggiato, quindi la cassaforte non può essere aperta. Vuoi ripararlo ora? La riparazione lo riscrive dall&apos;indice della cassaforte; il file danneggiato viene conservato accanto ai file della cassaforte.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>L&apos;indice della cassaforte %1 manca, quindi la cassaforte non può essere aperta. Vuoi ripararlo ora? La riparazione lo ricostruisce dai file memorizzati della cassaforte.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>Non è stato possibile rileggere tutte le modifiche apportate alla cassaforte %1 dopo %2: il suo registro è danneggiato. Le modifiche precedenti alla parte danneggiata sono state mantenute; quelle successive sono perse. Controlla i file che hai modificato da allora. Il registro danneggiato viene conservato accanto ai file della cassaforte.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1214,14 @@ Il motivo: %1</translation>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>La cartella %1 è danneggiata: il suo indice non può essere letto. Non si può inserire nulla finché la cassaforte non viene riparata (Proprietà della cassaforte, «Ripara cassaforte»).</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>La cassaforte %1 è stata eliminata, ma le sue cartelle danneggiate non hanno potuto essere lette: %2. I file memorizzati per esse sono stati lasciati in %3.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>Questa cartella è danneggiata: il suo indice non può essere letto. Ripara la cassaforte per recuperarne i file.</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1639,14 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>Non è stato possibile sostituire la cartella della cassaforte %1: %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>Durante il ripristino del backup, %1 è stato sostituito da qualcosa che questo programma non ha creato. Il ripristino si è fermato e non ha toccato nient&apos;altro.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>La cassaforte %1 è stata ripristinata, ma nel frattempo %2 è stato sostituito da qualcosa che questo programma non ha creato. È stato lasciato così com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1623,14 +1683,6 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <translation>%1 (revisione %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>Impossibile ripristinare la versione precedente.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>Non è stato possibile ripristinare la versione precedente: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>la revisione non c&apos;è più.</translation>
     </message>
@@ -1645,6 +1697,22 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>la revisione è cambiata da quando è stata elencata.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>Non è stato possibile ripristinare la versione precedente %1.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>Non è stato possibile ripristinare la versione precedente %1: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>la revisione è un collegamento, non un file.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>la revisione non è un file normale.</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1874,18 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>Non è stato possibile salvare nella cassaforte le ultime modifiche di %1. La copia è stata conservata, leggibile solo da lei; la salvi altrove prima di uscire.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>Le modifiche lasciate da un&apos;esecuzione precedente nei file aperti sono state riscritte nelle loro casseforti:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>I file aperti lasciati modificati da un&apos;esecuzione precedente non hanno potuto essere riscritti nelle loro casseforti e sono stati rimossi:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2721,30 @@ Se continui, non potrai più recuperarlo.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>i suoi dati archiviati sono troncati (%1 di %2 byte)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>Il file di versione danneggiato %1 non può essere riscritto: non è stato riparato nulla.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>Il file di versione %1 mancava: riscritto</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>Il file di versione %1 è danneggiato: messo da parte come %2, riscritto</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>non è stato possibile riscrivere il file delle chiavi danneggiato</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>Il file delle chiavi %1 non può essere letto: messo da parte come %2, riscritto con la chiave della cassaforte</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>La riparazione è terminata, ma alcune modifiche apportate alla cassaforte dopo %1 sono andate perse con il suo registro danneggiato e non è stato possibile recuperarle.</translation>
     </message>
 </context>
 <context>

@@ -590,10 +590,6 @@ Please enter a new name</source>
         <translation>もう一度パスワードを入力してください</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>この金庫のパスワードが違います。もう一度試しますか?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>選択した金庫を削除してもよろしいですか?</translation>
     </message>
@@ -766,6 +762,54 @@ The reason: %1</source>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>金庫 %1 のインデックスが破損していて読み取れないため、金庫を開けません。今すぐ修復しますか? 破損したインデックスは金庫のファイルの横に保持されます。</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>ファイル %1 は保存されませんでした。金庫に保存されたデータが途中で切れているか破損しているため、すべてを読み取れません。このファイルについては何も書き込まれていません。ファイル全体を取り戻すには、バックアップから金庫を復元してください。</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>金庫の一覧を読み取れませんでした。一覧が破損しています。%1 として別に保管し、空の一覧に置き換えました。金庫そのものには触れていません。「既存の金庫を追加」で各金庫をもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>この金庫のキー ファイル %1 は破損していて読み取れないため、ここではどのパスワードでも金庫を開けません。「金庫データを復元」でバックアップから金庫を復元するか、金庫がまだ一覧にあり開ける環境で、そのプロパティの「金庫を修復」を実行してください。修復によりキー ファイルが書き直されます。</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>このパスワードでは金庫を開けません。パスワードが正しい場合は、キー ファイル %1 が破損している可能性があります。バックアップから金庫を復元するか、まだ一覧にある環境で修復してください。もう一度試しますか？</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>保管庫「%1」を保存できません。保管庫があるドライブがいっぱいです。
+
+そのドライブに空き容量を作ってください (保管庫の場所: %2)。たとえば不要になったファイルを削除します。空き容量ができしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>保管庫「%1」を保存できません。フォルダー %2 に書き込めません。
+
+ドライブが接続されていて書き込み可能であることを確認してください。可能になりしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>金庫 %2 のフォルダー %1 が破損しています。インデックスを読み取れないため、そのファイルは表示されません。今すぐ金庫を修復を試みますか？</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>金庫 %1 のバージョン ファイルが破損しているため、金庫を開けません。今すぐ修復しますか？修復では金庫のインデックスから書き直します。破損したファイルは金庫のファイルの横に保管されます。</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>金庫 %1 のインデックスが見つからないため、金庫を開けません。今すぐ修復しますか？修復では金庫に保存されたファイルからインデックスを再構築します。</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>%2 以降に金庫 %1 に加えた変更の一部を読み戻せませんでした。ジャーナルが破損しています。破損した部分より前の変更は保持されましたが、それ以降の変更は失われました。それ以降に変更したファイルを確認してください。破損したジャーナルは金庫のファイルの横に保管されます。</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,14 @@ The reason: %1</source>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>フォルダー %1 は破損しています: インデックスを読み取れません。金庫を修復するまで (金庫のプロパティ、「金庫を修復」)、このフォルダーには何も入れられません。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>金庫 %1 は削除されましたが、破損したフォルダーを読み取れませんでした: %2。それらに保存されていたファイルは %3 に残されています。</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>このフォルダーは破損しています。インデックスを読み取れません。ファイルを取り戻すには金庫を修復してください。</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1637,14 @@ You can now close this Wizard and remove the device.</source>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>金庫フォルダー %1 を置き換えられませんでした: %2。</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>バックアップの復元中に、%1 がこのプログラムの作成していないものに置き換えられました。復元は中止され、ほかには何も変更していません。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>金庫 %1 は復元されましたが、その間に %2 がこのプログラムの作成していないものに置き換えられました。そのままにしてあります。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1621,14 +1681,6 @@ You can now close this Wizard and remove the device.</source>
         <translation>%1 (リビジョン %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>以前のバージョンを復元できませんでした。</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>以前のバージョンを復元できませんでした: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>リビジョンはもう存在しません。</translation>
     </message>
@@ -1643,6 +1695,22 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>一覧表示された後にリビジョンが変更されました。</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>以前のバージョン %1 を復元できませんでした。</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>以前のバージョン %1 を復元できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>リビジョンはファイルではなくリンクです。</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>リビジョンは通常のファイルではありません。</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1870,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>%1 の最後の変更を金庫に保存できませんでした。コピーは残してあり、あなただけが読めます。終了する前に別の場所に保存してください。</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>前回の実行で開いていたファイルに残された変更は、それぞれの金庫に書き戻されました:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>前回の実行で変更されたまま残された開いていたファイルは、金庫に書き戻せなかったため削除されました:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2636,6 +2716,30 @@ You will not be able to recover this file if you continue.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>保存されたデータが途中で切れています (%2 バイト中 %1 バイト)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>破損したバージョン ファイル %1 を書き直せません。何も修復されませんでした。</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>バージョン ファイル %1 がありませんでした: 書き直しました</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>バージョン ファイル %1 は破損しています: %2 として別に保管し、書き直しました</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>破損したキー ファイルを書き直せませんでした</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>キー ファイル %1 を読み取れません: %2 として別に保管し、金庫のキーで書き直しました</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>修復は完了しましたが、%1 以降に金庫に加えた変更の一部は破損したジャーナルとともに失われ、取り戻せませんでした。</translation>
     </message>
 </context>
 <context>

@@ -590,10 +590,6 @@ Please enter a new name</source>
         <translation>다시 시도하여 암호를 입력하세요</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>이 금고의 올바른 암호가 아닙니다. 다시 시도하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>선택한 금고를 제거하시겠습니까?</translation>
     </message>
@@ -766,6 +762,54 @@ The reason: %1</source>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>금고 %1의 인덱스가 손상되어 읽을 수 없으므로 금고를 열 수 없습니다. 지금 복구하시겠습니까? 손상된 인덱스는 금고 파일 옆에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>파일 %1을(를) 저장하지 못했습니다. 금고에 저장된 데이터가 잘렸거나 손상되어 전체를 읽을 수 없습니다. 이 파일에 대해서는 아무것도 쓰지 않았습니다. 전체 파일을 되찾으려면 백업에서 금고를 복원하십시오.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>금고 목록을 읽을 수 없습니다. 목록이 손상되었습니다. %1(으)로 따로 보관하고 빈 목록으로 대체했습니다. 금고 자체는 변경되지 않았습니다. 기존 금고 추가로 각 금고를 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>이 금고의 키 파일 %1이(가) 손상되어 읽을 수 없으므로 여기서는 어떤 암호로도 금고를 열 수 없습니다. 금고 데이터 복원으로 백업에서 금고를 복원하거나, 금고가 아직 목록에 있고 열리는 곳에서 속성의 금고 복구를 실행하십시오. 복구가 키 파일을 다시 씁니다.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>이 암호로는 금고가 열리지 않습니다. 암호가 맞다면 키 파일 %1이(가) 손상되었을 수 있습니다. 백업에서 금고를 복원하거나 금고가 아직 목록에 있는 곳에서 복구하십시오. 다시 시도하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>금고 &quot;%1&quot;이(가) 있는 드라이브가 가득 차서 금고를 저장할 수 없습니다.
+
+그 드라이브에 공간을 확보하십시오(금고 위치: %2). 예를 들어 더 이상 필요 없는 파일을 삭제하십시오. 공간이 생기는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>금고 &quot;%1&quot;을(를) 저장할 수 없습니다. 폴더 %2에 쓸 수 없습니다.
+
+드라이브가 연결되어 있고 쓰기가 가능한지 확인하십시오. 가능해지는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>금고 %2의 폴더 %1이(가) 손상되었습니다. 인덱스을 읽을 수 없어 파일이 표시되지 않습니다. 지금 금고 복구를 시도하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>금고 %1의 버전 파일이 손상되어 금고를 열 수 없습니다. 지금 복구하시겠습니까? 복구는 금고의 인덱스으로부터 파일을 다시 씁니다. 손상된 파일은 금고 파일 옆에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>금고 %1의 인덱스이 없어 금고를 열 수 없습니다. 지금 복구하시겠습니까? 복구는 금고에 저장된 파일로부터 인덱스을 다시 만듭니다.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>%2 이후 금고 %1에 적용한 변경 사항을 모두 다시 읽을 수 없었습니다. 저널이 손상되었습니다. 손상된 부분 이전의 변경 사항은 유지되었고 이후의 변경 사항은 손실되었습니다. 그 이후 변경한 파일을 확인하십시오. 손상된 저널은 금고 파일 옆에 보관됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,14 @@ The reason: %1</source>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>폴더 %1이(가) 손상되었습니다: 인덱스를 읽을 수 없습니다. 금고를 복구할 때까지(금고 속성, &quot;금고 복구&quot;) 이 폴더에는 아무것도 넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>금고 %1을(를) 삭제했지만 손상된 폴더를 읽을 수 없었습니다: %2. 해당 폴더에 저장된 파일은 %3에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>이 폴더는 손상되었습니다. 인덱스을 읽을 수 없습니다. 파일을 되찾으려면 금고를 복구하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1637,14 @@ You can now close this Wizard and remove the device.</source>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>금고 폴더 %1을(를) 바꿀 수 없었습니다: %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>백업을 복원하는 동안 %1이(가) 이 프로그램이 만들지 않은 것으로 바뀌었습니다. 복원을 중단했으며 다른 것은 건드리지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>금고 %1을(를) 복원했지만, 그 사이 %2이(가) 이 프로그램이 만들지 않은 것으로 바뀌었습니다. 그대로 두었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1621,14 +1681,6 @@ You can now close this Wizard and remove the device.</source>
         <translation>%1 (수정 버전 %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>이전 버전을 복원할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>이전 버전을 복원할 수 없었습니다: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>리비전이 더 이상 없습니다.</translation>
     </message>
@@ -1643,6 +1695,22 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>목록에 표시된 뒤 리비전이 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>이전 버전 %1을(를) 복원할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>이전 버전 %1을(를) 복원할 수 없었습니다: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>리비전이 파일이 아니라 링크입니다.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>리비전이 일반 파일이 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1870,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>%1의 마지막 변경 내용을 금고에 저장할 수 없습니다. 사본은 보관되었으며 본인만 읽을 수 있습니다. 종료하기 전에 다른 곳에 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>이전 실행에서 열린 파일에 남은 변경 내용을 해당 금고에 다시 기록했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>이전 실행에서 변경된 채 남은 열린 파일을 금고에 다시 기록할 수 없어 제거했습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2636,6 +2716,30 @@ You will not be able to recover this file if you continue.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>저장된 데이터가 잘려 있습니다(%2바이트 중 %1바이트)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>손상된 버전 파일 %1을(를) 다시 쓸 수 없습니다. 아무것도 복구되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>버전 파일 %1이(가) 없었습니다: 다시 썼습니다</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>버전 파일 %1이(가) 손상되었습니다: %2(으)로 따로 보관하고 다시 썼습니다</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>손상된 키 파일을 다시 쓸 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>키 파일 %1을(를) 읽을 수 없습니다: %2(으)로 따로 보관하고 금고의 키로 다시 썼습니다</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>복구가 완료되었지만 %1 이후 금고에 적용한 일부 변경 사항은 손상된 저널과 함께 손실되어 되찾을 수 없었습니다.</translation>
     </message>
 </context>
 <context>

@@ -591,10 +591,6 @@ Voer een nieuwe naam in</translation>
         <translation>Probeer het opnieuw en voer een wachtwoord in</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Dat is niet het juiste wachtwoord voor deze kluis. Wilt u het opnieuw proberen?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>Wilt u de geselecteerde kluis echt verwijderen?</translation>
     </message>
@@ -767,6 +763,54 @@ De reden: %1</translation>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>De index van de kluis %1 is beschadigd en kan niet worden gelezen, dus de kluis kan niet worden geopend. Wilt u de kluis nu herstellen? De beschadigde index wordt naast de bestanden van de kluis bewaard.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>Het bestand %1 is niet opgeslagen: de opgeslagen gegevens in de kluis zijn afgekapt of beschadigd en kunnen niet volledig worden gelezen. Er is niets voor geschreven. Herstel de kluis uit een back-up om het hele bestand terug te krijgen.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>De kluizenlijst kon niet worden gelezen: hij is beschadigd. Hij is apart gezet als %1 en een lege lijst heeft zijn plaats ingenomen. Uw kluizen zelf zijn niet aangeraakt: voeg ze elk opnieuw toe met Bestaande kluis toevoegen.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>Het sleutelbestand %1 van deze kluis is beschadigd en kan niet worden gelezen, daardoor opent geen enkel wachtwoord de kluis hier. Herstel de kluis uit een back-up met Kluisgegevens herstellen, of voer, waar de kluis nog vermeld staat en opent, Kluis herstellen uit in de Eigenschappen: het herstel schrijft het sleutelbestand opnieuw.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>De kluis opent niet met dit wachtwoord. Als het wachtwoord juist is, is het sleutelbestand %1 mogelijk beschadigd: herstel de kluis uit een back-up, of herstel hem waar hij nog vermeld staat. Wilt u het opnieuw proberen?</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>De kluis &quot;%1&quot; kan niet worden opgeslagen omdat het station waarop hij staat vol is.
+
+Maak ruimte vrij op dat station (de kluis staat in %2), bijvoorbeeld door bestanden te verwijderen die u niet meer nodig hebt. De kluis wordt opgeslagen zodra er ruimte is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>De kluis &quot;%1&quot; kan niet worden opgeslagen: er kan niet worden geschreven in de map %2.
+
+Controleer of het station is aangesloten en beschreven kan worden. De kluis wordt opgeslagen zodra dat mogelijk is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>De map %1 van de kluis %2 is beschadigd: de index kan niet worden gelezen, daardoor worden de bestanden niet getoond. Wilt u nu proberen de kluis te herstellen?</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>Het versiebestand van de kluis %1 is beschadigd, daardoor kan de kluis niet worden geopend. Wilt u het nu herstellen? Het herstel schrijft het opnieuw vanuit de index van de kluis; het beschadigde bestand blijft naast de bestanden van de kluis bewaard.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>De index van de kluis %1 ontbreekt, daardoor kan de kluis niet worden geopend. Wilt u hem nu herstellen? Het herstel bouwt hem opnieuw op uit de opgeslagen bestanden van de kluis.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>De wijzigingen in de kluis %1 na %2 konden niet allemaal worden teruggelezen: het journaal is beschadigd. De wijzigingen vóór het beschadigde deel zijn behouden; de latere zijn verloren. Controleer de bestanden die u sindsdien hebt gewijzigd. Het beschadigde journaal blijft naast de bestanden van de kluis bewaard.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1214,14 @@ De reden: %1</translation>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>De map %1 is beschadigd: de index ervan kan niet worden gelezen. Er kan niets in worden geplaatst totdat de kluis is hersteld (Kluiseigenschappen, &quot;Kluis herstellen&quot;).</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>De kluis %1 is verwijderd, maar de beschadigde mappen ervan konden niet worden gelezen: %2. De bestanden die ervoor waren opgeslagen, zijn achtergelaten in %3.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>Deze map is beschadigd: de index kan niet worden gelezen. Herstel de kluis om de bestanden terug te halen.</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1639,14 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>De kluismap %1 kon niet worden vervangen: %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>Tijdens het terugzetten van de back-up is %1 vervangen door iets wat dit programma niet heeft gemaakt. Het terugzetten is gestopt en heeft niets anders aangeraakt.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>De kluis %1 is teruggezet, maar %2 is intussen vervangen door iets wat dit programma niet heeft gemaakt. Het is gelaten zoals het is.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1623,14 +1683,6 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>%1 (revisie %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>De eerdere versie kon niet worden hersteld.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>De eerdere versie kon niet worden hersteld: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>de revisie is er niet meer.</translation>
     </message>
@@ -1645,6 +1697,22 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>de revisie is gewijzigd sinds ze werd weergegeven.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>De eerdere versie %1 kon niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>De eerdere versie %1 kon niet worden hersteld: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>de revisie is een koppeling, geen bestand.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>de revisie is geen gewoon bestand.</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1874,18 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>De laatste wijzigingen van %1 konden niet in de kluis worden opgeslagen. De kopie is bewaard en alleen door u leesbaar; sla haar ergens anders op voordat u afsluit.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>Wijzigingen die een eerdere sessie in geopende bestanden heeft achtergelaten, zijn teruggeschreven naar hun kluizen:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>Geopende bestanden die een eerdere sessie gewijzigd heeft achtergelaten, konden niet worden teruggeschreven naar hun kluizen en zijn verwijderd:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2721,30 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>de opgeslagen gegevens zijn ingekort (%1 van %2 bytes)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>Het beschadigde versiebestand %1 kan niet opnieuw worden geschreven: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>Het versiebestand %1 ontbrak: opnieuw geschreven</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>Het versiebestand %1 is beschadigd: apart gezet als %2, opnieuw geschreven</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>het beschadigde sleutelbestand kon niet opnieuw worden geschreven</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>Het sleutelbestand %1 kan niet worden gelezen: apart gezet als %2, opnieuw geschreven met de sleutel van de kluis</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>Het herstel is klaar, maar enkele wijzigingen in de kluis na %1 zijn met het beschadigde journaal verloren gegaan en konden niet worden teruggehaald.</translation>
     </message>
 </context>
 <context>

@@ -591,10 +591,6 @@ Introduza um novo nome</translation>
         <translation>Tente novamente e introduza uma palavra-passe</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Essa não é a palavra-passe correta deste cofre. Pretende tentar novamente?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>Pretende mesmo remover o cofre selecionado?</translation>
     </message>
@@ -767,6 +763,54 @@ O motivo: %1</translation>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>O índice do cofre %1 está danificado e não pode ser lido, por isso o cofre não pode ser aberto. Pretende repará-lo agora? O índice danificado é guardado junto aos ficheiros do cofre.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>O ficheiro %1 não foi guardado: os seus dados guardados no cofre estão cortados ou danificados e não podem ser lidos por inteiro. Nada foi escrito para ele. Restaure o cofre a partir de uma cópia de segurança para recuperar o ficheiro inteiro.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>Não foi possível ler a lista de cofres: está danificada. Foi posta de parte como %1 e uma lista vazia tomou o seu lugar. Os seus cofres não foram tocados: adicione cada um novamente com Adicionar cofre existente.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>O ficheiro de chaves %1 deste cofre está danificado e não pode ser lido, por isso nenhuma palavra-passe abre aqui o cofre. Restaure o cofre a partir de uma cópia de segurança com Restaurar dados dos cofres ou, onde o cofre ainda estiver listado e abrir, execute Reparar cofre nas suas Propriedades: a reparação volta a escrever o ficheiro de chaves.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>O cofre não abre com esta palavra-passe. Se a palavra-passe estiver correta, o seu ficheiro de chaves %1 pode estar danificado: restaure o cofre a partir de uma cópia de segurança ou repare-o onde ainda estiver listado. Pretende tentar novamente?</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>O cofre &quot;%1&quot; não pode ser guardado porque a unidade que o contém está cheia.
+
+Liberte espaço nessa unidade (o cofre está em %2), por exemplo eliminando ficheiros de que já não precisa. O cofre é guardado assim que houver espaço; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>O cofre &quot;%1&quot; não pode ser guardado: não é possível escrever na sua pasta %2.
+
+Verifique se a unidade está ligada e se é possível escrever nela. O cofre é guardado assim que for possível; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>A pasta %1 do cofre %2 está danificada: o seu índice não pode ser lido, por isso os seus ficheiros não são mostrados. Pretende tentar reparar o cofre agora?</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>O ficheiro de versão do cofre %1 está danificado, por isso o cofre não pode ser aberto. Pretende repará-lo agora? A reparação volta a escrevê-lo a partir do índice do cofre; o ficheiro danificado é guardado junto dos ficheiros do cofre.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>O índice do cofre %1 não existe, por isso o cofre não pode ser aberto. Pretende repará-lo agora? A reparação reconstrói-o a partir dos ficheiros guardados do cofre.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>Não foi possível voltar a ler todas as alterações feitas ao cofre %1 depois de %2: o seu diário está danificado. As alterações anteriores à parte danificada foram mantidas; as posteriores perderam-se. Verifique os ficheiros que alterou desde então. O diário danificado é guardado junto dos ficheiros do cofre.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1214,14 @@ O motivo: %1</translation>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>A pasta %1 está danificada: o seu índice não pode ser lido. Nada pode ser colocado nela até o cofre ser reparado (Propriedades do cofre, «Reparar cofre»).</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>O cofre %1 foi eliminado, mas as respetivas pastas danificadas não puderam ser lidas: %2. Os ficheiros guardados para elas foram deixados em %3.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>Esta pasta está danificada: o seu índice não pode ser lido. Repare o cofre para recuperar os seus ficheiros.</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1639,14 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>Não foi possível substituir a pasta do cofre %1: %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>Durante o restauro da cópia de segurança, %1 foi substituído por algo que este programa não criou. O restauro parou e não mexeu em mais nada.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>O cofre %1 foi restaurado, mas entretanto %2 foi substituído por algo que este programa não criou. Foi deixado como está.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1623,14 +1683,6 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <translation>%1 (revisão %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>Não foi possível restaurar a versão anterior.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>Não foi possível restaurar a versão anterior: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>a revisão já não existe.</translation>
     </message>
@@ -1645,6 +1697,22 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>a revisão mudou desde que foi listada.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>Não foi possível restaurar a versão anterior %1.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>Não foi possível restaurar a versão anterior %1: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>a revisão é uma ligação, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>a revisão não é um ficheiro normal.</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1874,18 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>As últimas alterações de %1 não puderam ser guardadas no cofre. A cópia foi mantida, legível apenas por si; guarde-a noutro local antes de sair.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>As alterações que uma execução anterior deixou em ficheiros abertos foram novamente gravadas nos respetivos cofres:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>Os ficheiros abertos que uma execução anterior deixou alterados não puderam ser novamente gravados nos respetivos cofres e foram removidos:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2721,30 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>os seus dados guardados estão truncados (%1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>O ficheiro de versão danificado %1 não pode ser escrito novamente: nada foi reparado.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>O ficheiro de versão %1 não existia: escrito novamente</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>O ficheiro de versão %1 está danificado: posto de parte como %2, escrito novamente</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>não foi possível voltar a escrever o ficheiro de chaves danificado</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>O ficheiro de chaves %1 não pode ser lido: posto de parte como %2, escrito novamente com a chave do cofre</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>A reparação terminou, mas algumas alterações feitas ao cofre depois de %1 perderam-se com o seu diário danificado e não puderam ser recuperadas.</translation>
     </message>
 </context>
 <context>

@@ -591,10 +591,6 @@ Ange ett nytt namn</translation>
         <translation>Försök igen och ange ett lösenord</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Det är inte rätt lösenord för valvet. Vill du försöka igen?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>Vill du verkligen ta bort det valda valvet?</translation>
     </message>
@@ -767,6 +763,54 @@ Orsaken: %1</translation>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>Indexet för valvet %1 är skadat och kan inte läsas, så valvet kan inte öppnas. Vill du reparera det nu? Det skadade indexet behålls bredvid valvets filer.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>Filen %1 sparades inte: dess lagrade data i valvet är avkortade eller skadade och kan inte läsas i sin helhet. Ingenting skrevs för den. Återställ valvet från en säkerhetskopia för att få tillbaka hela filen.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>Valvlistan kunde inte läsas: den är skadad. Den lades undan som %1, och en tom lista tog dess plats. Själva valven har inte rörts: lägg till vart och ett igen med Lägg till befintligt valv.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>Nyckelfilen %1 för det här valvet är skadad och kan inte läsas, så inget lösenord öppnar valvet här. Återställ valvet från en säkerhetskopia med Återställ valvdata, eller kör Reparera valv i dess Egenskaper där valvet fortfarande finns i listan och öppnas: reparationen skriver nyckelfilen på nytt.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>Valvet öppnas inte med det här lösenordet. Om lösenordet är rätt kan dess nyckelfil %1 vara skadad: återställ valvet från en säkerhetskopia, eller reparera det där det fortfarande finns i listan. Vill du försöka igen?</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>Valvet &quot;%1&quot; kan inte sparas eftersom enheten det ligger på är full.
+
+Frigör utrymme på den enheten (valvet ligger i %2), till exempel genom att ta bort filer du inte längre behöver. Valvet sparas så snart det finns utrymme; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>Valvet &quot;%1&quot; kan inte sparas: det går inte att skriva i dess mapp %2.
+
+Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så snart det är möjligt; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>Mappen %1 i valvet %2 är skadad: dess index kan inte läsas, så dess filer visas inte. Vill du försöka reparera valvet nu?</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>Versionsfilen för valvet %1 är skadad, så valvet kan inte öppnas. Vill du reparera den nu? Reparationen skriver den på nytt utifrån valvets index; den skadade filen sparas bredvid valvets filer.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>Indexet för valvet %1 saknas, så valvet kan inte öppnas. Vill du reparera det nu? Reparationen bygger upp det på nytt från valvets lagrade filer.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>Alla ändringar i valvet %1 efter %2 kunde inte läsas tillbaka: dess journal är skadad. Ändringarna före den skadade delen behölls; de senare har gått förlorade. Kontrollera filerna du har ändrat sedan dess. Den skadade journalen sparas bredvid valvets filer.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1214,14 @@ Orsaken: %1</translation>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Mappen %1 är skadad: dess index kan inte läsas. Inget kan läggas i den förrän valvet har reparerats (Valvegenskaper, &quot;Reparera valv&quot;).</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>Valvet %1 har tagits bort, men dess skadade mappar kunde inte läsas: %2. Filerna som lagrats för dem finns kvar i %3.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>Den här mappen är skadad: dess index kan inte läsas. Reparera valvet för att få tillbaka dess filer.</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1639,14 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>Valvmappen %1 kunde inte ersättas: %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>Medan säkerhetskopian återställdes ersattes %1 av något som det här programmet inte har skapat. Återställningen avbröts och rörde inget annat.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>Valvet %1 återställdes, men %2 ersattes under tiden av något som det här programmet inte har skapat. Det lämnades som det är.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1623,14 +1683,6 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <translation>%1 (revision %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>Den tidigare versionen kunde inte återställas.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>Den tidigare versionen kunde inte återställas: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>revisionen finns inte längre.</translation>
     </message>
@@ -1645,6 +1697,22 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>revisionen har ändrats sedan den listades.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>Den tidigare versionen %1 kunde inte återställas.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>Den tidigare versionen %1 kunde inte återställas: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>revisionen är en länk, inte en fil.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>revisionen är inte en vanlig fil.</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1874,18 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>De senaste ändringarna i %1 kunde inte sparas i valvet. Kopian har behållits och kan bara läsas av dig; spara den någon annanstans innan du avslutar.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>Ändringar som en tidigare körning lämnade i öppnade filer har skrivits tillbaka till sina valv:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>Öppnade filer som en tidigare körning lämnade ändrade kunde inte skrivas tillbaka till sina valv och har tagits bort:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2721,30 @@ Om du fortsätter går filen inte att återställa.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>dess lagrade data är avkortade (%1 av %2 byte)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>Den skadade versionsfilen %1 kan inte skrivas på nytt: ingenting reparerades.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>Versionsfilen %1 saknades: skriven på nytt</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>Versionsfilen %1 är skadad: undanlagd som %2, skriven på nytt</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>den skadade nyckelfilen kunde inte skrivas på nytt</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>Nyckelfilen %1 kan inte läsas: undanlagd som %2, skriven på nytt med valvets nyckel</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>Reparationen är klar, men vissa ändringar i valvet efter %1 gick förlorade med dess skadade journal och kunde inte återställas.</translation>
     </message>
 </context>
 <context>

@@ -591,10 +591,6 @@ Lütfen yeni bir ad girin</translation>
         <translation>Lütfen yeniden deneyip bir parola girin</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Bu kasanın parolası bu değil. Yeniden denemek istiyor musunuz?</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>Seçili kasayı gerçekten kaldırmak istiyor musunuz?</translation>
     </message>
@@ -767,6 +763,54 @@ Nedeni: %1</translation>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>%1 kasasının dizini hasarlı ve okunamıyor, bu yüzden kasa açılamıyor. Şimdi onarmak ister misiniz? Hasarlı dizin kasanın dosyalarının yanında saklanır.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>%1 dosyası kaydedilmedi: kasadaki saklanan verileri kısalmış ya da hasarlı ve tamamı okunamıyor. Bu dosya için hiçbir şey yazılmadı. Dosyanın tamamını geri almak için kasayı bir yedekten geri yükleyin.</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>Kasa listesi okunamadı: liste hasarlı. %1 olarak kenara ayrıldı ve yerine boş bir liste kondu. Kasalarınızın kendisine dokunulmadı: her birini Mevcut kasayı ekle ile yeniden ekleyin.</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>Bu kasanın anahtar dosyası %1 hasarlı ve okunamıyor, bu yüzden burada hiçbir parola kasayı açmıyor. Kasayı Kasa verilerini geri yükle ile bir yedekten geri yükleyin ya da kasanın hâlâ listelendiği ve açıldığı yerde Özellikler&apos;inde Kasayı onar&apos;ı çalıştırın: onarım anahtar dosyasını yeniden yazar.</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>Kasa bu parolayla açılmıyor. Parola doğruysa kasanın anahtar dosyası %1 hasarlı olabilir: kasayı bir yedekten geri yükleyin ya da hâlâ listelendiği yerde onarın. Yeniden denemek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>&quot;%1&quot; kasası, bulunduğu sürücü dolu olduğu için kaydedilemiyor.
+
+Bu sürücüde yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olmayan dosyaları silerek. Yer açılır açılmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>&quot;%1&quot; kasası kaydedilemiyor: %2 klasörüne yazılamıyor.
+
+Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur olmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>%2 kasasının %1 klasörü hasarlı: dizini okunamıyor, bu yüzden dosyaları gösterilmiyor. Kasayı şimdi onarmayı denemek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>%1 kasasının sürüm dosyası hasarlı, bu yüzden kasa açılamıyor. Şimdi onarmak ister misiniz? Onarım dosyayı kasanın dizininden yeniden yazar; hasarlı dosya kasanın dosyalarının yanında saklanır.</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>%1 kasasının dizini eksik, bu yüzden kasa açılamıyor. Şimdi onarmak ister misiniz? Onarım dizini kasada saklanan dosyalardan yeniden oluşturur.</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>%1 kasasında %2 sonrasında yapılan değişikliklerin tümü geri okunamadı: kasanın günlüğü hasarlı. Hasarlı bölümden önceki değişiklikler korundu; sonrakiler kayboldu. O zamandan beri değiştirdiğiniz dosyaları kontrol edin. Hasarlı günlük kasanın dosyalarının yanında saklanır.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1214,14 @@ Nedeni: %1</translation>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>%1 klasörü hasarlı: dizini okunamıyor. Kasa onarılana kadar (Kasa özellikleri, &quot;Kasayı onar&quot;) içine hiçbir şey konulamaz.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>%1 kasası silindi, ancak hasarlı klasörleri okunamadı: %2. Bunlar için saklanan dosyalar %3 içinde bırakıldı.</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>Bu klasör hasarlı: dizini okunamıyor. Dosyalarını geri getirmek için kasayı onarın.</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1639,14 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>%1 kasa klasörü değiştirilemedi: %2.</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>Yedek geri yüklenirken %1, bu programın oluşturmadığı bir şeyle değiştirildi. Geri yükleme durduruldu ve başka hiçbir şeye dokunulmadı.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>%1 kasası geri yüklendi, ancak bu arada %2, bu programın oluşturmadığı bir şeyle değiştirildi. Olduğu gibi bırakıldı.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1623,14 +1683,6 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>%1 (Revizyon %2) </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>Önceki sürüm geri yüklenemedi.</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>Önceki sürüm geri yüklenemedi: %1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>revizyon artık mevcut değil.</translation>
     </message>
@@ -1645,6 +1697,22 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>revizyon listelendiğinden beri değişti.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>Önceki sürüm %1 geri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>Önceki sürüm %1 geri yüklenemedi: %2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>revizyon bir dosya değil, bir bağlantı.</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>revizyon normal bir dosya değil.</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1874,18 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>%1 üzerindeki son değişiklikler kasaya kaydedilemedi. Kopya saklandı ve yalnızca sizin tarafınızdan okunabilir; çıkmadan önce başka bir yere kaydedin.</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>Önceki bir çalıştırmanın açık dosyalarda bıraktığı değişiklikler kasalarına geri yazıldı:
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>Önceki bir çalıştırmanın değiştirilmiş olarak bıraktığı açık dosyalar kasalarına geri yazılamadı ve kaldırıldı:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2721,30 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>kayıtlı verisi kısa kesilmiş (%2 baytın %1 baytı)</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>Hasarlı sürüm dosyası %1 yeniden yazılamıyor: hiçbir şey onarılmadı.</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>Sürüm dosyası %1 eksikti: yeniden yazıldı</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>Sürüm dosyası %1 hasarlı: %2 olarak kenara ayrıldı, yeniden yazıldı</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>hasarlı anahtar dosyası yeniden yazılamadı</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>Anahtar dosyası %1 okunamıyor: %2 olarak kenara ayrıldı, kasanın anahtarıyla yeniden yazıldı</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>Onarım tamamlandı, ancak %1 sonrasında kasada yapılan bazı değişiklikler hasarlı günlükle birlikte kayboldu ve geri getirilemedi.</translation>
     </message>
 </context>
 <context>

@@ -590,10 +590,6 @@ Please enter a new name</source>
         <translation>请重试并输入密码</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>这不是此保险库的正确密码。是否重试？</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>确实要移除所选保险库吗？</translation>
     </message>
@@ -766,6 +762,54 @@ The reason: %1</source>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>保险库 %1 的索引已损坏且无法读取，因此无法打开该保险库。是否立即修复？损坏的索引将保留在保险库文件旁边。</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>文件 %1 未保存：其在保险库中存储的数据被截短或已损坏，无法完整读取。未为其写入任何内容。要取回完整文件，请从备份恢复保险库。</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>无法读取保险库列表：该列表已损坏。它已另存为 %1，并由一个空列表代替。您的保险库本身未被改动：请使用&quot;添加现有保险库&quot;逐个重新添加。</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>此保险库的密钥文件 %1 已损坏且无法读取，因此在此处任何密码都无法打开该保险库。请使用&quot;恢复保险库数据&quot;从备份恢复保险库，或在该保险库仍被列出且能打开的地方，在其属性中运行&quot;修复保险库&quot;：修复会重新写入密钥文件。</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>使用此密码无法打开该保险库。如果密码正确，其密钥文件 %1 可能已损坏：请从备份恢复保险库，或在其仍被列出的地方修复它。是否重试？</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>无法保存保险库“%1”，因为存放它的驱动器已满。
+
+请在该驱动器上腾出空间（保险库位于 %2），例如删除不再需要的文件。一有空间，保险库就会被保存；在此之前，您最近的更改只在程序运行期间保留。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>无法保存保险库“%1”：无法写入其文件夹 %2。
+
+请检查驱动器是否已连接且可以写入。一旦可以写入，保险库就会被保存；在此之前，您最近的更改只在程序运行期间保留。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>保险库 %2 的文件夹 %1 已损坏：无法读取其索引，因此不显示其中的文件。是否立即尝试修复保险库？</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>保险库 %1 的版本文件已损坏，因此无法打开该保险库。是否立即修复？修复将根据保险库的索引重新写入该文件；损坏的文件保留在保险库文件旁边。</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>保险库 %1 的索引缺失，因此无法打开该保险库。是否立即修复？修复将根据保险库中存储的文件重建索引。</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>在 %2 之后对保险库 %1 所做的更改未能全部读回：其日志已损坏。损坏部分之前的更改已保留；之后的更改已丢失。请检查自那以后更改过的文件。损坏的日志保留在保险库文件旁边。</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,14 @@ The reason: %1</source>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>文件夹 %1 已损坏：无法读取其索引。在修复保险库之前（保险库属性，“修复保险库”），无法向其中放入任何内容。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>保险库 %1 已删除，但无法读取其损坏的文件夹：%2。为它们存储的文件保留在 %3 中。</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>此文件夹已损坏：无法读取其索引。请修复保险库以取回其中的文件。</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1637,14 @@ You can now close this Wizard and remove the device.</source>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>无法替换保险库文件夹 %1：%2。</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>恢复备份期间，%1 被替换成了并非本程序创建的内容。恢复已停止，未改动其他任何内容。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>保险库 %1 已恢复，但在此期间 %2 被替换成了并非本程序创建的内容。它被保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1621,14 +1681,6 @@ You can now close this Wizard and remove the device.</source>
         <translation>%1（修订版 %2） </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>无法恢复早期版本。</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>无法恢复早期版本：%1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>该修订版本已不存在。</translation>
     </message>
@@ -1643,6 +1695,22 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>该修订版本在列出后已更改。</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>无法恢复早期版本 %1。</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>无法恢复早期版本 %1：%2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>该修订版本是一个链接，而不是文件。</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>该修订版本不是普通文件。</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1870,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>无法将 %1 的最后更改保存到保险库中。副本已保留，仅您本人可读；请在退出前将其保存到其他位置。</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>上次运行在已打开文件中留下的更改已写回其保险库：
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>上次运行留下的已更改的打开文件无法写回其保险库，已被删除：
+%1</translation>
     </message>
 </context>
 <context>
@@ -2636,6 +2716,30 @@ You will not be able to recover this file if you continue.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>其存储的数据被截断（%2 字节中的 %1 字节）</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>无法重新写入损坏的版本文件 %1：未修复任何内容。</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>版本文件 %1 缺失：已重新写入</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>版本文件 %1 已损坏：已另存为 %2，并重新写入</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>无法重新写入损坏的密钥文件</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>无法读取密钥文件 %1：已另存为 %2，并用保险库的密钥重新写入</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>修复已完成，但在 %1 之后对保险库所做的部分更改已随损坏的日志丢失，无法找回。</translation>
     </message>
 </context>
 <context>

@@ -590,10 +590,6 @@ Please enter a new name</source>
         <translation>請再試一次並輸入密碼</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>這不是此保險庫的正確密碼。是否要再試一次？</translation>
-    </message>
-    <message>
         <source>Do you really want to remove the selected vault?</source>
         <translation>確定要移除選取的保險庫嗎？</translation>
     </message>
@@ -766,6 +762,54 @@ The reason: %1</source>
     <message>
         <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>保險庫 %1 的索引已損毀且無法讀取，因此無法開啟該保險庫。是否立即修復？損毀的索引將保留在保險庫檔案旁。</translation>
+    </message>
+    <message>
+        <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
+        <translation>檔案 %1 未儲存：其在保險庫中儲存的資料被截短或已損毀，無法完整讀取。未為其寫入任何內容。若要取回完整檔案，請從備份還原保險庫。</translation>
+    </message>
+    <message>
+        <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>無法讀取保險庫清單：該清單已損毀。它已另存為 %1，並由空白清單取代。您的保險庫本身未被變動：請使用「新增現有保險庫」逐一重新新增。</translation>
+    </message>
+    <message>
+        <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
+        <translation>此保險庫的金鑰檔案 %1 已損毀且無法讀取，因此在此處任何密碼都無法開啟該保險庫。請使用「還原保險庫資料」從備份還原保險庫，或在該保險庫仍被列出且能開啟的地方，於其內容中執行「修復保險庫」：修復會重新寫入金鑰檔案。</translation>
+    </message>
+    <message>
+        <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
+        <translation>使用此密碼無法開啟該保險庫。如果密碼正確，其金鑰檔案 %1 可能已損毀：請從備份還原保險庫，或在其仍被列出的地方修復它。是否重試？</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
+
+Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>無法儲存保險庫「%1」，因為存放它的磁碟機已滿。
+
+請在該磁碟機上騰出空間（保險庫位於 %2），例如刪除不再需要的檔案。一有空間，保險庫就會被儲存；在此之前，您最近的變更只會在程式執行期間保留。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>無法儲存保險庫「%1」：無法寫入其資料夾 %2。
+
+請檢查磁碟機是否已連接且可以寫入。一旦可以寫入，保險庫就會被儲存；在此之前，您最近的變更只會在程式執行期間保留。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
+        <translation>保險庫 %2 的資料夾 %1 已損毀：無法讀取其索引，因此不顯示其中的檔案。是否立即嘗試修復保險庫？</translation>
+    </message>
+    <message>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>保險庫 %1 的版本檔案已損毀，因此無法開啟該保險庫。是否立即修復？修復會根據保險庫的索引重新寫入該檔案；損毀的檔案會保留在保險庫檔案旁邊。</translation>
+    </message>
+    <message>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>保險庫 %1 的索引遺失，因此無法開啟該保險庫。是否立即修復？修復會根據保險庫中儲存的檔案重建索引。</translation>
+    </message>
+    <message>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>在 %2 之後對保險庫 %1 所做的變更未能全部讀回：其日誌已損毀。損毀部分之前的變更已保留；之後的變更已遺失。請檢查自那以後變更過的檔案。損毀的日誌會保留在保險庫檔案旁邊。</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,14 @@ The reason: %1</source>
     <message>
         <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>資料夾 %1 已損毀：無法讀取其索引。在修復保險庫之前（保險庫內容，「修復保險庫」），無法在其中放入任何內容。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
+        <translation>保險庫 %1 已刪除，但無法讀取其損壞的資料夾：%2。為它們儲存的檔案保留在 %3 中。</translation>
+    </message>
+    <message>
+        <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
+        <translation>此資料夾已損毀：無法讀取其索引。請修復保險庫以取回其中的檔案。</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1637,14 @@ You can now close this Wizard and remove the device.</source>
         <source>The vault folder %1 could not be replaced: %2.</source>
         <translation>無法取代保險庫資料夾 %1：%2。</translation>
     </message>
+    <message>
+        <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
+        <translation>還原備份期間，%1 被替換成了並非本程式建立的內容。還原已停止，未更動其他任何內容。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
+        <translation>保險庫 %1 已還原，但在此期間 %2 被替換成了並非本程式建立的內容。它被保持原樣。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1621,14 +1681,6 @@ You can now close this Wizard and remove the device.</source>
         <translation>%1（修訂版 %2） </translation>
     </message>
     <message>
-        <source>The earlier version could not be restored.</source>
-        <translation>無法還原先前的版本。</translation>
-    </message>
-    <message>
-        <source>The earlier version could not be restored: %1</source>
-        <translation>無法還原較早的版本：%1</translation>
-    </message>
-    <message>
         <source>the revision is no longer there.</source>
         <translation>該修訂版本已不存在。</translation>
     </message>
@@ -1643,6 +1695,22 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>the revision has changed since it was listed.</source>
         <translation>該修訂版本在列出後已變更。</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored.</source>
+        <translation>無法還原較早的版本 %1。</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 could not be restored: %2</source>
+        <translation>無法還原較早的版本 %1：%2</translation>
+    </message>
+    <message>
+        <source>the revision is a link, not a file.</source>
+        <translation>該修訂版本是一個連結，而不是檔案。</translation>
+    </message>
+    <message>
+        <source>the revision is not a regular file.</source>
+        <translation>該修訂版本不是一般檔案。</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1870,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
         <translation>無法將 %1 的最後變更儲存到保險庫中。副本已保留，僅您本人可讀；請在結束前將其儲存到其他位置。</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files were written back into their vaults:
+%1</source>
+        <translation>上次執行在已開啟檔案中留下的變更已寫回其保險庫：
+%1</translation>
+    </message>
+    <message>
+        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
+%1</source>
+        <translation>上次執行留下的已變更開啟檔案無法寫回其保險庫，已被移除：
+%1</translation>
     </message>
 </context>
 <context>
@@ -2636,6 +2716,30 @@ You will not be able to recover this file if you continue.
     <message>
         <source>its stored data is cut short (%1 of %2 bytes)</source>
         <translation>其儲存的資料被截斷（%2 位元組中的 %1 位元組）</translation>
+    </message>
+    <message>
+        <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
+        <translation>無法重新寫入損毀的版本檔案 %1：未修復任何內容。</translation>
+    </message>
+    <message>
+        <source>The version file %1 was missing: written again</source>
+        <translation>版本檔案 %1 遺失：已重新寫入</translation>
+    </message>
+    <message>
+        <source>The version file %1 is damaged: set aside as %2, written again</source>
+        <translation>版本檔案 %1 已損毀：已另存為 %2，並重新寫入</translation>
+    </message>
+    <message>
+        <source>the damaged key file could not be written again</source>
+        <translation>無法重新寫入損毀的金鑰檔案</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
+        <translation>無法讀取金鑰檔案 %1：已另存為 %2，並以保險庫的金鑰重新寫入</translation>
+    </message>
+    <message>
+        <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
+        <translation>修復已完成，但在 %1 之後對保險庫所做的部分變更已隨損毀的日誌遺失，無法找回。</translation>
     </message>
 </context>
 <context>
