@@ -209,11 +209,11 @@ MainWindow::IndexOffer MainWindow::offerIndexRepair(VYNVault *vault)
     return repairVault(vault) && guarded ? IndexOffer::Repaired : IndexOffer::Declined;
 }
 
+// A vault's signal, not the user: the countdown goes on as it was.
 void MainWindow::vault_changed(VYNVault *vault)
 {
     if (vault)
         showContainer(vault);
-    startTimeOut();
 }
 
 void MainWindow::unloadVaultsIfLocked()
