@@ -86,6 +86,9 @@ MainWindow::MainWindow(QWidget *parent)
     ui->actionShowDateCreated->setText(QCoreApplication::translate("MainWindowClass", "Date Created"));
     ui->actionShowDateModified->setText(QCoreApplication::translate("MainWindowClass", "Date"));
 
+    // A greyed-out "New Flash Drive" says why in its tip; menus show none unless asked to.
+    ui->menuNew->setToolTipsVisible(true);
+
     ui->splitter->setSizes({ 600, 0 });
     ui->comp_splitter->setSizes({ 225, 575 });
 }

@@ -182,6 +182,8 @@ public:
 
 signals:
     void appLocked();
+    // A lock was asked for while work holds it off (holdLock): a sync stops for it.
+    void lockDeferred();
     void updateDownloadProgress(qint64 received, qint64 total);
     void copyAppToFlash();
     void downloadFail(QString reason);
@@ -325,6 +327,12 @@ private:
     bool lockRefused = false;
     int lockHolds = 0;
     bool lockPending = false;
+    // The lock runs: a logon or another lock from inside it (its dialogs closing, the opened
+    // copies written back) waits for the next event.
+    bool locking = false;
+    // A synchronisation runs, from its window to its engine's end; the engine of that run.
+    bool syncRunning = false;
+    QPointer<VYNSync> runEngine;
     QAction *toolBarSpacer = nullptr;
     QLabel *statusIcon = nullptr;
     QLabel *statusText = nullptr;
@@ -343,6 +351,8 @@ public:
 
     void refreshFolderTree();
     void updateVaultStats(VYNItem *item);
+    // Why "New Flash Drive" cannot be used now; empty when it can.
+    QString newFlashDriveUnavailable() const;
     // The status-bar text of a vault; diskKnown false when the drive's sizes could not be read.
     static QString vaultStatsText(
         const QString &name, int cipherId, bool diskKnown, quint64 freeBytes, quint64 totalBytes, qint64 sizeOnDisk);
@@ -464,6 +474,12 @@ private:
     bool chooseMode(QAction *mode);
     void carryCurrentIndex(QAbstractItemView *from, QAbstractItemView *to);
     void showListPage();
+    // The presentations of the view-mode commands, without the auto-lock pause of a command.
+    void applyThumbnailMode();
+    void applyListMode();
+    void applyDetailsMode();
+    // The commands' states after the selection of the item pane.
+    void updatePaneStates();
 
     // Search and context menus (mainwindow_search.cpp).
 public:
@@ -613,6 +629,8 @@ public:
 
 public slots:
     void syncVaults(QList<VYNVault *> &vaultList);
+    // A modal window until the engine has no task left; at once when it has none.
+    void waitForEngine(VYNSync *engine);
     void updateSyncProgress(int value);
     void syncItemRemove(
         VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers);

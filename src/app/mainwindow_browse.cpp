@@ -71,14 +71,34 @@ bool MainWindow::chooseMode(QAction *mode)
     if (!showsRoot())
         return false;
     // At the root the choice is only remembered.
-    on_actionThumbnail_triggered();
+    applyThumbnailMode();
     checkViewMode(mode);
     return true;
 }
 
+// The view-mode commands are the user's and hold the countdown; the presentations they share
+// with showing a container and the refreshes behind it leave the countdown alone.
+
 void MainWindow::on_actionThumbnail_triggered()
 {
     AutoLockPause pause(*this);
+    applyThumbnailMode();
+}
+
+void MainWindow::on_actionList_triggered()
+{
+    AutoLockPause pause(*this);
+    applyListMode();
+}
+
+void MainWindow::on_actionDetails_triggered()
+{
+    AutoLockPause pause(*this);
+    applyDetailsMode();
+}
+
+void MainWindow::applyThumbnailMode()
+{
     vaultEntered = false;
     checkViewMode(ui->actionThumbnail);
     VYNFileSystemModel::instance()->setThumbnailMode(true);
@@ -93,9 +113,8 @@ void MainWindow::on_actionThumbnail_triggered()
     view->setResizeMode(QListView::Adjust);
 }
 
-void MainWindow::on_actionList_triggered()
+void MainWindow::applyListMode()
 {
-    AutoLockPause pause(*this);
     if (chooseMode(ui->actionList))
         return;
     showListPage();
@@ -107,9 +126,8 @@ void MainWindow::on_actionList_triggered()
     view->setViewMode(QListView::ListMode);
 }
 
-void MainWindow::on_actionDetails_triggered()
+void MainWindow::applyDetailsMode()
 {
-    AutoLockPause pause(*this);
     if (chooseMode(ui->actionDetails))
         return;
     if (ui->vynViewStackedWidget->currentIndex() == 1) {
@@ -125,7 +143,7 @@ void MainWindow::restoreViewMode()
         remembered = ui->actionList;
     else if (ui->actionDetails->isChecked())
         remembered = ui->actionDetails;
-    on_actionThumbnail_triggered();
+    applyThumbnailMode();
     if (remembered)
         checkViewMode(remembered);
     statusText->clear();
@@ -417,14 +435,20 @@ void MainWindow::on_listView_clicked(const QModelIndex &index)
     on_treeView_clicked(index);
 }
 
+// Also a refresh that drops selected rows changes the selection: the countdown stays as it is.
 void MainWindow::vynSelectionChanged()
 {
-    on_treeView_clicked(ui->treeView->selectionModel()->currentIndex());
+    updatePaneStates();
 }
 
 void MainWindow::on_treeView_clicked(const QModelIndex &)
 {
     AutoLockPause pause(*this);
+    updatePaneStates();
+}
+
+void MainWindow::updatePaneStates()
+{
     for (QAction *action : { ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder,
              ui->actionRenameItem, ui->actionRestoreItem, ui->actionDeleteItem, ui->actionCopyItem, ui->actionCutItem,
              ui->actionPasteItem, ui->actionMoveItem })
@@ -602,10 +626,10 @@ void MainWindow::applyRememberedMode(VYNItem *shown)
         return;
     }
     if (ui->actionList->isChecked()) {
-        on_actionList_triggered();
+        applyListMode();
         checkViewMode(ui->actionList);
     } else if (ui->actionDetails->isChecked()) {
-        on_actionDetails_triggered();
+        applyDetailsMode();
         checkViewMode(ui->actionDetails);
     }
 }

@@ -99,6 +99,10 @@ void MainWindow::on_ledPassword_textChanged(const QString &text)
 
 void MainWindow::logon()
 {
+    if (locking) {
+        ui->ledPassword->clear();
+        return;
+    }
     const QString password = ui->ledPassword->text();
     setCursor(Qt::WaitCursor);
     mountNoticeGiven = false;
@@ -115,7 +119,7 @@ void MainWindow::logon()
         ui->centralStackedWidget->setCurrentIndex(1);
         if (autoLockTimer)
             autoLockTimer->setInterval(StartupChoices::autoLockInterval(autoLockMinutes));
-        on_actionThumbnail_triggered();
+        applyThumbnailMode();
         ui->actionDetails->setChecked(true);
         ui->actionThumbnail->setChecked(false);
         setWindowTitle(title());
@@ -486,9 +490,17 @@ void MainWindow::on_actionLock_triggered()
         if (!lockPending)
             LOG_INFO << "lock waits for the run in progress";
         lockPending = true;
-        ui->statusBar->showMessage(tr("The program locks as soon as the backup or restore in progress has finished."));
+        // A sync stops at its next file for it; a backup or a restore is waited for.
+        emit lockDeferred();
+        if (!syncRunning)
+            ui->statusBar->showMessage(
+                tr("The program locks as soon as the backup or restore in progress has finished."));
         return;
     }
+    if (locking)
+        return;
+    locking = true;
+    const auto lockDone = qScopeGuard([this] { locking = false; });
     // The old countdown must not fire during the next logon.
     stopTimeOut();
     loggedIn = false;

@@ -7,6 +7,7 @@
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "ui_mainwindow.h"
+#include "updateservers.h"
 #include "utils.h"
 #include "vaultservices.h"
 #include "vynciphers.h"
@@ -72,8 +73,11 @@ void MainWindow::showContainer(VYNItemContainer *container)
         ui->actionBackupAllVault->setVisible(loggedIn);
         ui->actionRestore_Vault->setEnabled(true);
         ui->actionRestore_Vault->setVisible(loggedIn);
-        ui->actionNew_Flash->setEnabled(
-            loggedIn && !VaultServices::runningFromFlashDrive() && VYNStickManager::hasSticks());
+        const QString noNewFlash = newFlashDriveUnavailable();
+        ui->actionNew_Flash->setEnabled(loggedIn && noNewFlash.isEmpty());
+        // Greyed out, it says why (an empty tip is the action's own text again).
+        ui->actionNew_Flash->setToolTip(noNewFlash);
+        ui->actionNew_Flash->setStatusTip(noNewFlash);
         ui->actionNew_Flash->setVisible(loggedIn);
         ui->actionRenameItem->setEnabled(oneSelected && selection.first()->type() != VYNItem::TypeRoot);
         ui->actionDeleteItem->setEnabled(allSelectedAvailable(selection));
@@ -91,13 +95,25 @@ void MainWindow::showContainer(VYNItemContainer *container)
         if (shown->type() != VYNItem::TypeRoot)
             updateVaultStats(shown);
         if (ui->actionDetails->isChecked())
-            on_actionDetails_triggered();
+            applyDetailsMode();
         ui->treeView->setFocus();
         updateSyncIcon();
     } catch (const VYNException &e) {
         LOG_ERROR << "showing a container failed:" << e.what();
         warn(QString::fromUtf8(e.what()));
     }
+}
+
+QString MainWindow::newFlashDriveUnavailable() const
+{
+    if (VaultServices::runningFromFlashDrive())
+        return tr("Not available while VYN Keepwell runs from a flash drive.");
+    if (!UpdateServers::hasPackageKey())
+        return tr("Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a "
+                  "checked copy of the program on a flash drive.");
+    if (!VYNStickManager::hasSticks())
+        return tr("Attach a USB flash drive to prepare it.");
+    return QString();
 }
 
 void MainWindow::saveAndShowContainer(const QString &containerPath)

@@ -82,6 +82,10 @@ bool MainWindow::saveAndUnloadVault(VYNVault *vault)
     const int result = VaultClosing::saveAndUnload(vault, &message);
     if (result == VaultClosing::Closed || result == VaultClosing::NotLoaded)
         return true;
+    // Kept loaded with its changes, but nothing reaches it through a mount any longer: the
+    // logon page or the end of the program follows.
+    if (vault)
+        vault->stopMount();
     warn(message);
     return false;
 }

@@ -376,7 +376,7 @@ void MainWindow::finishStartPage()
         return;
     }
     showHowTo();
-    on_actionThumbnail_triggered();
+    applyThumbnailMode();
     ui->actionDetails->setChecked(true);
     ui->actionThumbnail->setChecked(false);
     ui->actionDetails->setEnabled(true);

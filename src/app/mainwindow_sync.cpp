@@ -24,7 +24,26 @@
 #include "windowtext.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+
+// The wait for a run's engine: no button, no Escape, no closing; it ends when the engine has.
+class EngineWait : public QProgressDialog
+{
+public:
+    using QProgressDialog::QProgressDialog;
+    void reject() override { }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+} // namespace
 
 QList<VYNVault *> MainWindow::designatedVaults() const
 {
@@ -62,10 +81,22 @@ QList<VYNVault *> MainWindow::designatedVaults() const
 
 void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
 {
+    // One run at a time: the wait for a run's engine is modal, and nothing else starts one.
+    if (syncRunning) {
+        LOG_WARNING << "a synchronization runs already";
+        return;
+    }
+    syncRunning = true;
+    const auto runEnded = qScopeGuard([this] { syncRunning = false; });
     try {
+        // A lock asked for meanwhile stops the run at its next file and comes once its engine
+        // has ended: nothing copies into a vault behind the logon page.
+        LockHold hold(*this);
         // The run's own engine; it goes once its last task has ended.
         VYNSync *engine = new VYNSync;
+        runEngine = engine;
         auto *dialog = new VYNSyncProgressDialog(this, vaultList.size());
+        connect(this, &MainWindow::lockDeferred, dialog, &VYNSyncProgressDialog::stopForLock);
         connect(dialog, &VYNSyncProgressDialog::on_Cancel, this, &MainWindow::syncCancel);
         connect(this, &MainWindow::syncRemove, dialog, &VYNSyncProgressDialog::syncRemoveItem);
         connect(this, &MainWindow::syncProgress, dialog, &VYNSyncProgressDialog::updateProgress);
@@ -84,37 +115,39 @@ void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
         const int result = DialogHostRun::runTiedToAutoLock(*this, dialog);
         // Closed early (Cancel): a link that finished has its new state written already, and its
         // proposed deletions are still on their way; unasked, the next run would copy the deleted
-        // items back. They are asked about now, with no completion box after them. Behind the
-        // logon page nothing is asked: what runs is stopped.
+        // items back. They are asked about now, with no completion box after them. A lock stops
+        // the run instead, and nothing more is asked.
         for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
             if (vault)
                 disconnect(vault, &VYNVault::syncDone, dialog, &VYNSyncProgressDialog::progressComplete);
         }
-        if (isLoginPageShown()) {
-            emit on_Cancel();
-        } else {
-            engine->waitIdle(-1);
-            QCoreApplication::processEvents();
-        }
-        try {
-            for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
-                if (vault)
-                    vault->notifyRefresh(QStringLiteral("/"), true);
+        waitForEngine(engine);
+        // The run's last reports, queued before its end.
+        QCoreApplication::processEvents();
+        // The lock follows the hold: nothing is refreshed or scanned before it.
+        const bool lockFollows = lockPending || isLoginPageShown();
+        if (!lockFollows) {
+            try {
+                for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
+                    if (vault)
+                        vault->notifyRefresh(QStringLiteral("/"), true);
+                }
+                if (auto *container = qobject_cast<VYNItemContainer *>(selectedItem())) {
+                    saveChanges(container);
+                    showContainer(container);
+                }
+                selectCurrentFolderInTree();
+            } catch (const VYNException &e) {
+                // Told, and the run still ends: its window and engine go and the rescans start.
+                warn(QString::fromUtf8(e.what()));
             }
-            if (auto *container = qobject_cast<VYNItemContainer *>(selectedItem())) {
-                saveChanges(container);
-                showContainer(container);
-            }
-            selectCurrentFolderInTree();
-        } catch (const VYNException &e) {
-            // Told, and the run still ends: its window and engine go and the rescans start.
-            warn(QString::fromUtf8(e.what()));
         }
         // Its destruction cancels what still waits on the engines, the window's included: the
         // rescans start after it.
         delete dialog;
         engine->deleteWhenIdle();
-        if (result == QDialog::Rejected) {
+        runEngine = nullptr;
+        if (result == QDialog::Rejected && !lockFollows) {
             for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
                 if (vault)
                     sync.startScan(vault);
@@ -133,7 +166,34 @@ void MainWindow::updateSyncProgress(int value)
 void MainWindow::syncItemRemove(
     VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers)
 {
+    // Only the running run's deletions reach its window; a report of an engine gone is dropped.
+    QObject *from = sender();
+    if (from && from != runEngine.data()) {
+        LOG_WARNING << "deletions of an ended synchronization dropped";
+        return;
+    }
     emit syncRemove(vault, totalSize, fromVault, fromDisk, diskPeers);
+}
+
+void MainWindow::waitForEngine(VYNSync *engine)
+{
+    if (engine->waitIdle(0))
+        return;
+    EngineWait wait(QString(), QString(), 0, 0, this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    wait.setWindowTitle(title());
+    wait.setCancelButton(nullptr);
+    wait.setWindowModality(Qt::ApplicationModal);
+    wait.setLabelText(tr("Waiting for the synchronization to stop..."));
+    wait.setMinimumDuration(0);
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &wait, [&wait, engine] {
+        if (engine->waitIdle(0))
+            wait.accept();
+    });
+    poll.start();
+    // Run here, not through the modal runner: it ends with the engine, not with an answer.
+    wait.exec();
 }
 
 void MainWindow::syncCancel()
@@ -170,9 +230,11 @@ void MainWindow::on_actionAddSyncPeer_triggered()
             LOG_ERROR << "failed to get vault";
             return;
         }
+        // At the user's home folder, with nothing typed in for them.
         VYNFileDialog dialog(
-            this, tr("Please choose a folder to synchronise this folder with:"), QStringLiteral("/"), QString());
+            this, tr("Please choose a folder to synchronise this folder with:"), QDir::homePath(), QString());
         dialog.chooseFolder();
+        dialog.selectFile(QString());
         const QString host = Utils::getHostName();
         if (DialogHostRun::runTiedToAutoLock(*this, &dialog) != QDialog::Accepted)
             return;
@@ -384,9 +446,10 @@ void MainWindow::on_actionRestoreItem_triggered()
     VYNItem *item = selectedContainer();
     if (!item || item->type() != VYNItem::TypeFile)
         return;
-    VYNVault *vault = selectedVault;
-    if (!vault)
-        item->getVault(vault);
+    // The file's own vault: the one last selected alone may be another.
+    VYNVault *vault = nullptr;
+    if (item->getVault(vault) != VYNItem::VaultFound)
+        vault = nullptr;
     // The dialog deletes itself when it closes.
     QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(this, ShellValues::backupFolder);
     dialog->fillRevisions(vault, item);

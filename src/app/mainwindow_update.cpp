@@ -181,7 +181,7 @@ void MainWindow::downloadAndInstallUpdate(QUrl thelink)
 
 bool MainWindow::hasUpdateKey()
 {
-    if (PackageCheck::isPublicKey(UpdateServers::updatePublicKey()))
+    if (UpdateServers::hasPackageKey())
         return true;
     // Fetching first would only end in a package that cannot be checked.
     LOG_ERROR << "no update key: the build setting KW_UPDATE_PUBLIC_KEY or the setting UpdatePublicKey holds none";

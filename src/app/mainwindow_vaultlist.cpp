@@ -402,10 +402,10 @@ void MainWindow::fileSystemChanged(VYNItemContainer *container)
     searchIndexReady = true;
     VYNSearchModel *results = VYNSearchModel::instance();
     results->showMatches(ui->qSearchLed->text());
-    ui->treeView->setModel(results);
-    ui->listView->setModel(results);
-    activeModel = results;
+    // After the save: its icon presentation of the root would turn the list view's dragging on.
     saveChanges(container);
+    setItemViewsModel(results, false);
+    activeModel = results;
 }
 
 QString MainWindow::uniqueVaultName()

@@ -278,11 +278,11 @@ void MainWindow::tellJournalLoss(VYNVault *vault)
              .arg(vault->getName(), QLocale().toString(since, QLocale::ShortFormat)));
 }
 
+// A vault's signal, not the user: the countdown goes on as it was.
 void MainWindow::vault_changed(VYNVault *vault)
 {
     if (vault)
         showContainer(vault);
-    startTimeOut();
 }
 
 void MainWindow::unloadVaultsIfLocked()

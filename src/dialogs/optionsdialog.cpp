@@ -1,15 +1,13 @@
 #include "optionsdialog.h"
 
 #include "backupfolder.h"
-#include "dialogcommon.h"
-#include "modalrunner.h"
 #include "ui_optionsdialog.h"
 #include "vynciphers.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
+#include <QLabel>
 
 namespace {
 
@@ -39,6 +37,7 @@ OptionsDialog::OptionsDialog(QWidget *parent)
     connect(ui->chkRetention, &QCheckBox::clicked, this, &OptionsDialog::chkRetention_Click);
     connect(ui->pushButton, &QPushButton::clicked, this, &OptionsDialog::pushButton_Click);
     updateBackupLocationTip();
+    ui->lblMountNote->hide();
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint
         | Qt::WindowCloseButtonHint);
     ui->gbAutoLogin->hide();
@@ -118,7 +117,9 @@ void OptionsDialog::setNumberOfBackupsEnabled(bool enabled)
 
 void OptionsDialog::setMountType(int type)
 {
+    mountInForce = type;
     ui->cboMountType->setCurrentIndex(type);
+    on_cboMountType_currentIndexChanged(ui->cboMountType->currentIndex());
 }
 
 void OptionsDialog::setResetConfirmEnabled(bool enabled)
@@ -182,9 +183,6 @@ int OptionsDialog::saveSettings(bool reset, ShellChoices &choices)
     if (mount >= 0 && mount != choices.mountType) {
         settings->setValue(QStringLiteral("MountType"), mount);
         choices.mountType = mount;
-        QMessageBox box(QMessageBox::Information, DialogCommon::windowTitle(),
-            tr("You will need to restart the application for these changes to take effect"), QMessageBox::Ok, this);
-        ModalRunner::runModal(&box);
     }
     settings->setValue(QStringLiteral("StartOnLogin"), int(ui->checkBox->checkState()));
     const int result = settings->write();
@@ -203,6 +201,30 @@ QString OptionsDialog::backupFolderTip(int location)
 void OptionsDialog::updateBackupLocationTip()
 {
     ui->BackupOptoins->setToolTip(backupFolderTip(ui->cboBackupLocation->currentIndex()));
+}
+
+QString OptionsDialog::mountNote(int chosen, int inForce)
+{
+    // This platform has no drive letters: the choice mounts nothing.
+    if (chosen == 2)
+        return tr("On this system vaults are not mounted with a drive letter: with this choice they open in this "
+                  "window only. It applies from the next logon.");
+    if (chosen >= 0 && chosen != inForce)
+        return tr("The new mount location applies from the next logon.");
+    return QString();
+}
+
+void OptionsDialog::on_cboMountType_currentIndexChanged(int index)
+{
+    const QString note = mountNote(index, mountInForce);
+    QLabel *label = ui->lblMountNote;
+    label->setText(note);
+    label->setVisible(!note.isEmpty());
+    if (note.isEmpty())
+        return;
+    // As high as its wrapped lines: the dialog grows for them rather than cut them off.
+    label->setMinimumHeight(label->heightForWidth(ui->MountOptions->layout()->contentsRect().width()));
+    resize(size().expandedTo(sizeHint()));
 }
 
 void OptionsDialog::on_btnOk_clicked()

@@ -49,12 +49,14 @@ public:
     // 1-4 for the checked cipher; 1 (logged) when none is.
     int getEncryptMethod() const;
     // Writes the keys that belong to OK ("DoNotAsk" false again when reset is set) and the settings
-    // file; a backup or mount value is written only when it differs from the one in force, and a
-    // new mount type shows the restart box. Returns VYNSettings' result of the write.
+    // file; a backup or mount value is written only when it differs from the one in force (a new
+    // mount type applies from the next logon, as its note says). Returns VYNSettings' result.
     int saveSettings(bool reset, ShellChoices &choices);
 
     // The backup folder a "BackupLocation" entry gives, empty for no entry: the location's tip.
     static QString backupFolderTip(int location);
+    // What the mount options say under the choice: nothing when it is the one in force.
+    static QString mountNote(int chosen, int inForce);
 
 signals:
     void saveReset();
@@ -65,6 +67,7 @@ private slots:
     void on_btnResetConfirm_clicked();
     void chkRetention_Click();
     void on_cboBackupLocation_currentIndexChanged(int index);
+    void on_cboMountType_currentIndexChanged(int index);
     void pushButton_Click();
     void on_cbPassword_stateChanged(int state);
 
@@ -74,6 +77,8 @@ private:
     int checkedCipher() const;
 
     QString settingsFile;
+    // The mount type the program uses now, against which a choice is new.
+    int mountInForce = -1;
     Ui::OptionsDialog *ui;
 };
 

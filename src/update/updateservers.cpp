@@ -1,5 +1,7 @@
 #include "updateservers.h"
 
+#include "packagecheck.h"
+
 #include "updatebuildsettings.h"
 #include "vynsettings.h"
 
@@ -40,6 +42,11 @@ QByteArray updatePublicKey()
 {
     const QString stored = VYNSettings::instance()->value(QStringLiteral("UpdatePublicKey")).toString();
     return stored.trimmed().isEmpty() ? QByteArray(KW_UPDATE_PUBLIC_KEY) : stored.toLatin1();
+}
+
+bool hasPackageKey()
+{
+    return PackageCheck::isPublicKey(updatePublicKey());
 }
 
 int requestTimeoutMs()

@@ -16,6 +16,9 @@ QString supportEmail();
 // The PEM public key of the packages: the setting "UpdatePublicKey" when it holds one, else the
 // key the program was built with.
 QByteArray updatePublicKey();
+// Whether that key is one: without it no downloaded package can be checked, so neither updates
+// nor portable copies of the program are made.
+bool hasPackageKey();
 
 // How long a request of the update or the report may stall: 30 s; tests shorten it.
 int requestTimeoutMs();

@@ -112,6 +112,9 @@ private:
 
     void showLocationPage();
     void addStickItems();
+    // What the location page says under "Install on this Flash Drive": why it is off, or what a
+    // copy from this computer leaves out; empty when nothing.
+    static QString flashChoiceNote(bool haveDrives, bool fromFlash, bool packageKey);
     int createSettingsFolders(int mode);
     void selectDesktopNext();
 

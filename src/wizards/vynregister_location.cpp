@@ -6,6 +6,7 @@
 #include "fileutils.h"
 #include "flashdriverows.h"
 #include "ui_vynregister.h"
+#include "updateservers.h"
 #include "vaultservices.h"
 #include "vynlogging.h"
 
@@ -57,6 +58,21 @@ void VYNRegister::addStickItems()
     ui->txtSelectUSB->setEnabled(haveDrives);
     if (!haveDrives)
         ui->chkRegFlash->setChecked(false);
+    const QString note = flashChoiceNote(haveDrives, fromFlash, UpdateServers::hasPackageKey());
+    ui->lblFlashNote->setText(note);
+    ui->lblFlashNote->setVisible(!note.isEmpty());
+    ui->chkRegFlash->setToolTip(note);
+}
+
+QString VYNRegister::flashChoiceNote(bool haveDrives, bool fromFlash, bool packageKey)
+{
+    if (!haveDrives)
+        return tr("No USB flash drive is attached: attach one to install on it.");
+    // From this computer the drive also gets the program itself, which is downloaded and checked.
+    if (!fromFlash && !packageKey)
+        return tr("This copy of VYN Keepwell was built without an update key: the program itself cannot be copied "
+                  "to the flash drive, only your vault and settings.");
+    return QString();
 }
 
 void VYNRegister::selectUSBNext()

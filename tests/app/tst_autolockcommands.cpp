@@ -1,7 +1,11 @@
+#include "../vault/watchedvault.h"
 #include "edittestutil.h"
+#include "logonfixture.h"
 #include "shellvalues.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTimer>
 
 // Every command the user can give runs the auto-lock's countdown again when it ends, also when it
@@ -14,6 +18,10 @@ private slots:
     void initTestCase();
     void countdownRunsAfterTheCommand_data();
     void countdownRunsAfterTheCommand();
+    // Only the user holds the lock off: what the window does on its own leaves the countdown.
+    void outsideEventsLeaveTheCountdown_data();
+    void outsideEventsLeaveTheCountdown();
+    void unattendedWindowLocksWhileTheVaultChangesOutside();
 };
 
 void TestAutoLockCommands::initTestCase()
@@ -115,6 +123,106 @@ void TestAutoLockCommands::countdownRunsAfterTheCommand()
         QVERIFY(QMetaObject::invokeMethod(window, qPrintable(slot)));
     QCOMPARE(script.records.size(), dialogs);
     QVERIFY(window->autoLockTimer->isActive());
+}
+
+void TestAutoLockCommands::outsideEventsLeaveTheCountdown_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("refresh of the shown vault") << "refresh";
+    QTest::newRow("refresh of a folder in it") << "folder refresh";
+    QTest::newRow("changed vault") << "changed";
+    QTest::newRow("drive plugged in") << "drive added";
+    QTest::newRow("drive pulled out") << "drive removed";
+    QTest::newRow("selection changed by the views") << "selection";
+}
+
+void TestAutoLockCommands::outsideEventsLeaveTheCountdown()
+{
+    QFETCH(QString, event);
+    EditFixture fixture;
+    MainWindow *window = fixture.window.get();
+    VYNVault *vault = fixture.addVault(QStringLiteral("V"));
+    vault->addFolder(QStringLiteral("a"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("f.txt"), "content");
+    window->connectVault(vault);
+    // As every logon leaves it: Details is the mode.
+    fixture.action("actionDetails")->setChecked(true);
+    window->showContainer(vault);
+    window->autoLockTimer->setInterval(60000);
+    // Exact times left: a coarse timer's may round up past the interval.
+    window->autoLockTimer->setTimerType(Qt::PreciseTimer);
+    window->startTimeOut();
+    QTest::qWait(50);
+    const int remaining = window->autoLockTimer->remainingTime();
+    QVERIFY2(remaining > 0 && remaining < 60000, qPrintable(QString::number(remaining)));
+
+    if (event == QLatin1String("refresh")) {
+        window->vault_refresh(QStringLiteral("V"));
+    } else if (event == QLatin1String("folder refresh")) {
+        window->vault_refresh(QStringLiteral("V/a"));
+    } else if (event == QLatin1String("changed")) {
+        emit vault->vaultChanged(vault);
+    } else if (event == QLatin1String("drive added") || event == QLatin1String("drive removed")) {
+        bool &flag = event == QLatin1String("drive added") ? MainWindow::driveAdded : MainWindow::driveRemoved;
+        flag = true;
+        window->MountUnmountUSB();
+        QVERIFY(!flag);
+    } else if (event == QLatin1String("selection")) {
+        fixture.select({ file });
+        QCOMPARE(window->selectedItems(), QList<VYNItem *>({ file }));
+    }
+    QVERIFY(window->autoLockTimer->isActive());
+    QVERIFY2(window->autoLockTimer->remainingTime() <= remaining,
+        qPrintable(QStringLiteral("restarted: %1 ms left").arg(window->autoLockTimer->remainingTime())));
+}
+
+// Details on, a short auto-lock, another machine changing a folder of the shown vault every few
+// hundred milliseconds and nobody at the window: it locks on time. A command restarts the wait.
+void TestAutoLockCommands::unattendedWindowLocksWhileTheVaultChangesOutside()
+{
+    using namespace LogonTest;
+    LogonHome setup;
+    setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("actionDetails"))->isChecked());
+    VYNVault *v = rootVault("V");
+    auto *a = dynamic_cast<VYNItemContainer *>(v->findChild(QStringLiteral("a")));
+    QVERIFY(a);
+    window->showContainer(v);
+    const QString index = VYNItemContainer::getIndexFilePhysicalName(a, false);
+    const QByteArray bytes = readTestFile(index);
+    QVERIFY(!bytes.isEmpty());
+    QSignalSpy refreshes(v, &VYNVault::vaultRefresh);
+    int changes = 0;
+    // Each copy newer than the last, as another machine's saves are.
+    auto changeOutside
+        = [&] { QVERIFY(replaceFromOutside(index, bytes, QDateTime::currentDateTime().addSecs(++changes))); };
+
+    const int interval = 2500;
+    window->autoLockTimer->setTimerType(Qt::PreciseTimer);
+    window->autoLockTimer->setInterval(interval);
+    window->startTimeOut();
+    QElapsedTimer clock;
+    clock.start();
+    while (!window->isLoginPageShown() && clock.elapsed() < 3 * interval) {
+        changeOutside();
+        QTest::qWait(300);
+    }
+    QVERIFY2(refreshes.count() >= 2, qPrintable(QString::number(refreshes.count())));
+    QVERIFY2(window->isLoginPageShown(), "the outside changes held the lock off");
+
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    v = rootVault("V");
+    window->showContainer(v);
+    window->autoLockTimer->setInterval(interval);
+    window->startTimeOut();
+    QTest::qWait(interval / 2);
+    QVERIFY(window->autoLockTimer->remainingTime() < interval - 500);
+    window->findChild<QAction *>(QStringLiteral("actionDetails"))->trigger();
+    QVERIFY(window->autoLockTimer->remainingTime() > interval - 200);
 }
 
 KW_TEST_MAIN(TestAutoLockCommands)

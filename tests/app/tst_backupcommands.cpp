@@ -3,15 +3,20 @@
 
 #include "backup.h"
 #include "backuptestutil.h"
+#include "fileutils.h"
 #include "scripteddialogs.h"
 #include "shellvalues.h"
 #include "testmain.h"
 #include "vaultlisttestutil.h"
+#include "vynfile.h"
+#include "vynfilesystemmodel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTreeWidget>
 
 #include <cerrno>
@@ -39,6 +44,7 @@ private slots:
     void failedBackupWarns();
     void backupAllListsTheVaults();
     void previousVersionsOfAFolderShowNothing();
+    void previousVersionsAreOfTheFilesOwnVault();
     void restoreWithoutBackupsShowsItsMessage_data();
     void restoreWithoutBackupsShowsItsMessage();
     void restoreOpensTheWizard();
@@ -168,6 +174,45 @@ void TestBackupCommands::previousVersionsOfAFolderShowNothing()
     ScriptedDialogs dialogs;
     trigger(*home.window, "actionRestoreItem");
     QVERIFY(dialogs.records.isEmpty());
+}
+
+// The vault last selected alone is another one: the revisions are looked up in the archive of
+// the file's own vault.
+void TestBackupCommands::previousVersionsAreOfTheFilesOwnVault()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = vaultWithFile(home);
+    home.window->selectedVault = VaultListTest::rootVault("W");
+    auto *file = qobject_cast<VYNFile *>(vault->findChild(QStringLiteral("a.txt")));
+    QVERIFY(file);
+    // A copy of the older archive layout: <backups>/<vault id>/archive/<storage folder>/<uuid>.1
+    const QString storage = file->getFullPhysicalFileName();
+    const QString archived = home.path("Backup") + QLatin1Char('/') + vault->getUuid().toString()
+        + QStringLiteral("/archive/") + QFileInfo(storage).absolutePath().right(2) + QLatin1Char('/')
+        + FileUtils::uuidHex(file->getUuid()) + QStringLiteral(".1");
+    QVERIFY(QDir().mkpath(QFileInfo(archived).path()));
+    QVERIFY(QFile::copy(storage, archived));
+    home.window->findChild<QStackedWidget *>(QStringLiteral("vynViewStackedWidget"))->setCurrentIndex(0);
+    QAbstractItemView *view = home.window->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (VYNFileSystemModel::itemFromIndex(index) == file)
+            view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    QCOMPARE(home.window->selectedContainer(), static_cast<VYNItem *>(file));
+
+    QStringList rows;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&rows](QDialog *dialog) {
+        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("treeItemList"));
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            rows << list->topLevelItem(row)->data(0, Qt::UserRole).toString();
+        dialog->reject();
+    });
+    trigger(*home.window, "actionRestoreItem");
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(rows, QStringList { archived });
 }
 
 void TestBackupCommands::restoreWithoutBackupsShowsItsMessage_data()

@@ -10,8 +10,18 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vynfile.h"
+#include "vynsync.h"
 
+#include <QMutex>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <atomic>
+#include <utility>
+
+#include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -77,6 +87,34 @@ private:
     std::function<void(QWidget *)> shown;
 };
 
+// The folder indexes of a vault cannot be written while it lives (a file where the folder "idx"
+// was): the vault's saves fail.
+class UnwritableIndexes
+{
+public:
+    explicit UnwritableIndexes(const QString &vaultFolder)
+        : idx(vaultFolder + QStringLiteral("/idx"))
+        , made(QFileInfo(idx).isDir())
+    {
+        ok = (!made || QDir().rename(idx, idx + QStringLiteral(".aside"))) && writeTestFile(idx, "not a folder");
+    }
+    ~UnwritableIndexes() { restore(); }
+    // Writable again.
+    bool restore()
+    {
+        if (std::exchange(restored, true))
+            return true;
+        return QFile::remove(idx) && (!made || QDir().rename(idx + QStringLiteral(".aside"), idx));
+    }
+
+    bool ok = false;
+
+private:
+    QString idx;
+    bool made;
+    bool restored = false;
+};
+
 void click(QWidget *dialog, const char *name)
 {
     auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -96,6 +134,10 @@ private slots:
     void lockUnmountsAVaultItCannotSave();
     void autoLockDuringARestoreWaitsForIt();
     void autoLockDuringABackupWaitsForIt();
+    void autoLockClosesTheRestoreFolderChooser();
+    void noLogonOrLockInsideTheLock();
+    void vaultThatCannotBeSavedLosesItsMountWhenClosed();
+    void autoLockDuringASyncStopsTheRunFirst();
 
 private:
     // A logged-on window on V (a, a/b, and a file in a) and W, mounted where FUSE is usable.
@@ -159,10 +201,8 @@ void TestLockDuringWork::lockUnmountsAVaultItCannotSave()
     QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
 
     // W's folder indexes cannot be written: its save fails at the lock.
-    const QString idx = setup.vaultFolder(QStringLiteral("W")) + QStringLiteral("/idx");
-    const bool idxMade = QFileInfo(idx).isDir();
-    QVERIFY(!idxMade || QDir().rename(idx, idx + QStringLiteral(".aside")));
-    QVERIFY(writeTestFile(idx, "not a folder"));
+    UnwritableIndexes unwritable(setup.vaultFolder(QStringLiteral("W")));
+    QVERIFY(unwritable.ok);
     rootVault("W")->addFolder(QStringLiteral("unsaved"));
 
     ScriptedDialogs dialogs;
@@ -181,8 +221,7 @@ void TestLockDuringWork::lockUnmountsAVaultItCannotSave()
     QVERIFY(!mountedAt(setup.home.path() + QStringLiteral("/My Vaults/V")));
 
     // The drive is writable again: the next logon saves the change and mounts the vault.
-    QVERIFY(QFile::remove(idx));
-    QVERIFY(!idxMade || QDir().rename(idx + QStringLiteral(".aside"), idx));
+    QVERIFY(unwritable.restore());
     logOn(*window);
     QVERIFY(browserShown(*window));
     QCOMPARE(dialogs.records.size(), 1);
@@ -292,6 +331,173 @@ void TestLockDuringWork::autoLockDuringABackupWaitsForIt()
         QCOMPARE(backup.folderToFolder(backups + QLatin1Char('/') + made.first(), restored.path), int(Backup::Copied));
     }
     QCOMPARE(savedNames(restored, QStringLiteral("a")), (QStringList { "b", "kept.txt" }));
+}
+
+// What runs while the lock waits (its dialogs closing, the opened copies written back) cannot log
+// on again or start a second lock inside it.
+void TestLockDuringWork::noLogonOrLockInsideTheLock()
+{
+    LogonHome setup;
+    auto window = logOnMounted(setup);
+    QVERIFY(browserShown(*window));
+    int nested = 0;
+    connect(window.get(), &MainWindow::appLocked, window.get(), [&] {
+        if (nested++ > 0)
+            return;
+        window->on_actionLock_triggered();
+        logOn(*window);
+    });
+    window->on_actionLock_triggered();
+    QCOMPARE(nested, 1);
+    QVERIFY(window->isLoginPageShown());
+    QVERIFY(!window->isLoggedIn());
+    QVERIFY(!window->autoLockTimer->isActive());
+    QVERIFY(!rootVault("V")->isLoaded());
+    QVERIFY(!rootVault("W")->isLoaded());
+    for (const QString &point : qAsConst(points))
+        QVERIFY2(!mountedAt(point), qPrintable(point));
+}
+
+// A vault that cannot be saved stays loaded with its changes, but no longer mounted: so it is
+// when a failed unlock or a lock closes it.
+void TestLockDuringWork::vaultThatCannotBeSavedLosesItsMountWhenClosed()
+{
+    if (!fuseUsable)
+        QSKIP(qPrintable(fuseReason));
+    LogonHome setup;
+    auto window = logOnMounted(setup);
+    QVERIFY(browserShown(*window));
+    const QString point = setup.home.path() + QStringLiteral("/My Vaults/W");
+    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
+    UnwritableIndexes unwritable(setup.vaultFolder(QStringLiteral("W")));
+    QVERIFY(unwritable.ok);
+    rootVault("W")->addFolder(QStringLiteral("unsaved"));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    QVERIFY(!window->saveAndUnloadVault(rootVault("W")));
+    QCOMPARE(dialogs.texts(), QStringList { "The vault \"W\" could not be saved." });
+    QVERIFY(rootVault("W")->isLoaded());
+    QVERIFY(!rootVault("W")->isMounted());
+    QVERIFY(!mountedAt(point));
+    QVERIFY(unwritable.restore());
+}
+
+// Only the copy holds the lock off: the folder chooser before it is a prompt like any other.
+void TestLockDuringWork::autoLockClosesTheRestoreFolderChooser()
+{
+    LogonHome setup;
+    auto window = logOnMounted(setup);
+    QVERIFY(browserShown(*window));
+    VYNVault *v = rootVault("V");
+    {
+        Backup backup;
+        QCOMPARE(backup.backupVault(v, ShellValues::backupFolder, false, 5), int(Backup::Copied));
+    }
+    // Under an id the list does not hold: the backup of a vault of another list.
+    QVERIFY(QDir().rename(Backup::vaultBackupFolder(ShellValues::backupFolder, v->getUuid()),
+        Backup::vaultBackupFolder(ShellValues::backupFolder, QUuid::createUuid())));
+    const int listed = VYNFileSystem::instance()->vaultList.size();
+    window->autoLockTimer->setInterval(1500);
+
+    bool chooserShown = false;
+    bool lockedWhileOpen = false;
+    bool chooserGone = false;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *wizard) {
+        wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"))->setCurrentIndex(listed + 1);
+        click(wizard, "btnIntroNext");
+        auto *list = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemClicked(list->topLevelItem(0), 0);
+        click(wizard, "btnRestoreSelectedItem");
+        QCOMPARE(qobject_cast<RestoreWizard *>(wizard)->currentPage(), int(RestoreWizard::PageConfirm));
+        click(wizard, "btnRestore");
+    }) << ScriptedDialogs::act([&](QDialog *chooser) {
+        chooserShown = qobject_cast<QFileDialog *>(chooser) != nullptr;
+        // Nobody answers it.
+        QElapsedTimer clock;
+        clock.start();
+        while (!window->isLoginPageShown() && clock.elapsed() < 6000)
+            QTest::qWait(20);
+        lockedWhileOpen = window->isLoginPageShown();
+        chooserGone = !chooser->isVisible();
+    });
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "on_actionRestore_Vault_triggered"));
+    QVERIFY(chooserShown);
+    QVERIFY2(lockedWhileOpen, "the open folder chooser held the lock off");
+    QVERIFY(chooserGone);
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.first().result, int(QDialog::Rejected));
+    QVERIFY(!dialogs.records.first().stayedOpen);
+    // Nothing restored, nothing left loaded or mounted behind the logon page.
+    QCOMPARE(VYNFileSystem::instance()->vaultList.size(), listed);
+    QVERIFY(!rootVault("V")->isLoaded());
+    for (const QString &point : qAsConst(points))
+        QVERIFY2(!mountedAt(point), qPrintable(point));
+    QTRY_COMPARE(window->findChildren<RestoreWizard *>().size(), 0);
+}
+
+// The countdown runs out while a sync copies files into a vault: the run stops at its next file,
+// then the window locks; no copy goes on behind the logon page, and the vault is whole.
+void TestLockDuringWork::autoLockDuringASyncStopsTheRunFirst()
+{
+    LogonHome setup;
+    auto window = logOnMounted(setup);
+    QVERIFY(browserShown(*window));
+    VYNVault *v = rootVault("V");
+    const QString peer = setup.home.path() + QStringLiteral("/peer");
+    for (int i = 0; i < 400; ++i)
+        QVERIFY(writeTestFile(peer + QStringLiteral("/f%1.txt").arg(i), QByteArray(8000, char('a' + i % 26))));
+    QCOMPARE(VYNSync::addSyncPeer(v, Utils::getHostName(), peer, QStringLiteral("/a")), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    window->showContainer(v);
+
+    std::atomic<bool> logonShown { false };
+    QMutex behindLock;
+    QStringList behind;
+    connect(window->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget")),
+        &QStackedWidget::currentChanged, [&](int page) { logonShown = page == 0; });
+    connect(
+        v, &VYNVault::itemSyncProgress, v,
+        [&](const QString &line) {
+            // The engine's copies; the lock's own save reports too.
+            if (!logonShown || !line.contains(QStringLiteral("/peer/")))
+                return;
+            QMutexLocker locker(&behindLock);
+            behind << line;
+        },
+        Qt::DirectConnection);
+
+    bool copying = false;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        auto *log = dialog->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"));
+        QElapsedTimer clock;
+        clock.start();
+        while (!log->toPlainText().contains(QStringLiteral("from disk to vault")) && clock.elapsed() < 20000)
+            QTest::qWait(5);
+        copying = log->toPlainText().contains(QStringLiteral("from disk to vault"));
+        window->timeout_timer();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 10000);
+    });
+    window->findChild<QAction *>(QStringLiteral("actionSynchronize"))->trigger();
+    QVERIFY(copying);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLoginPageShown(), 10000);
+    QThreadPool::globalInstance()->waitForDone();
+    {
+        QMutexLocker locker(&behindLock);
+        QVERIFY2(behind.isEmpty(), qPrintable(behind.join(QLatin1Char('|'))));
+    }
+    QVERIFY(!rootVault("V")->isLoaded());
+
+    // Whole: every file its index names is stored and readable.
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QString damage;
+    QVERIFY2(Backup::checkStoredFiles(rootVault("V"), &damage), qPrintable(damage));
+    window->on_actionLock_triggered();
 }
 
 KW_TEST_MAIN(TestLockDuringWork)

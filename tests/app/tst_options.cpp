@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,7 +74,9 @@ bool fuseUsable()
     return true;
 }
 
-const QString restartText = QStringLiteral("You will need to restart the application for these changes to take effect");
+const QString nextLogonText = QStringLiteral("The new mount location applies from the next logon.");
+const QString driveLetterText = QStringLiteral("On this system vaults are not mounted with a drive letter: with this "
+                                               "choice they open in this window only. It applies from the next logon.");
 
 } // namespace
 
@@ -98,7 +101,8 @@ private slots:
     void restoreDeleteQuestion();
     void cancelAndLockApplyNothing_data();
     void cancelAndLockApplyNothing();
-    void lockClosesTheRestartBox();
+    void mountNoteFollowsTheChoice_data();
+    void mountNoteFollowsTheChoice();
     void vaultPasswordSwitchWritesAtOnce();
     void unwritableSettingsWarn();
     void newMountTypeFollowsTheNextLogon();
@@ -333,24 +337,14 @@ void TestOptions::unchangedChoicesWriteNoKey()
         child<QComboBox>(dialog, "cboMountType")->setCurrentIndex(mount);
         pressOk(dialog);
     });
-    QString boxParent;
-    dialogs << ScriptedDialogs::act([&boxParent](QDialog *box) {
-        boxParent = box->parentWidget() ? box->parentWidget()->objectName() : QString();
-        box->accept();
-    });
     home.window->on_actionOptions_triggered();
     QCOMPARE(stored("BackupLocation"), location != 0);
     QCOMPARE(stored("MountType"), mount != 0);
     QCOMPARE(ShellValues::backupFolder, location != 0 ? BackupFolder::forLocation(location) : folderBefore);
     QCOMPARE(VaultServices::mountType(), mount);
-    // The restart box only for a new mount type, once, on the dialog, before it closed.
-    QCOMPARE(dialogs.records.size(), mount != 0 ? 2 : 1);
+    // A new mount type applies from the next logon, as the dialog says: no box after OK.
+    QCOMPARE(dialogs.records.size(), 1);
     if (mount != 0) {
-        const ScriptedDialogs::Record &box = dialogs.records.last();
-        QCOMPARE(box.text, restartText);
-        QCOMPARE(box.title, home.window->title());
-        QCOMPARE(box.buttons.size(), 1);
-        QCOMPARE(boxParent, QStringLiteral("OptionsDialog"));
         QCOMPARE(AppHome::storedValue("MountType").toInt(), mount);
         // The vaults loaded now stay as they are.
         QVERIFY(!VaultListTest::rootVault("V")->isMounted());
@@ -481,25 +475,43 @@ void TestOptions::cancelAndLockApplyNothing()
     QCOMPARE(window->isLoginPageShown(), lock);
 }
 
-void TestOptions::lockClosesTheRestartBox()
+void TestOptions::mountNoteFollowsTheChoice_data()
 {
+    QTest::addColumn<int>("inForce");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("unchanged") << 1 << 1 << QString();
+    QTest::newRow("none") << 1 << 0 << nextLogonText;
+    QTest::newRow("favorites folder") << 0 << 1 << nextLogonText;
+    QTest::newRow("drive letter") << 1 << 2 << driveLetterText;
+    QTest::newRow("drive letter in force") << 2 << 2 << driveLetterText;
+}
+
+// The note under the mount choice tells what it does and when, before OK: no box afterwards.
+void TestOptions::mountNoteFollowsTheChoice()
+{
+    QFETCH(int, inForce);
+    QFETCH(int, chosen);
+    QFETCH(QString, note);
     VaultListHome home;
     QVERIFY(home.ok);
-    MainWindow *window = home.window.get();
+    VaultServices::setMountType(inForce);
+    QString shown = QStringLiteral("not read");
+    bool visible = false;
     ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::act([](QDialog *dialog) {
-        child<QComboBox>(dialog, "cboMountType")->setCurrentIndex(2);
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        child<QComboBox>(dialog, "cboMountType")->setCurrentIndex(chosen);
+        auto *label = child<QLabel>(dialog, "lblMountNote");
+        shown = label->text();
+        visible = !label->isHidden();
         pressOk(dialog);
     });
-    dialogs << ScriptedDialogs::act([window](QDialog *) { window->on_actionLock_triggered(); });
-    window->on_actionOptions_triggered();
-    QCOMPARE(dialogs.records.size(), 2);
-    QCOMPARE(dialogs.records.last().text, restartText);
-    QCOMPARE(dialogs.records.last().stayedOpen, false);
-    QVERIFY(window->isLoginPageShown());
-    // The choice was made before the box: it holds.
-    QCOMPARE(AppHome::storedValue("MountType").toInt(), 2);
-    QCOMPARE(VaultServices::mountType(), 2);
+    home.window->on_actionOptions_triggered();
+    QCOMPARE(shown, note);
+    QCOMPARE(visible, !note.isEmpty());
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(VaultServices::mountType(), chosen);
+    VaultServices::setMountType(VaultServices::MountNone);
 }
 
 void TestOptions::vaultPasswordSwitchWritesAtOnce()
@@ -562,9 +574,8 @@ void TestOptions::newMountTypeFollowsTheNextLogon()
         child<QComboBox>(dialog, "cboMountType")->setCurrentIndex(VaultServices::MountWorkerAndMount);
         pressOk(dialog);
     });
-    dialogs << ScriptedDialogs::button(0);
     window->on_actionOptions_triggered();
-    QCOMPARE(dialogs.texts().last(), restartText);
+    QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(AppHome::storedValue("MountType").toInt(), int(VaultServices::MountWorkerAndMount));
     // No remount of the vaults loaded.
     QVERIFY(!vault->isMounted());

@@ -13,6 +13,7 @@
 #include "updateservers.h"
 #include "utils.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -61,6 +62,8 @@ private slots:
     void setupWizardCopiesDownloadedPackage_data();
     void setupWizardCopiesDownloadedPackage();
     void secondNewFlashDriveRunAfterEscape();
+    void newFlashDriveSaysWhyItIsOff_data();
+    void newFlashDriveSaysWhyItIsOff();
 
 private:
     void startQuietWindow();
@@ -97,6 +100,44 @@ void TestPortableDownload::cleanup()
     UpdateServers::setRequestTimeoutMs(30000);
     home.reset();
     QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestPortableDownload::newFlashDriveSaysWhyItIsOff_data()
+{
+    QTest::addColumn<bool>("withKey");
+    QTest::addColumn<bool>("withDrive");
+    QTest::addColumn<bool>("fromDrive");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("ready") << true << true << false << QString();
+    QTest::newRow("no drive") << true << false << false << "Attach a USB flash drive to prepare it.";
+    QTest::newRow("no update key")
+        << false << true << false
+        << "Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked "
+           "copy of the program on a flash drive.";
+    QTest::newRow("running from a drive")
+        << true << true << true << "Not available while VYN Keepwell runs from a flash drive.";
+}
+
+void TestPortableDownload::newFlashDriveSaysWhyItIsOff()
+{
+    QFETCH(bool, withKey);
+    QFETCH(bool, withDrive);
+    QFETCH(bool, fromDrive);
+    QFETCH(QString, reason);
+    startQuietWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    if (!withKey)
+        VYNSettings::instance()->setValue(QStringLiteral("UpdatePublicKey"), QStringLiteral("no key"));
+    if (withDrive)
+        home->attachStick('b', "FIRST");
+    VaultServices::setRunningFromFlashDrive(fromDrive);
+    window->showContainer(VYNFileSystem::instance());
+    VaultServices::setRunningFromFlashDrive(false);
+    QAction *action = window->findChild<QAction *>(QStringLiteral("actionNew_Flash"));
+    QCOMPARE(action->isEnabled(), reason.isEmpty());
+    QCOMPARE(action->statusTip(), reason);
+    QCOMPARE(action->toolTip(), reason.isEmpty() ? action->text() : reason);
 }
 
 void TestPortableDownload::startQuietWindow()

@@ -22,6 +22,7 @@ private slots:
     void noMatchAndClearing();
     void resultsFollowTheNameArrow();
     void keyboardSelectionAfterASearch();
+    void resultsAfterARestoreAreBoundAsEverySearch();
     void lockInsideTheWaitBox();
     void rebuildThatThrowsStillClosesTheBox();
 };
@@ -187,6 +188,43 @@ void TestSearch::keyboardSelectionAfterASearch()
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(browser.window->selectedItems().size(), 1);
     QVERIFY(decrypt->isEnabled());
+}
+
+// The restore shows the results of the field's text; the views take them as any search does:
+// no drag and drop, the commands following the selection, no selection model left behind.
+void TestSearch::resultsAfterARestoreAreBoundAsEverySearch()
+{
+    BrowseWindow browser;
+    VYNFile *apple = addFileItem(browser.v, QStringLiteral("apple.txt"));
+    BrowseWindow::folder(browser.v, QStringLiteral("apricots"));
+    browser.window->showContainer(browser.v);
+    browser.window->on_actionDetails_triggered();
+    QTreeView *view = browser.treeView();
+    const QPointer<QItemSelectionModel> oldTree(view->selectionModel());
+    const QPointer<QItemSelectionModel> oldList(browser.listView()->selectionModel());
+    {
+        const QSignalBlocker quiet(browser.widget<QLineEdit>("qSearchLed"));
+        browser.widget<QLineEdit>("qSearchLed")->setText(QStringLiteral("ap"));
+    }
+
+    browser.window->fileSystemChanged(VYNFileSystem::instance());
+
+    QVERIFY(browser.window->isSearchMode());
+    QCOMPARE(view->model()->rowCount(), 2);
+    for (QAbstractItemView *each :
+        { static_cast<QAbstractItemView *>(view), static_cast<QAbstractItemView *>(browser.listView()) }) {
+        QVERIFY2(!each->dragEnabled(), qPrintable(each->objectName()));
+        QVERIFY2(!each->acceptDrops(), qPrintable(each->objectName()));
+    }
+    QVERIFY(!oldTree);
+    QVERIFY(!oldList);
+    QAction *restore = browser.action("actionRestoreItem");
+    restore->setVisible(false);
+    QAbstractItemView *shown = browser.page() == 1 ? static_cast<QAbstractItemView *>(browser.listView()) : view;
+    shown->selectionModel()->select(
+        BrowseWindow::rowOf(shown, apple), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(browser.window->selectedItems(), QList<VYNItem *>({ apple }));
+    QVERIFY(restore->isVisible());
 }
 
 void TestSearch::lockInsideTheWaitBox()

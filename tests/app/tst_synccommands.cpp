@@ -12,9 +12,14 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -52,8 +57,10 @@ private slots:
     void initTestCase();
     void synchronizeRootRunsEveryVault();
     void cancelledRunStillAsksAboutDeletions();
+    void waitAfterACancelEndsWithTheEngine();
     void folderHeldAfterTheRunStillEndsIt();
     void peerForAFolder();
+    void peerFolderChooserStartsAtHome();
     void peerForAFileLinksItsFolder();
     void syncIconSumsDesignatedVaults();
     void statusDialogForTheShownVault();
@@ -109,6 +116,64 @@ void TestSyncCommands::cancelledRunStillAsksAboutDeletions()
     QVERIFY(!dialogs.texts().contains(QStringLiteral("Synchronization completed successfully.")));
 }
 
+// After Cancel the engine finishes the file it copies: the window waits for it in a modal window
+// of its own, in which no second run starts and a lock waits until the engine has ended.
+void TestSyncCommands::waitAfterACancelEndsWithTheEngine()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    const QString peer = home.path("peer");
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(writeTestFile(peer + QStringLiteral("/f%1.txt").arg(i), QByteArray(4000, 'x')));
+    QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), peer, QStringLiteral("/")), 0);
+    home.window->showContainer(vault);
+    MainWindow *window = home.window.get();
+
+    std::unique_ptr<HeldElsewhere> held;
+    QPointer<QWidget> wait;
+    bool waitSeen = false;
+    bool modal = false;
+    bool lockWaited = false;
+    int runsDuringTheWait = -1;
+    ScriptedDialogs dialogs;
+    // Held by another thread, the vault keeps the engine at its listing after Cancel.
+    held.reset(new HeldElsewhere(vault, 60000));
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        QTest::qWait(100);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+    });
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, window, [&] {
+        QWidget *modalNow = QApplication::activeModalWidget();
+        if (wait || !held || !qobject_cast<QProgressDialog *>(modalNow))
+            return;
+        wait = modalNow;
+        waitSeen = true;
+        modal = modalNow->isModal();
+        const int before = dialogs.records.size();
+        trigger(*window, "actionSynchronize");
+        runsDuringTheWait = dialogs.records.size() - before;
+        window->timeout_timer();
+        lockWaited = !window->isLoginPageShown() && window->isLockWaiting();
+        held.reset();
+    });
+    watch.start();
+    // Without a wait window the held vault would keep the engine for ever.
+    QTimer::singleShot(10000, window, [&] { held.reset(); });
+    trigger(*window, "actionSynchronize");
+    watch.stop();
+    QVERIFY2(waitSeen, "no wait window");
+    QVERIFY(modal);
+    QCOMPARE(runsDuringTheWait, 0);
+    QVERIFY(lockWaited);
+    // The lock came once the engine had ended.
+    QVERIFY(window->isLoginPageShown());
+    QTRY_VERIFY(!wait);
+    QCOMPARE(window->findChildren<VYNSyncProgressDialog *>().size(), 0);
+}
+
 // Another thread holds the shown vault once the run has ended: the refresh after it is told
 // like any error, and the run still ends: its window goes with it.
 void TestSyncCommands::folderHeldAfterTheRunStillEndsIt()
@@ -156,6 +221,27 @@ void TestSyncCommands::peerForAFolder()
     QCOMPARE(peers.first().host, Utils::getHostName());
     QCOMPARE(peers.first().localFolder, local);
     QCOMPARE(finished, 1);
+}
+
+// Nothing typed for the user: the chooser opens at the home folder with an empty name field.
+void TestSyncCommands::peerFolderChooserStartsAtHome()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    home.window->showContainer(VaultListTest::rootVault("V"));
+    QString folder;
+    QString typed = QStringLiteral("not read");
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        auto *chooser = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(chooser);
+        folder = chooser->directory().absolutePath();
+        typed = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    trigger(*home.window, "actionAddSyncPeer");
+    QCOMPARE(folder, QDir::homePath());
+    QCOMPARE(typed, QString());
 }
 
 void TestSyncCommands::peerForAFileLinksItsFolder()

@@ -2,13 +2,17 @@
 
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
 #include "vynsyncprogressdialog.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -42,6 +46,10 @@ private slots:
     void repairMode();
     void repairCancel();
     void destructionTellsOnlyASync();
+    // A long run is not cut while the user works in its window: presses and keys there, in its
+    // log and in its questions count as activity.
+    void activityInTheWindowCounts_data();
+    void activityInTheWindowCounts();
 };
 
 void TestVynSyncProgressDialog::form()
@@ -143,6 +151,51 @@ void TestVynSyncProgressDialog::destructionTellsOnlyASync()
     QSignalSpy repairCancel(repair, &VYNSyncProgressDialog::on_Cancel);
     delete repair;
     QCOMPARE(repairCancel.count(), 0);
+}
+
+void TestVynSyncProgressDialog::activityInTheWindowCounts_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a press on the window") << "window";
+    QTest::newRow("a press in the log") << "log";
+    QTest::newRow("a key in the log") << "log key";
+    QTest::newRow("a press on the scroll bar") << "scroll bar";
+    QTest::newRow("a key in a deletion question") << "question";
+}
+
+void TestVynSyncProgressDialog::activityInTheWindowCounts()
+{
+    QFETCH(QString, where);
+    VYNSyncProgressDialog dialog(nullptr, 1);
+    dialog.show();
+    auto *logView = dialog.findChild<QPlainTextEdit *>("plainTextEdit");
+    for (int i = 0; i < 100; ++i)
+        dialog.addSyncProgress(QStringLiteral("line %1").arg(i));
+    QSignalSpy activity(&dialog, SIGNAL(userAction()));
+    QVERIFY(activity.isValid());
+    if (where == QLatin1String("window")) {
+        QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    } else if (where == QLatin1String("log")) {
+        QTest::mouseClick(logView->viewport(), Qt::LeftButton);
+    } else if (where == QLatin1String("log key")) {
+        QTest::keyClick(logView->viewport(), Qt::Key_Up);
+    } else if (where == QLatin1String("scroll bar")) {
+        QTest::mouseClick(logView->verticalScrollBar(), Qt::LeftButton);
+    } else if (where == QLatin1String("question")) {
+        ScriptedDialogs dialogs;
+        dialogs << ScriptedDialogs::act([](QDialog *box) {
+            QTest::keyClick(box, Qt::Key_Tab);
+            box->reject();
+        });
+        QTemporaryDir folder;
+        VaultServices::setMountType(VaultServices::MountNone);
+        VaultSetup setup(folder.path() + QStringLiteral("/V"), VYNKey());
+        VYNVault *vault = setup.create();
+        QVERIFY(vault);
+        dialog.syncRemoveItem(vault, 0, {}, { QStringLiteral("/nowhere/x.txt") }, { QStringLiteral("/nowhere") });
+        QCOMPARE(dialogs.records.size(), 1);
+    }
+    QVERIFY(activity.count() >= 1);
 }
 
 KW_TEST_MAIN(TestVynSyncProgressDialog)

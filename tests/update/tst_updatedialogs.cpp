@@ -190,7 +190,9 @@ void TestUpdateDialogs::checkNow()
         // No answer at all is no news of updates: it says so, not "no updates available".
         QCOMPARE(dialogs.records.size(), 1);
         QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122"));
-        QCOMPARE(dialogs.records.first().text, QStringLiteral("The update server could not be reached."));
+        QCOMPARE(dialogs.records.first().text,
+            QStringLiteral(
+                "The update server could not be reached. Please check your Internet connection and try again later."));
         QCOMPARE(dialogs.records.first().buttons, QStringList({ "Close" }));
         QCOMPARE(confirmed.count(), 0);
         break;

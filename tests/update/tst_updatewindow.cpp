@@ -162,7 +162,9 @@ void TestUpdateWindow::unreachableServer()
         }
     });
     dialog.findChild<QPushButton *>("btnCheckUpdateNow")->click();
-    QCOMPARE(text, QStringLiteral("The update server could not be reached."));
+    QCOMPARE(text,
+        QStringLiteral(
+            "The update server could not be reached. Please check your Internet connection and try again later."));
     QVERIFY(!shot.isNull());
     QVERIFY(saveShot(shot, "update_unreachable.png"));
     QVERIFY(markedPixels(shot, shot.rect()) > 200);

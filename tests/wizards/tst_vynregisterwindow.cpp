@@ -6,6 +6,7 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "updateservers.h"
 #include "wizardtestutil.h"
 
 #include <QGuiApplication>
@@ -62,6 +63,8 @@ void TestVYNRegisterWindow::pagesShow()
     acceptTerms(wizard);
     QCOMPARE(wizard.page(), int(VYNRegister::LocationPage));
     saveShot(wizard, QStringLiteral("wizard_location.png"));
+    // Without a key to check the downloaded program, the flash-drive choice says what it leaves out.
+    QCOMPARE(widget<QLabel>(wizard, "lblFlashNote")->isVisible(), !UpdateServers::hasPackageKey());
 
     chooseLocation(wizard, true, true);
     typeKeys(widget<QLineEdit>(wizard, "lnePassword"), QStringLiteral("Abcdef1"));

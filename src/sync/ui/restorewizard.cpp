@@ -6,6 +6,7 @@
 #include "modalrunner.h"
 #include "restorefolders.h"
 #include "ui_restorewizard.h"
+#include "useractivity.h"
 #include "vaultservices.h"
 #include "vynexception.h"
 #include "vynfiledialog.h"
@@ -392,38 +393,85 @@ void RestoreWizard::setProgress(qint64 bytes)
     QCoreApplication::processEvents();
 }
 
-void RestoreWizard::warnUser(const QString &text)
+void RestoreWizard::warnUser(const QString &text, QMessageBox::Icon icon)
 {
-    VYNMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    if (working) {
+        heldMessages.append({ int(icon), text });
+        return;
+    }
+    VYNMessageBox box(icon, windowTitle(), text, QMessageBox::Ok, this);
+    connect(&box, &VYNMessageBox::userAction, this, &RestoreWizard::userAction);
     ModalRunner::runModal(&box);
 }
 
 void RestoreWizard::on_btnRestore_clicked()
 {
-    if (working)
+    if (restoring)
         return;
+    restoring = true;
     restoreDone = 0;
-    working = true;
-    emit workStarted();
     if (unlistedVault)
         restoreUnlisted();
     else
         restoreListed();
-    working = false;
+    restoring = false;
+    endWork();
+}
+
+void RestoreWizard::beginWork()
+{
+    working = true;
+    emit workStarted();
+}
+
+void RestoreWizard::endWork()
+{
+    const bool held = std::exchange(working, false);
     const int end = std::exchange(endWhenDone, -1);
     if (end >= 0)
-        QDialog::done(end);
-    // Last: the opener may lock now, which ends this wizard.
-    emit workEnded();
+        finish(end);
+    // The opener may lock now, which ends this wizard.
+    if (held)
+        emit workEnded();
+    const QList<QPair<int, QString>> told = std::exchange(heldMessages, {});
+    for (const QPair<int, QString> &message : told) {
+        if (ended) {
+            LOG_INFO << "not told, the wizard has ended:" << message.second;
+            continue;
+        }
+        warnUser(message.second, QMessageBox::Icon(message.first));
+    }
 }
 
 void RestoreWizard::done(int result)
 {
-    if (working) {
-        endWhenDone = result;
+    if (!restoring) {
+        finish(result);
         return;
     }
+    // A prompt of the click (the folder chooser, a warning) goes at once, as the lock closes
+    // every prompt; the wizard itself once the click has been handled, the copy included: its
+    // code still runs.
+    if (!working) {
+        for (QDialog *prompt : findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (prompt->isVisible())
+                prompt->reject();
+        }
+    }
+    endWhenDone = result;
+}
+
+void RestoreWizard::finish(int result)
+{
+    ended = true;
     QDialog::done(result);
+}
+
+bool RestoreWizard::event(QEvent *event)
+{
+    if (isUserActivity(event->type()))
+        emit userAction();
+    return QDialog::event(event);
 }
 
 bool RestoreWizard::backupFits(const QString &target)
@@ -456,6 +504,7 @@ bool RestoreWizard::restoreUnlisted()
     VYNFileDialog dialog(
         this, tr("Please choose the folder where you want to save the vault."), QStringLiteral("/"), QString());
     dialog.chooseFolder();
+    connect(&dialog, &VYNFileDialog::userAction, this, &RestoreWizard::userAction);
     if (ModalRunner::runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return false;
     const QString chosen = dialog.selectedFiles().first();
@@ -478,6 +527,7 @@ bool RestoreWizard::restoreUnlisted()
                                               : replacedText(folders.replaced()));
         return false;
     }
+    beginWork();
     showPage(PageProgress);
     restoreTotal = FileUtils::folderSize(backupPath);
     backup->setPrivate(Backup::keepsPrivate(vaultDir));
@@ -526,6 +576,7 @@ bool RestoreWizard::restoreListed()
             + QStringLiteral("\n\n") + keptText);
         return false;
     }
+    beginWork();
     showPage(PageProgress);
     restoreTotal = FileUtils::folderSize(backupPath);
     backup->setPrivate(Backup::keepsPrivate(vaultDir));
@@ -642,9 +693,8 @@ VYNVault *RestoreWizard::attachRestored(const QString &folder, VYNVault *replace
             if (entryIndex >= 0)
                 list.move(list.size() - 1, entryIndex);
             if (vault->save() > 0) {
-                VYNMessageBox box(QMessageBox::Information, windowTitle(),
-                    tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok, this);
-                ModalRunner::runModal(&box);
+                warnUser(
+                    tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Information);
                 failure = QStringLiteral("vault not saved");
             }
         }

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMessageBox>
+#include <QPair>
 
 namespace Ui {
 class RestoreWizard;
@@ -58,6 +60,8 @@ signals:
     // meanwhile.
     void workStarted();
     void workEnded();
+    // Presses and keys in the wizard and in the prompts it opens, for the opener's auto-lock.
+    void userAction();
 
 public slots:
     void cboListVaultChanged(int index);
@@ -81,11 +85,12 @@ public slots:
     void on_btnRestoreErrorCancel_clicked();
     void on_btnClose_clicked();
 
-    // During the copy and the swap the end waits for them: the wizard is not freed under its own
-    // running code.
+    // During a Restore click the end waits for it, its prompts closed: the wizard is not freed
+    // under its own running code.
     void done(int result) override;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -94,7 +99,13 @@ private:
     void cancelWizard();
     void askPassword();
     QString ageText(qint64 days) const;
-    void warnUser(const QString &text);
+    // During the copy the message waits for its end: only the copy holds the lock off.
+    void warnUser(const QString &text, QMessageBox::Icon icon = QMessageBox::Warning);
+    void beginWork();
+    void finish(int result);
+    // An end asked for meanwhile, then the held-off lock, then the messages of the copy unless
+    // the wizard has ended.
+    void endWork();
     void refuseDamagedHeader();
     // The backup holds only folders and files and fits the drive of target; told otherwise.
     bool backupFits(const QString &target);
@@ -125,7 +136,13 @@ private:
     BackupValues values;
     // Why the stored files of the last restored copy were refused; empty when they were not.
     QString damage;
+    // A Restore click is being handled: another one waits for it.
+    bool restoring = false;
+    // The copy and the swap run: the lock is held off and the end waits for them.
     bool working = false;
+    QList<QPair<int, QString>> heldMessages;
+    // Closed (by a button, the lock or the opener): nothing more is told.
+    bool ended = false;
     // An end asked for while working; -1 none.
     int endWhenDone = -1;
 };

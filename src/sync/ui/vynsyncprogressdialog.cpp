@@ -3,6 +3,8 @@
 #include "dialogcommon.h"
 #include "modalrunner.h"
 #include "ui_vynsyncprogressdialog.h"
+#include "useractivity.h"
+#include "vynmessagebox.h"
 
 #include "peerfolder.h"
 #include "safepath.h"
@@ -24,11 +26,17 @@
 #include <memory>
 
 VYNSyncProgressDialog::VYNSyncProgressDialog(QWidget *parent, int vaultCount)
-    : QDialog(parent)
+    : VYNDialog(parent)
     , ui(new Ui::VYNSyncProgressDialog)
     , vaultCount(vaultCount)
 {
     ui->setupUi(this);
+    // The log and its scroll bars take the presses and keys for themselves.
+    for (QWidget *part : { static_cast<QWidget *>(ui->plainTextEdit->viewport()),
+             static_cast<QWidget *>(ui->plainTextEdit), static_cast<QWidget *>(ui->plainTextEdit->verticalScrollBar()),
+             static_cast<QWidget *>(ui->plainTextEdit->horizontalScrollBar()) })
+        part->installEventFilter(this);
+    connect(ui->btnCancel, &QPushButton::released, this, &VYNDialog::On_UserAction);
     ui->plainTextEdit->moveCursor(QTextCursor::End);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(DialogCommon::windowTitle() + tr(" - Synchronization"));
@@ -108,7 +116,10 @@ void VYNSyncProgressDialog::completeOne()
         icon = QMessageBox::Warning;
         text = repairWarning;
     }
-    QMessageBox box(icon, DialogCommon::windowTitle(), text, QMessageBox::Ok, this);
+    if (stoppedForLock)
+        return;
+    VYNMessageBox box(icon, DialogCommon::windowTitle(), text, QMessageBox::Ok, this);
+    connect(&box, &VYNMessageBox::userAction, this, &VYNDialog::On_UserAction);
     ModalRunner::runModal(&box);
     close();
 }
@@ -224,7 +235,11 @@ void VYNSyncProgressDialog::removeList(
 
 VYNSyncProgressDialog::Choice VYNSyncProgressDialog::askDeletion(const QString &path, bool &remember)
 {
-    QMessageBox box(QMessageBox::Question, DialogCommon::windowTitle() + tr(" - File Deletion Verification"),
+    if (stoppedForLock) {
+        LOG_INFO << "not asked, the window is locking; kept:" << path;
+        return Keep;
+    }
+    VYNMessageBox box(QMessageBox::Question, DialogCommon::windowTitle() + tr(" - File Deletion Verification"),
         tr("The file listed below will be permanently deleted. Do you wish to continue?\nYou will not be able to "
            "recover this file if you continue.\n\n %1")
             .arg(path),
@@ -236,6 +251,7 @@ VYNSyncProgressDialog::Choice VYNSyncProgressDialog::askDeletion(const QString &
     auto *check = new QCheckBox(tr("Remember my choice and don't ask again"), &box);
     check->blockSignals(true);
     box.addButton(check, QMessageBox::ResetRole);
+    connect(&box, &VYNMessageBox::userAction, this, &VYNDialog::On_UserAction);
     ModalRunner::runModal(&box);
     remember = check->isChecked();
     return box.clickedButton() == remove ? Delete : Keep;
@@ -250,6 +266,23 @@ void VYNSyncProgressDialog::advance(qint64 size, qint64 totalSize)
 void VYNSyncProgressDialog::updateProgress(int value)
 {
     ui->progressBar->setValue(value);
+}
+
+void VYNSyncProgressDialog::stopForLock()
+{
+    stoppedForLock = true;
+    if (mode == SyncMode)
+        emit on_Cancel();
+    for (QMessageBox *box : findChildren<QMessageBox *>())
+        box->reject();
+    reject();
+}
+
+bool VYNSyncProgressDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isUserActivity(event->type()))
+        emit userAction();
+    return VYNDialog::eventFilter(watched, event);
 }
 
 void VYNSyncProgressDialog::on_btnCancel_clicked()

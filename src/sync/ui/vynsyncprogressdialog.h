@@ -1,7 +1,8 @@
 #ifndef VYNSYNCPROGRESSDIALOG_H
 #define VYNSYNCPROGRESSDIALOG_H
 
-#include <QDialog>
+#include "vyndialog.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -15,7 +16,8 @@ class VYNVault;
 
 // The progress window of a synchronisation over one or more vaults, or, in repair mode, of a
 // vault's index repair: a log of progress lines, a bar and a Cancel button that turns into Close.
-class VYNSyncProgressDialog : public QDialog
+// Presses and keys in it, its log and its questions are the user's activity (userAction()).
+class VYNSyncProgressDialog : public VYNDialog
 {
     Q_OBJECT
 
@@ -53,6 +55,12 @@ public slots:
     void syncRemoveItem(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk,
         QStringList diskPeers = QStringList());
     void on_btnCancel_clicked();
+    // The window is locking: the run is told to stop, its questions close, and nothing more is
+    // asked (a proposed deletion not asked about is kept, and proposed again by the next run).
+    void stopForLock();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum Choice { Ask, Delete, Keep };
@@ -69,6 +77,7 @@ private:
     void completeOne();
 
     int mode = SyncMode;
+    bool stoppedForLock = false;
     QString repairWarning;
     Ui::VYNSyncProgressDialog *ui;
     int vaultCount;

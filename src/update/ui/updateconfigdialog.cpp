@@ -85,7 +85,8 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
     QString text;
     if (UpdateCheck::isUnreachable(result))
         // No answer is no news of updates either way.
-        text = tr("The update server could not be reached.");
+        text = tr("The update server could not be reached. Please check your Internet connection and try again "
+                  "later.");
     else if (result == UpdateCheck::Failed)
         text = tr("Thank you for using %1\nYou are using %1 %2. There are currently no updates available.\nPlease try "
                   "again later.")
