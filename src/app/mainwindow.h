@@ -401,10 +401,16 @@ public:
     // The index repair of a vault, with its progress window and without the properties dialog;
     // true when it was done.
     bool repairVault(VYNVault *vault);
-    // After a failed load: when "index.dat" is there but cannot be read, says so and offers the
-    // repair. Repaired when the repair ran to its end; NotDamaged leaves the telling to the caller.
+    // After a failed load: when the version file is damaged, or "index.dat" is missing or cannot
+    // be read, says so and offers the repair. Repaired when the repair ran to its end; NotDamaged leaves the telling to
+    // the caller.
     enum class IndexOffer { NotDamaged, Declined, Repaired };
     IndexOffer offerIndexRepair(VYNVault *vault);
+    // Once per load that lost journal entries: which vault, changes after which time.
+    void tellJournalLoss(VYNVault *vault);
+    // A vault list that cannot be read goes aside for an empty one, and the user is told; false
+    // when it could not be moved.
+    bool setVaultListAside(const QString &listFile, const VYNKey &key);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
 public:

@@ -329,6 +329,13 @@ AfterRun afterDecryptRun(MainWindow *window, const TransferEntry &entry, int res
             deleteFileReference(window, entry.vaultPath);
         break;
     }
+    case VYNException::ReadFailed:
+        // Refused before anything was written: a shorter copy would pass for the whole file.
+        window->warn(MainWindow::tr("The file %1 was not saved: its stored data in the vault is cut short or "
+                                    "damaged and cannot be read whole. Nothing was written for it. Restore the vault "
+                                    "from a backup to get the whole file back.")
+                         .arg(entry.vaultPath));
+        break;
     default:
         // The worker's error signals have shown their boxes.
         break;

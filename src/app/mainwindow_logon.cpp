@@ -29,6 +29,7 @@
 #include "vynvault.h"
 #include "windowtext.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -197,7 +198,12 @@ int MainWindow::doUnlock(const QString &password)
         const int check = VaultServices::checkPasswordFile(listFile, key);
         if (check == VYNCryptoFile::WrongKey)
             return WrongPassword;
-        if (check != VYNCryptoFile::Done) {
+        const bool listDamaged = check == VYNCryptoFile::CutShort || check == VYNCryptoFile::NotOurs;
+        if (listDamaged && !setVaultListAside(listFile, key)) {
+            warn(tr("Failure reading the filesystems file (err=%1)").arg(check));
+            return UnlockFailed;
+        }
+        if (check != VYNCryptoFile::Done && !listDamaged) {
             LOG_ERROR << "Failure reading the filesystems file during password check. Error=" << check;
             warn(tr("Failure reading the filesystems file (err=%1)").arg(check));
             return UnlockFailed;
@@ -207,7 +213,9 @@ int MainWindow::doUnlock(const QString &password)
         VYNFileSystem *root = VYNFileSystem::instance();
         // After a lock the vault list is still here, with the changes made since it was read.
         if (root->childCount() == 0) {
-            const int loaded = root->loadVaultList(listFile, key);
+            int loaded = root->loadVaultList(listFile, key);
+            if (loaded == VYNException::ReadFailed && setVaultListAside(listFile, key))
+                loaded = VYNException::NoError;
             if (loaded != VYNException::NoError) {
                 LOG_ERROR << "Failure reading the filesystems file during loading. Error=" << loaded;
                 warn(tr("Failure reading the filesystems file (err=%1)").arg(loaded));
@@ -235,6 +243,22 @@ int MainWindow::doUnlock(const QString &password)
         warn(QString::fromUtf8(e.what()));
         return UnlockFailed;
     }
+}
+
+bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
+{
+    LOG_ERROR << "the vault list" << listFile << "is damaged";
+    const QString aside = VYNVault::setDamagedAside(listFile);
+    if (aside.isEmpty())
+        return false;
+    // An empty list in its place: the next logon reads it without a word, and what is added is kept.
+    VYNFileSystem::instance()->vaultList.clear();
+    if (VYNFileSystem::saveToFile(listFile, VYNFileSystemEntryList(), key) != VYNException::NoError)
+        LOG_ERROR << "the empty vault list could not be written" << listFile;
+    warn(tr("The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its "
+            "place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.")
+             .arg(QDir::toNativeSeparators(aside)));
+    return true;
 }
 
 bool MainWindow::loadVaultsOfRoot()
@@ -297,8 +321,10 @@ bool MainWindow::loadOneVault(VYNVault *vault)
             result = runVaultLoad(vault);
         }
     }
-    if (result == VYNException::NoError && vault->isLoaded())
+    if (result == VYNException::NoError && vault->isLoaded()) {
+        tellJournalLoss(vault);
         return true;
+    }
     LOG_ERROR << "vault" << vault->getName() << "could not be loaded, result" << result;
     // A load that failed after reading the index leaves nothing loaded behind.
     if (vault->isLoaded())

@@ -177,8 +177,10 @@ bool MainWindow::enterVault(VYNVault *vault)
             }
             if (result != VYNException::NoError)
                 throw VYNException(result);
-            if (vault->isLoaded())
+            if (vault->isLoaded()) {
                 connectVault(vault);
+                tellJournalLoss(vault);
+            }
         } catch (const VYNException &e) {
             warn(tr("This vault could not be loaded, it may be located on another computer or the original "
                     "vault file has been manually removed. The error is: %1")

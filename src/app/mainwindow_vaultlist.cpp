@@ -275,9 +275,16 @@ bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultNam
                 return false;
             continue;
         }
+        const QString chainFile = QDir(folder).filePath(keyChainFileName);
+        VYNKeyChain chain(chainFile);
         VYNKey wrapped;
-        if (VYNKeyChain(QDir(folder).filePath(keyChainFileName)).getKey(QString(), &wrapped) != VYNKeyChain::Done) {
-            LOG_ERROR << "unable to get key";
+        if (chain.read() != VYNKeyChain::Done || chain.getKey(QString(), &wrapped) != VYNKeyChain::Done) {
+            LOG_ERROR << "unable to get key: the key file is damaged" << chainFile;
+            warn(
+                tr("The key file %1 of this vault is damaged and cannot be read, so no password opens the vault "
+                   "here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed "
+                   "and opens, run Repair vault in its Properties: the repair writes the key file again.")
+                    .arg(QDir::toNativeSeparators(chainFile)));
             return false;
         }
         wrapped.decrypt(VYNKey::fromPassword(password, false));
@@ -292,7 +299,10 @@ bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultNam
             return false;
         }
         QMessageBox box(QMessageBox::Warning, title(),
-            tr("That is not the correct password for this vault. Do you want to try again?"),
+            tr("The vault does not open with this password. If the password is right, its key file %1 may be "
+               "damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try "
+               "again?")
+                .arg(QDir::toNativeSeparators(chainFile)),
             QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Ok)->setText(WindowText::tr(" Yes "));
         box.button(QMessageBox::Cancel)->setText(WindowText::tr(" No "));

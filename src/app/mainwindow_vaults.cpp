@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMutex>
 #include <QPointer>
 
@@ -145,9 +146,14 @@ void MainWindow::vault_damaged(VYNVault *vault)
         return;
     AutoLockPause pause(*this);
     try {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("%1 - %2").arg(title(), tr("Vault Damaged!")),
-            QStringLiteral("%1 %2").arg(
-                vault->getName(), tr("vault damage detected. Do you want to try repairing the vault now?")),
+        const QStringList folders = vault->getDamagedFolderNames();
+        const QString text = folders.isEmpty()
+            ? QStringLiteral("%1 %2").arg(
+                vault->getName(), tr("vault damage detected. Do you want to try repairing the vault now?"))
+            : tr("The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do "
+                 "you want to try repairing the vault now?")
+                  .arg(folders.join(QStringLiteral(", ")), vault->getName());
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("%1 - %2").arg(title(), tr("Vault Damaged!")), text,
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard, this);
         box.button(QMessageBox::Yes)->setText(QLatin1Char(' ') + tr("Recover now") + QLatin1Char(' '));
         box.button(QMessageBox::No)->setText(QLatin1Char(' ') + tr("Recover later") + QLatin1Char(' '));
@@ -189,24 +195,49 @@ bool MainWindow::repairVault(VYNVault *vault)
 
 MainWindow::IndexOffer MainWindow::offerIndexRepair(VYNVault *vault)
 {
-    if (!vault || vault->isLoaded() || !QFileInfo(vault->getVaultDir()).isDir()
-        || !QFileInfo::exists(vault->getIndexFileName()))
+    if (!vault || vault->isLoaded() || !QFileInfo(vault->getVaultDir()).isDir())
         return IndexOffer::NotDamaged;
-    // A key check that fails is damage only when the stored files open with the vault's key.
-    const int probe = vault->probeIndex();
-    if (probe == VYNException::NoError
-        || (probe == VYNException::WrongKey && !VYNVaultRepair::keyOpensStoredFiles(vault)))
-        return IndexOffer::NotDamaged;
-    LOG_ERROR << "the index of vault" << vault->getName() << "cannot be read";
+    QString question;
+    if (vault->isVersionDamaged()) {
+        LOG_ERROR << "the version file of vault" << vault->getName() << "is damaged";
+        question = tr("The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to "
+                      "repair it now? The repair writes it again from the vault's index; the damaged file is kept "
+                      "beside the vault's files.")
+                       .arg(vault->getName());
+    } else if (!QFileInfo::exists(vault->getIndexFileName())) {
+        LOG_ERROR << "the index of vault" << vault->getName() << "is missing";
+        question = tr("The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it "
+                      "now? The repair rebuilds it from the vault's stored files.")
+                       .arg(vault->getName());
+    } else {
+        // A key check that fails is damage only when the stored files open with the vault's key.
+        const int probe = vault->probeIndex();
+        if (probe == VYNException::NoError
+            || (probe == VYNException::WrongKey && !VYNVaultRepair::keyOpensStoredFiles(vault)))
+            return IndexOffer::NotDamaged;
+        LOG_ERROR << "the index of vault" << vault->getName() << "cannot be read";
+        question = tr("The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do "
+                      "you want to repair it now? The damaged index is kept beside the vault's files.")
+                       .arg(vault->getName());
+    }
     const QPointer<VYNVault> guarded(vault);
-    const int answer = askQuestion(QMessageBox::Warning, title(),
-        tr("The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to "
-           "repair it now? The damaged index is kept beside the vault's files.")
-            .arg(vault->getName()),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const int answer
+        = askQuestion(QMessageBox::Warning, title(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes || !guarded)
         return IndexOffer::Declined;
     return repairVault(vault) && guarded ? IndexOffer::Repaired : IndexOffer::Declined;
+}
+
+void MainWindow::tellJournalLoss(VYNVault *vault)
+{
+    const QDateTime since = vault ? vault->takeJournalLossNotice() : QDateTime();
+    if (!since.isValid())
+        return;
+    AutoLockPause pause(*this);
+    warn(tr("Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes "
+            "before the damaged part were kept; the later ones are lost. Check the files you changed since then. The "
+            "damaged journal is kept beside the vault's files.")
+             .arg(vault->getName(), QLocale().toString(since, QLocale::ShortFormat)));
 }
 
 void MainWindow::vault_changed(VYNVault *vault)

@@ -9,8 +9,14 @@
 #include <QFont>
 #include <QPainter>
 
-EmptyViewLayout emptyViewLayout(
-    const QString &modelName, int rows, bool vaultListShown, int width, int height, bool rightToLeft)
+namespace {
+
+const int textMargin = 20;
+
+} // namespace
+
+EmptyViewLayout emptyViewLayout(const QString &modelName, int rows, bool vaultListShown, int width, int height,
+    bool rightToLeft, bool folderDamaged)
 {
     EmptyViewLayout layout;
     layout.viewWidth = width;
@@ -20,10 +26,20 @@ EmptyViewLayout emptyViewLayout(
         layout.mirrored = rightToLeft;
         layout.inset = 50;
         if (rows <= 0) {
-            layout.text = vaultListShown
-                ? QCoreApplication::translate("MainWindowClass", "Add a vault here")
-                : QCoreApplication::translate("MainWindowClass", "Add a file or create a folder here");
+            if (vaultListShown)
+                layout.text = QCoreApplication::translate("MainWindowClass", "Add a vault here");
+            else if (folderDamaged)
+                layout.text = QCoreApplication::translate("MainWindowClass",
+                    "This folder is damaged: its index cannot be read. Repair the vault to bring its files back.");
+            else
+                layout.text = QCoreApplication::translate("MainWindowClass", "Add a file or create a folder here");
             layout.textRect = QRect(rightToLeft ? 0 : -100, 0, width, height);
+            // A longer text wraps beside the picture, clear of the view's edges.
+            if (folderDamaged && !vaultListShown) {
+                const int clear = 256 - layout.inset + textMargin;
+                layout.textRect
+                    = QRect(rightToLeft ? clear : textMargin, 0, qMax(0, width - clear - textMargin), height);
+            }
         } else {
             layout.opacity = 2.0 / 9.0;
         }
@@ -50,11 +66,14 @@ void paintEmptyViewHint(QAbstractItemView *view)
         return;
     const QString name = model->objectName();
     bool vaultListShown = false;
-    if (auto *items = qobject_cast<VYNFileSystemModel *>(model))
+    bool folderDamaged = false;
+    if (auto *items = qobject_cast<VYNFileSystemModel *>(model)) {
         vaultListShown = items->root() && items->root()->type() == VYNItem::TypeRoot;
+        folderDamaged = items->root() && items->root()->isIndexDamaged();
+    }
     const int rows = name == QLatin1String("VYNFileSystemModel") ? model->rowCount() : 0;
-    const EmptyViewLayout layout = emptyViewLayout(
-        name, rows, vaultListShown, view->width(), view->height(), view->layoutDirection() == Qt::RightToLeft);
+    const EmptyViewLayout layout = emptyViewLayout(name, rows, vaultListShown, view->width(), view->height(),
+        view->layoutDirection() == Qt::RightToLeft, folderDamaged);
     if (layout.picture.isEmpty())
         return;
 
@@ -63,7 +82,7 @@ void paintEmptyViewHint(QAbstractItemView *view)
     if (!layout.text.isEmpty()) {
         painter.setPen(Qt::lightGray);
         painter.setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
-        painter.drawText(layout.textRect, Qt::AlignHCenter | Qt::AlignVCenter, layout.text);
+        painter.drawText(layout.textRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, layout.text);
     }
     painter.setOpacity(layout.opacity);
     painter.drawPixmap(layout.position(picture.size()), picture);

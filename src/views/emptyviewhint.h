@@ -31,8 +31,9 @@ struct EmptyViewLayout
     }
 };
 
-EmptyViewLayout emptyViewLayout(
-    const QString &modelName, int rows, bool vaultListShown, int width, int height, bool rightToLeft);
+// A folder whose index cannot be read shows no rows: its text says so instead of inviting files.
+EmptyViewLayout emptyViewLayout(const QString &modelName, int rows, bool vaultListShown, int width, int height,
+    bool rightToLeft, bool folderDamaged = false);
 
 // Paints the watermark on the view's viewport; called at the end of the views' paint handlers.
 void paintEmptyViewHint(QAbstractItemView *view);

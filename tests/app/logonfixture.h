@@ -12,6 +12,7 @@
 #include "vaulttestfixture.h"
 #include "vynfilesystem.h"
 #include "vynfilesystemmodel.h"
+#include "vynjournal.h"
 #include "vynsearchindex.h"
 #include "vynstickmanager.h"
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QThreadPool>
+#include <QtEndian>
 
 #include <memory>
 
@@ -117,6 +119,50 @@ public:
         entry.cipherId = CipherAes128;
         entry.key = key;
         return entry;
+    }
+
+    // Files of these names (each holding its name) put into the vault's top level after its last
+    // full save, each kept by a journal entry of its own.
+    static bool journalFiles(const VYNFileSystemEntry &entry, const QStringList &names)
+    {
+        VaultSetup setup(entry.path, entry.key, entry.name);
+        if (!setup.open(entry.key) || setup.vault->load() != VYNException::NoError)
+            return false;
+        for (const QString &name : names) {
+            const QString source = QFileInfo(entry.path).absolutePath() + QLatin1Char('/') + name;
+            writeTestFile(source, name.toUtf8());
+            setup.vault->addFile(source)->encrypt(source);
+            if (setup.vault->commitJournal() != VYNException::NoError)
+                return false;
+        }
+        return true;
+    }
+
+    // Damage as it is found at a logon, on V's folder or the vault list: "version format",
+    // "version id", "version cut", "index missing", "list cut", or "journal" (first.txt,
+    // second.txt and third.txt journalled, the middle entry flipped).
+    static bool damage(const QString &kind, const VYNFileSystemEntry &entry)
+    {
+        const QString folder = entry.path;
+        if (kind == QLatin1String("version format"))
+            return flipByteAt(folder + QStringLiteral("/version.dat"), 0);
+        if (kind == QLatin1String("version id"))
+            return flipByteAt(folder + QStringLiteral("/version.dat"), 9);
+        if (kind == QLatin1String("version cut"))
+            return QFile::resize(folder + QStringLiteral("/version.dat"), 10);
+        if (kind == QLatin1String("index missing"))
+            return QFile::remove(folder + QStringLiteral("/index.dat"));
+        if (kind == QLatin1String("list cut"))
+            return QFile::resize(listFile(), QFileInfo(listFile()).size() - 9);
+        if (kind != QLatin1String("journal")
+            || !journalFiles(
+                entry, { QStringLiteral("first.txt"), QStringLiteral("second.txt"), QStringLiteral("third.txt") }))
+            return false;
+        // Into the second entry's body: past the header and the whole first entry.
+        const QString journal = folder + QStringLiteral("/journal.dat");
+        const QByteArray bytes = readTestFile(journal);
+        const qint64 first = qFromLittleEndian<quint32>(bytes.constData() + VYNJournal::HeaderSize);
+        return flipByteAt(journal, VYNJournal::HeaderSize + first + VYNJournal::EntryOverhead + 15);
     }
 
     // The folder a USB drive with this serial is mounted on (ending in "/"), attached now.

@@ -48,6 +48,7 @@ private slots:
     void existingLocalFile();
     void missingStorageFile_data();
     void missingStorageFile();
+    void shortStorageFileIsNamed();
     void trailingSlash_data();
     void trailingSlash();
     void unsafeFolderIsSkipped();
@@ -459,6 +460,28 @@ void TestCryptoBatches::existingLocalFile()
     QCOMPARE(readTestFile(out + QStringLiteral("/a.txt")), QByteArray(replaced ? "vault a" : "local a"));
     QCOMPARE(QFile::exists(out + QStringLiteral("/b.txt")), restWritten);
     QCOMPARE(written.size(), int(replaced) + int(restWritten));
+}
+
+void TestCryptoBatches::shortStorageFileIsNamed()
+{
+    CryptoSetup s;
+    QVERIFY(s.window->encryptItems(target,
+        { s.localFile(QStringLiteral("in/a.txt"), QByteArray(3000, 'a')),
+            s.localFile(QStringLiteral("in/b.txt"), "b") }));
+    const QString storage = CryptoSetup::file("a.txt")->getFullPhysicalFileName();
+    QVERIFY(QFile::resize(storage, QFileInfo(storage).size() - 1000));
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::button(0);
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("a.txt") }, out));
+    QCOMPARE(script.records.size(), 1);
+    QCOMPARE(script.records.first().text,
+        QStringLiteral("The file Work/a.txt was not saved: its stored data in the vault is cut short or damaged and "
+                       "cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the "
+                       "whole file back."));
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
 }
 
 void TestCryptoBatches::missingStorageFile_data()

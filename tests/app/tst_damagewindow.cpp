@@ -1,12 +1,14 @@
 // Damage met at the logon, in real windows on an X server (ctest runs this under Xvfb): a folder
 // index that cannot be read, told with the offer of the repair and repaired; a vault index that
-// cannot be read, told as damaged (never as a general error) and rebuilt. Each window is saved as
-// a PNG in the build tree.
+// cannot be read, told as damaged (never as a general error) and rebuilt; a version file, a vault
+// list, a journal and a key file that are damaged, each told as what it is; a damaged folder's
+// view. Each window is saved as a PNG in the build tree.
 
 #include "logonfixture.h"
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "vaultlisttestutil.h"
 #include "vynfile.h"
 #include "vynsyncprogressdialog.h"
 
@@ -14,6 +16,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTreeView>
 
 using namespace LogonTest;
 
@@ -66,6 +69,15 @@ ScriptedDialogs::Answer saveRepairWindow(const QString &name, QImage *shot = nul
     });
 }
 
+// The box saved, then the button of that text pressed.
+ScriptedDialogs::Answer saveAndClick(const QString &name, const QString &button)
+{
+    return ScriptedDialogs::act([name, button](QDialog *box) {
+        grabShown(box, name);
+        clickText(box, button);
+    });
+}
+
 } // namespace
 
 class TestDamageWindow : public QObject
@@ -77,10 +89,18 @@ private slots:
     void cleanup();
     void damagedFolderAtLogonIsRepaired();
     void damagedVaultIndexAtLogonIsRepaired();
+    void damageNoticeAtLogon_data();
+    void damageNoticeAtLogon();
+    void damagedVersionFileIsRepaired();
+    void journalLossIsNoSuccessOfTheRepair();
+    void damagedFolderViewSaysSo();
+    void damagedKeyFileNotice();
 
 private:
     // Puts report.txt with these bytes into V/a/b; the index file of the damaged place.
     QString storeReport(const VYNFileSystemEntry &entry, const QByteArray &bytes, bool vaultIndex);
+    // The same, left whole; the index file of the folder a.
+    bool storeWhole(const VYNFileSystemEntry &entry, const QByteArray &bytes, QString *folderIndex = nullptr);
 };
 
 void TestDamageWindow::initTestCase()
@@ -96,21 +116,29 @@ void TestDamageWindow::cleanup()
     QThreadPool::globalInstance()->waitForDone();
 }
 
-QString TestDamageWindow::storeReport(const VYNFileSystemEntry &entry, const QByteArray &bytes, bool vaultIndex)
+bool TestDamageWindow::storeWhole(const VYNFileSystemEntry &entry, const QByteArray &bytes, QString *folderIndex)
 {
     VaultSetup setup(entry.path, entry.key, entry.name);
     if (!setup.open(entry.key) || setup.vault->load() != VYNException::NoError)
-        return QString();
+        return false;
     const QString source = QFileInfo(entry.path).absolutePath() + "/report.txt";
     writeTestFile(source, bytes);
     auto *b = setup.vault->findContainerByPath("/a/b");
     b->addFile(source)->encrypt(source);
     if (setup.vault->save() != VYNException::NoError)
+        return false;
+    if (folderIndex)
+        *folderIndex = VYNItemContainer::getIndexFilePhysicalName(setup.vault->findContainerByPath("/a"), false);
+    return true;
+}
+
+QString TestDamageWindow::storeReport(const VYNFileSystemEntry &entry, const QByteArray &bytes, bool vaultIndex)
+{
+    QString index;
+    if (!storeWhole(entry, bytes, &index))
         return QString();
-    const QString index = vaultIndex
-        ? setup.vault->getIndexFileName()
-        : VYNItemContainer::getIndexFilePhysicalName(setup.vault->findContainerByPath("/a"), false);
-    setup.drop();
+    if (vaultIndex)
+        index = entry.path + "/index.dat";
     return flipPayloadByte(index, vaultIndex ? 24 : 512 + 24) ? index : QString();
 }
 
@@ -137,7 +165,8 @@ void TestDamageWindow::damagedFolderAtLogonIsRepaired()
     // Told at the logon, without opening the folder.
     QTRY_VERIFY_WITH_TIMEOUT(dialogs.records.size() == 2, 15000);
     QCOMPARE(dialogs.records.first().text,
-        QStringLiteral("V vault damage detected. Do you want to try repairing the vault now?"));
+        QStringLiteral("The folder V/a of the vault V is damaged: its index cannot be read, so its files are not "
+                       "shown. Do you want to try repairing the vault now?"));
     QCOMPARE(dialogs.records.last().text, QStringLiteral("Repair completed successfully."));
     QVERIFY(markedPixels(notice, notice.rect()) > 300);
     QVERIFY(markedPixels(progressShot, progressShot.rect()) > 300);
@@ -186,6 +215,134 @@ void TestDamageWindow::damagedVaultIndexAtLogonIsRepaired()
     VYNItem *back = vault->findItem("/a/b/report.txt");
     QVERIFY(back);
     QCOMPARE(decryptedContent(back, setup.home.path() + "/out/report.txt"), report);
+}
+
+void TestDamageWindow::damageNoticeAtLogon_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("version") << "version format"
+                             << "No";
+    QTest::newRow("index_missing") << "index missing"
+                                   << "No";
+    QTest::newRow("vault_list") << "list cut"
+                                << "OK";
+    QTest::newRow("journal") << "journal"
+                             << "OK";
+}
+
+void TestDamageWindow::damageNoticeAtLogon()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, button);
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    QVERIFY(LogonHome::damage(damage, entries.first()));
+    auto window = shownWindow();
+    QVERIFY(window);
+
+    QImage notice;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        notice = grabShown(box, QStringLiteral("damage_notice_%1.png").arg(QTest::currentDataTag()));
+        clickText(box, button);
+    });
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY(markedPixels(notice, notice.rect()) > 300);
+    grabShown(window.get(), QStringLiteral("damage_after_%1.png").arg(QTest::currentDataTag()));
+}
+
+void TestDamageWindow::damagedVersionFileIsRepaired()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    const QByteArray report = randomBytes(2000, 11);
+    QVERIFY(storeWhole(entries.first(), report));
+    const QString folder = entries.first().path;
+    const QByteArray index = readTestFile(folder + "/index.dat");
+    QVERIFY(LogonHome::damage("version format", entries.first()));
+    auto window = shownWindow();
+    QVERIFY(window);
+    ScriptedDialogs dialogs;
+    dialogs << saveAndClick(QStringLiteral("damage_notice_version_repair.png"), QStringLiteral("Yes"))
+            << saveRepairWindow(QStringLiteral("damage_repair_version.png"));
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QVERIFY(dialogs.records.size() >= 2);
+    QVERIFY(dialogs.records.first().text.startsWith("The version file of the vault V is damaged"));
+    QCOMPARE(dialogs.records.at(1).text, QStringLiteral("Repair completed successfully."));
+    // Written again from the index and the list; the index itself was left as it was.
+    QVERIFY(rootVault("V")->isLoaded());
+    QCOMPARE(QDir(folder).entryList({ "version.dat.damaged-*" }).size(), 1);
+    QCOMPARE(readTestFile(folder + "/index.dat"), index);
+    QCOMPARE(rootVault("V")->getUuid(), entries.first().id);
+    VYNItem *back = rootVault("V")->findItem("/a/b/report.txt");
+    QVERIFY(back);
+    QCOMPARE(decryptedContent(back, setup.home.path() + "/out/report.txt"), report);
+}
+
+void TestDamageWindow::journalLossIsNoSuccessOfTheRepair()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    QVERIFY(LogonHome::damage("journal", entries.first()));
+    auto window = shownWindow();
+    QVERIFY(window);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 1);
+
+    // The repair brings back the stored file the journal named, but cannot say it lost nothing.
+    QImage shot;
+    dialogs << saveRepairWindow(QStringLiteral("damage_repair_journal.png"), &shot);
+    window->repairVault(rootVault("V"));
+    QCOMPARE(dialogs.records.size(), 2);
+    const QString last = dialogs.records.last().text;
+    QVERIFY2(last.startsWith("The repair is finished, but some changes made to the vault after"), qPrintable(last));
+    QVERIFY(markedPixels(shot, shot.rect()) > 300);
+}
+
+void TestDamageWindow::damagedFolderViewSaysSo()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    QVERIFY(!storeReport(entries.first(), randomBytes(100, 3), false).isEmpty());
+    auto window = shownWindow();
+    QVERIFY(window);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("Recover later");
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogs.records.size() == 1, 15000);
+    VYNItemContainer *a = containerAt("V/a");
+    QVERIFY(a);
+    window->showContainer(a);
+    QCOMPARE(VYNFileSystemModel::instance()->root(), a);
+    QVERIFY(a->isIndexDamaged());
+    const QImage shot = grabShown(window.get(), QStringLiteral("damage_folder_view.png"));
+    QVERIFY(markedPixels(shot, shot.rect()) > 300);
+}
+
+void TestDamageWindow::damagedKeyFileNotice()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    home.window->resize(1000, 650);
+    home.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(home.window.get()));
+    const QString folder = home.path("Candidate");
+    QVERIFY(VaultListTest::makeVaultFolder(folder, "Candidate", VaultListTest::firstPassword()));
+    QVERIFY(QFile::resize(folder + "/keychain.dat", 100));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(VaultListTest::firstPassword())
+            << saveAndClick(QStringLiteral("damage_notice_keychain.png"), QStringLiteral("OK"));
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.records.size(), 3);
+    QVERIFY(dialogs.records.last().text.startsWith("The key file"));
 }
 
 KW_TEST_MAIN(TestDamageWindow)

@@ -137,6 +137,17 @@ UmaskScope::~UmaskScope()
     ::umask(mode_t(old));
 }
 
+bool flipByteAt(const QString &path, qint64 offset)
+{
+    QByteArray bytes = readTestFile(path);
+    if (offset < 0)
+        offset += bytes.size();
+    if (offset < 0 || offset >= bytes.size())
+        return false;
+    bytes[int(offset)] = char(bytes.at(int(offset)) ^ 0x21);
+    return writeTestFile(path, bytes);
+}
+
 bool flipPayloadByte(const QString &path, int headers)
 {
     QByteArray bytes = readTestFile(path);

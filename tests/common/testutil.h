@@ -25,6 +25,8 @@ QByteArray readTestFile(const QString &path);
 // Damages a stored file: one byte in the middle of what follows its headers is changed (the last
 // bytes of a compressed stream may be padding no reader looks at).
 bool flipPayloadByte(const QString &path, int headers);
+// Changes the byte at an offset (from the end when negative).
+bool flipByteAt(const QString &path, qint64 offset);
 // The same bytes for the same seed, so a failure can be repeated.
 QByteArray randomBytes(int size, quint32 seed);
 // A date as a stored file holds it (stream version 17): Julian day, milliseconds of the day and

@@ -31,6 +31,7 @@ private slots:
     void initTestCase();
     void layout_data();
     void layout();
+    void damagedFolderSaysSo();
     void paintsOverTheView();
 };
 
@@ -96,6 +97,17 @@ void TestEmptyViewHint::layout()
     QCOMPARE(got.opacity, opacity);
     QCOMPARE(got.text, text);
     QCOMPARE(got.textRect, textRect);
+}
+
+void TestEmptyViewHint::damagedFolderSaysSo()
+{
+    const EmptyViewLayout damaged = emptyViewLayout("VYNFileSystemModel", 0, false, 600, 400, false, true);
+    QCOMPARE(damaged.text,
+        QStringLiteral("This folder is damaged: its index cannot be read. Repair the vault to bring its files back."));
+    // Wrapped beside the picture, inside the view.
+    QCOMPARE(damaged.textRect, QRect(20, 0, 354, 400));
+    const EmptyViewLayout rtl = emptyViewLayout("VYNFileSystemModel", 0, false, 600, 400, true, true);
+    QCOMPARE(rtl.textRect, QRect(226, 0, 354, 400));
 }
 
 void TestEmptyViewHint::paintsOverTheView()

@@ -1,0 +1,180 @@
+// Damage the logon and Add Existing Vault meet, each as a user would find it: a version file, an
+// index gone, a vault list cut short, a journal with a damaged entry between whole ones, a key
+// file damaged. Each is told as what it is, and nothing of the damaged vault is written over.
+
+#include "logonfixture.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "vaultlisttestutil.h"
+
+using namespace LogonTest;
+
+namespace {
+
+// Every file of a folder with its bytes, the journal set aside under a new name included.
+QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> bytes;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        bytes.insert(QDir(folder).relativeFilePath(path), readTestFile(path));
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestLogonDamage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void damageAtLogonIsTold_data();
+    void damageAtLogonIsTold();
+    void damagedKeyFileIsTold_data();
+    void damagedKeyFileIsTold();
+};
+
+void TestLogonDamage::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestLogonDamage::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestLogonDamage::damageAtLogonIsTold_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("told"); // the start of the first box
+    QTest::addColumn<bool>("vLoaded");
+    const QString version = "The version file of the vault V is damaged";
+    QTest::newRow("version.dat format flipped") << "version format" << version << false;
+    QTest::newRow("version.dat vault id flipped") << "version id" << version << false;
+    QTest::newRow("version.dat cut") << "version cut" << version << false;
+    QTest::newRow("index.dat missing") << "index missing"
+                                       << "The index of the vault V is missing" << false;
+    QTest::newRow("filesystem.dat cut") << "list cut"
+                                        << "The vault list could not be read" << false;
+    QTest::newRow("journal middle entry flipped") << "journal"
+                                                  << "Changes made to the vault V after " << true;
+}
+
+void TestLogonDamage::damageAtLogonIsTold()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, told);
+    QFETCH(bool, vLoaded);
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    const QString folder = entries.first().path;
+    QVERIFY(LogonHome::damage(damage, entries.first()));
+    const QMap<QString, QByteArray> before = folderBytes(folder);
+    const QByteArray listBefore = readTestFile(LogonHome::listFile());
+
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    // No to every repair offered: the damage stays as it was found.
+    dialogs << ScriptedDialogs::buttonText("No") << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QVERIFY(!dialogs.records.isEmpty());
+    QVERIFY2(dialogs.records.first().text.startsWith(told), qPrintable(dialogs.records.first().text));
+    for (const ScriptedDialogs::Record &record : qAsConst(dialogs.records)) {
+        QVERIFY2(!record.text.contains("could not be opened"), qPrintable(record.text));
+        QVERIFY2(!record.text.contains("err="), qPrintable(record.text));
+    }
+
+    if (damage == "list cut") {
+        // Set aside whole; the vaults are found again through Add Existing Vault.
+        QVERIFY(dialogs.records.first().text.contains("Add Existing Vault"));
+        const QStringList aside = QDir(AppHome::settingsFolder()).entryList({ "filesystem.dat.damaged-*" });
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readTestFile(AppHome::settingsFolder() + "/" + aside.first()), listBefore);
+        QCOMPARE(VYNFileSystem::instance()->childCount(), 0);
+        QCOMPARE(folderBytes(folder), before);
+        // The next logon reads the list left in its place, without a word.
+        window->on_actionLock_triggered();
+        const int told = dialogs.records.size();
+        logOn(*window);
+        QVERIFY(browserShown(*window));
+        QCOMPARE(dialogs.records.size(), told);
+        return;
+    }
+    VYNVault *v = rootVault("V");
+    QVERIFY(v);
+    QCOMPARE(v->isLoaded(), vLoaded);
+    QVERIFY(rootVault("W")->isLoaded());
+    if (damage != "journal") {
+        QCOMPARE(folderBytes(folder), before);
+        return;
+    }
+    // The whole entry before the damaged one is applied, the damaged journal kept as it was.
+    QVERIFY(dialogs.records.first().text.contains("lost"));
+    QVERIFY(v->findItem("/first.txt"));
+    QVERIFY(!v->findItem("/second.txt"));
+    QCOMPARE(
+        decryptedContent(v->findItem("/first.txt"), setup.home.path() + "/out/first.txt"), QByteArray("first.txt"));
+    const QStringList aside = QDir(folder).entryList({ "journal.dat.aside-*" });
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readTestFile(folder + "/" + aside.first()), before.value("journal.dat"));
+    QCOMPARE(readTestFile(folder + "/index.dat"), before.value("index.dat"));
+}
+
+void TestLogonDamage::damagedKeyFileIsTold_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("keychain.dat key flipped")
+        << "flip"
+        << "The vault does not open with this password. If the password is right, its key file";
+    QTest::newRow("keychain.dat cut") << "cut"
+                                      << "The key file";
+    QTest::newRow("keychain.dat count flipped") << "count"
+                                                << "The key file";
+}
+
+void TestLogonDamage::damagedKeyFileIsTold()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, told);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Candidate");
+    QVERIFY(VaultListTest::makeVaultFolder(folder, "Candidate", VaultListTest::firstPassword()));
+    const QString chain = folder + "/keychain.dat";
+    // The wrapped key's first bytes: the ones cipher 1 uses.
+    if (damage == "flip")
+        QVERIFY(flipByteAt(chain, -125));
+    else if (damage == "cut")
+        QVERIFY(QFile::resize(chain, QFileInfo(chain).size() - 30));
+    else
+        QVERIFY(flipByteAt(chain, 4));
+    const QMap<QString, QByteArray> before = folderBytes(folder);
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(VaultListTest::firstPassword())
+            << ScriptedDialogs::buttonText("No") << ScriptedDialogs::button(0);
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.records.size(), 3);
+    const QString text = dialogs.records.last().text;
+    QVERIFY2(text.startsWith(told), qPrintable(text));
+    QVERIFY2(!text.contains("not the correct password"), qPrintable(text));
+    QVERIFY(text.contains(QDir::toNativeSeparators(chain)));
+    if (damage != "flip") {
+        QVERIFY2(text.contains("damaged"), qPrintable(text));
+        QVERIFY2(text.contains("backup"), qPrintable(text));
+        QVERIFY2(text.contains("Repair vault"), qPrintable(text));
+    }
+    QVERIFY(!VaultListTest::rootVault("Candidate"));
+    QCOMPARE(folderBytes(folder), before);
+}
+
+KW_TEST_MAIN(TestLogonDamage)
+#include "tst_logondamage.moc"
