@@ -133,7 +133,10 @@ void TestPasswordChange::removedVaultComesBackWithTheNewPassword()
     home.window->on_actionAdd_Existing_Vault_triggered();
     QVERIFY(!rootVault("V"));
     QCOMPARE(dialogs.records.last().text,
-        QStringLiteral("That is not the correct password for this vault. Do you want to try again?"));
+        QStringLiteral("The vault does not open with this password. If the password is right, its key file %1 may "
+                       "be damaged: restore the vault from a backup, or repair it where it is still listed. Do you "
+                       "want to try again?")
+            .arg(home.vaultFolder("V") + "/keychain.dat"));
 
     dialogs << ScriptedDialogs::paths({ home.vaultFolder("V") }) << ScriptedDialogs::text(secondPassword());
     home.window->on_actionAdd_Existing_Vault_triggered();

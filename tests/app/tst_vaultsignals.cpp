@@ -163,7 +163,9 @@ void TestVaultSignals::damageQuestion()
     QTRY_VERIFY_WITH_TIMEOUT(!dialogs.records.isEmpty(), 10000);
     const ScriptedDialogs::Record question = dialogs.records.first();
     QCOMPARE(question.title, QStringLiteral("VYN Keepwell\u2122 - Vault Damaged!"));
-    QCOMPARE(question.text, QStringLiteral("V vault damage detected. Do you want to try repairing the vault now?"));
+    QCOMPARE(question.text,
+        QStringLiteral("The folder V/a of the vault V is damaged: its index cannot be read, so its files are not "
+                       "shown. Do you want to try repairing the vault now?"));
     QCOMPARE(question.buttons.size(), 3);
 
     QVERIFY(vault->isLoaded());
