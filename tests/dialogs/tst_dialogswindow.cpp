@@ -55,6 +55,34 @@ QImage shootWithBoxBelow(const QWidget &window, QDialog *box, QRect &both)
     return grabScreenArea(both);
 }
 
+// A vault holding one file whose earlier versions the restore window lists.
+struct ReportVault
+{
+    static QString vaultFolder(const QTemporaryDir &tmp)
+    {
+        VaultServices::setMountType(VaultServices::MountNone);
+        return tmp.filePath("vault");
+    }
+    ReportVault()
+        : setup(vaultFolder(tmp), VYNKey::fromHex(QString(256, QLatin1Char('2'))))
+    {
+        file = putVaultFile(setup.create(), "/annual report 2023.pdf", "report", testTime(), tmp.path());
+        storage = file ? file->getFullPhysicalFileName() : QString();
+    }
+    // The restore window on the file's revisions, shown.
+    RestoteItemDialog *open()
+    {
+        auto *dialog = new RestoteItemDialog(nullptr, tmp.filePath("backup"));
+        dialog->fillRevisions(setup.vault, file);
+        dialog->show();
+        return dialog;
+    }
+    QTemporaryDir tmp;
+    VaultSetup setup;
+    VYNFile *file = nullptr;
+    QString storage;
+};
+
 } // namespace
 
 class TestDialogsWindow : public QObject
@@ -70,6 +98,7 @@ private slots:
     void syncProgressWithAQuestion();
     void syncProgressKeepsAFileBehindALink();
     void restoreWithThreeRevisions();
+    void restoreRefusesALinkedRevision();
     void syncStatus();
 };
 
@@ -267,21 +296,14 @@ void TestDialogsWindow::syncProgressKeepsAFileBehindALink()
 
 void TestDialogsWindow::restoreWithThreeRevisions()
 {
-    QTemporaryDir tmp;
-    VaultServices::setMountType(VaultServices::MountNone);
-    VaultSetup setup(tmp.filePath("vault"), VYNKey::fromHex(QString(256, QLatin1Char('2'))));
-    VYNVault *vault = setup.create();
-    VYNFile *file = putVaultFile(vault, "/annual report 2023.pdf", "report", testTime(), tmp.path());
-    QVERIFY(file);
-    const QString storage = file->getFullPhysicalFileName();
+    ReportVault report;
+    QVERIFY(report.file);
     for (int i = 1; i <= 3; ++i) {
         const QDateTime copied = testTime(i * 86400);
-        QVERIFY(writeTimedFile(storage + VYNArchive::revisionSuffix(copied.toMSecsSinceEpoch()),
+        QVERIFY(writeTimedFile(report.storage + VYNArchive::revisionSuffix(copied.toMSecsSinceEpoch()),
             QByteArray(512 + i * 150000, 'r'), copied));
     }
-    QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(nullptr, tmp.filePath("backup"));
-    dialog->fillRevisions(vault, file);
-    dialog->show();
+    QPointer<RestoteItemDialog> dialog = report.open();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QTest::qWait(300);
     const QImage shot = dialog->screen()->grabWindow(dialog->winId()).toImage();
@@ -297,6 +319,36 @@ void TestDialogsWindow::restoreWithThreeRevisions()
     QVERIFY(list->header()->length() <= list->viewport()->width());
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
+}
+
+// A link planted as the newest revision: the box names it and says why, the storage file stays.
+void TestDialogsWindow::restoreRefusesALinkedRevision()
+{
+    ReportVault report;
+    QVERIFY(report.file);
+    const QByteArray stored = readTestFile(report.storage);
+    const QString secret = report.tmp.filePath("private/secret.txt");
+    QVERIFY(writeTestFile(secret, QByteArray(2000, 's')));
+    QVERIFY(QFile::link(secret, report.storage + VYNArchive::revisionSuffix(86400000)));
+    QPointer<RestoteItemDialog> dialog = report.open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->move(200, 150);
+    QImage shot;
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        QRect both;
+        shot = shootWithBoxBelow(*dialog, box, both);
+        qobject_cast<QMessageBox *>(box)->buttons().first()->click();
+    });
+    dialog->findChild<QPushButton *>("btnRestore")->click();
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(script.texts(),
+        QStringList {
+            "The earlier version annual report 2023.pdf (Revision 0) could not be restored: the revision is a "
+            "link, not a file." });
+    QCOMPARE(readTestFile(report.storage), stored);
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "restore_item_link_refused.png"));
 }
 
 void TestDialogsWindow::syncStatus()

@@ -240,12 +240,11 @@ int RestoteItemDialog::openRevision(const QString &revision, qint64 size)
 bool RestoteItemDialog::restore(const QString &revision, qint64 size)
 {
     failure.clear();
-    auto *file = qobject_cast<VYNFile *>(item);
     // Beside the storage file under a name of its own: a file of that name plus ".tmp" is
     // none of the restore's.
-    const QString temporary = file ? file->stagedStoragePath() : QString();
-    if (temporary.isEmpty())
+    if (storagePath.isEmpty())
         return false;
+    const QString temporary = FileUtils::siblingTempName(storagePath);
     const int fd = openRevision(revision, size);
     bool restored = false;
     if (fd >= 0) {
