@@ -72,6 +72,8 @@ public:
     // Closes the storage file; true when this opening changed it, so the caller marks the vault
     // for saving once it holds no item lock (the vault's lock comes first).
     bool release();
+    // Forces the storage file's data to the disk: through the open file when there is one.
+    bool syncStorage();
 
     QIODevice::OpenMode openMode() const;
     bool isReadable() const;
@@ -85,6 +87,10 @@ private:
     VYNVault *vaultAbove();
     void openStorage(QIODevice::OpenMode mode);
     bool writeZerosUpTo(qint64 end);
+    // Positioned transfers on the open storage file (stored offsets); short only at its end or
+    // on an error, IoFailed when nothing moved.
+    qint64 readAt(char *buffer, qint64 length, qint64 at);
+    qint64 writeAt(const char *buffer, qint64 length, qint64 at);
     void takeStorageSize(qint64 storedSize);
     void forgetKey();
 
