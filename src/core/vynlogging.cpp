@@ -92,6 +92,11 @@ qint64 LogDevice::writeData(const char *data, qint64 len)
     return len;
 }
 
+bool logWanted(int level)
+{
+    return level >= threshold.load(std::memory_order_relaxed);
+}
+
 QDebug logStream(int level, const char *file, int line, const char *function)
 {
     pool.reap();

@@ -45,7 +45,16 @@ int logLevelFromName(const QString &name);
 using LogLineObserver = void (*)(int level, const QString &line);
 void setLogLineObserver(LogLineObserver observer);
 
-#define VYNLOG(level) logStream((level), __FILE__, __LINE__, Q_FUNC_INFO)
+// True when a line of this level would be written: the message is then composed at all.
+bool logWanted(int level);
+// Swallows the composed stream, so that the macro stays one expression.
+struct LogDiscard
+{
+    void operator&(const QDebug &) const { }
+};
+
+// A line below the threshold costs one comparison: nothing is allocated or formatted for it.
+#define VYNLOG(level) !logWanted(level) ? (void)0 : LogDiscard() & logStream((level), __FILE__, __LINE__, Q_FUNC_INFO)
 #define LOG_DEBUG VYNLOG(Debug)
 #define LOG_INFO VYNLOG(Info)
 #define LOG_WARNING VYNLOG(Warning)

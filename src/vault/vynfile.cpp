@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +25,26 @@ const qint64 maxTransfer = qint64(1) << 30;
 qint64 plainSizeOf(qint64 storedSize)
 {
     return storedSize < FileHeaderSize ? 0 : storedSize - FileHeaderSize;
+}
+
+// The size of a stored file, 0 when there is none: one stat, as a create through the mount asks it
+// for every new file.
+qint64 storedSizeOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    return qint64(st.st_size);
+}
+
+// The storage folder of a file: almost always there already, so one mkdir that finds it is all
+// it costs; a missing parent goes the long way.
+void makeFolderOf(const QString &path)
+{
+    const QString folder = FileUtils::absolutePath(path);
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST)
+        return;
+    FileUtils::mkpath(folder);
 }
 
 // The whole-file cipher's results as the codes of the item model's exception.
@@ -64,7 +86,7 @@ VYNFile::VYNFile(VYNItemContainer *parent, const QString &sourcePath)
     }
     const QString storage = getFullPhysicalFileName_imp();
     if (!storage.isEmpty())
-        FileUtils::mkpath(FileUtils::absolutePath(storage));
+        makeFolderOf(storage);
 }
 
 void VYNFile::attachTo(VYNItemContainer *container)
@@ -336,7 +358,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     key.emplace(vault->getKey());
     cipherId = vault->getCipherId();
 
-    const qint64 existing = FileUtils::fileSizeOrZero(file.fileName());
+    const qint64 existing = storedSizeOf(file.fileName());
     // Only an item made empty has no storage yet: a lost one must never read as an empty file.
     if (existing == 0 && (size > 0 || physicalSize > 0)) {
         LOG_ERROR << "the stored data of" << name << "is missing:" << file.fileName();
@@ -349,17 +371,17 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             forgetKey();
             return false;
         }
-        openStorage(QIODevice::ReadOnly);
+        // Opened once in its final mode; the header is read through it. A plain write-only open
+        // would truncate the file, header and all.
+        const bool writing = mode & QIODevice::WriteOnly;
+        openStorage(writing ? (mode | QIODevice::ReadOnly) & ~QIODevice::Truncate : QIODevice::ReadOnly);
         if (readFileHeader(&file, iv, nullptr, nullptr, cipherId, *key) != ReadHeaderResult::Done) {
             LOG_ERROR << "Error during readFileHeader";
             file.close();
             forgetKey();
             return false;
         }
-        if (mode & QIODevice::WriteOnly) {
-            file.close();
-            // A plain write-only open would truncate the file, header and all.
-            openStorage((mode | QIODevice::ReadOnly) & ~QIODevice::Truncate);
+        if (writing) {
             if ((mode & QIODevice::Truncate) && existing > FileHeaderSize) {
                 file.resize(FileHeaderSize);
                 wrote = true;
@@ -367,11 +389,12 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             }
         }
         storageSize = file.size();
-        file.seek(FileHeaderSize);
     } else {
-        // Items made empty have no storage folder yet.
-        FileUtils::mkpath(FileUtils::absolutePath(file.fileName()));
-        openStorage(mode);
+        // Items made empty may have no storage folder yet.
+        if (!file.open(mode | QIODevice::Unbuffered)) {
+            makeFolderOf(file.fileName());
+            openStorage(mode);
+        }
         if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
             LOG_ERROR << "Could not create random bytes.";
             file.close();
@@ -411,8 +434,9 @@ bool VYNFile::dropStaleStorage()
 
 bool VYNFile::seek(qint64 offset)
 {
+    // Reads and writes are positioned: a seek costs no system call.
     position = offset + FileHeaderSize;
-    return file.seek(position);
+    return file.isOpen() && offset >= 0;
 }
 
 qint64 VYNFile::read(char *buffer, qint64 size)
@@ -422,9 +446,9 @@ qint64 VYNFile::read(char *buffer, qint64 size)
         return IoFailed;
     if (!key)
         return IoFailed;
-    const qint64 p = file.pos();
+    const qint64 p = position;
     const qint64 wanted = qMin(size, maxTransfer);
-    const qint64 n = file.read(buffer, wanted);
+    const qint64 n = readAt(buffer, wanted, p);
     // Stored data that ends before the record's size has lost bytes: an error, never a shorter
     // file. A file changed through this opening is as long as its storage.
     if (n >= 0 && n < wanted && !wrote && p + n < this->size + FileHeaderSize) {
@@ -443,15 +467,11 @@ bool VYNFile::writeZerosUpTo(qint64 end)
 {
     if (zeros.isEmpty())
         zeros.resize(int(chunkSize));
-    if (!file.seek(storageSize))
-        return false;
     for (qint64 at = storageSize; at < end;) {
         const int n = int(qMin(chunkSize, end - at));
         std::memset(zeros.data(), 0, size_t(n));
         encryptBuffer(zeros.data(), n, quint64(at), iv, cipherId, *key);
-        if (file.write(zeros.constData(), n) != n) {
-            noteWriteFailure();
-            LOG_ERROR << "error writing file" << file.fileName() << file.errorString();
+        if (writeAt(zeros.constData(), n, at) != n) {
             takeStorageSize(file.size());
             return false;
         }
@@ -461,12 +481,6 @@ bool VYNFile::writeZerosUpTo(qint64 end)
     wrote = true;
     unsynced = true;
     return true;
-}
-
-void VYNFile::noteWriteFailure()
-{
-    const int space = FileUtils::spaceError(file);
-    lastWriteError = space ? space : EIO;
 }
 
 void VYNFile::takeStorageSize(qint64 storedSize)
@@ -488,12 +502,10 @@ qint64 VYNFile::write(char *buffer, qint64 length)
     if (!key)
         return IoFailed;
     length = qMin(length, maxTransfer);
-    if (position > storageSize && (!writeZerosUpTo(position) || !file.seek(position)))
+    if (position > storageSize && !writeZerosUpTo(position))
         return IoFailed;
     encryptBuffer(buffer, int(length), quint64(position), iv, cipherId, *key);
-    const qint64 n = file.write(buffer, length);
-    if (n < 0)
-        noteWriteFailure();
+    const qint64 n = writeAt(buffer, length, position);
     if (n > 0) {
         position += n;
         wrote = true;
@@ -503,21 +515,67 @@ qint64 VYNFile::write(char *buffer, qint64 length)
     return n;
 }
 
+qint64 VYNFile::readAt(char *buffer, qint64 length, qint64 at)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(file.handle(), buffer + done, size_t(length - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return done > 0 ? done : qint64(IoFailed);
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+qint64 VYNFile::writeAt(const char *buffer, qint64 length, qint64 at)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(file.handle(), buffer + done, size_t(length - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            // A full drive is answered as such; any other failure stays a plain I/O error.
+            lastWriteError = error == ENOSPC || error == EDQUOT ? error : EIO;
+            LOG_ERROR << "error writing file" << file.fileName() << std::strerror(error);
+            return done > 0 ? done : qint64(IoFailed);
+        }
+        done += n;
+    }
+    return done;
+}
+
 bool VYNFile::release()
 {
     if (!file.isOpen())
         return false;
+    // Taken from the open file: no look-up of its path.
+    struct stat st;
+    const bool sized = wrote && ::fstat(file.handle(), &st) == 0;
     file.close();
     forgetKey();
     // Only a handle that changed the storage file changes the item: reading leaves it alone.
     if (!wrote)
         return false;
     wrote = false;
-    takeStorageSize(FileUtils::fileSizeOrZero(file.fileName()));
+    takeStorageSize(sized ? qint64(st.st_size) : FileUtils::fileSizeOrZero(file.fileName()));
     setModified(QDateTime::currentDateTime());
     // The folder holding the record must write its index too, not only the vault.
     parent->setSaveNeeded();
     return true;
+}
+
+bool VYNFile::syncStorage()
+{
+    const QString storage = getFullPhysicalFileName_imp();
+    if (file.isOpen() && file.fileName() == storage)
+        return ::fsync(file.handle()) == 0;
+    return FileUtils::syncFile(storage);
 }
 
 void VYNFile::forgetKey()
@@ -542,7 +600,6 @@ bool VYNFile::isWritable() const
 
 qint64 VYNFile::pos()
 {
-    position = file.pos();
     return plainSizeOf(position);
 }
 
@@ -552,7 +609,7 @@ bool VYNFile::resize(qint64 plainSize)
     const qint64 stored = plainSize + FileHeaderSize;
     bool ok;
     if (key && stored > storageSize)
-        ok = writeZerosUpTo(stored) && file.seek(position);
+        ok = writeZerosUpTo(stored);
     else
         ok = file.resize(stored);
     if (!ok)

@@ -97,6 +97,8 @@ public:
     // Closes the storage file; true when this opening changed it, so the caller marks the vault
     // for saving once it holds no item lock (the vault's lock comes first).
     bool release();
+    // Forces the storage file's data to the disk: through the open file when there is one.
+    bool syncStorage();
 
     QIODevice::OpenMode openMode() const;
     bool isReadable() const;
@@ -110,14 +112,16 @@ private:
     VYNVault *vaultAbove();
     void openStorage(QIODevice::OpenMode mode);
     bool writeZerosUpTo(qint64 end);
+    // Positioned transfers on the open storage file (stored offsets); short only at its end or
+    // on an error, IoFailed when nothing moved.
+    qint64 readAt(char *buffer, qint64 length, qint64 at);
+    qint64 writeAt(const char *buffer, qint64 length, qint64 at);
     void takeStorageSize(qint64 storedSize);
     // The staged name for new content, its folder made; throws when there is none.
     QString prepareStaging();
     // Moves the staged content in under the file's write lock with its dates; staged goes on failure.
     // True when it replaced content a record already named.
     bool takeStaged(const QString &staged, const QDateTime &created, const QDateTime &modified);
-    // Notes why the storage file refused a write; its error goes with the next call.
-    void noteWriteFailure();
     void forgetKey();
 
     char iv[16] = {};

@@ -64,6 +64,7 @@ private slots:
     void levelLetters();
     void debugSpacing();
     void messageLoggedInsideArgument();
+    void hiddenLineIsNotComposed();
     void unwritableFileStillReachesStdout();
     void appendsToExistingLog();
     void logIsTheUsersAlone_data();
@@ -161,6 +162,31 @@ void TestVYNLogging::messageLoggedInsideArgument()
     QVERIFY(lines[0].endsWith(QStringLiteral(" inner ")));
     QVERIFY2(lines[1].endsWith(QStringLiteral(" outer \"value\" 0 ")), qPrintable(lines[1]));
     QVERIFY(lines[5].endsWith(QStringLiteral(" outer \"value\" 2 ")));
+}
+
+void TestVYNLogging::hiddenLineIsNotComposed()
+{
+    // The mount logs on every request: a line below the threshold must cost no formatting.
+    LogCapture log;
+    int composed = 0;
+    const auto text = [&] {
+        ++composed;
+        return QStringLiteral("costly");
+    };
+    LOG_DEBUG << "hidden" << text();
+    QCOMPARE(composed, 0);
+    // One statement, as the macro is used after an if: the else belongs to the if.
+    bool elseTaken = false;
+    if (composed != 0)
+        LOG_DEBUG << text();
+    else
+        elseTaken = true;
+    QVERIFY(elseTaken);
+    setLogLevel(Debug);
+    LOG_DEBUG << "shown" << text();
+    setLogLevel(Info);
+    QCOMPARE(composed, 1);
+    QCOMPARE(log.count('D', QStringLiteral("shown \"costly\"")), 1);
 }
 
 void TestVYNLogging::unwritableFileStillReachesStdout()

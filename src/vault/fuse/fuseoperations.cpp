@@ -117,8 +117,11 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
         // Plain content of the mounting user: copies made out of the mount (cp -a) stay private
         // and are never executable.
         st->st_mode = item->type() == VYNItem::TypeFile ? (S_IFREG | 0600) : (S_IFDIR | 0700);
-        st->st_uid = ::getuid();
-        st->st_gid = ::getgid();
+        // Asked once: every lookup and stat of the mount comes here.
+        static const uid_t uid = ::getuid();
+        static const gid_t gid = ::getgid();
+        st->st_uid = uid;
+        st->st_gid = gid;
         st->st_size = item->getSize_imp();
         st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
         st->st_ctime = item->getCreated().toSecsSinceEpoch();
@@ -508,7 +511,7 @@ int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
     return guarded("fuse_fsync", -EIO, [&] {
         bool marked = false;
         const int synced = withHandleFile(path, handle, true, [&](VYNFile *file) {
-            if (!FileUtils::syncFile(file->getFullPhysicalFileName_imp()))
+            if (!file->syncStorage())
                 return -EIO;
             VYNItemContainer *parent = file->getParent();
             if (file->takeUnsyncedChange()) {
