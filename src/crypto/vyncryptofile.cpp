@@ -66,6 +66,7 @@ int VYNCryptoFile::openForWrite(
     QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize, const QString &name)
 {
     openSpaceError = 0;
+    openMadeFile = false;
     // An unknown id has no key length: the payload would go out unencrypted.
     if (!isKnownCipherId(cipherId) || !key.isValid()) {
         LOG_ERROR << "VYNCryptoFile: unknown cipher or damaged key" << cipherId;
@@ -80,6 +81,7 @@ int VYNCryptoFile::openForWrite(
                               : QFile::open(mode | QIODevice::Unbuffered);
     if (!opened)
         return NotOpened;
+    openMadeFile = true;
     // A file made here that cannot take its headers (a full drive) goes again: one left for
     // every attempt would gather.
     auto fail = [this, fresh](int result) {
@@ -257,7 +259,7 @@ int VYNCryptoFile::reKey(const QString &path, const VYNKey &oldKey, const VYNKey
         = out.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, newKey, callerSize, QString());
     if (created != Done) {
         LOG_ERROR << "cannot open file" << out.fileName() << out.errorString();
-        const bool made = out.exists();
+        const bool made = out.openMadeFile;
         out.remove();
         return made || created == NoRandom ? NewFileFailed : NotCreated;
     }

@@ -62,6 +62,7 @@ private:
     void applyStream(unsigned char *data, qint64 length, qint64 position) const;
     void forgetKey();
     int openSpaceError = 0;
+    bool openMadeFile = false; // the last write open created the file (it may be gone again)
 
     bool encrypting = false;
     AesContext aesKey;

@@ -232,6 +232,7 @@ void TestCopyMove::copyFileReplacesSameNamedFolder()
 {
     VYNFolder *folder = other->addFolder(QStringLiteral("A.txt"));
     const QString hidden = addEncrypted(folder, QStringLiteral("x"), "x")->getFullPhysicalFileName();
+    QCOMPARE(work->save(), int(VYNException::NoError));
     QVERIFY(VYNFileSystem::instance()->copyItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Work/Other")));
     settle();
     QCOMPARE(other->childCount(), 1);
@@ -250,6 +251,7 @@ void TestCopyMove::copyFolderMergesIntoSameName()
     VYNFile *oldA = addEncrypted(existing, QStringLiteral("A.TXT"), "old");
     const QString oldStorage = oldA->getFullPhysicalFileName();
     addEncrypted(existing, QStringLiteral("keep.txt"), "kept");
+    QCOMPARE(work->save(), int(VYNException::NoError));
     QVERIFY(VYNFileSystem::instance()->copyItem(QStringLiteral("Work/Docs"), QStringLiteral("Work/Other")));
     settle();
 

@@ -242,6 +242,7 @@ void TestVaultPaths::removeItemByPath()
     auto *report = qobject_cast<VYNFile *>(docs->findChild("report.txt"));
     const QString stored = report->getFullPhysicalFileName();
     QVERIFY(writeTestFile(stored, "data"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(vault->removeItemByPath("/Docs/report.txt"));
     QVERIFY(!docs->findChild("report.txt"));
     QVERIFY(QFile::exists(stored)); // the saved index still names it

@@ -408,10 +408,15 @@ void TestVYNItemContainer::removalDeletesStorageOfNeverOpenedFolders()
     const QUuid outerId = QUuid::createUuid(), innerId = QUuid::createUuid();
     const QUuid f1 = QUuid::createUuid(), f2 = QUuid::createUuid();
     auto *outer = new LazyFolder(stored, QStringLiteral("L"), [=](LazyFolder *self) {
+        // As read from stored indexes: the index on disk names them.
+        auto named = [](VYNFile *file) {
+            file->noteNamedOnDisk();
+            return file;
+        };
         auto *inner = new LazyFolder(self, QStringLiteral("M"),
-            [=](LazyFolder *m) { return QList<VYNItem *> { fileIn(m, QStringLiteral("f2"), 2, f2) }; });
+            [=](LazyFolder *m) { return QList<VYNItem *> { named(fileIn(m, QStringLiteral("f2"), 2, f2)) }; });
         inner->setUuid(innerId);
-        return QList<VYNItem *> { fileIn(self, QStringLiteral("f1"), 1, f1), inner };
+        return QList<VYNItem *> { named(fileIn(self, QStringLiteral("f1"), 1, f1)), inner };
     });
     outer->setUuid(outerId);
     stored->addItem_imp(outer);
