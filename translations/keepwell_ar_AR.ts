@@ -816,6 +816,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>تعذرت إعادة قراءة جميع التغييرات التي أُجريت على الخزنة %1 بعد %2: سجلها تالف. احتُفظ بالتغييرات السابقة للجزء التالف؛ أما اللاحقة فقد فُقدت. تحقق من الملفات التي غيرتها منذ ذلك الحين. يُحتفظ بالسجل التالف بجانب ملفات الخزنة.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>غير متاح أثناء تشغيل VYN Keepwell من محرك أقراص محمول.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>غير متاح: تم بناء هذه النسخة من VYN Keepwell بدون مفتاح تحديث، لذا لا يمكنها وضع نسخة موثقة من البرنامج على محرك أقراص محمول.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>قم بتوصيل محرك أقراص USB محمول لتجهيزه.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>في انتظار توقف المزامنة...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1464,8 +1480,12 @@ You can now close this Wizard and remove the device.</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>يجب إعادة تشغيل التطبيق لتسري هذه التغييرات</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>على هذا النظام لا يتم تركيب الخزائن بحرف محرك أقراص: مع هذا الاختيار تفتح في هذه النافذة فقط. يسري ذلك من تسجيل الدخول التالي.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>يسري موقع التركيب الجديد من تسجيل الدخول التالي.</translation>
     </message>
 </context>
 <context>
@@ -1799,8 +1819,8 @@ Please try again later.</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>تعذّر الوصول إلى خادم التحديثات.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>تعذر الوصول إلى خادم التحديثات. يرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى لاحقًا.</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2220,14 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Press Back to try again.</source>
         <translation>اضغط على &quot;رجوع&quot; للمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>لا يوجد محرك أقراص USB محمول موصول: قم بتوصيل واحد للتثبيت عليه.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>تم بناء هذه النسخة من VYN Keepwell بدون مفتاح تحديث: لا يمكن نسخ البرنامج نفسه إلى محرك الأقراص المحمول، بل خزنتك وإعداداتك فقط.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der 
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>Die Änderungen am Tresor %1 nach %2 konnten nicht alle zurückgelesen werden: sein Journal ist beschädigt. Die Änderungen vor dem beschädigten Teil wurden behalten; die späteren sind verloren. Prüfen Sie die Dateien, die Sie seitdem geändert haben. Das beschädigte Journal bleibt neben den Dateien des Tresors erhalten.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>Nicht verfügbar, solange VYN Keepwell von einem USB-Stick läuft.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>Nicht verfügbar: Diese Kopie von VYN Keepwell wurde ohne Update-Schlüssel erstellt und kann daher keine geprüfte Kopie des Programms auf einen USB-Stick bringen.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>Schließen Sie einen USB-Stick an, um ihn einzurichten.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>Warten, bis die Synchronisierung angehalten hat...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1460,8 +1476,12 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>Die Änderungen werden erst nach einem Neustart der Anwendung wirksam</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>Auf diesem System werden Tresore nicht mit einem Laufwerksbuchstaben eingebunden: Mit dieser Wahl öffnen sie sich nur in diesem Fenster. Sie gilt ab der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>Der neue Einbindungsort gilt ab der nächsten Anmeldung.</translation>
     </message>
 </context>
 <context>
@@ -1791,8 +1811,8 @@ Bitte versuchen Sie es später erneut.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>Der Update-Server konnte nicht erreicht werden.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>Der Update-Server war nicht erreichbar. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2204,14 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <message>
         <source>Press Back to try again.</source>
         <translation>Drücken Sie auf „Zurück“, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>Kein USB-Stick angeschlossen: Schließen Sie einen an, um darauf zu installieren.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>Diese Kopie von VYN Keepwell wurde ohne Update-Schlüssel erstellt: Das Programm selbst kann nicht auf den USB-Stick kopiert werden, nur Ihr Tresor und Ihre Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóv
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>No se pudieron volver a leer todos los cambios hechos en la caja fuerte %1 después de %2: su diario está dañado. Se conservaron los cambios anteriores a la parte dañada; los posteriores se han perdido. Revise los archivos que cambió desde entonces. El diario dañado se conserva junto a los archivos de la caja fuerte.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>No disponible mientras VYN Keepwell se ejecuta desde una unidad flash.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>No disponible: esta copia de VYN Keepwell se compiló sin clave de actualización, por lo que no puede poner una copia verificada del programa en una unidad flash.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>Conecte una unidad flash USB para prepararla.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>Esperando a que se detenga la sincronización...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1460,8 +1476,12 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>Debe reiniciar la aplicación para que los cambios surtan efecto</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>En este sistema las cajas fuertes no se montan con una letra de unidad: con esta opción solo se abren en esta ventana. Se aplica a partir del próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>La nueva ubicación de montaje se aplica a partir del próximo inicio de sesión.</translation>
     </message>
 </context>
 <context>
@@ -1791,8 +1811,8 @@ Vuelva a intentarlo más tarde.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>No se pudo acceder al servidor de actualizaciones.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>No se pudo contactar con el servidor de actualizaciones. Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2204,14 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <message>
         <source>Press Back to try again.</source>
         <translation>Pulse Atrás para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>No hay ninguna unidad flash USB conectada: conecte una para instalar en ella.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>Esta copia de VYN Keepwell se compiló sin clave de actualización: el propio programa no se puede copiar a la unidad flash, solo su caja fuerte y su configuración.</translation>
     </message>
 </context>
 <context>

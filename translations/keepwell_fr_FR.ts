@@ -812,6 +812,22 @@ Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est 
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>Les modifications apportées au coffre %1 après %2 n&apos;ont pas toutes pu être relues : son journal est endommagé. Les modifications antérieures à la partie endommagée ont été conservées ; les suivantes sont perdues. Vérifiez les fichiers que vous avez modifiés depuis. Le journal endommagé est conservé à côté des fichiers du coffre.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>Indisponible tant que VYN Keepwell s&apos;exécute depuis une clé USB.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>Indisponible : cette copie de VYN Keepwell a été compilée sans clé de mise à jour ; elle ne peut donc pas placer une copie vérifiée du programme sur une clé USB.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>Branchez une clé USB pour la préparer.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>Attente de l&apos;arrêt de la synchronisation...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1460,8 +1476,12 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>Vous devez redémarrer l&apos;application pour que ces modifications prennent effet</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>Sur ce système, les coffres ne sont pas montés avec une lettre de lecteur : avec ce choix, ils ne s&apos;ouvrent que dans cette fenêtre. Le choix s&apos;applique à partir de la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>Le nouvel emplacement de montage s&apos;applique à partir de la prochaine connexion.</translation>
     </message>
 </context>
 <context>
@@ -1791,8 +1811,8 @@ Veuillez réessayer plus tard.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>Le serveur de mises à jour n&apos;a pas pu être joint.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>Le serveur de mises à jour est injoignable. Vérifiez votre connexion Internet et réessayez plus tard.</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2204,14 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
     <message>
         <source>Press Back to try again.</source>
         <translation>Appuyez sur Précédent pour réessayer.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>Aucune clé USB n&apos;est branchée : branchez-en une pour y installer le programme.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>Cette copie de VYN Keepwell a été compilée sans clé de mise à jour : le programme lui-même ne peut pas être copié sur la clé USB, seuls votre coffre et vos réglages le peuvent.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salva
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>Non è stato possibile rileggere tutte le modifiche apportate alla cassaforte %1 dopo %2: il suo registro è danneggiato. Le modifiche precedenti alla parte danneggiata sono state mantenute; quelle successive sono perse. Controlla i file che hai modificato da allora. Il registro danneggiato viene conservato accanto ai file della cassaforte.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>Non disponibile mentre VYN Keepwell viene eseguito da un&apos;unità flash.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>Non disponibile: questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento, quindi non può copiare una versione verificata del programma su un&apos;unità flash.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>Collegare un&apos;unità flash USB per prepararla.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>In attesa che la sincronizzazione si fermi...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1460,8 +1476,12 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>È necessario riavviare l&apos;applicazione per rendere effettive le modifiche</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>Su questo sistema le casseforti non vengono montate con una lettera di unità: con questa scelta si aprono solo in questa finestra. Vale dal prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>La nuova posizione di montaggio vale dal prossimo accesso.</translation>
     </message>
 </context>
 <context>
@@ -1791,8 +1811,8 @@ Riprova più tardi.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>Non è stato possibile raggiungere il server degli aggiornamenti.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>Impossibile raggiungere il server degli aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2204,14 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
     <message>
         <source>Press Back to try again.</source>
         <translation>Prema Indietro per riprovare.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>Nessuna unità flash USB collegata: collegarne una per installarvi il programma.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>Questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento: il programma stesso non può essere copiato sull&apos;unità flash, solo la cassaforte e le impostazioni.</translation>
     </message>
 </context>
 <context>

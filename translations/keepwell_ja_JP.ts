@@ -811,6 +811,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>%2 以降に金庫 %1 に加えた変更の一部を読み戻せませんでした。ジャーナルが破損しています。破損した部分より前の変更は保持されましたが、それ以降の変更は失われました。それ以降に変更したファイルを確認してください。破損したジャーナルは金庫のファイルの横に保管されます。</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>VYN Keepwell をフラッシュ ドライブから実行している間は使用できません。</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>使用できません: この VYN Keepwell は更新キーなしでビルドされているため、検証済みのプログラムをフラッシュ ドライブにコピーできません。</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>準備する USB フラッシュ ドライブを接続してください。</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>同期が停止するのを待っています...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1459,8 +1475,12 @@ You can now close this Wizard and remove the device.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>変更を有効にするにはアプリケーションを再起動する必要があります</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>このシステムでは金庫はドライブ文字でマウントされません。この設定ではこのウィンドウ内でのみ開きます。次回のログオンから適用されます。</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>新しいマウント先は次回のログオンから適用されます。</translation>
     </message>
 </context>
 <context>
@@ -1789,8 +1809,8 @@ Please try again later.</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>アップデートサーバーに接続できませんでした。</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>更新サーバーに接続できませんでした。インターネット接続を確認して、後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2200,14 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Press Back to try again.</source>
         <translation>もう一度試すには［戻る］を押してください。</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>USB フラッシュ ドライブが接続されていません。インストールするには接続してください。</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>この VYN Keepwell は更新キーなしでビルドされています。プログラム自体はフラッシュ ドライブにコピーできず、金庫と設定のみがコピーされます。</translation>
     </message>
 </context>
 <context>

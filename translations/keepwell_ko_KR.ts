@@ -811,6 +811,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>%2 이후 금고 %1에 적용한 변경 사항을 모두 다시 읽을 수 없었습니다. 저널이 손상되었습니다. 손상된 부분 이전의 변경 사항은 유지되었고 이후의 변경 사항은 손실되었습니다. 그 이후 변경한 파일을 확인하십시오. 손상된 저널은 금고 파일 옆에 보관됩니다.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>VYN Keepwell을 플래시 드라이브에서 실행하는 동안에는 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>사용할 수 없음: 이 VYN Keepwell은 업데이트 키 없이 빌드되어 검증된 프로그램 사본을 플래시 드라이브에 넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>준비할 USB 플래시 드라이브를 연결하십시오.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>동기화가 멈출 때까지 기다리는 중...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1459,8 +1475,12 @@ You can now close this Wizard and remove the device.</source>
         <translation>취소</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>변경 사항을 적용하려면 응용 프로그램을 다시 시작해야 합니다</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>이 시스템에서는 금고가 드라이브 문자로 마운트되지 않습니다. 이 선택으로는 이 창에서만 열립니다. 다음 로그온부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>새 마운트 위치는 다음 로그온부터 적용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1789,8 +1809,8 @@ Please try again later.</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>업데이트 서버에 연결할 수 없습니다.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>업데이트 서버에 연결할 수 없습니다. 인터넷 연결을 확인하고 나중에 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2200,14 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Press Back to try again.</source>
         <translation>다시 시도하려면 [뒤로]를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>USB 플래시 드라이브가 연결되어 있지 않습니다. 설치하려면 드라이브를 연결하십시오.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>이 VYN Keepwell은 업데이트 키 없이 빌드되었습니다. 프로그램 자체는 플래시 드라이브에 복사할 수 없으며 금고와 설정만 복사됩니다.</translation>
     </message>
 </context>
 <context>

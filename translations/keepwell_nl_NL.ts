@@ -812,6 +812,22 @@ Controleer of het station is aangesloten en beschreven kan worden. De kluis word
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>De wijzigingen in de kluis %1 na %2 konden niet allemaal worden teruggelezen: het journaal is beschadigd. De wijzigingen vóór het beschadigde deel zijn behouden; de latere zijn verloren. Controleer de bestanden die u sindsdien hebt gewijzigd. Het beschadigde journaal blijft naast de bestanden van de kluis bewaard.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>Niet beschikbaar zolang VYN Keepwell vanaf een USB-stick draait.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>Niet beschikbaar: deze kopie van VYN Keepwell is gebouwd zonder updatesleutel en kan daarom geen gecontroleerde kopie van het programma op een USB-stick zetten.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>Sluit een USB-stick aan om deze voor te bereiden.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>Wachten tot de synchronisatie is gestopt...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1460,8 +1476,12 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>De wijzigingen worden pas van kracht nadat de toepassing opnieuw is gestart</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>Op dit systeem worden kluizen niet met een stationsletter gekoppeld: met deze keuze openen ze alleen in dit venster. Dit geldt vanaf de volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>De nieuwe koppellocatie geldt vanaf de volgende aanmelding.</translation>
     </message>
 </context>
 <context>
@@ -1791,8 +1811,8 @@ Probeer het later opnieuw.</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>De updateserver kon niet worden bereikt.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>De updateserver kon niet worden bereikt. Controleer uw internetverbinding en probeer het later opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2204,14 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>Press Back to try again.</source>
         <translation>Druk op Terug om het opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>Er is geen USB-stick aangesloten: sluit er een aan om daarop te installeren.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>Deze kopie van VYN Keepwell is gebouwd zonder updatesleutel: het programma zelf kan niet naar de USB-stick worden gekopieerd, alleen uw kluis en instellingen.</translation>
     </message>
 </context>
 <context>

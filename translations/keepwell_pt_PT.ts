@@ -812,6 +812,22 @@ Verifique se a unidade está ligada e se é possível escrever nela. O cofre é 
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>Não foi possível voltar a ler todas as alterações feitas ao cofre %1 depois de %2: o seu diário está danificado. As alterações anteriores à parte danificada foram mantidas; as posteriores perderam-se. Verifique os ficheiros que alterou desde então. O diário danificado é guardado junto dos ficheiros do cofre.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>Indisponível enquanto o VYN Keepwell é executado a partir de uma pen USB.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>Indisponível: esta cópia do VYN Keepwell foi compilada sem chave de atualização, por isso não pode colocar uma cópia verificada do programa numa pen USB.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>Ligue uma pen USB para a preparar.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>A aguardar que a sincronização pare...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1460,8 +1476,12 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>Tem de reiniciar a aplicação para que as alterações entrem em vigor</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>Neste sistema os cofres não são montados com uma letra de unidade: com esta opção só abrem nesta janela. Aplica-se a partir do próximo início de sessão.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>A nova localização de montagem aplica-se a partir do próximo início de sessão.</translation>
     </message>
 </context>
 <context>
@@ -1791,8 +1811,8 @@ Tente novamente mais tarde.</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>Não foi possível contactar o servidor de atualizações.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>Não foi possível contactar o servidor de atualizações. Verifique a sua ligação à Internet e tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2204,14 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
     <message>
         <source>Press Back to try again.</source>
         <translation>Prima Anterior para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>Não há nenhuma pen USB ligada: ligue uma para instalar nela.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>Esta cópia do VYN Keepwell foi compilada sem chave de atualização: o próprio programa não pode ser copiado para a pen USB, apenas o seu cofre e as definições.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>Alla ändringar i valvet %1 efter %2 kunde inte läsas tillbaka: dess journal är skadad. Ändringarna före den skadade delen behölls; de senare har gått förlorade. Kontrollera filerna du har ändrat sedan dess. Den skadade journalen sparas bredvid valvets filer.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>Inte tillgängligt medan VYN Keepwell körs från ett USB-minne.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>Inte tillgängligt: den här kopian av VYN Keepwell byggdes utan uppdateringsnyckel och kan därför inte lägga en kontrollerad kopia av programmet på ett USB-minne.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>Anslut ett USB-minne för att förbereda det.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>Väntar på att synkroniseringen ska stoppas...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1460,8 +1476,12 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>Du måste starta om programmet för att ändringarna ska börja gälla</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>På det här systemet monteras valv inte med en enhetsbokstav: med det här valet öppnas de bara i det här fönstret. Det gäller från nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>Den nya monteringsplatsen gäller från nästa inloggning.</translation>
     </message>
 </context>
 <context>
@@ -1791,8 +1811,8 @@ Försök igen senare.</translation>
         <translation>Stäng</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>Uppdateringsservern kunde inte nås.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>Uppdateringsservern kunde inte nås. Kontrollera din internetanslutning och försök igen senare.</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2204,14 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>Press Back to try again.</source>
         <translation>Tryck på Tillbaka för att försöka igen.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>Inget USB-minne är anslutet: anslut ett för att installera på det.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>Den här kopian av VYN Keepwell byggdes utan uppdateringsnyckel: själva programmet kan inte kopieras till USB-minnet, bara ditt valv och dina inställningar.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur ol
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>%1 kasasında %2 sonrasında yapılan değişikliklerin tümü geri okunamadı: kasanın günlüğü hasarlı. Hasarlı bölümden önceki değişiklikler korundu; sonrakiler kayboldu. O zamandan beri değiştirdiğiniz dosyaları kontrol edin. Hasarlı günlük kasanın dosyalarının yanında saklanır.</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>VYN Keepwell bir flash bellekten çalışırken kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>Kullanılamaz: VYN Keepwell&apos;in bu kopyası güncelleme anahtarı olmadan derlendi, bu yüzden programın doğrulanmış bir kopyasını flash belleğe koyamaz.</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>Hazırlamak için bir USB flash bellek takın.</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>Eşitlemenin durması bekleniyor...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1460,8 +1476,12 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>İptal</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>Değişikliklerin geçerli olması için uygulamayı yeniden başlatmanız gerekir</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>Bu sistemde kasalar bir sürücü harfiyle bağlanmaz: bu seçimle yalnızca bu pencerede açılırlar. Bir sonraki oturum açmadan itibaren geçerlidir.</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>Yeni bağlama konumu bir sonraki oturum açmadan itibaren geçerlidir.</translation>
     </message>
 </context>
 <context>
@@ -1791,8 +1811,8 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <translation>Kapat</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>Güncelleme sunucusuna ulaşılamadı.</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>Güncelleme sunucusuna ulaşılamadı. Lütfen İnternet bağlantınızı kontrol edip daha sonra yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2204,14 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>Press Back to try again.</source>
         <translation>Yeniden denemek için Geri&apos;ye basın.</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>Takılı USB flash bellek yok: üzerine kurmak için bir tane takın.</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>VYN Keepwell&apos;in bu kopyası güncelleme anahtarı olmadan derlendi: programın kendisi flash belleğe kopyalanamaz, yalnızca kasanız ve ayarlarınız kopyalanır.</translation>
     </message>
 </context>
 <context>

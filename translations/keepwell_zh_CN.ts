@@ -811,6 +811,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>在 %2 之后对保险库 %1 所做的更改未能全部读回：其日志已损坏。损坏部分之前的更改已保留；之后的更改已丢失。请检查自那以后更改过的文件。损坏的日志保留在保险库文件旁边。</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>VYN Keepwell 从闪存盘运行时不可用。</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>不可用：此 VYN Keepwell 副本在构建时没有更新密钥，因此无法将经过校验的程序副本放到闪存盘上。</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>请连接一个 USB 闪存盘以进行准备。</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>正在等待同步停止...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1459,8 +1475,12 @@ You can now close this Wizard and remove the device.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>需要重新启动应用程序才能使更改生效</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>在此系统上保险库不会以驱动器号挂载：选择此项后它们只在此窗口中打开。从下次登录起生效。</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>新的挂载位置从下次登录起生效。</translation>
     </message>
 </context>
 <context>
@@ -1789,8 +1809,8 @@ Please try again later.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>无法连接到更新服务器。</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>无法连接更新服务器。请检查您的 Internet 连接，稍后再试。</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2200,14 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Press Back to try again.</source>
         <translation>请按“上一步”重试。</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>未连接 USB 闪存盘：请连接一个以便安装到其上。</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>此 VYN Keepwell 副本在构建时没有更新密钥：程序本身无法复制到闪存盘，只能复制您的保险库和设置。</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>在 %2 之後對保險庫 %1 所做的變更未能全部讀回：其日誌已損毀。損毀部分之前的變更已保留；之後的變更已遺失。請檢查自那以後變更過的檔案。損毀的日誌會保留在保險庫檔案旁邊。</translation>
     </message>
+    <message>
+        <source>Not available while VYN Keepwell runs from a flash drive.</source>
+        <translation>VYN Keepwell 從隨身碟執行時無法使用。</translation>
+    </message>
+    <message>
+        <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
+        <translation>無法使用：此 VYN Keepwell 副本建置時沒有更新金鑰，因此無法將經過驗證的程式副本放到隨身碟上。</translation>
+    </message>
+    <message>
+        <source>Attach a USB flash drive to prepare it.</source>
+        <translation>請連接一個 USB 隨身碟以進行準備。</translation>
+    </message>
+    <message>
+        <source>Waiting for the synchronization to stop...</source>
+        <translation>正在等待同步停止...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1459,8 +1475,12 @@ You can now close this Wizard and remove the device.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>You will need to restart the application for these changes to take effect</source>
-        <translation>必須重新啟動應用程式，變更才會生效</translation>
+        <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
+        <translation>在此系統上保險庫不會以磁碟機代號掛載：選擇此項後它們只在此視窗中開啟。自下次登入起生效。</translation>
+    </message>
+    <message>
+        <source>The new mount location applies from the next logon.</source>
+        <translation>新的掛載位置自下次登入起生效。</translation>
     </message>
 </context>
 <context>
@@ -1789,8 +1809,8 @@ Please try again later.</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <source>The update server could not be reached.</source>
-        <translation>無法連線到更新伺服器。</translation>
+        <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
+        <translation>無法連線到更新伺服器。請檢查您的網際網路連線，稍後再試。</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2200,14 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Press Back to try again.</source>
         <translation>請按「上一步」重試。</translation>
+    </message>
+    <message>
+        <source>No USB flash drive is attached: attach one to install on it.</source>
+        <translation>未連接 USB 隨身碟：請連接一個以便安裝到其上。</translation>
+    </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
+        <translation>此 VYN Keepwell 副本建置時沒有更新金鑰：程式本身無法複製到隨身碟，只能複製您的保險庫和設定。</translation>
     </message>
 </context>
 <context>
