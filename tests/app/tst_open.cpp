@@ -330,7 +330,8 @@ void TestOpen::vaultIndexMissing()
     // Rebuilt from the stored files' headers, with the properties dialog unseen, then loaded.
     if (repair) {
         QCOMPARE(dialogs.records.last().text, QStringLiteral("Repair completed successfully."));
-        QCOMPARE(dialogs.records.last().className, QStringLiteral("QMessageBox"));
+        // Its presses and keys count for the auto-lock, as every box of the sync window does.
+        QCOMPARE(dialogs.records.last().className, QStringLiteral("VYNMessageBox"));
         QVERIFY(QFile::exists(vault->getIndexFileName()));
         QVERIFY(vault->isLoaded());
         QVERIFY(vault->findItem(QStringLiteral("/docs/a.txt")));
