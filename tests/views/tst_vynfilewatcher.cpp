@@ -450,6 +450,7 @@ void TestVynFileWatcher::goneItemIsReported()
     VYNFile *file = openCopy("gone.txt", "content", &path);
     QVERIFY(file);
     const QString storagePath = storage(file);
+    QCOMPARE(setup->vault->save(), int(VYNException::NoError)); // the index on disk names it
     if (unload)
         setup->vault->unload();
     else
