@@ -507,7 +507,12 @@ public slots:
 private:
     void startSearchRebuild();
     // Each view gets a new selection model: the old one goes, the new one reports selections.
-    void setItemViewsModel(QAbstractItemModel *model, bool dragAndDrop);
+    void setItemViewsModel(QAbstractItemModel *model);
+    // Drag and drop of both item views as the bound model has them. The icon view's mode and
+    // movement turn them on again by themselves (QListView does), so every change of those
+    // comes here after it.
+    void applyItemViewsDragAndDrop();
+    QList<QAbstractItemView *> itemViews() const;
     std::unique_ptr<QMenu> menuOf(const QList<QAction *> &actions);
     void runMenu(std::unique_ptr<QMenu> menu, QAbstractItemView *mappedThrough, const QPoint &point);
     void prepareItemMenu();

@@ -111,6 +111,7 @@ void MainWindow::applyThumbnailMode()
     view->setSpacing(10);
     view->setMovement(QListView::Free);
     view->setResizeMode(QListView::Adjust);
+    applyItemViewsDragAndDrop();
 }
 
 void MainWindow::applyListMode()
@@ -124,6 +125,7 @@ void MainWindow::applyListMode()
     view->setMovement(QListView::Snap);
     view->setIconSize(QSize(16, 16));
     view->setViewMode(QListView::ListMode);
+    applyItemViewsDragAndDrop();
 }
 
 void MainWindow::applyDetailsMode()

@@ -232,6 +232,7 @@ void MainWindow::showVaultInViewMode(VYNVault *vault)
         ui->listView->setMovement(QListView::Snap);
         ui->listView->setIconSize(QSize(16, 16));
         ui->listView->setViewMode(QListView::ListMode);
+        applyItemViewsDragAndDrop();
     }
     showContainer(vault);
     // Told here: the entry goes on, its search index to be made again, whatever the tree does.

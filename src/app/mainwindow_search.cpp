@@ -86,7 +86,7 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
         } else {
             VYNSearchModel *results = VYNSearchModel::instance();
             results->showMatches(text);
-            setItemViewsModel(results, false);
+            setItemViewsModel(results);
             ui->actionAdd_Files->setEnabled(false);
             ui->actionNew_Folder->setEnabled(false);
             ui->actionAdd_Existing_Vault->setEnabled(false);
@@ -119,15 +119,17 @@ void MainWindow::refreshSearchResults()
     watcher->setFuture(rebuild);
 }
 
-void MainWindow::setItemViewsModel(QAbstractItemModel *model, bool dragAndDrop)
+QList<QAbstractItemView *> MainWindow::itemViews() const
 {
-    for (QAbstractItemView *view :
-        { static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView) }) {
+    return { ui->treeView, ui->listView };
+}
+
+void MainWindow::setItemViewsModel(QAbstractItemModel *model)
+{
+    for (QAbstractItemView *view : itemViews()) {
         // setModel makes a new selection model and keeps the old one.
         QItemSelectionModel *old = view->selectionModel();
         view->setModel(model);
-        view->setDragEnabled(dragAndDrop);
-        view->setAcceptDrops(dragAndDrop);
         QItemSelectionModel *current = view->selectionModel();
         if (current == old)
             continue;
@@ -140,6 +142,17 @@ void MainWindow::setItemViewsModel(QAbstractItemModel *model, bool dragAndDrop)
         header->findChildren<QItemSelectionModel *>(QString(), Qt::FindDirectChildrenOnly))
         if (unused != header->selectionModel())
             delete unused;
+    applyItemViewsDragAndDrop();
+}
+
+void MainWindow::applyItemViewsDragAndDrop()
+{
+    // Results come from anywhere: nothing is dragged out of them or dropped on them.
+    const bool dragAndDrop = !isSearchMode();
+    for (QAbstractItemView *view : itemViews()) {
+        view->setDragEnabled(dragAndDrop);
+        view->setAcceptDrops(dragAndDrop);
+    }
 }
 
 void MainWindow::leaveSearchMode()
@@ -148,7 +161,7 @@ void MainWindow::leaveSearchMode()
         return;
     VYNFileSystemModel *items = VYNFileSystemModel::instance();
     // Back first, so that the nested call in showContainer finds nothing to do.
-    setItemViewsModel(items, true);
+    setItemViewsModel(items);
     VYNItemContainer *shown = items->root();
     showContainer(shown ? shown : VYNFileSystem::instance());
 }

@@ -177,8 +177,10 @@ void MainWindow::saveChanges(VYNItemContainer *container)
             }
         }
         refreshFolderTree();
-        if (iconView)
+        if (iconView) {
             ui->listView->setViewMode(QListView::IconMode);
+            applyItemViewsDragAndDrop();
+        }
         rebuildSearchIndexAsync();
     } catch (const VYNException &e) {
         LOG_ERROR << "saving a change failed:" << e.what();

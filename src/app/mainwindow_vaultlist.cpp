@@ -402,9 +402,8 @@ void MainWindow::fileSystemChanged(VYNItemContainer *container)
     searchIndexReady = true;
     VYNSearchModel *results = VYNSearchModel::instance();
     results->showMatches(ui->qSearchLed->text());
-    // After the save: its icon presentation of the root would turn the list view's dragging on.
     saveChanges(container);
-    setItemViewsModel(results, false);
+    setItemViewsModel(results);
     activeModel = results;
 }
 

@@ -21,6 +21,7 @@ class TestBrowseWindow : public QObject
 private slots:
     void initTestCase();
     void searchAndItemMenu();
+    void searchResultsInTheIconView();
     void emptyVaultStatusLine();
 };
 
@@ -36,6 +37,16 @@ QString shotPath(const char *name)
     return QStringLiteral(KW_SCREENSHOT_DIR "/") + QLatin1String(name);
 }
 
+// V's folder "Reports" with three files whose names begin with an r, and W's "Receipts.xlsx".
+VYNFolder *addReports(BrowseWindow &browser)
+{
+    VYNFolder *folder = BrowseWindow::folder(browser.v, QStringLiteral("Reports"));
+    for (const char *name : { "report 2025.pdf", "Roadmap.odt", "readme.txt" })
+        addFileItem(folder, QLatin1String(name), 20480, 20992);
+    addFileItem(browser.w, QStringLiteral("Receipts.xlsx"), 4096, 4608);
+    return folder;
+}
+
 } // namespace
 
 void TestBrowseWindow::initTestCase()
@@ -47,10 +58,7 @@ void TestBrowseWindow::initTestCase()
 void TestBrowseWindow::searchAndItemMenu()
 {
     BrowseWindow browser;
-    VYNFolder *folder = BrowseWindow::folder(browser.v, QStringLiteral("Reports"));
-    for (const char *name : { "report 2025.pdf", "Roadmap.odt", "readme.txt" })
-        addFileItem(folder, QLatin1String(name), 20480, 20992);
-    addFileItem(browser.w, QStringLiteral("Receipts.xlsx"), 4096, 4608);
+    VYNFolder *folder = addReports(browser);
     addFileItem(browser.w, QStringLiteral("holiday.jpg"), 4096, 4608);
     browser.window->showContainer(browser.v);
     browser.window->on_actionDetails_triggered();
@@ -88,6 +96,37 @@ void TestBrowseWindow::searchAndItemMenu()
     QVERIFY(!menuShot.isNull());
     QVERIFY(menuShot.copy(windowArea.united(menuArea)).save(shotPath("item_menu.png")));
     QVERIFY(markedPixels(menuShot, menuArea) > 500);
+}
+
+// The icons chosen while results are shown: the results stay tinted, and are neither dragged nor
+// dropped on.
+void TestBrowseWindow::searchResultsInTheIconView()
+{
+    BrowseWindow browser;
+    VYNFolder *folder = addReports(browser);
+    browser.window->showContainer(browser.v);
+    browser.window->on_actionDetails_triggered();
+    browser.buildSearchIndex();
+    browser.showActive();
+    auto *field = browser.widget<QLineEdit>("qSearchLed");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_R);
+    QTRY_VERIFY(browser.window->isSearchMode());
+
+    browser.action("actionThumbnail")->trigger();
+    QCOMPARE(browser.page(), 1);
+    QListView *icons = browser.listView();
+    QTRY_COMPARE(icons->model()->rowCount(), 5);
+    QVERIFY(!icons->dragEnabled());
+    QVERIFY(!icons->acceptDrops());
+    browser.select({ folder->childAt(0) });
+    QCOMPARE(browser.window->selectedItems(), QList<VYNItem *>({ folder->childAt(0) }));
+    QTest::qWait(500);
+    const QRect windowArea = browser.window->frameGeometry();
+    const QImage shot = grabScreen().copy(windowArea);
+    QVERIFY(shot.save(shotPath("search_results_icons.png")));
+    const QRect iconArea(icons->mapTo(browser.window.get(), QPoint(0, 0)), icons->size());
+    QVERIFY(markedPixels(shot, iconArea.translated(browser.window->geometry().topLeft() - windowArea.topLeft())) > 500);
 }
 
 // The status line of a vault that holds nothing yet: the disk's true share, not "0.00%".

@@ -23,6 +23,8 @@ private slots:
     void resultsFollowTheNameArrow();
     void keyboardSelectionAfterASearch();
     void resultsAfterARestoreAreBoundAsEverySearch();
+    void viewModeChangesKeepTheSearchBinding_data();
+    void viewModeChangesKeepTheSearchBinding();
     void lockInsideTheWaitBox();
     void rebuildThatThrowsStillClosesTheBox();
 };
@@ -38,6 +40,11 @@ ScriptedDialogs::Answer waitUntilClosed()
 QStringList shownNames(QAbstractItemView *view)
 {
     return rowNames(view->model());
+}
+
+QList<QAbstractItemView *> itemViews(const BrowseWindow &browser)
+{
+    return { browser.treeView(), browser.listView() };
 }
 
 } // namespace
@@ -225,6 +232,71 @@ void TestSearch::resultsAfterARestoreAreBoundAsEverySearch()
         BrowseWindow::rowOf(shown, apple), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QCOMPARE(browser.window->selectedItems(), QList<VYNItem *>({ apple }));
     QVERIFY(restore->isVisible());
+}
+
+void TestSearch::viewModeChangesKeepTheSearchBinding_data()
+{
+    QTest::addColumn<bool>("atRoot");
+    // An action of the view modes, or "save" for a change saved while the icons are shown.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("page");
+    for (const bool atRoot : { false, true }) {
+        const char *where = atRoot ? "root" : "vault";
+        QTest::addRow("%s, icons", where) << atRoot << "actionThumbnail" << 1;
+        // At the root every mode is shown as icons.
+        QTest::addRow("%s, list", where) << atRoot << "actionList" << 1;
+        QTest::addRow("%s, details", where) << atRoot << "actionDetails" << (atRoot ? 1 : 0);
+        QTest::addRow("%s, a change saved under the icons", where) << atRoot << "save" << 1;
+    }
+}
+
+// The results stay what the search made them, whatever presentation is chosen meanwhile: no drag
+// and drop, the commands following the selection.
+void TestSearch::viewModeChangesKeepTheSearchBinding()
+{
+    QFETCH(bool, atRoot);
+    QFETCH(QString, change);
+    QFETCH(int, page);
+    BrowseWindow browser;
+    VYNFile *apple = addFileItem(browser.v, QStringLiteral("apple.txt"));
+    BrowseWindow::folder(browser.w, QStringLiteral("apricots"));
+    if (atRoot)
+        browser.window->showContainer(VYNFileSystem::instance());
+    else
+        browser.window->showContainer(browser.v);
+    browser.window->on_actionDetails_triggered();
+    if (change == QLatin1String("save"))
+        browser.window->on_actionThumbnail_triggered();
+    browser.buildSearchIndex();
+    browser.widget<QLineEdit>("qSearchLed")->setText(QStringLiteral("ap"));
+    QVERIFY(browser.window->isSearchMode());
+
+    if (change == QLatin1String("save"))
+        browser.window->saveChanges(atRoot ? static_cast<VYNItemContainer *>(VYNFileSystem::instance()) : browser.v);
+    else
+        browser.action(qPrintable(change))->trigger();
+
+    QVERIFY(browser.window->isSearchMode());
+    QCOMPARE(browser.page(), page);
+    for (QAbstractItemView *view : itemViews(browser)) {
+        QCOMPARE(view->model(), static_cast<QAbstractItemModel *>(VYNSearchModel::instance()));
+        QVERIFY2(!view->dragEnabled(), qPrintable(view->objectName()));
+        QVERIFY2(!view->acceptDrops(), qPrintable(view->objectName()));
+    }
+    QAction *restore = browser.action("actionRestoreItem");
+    restore->setVisible(false);
+    browser.select({ apple });
+    QCOMPARE(browser.window->selectedItems(), QList<VYNItem *>({ apple }));
+    QVERIFY(restore->isVisible());
+
+    // The way back takes dragging up again, in the presentation chosen.
+    browser.buildSearchIndex();
+    browser.widget<QLineEdit>("qSearchLed")->clear();
+    QVERIFY(!browser.window->isSearchMode());
+    for (QAbstractItemView *view : itemViews(browser)) {
+        QVERIFY2(view->dragEnabled(), qPrintable(view->objectName()));
+        QVERIFY2(view->acceptDrops(), qPrintable(view->objectName()));
+    }
 }
 
 void TestSearch::lockInsideTheWaitBox()
