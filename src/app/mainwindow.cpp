@@ -169,6 +169,11 @@ void MainWindow::stopTimeOut()
         autoLockTimer->stop();
 }
 
+bool MainWindow::timeOutRunning() const
+{
+    return autoLockTimer && autoLockTimer->isActive();
+}
+
 bool MainWindow::isLoginPageShown() const
 {
     return ui->centralStackedWidget->currentIndex() == 0;

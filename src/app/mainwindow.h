@@ -138,6 +138,7 @@ public:
     QString title() const override;
     QObject *lockNotifier() override { return this; }
     QWidget *dialogParent() override { return this; }
+    bool timeOutRunning() const override;
 
     // How long shutdown waits for tracked pool tasks; tests shorten it.
     static int itemTaskWaitMs();

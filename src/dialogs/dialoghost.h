@@ -19,6 +19,8 @@ public:
     // Starts a full auto-lock interval; stops the countdown.
     virtual void startTimeOut() = 0;
     virtual void stopTimeOut() = 0;
+    // Whether the countdown runs: no command holds it.
+    virtual bool timeOutRunning() const = 0;
     // The object whose signal appLocked() closes the open dialogs as cancelled (the host itself
     // is no QObject, so it cannot declare the signal).
     virtual QObject *lockNotifier() = 0;

@@ -7,9 +7,9 @@
 
 class DialogHost;
 
-// The two message boxes through which the window's commands talk to the user. Each box has no
-// parent, stays on top and is tied to the host's auto-lock; both leave the countdown stopped,
-// for the caller restarts it when its command is done.
+// The two message boxes through which the window talks to the user. Each box has no parent,
+// stays on top and is tied to the host's auto-lock. Both leave the countdown as they found it: a
+// command's stopped, for the command restarts it when it is done; one that ran, running afresh.
 namespace HostDialogs {
 
 // One push button per text, in order; the place of the clicked one (0 for the first), -1 when the

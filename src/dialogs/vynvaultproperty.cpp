@@ -122,7 +122,7 @@ void VynVaultProperty::warn(const QString &text)
 {
     HostDialogs::showMessage(
         host, QMessageBox::Warning, windowTitle(), text, { QCoreApplication::translate("MainWindowClass", "OK") });
-    // The box left the countdown stopped; this dialog is still open.
+    // This dialog is still open: its countdown runs, however the box found it.
     host.startTimeOut();
 }
 

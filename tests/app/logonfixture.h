@@ -165,6 +165,18 @@ public:
         return flipByteAt(journal, VYNJournal::HeaderSize + first + VYNJournal::EntryOverhead + 15);
     }
 
+    // A stored vault in "Keepwell Vault" on the drive mounted at mountPoint (as attachStick
+    // gives it), with the given folders; its list entry for the drive with this serial.
+    VYNFileSystemEntry makeStickVault(
+        const QString &name, const QString &mountPoint, const QString &serial, const QStringList &folders = {}) const
+    {
+        VYNFileSystemEntry entry = makeVault(name, folders, mountPoint + QStringLiteral("Keepwell Vault"));
+        entry.vaultType = VaultTypeUsb;
+        entry.driveOrHost = serial;
+        entry.path = QStringLiteral("Keepwell Vault");
+        return entry;
+    }
+
     // The folder a USB drive with this serial is mounted on (ending in "/"), attached now.
     QString attachStick(char letter, const QByteArray &serial)
     {

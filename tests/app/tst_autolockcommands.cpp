@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -22,6 +23,10 @@ private slots:
     void outsideEventsLeaveTheCountdown_data();
     void outsideEventsLeaveTheCountdown();
     void unattendedWindowLocksWhileTheVaultChangesOutside();
+    // A box the window opens on its own: answering it is the user's doing, so the countdown runs
+    // again; left open, the lock closes it.
+    void backgroundBoxLeavesTheCountdownRunning_data();
+    void backgroundBoxLeavesTheCountdownRunning();
 };
 
 void TestAutoLockCommands::initTestCase()
@@ -223,6 +228,79 @@ void TestAutoLockCommands::unattendedWindowLocksWhileTheVaultChangesOutside()
     QVERIFY(window->autoLockTimer->remainingTime() < interval - 500);
     window->findChild<QAction *>(QStringLiteral("actionDetails"))->trigger();
     QVERIFY(window->autoLockTimer->remainingTime() > interval - 200);
+}
+
+void TestAutoLockCommands::backgroundBoxLeavesTheCountdownRunning_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("answered");
+    for (const bool answered : { true, false }) {
+        const char *how = answered ? "answered" : "left open";
+        QTest::addRow("plug-in of a drive whose vault has no index, repair question %s", how) << "plug-in" << answered;
+        QTest::addRow("save failure notice %s", how) << "save failure" << answered;
+    }
+}
+
+void TestAutoLockCommands::backgroundBoxLeavesTheCountdownRunning()
+{
+    using namespace LogonTest;
+    QFETCH(QString, path);
+    QFETCH(bool, answered);
+    LogonHome setup;
+    const QString mountPoint = setup.attachStick('b', "STICK-1");
+    setup.setUp({},
+        { setup.makeStickVault(
+            QStringLiteral("Stick"), mountPoint, QStringLiteral("STICK-1"), { QStringLiteral("docs") }) });
+    // Plugged in after the logon, its index gone meanwhile: the load fails and asks to repair.
+    setup.detachStick('b');
+    auto window = startWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QVERIFY(!rootVault("Stick")->isLoaded());
+    QVERIFY(QFile::remove(mountPoint + QStringLiteral("Keepwell Vault/index.dat")));
+    const int interval = 1500;
+    window->autoLockTimer->setTimerType(Qt::PreciseTimer);
+    window->autoLockTimer->setInterval(interval);
+    window->startTimeOut();
+
+    bool lockedWhileOpen = false;
+    bool boxGone = false;
+    ScriptedDialogs dialogs;
+    if (answered) {
+        dialogs << ScriptedDialogs::button(path == QLatin1String("plug-in") ? 1 : 0);
+    } else {
+        dialogs << ScriptedDialogs::act([&](QDialog *box) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!window->isLoginPageShown() && clock.elapsed() < 3 * interval)
+                QTest::qWait(20);
+            lockedWhileOpen = window->isLoginPageShown();
+            boxGone = !box->isVisible();
+        });
+    }
+    if (path == QLatin1String("plug-in")) {
+        setup.attachStick('b', "STICK-1");
+        MainWindow::driveAdded = true;
+        window->MountUnmountUSB();
+        MainWindow::driveAdded = false;
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "vault_saveFailed", Q_ARG(VYNVault *, rootVault("V")),
+            Q_ARG(int, int(VYNException::WriteFailed)), Q_ARG(int, 1)));
+    }
+    QCOMPARE(dialogs.records.size(), 1);
+    if (!answered) {
+        QVERIFY2(lockedWhileOpen, "the open box held the lock off");
+        QVERIFY(boxGone);
+        QCOMPARE(dialogs.records.first().result, 0);
+        return;
+    }
+    QVERIFY(!window->isLoginPageShown());
+    QVERIFY2(window->autoLockTimer->isActive(), "the answered box left the countdown stopped");
+    QElapsedTimer clock;
+    clock.start();
+    while (!window->isLoginPageShown() && clock.elapsed() < 2 * interval)
+        QTest::qWait(20);
+    QVERIFY2(window->isLoginPageShown(), "nobody at the window, and it did not lock");
 }
 
 KW_TEST_MAIN(TestAutoLockCommands)

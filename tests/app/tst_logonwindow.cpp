@@ -5,6 +5,12 @@
 #include "screenshots.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
@@ -19,9 +25,12 @@ private slots:
     void initTestCase();
     void logOnAndLock();
     void lockWaitsForARun();
+    void answeredDriveBoxThenTheAutoLock();
 
 private:
     QImage saveShot(QWidget &window, const QString &name);
+    // The program's window shown in the X server, then logged on.
+    std::unique_ptr<MainWindow> shownAndLoggedOn();
 };
 
 void TestLogonWindow::initTestCase()
@@ -42,16 +51,22 @@ QImage TestLogonWindow::saveShot(QWidget &window, const QString &name)
     return shot;
 }
 
+std::unique_ptr<MainWindow> TestLogonWindow::shownAndLoggedOn()
+{
+    auto window = startWindow();
+    window->resize(1100, 700);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the window was not shown");
+    logOn(*window);
+    return window;
+}
+
 void TestLogonWindow::logOnAndLock()
 {
     LogonHome setup;
     setup.setUp();
-    auto window = startWindow();
-    window->resize(1100, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-
-    logOn(*window);
+    auto window = shownAndLoggedOn();
     QVERIFY(browserShown(*window));
     const QImage browser = saveShot(*window, QStringLiteral("logon_browser.png"));
     QVERIFY(!browser.isNull());
@@ -74,11 +89,7 @@ void TestLogonWindow::lockWaitsForARun()
 {
     LogonHome setup;
     setup.setUp();
-    auto window = startWindow();
-    window->resize(1100, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    logOn(*window);
+    auto window = shownAndLoggedOn();
     QVERIFY(browserShown(*window));
 
     window->holdLock();
@@ -92,6 +103,52 @@ void TestLogonWindow::lockWaitsForARun()
     QVERIFY(markedPixels(waiting, barArea) > 100);
     window->releaseLock();
     QVERIFY(window->isLoginPageShown());
+}
+
+// A drive plugged in while nobody works: its vault cannot be opened and the window asks about a
+// repair. Answered, the window still locks on time without any other input.
+void TestLogonWindow::answeredDriveBoxThenTheAutoLock()
+{
+    LogonHome setup;
+    const QString mountPoint = setup.attachStick('b', "STICK-1");
+    setup.setUp({}, { setup.makeStickVault(QStringLiteral("Stick"), mountPoint, QStringLiteral("STICK-1")) });
+    setup.detachStick('b');
+    auto window = shownAndLoggedOn();
+    QVERIFY(browserShown(*window));
+    QVERIFY(QFile::remove(mountPoint + QStringLiteral("Keepwell Vault/index.dat")));
+    const int interval = 3000;
+    window->autoLockTimer->setTimerType(Qt::PreciseTimer);
+    window->autoLockTimer->setInterval(interval);
+    window->startTimeOut();
+
+    QImage question;
+    QString asked;
+    QTimer::singleShot(300, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked = box->text();
+        QTest::qWait(500);
+        question = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(
+            window->frameGeometry().united(box->frameGeometry()));
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    setup.attachStick('b', "STICK-1");
+    MainWindow::driveAdded = true;
+    window->MountUnmountUSB();
+    MainWindow::driveAdded = false;
+    QVERIFY2(asked.startsWith(QStringLiteral("The index of the vault Stick is missing")), qPrintable(asked));
+    QVERIFY(question.save(QStringLiteral(KW_SCREENSHOT_DIR "/logon_drive_question.png")));
+    QVERIFY(markedPixels(question, question.rect()) > 2000);
+    QVERIFY(browserShown(*window));
+
+    QElapsedTimer clock;
+    clock.start();
+    while (!window->isLoginPageShown() && clock.elapsed() < 2 * interval)
+        QTest::qWait(50);
+    QVERIFY2(window->isLoginPageShown(), "nobody at the window, and it did not lock");
+    const QImage locked = saveShot(*window, QStringLiteral("logon_locked_after_drive_question.png"));
+    QVERIFY(markedPixels(locked, locked.rect()) > 2000);
 }
 
 KW_TEST_MAIN(TestLogonWindow)

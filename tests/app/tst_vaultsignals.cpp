@@ -189,12 +189,9 @@ void TestVaultSignals::drivePassFollowsTheFlashDrive()
 {
     LogonHome setup;
     const QString mountPoint = setup.attachStick('b', "STICK-1");
-    VYNFileSystemEntry stick
-        = setup.makeVault(QStringLiteral("Stick"), { QStringLiteral("docs") }, mountPoint + "Keepwell Vault");
-    stick.vaultType = VaultTypeUsb;
-    stick.driveOrHost = QStringLiteral("STICK-1");
-    stick.path = QStringLiteral("Keepwell Vault");
-    setup.setUp({}, { stick });
+    setup.setUp({},
+        { setup.makeStickVault(
+            QStringLiteral("Stick"), mountPoint, QStringLiteral("STICK-1"), { QStringLiteral("docs") }) });
     auto window = startWindow();
     logOn(*window);
     QVERIFY(rootVault("Stick")->isLoaded());

@@ -44,6 +44,8 @@ private slots:
     void askQuestionInARealRun();
     void boxesShowOverTheWindow_data();
     void boxesShowOverTheWindow();
+    void boxesLeaveTheCountdownAsTheyFoundIt_data();
+    void boxesLeaveTheCountdownAsTheyFoundIt();
 };
 
 void TestHostDialogs::showMessageAnswers_data()
@@ -215,6 +217,38 @@ void TestHostDialogs::boxesShowOverTheWindow()
     QCOMPARE(parent, nullptr);
     const QPoint offset = centre - window.frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void TestHostDialogs::boxesLeaveTheCountdownAsTheyFoundIt_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("running");
+    for (const bool question : { false, true }) {
+        const char *box = question ? "question" : "message";
+        QTest::addRow("%s in a command (countdown held)", box) << question << false;
+        QTest::addRow("%s the window opened on its own (countdown running)", box) << question << true;
+    }
+}
+
+// A command restarts the countdown it held when it is done; nobody would restart the countdown
+// that ran before a box the window opened on its own, so the answer runs it again.
+void TestHostDialogs::boxesLeaveTheCountdownAsTheyFoundIt()
+{
+    QFETCH(bool, question);
+    QFETCH(bool, running);
+    FakeDialogHost host;
+    host.running = running;
+    ScriptedDialogs script;
+    script << ScriptedDialogs::button(0);
+    if (question)
+        HostDialogs::askQuestion(
+            host, QMessageBox::Question, host.title(), "Go on?", QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    else
+        HostDialogs::showMessage(host, QMessageBox::Warning, host.title(), "Text", okCancel);
+    QCOMPARE(script.records.size(), 1);
+    QCOMPARE(host.running, running);
+    // Running afresh: started again after the answer.
+    QCOMPARE(host.starts, running ? 2 : 1);
 }
 
 KW_TEST_MAIN(TestHostDialogs)

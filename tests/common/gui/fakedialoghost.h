@@ -24,6 +24,7 @@ public:
         ++stops;
         running = false;
     }
+    bool timeOutRunning() const override { return running; }
     QObject *lockNotifier() override { return this; }
     QWidget *dialogParent() override { return parent; }
 
