@@ -142,6 +142,12 @@ private slots:
 private:
     // A logged-on window on V (a, a/b, and a file in a) and W, mounted where FUSE is usable.
     std::unique_ptr<MainWindow> logOnMounted(LogonHome &setup, VYNFileSystemEntryList *entries = nullptr);
+    struct UnsavableW;
+    // W mounted, changed, and its folder indexes not writable: its next save fails. The box
+    // that tells it is answered with its first button. False when the test ends here: skipped
+    // without FUSE, or failed.
+    bool mountUnsavableW(UnsavableW &w);
+    void setUpUnsavableW(UnsavableW &w);
 
     bool fuseUsable = false;
     QString fuseReason;
@@ -189,24 +195,48 @@ std::unique_ptr<MainWindow> TestLockDuringWork::logOnMounted(LogonHome &setup, V
     return window;
 }
 
-void TestLockDuringWork::lockUnmountsAVaultItCannotSave()
+struct TestLockDuringWork::UnsavableW
 {
-    if (!fuseUsable)
-        QSKIP(qPrintable(fuseReason));
     LogonHome setup;
     VYNFileSystemEntryList entries;
-    auto window = logOnMounted(setup, &entries);
-    QVERIFY(browserShown(*window));
-    const QString point = setup.home.path() + QStringLiteral("/My Vaults/W");
-    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
+    std::unique_ptr<MainWindow> window;
+    QString point;
+    std::unique_ptr<UnwritableIndexes> unwritable;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+};
 
-    // W's folder indexes cannot be written: its save fails at the lock.
-    UnwritableIndexes unwritable(setup.vaultFolder(QStringLiteral("W")));
-    QVERIFY(unwritable.ok);
+bool TestLockDuringWork::mountUnsavableW(UnsavableW &w)
+{
+    if (!fuseUsable) {
+        QTest::qSkip(qPrintable(fuseReason), __FILE__, __LINE__);
+        return false;
+    }
+    setUpUnsavableW(w);
+    return !QTest::currentTestFailed();
+}
+
+void TestLockDuringWork::setUpUnsavableW(UnsavableW &w)
+{
+    w.window = logOnMounted(w.setup, &w.entries);
+    QVERIFY(browserShown(*w.window));
+    w.point = w.setup.home.path() + QStringLiteral("/My Vaults/W");
+    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(w.point), 5000);
+    w.unwritable = std::make_unique<UnwritableIndexes>(w.setup.vaultFolder(QStringLiteral("W")));
+    QVERIFY(w.unwritable->ok);
     rootVault("W")->addFolder(QStringLiteral("unsaved"));
+    w.dialogs = std::make_unique<ScriptedDialogs>();
+    *w.dialogs << ScriptedDialogs::button(0);
+}
 
-    ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::button(0);
+void TestLockDuringWork::lockUnmountsAVaultItCannotSave()
+{
+    // W's save fails at the lock.
+    UnsavableW w;
+    if (!mountUnsavableW(w))
+        return;
+    MainWindow *window = w.window.get();
+    ScriptedDialogs &dialogs = *w.dialogs;
+    const QString &point = w.point;
     window->startTimeOut();
     window->on_actionLock_triggered();
     QCOMPARE(dialogs.texts(), QStringList { "The vault \"W\" could not be saved." });
@@ -218,14 +248,14 @@ void TestLockDuringWork::lockUnmountsAVaultItCannotSave()
     QVERIFY(rootVault("W")->findChild(QStringLiteral("unsaved")));
     QVERIFY(!rootVault("W")->isMounted());
     QVERIFY(!mountedAt(point));
-    QVERIFY(!mountedAt(setup.home.path() + QStringLiteral("/My Vaults/V")));
+    QVERIFY(!mountedAt(w.setup.home.path() + QStringLiteral("/My Vaults/V")));
 
     // The drive is writable again: the next logon saves the change and mounts the vault.
-    QVERIFY(unwritable.restore());
+    QVERIFY(w.unwritable->restore());
     logOn(*window);
     QVERIFY(browserShown(*window));
     QCOMPARE(dialogs.records.size(), 1);
-    QCOMPARE(savedNames(entries.at(1)), QStringList { "unsaved" });
+    QCOMPARE(savedNames(w.entries.at(1)), QStringList { "unsaved" });
     QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
 }
 
@@ -362,25 +392,15 @@ void TestLockDuringWork::noLogonOrLockInsideTheLock()
 // when a failed unlock or a lock closes it.
 void TestLockDuringWork::vaultThatCannotBeSavedLosesItsMountWhenClosed()
 {
-    if (!fuseUsable)
-        QSKIP(qPrintable(fuseReason));
-    LogonHome setup;
-    auto window = logOnMounted(setup);
-    QVERIFY(browserShown(*window));
-    const QString point = setup.home.path() + QStringLiteral("/My Vaults/W");
-    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
-    UnwritableIndexes unwritable(setup.vaultFolder(QStringLiteral("W")));
-    QVERIFY(unwritable.ok);
-    rootVault("W")->addFolder(QStringLiteral("unsaved"));
-
-    ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::button(0);
-    QVERIFY(!window->saveAndUnloadVault(rootVault("W")));
-    QCOMPARE(dialogs.texts(), QStringList { "The vault \"W\" could not be saved." });
+    UnsavableW w;
+    if (!mountUnsavableW(w))
+        return;
+    QVERIFY(!w.window->saveAndUnloadVault(rootVault("W")));
+    QCOMPARE(w.dialogs->texts(), QStringList { "The vault \"W\" could not be saved." });
     QVERIFY(rootVault("W")->isLoaded());
     QVERIFY(!rootVault("W")->isMounted());
-    QVERIFY(!mountedAt(point));
-    QVERIFY(unwritable.restore());
+    QVERIFY(!mountedAt(w.point));
+    QVERIFY(w.unwritable->restore());
 }
 
 // Only the copy holds the lock off: the folder chooser before it is a prompt like any other.
