@@ -11,6 +11,7 @@
 #include "newdevicewizard.h"
 #include "ui_mainwindow.h"
 #include "vaultservices.h"
+#include "vaultunlock.h"
 #include "vynexception.h"
 #include "vynfiledialog.h"
 #include "vynfilesystem.h"
@@ -275,35 +276,23 @@ bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultNam
                 return false;
             continue;
         }
-        const QString chainFile = QDir(folder).filePath(keyChainFileName);
-        VYNKeyChain chain(chainFile);
-        VYNKey wrapped;
-        if (chain.read() != VYNKeyChain::Done || chain.getKey(QString(), &wrapped) != VYNKeyChain::Done) {
-            LOG_ERROR << "unable to get key: the key file is damaged" << chainFile;
-            warn(
-                tr("The key file %1 of this vault is damaged and cannot be read, so no password opens the vault "
-                   "here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed "
-                   "and opens, run Repair vault in its Properties: the repair writes the key file again.")
-                    .arg(QDir::toNativeSeparators(chainFile)));
-            return false;
-        }
-        wrapped.decrypt(VYNKey::fromPassword(password, false));
-        const int check = VaultServices::checkPasswordFile(QDir(folder).filePath(indexFileName), wrapped);
-        if (check == 0) {
-            *key = wrapped;
+        VYNKey opened;
+        const VaultUnlock::Result result = VaultUnlock::unlock(folder, password, &opened);
+        if (result == VaultUnlock::Opened) {
+            *key = opened;
             return true;
         }
-        if (check != 4) {
-            // A damaged index: asking again would only fail again.
+        if (result == VaultUnlock::KeyFileDamaged) {
+            warn(VaultUnlock::keyFileDamaged(folder));
+            return false;
+        }
+        if (result == VaultUnlock::IndexDamaged) {
+            // Asking again would only fail again.
             warn(tr("%1 could not be opened.").arg(vaultName));
             return false;
         }
-        QMessageBox box(QMessageBox::Warning, title(),
-            tr("The vault does not open with this password. If the password is right, its key file %1 may be "
-               "damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try "
-               "again?")
-                .arg(QDir::toNativeSeparators(chainFile)),
-            QMessageBox::Ok | QMessageBox::Cancel);
+        QMessageBox box(
+            QMessageBox::Warning, title(), VaultUnlock::notThisPassword(folder), QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Ok)->setText(WindowText::tr(" Yes "));
         box.button(QMessageBox::Cancel)->setText(WindowText::tr(" No "));
         box.setDefaultButton(QMessageBox::Ok);

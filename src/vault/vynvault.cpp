@@ -301,34 +301,36 @@ bool VYNVault::readVaultVersion()
             versionDamaged = true;
         return true;
     }
-    VYNDataStream in(&file);
-    qint32 format = 0;
-    QUuid id;
-    VaultType storedType = VaultTypeUndefined;
-    qint32 storedCipher = 0;
-    in >> format >> id >> storedType >> storedCipher;
-    const char *damage = nullptr;
-    if (in.status() != QDataStream::Ok)
-        damage = "file is cut short";
-    else if (format < 1 || format > CurrentFormatVersion)
-        damage = "unknown format";
-    else if (!listedId.isNull() && id != listedId)
+    VersionFields stored;
+    const char *damage = readVersionFields(file, stored);
+    if (!damage && !listedId.isNull() && stored.id != listedId)
         damage = "another vault's id";
     if (damage) {
         // Taken, it would have the indexes read and written in a format they are not in.
-        LOG_ERROR << "Cannot read version file" << path << "error" << damage << format;
+        LOG_ERROR << "Cannot read version file" << path << "error" << damage << stored.format;
         versionDamaged = true;
         return true;
     }
     versionDamaged = false;
-    formatVersion = format;
+    formatVersion = stored.format;
     // A loaded vault's walks read its id; a repair reads the same file again.
-    if (getUuid() != id)
-        setUuid(id);
-    vaultType = storedType;
-    cipherId = storedCipher;
+    if (getUuid() != stored.id)
+        setUuid(stored.id);
+    vaultType = stored.type;
+    cipherId = stored.cipher;
     targetFormatVersion = formatVersion.load();
     return false;
+}
+
+const char *VYNVault::readVersionFields(QIODevice &file, VersionFields &fields)
+{
+    VYNDataStream in(&file);
+    in >> fields.format >> fields.id >> fields.type >> fields.cipher;
+    if (in.status() != QDataStream::Ok)
+        return "file is cut short";
+    if (fields.format < 1 || fields.format > CurrentFormatVersion)
+        return "unknown format";
+    return nullptr;
 }
 
 QString VYNVault::rewriteVersionFile()

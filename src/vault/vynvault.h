@@ -129,6 +129,16 @@ public:
     // rewriteVersionFile.
     bool saveVaultVersion();
     bool readVaultVersion();
+    struct VersionFields
+    {
+        qint32 format = 0;
+        QUuid id;
+        VaultType type = VaultTypeUndefined;
+        qint32 cipher = 0;
+    };
+    // Why the fields of an open version file cannot be taken (cut short, an unknown format), or
+    // null when they can; a vault folder not yet listed is judged by this alone.
+    static const char *readVersionFields(QIODevice &file, VersionFields &fields);
     bool isVersionDamaged() const { return versionDamaged.load(); }
     // The id the vault list gives this vault; its version file must name it.
     void setListedId(const QUuid &id) { listedId = id; }

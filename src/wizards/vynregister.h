@@ -131,6 +131,8 @@ private:
     bool adoptVault(const QString &settingsFolder, const QString &vaultFolder, const QString &question);
     int connectVault(const QString &settingsFolder, const QString &vaultFolder, VYNKey key);
     int askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question);
+    // A file of the vault in the folder that is damaged: told, the vault left as it is.
+    void tellDamagedFile(const QString &vaultFolder, const QString &fileName);
     void removeVaultFromRoot(VYNVault *vault);
     // What the root and this run held at a moment, for taking back what came after it.
     struct VaultsBefore;

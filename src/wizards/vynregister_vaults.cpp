@@ -8,6 +8,7 @@
 #include "modalrunner.h"
 #include "ui_vynregister.h"
 #include "vaultservices.h"
+#include "vaultunlock.h"
 #include "vynexception.h"
 #include "vyninputdialog.h"
 #include "vynlogging.h"
@@ -38,6 +39,15 @@ QList<VYNItem *> rootChildren()
     for (int i = 0; i < root->childCount(); ++i)
         children.append(root->childAt(i));
     return children;
+}
+
+// A version file that is there but no password makes usable: cut short or of an unknown format.
+// One that cannot be opened is left to the connect, which says so.
+bool versionFileDamaged(const QString &vaultFolder)
+{
+    QFile file(vaultFolder + QStringLiteral("/version.dat"));
+    VYNVault::VersionFields fields;
+    return file.open(QIODevice::ReadOnly) && VYNVault::readVersionFields(file, fields);
 }
 
 // A vault the user can be asked about: an empty folder, or one without "version.dat", is none.
@@ -153,27 +163,44 @@ int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key,
 {
     if (!ask(question))
         return 1;
+    // No password mends it: told before one is asked for.
+    if (versionFileDamaged(vaultFolder)) {
+        tellDamagedFile(vaultFolder, QStringLiteral("version.dat"));
+        return 1;
+    }
     QString password;
     for (;;) {
         VYNInputDialog dialog(this, windowTitle(), tr("Enter your password to unlock the vault:"));
         dialog.setTextEchoMode(QLineEdit::Password);
         if (ModalRunner::runModal(&dialog) == QDialog::Accepted)
             password = dialog.textValue();
-        const VYNKeyChain chain(vaultFolder + QStringLiteral("/keychain.dat"));
-        if (chain.getKey(QString(), &key) != VYNKeyChain::Done)
-            LOG_ERROR << "unable to get key";
-        key.decrypt(VYNKey::fromPassword(password, false));
         if (!hasIndexFile(vaultFolder)) {
             inform(tr("No index file was found for this vault. Please run repair!"));
             break;
         }
-        if (VaultServices::checkPasswordFile(vaultFolder + QStringLiteral("/index.dat"), key) == 0)
+        const VaultUnlock::Result result = VaultUnlock::unlock(vaultFolder, password, &key);
+        if (result == VaultUnlock::Opened)
             break;
-        if (!ask(tr("That is not the correct password for this vault. Do you want to try again?")))
+        if (result == VaultUnlock::KeyFileDamaged) {
+            warn(VaultUnlock::keyFileDamaged(vaultFolder));
+            return 1;
+        }
+        if (result == VaultUnlock::IndexDamaged) {
+            tellDamagedFile(vaultFolder, QStringLiteral("index.dat"));
+            return 1;
+        }
+        if (!ask(VaultUnlock::notThisPassword(vaultFolder)))
             return 1;
     }
     VaultServices::setMasterKey(VYNKey::fromPassword(password, false));
     return 0;
+}
+
+void VYNRegister::tellDamagedFile(const QString &vaultFolder, const QString &fileName)
+{
+    warn(tr("The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is "
+            "done, restore it from a backup with Restore Vault Data.")
+             .arg(QDir::toNativeSeparators(vaultFolder), fileName));
 }
 
 int VYNRegister::connectVault(const QString &settingsFolder, const QString &vaultFolder, VYNKey key)
@@ -199,8 +226,18 @@ int VYNRegister::connectVault(const QString &settingsFolder, const QString &vaul
         inform(tr("The vault in %1 cannot be used: its name is not valid.").arg(vaultFolder));
         return VYNException::InvalidName;
     }
-    if (vault->load() >= 1) {
+    // Read first, as at every load: the vault keeps its id and format, and damage is refused.
+    if (vault->readVaultVersion()) {
         removeVaultFromRoot(vault);
+        tellDamagedFile(vaultFolder, QStringLiteral("version.dat"));
+        return VYNException::ReadFailed;
+    }
+    if (vault->load() >= 1) {
+        // Its key check passed with the password: an index that does not read is damaged.
+        const bool indexDamaged = vault->probeIndex() != VYNException::NoError;
+        removeVaultFromRoot(vault);
+        if (indexDamaged)
+            tellDamagedFile(vaultFolder, QStringLiteral("index.dat"));
         return VYNException::GeneralError;
     }
     vault->setName(name);

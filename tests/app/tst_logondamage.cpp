@@ -9,22 +9,6 @@
 
 using namespace LogonTest;
 
-namespace {
-
-// Every file of a folder with its bytes, the journal set aside under a new name included.
-QMap<QString, QByteArray> folderBytes(const QString &folder)
-{
-    QMap<QString, QByteArray> bytes;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        bytes.insert(QDir(folder).relativeFilePath(path), readTestFile(path));
-    }
-    return bytes;
-}
-
-} // namespace
-
 class TestLogonDamage : public QObject
 {
     Q_OBJECT

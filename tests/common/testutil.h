@@ -2,6 +2,7 @@
 #define TESTUTIL_H
 
 #include <QByteArray>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ public:
 // Writes bytes to a file, creating its folders; fails the test on error.
 bool writeTestFile(const QString &path, const QByteArray &bytes);
 QByteArray readTestFile(const QString &path);
+// Every file below a folder, hidden ones and those set aside included, by its path inside it.
+QMap<QString, QByteArray> folderBytes(const QString &folder);
 // Damages a stored file: one byte in the middle of what follows its headers is changed (the last
 // bytes of a compressed stream may be padding no reader looks at).
 bool flipPayloadByte(const QString &path, int headers);

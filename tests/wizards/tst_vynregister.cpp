@@ -76,23 +76,6 @@ void walkTo(VYNRegister &wizard, int stage)
         clickNext(wizard);
 }
 
-// A vault that an earlier installation left in this computer's vault folder, with its password.
-void leaveEarlierVault(WizardHome &home, const QString &password)
-{
-    {
-        ScriptedDialogs dialogs;
-        VYNRegister wizard;
-        acceptTerms(wizard);
-        chooseLocation(wizard, true, false);
-        typePasswords(wizard, password, password);
-        clickNext(wizard);
-        QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
-    }
-    resetFileSystemRoot();
-    FileUtils::removePath(home.localSettings(), false);
-    FileUtils::mkpath(home.localSettings());
-}
-
 void writeVersionFile(const QString &vaultFolder, const QString &name)
 {
     QByteArray bytes;
@@ -175,6 +158,8 @@ private slots:
     void unwritableVaultPlaceKeepsPasswordPage();
     void adoptionRefused_data();
     void adoptionRefused();
+    void damagedVaultIsToldAsDamage_data();
+    void damagedVaultIsToldAsDamage();
     void bothPlacesAdoptedGetsFreshDriveKey();
     void listWriteFailureKeepsPasswordPage_data();
     void listWriteFailureKeepsPasswordPage();
@@ -649,6 +634,11 @@ void TestVYNRegister::adoptEarlierVault()
     WizardHome &h = freshHome();
     leaveEarlierVault(h, QStringLiteral("Earlier1!"));
     const QString vaultKeyHex = chainKey(h.localVault(), QStringLiteral("Earlier1!")).toHex();
+    QUuid earlierId;
+    QString earlierName;
+    CipherId earlierCipher = CipherNone;
+    QCOMPARE(VYNFileSystem::getVaultInfo(h.localVault() + "/version.dat", earlierId, earlierName, earlierCipher),
+        int(VYNException::NoError));
 
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::text(QStringLiteral("Wrong1!x"))
@@ -659,7 +649,9 @@ void TestVYNRegister::adoptEarlierVault()
     QCOMPARE(dialogs.texts(),
         QStringList({ "A vault already exists on your computer. Do you want to use that vault?",
             "Enter your password to unlock the vault:",
-            "That is not the correct password for this vault. Do you want to try again?",
+            "The vault does not open with this password. If the password is right, its key file " + h.localVault()
+                + "/keychain.dat may be damaged: restore the vault from a backup, or repair it where it is still "
+                  "listed. Do you want to try again?",
             "Enter your password to unlock the vault:" }));
     QCOMPARE(dialogs.records.first().parent, nullptr);
     QCOMPARE(dialogs.records.first().buttons, QStringList({ yes, no }));
@@ -680,6 +672,12 @@ void TestVYNRegister::adoptEarlierVault()
     const VYNFileSystemEntryList entries = readList(list, newer);
     QCOMPARE(entryNames(entries), QStringList { "Personal Vault" });
     QCOMPARE(entries.first().key.toHex(), vaultKeyHex);
+    // Adopted, it stays the vault it was: its backups and links know it by its id.
+    QCOMPARE(entries.first().id, earlierId);
+    QUuid storedId;
+    QCOMPARE(VYNFileSystem::getVaultInfo(h.localVault() + "/version.dat", storedId, earlierName, earlierCipher),
+        int(VYNException::NoError));
+    QCOMPARE(storedId, earlierId);
 }
 
 void TestVYNRegister::adoptionAsksThroughPasswordInputDialog()
@@ -847,14 +845,16 @@ void TestVYNRegister::adoptionRefused_data()
 {
     QTest::addColumn<QByteArray>("versionFile");
     QTest::addColumn<QString>("box");
-    QTest::newRow("named dot-dot") << QByteArray("..") << "its name is not valid";
-    QTest::newRow("short version file") << QByteArray("short") << "its version file cannot be read";
+    QTest::addColumn<int>("boxes"); // a damaged version file is told before the password is asked for
+    QTest::newRow("named dot-dot") << QByteArray("..") << "its name is not valid" << 3;
+    QTest::newRow("short version file") << QByteArray("short") << "its file version.dat is damaged" << 2;
 }
 
 void TestVYNRegister::adoptionRefused()
 {
     QFETCH(QByteArray, versionFile);
     QFETCH(QString, box);
+    QFETCH(int, boxes);
 
     WizardHome &h = freshHome();
     leaveEarlierVault(h, QStringLiteral("Earlier1!"));
@@ -868,11 +868,91 @@ void TestVYNRegister::adoptionRefused()
     VYNRegister wizard;
     acceptTerms(wizard);
     chooseLocation(wizard, true, false);
-    QCOMPARE(dialogs.records.size(), 3);
+    QCOMPARE(dialogs.records.size(), boxes);
     QCOMPARE(dialogs.records.last().className, QStringLiteral("QMessageBox"));
     QVERIFY2(dialogs.records.last().text.contains(box), qPrintable(dialogs.records.last().text));
     QCOMPARE(rootNames(), QStringList());
     QCOMPARE(VYNFileSystem::instance()->vaultList.size(), 0);
+}
+
+void TestVYNRegister::damagedVaultIsToldAsDamage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("flipAt"); // from the end when negative
+    QTest::addColumn<qint64>("cutTo"); // -1: the file keeps its size
+    QTest::addColumn<QString>("told"); // the start of the box after the question
+    QTest::addColumn<bool>("retry"); // the box asks whether to try again
+    const QString keyFile = "The key file ";
+    const QString vault = "The vault in ";
+    // The wrapped key's first bytes: the ones every cipher uses.
+    QTest::newRow("keychain.dat key flipped")
+        << "keychain.dat" << qint64(-125) << qint64(-1)
+        << "The vault does not open with this password. If the password is right, its key file" << true;
+    QTest::newRow("keychain.dat cut") << "keychain.dat" << qint64(0) << qint64(-30) << keyFile << false;
+    QTest::newRow("keychain.dat count flipped") << "keychain.dat" << qint64(4) << qint64(-1) << keyFile << false;
+    QTest::newRow("version.dat format flipped") << "version.dat" << qint64(0) << qint64(-1) << vault << false;
+    QTest::newRow("version.dat cut") << "version.dat" << qint64(0) << qint64(10) << vault << false;
+    QTest::newRow("index.dat cut") << "index.dat" << qint64(0) << qint64(10) << vault << false;
+    QTest::newRow("index.dat body flipped") << "index.dat" << qint64(-3) << qint64(-1) << vault << false;
+}
+
+// An earlier vault whose files are damaged, connected with its right password: the wizard names
+// the damage and the way forward, never a wrong password, leaves every byte of it as it was and
+// makes the new vault beside it.
+void TestVYNRegister::damagedVaultIsToldAsDamage()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, flipAt);
+    QFETCH(qint64, cutTo);
+    QFETCH(QString, told);
+    QFETCH(bool, retry);
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    const QString path = h.localVault() + "/" + file;
+    if (cutTo == -1)
+        QVERIFY(flipByteAt(path, flipAt));
+    else
+        QVERIFY(QFile::resize(path, cutTo < 0 ? QFileInfo(path).size() + cutTo : cutTo));
+    const QMap<QString, QByteArray> before = folderBytes(h.localVault());
+
+    ScriptedDialogs dialogs;
+    // The password only where one is asked for; No to trying again, OK to a box that tells.
+    dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::act([](QDialog *dialog) {
+        if (auto *input = qobject_cast<VYNInputDialog *>(dialog)) {
+            input->setTextValue(QStringLiteral("Earlier1!"));
+            input->accept();
+        } else {
+            dialog->reject();
+        }
+    }) << ScriptedDialogs::act([](QDialog *dialog) { dialog->reject(); });
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+
+    QVERIFY(dialogs.records.size() >= 2);
+    for (const ScriptedDialogs::Record &record : qAsConst(dialogs.records))
+        QVERIFY2(!record.text.contains("not the correct password"), qPrintable(record.text));
+    const ScriptedDialogs::Record &box = dialogs.records.last();
+    QCOMPARE(box.className, QStringLiteral("QMessageBox"));
+    QVERIFY2(box.text.startsWith(told), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(h.localVault())), qPrintable(box.text));
+    QCOMPARE(box.buttons.size(), retry ? 2 : 1);
+    if (!retry) {
+        QVERIFY2(box.text.contains("damaged"), qPrintable(box.text));
+        QVERIFY2(box.text.contains("Restore Vault Data"), qPrintable(box.text));
+    }
+    QCOMPARE(rootNames(), QStringList());
+    QCOMPARE(folderBytes(h.localVault()), before);
+
+    // The setup goes on with a new vault beside the damaged one, which stays as it was.
+    typePasswords(wizard, QStringLiteral("Newer1!x"), QStringLiteral("Newer1!x"));
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    const VYNFileSystemEntryList entries
+        = readList(listFile(h.localSettings()), VYNKey::fromPassword(QStringLiteral("Newer1!x"), false));
+    QCOMPARE(entryNames(entries), QStringList { "Personal Vault" });
+    QCOMPARE(entries.first().path, h.localVault() + " 1");
+    QCOMPARE(folderBytes(h.localVault()), before);
 }
 
 void TestVYNRegister::bothPlacesAdoptedGetsFreshDriveKey()

@@ -10,6 +10,7 @@
 #include "wizardtestutil.h"
 
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
@@ -24,12 +25,26 @@ private slots:
     void initTestCase();
     void pagesShow();
     void vaultNotWrittenShowsOverThePasswordPage();
+    void damagedVaultShowsOverTheLocationPage_data();
+    void damagedVaultShowsOverTheLocationPage();
     void failedCopyShowsOnItsPage();
     void failedCopyIsNeverComplete();
 
 private:
     void saveShot(VYNRegister &wizard, const QString &name);
 };
+
+namespace {
+
+// Shown under the title the main window gives it, once the screen has it.
+bool showWizard(VYNRegister &wizard)
+{
+    wizard.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - Registration"));
+    wizard.show();
+    return QTest::qWaitForWindowExposed(&wizard);
+}
+
+} // namespace
 
 void TestVYNRegisterWindow::initTestCase()
 {
@@ -56,9 +71,7 @@ void TestVYNRegisterWindow::pagesShow()
     home.addStick('b', QStringLiteral("STICK"));
     ScriptedDialogs dialogs;
     VYNRegister wizard;
-    wizard.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - Registration"));
-    wizard.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QVERIFY(showWizard(wizard));
 
     acceptTerms(wizard);
     QCOMPARE(wizard.page(), int(VYNRegister::LocationPage));
@@ -81,9 +94,7 @@ void TestVYNRegisterWindow::vaultNotWrittenShowsOverThePasswordPage()
     QVERIFY(writeTestFile(home.localVault(), "a file where the vault folder would be"));
     ScriptedDialogs dialogs;
     VYNRegister wizard;
-    wizard.setWindowTitle(QStringLiteral("VYN Keepwell\u2122 - Registration"));
-    wizard.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QVERIFY(showWizard(wizard));
     QImage shot;
     QRect boxArea;
     dialogs << ScriptedDialogs::act([&](QDialog *box) {
@@ -105,6 +116,66 @@ void TestVYNRegisterWindow::vaultNotWrittenShowsOverThePasswordPage()
     QVERIFY(markedPixels(shot, boxArea.translated(-wizard.frameGeometry().united(boxArea).topLeft())) > 500);
 }
 
+void TestVYNRegisterWindow::damagedVaultShowsOverTheLocationPage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("shot");
+    QTest::newRow("keychain.dat cut") << "keychain.dat"
+                                      << "wizard_damaged_key_file.png";
+    QTest::newRow("version.dat cut") << "version.dat"
+                                     << "wizard_damaged_version_file.png";
+}
+
+// The box that tells an earlier vault's damaged file, whole, over the wizard it leaves going on.
+void TestVYNRegisterWindow::damagedVaultShowsOverTheLocationPage()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, shot);
+    WizardHome home;
+    leaveEarlierVault(home, QStringLiteral("Earlier1!"));
+    QVERIFY(QFile::resize(home.localVault() + "/" + file, 10));
+    ScriptedDialogs dialogs;
+    VYNRegister wizard;
+    QVERIFY(showWizard(wizard));
+    QImage image;
+    QRect boxArea;
+    QRect textArea;
+    const auto grab = [&](QDialog *box) {
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::qWait(300);
+        boxArea = box->frameGeometry();
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        textArea = QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+        // Every wrapped line of the text fits in its label.
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        image = wizard.screen()->grabWindow(0).copy(wizard.frameGeometry().united(boxArea)).toImage();
+        box->accept();
+    };
+    // The password where one is asked for; the box that tells, grabbed from the screen.
+    const auto answer = [&](QDialog *dialog) {
+        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            input->setTextValue(QStringLiteral("Earlier1!"));
+            input->accept();
+        } else {
+            grab(dialog);
+        }
+    };
+    dialogs << ScriptedDialogs::buttonText(QStringLiteral("Yes")) << ScriptedDialogs::act(answer)
+            << ScriptedDialogs::act(answer);
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, false);
+
+    QCOMPARE(wizard.page(), int(VYNRegister::PasswordPage));
+    QVERIFY(!dialogs.records.isEmpty());
+    QVERIFY2(dialogs.records.last().text.contains(QStringLiteral("damaged")), qPrintable(dialogs.records.last().text));
+    QVERIFY(!image.isNull());
+    QVERIFY(image.save(QStringLiteral(KW_SCREENSHOT_DIR "/") + shot));
+    QVERIFY(wizard.frameGeometry().contains(boxArea.center()));
+    const QPoint origin = wizard.frameGeometry().united(boxArea).topLeft();
+    QVERIFY(markedPixels(image, textArea.translated(-origin)) > 1000);
+}
+
 // A copy to the drive that could not be made: the copying page says why, its bar not full.
 void TestVYNRegisterWindow::failedCopyShowsOnItsPage()
 {
@@ -112,9 +183,7 @@ void TestVYNRegisterWindow::failedCopyShowsOnItsPage()
     home.addStick('b', QStringLiteral("STICK"));
     ScriptedDialogs dialogs;
     VYNRegister wizard;
-    wizard.setWindowTitle(QStringLiteral("VYN Keepwell™ - Registration"));
-    wizard.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QVERIFY(showWizard(wizard));
     acceptTerms(wizard);
     chooseLocation(wizard, true, true);
     typePasswords(wizard, QStringLiteral("Abcdef1!"), QStringLiteral("Abcdef1!"));
@@ -140,9 +209,7 @@ void TestVYNRegisterWindow::failedCopyIsNeverComplete()
     QVERIFY(PackageFixture::make(package, 0));
     ScriptedDialogs dialogs;
     VYNRegister wizard;
-    wizard.setWindowTitle(QStringLiteral("VYN Keepwell™ - Registration"));
-    wizard.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QVERIFY(showWizard(wizard));
     runWizard(wizard, true, true, QStringLiteral("Abcdef1!"));
     QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
     auto *label = widget<QLabel>(wizard, "lbconfig");

@@ -4,6 +4,7 @@
 #include "fakedrives.h"
 #include "fileutils.h"
 #include "keytyping.h"
+#include "scripteddialogs.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vyncryptofile.h"
@@ -139,6 +140,23 @@ inline void runWizard(VYNRegister &wizard, bool computer, bool flash, const QStr
     chooseLocation(wizard, computer, flash);
     typePasswords(wizard, password, password);
     clickNext(wizard);
+}
+
+// A vault that an earlier installation left in this computer's vault folder, with its password.
+inline void leaveEarlierVault(WizardHome &home, const QString &password)
+{
+    {
+        ScriptedDialogs dialogs;
+        VYNRegister wizard;
+        acceptTerms(wizard);
+        chooseLocation(wizard, true, false);
+        typePasswords(wizard, password, password);
+        clickNext(wizard);
+        QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
+    }
+    resetFileSystemRoot();
+    FileUtils::removePath(home.localSettings(), false);
+    FileUtils::mkpath(home.localSettings());
 }
 
 // The names of the root's vaults, in order.

@@ -1,0 +1,49 @@
+#include "vaultunlock.h"
+
+#include "vaultservices.h"
+#include "vyncryptofile.h"
+#include "vynlogging.h"
+
+#include <QDir>
+
+QString VaultUnlock::keyChainFile(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("keychain.dat"));
+}
+
+VaultUnlock::Result VaultUnlock::unlock(const QString &folder, const QString &password, VYNKey *key)
+{
+    const QString chainFile = keyChainFile(folder);
+    VYNKeyChain chain(chainFile);
+    VYNKey wrapped;
+    if (chain.read() != VYNKeyChain::Done || chain.getKey(QString(), &wrapped) != VYNKeyChain::Done) {
+        LOG_ERROR << "unable to get key: the key file is damaged" << chainFile;
+        return KeyFileDamaged;
+    }
+    wrapped.decrypt(VYNKey::fromPassword(password, false));
+    const int check = VaultServices::checkPasswordFile(QDir(folder).filePath(QStringLiteral("index.dat")), wrapped);
+    if (check == VYNCryptoFile::Done) {
+        *key = wrapped;
+        return Opened;
+    }
+    if (check == VYNCryptoFile::WrongKey)
+        return NotThisPassword;
+    LOG_ERROR << "the index of" << folder << "cannot be read:" << check;
+    return IndexDamaged;
+}
+
+QString VaultUnlock::keyFileDamaged(const QString &folder)
+{
+    return tr("The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. "
+              "Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and "
+              "opens, run Repair vault in its Properties: the repair writes the key file again.")
+        .arg(QDir::toNativeSeparators(keyChainFile(folder)));
+}
+
+QString VaultUnlock::notThisPassword(const QString &folder)
+{
+    return tr("The vault does not open with this password. If the password is right, its key file %1 may be "
+              "damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try "
+              "again?")
+        .arg(QDir::toNativeSeparators(keyChainFile(folder)));
+}
