@@ -2158,10 +2158,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>لم يُعثر على ملف فهرس لهذه الخزنة. يرجى تشغيل الإصلاح!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>لا يمكن استخدام الخزنة في %1: تتعذّر قراءة ملف إصدارها.</translation>
     </message>
@@ -2228,6 +2224,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>تم بناء هذه النسخة من VYN Keepwell بدون مفتاح تحديث: لا يمكن نسخ البرنامج نفسه إلى محرك الأقراص المحمول، بل خزنتك وإعداداتك فقط.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>لا يمكن استخدام الخزنة في %1: ملفها %2 تالف. تُركت الخزنة كما هي. بعد انتهاء الإعداد، استعدها من نسخة احتياطية باستخدام استعادة بيانات الخزائن.</translation>
     </message>
 </context>
 <context>

@@ -2142,10 +2142,6 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <translation>Für diesen Tresor wurde keine Indexdatei gefunden. Bitte führen Sie eine Reparatur aus!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Das ist nicht das richtige Passwort für diesen Tresor. Möchten Sie es erneut versuchen?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>Der Tresor in %1 kann nicht verwendet werden: seine Versionsdatei ist nicht lesbar.</translation>
     </message>
@@ -2212,6 +2208,10 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>Diese Kopie von VYN Keepwell wurde ohne Update-Schlüssel erstellt: Das Programm selbst kann nicht auf den USB-Stick kopiert werden, nur Ihr Tresor und Ihre Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>Der Tresor in %1 kann nicht verwendet werden: seine Datei %2 ist beschädigt. Der Tresor bleibt unverändert. Stellen Sie ihn nach Abschluss der Einrichtung mit „Tresordaten wiederherstellen“ aus einer Sicherung wieder her.</translation>
     </message>
 </context>
 <context>

@@ -2142,10 +2142,6 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <translation>No se encontró el archivo de índice de esta caja fuerte. ¡Ejecute la reparación!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Esa no es la contraseña correcta de esta caja fuerte. ¿Desea volver a intentarlo?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>No se puede usar la caja fuerte de %1: no se puede leer su archivo de versión.</translation>
     </message>
@@ -2212,6 +2208,10 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>Esta copia de VYN Keepwell se compiló sin clave de actualización: el propio programa no se puede copiar a la unidad flash, solo su caja fuerte y su configuración.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>No se puede usar la caja fuerte de %1: su archivo %2 está dañado. La caja fuerte se deja como está. Cuando termine la configuración, restáurela desde una copia de seguridad con Restaurar datos de la caja fuerte.</translation>
     </message>
 </context>
 <context>

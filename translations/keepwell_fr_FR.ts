@@ -2142,10 +2142,6 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <translation>Aucun fichier d&apos;index n&apos;a été trouvé pour ce coffre. Lancez une réparation !</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Ce n&apos;est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer ?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>Le coffre de %1 est inutilisable : son fichier de version est illisible.</translation>
     </message>
@@ -2212,6 +2208,10 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>Cette copie de VYN Keepwell a été compilée sans clé de mise à jour : le programme lui-même ne peut pas être copié sur la clé USB, seuls votre coffre et vos réglages le peuvent.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>Le coffre de %1 est inutilisable : son fichier %2 est endommagé. Le coffre est laissé tel quel. Une fois la configuration terminée, restaurez-le depuis une sauvegarde avec Restaurer les données des coffres.</translation>
     </message>
 </context>
 <context>

@@ -2142,10 +2142,6 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <translation>Nessun file indice trovato per questa cassaforte. Esegui la riparazione!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Non è la password corretta per questa cassaforte. Riprovare?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>La cassaforte in %1 non è utilizzabile: impossibile leggerne il file di versione.</translation>
     </message>
@@ -2212,6 +2208,10 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>Questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento: il programma stesso non può essere copiato sull&apos;unità flash, solo la cassaforte e le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cassaforte resta com&apos;è. Al termine della configurazione, ripristinala da un backup con Ripristina dati delle casseforti.</translation>
     </message>
 </context>
 <context>

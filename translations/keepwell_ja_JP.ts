@@ -2138,10 +2138,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>この金庫のインデックス ファイルが見つかりません。修復を実行してください!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>この金庫のパスワードが違います。もう一度試しますか?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>%1 の金庫は使用できません: バージョン ファイルを読み取れません。</translation>
     </message>
@@ -2208,6 +2204,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>この VYN Keepwell は更新キーなしでビルドされています。プログラム自体はフラッシュ ドライブにコピーできず、金庫と設定のみがコピーされます。</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>%1 の金庫は使用できません: ファイル %2 が破損しています。金庫はそのまま残されます。セットアップの完了後、[金庫データを復元] でバックアップから復元してください。</translation>
     </message>
 </context>
 <context>

@@ -2138,10 +2138,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>이 금고의 색인 파일을 찾을 수 없습니다. 복구를 실행하세요!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>이 금고의 올바른 암호가 아닙니다. 다시 시도하시겠습니까?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>%1의 금고를 사용할 수 없습니다: 버전 파일을 읽을 수 없습니다.</translation>
     </message>
@@ -2208,6 +2204,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>이 VYN Keepwell은 업데이트 키 없이 빌드되었습니다. 프로그램 자체는 플래시 드라이브에 복사할 수 없으며 금고와 설정만 복사됩니다.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>%1의 금고를 사용할 수 없습니다: 파일 %2이(가) 손상되었습니다. 금고는 그대로 남겨 둡니다. 설정이 끝나면 [금고 데이터 복원]으로 백업에서 복원하십시오.</translation>
     </message>
 </context>
 <context>

@@ -2142,10 +2142,6 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <translation>Er is geen indexbestand voor deze kluis gevonden. Voer een herstel uit!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Dat is niet het juiste wachtwoord voor deze kluis. Wilt u het opnieuw proberen?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>De kluis in %1 kan niet worden gebruikt: het versiebestand is onleesbaar.</translation>
     </message>
@@ -2212,6 +2208,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>Deze kopie van VYN Keepwell is gebouwd zonder updatesleutel: het programma zelf kan niet naar de USB-stick worden gekopieerd, alleen uw kluis en instellingen.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>De kluis in %1 kan niet worden gebruikt: het bestand %2 ervan is beschadigd. De kluis blijft zoals hij is. Herstel hem na afloop van de installatie uit een back-up met Kluisgegevens herstellen.</translation>
     </message>
 </context>
 <context>

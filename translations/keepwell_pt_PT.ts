@@ -2142,10 +2142,6 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <translation>Não foi encontrado nenhum ficheiro de índice para este cofre. Execute a reparação!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Essa não é a palavra-passe correta deste cofre. Pretende tentar novamente?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>O cofre em %1 não pode ser utilizado: não é possível ler o ficheiro de versão.</translation>
     </message>
@@ -2212,6 +2208,10 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>Esta cópia do VYN Keepwell foi compilada sem chave de atualização: o próprio programa não pode ser copiado para a pen USB, apenas o seu cofre e as definições.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>O cofre em %1 não pode ser utilizado: o seu ficheiro %2 está danificado. O cofre fica como está. Quando a configuração terminar, restaure-o a partir de uma cópia de segurança com Restaurar dados dos cofres.</translation>
     </message>
 </context>
 <context>

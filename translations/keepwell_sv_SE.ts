@@ -2142,10 +2142,6 @@ Stäng programmet som låser filen och försök igen.</translation>
         <translation>Ingen indexfil hittades för valvet. Kör en reparation!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Det är inte rätt lösenord för valvet. Vill du försöka igen?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>Valvet i %1 kan inte användas: dess versionsfil går inte att läsa.</translation>
     </message>
@@ -2212,6 +2208,10 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>Den här kopian av VYN Keepwell byggdes utan uppdateringsnyckel: själva programmet kan inte kopieras till USB-minnet, bara ditt valv och dina inställningar.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>Valvet i %1 kan inte användas: dess fil %2 är skadad. Valvet lämnas som det är. När installationen är klar kan du återställa det från en säkerhetskopia med Återställ valvdata.</translation>
     </message>
 </context>
 <context>

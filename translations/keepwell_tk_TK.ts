@@ -2142,10 +2142,6 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <translation>Bu kasa için dizin dosyası bulunamadı. Lütfen onarımı çalıştırın!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Bu kasanın parolası bu değil. Yeniden denemek istiyor musunuz?</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>%1 içindeki kasa kullanılamıyor: sürüm dosyası okunamıyor.</translation>
     </message>
@@ -2212,6 +2208,10 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>VYN Keepwell&apos;in bu kopyası güncelleme anahtarı olmadan derlendi: programın kendisi flash belleğe kopyalanamaz, yalnızca kasanız ve ayarlarınız kopyalanır.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>%1 içindeki kasa kullanılamıyor: %2 dosyası hasarlı. Kasa olduğu gibi bırakıldı. Kurulum bittikten sonra Kasa verilerini geri yükle ile bir yedekten geri yükleyin.</translation>
     </message>
 </context>
 <context>

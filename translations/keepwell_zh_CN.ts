@@ -2138,10 +2138,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>未找到此保险库的索引文件。请运行修复！</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>这不是此保险库的正确密码。是否重试？</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>无法使用 %1 中的保险库：无法读取其版本文件。</translation>
     </message>
@@ -2208,6 +2204,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>此 VYN Keepwell 副本在构建时没有更新密钥：程序本身无法复制到闪存盘，只能复制您的保险库和设置。</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>无法使用 %1 中的保险库：其文件 %2 已损坏。保险库保持原样。设置完成后，请使用“恢复保险库数据”从备份中恢复它。</translation>
     </message>
 </context>
 <context>

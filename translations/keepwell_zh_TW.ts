@@ -2138,10 +2138,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>找不到此保險庫的索引檔案。請執行修復！</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>這不是此保險庫的正確密碼。是否要再試一次？</translation>
-    </message>
-    <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
         <translation>無法使用 %1 中的保險庫：無法讀取其版本檔案。</translation>
     </message>
@@ -2208,6 +2204,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
         <translation>此 VYN Keepwell 副本建置時沒有更新金鑰：程式本身無法複製到隨身碟，只能複製您的保險庫和設定。</translation>
+    </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
+        <translation>無法使用 %1 中的保險庫：其檔案 %2 已損毀。保險庫保持原樣。設定完成後，請使用「還原保險庫資料」從備份還原它。</translation>
     </message>
 </context>
 <context>
