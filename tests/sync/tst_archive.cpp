@@ -268,16 +268,18 @@ void TestArchive::idxAndSuffixedFilesAreNeverCopied()
     const QString dir = bench.vault()->getVaultDir() + QLatin1Char('/');
     const QString uu = bench.uuid32.left(2);
     const QString other = QString(32, QLatin1Char('c'));
+    // A storage folder other than the file's own, whose name is random.
+    const QString cc = uu == "cc" ? "cd" : "cc";
     QVERIFY(writeTestFile(dir + "idx/" + other, "folder index"));
     QVERIFY(writeTestFile(dir + uu + "/" + bench.uuid32 + ".tmp", "left by a save"));
-    QVERIFY(writeTestFile(dir + "cc/" + other + ".sync", "state"));
-    QVERIFY(writeTestFile(dir + "cc/." + other, "hidden"));
+    QVERIFY(writeTestFile(dir + cc + "/" + other + ".sync", "state"));
+    QVERIFY(writeTestFile(dir + cc + "/." + other, "hidden"));
 
     ArchiveListing listing;
     QCOMPARE(VYNArchive::listFiles(dir, &listing), 0);
     QStringList keys = listing.uniqueKeys();
     keys.sort();
-    QStringList expected { "cc", uu + "/" + bench.uuid32, uu };
+    QStringList expected { cc, uu + "/" + bench.uuid32, uu };
     expected.sort();
     QCOMPARE(keys, expected);
     QCOMPARE(VYNArchive::listFiles(dir + "missing", &listing), 1);
@@ -292,7 +294,7 @@ void TestArchive::idxAndSuffixedFilesAreNeverCopied()
             everything << path;
     }
     everything.sort();
-    expected = QStringList { "cc/." + other, "cc/" + other + ".sync", "idx/" + other, uu + "/" + bench.uuid32,
+    expected = QStringList { cc + "/." + other, cc + "/" + other + ".sync", "idx/" + other, uu + "/" + bench.uuid32,
         uu + "/" + bench.uuid32 + ".tmp", uu + "/" + bench.uuid32 + "n0000000000000001" };
     expected.sort();
     QCOMPARE(everything, expected);
@@ -318,10 +320,13 @@ void TestArchive::plantedLinksAreNotFollowed()
     const QString dir = bench.vault()->getVaultDir() + QLatin1Char('/');
     const QString uu = bench.uuid32.left(2);
     QVERIFY(QFile::link(secret + "/" + named, dir + uu + "/" + named));
-    QVERIFY(QFile::link(secret, dir + "dd"));
+    // The storage folder's name is random: the planted ones must not be it.
+    const QString plantedDir = uu == "dd" ? "de" : "dd";
+    const QString plantedArchive = uu == "ee" ? "ef" : "ee";
+    QVERIFY(QFile::link(secret, dir + plantedDir));
     if (format < 3) {
         QVERIFY(QDir().mkpath(bench.backupFolder() + "/archive/" + uu));
-        QVERIFY(QFile::link(secret, bench.backupFolder() + "/archive/ee"));
+        QVERIFY(QFile::link(secret, bench.backupFolder() + "/archive/" + plantedArchive));
     }
     LogCapture log;
     QCOMPARE(bench.pass(), 0);
