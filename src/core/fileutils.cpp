@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QRandomGenerator>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
@@ -21,8 +20,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -122,152 +119,204 @@ void overwrite(int fd, const char (&block)[4096])
     }
 }
 
-struct WipeEntry
+// Calls each with the name of every entry of the open folder but "." and ".."; 0 or the errno
+// of the listing. The folder's own descriptor is not moved on: it is listed through a copy.
+template<typename Each> int forEachEntry(int folderFd, Each each)
 {
-    QByteArray path;
-    bool folder;
-};
-
-// Overwrites the regular files below folder (unless block is null) and lists every entry below
-// it, each folder after its contents. Nothing is followed: a link is an entry like any other.
-int overwriteBelow(const QByteArray &folder, const char (*block)[4096], std::vector<WipeEntry> &entries)
-{
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dirFd < 0)
-        return 0;
-    DIR *dir = ::fdopendir(dirFd);
+    const int listed = ::dup(folderFd);
+    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
     if (!dir) {
-        ::close(dirFd);
-        return 0;
+        const int err = errno;
+        if (listed >= 0)
+            ::close(listed);
+        return err;
     }
-    int files = 0;
+    ::rewinddir(dir);
     while (const dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
-        const QByteArray path = folder + '/' + name;
-        struct stat info;
-        if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(info.st_mode)) {
-            files += overwriteBelow(path, block, entries);
-            entries.push_back({ path, true });
-            continue;
-        }
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            each(entry->d_name);
+    }
+    ::closedir(dir);
+    return 0;
+}
+
+int removeBelow(int folderFd, const char (*block)[4096]);
+
+// Removes name in dirFd; block, when given, overwrites a regular file first (and the files below
+// a folder when below is set).
+int removeEntryAt(int dirFd, const char *name, const char (*block)[4096], bool below)
+{
+    struct stat info;
+    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    if (!S_ISDIR(info.st_mode)) {
         if (block && S_ISREG(info.st_mode)) {
             const int fd = ::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
                 overwrite(fd, *block);
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+        return ::unlinkat(dirFd, name, 0) == 0 ? 0 : errno;
+    }
+    // A folder swapped for a link since the look above is not opened (O_NOFOLLOW).
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int failed = removeBelow(fd, below ? block : nullptr);
+    ::close(fd);
+    if (failed != 0)
+        return failed;
+    return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 ? 0 : errno;
+}
+
+int removeBelow(int folderFd, const char (*block)[4096])
+{
+    int failed = 0;
+    const int listed = forEachEntry(folderFd, [&](const char *name) {
+        const int err = removeEntryAt(folderFd, name, block, true);
+        if (err != 0 && failed == 0)
+            failed = err;
+    });
+    return listed != 0 ? listed : failed;
+}
+
+// Opens the folder that holds path and gives the name in it; false for a path that names no
+// entry of its own ("", "/", ".", "..").
+bool openParentOf(const QString &path, int *parentFd, QByteArray *name)
+{
+    const QFileInfo info(path);
+    *name = QFile::encodeName(info.fileName());
+    if (path.isEmpty() || name->isEmpty() || *name == "." || *name == "..") {
+        errno = EINVAL;
+        return false;
+    }
+    *parentFd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return *parentFd >= 0;
+}
+
+bool removeByDescriptor(const QString &path, bool wipe, bool below)
+{
+    int parentFd = -1;
+    QByteArray name;
+    if (!openParentOf(path, &parentFd, &name)) {
+        const int err = errno;
+        LOG_ERROR << "cannot remove" << path << std::strerror(err);
+        return false;
+    }
+    char block[4096];
+    if (wipe)
+        fillWipeBlock(block);
+    const int err = removeEntryAt(parentFd, name.constData(), wipe ? &block : nullptr, below);
+    ::close(parentFd);
+    if (err != 0 && err != ENOENT)
+        LOG_ERROR << "cannot remove" << path << std::strerror(err);
+    return err == 0;
+}
+
+// Overwrites the regular files below the open folder with the block, each opened inside the
+// folder above it and never through a link, at any level. The number of entries below that are
+// no folders (files, links and the like); listed is set when the folder holds anything at all.
+int overwriteBelow(int folderFd, const char (&block)[4096], bool &listed)
+{
+    int files = 0;
+    forEachEntry(folderFd, [&](const char *name) {
+        listed = true;
+        struct stat info;
+        if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return;
+        if (S_ISDIR(info.st_mode)) {
+            const int fd = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0) {
+                files += overwriteBelow(fd, block, listed);
+                ::close(fd);
+            }
+            return;
+        }
+        if (S_ISREG(info.st_mode)) {
+            const int fd = ::openat(folderFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                overwrite(fd, block);
                 ::close(fd);
             }
         }
         ++files;
-        entries.push_back({ path, false });
-    }
-    ::closedir(dir);
+    });
     return files;
 }
 
-// The new bytes reach the disk before any name goes: removed first, they might never be
-// written and the old ones would stay on the disk. One sync for the whole file system.
-void syncFileSystemOf(const QByteArray &path)
+// The private folder name in the open folder parentFd, opened; made first with make. -1 when
+// it is missing or anything else stands there (a link, another user's folder, one open to others).
+int openPrivateFolderAt(int parentFd, const QByteArray &name, bool make)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::syncfs(fd);
+    if (make && ::mkdirat(parentFd, name.constData(), 0700) != 0 && errno != EEXIST) {
+        const int err = errno;
+        LOG_ERROR << "cannot create folder" << QFile::decodeName(name) << std::strerror(err);
+        return -1;
+    }
+    const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700)
+        return fd;
+    if (fd >= 0)
         ::close(fd);
-    }
+    if (make)
+        LOG_WARNING << "not a private folder of this user, not used" << QFile::decodeName(name);
+    return -1;
 }
 
-// Removes the listed entries, files before the folders that held them. Never from a pool thread
-// with parallel: waiting there for other pool threads can wait for good.
-void removeEntries(const std::vector<WipeEntry> &entries, bool parallel = true)
+// Everything below the open folder removed on a pool thread, then the folder itself from the
+// open folder that holds it, when its name there is still that folder. Takes both descriptors.
+void removeTreeLater(int parentFd, const QByteArray &name, int folderFd)
 {
-    const auto remove = [](const WipeEntry &entry) {
-        if ((entry.folder ? ::rmdir(entry.path.constData()) : ::unlink(entry.path.constData())) != 0) {
-            const int err = errno;
-            LOG_WARNING << "cannot remove" << QFile::decodeName(entry.path) << std::strerror(err);
-        }
-    };
-    // Freeing a file's blocks is the slow part of its removal (a file system mounted with
-    // discard trims them at once): the files go on several threads, then the folders in order.
-    std::vector<std::pair<size_t, size_t>> batches;
-    const size_t batchSize = parallel ? 256 : entries.size() + 1;
-    for (size_t from = 0; from < entries.size(); from += batchSize)
-        batches.emplace_back(from, std::min(entries.size(), from + batchSize));
-    const auto removeFiles = [&entries, &remove](const std::pair<size_t, size_t> &batch) {
-        for (size_t i = batch.first; i < batch.second; ++i) {
-            if (!entries[i].folder)
-                remove(entries[i]);
-        }
-    };
-    if (parallel)
-        QtConcurrent::blockingMap(batches, removeFiles);
-    else if (!batches.empty())
-        removeFiles(batches.front());
-    for (const WipeEntry &entry : entries) {
-        if (entry.folder)
-            remove(entry);
-    }
-}
-
-// Everything below folder (never followed) removed on a pool thread, then folder itself.
-void removeTreeLater(const QByteArray &folder)
-{
-    QtConcurrent::run([folder] {
-        std::vector<WipeEntry> entries;
-        overwriteBelow(folder, nullptr, entries);
-        removeEntries(entries, false);
-        ::rmdir(folder.constData());
+    QtConcurrent::run([parentFd, name, folderFd] {
+        FileUtils::removeContentsAt(folderFd);
+        struct stat folder, named;
+        if (::fstat(folderFd, &folder) == 0 && ::fstatat(parentFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && folder.st_dev == named.st_dev && folder.st_ino == named.st_ino)
+            ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
+        ::close(folderFd);
+        ::close(parentFd);
     });
 }
 
-// The leftovers of the temp root wiped, then moved to a private folder beside it and removed
-// from there in the background: on a file system that trims freed blocks at once, removing ten
-// thousand files takes seconds, and a copy opened meanwhile at a name of an old one must not go
-// with it. The number of files; an entry that cannot be moved is removed in place.
-int sweepLeftovers(const QString &root)
+// The leftovers of the temp root (open as rootFd) wiped, then moved to a private folder beside
+// it and removed from there in the background: on a file system that trims freed blocks at
+// once, removing ten thousand files takes seconds, and a copy opened meanwhile at a name of an
+// old one must not go with it. The number of files; an entry that cannot be moved is removed in
+// place.
+int sweepLeftovers(int rootFd, const QString &root)
 {
     char block[4096];
     fillWipeBlock(block);
-    const QByteArray native = QFile::encodeName(root);
-    const QString aside = root + QStringLiteral(".swept");
-    const QByteArray nativeAside = QFile::encodeName(aside);
-    std::vector<WipeEntry> entries;
-    const int files = overwriteBelow(native, &block, entries);
-    if (entries.empty()) {
-        // What an earlier sweep had not removed yet when its process ended.
-        if (isPrivateFolder(nativeAside))
-            removeTreeLater(nativeAside);
-        return 0;
-    }
-    syncFileSystemOf(native);
-    if (!makePrivateFolder(aside)) {
-        removeEntries(entries);
+    bool listed = false;
+    const int files = overwriteBelow(rootFd, block, listed);
+    // The new bytes reach the disk before any name goes: removed first, they might never be
+    // written and the old ones would stay on the disk. One sync for the whole file system.
+    if (listed)
+        ::syncfs(rootFd);
+    int parentFd = -1;
+    QByteArray asideName;
+    const int asideFd = openParentOf(root + QStringLiteral(".swept"), &parentFd, &asideName)
+        ? openPrivateFolderAt(parentFd, asideName, listed)
+        : -1;
+    if (asideFd < 0) {
+        if (parentFd >= 0)
+            ::close(parentFd);
+        if (listed)
+            FileUtils::removeContentsAt(rootFd);
         return files;
     }
-    std::vector<WipeEntry> stayed;
-    for (const WipeEntry &entry : entries) {
-        if (entry.path.lastIndexOf('/') != native.size())
-            continue; // goes with the top-level entry that holds it
-        const QByteArray target = nativeAside + '/' + QFile::encodeName(bracedUuid());
-        if (::rename(entry.path.constData(), target.constData()) != 0)
-            stayed.push_back(entry);
+    std::vector<QByteArray> names;
+    forEachEntry(rootFd, [&](const char *name) { names.emplace_back(name); });
+    for (const QByteArray &name : names) {
+        const QByteArray target = QFile::encodeName(bracedUuid());
+        if (::renameat(rootFd, name.constData(), asideFd, target.constData()) != 0)
+            FileUtils::removeAt(rootFd, name);
     }
-    // What lies below an unmovable folder, listed before it.
-    if (!stayed.empty()) {
-        std::vector<WipeEntry> inPlace;
-        for (const WipeEntry &entry : entries) {
-            for (const WipeEntry &top : stayed) {
-                if (entry.path == top.path || entry.path.startsWith(top.path + '/')) {
-                    inPlace.push_back(entry);
-                    break;
-                }
-            }
-        }
-        removeEntries(inPlace);
-    }
-    removeTreeLater(nativeAside);
+    // Also what an earlier sweep had not removed yet when its process ended.
+    removeTreeLater(parentFd, asideName, asideFd);
     return files;
 }
 
@@ -540,7 +589,7 @@ int FileUtils::sweepTempRoot(const std::function<void(const QString &root)> &bef
             beforeSweep(root);
             locker.relock();
         }
-        wiped = sweepLeftovers(root);
+        wiped = sweepLeftovers(g_tempRootLock, root);
     }
     // Another instance's sweep holds it alone for a moment at most.
     for (int tries = 0; ::flock(g_tempRootLock, LOCK_SH | LOCK_NB) != 0 && tries < 50; ++tries)
@@ -773,97 +822,6 @@ bool FileUtils::removePath(const QString &path, bool wipe)
     return removeFile(path, wipe);
 }
 
-namespace {
-
-int removeBelow(int folderFd, const char (*block)[4096]);
-
-// Removes name in dirFd; block, when given, overwrites a regular file first (and the files below
-// a folder when below is set).
-int removeEntryAt(int dirFd, const char *name, const char (*block)[4096], bool below)
-{
-    struct stat info;
-    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno;
-    if (!S_ISDIR(info.st_mode)) {
-        if (block && S_ISREG(info.st_mode)) {
-            const int fd = ::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                overwrite(fd, *block);
-                ::fsync(fd);
-                ::close(fd);
-            }
-        }
-        return ::unlinkat(dirFd, name, 0) == 0 ? 0 : errno;
-    }
-    // A folder swapped for a link since the look above is not opened (O_NOFOLLOW).
-    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int failed = removeBelow(fd, below ? block : nullptr);
-    ::close(fd);
-    if (failed != 0)
-        return failed;
-    return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 ? 0 : errno;
-}
-
-int removeBelow(int folderFd, const char (*block)[4096])
-{
-    const int listed = ::dup(folderFd);
-    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!dir) {
-        const int err = errno;
-        if (listed >= 0)
-            ::close(listed);
-        return err;
-    }
-    ::rewinddir(dir);
-    int failed = 0;
-    while (const dirent *entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        const int err = removeEntryAt(folderFd, entry->d_name, block, true);
-        if (err != 0 && failed == 0)
-            failed = err;
-    }
-    ::closedir(dir);
-    return failed;
-}
-
-// Opens the folder that holds path and gives the name in it; false for a path that names no
-// entry of its own ("", "/", ".", "..").
-bool openParentOf(const QString &path, int *parentFd, QByteArray *name)
-{
-    const QFileInfo info(path);
-    *name = QFile::encodeName(info.fileName());
-    if (path.isEmpty() || name->isEmpty() || *name == "." || *name == "..") {
-        errno = EINVAL;
-        return false;
-    }
-    *parentFd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return *parentFd >= 0;
-}
-
-bool removeByDescriptor(const QString &path, bool wipe, bool below)
-{
-    int parentFd = -1;
-    QByteArray name;
-    if (!openParentOf(path, &parentFd, &name)) {
-        const int err = errno;
-        LOG_ERROR << "cannot remove" << path << std::strerror(err);
-        return false;
-    }
-    char block[4096];
-    if (wipe)
-        fillWipeBlock(block);
-    const int err = removeEntryAt(parentFd, name.constData(), wipe ? &block : nullptr, below);
-    ::close(parentFd);
-    if (err != 0 && err != ENOENT)
-        LOG_ERROR << "cannot remove" << path << std::strerror(err);
-    return err == 0;
-}
-
-}
-
 int FileUtils::removeAt(int dirFd, const QByteArray &name, bool wipe)
 {
     char block[4096];
@@ -948,15 +906,19 @@ bool FileUtils::wipeFile(const QString &path)
 
 int FileUtils::wipeContents(const QString &folder)
 {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
     char block[4096];
     fillWipeBlock(block);
-    const QByteArray root = QFile::encodeName(folder);
-    std::vector<WipeEntry> entries;
-    const int files = overwriteBelow(root, &block, entries);
-    if (entries.empty())
-        return 0;
-    syncFileSystemOf(root);
-    removeEntries(entries);
+    bool listed = false;
+    const int files = overwriteBelow(fd, block, listed);
+    if (listed) {
+        // The new bytes on the disk before any name goes, as for the sweep.
+        ::syncfs(fd);
+        removeContentsAt(fd);
+    }
+    ::close(fd);
     return files;
 }
 

@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "opengate.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "unprivileged.h"
@@ -33,6 +34,8 @@ private slots:
     void newFilesAreMadeByTheCall();
     void wipeContentsLeavesAnEmptyFolder();
     void sweepTempRootOnlyWhenAlone();
+    void wipesNeverFollowASwappedFolder_data();
+    void wipesNeverFollowASwappedFolder();
     void fileTimes_data();
     void fileTimes();
     void tempFolders();
@@ -285,6 +288,66 @@ void TestFileUtils::sweepTempRootOnlyWhenAlone()
     // Swept once: held shared from now on, and still this process's to sweep again.
     QCOMPARE(FileUtils::sweepTempRoot(), 0);
     FileUtils::setTempPath(QString());
+}
+
+void TestFileUtils::wipesNeverFollowASwappedFolder_data()
+{
+    // "wipe": wipeContents, the folder swapped when its file is wiped; "sweep": the start-up
+    // sweep, swapped when the background removal opens it aside; "sweep in place": the sweep
+    // whose aside folder is taken, swapped when its file is wiped.
+    QTest::addColumn<QString>("removal");
+    QTest::newRow("wipeContents") << "wipe";
+    QTest::newRow("sweep, removed aside") << "sweep";
+    QTest::newRow("sweep, its aside folder taken") << "sweep in place";
+}
+
+// A folder being wiped and removed is exchanged for a link to the user's documents meanwhile:
+// nothing there is changed or removed, and the link goes as a link.
+void TestFileUtils::wipesNeverFollowASwappedFolder()
+{
+    QFETCH(QString, removal);
+    const bool sweep = removal != QLatin1String("wipe");
+    const bool aside = removal == QLatin1String("sweep");
+    const QString outside = path(QStringLiteral("Documents"));
+    const QStringList files { "wiped.txt", "b.txt", "keep/c.txt" };
+    QString root = path(QStringLiteral("root"));
+    if (sweep) {
+        QVERIFY(FileUtils::setTempPath(path(QStringLiteral("VYN Keepwell"))));
+        root = FileUtils::tempPath();
+    }
+    const QString folder = root + QStringLiteral("/{vault}/sub");
+    for (const QString &name : files) {
+        QVERIFY(writeTestFile(outside + QLatin1Char('/') + name, name.toUtf8()));
+        QVERIFY(writeTestFile(folder + QLatin1Char('/') + name, "plain"));
+    }
+    if (removal == QLatin1String("sweep in place"))
+        QVERIFY(writeTestFile(root + QStringLiteral(".swept"), "taken"));
+
+    const QByteArray moved = QFile::encodeName(path(QStringLiteral("moved")));
+    const QByteArray documents = QFile::encodeName(outside);
+    std::atomic<bool> swapped { false };
+    OpenGate gate(aside ? folder : folder + QStringLiteral("/wiped.txt"), [&](const QString &opened) {
+        const QString at = aside ? opened : QFileInfo(opened).path();
+        if (swapped || (aside && !at.contains(QLatin1String(".swept/"))))
+            return;
+        const QByteArray name = QFile::encodeName(at);
+        swapped = ::rename(name.constData(), moved.constData()) == 0
+            && ::symlink(documents.constData(), name.constData()) == 0;
+    });
+    KW_NEED_OPEN_GATE(gate);
+    if (sweep)
+        QCOMPARE(FileUtils::sweepTempRoot(), files.size());
+    else
+        QCOMPARE(FileUtils::wipeContents(root), files.size());
+    QThreadPool::globalInstance()->waitForDone();
+
+    QVERIFY(swapped);
+    for (const QString &name : files)
+        QCOMPARE(readTestFile(outside + QLatin1Char('/') + name), name.toUtf8());
+    QCOMPARE(
+        QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    if (sweep)
+        FileUtils::setTempPath(QString());
 }
 
 void TestFileUtils::fileTimes_data()

@@ -15,12 +15,14 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -123,6 +125,8 @@ private slots:
     void cleanup();
 
     void writePastTheSpaceAnswersNoSpace();
+    void growPastTheSpaceAnswersNoSpace_data();
+    void growPastTheSpaceAnswersNoSpace();
     void failedSavesAreToldOnceAndRetriedAtAGrowingPause();
     void deletingWhatFilledTheDiskFreesItsSpace();
     void journalNeverOutgrowsWhatALoadReads();
@@ -225,6 +229,55 @@ void TestFailedSaves::writePastTheSpaceAnswersNoSpace()
     QCOMPARE(qint64(st.st_size), stored);
     QCOMPARE(file->getSize(), stored);
     QCOMPARE(readTestFile(point + "/big.bin"), filled.written.left(int(stored)));
+}
+
+// Growing a file past the space answers "no space" as a write does, by its name or through an
+// open descriptor, and the file is listed at the size its stored data holds, also once closed.
+void TestFailedSaves::growPastTheSpaceAnswersNoSpace_data()
+{
+    QTest::addColumn<bool>("held"); // open elsewhere meanwhile
+    QTest::addColumn<bool>("byDescriptor"); // ftruncate, else truncate by name
+    QTest::newRow("by name") << false << false;
+    QTest::newRow("by name while open") << true << false;
+    QTest::newRow("through its descriptor") << true << true;
+}
+
+void TestFailedSaves::growPastTheSpaceAnswersNoSpace()
+{
+    QFETCH(bool, held);
+    QFETCH(bool, byDescriptor);
+    NEED_VAULT("1m", true);
+    const QString name = point + "/grown.bin";
+    const QByteArray native = QFile::encodeName(name);
+    QVERIFY(writeTestFile(name, "before"));
+    int fd = held ? ::open(native.constData(), O_RDWR) : -1;
+    // Closed before the mount goes whatever fails: a process ending with a file of its own mount
+    // open waits for its own answer.
+    const auto closer = qScopeGuard([&] {
+        if (fd >= 0)
+            ::close(fd);
+    });
+    QVERIFY(!held || fd >= 0);
+
+    const off_t wanted = 8 * 1024 * 1024;
+    const int result = byDescriptor ? ::ftruncate(fd, wanted) : ::truncate(native.constData(), wanted);
+    const int error = errno;
+    QCOMPARE(result, -1);
+    QCOMPARE(error, ENOSPC);
+
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/grown.bin"));
+    QVERIFY(file);
+    for (int open = held ? 2 : 1; open > 0; --open) {
+        if (open == 1 && fd >= 0)
+            QCOMPARE(::close(std::exchange(fd, -1)), 0);
+        const qint64 stored = QFileInfo(file->getFullPhysicalFileName()).size() - 512;
+        QVERIFY2(stored >= 6, qPrintable(QString::number(stored)));
+        QTRY_COMPARE(file->getSize(), stored);
+        struct stat st;
+        QCOMPARE(::stat(native.constData(), &st), 0);
+        QCOMPARE(qint64(st.st_size), stored);
+        QCOMPARE(readTestFile(name), QByteArray("before") + QByteArray(int(stored) - 6, '\0'));
+    }
 }
 
 // Saves that fail for space are told on every failure with their count (the window tells the

@@ -41,6 +41,12 @@ VYNItemContainer *asContainer(VYNItem *item)
     return item && item->type() != VYNItem::TypeFile ? qobject_cast<VYNItemContainer *>(item) : nullptr;
 }
 
+// A full drive answers "no space", as for a write.
+int resizeFile(VYNFile *file, qint64 size)
+{
+    return file->resize(size) ? 0 : -file->writeError();
+}
+
 }
 
 FuseOperations::FuseOperations(VYNVault *vault)
@@ -450,7 +456,7 @@ int FuseOperations::truncate(const QString &path, qint64 size)
     return guarded("fuse_truncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
-        bool ok = false;
+        int resized = 0;
         {
             std::unique_ptr<VYNItemTryLocker> folder;
             VYNItem *item = childUnderLock(path, folder);
@@ -459,15 +465,15 @@ int FuseOperations::truncate(const QString &path, qint64 size)
                 return item ? -EISDIR : -ENOENT;
             VYNItemTryLocker locker(file, true);
             if (file->isOpen())
-                return file->resize(size) ? 0 : -EIO;
+                return resizeFile(file, size);
             if (!file->open(QIODevice::ReadWrite))
                 return -EIO;
-            ok = file->resize(size);
+            resized = resizeFile(file, size);
             file->release();
         }
         // Once the file is free again: the vault's lock comes first.
         vaultPtr->setSaveNeeded();
-        return ok ? 0 : -EIO;
+        return resized;
     });
 }
 
@@ -476,8 +482,7 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
     return guarded("fuse_ftruncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
-        return withHandleFile(
-            path, handle, true, [&](VYNFile *file) { return file->resize(size) ? 0 : -file->writeError(); });
+        return withHandleFile(path, handle, true, [&](VYNFile *file) { return resizeFile(file, size); });
     });
 }
 
