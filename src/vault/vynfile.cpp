@@ -352,6 +352,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     // An earlier open's changes went to the folder's save mark at its release.
     wrote = false;
     unsynced = false;
+    lastWriteError = EIO;
     VYNVault *vault = vaultAbove();
     if (!vault)
         return false;
@@ -404,6 +405,9 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         if (writeFileHeader(&file, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key)
             != WriteHeaderResult::Done) {
             LOG_ERROR << "error during writeFileHeader";
+            // A new file on a full drive is told as such to the program that made it.
+            if (const int space = FileUtils::spaceError(file))
+                lastWriteError = space;
             file.close();
             forgetKey();
             return false;

@@ -91,7 +91,7 @@ public:
     qint64 read(char *buffer, qint64 size);
     // Encrypts the buffer in place.
     qint64 write(char *buffer, qint64 length);
-    // Why the last failed write or resize failed, as an errno for the mount: ENOSPC or EDQUOT
+    // Why the last failed write, resize or open failed, as an errno for the mount: ENOSPC or EDQUOT
     // for the drive's room, else EIO.
     int writeError() const { return lastWriteError; }
     // Closes the storage file; true when this opening changed it, so the caller marks the vault

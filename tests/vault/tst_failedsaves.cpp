@@ -127,6 +127,7 @@ private slots:
     void writePastTheSpaceAnswersNoSpace();
     void growPastTheSpaceAnswersNoSpace_data();
     void growPastTheSpaceAnswersNoSpace();
+    void creatingOnAFullDiskAnswersNoSpace();
     void failedSavesAreToldOnceAndRetriedAtAGrowingPause();
     void deletingWhatFilledTheDiskFreesItsSpace();
     void journalNeverOutgrowsWhatALoadReads();
@@ -278,6 +279,26 @@ void TestFailedSaves::growPastTheSpaceAnswersNoSpace()
         QCOMPARE(qint64(st.st_size), stored);
         QCOMPARE(readTestFile(name), QByteArray("before") + QByteArray(int(stored) - 6, '\0'));
     }
+}
+
+// A new file's stored data starts with its header: with no room for it, making the file
+// answers "no space" too, and once there is room the same name takes its content.
+void TestFailedSaves::creatingOnAFullDiskAnswersNoSpace()
+{
+    NEED_VAULT("1m", true);
+    const Filled filler = fillFile(disk + "/filler");
+    QCOMPARE(filler.error, ENOSPC);
+    const QByteArray native = QFile::encodeName(point + "/new.txt");
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    QCOMPARE(fd, -1);
+    QCOMPARE(error, ENOSPC);
+
+    QVERIFY(QFile::remove(disk + "/filler"));
+    QVERIFY(writeTestFile(point + "/new.txt", "after"));
+    QCOMPARE(readTestFile(point + "/new.txt"), QByteArray("after"));
 }
 
 // Saves that fail for space are told on every failure with their count (the window tells the

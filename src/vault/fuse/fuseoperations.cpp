@@ -308,7 +308,7 @@ int FuseOperations::openFile(VYNFile *file, quint64 &handle)
     // A file whose stored data is missing or damaged is an error, never an empty file.
     if (!file->isOpen() && !file->open(QIODevice::ReadWrite)) {
         LOG_ERROR << "fuse: cannot open the stored data of" << file->getName();
-        return -EIO;
+        return -file->writeError();
     }
     file->incrementOpenCount();
     auto *h = new FuseHandle;
@@ -467,7 +467,7 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             if (file->isOpen())
                 return resizeFile(file, size);
             if (!file->open(QIODevice::ReadWrite))
-                return -EIO;
+                return -file->writeError();
             resized = resizeFile(file, size);
             file->release();
         }
