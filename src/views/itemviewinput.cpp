@@ -27,13 +27,14 @@ void ItemViewInput::press(const char *where, QAbstractItemView *view, QMouseEven
     });
 }
 
-void ItemViewInput::move(const char *where, QMouseEvent *event, const QPoint &dragStart, const BaseHandler &base,
-    const std::function<void()> &startDrag)
+void ItemViewInput::move(const char *where, QAbstractItemView *view, QMouseEvent *event, const QPoint &dragStart,
+    const BaseHandler &base, const std::function<void()> &startDrag)
 {
     runGuarded(where, [&] {
         if (!(event->buttons() & Qt::LeftButton))
             base();
-        else if ((event->pos() - dragStart).manhattanLength() >= QApplication::startDragDistance())
+        else if (view->dragEnabled()
+            && (event->pos() - dragStart).manhattanLength() >= QApplication::startDragDistance())
             startDrag();
     });
 }

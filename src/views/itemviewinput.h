@@ -25,9 +25,10 @@ void press(const char *where, QAbstractItemView *view, QMouseEvent *event, Press
     const BaseHandler &base);
 
 // With the left button held the base handler never runs, so neither a rubber band nor a drag
-// selection starts; the drag starts once the pointer went the start-drag distance.
-void move(const char *where, QMouseEvent *event, const QPoint &dragStart, const BaseHandler &base,
-    const std::function<void()> &startDrag);
+// selection starts; the drag starts once the pointer went the start-drag distance, and only
+// while the view lets drags start (dragEnabled: off over search results).
+void move(const char *where, QAbstractItemView *view, QMouseEvent *event, const QPoint &dragStart,
+    const BaseHandler &base, const std::function<void()> &startDrag);
 
 // After the base handler: Return (not the keypad's Enter) opens the current row, as a double
 // click would.

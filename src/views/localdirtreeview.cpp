@@ -51,7 +51,7 @@ void LocalDirTreeView::mousePressEvent(QMouseEvent *event)
 void LocalDirTreeView::mouseMoveEvent(QMouseEvent *event)
 {
     ItemViewInput::move(
-        "LocalDirTreeView::mouseMoveEvent", event, dragStartPosition, [&] { QTreeView::mouseMoveEvent(event); },
+        "LocalDirTreeView::mouseMoveEvent", this, event, dragStartPosition, [&] { QTreeView::mouseMoveEvent(event); },
         [this] { startDrag(); });
 }
 

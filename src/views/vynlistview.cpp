@@ -80,7 +80,7 @@ void VYNListView::mousePressEvent(QMouseEvent *event)
 void VYNListView::mouseMoveEvent(QMouseEvent *event)
 {
     ItemViewInput::move(
-        "VYNListView::mouseMoveEvent", event, dragStartPosition, [&] { QListView::mouseMoveEvent(event); },
+        "VYNListView::mouseMoveEvent", this, event, dragStartPosition, [&] { QListView::mouseMoveEvent(event); },
         [this] { startDrag(); });
 }
 

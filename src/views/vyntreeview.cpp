@@ -23,6 +23,8 @@ const QColor searchTint(245, 244, 237);
 VYNTreeView::VYNTreeView(QWidget *parent)
     : QTreeView(parent)
 {
+    // The own move handler starts drags only while this is on.
+    setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);
     setAlternatingRowColors(true);
@@ -95,7 +97,7 @@ void VYNTreeView::mousePressEvent(QMouseEvent *event)
 void VYNTreeView::mouseMoveEvent(QMouseEvent *event)
 {
     ItemViewInput::move(
-        "VYNTreeView::mouseMoveEvent", event, dragStartPosition, [&] { QTreeView::mouseMoveEvent(event); },
+        "VYNTreeView::mouseMoveEvent", this, event, dragStartPosition, [&] { QTreeView::mouseMoveEvent(event); },
         [this] { startDrag(); });
 }
 

@@ -4,11 +4,13 @@
 #include "testutil.h"
 #include "vynsearchmodel.h"
 
+#include <QDrag>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 // The search field: the wait for the index, the results in the item pane, and the way back.
@@ -25,6 +27,8 @@ private slots:
     void resultsAfterARestoreAreBoundAsEverySearch();
     void viewModeChangesKeepTheSearchBinding_data();
     void viewModeChangesKeepTheSearchBinding();
+    void resultsAreNeitherDraggedNorDroppedOn_data();
+    void resultsAreNeitherDraggedNorDroppedOn();
     void lockInsideTheWaitBox();
     void rebuildThatThrowsStillClosesTheBox();
 };
@@ -297,6 +301,64 @@ void TestSearch::viewModeChangesKeepTheSearchBinding()
         QVERIFY2(view->dragEnabled(), qPrintable(view->objectName()));
         QVERIFY2(view->acceptDrops(), qPrintable(view->objectName()));
     }
+}
+
+void TestSearch::resultsAreNeitherDraggedNorDroppedOn_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("page");
+    QTest::newRow("icons") << "actionThumbnail" << 1;
+    QTest::newRow("list") << "actionList" << 1;
+    QTest::newRow("details") << "actionDetails" << 0;
+}
+
+// The gestures themselves, not only the views' settings: a press on a result and a move of the
+// start-drag distance lift nothing, and a file from the desktop, sent through the application
+// as the window system's drags are, is neither offered to nor taken by a result folder. Once
+// the folder is shown again, both work.
+void TestSearch::resultsAreNeitherDraggedNorDroppedOn()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, page);
+    BrowseWindow browser;
+    VYNFile *apple = addFileItem(browser.v, QStringLiteral("apple.txt"));
+    VYNFolder *apricots = BrowseWindow::folder(browser.v, QStringLiteral("apricots"));
+    browser.window->showContainer(browser.v);
+    browser.action(qPrintable(mode))->trigger();
+    browser.showActive();
+    QAbstractItemView *view = page == 1 ? static_cast<QAbstractItemView *>(browser.listView()) : browser.treeView();
+    const auto centreOf = [view](VYNItem *item) { return view->visualRect(BrowseWindow::rowOf(view, item)).center(); };
+    const auto dragStarts = [&](VYNItem *item) {
+        const QPoint start = centreOf(item);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+        sendMove(view->viewport(), start + QPoint(QApplication::startDragDistance(), 0));
+        std::unique_ptr<QDrag> drag(view->findChild<QDrag *>());
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, start);
+        return bool(drag);
+    };
+    QTemporaryDir desktop;
+    const QString letter = desktop.filePath(QStringLiteral("letter.txt"));
+    QVERIFY(writeTestFile(letter, QByteArray("Dear bank")));
+    const std::unique_ptr<QMimeData> fromDesktop(urlMime({ letter }));
+
+    browser.buildSearchIndex();
+    browser.widget<QLineEdit>("qSearchLed")->setText(QStringLiteral("ap"));
+    QVERIFY(browser.window->isSearchMode());
+    QCOMPARE(browser.page(), page);
+    QCOMPARE(view->model(), static_cast<QAbstractItemModel *>(VYNSearchModel::instance()));
+    QVERIFY(BrowseWindow::rowOf(view, apple).isValid());
+    QVERIFY(!dragStarts(apple));
+    QVERIFY(!dragStarts(apricots));
+    QVERIFY(!enterAndMove(view, fromDesktop.get(), centreOf(apricots)).offered);
+    QVERIFY(!sendDrop(view, fromDesktop.get(), centreOf(apricots)));
+    QCoreApplication::processEvents();
+    QCOMPARE(apricots->childCount(), 0);
+
+    browser.widget<QLineEdit>("qSearchLed")->clear();
+    QVERIFY(!browser.window->isSearchMode());
+    QCOMPARE(BrowseWindow::current(), static_cast<VYNItemContainer *>(browser.v));
+    QVERIFY(dragStarts(apple));
+    QVERIFY(dragOver(view, fromDesktop.get(), centreOf(apricots)).offered);
 }
 
 void TestSearch::lockInsideTheWaitBox()

@@ -105,51 +105,6 @@ QMimeData *itemMime(const QStringList &paths)
     return mime;
 }
 
-QMimeData *urlMime(const QStringList &localPaths)
-{
-    auto *mime = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString &path : localPaths)
-        urls << QUrl::fromLocalFile(path);
-    mime->setUrls(urls);
-    return mime;
-}
-
-const Qt::DropActions both = Qt::CopyAction | Qt::MoveAction;
-
-struct MoveAnswer
-{
-    bool offered = false;
-    Qt::DropAction action = Qt::IgnoreAction;
-};
-
-// Enter and one move at pos, as the window system would send them to the viewport. The
-// application delivers moves and drops only to the widget that took the enter.
-MoveAnswer enterAndMove(
-    QAbstractItemView *view, const QMimeData *mime, const QPoint &pos, Qt::KeyboardModifiers keys = {})
-{
-    QDragEnterEvent enter(pos, both, mime, Qt::LeftButton, keys);
-    QApplication::sendEvent(view->viewport(), &enter);
-    QDragMoveEvent move(pos, both, mime, Qt::LeftButton, keys);
-    QApplication::sendEvent(view->viewport(), &move);
-    return { enter.isAccepted() && move.isAccepted(), move.dropAction() };
-}
-
-// What a drag over pos is offered; the drag then leaves.
-MoveAnswer dragOver(QAbstractItemView *view, const QMimeData *mime, const QPoint &pos, Qt::KeyboardModifiers keys = {})
-{
-    const MoveAnswer answer = enterAndMove(view, mime, pos, keys);
-    QDragLeaveEvent leave;
-    QApplication::sendEvent(view->viewport(), &leave);
-    return answer;
-}
-
-void sendDrop(QAbstractItemView *view, const QMimeData *mime, const QPoint &pos, Qt::KeyboardModifiers keys = {})
-{
-    QDropEvent drop(QPointF(pos), both, mime, Qt::LeftButton, keys);
-    QApplication::sendEvent(view->viewport(), &drop);
-}
-
 // A whole drag ending in a drop at pos; a drag whose enter is refused drops nothing.
 void dropAt(QAbstractItemView *view, const QMimeData *mime, const QPoint &pos, Qt::KeyboardModifiers keys = {})
 {
@@ -592,11 +547,9 @@ void TestDragDrop::dragStartsOnlyAfterTheStartDistance()
     const QPoint start = rowCentre(&view, "a");
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, start);
     const int distance = QApplication::startDragDistance();
-    QMouseEvent shortMove(QEvent::MouseMove, start + QPoint(distance - 1, 0), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(view.viewport(), &shortMove);
+    sendMove(view.viewport(), start + QPoint(distance - 1, 0));
     QVERIFY(!view.findChild<QDrag *>());
-    QMouseEvent longMove(QEvent::MouseMove, start + QPoint(distance, 0), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(view.viewport(), &longMove);
+    sendMove(view.viewport(), start + QPoint(distance, 0));
     QPointer<QDrag> drag = view.findChild<QDrag *>();
     QVERIFY(drag);
     QCOMPARE(ItemDrag::decodePaths(drag->mimeData()->data(ItemDrag::itemFormat)), QStringList("Vault/a"));
@@ -951,7 +904,7 @@ void TestDragDrop::folderTreeProbesOncePerDrag()
     std::unique_ptr<QMimeData> mime(urlMime({ makeLocal("f.txt") }));
     QVERIFY(enterAndMove(&view, mime.get(), at).offered);
     for (int i = 1; i < 5; ++i) {
-        QDragMoveEvent move(at + QPoint(i, 0), both, mime.get(), Qt::LeftButton, {});
+        QDragMoveEvent move(at + QPoint(i, 0), copyOrMove, mime.get(), Qt::LeftButton, {});
         QApplication::sendEvent(view.viewport(), &move);
         QVERIFY(move.isAccepted());
     }

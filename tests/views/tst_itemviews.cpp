@@ -61,12 +61,6 @@ ViewUnderTest makeView(int kind)
     }
 }
 
-void sendMove(QWidget *viewport, const QPoint &to)
-{
-    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-}
-
 QString selectedRows(const QAbstractItemView *view)
 {
     QStringList rows;
@@ -164,6 +158,8 @@ void TestItemViews::pressMoveAndKeyRules_data()
         *row("keypad Enter") << 0 << -1 << 0 << 0 << "1" << 1 << -1;
         *row("short move") << 1 << 0 << 0 << 0 << "0" << 0 << lefts;
         *row("long move") << 1 << 0 << 0 << 1 << "0" << 0 << lefts;
+        // Switched off, as over search results: nothing at all.
+        *row("long move, dragging off") << 1 << 0 << 0 << 0 << "0" << 0 << lefts;
         if (local)
             *row("sweep from empty space") << 1 << 1 << 0 << 1 << "1" << 1 << -1;
         else
@@ -221,8 +217,10 @@ void TestItemViews::pressMoveAndKeyRules()
         leftAt = centre(0);
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre(0));
         sendMove(viewport, centre(0) + QPoint(QApplication::startDragDistance() - 1, 0));
-    } else if (input == "long move") {
+    } else if (input.startsWith("long move")) {
         // Down to the last row: a base handler would select the rows on the way.
+        if (input.endsWith("dragging off"))
+            view->setDragEnabled(false);
         leftAt = centre(0);
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre(0));
         QVERIFY((centre(2) - centre(0)).manhattanLength() >= QApplication::startDragDistance());

@@ -6,11 +6,17 @@
 #include "vynitemcontainer.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QRect>
+#include <QUrl>
 #include <QVariant>
 
 // The largest picture of an icon held in a model answer, in one comparable format.
@@ -50,6 +56,63 @@ inline VYNFile *addFileItem(VYNItemContainer *container, const QString &name, qi
     file->setSize(size);
     file->setPhysicalSize(stored);
     return file;
+}
+
+// Drags as the window system delivers them to a view's viewport.
+
+inline QMimeData *urlMime(const QStringList &localPaths)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &path : localPaths)
+        urls << QUrl::fromLocalFile(path);
+    mime->setUrls(urls);
+    return mime;
+}
+
+constexpr Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+
+struct MoveAnswer
+{
+    bool offered = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+// Enter and one move at pos, as the window system would send them to the viewport. The
+// application delivers moves and drops only to the widget that took the enter.
+inline MoveAnswer enterAndMove(
+    QAbstractItemView *view, const QMimeData *mime, const QPoint &pos, Qt::KeyboardModifiers keys = {})
+{
+    QDragEnterEvent enter(pos, copyOrMove, mime, Qt::LeftButton, keys);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDragMoveEvent move(pos, copyOrMove, mime, Qt::LeftButton, keys);
+    QApplication::sendEvent(view->viewport(), &move);
+    return { enter.isAccepted() && move.isAccepted(), move.dropAction() };
+}
+
+// What a drag over pos is offered; the drag then leaves.
+inline MoveAnswer dragOver(
+    QAbstractItemView *view, const QMimeData *mime, const QPoint &pos, Qt::KeyboardModifiers keys = {})
+{
+    const MoveAnswer answer = enterAndMove(view, mime, pos, keys);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(view->viewport(), &leave);
+    return answer;
+}
+
+// A move with the left button held, as after a press.
+inline void sendMove(QWidget *viewport, const QPoint &to)
+{
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+}
+
+// Whether the view took the drop.
+inline bool sendDrop(QAbstractItemView *view, const QMimeData *mime, const QPoint &pos, Qt::KeyboardModifiers keys = {})
+{
+    QDropEvent drop(QPointF(pos), copyOrMove, mime, Qt::LeftButton, keys);
+    QApplication::sendEvent(view->viewport(), &drop);
+    return drop.isAccepted();
 }
 
 #endif
