@@ -471,12 +471,18 @@ bool VYNFile::writeZerosUpTo(qint64 end)
 {
     if (zeros.isEmpty())
         zeros.resize(int(chunkSize));
+    const qint64 start = storageSize;
     for (qint64 at = storageSize; at < end;) {
         const int n = int(qMin(chunkSize, end - at));
         std::memset(zeros.data(), 0, size_t(n));
         encryptBuffer(zeros.data(), n, quint64(at), iv, cipherId, *key);
         if (writeAt(zeros.constData(), n, at) != n) {
             takeStorageSize(file.size());
+            // What reached the stored data stays: the record must be saved with that size.
+            if (storageSize > start) {
+                wrote = true;
+                unsynced = true;
+            }
             return false;
         }
         at += n;

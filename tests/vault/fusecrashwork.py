@@ -1,8 +1,11 @@
 # What programs do on a mounted vault before it dies: run by the FUSE crash test.
 # Arguments: mount folder, source folder, phase ("before" or "after"), mode after the
-# promises ("stop", "write", "churn"). Prints "synced" once every promise was answered.
+# promises ("stop", "write", "churn", "appends", "fold", "grow"), and for "grow" a file beside the
+# vault that holds room. Prints "synced" once every promise was answered.
+import errno
 import os
 import sys
+import time
 
 mount, source, phase, mode = sys.argv[1:5]
 
@@ -53,6 +56,25 @@ else:
     sync_dir(new)
     for i in range(3):
         write(os.path.join(mount, "u%d.bin" % i), src("u%d.bin" % i), False)
+    if mode == "grow":
+        # A file saved whole, then grown past the drive's space through its descriptor, and
+        # fsynced once room is made: what the grow left is promised.
+        grown = os.path.join(old, "grown.bin")
+        write(grown, b"before", True)
+        # Time for the quick autosave to save its folder: then only the grow marks it again.
+        time.sleep(0.3)
+        fd = os.open(grown, os.O_RDWR)
+        try:
+            try:
+                os.ftruncate(fd, 1 << 30)
+                sys.exit("the grow did not fail")
+            except OSError as e:
+                if e.errno != errno.ENOSPC:
+                    raise
+            os.remove(sys.argv[5])
+            os.fsync(fd)
+        finally:
+            os.close(fd)
 print("synced", flush=True)
 
 # The mount dies under what follows: its errors are expected.

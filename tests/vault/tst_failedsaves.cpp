@@ -233,24 +233,43 @@ void TestFailedSaves::writePastTheSpaceAnswersNoSpace()
 }
 
 // Growing a file past the space answers "no space" as a write does, by its name or through an
-// open descriptor, and the file is listed at the size its stored data holds, also once closed.
+// open descriptor, and a write that lands only part of its bytes, or none past a gap, is kept as
+// far as it went: the file is listed at the size its stored data holds, also once closed, and
+// the next save writes that size, so a new process lists what the stored data holds. An fsync
+// answered after the failure promises that size: a new process loading the folder right after it,
+// as after a kill, lists it too.
 void TestFailedSaves::growPastTheSpaceAnswersNoSpace_data()
 {
+    QTest::addColumn<QString>("how"); // truncate, ftruncate, a write past a gap, writes until full
     QTest::addColumn<bool>("held"); // open elsewhere meanwhile
-    QTest::addColumn<bool>("byDescriptor"); // ftruncate, else truncate by name
-    QTest::newRow("by name") << false << false;
-    QTest::newRow("by name while open") << true << false;
-    QTest::newRow("through its descriptor") << true << true;
+    QTest::addColumn<bool>("synced"); // fsynced through the descriptor once there is room
+    QTest::newRow("by name") << "truncate" << false << false;
+    QTest::newRow("by name while open") << "truncate" << true << false;
+    QTest::newRow("through its descriptor") << "ftruncate" << true << false;
+    QTest::newRow("through its descriptor, fsynced") << "ftruncate" << true << true;
+    QTest::newRow("by a write past a gap") << "gap" << true << false;
+    QTest::newRow("by a write past a gap, fsynced") << "gap" << true << true;
+    QTest::newRow("by writes until full") << "write" << true << false;
 }
 
 void TestFailedSaves::growPastTheSpaceAnswersNoSpace()
 {
+    QFETCH(QString, how);
     QFETCH(bool, held);
-    QFETCH(bool, byDescriptor);
-    NEED_VAULT("1m", true);
-    const QString name = point + "/grown.bin";
+    QFETCH(bool, synced);
+    NEED_VAULT("4m", true);
+    // Room for the save or the journal once the grow has failed.
+    QCOMPARE(fillFile(disk + "/room", 1536 * 1024).error, 0);
+    // In a folder: its own index must carry the new size, not only the vault's.
+    QVERIFY(QDir().mkdir(point + "/F"));
+    const QString name = point + "/F/grown.bin";
     const QByteArray native = QFile::encodeName(name);
     QVERIFY(writeTestFile(name, "before"));
+    // The mount serves one request at a time: once a look-up is answered, the release of the
+    // write before it has marked the folder. Saved then, nothing else marks it for the next save.
+    struct stat none;
+    QCOMPARE(::stat(QFile::encodeName(point + "/F/none").constData(), &none), -1);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
     int fd = held ? ::open(native.constData(), O_RDWR) : -1;
     // Closed before the mount goes whatever fails: a process ending with a file of its own mount
     // open waits for its own answer.
@@ -261,24 +280,64 @@ void TestFailedSaves::growPastTheSpaceAnswersNoSpace()
     QVERIFY(!held || fd >= 0);
 
     const off_t wanted = 8 * 1024 * 1024;
-    const int result = byDescriptor ? ::ftruncate(fd, wanted) : ::truncate(native.constData(), wanted);
+    QByteArray tail; // what the writes until full wrote after "before"
+    int result = 0;
+    if (how == "truncate") {
+        result = ::truncate(native.constData(), wanted);
+    } else if (how == "ftruncate") {
+        result = ::ftruncate(fd, wanted);
+    } else if (how == "gap") {
+        result = int(::pwrite(fd, "x", 1, wanted));
+    } else {
+        const QByteArray chunk = randomBytes(64 * 1024, 7);
+        while (tail.size() < wanted
+            && (result = int(::pwrite(fd, chunk.constData(), size_t(chunk.size()), 6 + tail.size()))) > 0)
+            tail.append(chunk.constData(), result);
+    }
     const int error = errno;
     QCOMPARE(result, -1);
     QCOMPARE(error, ENOSPC);
 
-    auto *file = qobject_cast<VYNFile *>(vault->findItem("/grown.bin"));
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/F/grown.bin"));
     QVERIFY(file);
+    auto expectedContent = [&](qint64 stored) {
+        return QByteArray("before") + (how == "write" ? tail.left(int(stored) - 6) : QByteArray(int(stored) - 6, '\0'));
+    };
+    // The size and content a new process loading the folder lists now.
+    auto checkLoaded = [&](qint64 stored) {
+        VaultServices::setMountType(0);
+        const std::unique_ptr<VaultSetup> reloaded = loadStored(setup->dir, key);
+        QVERIFY(reloaded);
+        auto *listed = qobject_cast<VYNFile *>(reloaded->vault->findItem("/F/grown.bin"));
+        QVERIFY(listed);
+        QCOMPARE(QFileInfo(listed->getFullPhysicalFileName()).size() - 512, stored);
+        QCOMPARE(listed->getSize(), stored);
+        QCOMPARE(decryptedContent(listed, tmp.path() + "/out"), expectedContent(stored));
+    };
+    if (synced) {
+        QVERIFY(QFile::remove(disk + "/room"));
+        QCOMPARE(::fsync(fd), 0);
+        checkLoaded(QFileInfo(file->getFullPhysicalFileName()).size() - 512);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    qint64 stored = 0;
     for (int open = held ? 2 : 1; open > 0; --open) {
         if (open == 1 && fd >= 0)
             QCOMPARE(::close(std::exchange(fd, -1)), 0);
-        const qint64 stored = QFileInfo(file->getFullPhysicalFileName()).size() - 512;
-        QVERIFY2(stored >= 6, qPrintable(QString::number(stored)));
+        stored = QFileInfo(file->getFullPhysicalFileName()).size() - 512;
+        QVERIFY2(stored > 6, qPrintable(QString::number(stored)));
+        QVERIFY(how != "write" || tail.size() >= stored - 6);
         QTRY_COMPARE(file->getSize(), stored);
         struct stat st;
         QCOMPARE(::stat(native.constData(), &st), 0);
         QCOMPARE(qint64(st.st_size), stored);
-        QCOMPARE(readTestFile(name), QByteArray("before") + QByteArray(int(stored) - 6, '\0'));
+        QCOMPARE(readTestFile(name), expectedContent(stored));
     }
+
+    QVERIFY(synced || QFile::remove(disk + "/room"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    checkLoaded(stored);
 }
 
 // A new file's stored data starts with its header: with no room for it, making the file

@@ -1,5 +1,6 @@
 #include "testmain.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynfile.h"
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -75,7 +77,8 @@ private:
     bool startHelper(const QString &how, int autosaveMs);
     void killHelper();
     bool runWork(const QString &phase, const QString &mode, int killAfterMs);
-    void checkVault(bool afterWork);
+    // grown: /old/grown.bin was grown past the drive's space and then fsynced.
+    void checkVault(bool afterWork, bool grown = false);
     // Entries of the journal the killed process left, read as the next load reads them.
     int journalEntries();
 
@@ -88,6 +91,8 @@ private:
     QString name;
     QString point;
     QProcess helper;
+    std::unique_ptr<Tmpfs> drive; // a small drive under the vault, for the runs that fill it
+    QString room; // a file beside the vault on that drive, removed to make room
     QHash<QString, QByteArray> files;
 };
 
@@ -117,6 +122,8 @@ void TestFuseCrash::initTestCase()
 void TestFuseCrash::cleanup()
 {
     killHelper();
+    drive.reset();
+    room.clear();
 }
 
 bool TestFuseCrash::startHelper(const QString &how, int autosaveMs)
@@ -165,7 +172,10 @@ bool TestFuseCrash::runWork(const QString &phase, const QString &mode, int killA
 {
     QProcess work;
     work.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    work.start(python(), { QFINDTESTDATA("fusecrashwork.py"), point, source, phase, mode });
+    QStringList arguments { QFINDTESTDATA("fusecrashwork.py"), point, source, phase, mode };
+    if (!room.isEmpty())
+        arguments << room;
+    work.start(python(), arguments);
     if (!work.waitForStarted(5000))
         return false;
     QElapsedTimer clock;
@@ -192,7 +202,7 @@ int TestFuseCrash::journalEntries()
     return found.status == VYNJournal::Usable ? found.payloads.size() : 0;
 }
 
-void TestFuseCrash::checkVault(bool afterWork)
+void TestFuseCrash::checkVault(bool afterWork, bool grown)
 {
     VaultServices::setMountType(VaultServices::MountNone);
     VaultSetup setup(dir, key, name);
@@ -209,6 +219,15 @@ void TestFuseCrash::checkVault(bool afterWork)
     }
     // Saved by its folder's fsync after the rename.
     QCOMPARE(contentOf(vault, "/old/doc1.txt", scratch), files.value("new-doc1.txt"));
+    if (grown) {
+        // Listed with the size its stored data holds, as the fsync after the failed grow promised.
+        auto *file = qobject_cast<VYNFile *>(vault->findItem("/old/grown.bin"));
+        QVERIFY(file);
+        const qint64 held = QFileInfo(file->getFullPhysicalFileName()).size() - 512;
+        QVERIFY2(held > 6, qPrintable(QString::number(held)));
+        QCOMPARE(file->getSize(), held);
+        QCOMPARE(contentOf(vault, "/old/grown.bin", scratch), QByteArray("before") + QByteArray(int(held) - 6, '\0'));
+    }
     // Unsaved changes: the old document whole, or the new one whole.
     const QByteArray doc2 = contentOf(vault, "/old/doc2.txt", scratch);
     QVERIFY2(doc2 == files.value("old-doc2.txt") || doc2 == files.value("new-doc2.txt"), doc2.left(40).constData());
@@ -258,6 +277,8 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised_data()
     QTest::newRow("during journal appends, later") << "appends" << never << 700 << true;
     QTest::newRow("during folds of the journal") << "fold" << 20 << 300 << false;
     QTest::newRow("during folds of the journal, later") << "fold" << 20 << 900 << false;
+    // On a small drive that the grow fills.
+    QTest::newRow("right after an fsync past a failed grow") << "grow" << 20 << 0 << false;
 }
 
 void TestFuseCrash::killedMountKeepsWhatWasPromised()
@@ -272,6 +293,13 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised()
     ++serial;
     dir = tmp.path() + QString("/vaults/%1").arg(serial);
     name = QString("Crash %1").arg(serial);
+    if (mode == "grow") {
+        drive = std::make_unique<Tmpfs>(tmp.path() + QString("/drives/%1").arg(serial), "size=8m");
+        KW_NEED_TMPFS(*drive);
+        dir = tmp.path() + QString("/drives/%1/vault").arg(serial);
+        room = tmp.path() + QString("/drives/%1/room").arg(serial);
+        QVERIFY(writeTestFile(room, QByteArray(1536 * 1024, 'r')));
+    }
 
     // The documents a user had: written and fsynced, then the program killed.
     if (!startHelper("create", 0))
@@ -285,7 +313,7 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised()
     QVERIFY(runWork("after", mode, killAfterMs));
     if (onlyJournalled)
         QVERIFY(journalEntries() > 0);
-    checkVault(true);
+    checkVault(true, mode == "grow");
 }
 
 KW_TEST_GUILESS_MAIN(TestFuseCrash)
