@@ -467,9 +467,14 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
         ok = writeAt(fd, zeros.constData(), zeros.size(), fileSize);
     }
     ok = ok && writeAt(fd, bytes.constData(), bytes.size(), fileSize) && ::fdatasync(fd) == 0;
+    const int error = errno;
+    // On a full drive the room that went in part-way would keep what the full save after this
+    // failure needs; the entries already promised lie below it.
+    if (!ok && grown > allocated && ::ftruncate(fd, allocated) != 0)
+        LOG_ERROR << "journal: cannot give back the room of" << filePath << std::strerror(errno);
     ::close(fd);
     if (!ok) {
-        LOG_ERROR << "journal: cannot append to" << filePath << std::strerror(errno);
+        LOG_ERROR << "journal: cannot append to" << filePath << std::strerror(error);
         started = false; // the next promise starts a fresh journal after a full save
         stalled = lastSequence > 0; // never over the entries already promised
         return false;

@@ -132,6 +132,7 @@ private slots:
     void deletingWhatFilledTheDiskFreesItsSpace();
     void journalNeverOutgrowsWhatALoadReads();
     void journalThatCouldNotGrowKeepsItsEntries();
+    void journalThatCouldNotGrowGivesItsRoomBack();
 
 private:
     // Names of /F as a new process loads the vault folder.
@@ -533,6 +534,27 @@ void TestFailedSaves::journalThatCouldNotGrowKeepsItsEntries()
                     }),
         names.end());
     QCOMPARE(names, expected);
+}
+
+// The journal grows by a whole stretch of zeros; on a drive with less room than that, what the
+// failed growth took is given back, so the full save that answers the promise instead has it.
+void TestFailedSaves::journalThatCouldNotGrowGivesItsRoomBack()
+{
+    NEED_VAULT("4m", false);
+    VYNFolder *folder = vault->addFolder("F");
+    folder->newFile()->setName("a.txt");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    FuseOperations ops(vault);
+
+    const Filled filler = fillFile(disk + "/filler");
+    QCOMPARE(filler.error, ENOSPC);
+    const qint64 left = 128 * 1024;
+    QVERIFY(QFile::resize(disk + "/filler", QFileInfo(disk + "/filler").size() - left));
+    QVERIFY(freeBytes(disk) >= left);
+    QCOMPARE(ops.rename("/F/a.txt", "/F/b.txt"), 0);
+    QCOMPARE(ops.fsyncdir("/F"), 0);
+    QVERIFY2(freeBytes(disk) >= left / 2, qPrintable(QString::number(freeBytes(disk))));
+    QCOMPARE(storedNamesOfF(), QStringList { "b.txt" });
 }
 
 KW_TEST_GUILESS_MAIN(TestFailedSaves)
