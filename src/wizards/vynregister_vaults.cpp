@@ -41,15 +41,6 @@ QList<VYNItem *> rootChildren()
     return children;
 }
 
-// A version file that is there but no password makes usable: cut short or of an unknown format.
-// One that cannot be opened is left to the connect, which says so.
-bool versionFileDamaged(const QString &vaultFolder)
-{
-    QFile file(vaultFolder + QStringLiteral("/version.dat"));
-    VYNVault::VersionFields fields;
-    return file.open(QIODevice::ReadOnly) && VYNVault::readVersionFields(file, fields);
-}
-
 // A vault the user can be asked about: an empty folder, or one without "version.dat", is none.
 bool isExistingVault(const QString &folder)
 {
@@ -164,8 +155,8 @@ int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key,
     if (!ask(question))
         return 1;
     // No password mends it: told before one is asked for.
-    if (versionFileDamaged(vaultFolder)) {
-        tellDamagedFile(vaultFolder, QStringLiteral("version.dat"));
+    if (VaultUnlock::versionFileDamaged(vaultFolder)) {
+        tellDamagedFile(vaultFolder, VaultUnlock::VersionDamaged);
         return 1;
     }
     QString password;
@@ -186,7 +177,7 @@ int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key,
             return 1;
         }
         if (result == VaultUnlock::IndexDamaged) {
-            tellDamagedFile(vaultFolder, QStringLiteral("index.dat"));
+            tellDamagedFile(vaultFolder, VaultUnlock::IndexDamaged);
             return 1;
         }
         if (!ask(VaultUnlock::notThisPassword(vaultFolder)))
@@ -196,11 +187,11 @@ int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key,
     return 0;
 }
 
-void VYNRegister::tellDamagedFile(const QString &vaultFolder, const QString &fileName)
+void VYNRegister::tellDamagedFile(const QString &vaultFolder, VaultUnlock::Result damage)
 {
     warn(tr("The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is "
             "done, restore it from a backup with Restore Vault Data.")
-             .arg(QDir::toNativeSeparators(vaultFolder), fileName));
+             .arg(QDir::toNativeSeparators(vaultFolder), VaultUnlock::damagedFileName(damage)));
 }
 
 int VYNRegister::connectVault(const QString &settingsFolder, const QString &vaultFolder, VYNKey key)
@@ -226,19 +217,13 @@ int VYNRegister::connectVault(const QString &settingsFolder, const QString &vaul
         inform(tr("The vault in %1 cannot be used: its name is not valid.").arg(vaultFolder));
         return VYNException::InvalidName;
     }
-    // Read first, as at every load: the vault keeps its id and format, and damage is refused.
-    if (vault->readVaultVersion()) {
+    const VaultUnlock::Result loaded = VaultUnlock::load(vault);
+    if (loaded != VaultUnlock::Opened) {
         removeVaultFromRoot(vault);
-        tellDamagedFile(vaultFolder, QStringLiteral("version.dat"));
+        if (loaded == VaultUnlock::LoadFailed)
+            return VYNException::GeneralError;
+        tellDamagedFile(vaultFolder, loaded);
         return VYNException::ReadFailed;
-    }
-    if (vault->load() >= 1) {
-        // Its key check passed with the password: an index that does not read is damaged.
-        const bool indexDamaged = vault->probeIndex() != VYNException::NoError;
-        removeVaultFromRoot(vault);
-        if (indexDamaged)
-            tellDamagedFile(vaultFolder, QStringLiteral("index.dat"));
-        return VYNException::GeneralError;
     }
     vault->setName(name);
     root->addVaultItem(vault);
