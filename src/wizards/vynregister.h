@@ -120,7 +120,7 @@ private:
     void selectDesktopNext();
 
     void addExistingVault();
-    bool newDriveVaultBesideAdopted();
+    bool newVaultBesideAdopted(const QString &name, QString &folder, const QString &settingsFolder);
     bool registerStick();
     bool createVaults(const VYNKey &vaultKey);
     int newDefaultVault(const QString &name, const QString &folder, VYNKey key, bool folderMade);

@@ -113,10 +113,13 @@ void VYNRegister::addExistingVault()
             createNewVaults = false;
             const bool driveAdopted
                 = isExistingVault(flashVaultPath) && adoptVault(flashSettingsPath, flashVaultPath, driveQuestion);
-            if (!driveAdopted && !newDriveVaultBesideAdopted())
+            if (!driveAdopted && !newVaultBesideAdopted(defaultFlashVaultName(), flashVaultPath, flashSettingsPath))
                 return;
-            if (hasIndexFile(localVaultPath))
-                connectVault(localSettingsPath, localVaultPath, first);
+            // This computer's vault not taken after all (told): its place gets a new one beside
+            // it, as the password page makes in the other modes, rather than no vault at all.
+            if (!hasIndexFile(localVaultPath)
+                || connectVault(localSettingsPath, localVaultPath, first) != VYNException::NoError)
+                newVaultBesideAdopted(QStringLiteral("Personal Vault"), localVaultPath, localSettingsPath);
         }
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
@@ -130,15 +133,16 @@ bool VYNRegister::adoptVault(const QString &settingsFolder, const QString &vault
         && connectVault(settingsFolder, vaultFolder, key) == VYNException::NoError;
 }
 
-// Both places, this computer's vault adopted: a drive vault that fails is taken back whole, and
-// the adoption goes on without it. False when the drive's list cannot be written.
-bool VYNRegister::newDriveVaultBesideAdopted()
+// Both places, this computer's vault adopted: a new vault (on the drive, or here when the adoption
+// failed at its end) that fails is taken back whole, and the setup goes on without it. False when
+// its place's list cannot be written.
+bool VYNRegister::newVaultBesideAdopted(const QString &name, QString &folder, const QString &settingsFolder)
 {
     const VaultsBefore before = vaultsNow();
     bool made = false;
     try {
         // A key of its own: the master key still comes from the adopted vault's password.
-        made = newVaultIn(defaultFlashVaultName(), flashVaultPath, VYNKey());
+        made = newVaultIn(name, folder, VYNKey());
     } catch (const VYNException &) {
         undoVaultsSince(before);
         throw;
@@ -147,7 +151,7 @@ bool VYNRegister::newDriveVaultBesideAdopted()
         undoVaultsSince(before);
         return true;
     }
-    return saveVaultList(flashSettingsPath);
+    return saveVaultList(settingsFolder);
 }
 
 int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question)
