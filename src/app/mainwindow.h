@@ -550,7 +550,7 @@ private:
     // False when nothing was added and there is nothing to save or show.
     bool addExistingVault(const QString &folder);
     // The vault key from the folder's key chain, unwrapped with the password asked for.
-    bool askVaultPassword(const QString &folder, const QString &vaultName, VYNKey *key);
+    bool askVaultPassword(const QString &folder, VYNKey *key);
     void removeVault(VYNVault *vault);
 
     // The update check, the package download and its installation (mainwindow_update.cpp).

@@ -196,6 +196,11 @@ bool MainWindow::addExistingVault(const QString &folder)
         warn(tr("The selected folder does not contain a vault."));
         return false;
     }
+    // No password mends it: told before one is asked for.
+    if (VaultUnlock::versionFileDamaged(folder)) {
+        warn(VaultUnlock::damagedFile(folder, VaultUnlock::VersionDamaged));
+        return false;
+    }
     QUuid id;
     QString storedName;
     CipherId cipherId = CipherId(0);
@@ -229,15 +234,16 @@ bool MainWindow::addExistingVault(const QString &folder)
     if (!holdsFile(folder, indexFileName))
         return false;
     VYNKey key;
-    if (!askVaultPassword(folder, storedName, &key))
+    if (!askVaultPassword(folder, &key))
         return false;
     VYNVault *vault = nullptr;
     try {
         vault = root->addVault(name, folder, cipherId, key);
-        if (vault->readVaultVersion() || vault->load() > 0) {
-            // The password opened the index, so the folder is damaged: say so rather than nothing.
+        const VaultUnlock::Result loaded = VaultUnlock::load(vault);
+        if (loaded != VaultUnlock::Opened) {
             dropNewVault(vault);
-            warn(tr("%1 could not be opened.").arg(storedName));
+            warn(loaded == VaultUnlock::LoadFailed ? tr("%1 could not be opened.").arg(storedName)
+                                                   : VaultUnlock::damagedFile(folder, loaded));
             return false;
         }
         vault->setName(name);
@@ -260,7 +266,7 @@ bool MainWindow::addExistingVault(const QString &folder)
     return true;
 }
 
-bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultName, VYNKey *key)
+bool MainWindow::askVaultPassword(const QString &folder, VYNKey *key)
 {
     for (;;) {
         VYNInputDialog prompt(this, title(), tr("Enter your password to unlock the vault:"));
@@ -288,7 +294,7 @@ bool MainWindow::askVaultPassword(const QString &folder, const QString &vaultNam
         }
         if (result == VaultUnlock::IndexDamaged) {
             // Asking again would only fail again.
-            warn(tr("%1 could not be opened.").arg(vaultName));
+            warn(VaultUnlock::damagedFile(folder, result));
             return false;
         }
         QMessageBox box(

@@ -2,13 +2,31 @@
 
 #include "vaultservices.h"
 #include "vyncryptofile.h"
+#include "vyndatastream.h"
 #include "vynlogging.h"
+#include "vynvault.h"
 
 #include <QDir>
+#include <QFile>
 
 QString VaultUnlock::keyChainFile(const QString &folder)
 {
     return QDir(folder).filePath(QStringLiteral("keychain.dat"));
+}
+
+bool VaultUnlock::versionFileDamaged(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("version.dat")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    VYNVault::VersionFields fields;
+    if (VYNVault::readVersionFields(file, fields))
+        return true;
+    // The name follows: a folder not listed is named by it.
+    QString name;
+    VYNDataStream in(&file);
+    in >> name;
+    return in.status() != QDataStream::Ok;
 }
 
 VaultUnlock::Result VaultUnlock::unlock(const QString &folder, const QString &password, VYNKey *key)
@@ -30,6 +48,35 @@ VaultUnlock::Result VaultUnlock::unlock(const QString &folder, const QString &pa
         return NotThisPassword;
     LOG_ERROR << "the index of" << folder << "cannot be read:" << check;
     return IndexDamaged;
+}
+
+VaultUnlock::Result VaultUnlock::load(VYNVault *vault)
+{
+    if (vault->readVaultVersion())
+        return VersionDamaged;
+    if (vault->load() < 1)
+        return Opened;
+    // Its key check passed with the password: an index that does not read is damaged.
+    return vault->probeIndex() != VYNException::NoError ? IndexDamaged : LoadFailed;
+}
+
+QString VaultUnlock::damagedFileName(Result damage)
+{
+    switch (damage) {
+    case VersionDamaged:
+        return QStringLiteral("version.dat");
+    case KeyFileDamaged:
+        return QStringLiteral("keychain.dat");
+    default:
+        return QStringLiteral("index.dat");
+    }
+}
+
+QString VaultUnlock::damagedFile(const QString &folder, Result damage)
+{
+    return tr("The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the "
+              "vault from a backup with Restore Vault Data.")
+        .arg(QDir::toNativeSeparators(folder), damagedFileName(damage));
 }
 
 QString VaultUnlock::keyFileDamaged(const QString &folder)

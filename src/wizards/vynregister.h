@@ -3,6 +3,7 @@
 
 #include "appcopier.h"
 #include "newpasswordrules.h"
+#include "vaultunlock.h"
 #include "vynciphers.h"
 
 #include <QDialog>
@@ -119,7 +120,7 @@ private:
     void selectDesktopNext();
 
     void addExistingVault();
-    bool newDriveVaultBesideAdopted();
+    bool newVaultBesideAdopted(const QString &name, QString &folder, const QString &settingsFolder);
     bool registerStick();
     bool createVaults(const VYNKey &vaultKey);
     int newDefaultVault(const QString &name, const QString &folder, VYNKey key, bool folderMade);
@@ -132,7 +133,7 @@ private:
     int connectVault(const QString &settingsFolder, const QString &vaultFolder, VYNKey key);
     int askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question);
     // A file of the vault in the folder that is damaged: told, the vault left as it is.
-    void tellDamagedFile(const QString &vaultFolder, const QString &fileName);
+    void tellDamagedFile(const QString &vaultFolder, VaultUnlock::Result damage);
     void removeVaultFromRoot(VYNVault *vault);
     // What the root and this run held at a moment, for taking back what came after it.
     struct VaultsBefore;

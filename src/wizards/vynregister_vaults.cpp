@@ -41,15 +41,6 @@ QList<VYNItem *> rootChildren()
     return children;
 }
 
-// A version file that is there but no password makes usable: cut short or of an unknown format.
-// One that cannot be opened is left to the connect, which says so.
-bool versionFileDamaged(const QString &vaultFolder)
-{
-    QFile file(vaultFolder + QStringLiteral("/version.dat"));
-    VYNVault::VersionFields fields;
-    return file.open(QIODevice::ReadOnly) && VYNVault::readVersionFields(file, fields);
-}
-
 // A vault the user can be asked about: an empty folder, or one without "version.dat", is none.
 bool isExistingVault(const QString &folder)
 {
@@ -122,10 +113,13 @@ void VYNRegister::addExistingVault()
             createNewVaults = false;
             const bool driveAdopted
                 = isExistingVault(flashVaultPath) && adoptVault(flashSettingsPath, flashVaultPath, driveQuestion);
-            if (!driveAdopted && !newDriveVaultBesideAdopted())
+            if (!driveAdopted && !newVaultBesideAdopted(defaultFlashVaultName(), flashVaultPath, flashSettingsPath))
                 return;
-            if (hasIndexFile(localVaultPath))
-                connectVault(localSettingsPath, localVaultPath, first);
+            // This computer's vault not taken after all (told): its place gets a new one beside
+            // it, as the password page makes in the other modes, rather than no vault at all.
+            if (!hasIndexFile(localVaultPath)
+                || connectVault(localSettingsPath, localVaultPath, first) != VYNException::NoError)
+                newVaultBesideAdopted(QStringLiteral("Personal Vault"), localVaultPath, localSettingsPath);
         }
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
@@ -139,15 +133,16 @@ bool VYNRegister::adoptVault(const QString &settingsFolder, const QString &vault
         && connectVault(settingsFolder, vaultFolder, key) == VYNException::NoError;
 }
 
-// Both places, this computer's vault adopted: a drive vault that fails is taken back whole, and
-// the adoption goes on without it. False when the drive's list cannot be written.
-bool VYNRegister::newDriveVaultBesideAdopted()
+// Both places, this computer's vault adopted: a new vault (on the drive, or here when the adoption
+// failed at its end) that fails is taken back whole, and the setup goes on without it. False when
+// its place's list cannot be written.
+bool VYNRegister::newVaultBesideAdopted(const QString &name, QString &folder, const QString &settingsFolder)
 {
     const VaultsBefore before = vaultsNow();
     bool made = false;
     try {
         // A key of its own: the master key still comes from the adopted vault's password.
-        made = newVaultIn(defaultFlashVaultName(), flashVaultPath, VYNKey());
+        made = newVaultIn(name, folder, VYNKey());
     } catch (const VYNException &) {
         undoVaultsSince(before);
         throw;
@@ -156,7 +151,7 @@ bool VYNRegister::newDriveVaultBesideAdopted()
         undoVaultsSince(before);
         return true;
     }
-    return saveVaultList(flashSettingsPath);
+    return saveVaultList(settingsFolder);
 }
 
 int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key, const QString &question)
@@ -164,8 +159,8 @@ int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key,
     if (!ask(question))
         return 1;
     // No password mends it: told before one is asked for.
-    if (versionFileDamaged(vaultFolder)) {
-        tellDamagedFile(vaultFolder, QStringLiteral("version.dat"));
+    if (VaultUnlock::versionFileDamaged(vaultFolder)) {
+        tellDamagedFile(vaultFolder, VaultUnlock::VersionDamaged);
         return 1;
     }
     QString password;
@@ -186,7 +181,7 @@ int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key,
             return 1;
         }
         if (result == VaultUnlock::IndexDamaged) {
-            tellDamagedFile(vaultFolder, QStringLiteral("index.dat"));
+            tellDamagedFile(vaultFolder, VaultUnlock::IndexDamaged);
             return 1;
         }
         if (!ask(VaultUnlock::notThisPassword(vaultFolder)))
@@ -196,11 +191,11 @@ int VYNRegister::askPasswordToLoadVault(const QString &vaultFolder, VYNKey &key,
     return 0;
 }
 
-void VYNRegister::tellDamagedFile(const QString &vaultFolder, const QString &fileName)
+void VYNRegister::tellDamagedFile(const QString &vaultFolder, VaultUnlock::Result damage)
 {
     warn(tr("The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is "
             "done, restore it from a backup with Restore Vault Data.")
-             .arg(QDir::toNativeSeparators(vaultFolder), fileName));
+             .arg(QDir::toNativeSeparators(vaultFolder), VaultUnlock::damagedFileName(damage)));
 }
 
 int VYNRegister::connectVault(const QString &settingsFolder, const QString &vaultFolder, VYNKey key)
@@ -226,19 +221,13 @@ int VYNRegister::connectVault(const QString &settingsFolder, const QString &vaul
         inform(tr("The vault in %1 cannot be used: its name is not valid.").arg(vaultFolder));
         return VYNException::InvalidName;
     }
-    // Read first, as at every load: the vault keeps its id and format, and damage is refused.
-    if (vault->readVaultVersion()) {
+    const VaultUnlock::Result loaded = VaultUnlock::load(vault);
+    if (loaded != VaultUnlock::Opened) {
         removeVaultFromRoot(vault);
-        tellDamagedFile(vaultFolder, QStringLiteral("version.dat"));
+        if (loaded == VaultUnlock::LoadFailed)
+            return VYNException::GeneralError;
+        tellDamagedFile(vaultFolder, loaded);
         return VYNException::ReadFailed;
-    }
-    if (vault->load() >= 1) {
-        // Its key check passed with the password: an index that does not read is damaged.
-        const bool indexDamaged = vault->probeIndex() != VYNException::NoError;
-        removeVaultFromRoot(vault);
-        if (indexDamaged)
-            tellDamagedFile(vaultFolder, QStringLiteral("index.dat"));
-        return VYNException::GeneralError;
     }
     vault->setName(name);
     root->addVaultItem(vault);

@@ -2,7 +2,7 @@
 // index that cannot be read, told with the offer of the repair and repaired; a vault index that
 // cannot be read, told as damaged (never as a general error) and rebuilt; a version file, a vault
 // list, a journal and a key file that are damaged, each told as what it is; a damaged folder's
-// view. Each window is saved as a PNG in the build tree.
+// view; a damaged folder chosen for Add Existing Vault. Each window is saved as a PNG in the build tree.
 
 #include "logonfixture.h"
 #include "screenshots.h"
@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTreeView>
+
+#include <functional>
 
 using namespace LogonTest;
 
@@ -78,6 +80,26 @@ ScriptedDialogs::Answer saveAndClick(const QString &name, const QString &button)
     });
 }
 
+// Add Existing Vault in a shown window of a vault folder that damage spoils, with the right
+// password; the box that answers is saved as shot. Its text; empty when it did not come third.
+QString addDamagedCandidate(const std::function<bool(const QString &)> &damage, const QString &shot)
+{
+    VaultListHome home;
+    if (!home.ok)
+        return QString();
+    home.window->resize(1000, 650);
+    home.window->show();
+    const QString folder = home.path("Candidate");
+    if (!QTest::qWaitForWindowExposed(home.window.get())
+        || !VaultListTest::makeVaultFolder(folder, "Candidate", VaultListTest::firstPassword()) || !damage(folder))
+        return QString();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(VaultListTest::firstPassword())
+            << saveAndClick(shot, QStringLiteral("OK"));
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    return dialogs.records.size() == 3 ? dialogs.records.last().text : QString();
+}
+
 } // namespace
 
 class TestDamageWindow : public QObject
@@ -95,6 +117,7 @@ private slots:
     void journalLossIsNoSuccessOfTheRepair();
     void damagedFolderViewSaysSo();
     void damagedKeyFileNotice();
+    void damagedFolderOnAddNotice();
 
 private:
     // Puts report.txt with these bytes into V/a/b; the index file of the damaged place.
@@ -329,20 +352,21 @@ void TestDamageWindow::damagedFolderViewSaysSo()
 
 void TestDamageWindow::damagedKeyFileNotice()
 {
-    VaultListHome home;
-    QVERIFY(home.ok);
-    home.window->resize(1000, 650);
-    home.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(home.window.get()));
-    const QString folder = home.path("Candidate");
-    QVERIFY(VaultListTest::makeVaultFolder(folder, "Candidate", VaultListTest::firstPassword()));
-    QVERIFY(QFile::resize(folder + "/keychain.dat", 100));
-    ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(VaultListTest::firstPassword())
-            << saveAndClick(QStringLiteral("damage_notice_keychain.png"), QStringLiteral("OK"));
-    home.window->on_actionAdd_Existing_Vault_triggered();
-    QCOMPARE(dialogs.records.size(), 3);
-    QVERIFY(dialogs.records.last().text.startsWith("The key file"));
+    const QString told
+        = addDamagedCandidate([](const QString &folder) { return QFile::resize(folder + "/keychain.dat", 100); },
+            QStringLiteral("damage_notice_keychain.png"));
+    QVERIFY2(told.startsWith("The key file"), qPrintable(told));
+}
+
+// Add Existing Vault of a folder whose index does not read under the right password: the box
+// names the folder and the file, with the way forward.
+void TestDamageWindow::damagedFolderOnAddNotice()
+{
+    const QString told
+        = addDamagedCandidate([](const QString &folder) { return flipByteAt(folder + "/index.dat", -3); },
+            QStringLiteral("damage_notice_add_index.png"));
+    QVERIFY2(told.contains("Candidate cannot be used: its file index.dat is damaged"), qPrintable(told));
+    QVERIFY2(told.contains("Restore Vault Data"), qPrintable(told));
 }
 
 KW_TEST_MAIN(TestDamageWindow)

@@ -1,5 +1,5 @@
 // The vault list commands as a user runs them: a new vault in a typed folder, a folder that holds
-// a vault, adding a vault folder under a taken name or with a damaged index, removing a vault and
+// a vault, adding a vault folder under a taken name or with damaged files, removing a vault and
 // adding it again, the flash-drive name, the "Add a Vault" entry and a list changed by a restore.
 
 #include "addvaultitemdelegate.h"
@@ -71,7 +71,8 @@ private slots:
     void addUnderANewName();
     void addWithEmptyPasswordAsksAgain();
     void lockDuringEmptyPasswordBoxEndsTheAdd();
-    void addDamagedIndex();
+    void addDamagedFolder_data();
+    void addDamagedFolder();
     void addWithTheRootHeld();
     void addWhoseLoadThrowsLeavesNothing_data();
     void addWhoseLoadThrowsLeavesNothing();
@@ -380,26 +381,53 @@ void TestVaultList::lockDuringEmptyPasswordBoxEndsTheAdd()
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
 }
 
-void TestVaultList::addDamagedIndex()
+void TestVaultList::addDamagedFolder_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("flipAt"); // from the end when negative
+    QTest::addColumn<qint64>("cutTo"); // -1: the file keeps its size; from the end when negative
+    QTest::addColumn<bool>("passwordAsked"); // no password mends a damaged version file
+    QTest::newRow("version.dat format flipped") << "version.dat" << qint64(0) << qint64(-1) << false;
+    QTest::newRow("version.dat cut in its id") << "version.dat" << qint64(0) << qint64(10) << false;
+    QTest::newRow("version.dat cut in its name") << "version.dat" << qint64(0) << qint64(-2) << false;
+    QTest::newRow("index.dat cut") << "index.dat" << qint64(0) << qint64(10) << true;
+    // Past its header the index is garbage: the key fits, the content does not read.
+    QTest::newRow("index.dat body flipped") << "index.dat" << qint64(-3) << qint64(-1) << true;
+}
+
+// A folder whose vault files are damaged: the damaged file is named with the way forward, and not
+// a byte of the folder changes.
+void TestVaultList::addDamagedFolder()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, flipAt);
+    QFETCH(qint64, cutTo);
+    QFETCH(bool, passwordAsked);
     VaultListHome home;
     QVERIFY(home.ok);
     const QString folder = home.path("Damaged");
     QVERIFY(makeVaultFolder(folder, "Damaged", firstPassword()));
-    // Past its header the index is garbage: the key fits, the content does not read.
-    QFile index(folder + "/index.dat");
-    QVERIFY(index.open(QIODevice::ReadWrite));
-    const qint64 size = index.size();
-    index.seek(size - 16);
-    index.write(QByteArray(16, '\x5a'));
-    index.close();
+    const QString path = folder + "/" + file;
+    if (cutTo == -1)
+        QVERIFY(flipByteAt(path, flipAt));
+    else
+        QVERIFY(QFile::resize(path, cutTo < 0 ? QFileInfo(path).size() + cutTo : cutTo));
+    const QMap<QString, QByteArray> before = folderBytes(folder);
     ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(firstPassword())
-            << ScriptedDialogs::button(0);
+    dialogs << ScriptedDialogs::paths({ folder });
+    if (passwordAsked)
+        dialogs << ScriptedDialogs::text(firstPassword());
+    dialogs << ScriptedDialogs::button(0);
     home.window->on_actionAdd_Existing_Vault_triggered();
-    QCOMPARE(dialogs.texts().last(), QStringLiteral("Damaged could not be opened."));
+    QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(dialogs.records.size(), passwordAsked ? 3 : 2);
+    QCOMPARE(dialogs.texts().last(),
+        QStringLiteral("The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore "
+                       "the vault from a backup with Restore Vault Data.")
+            .arg(QDir::toNativeSeparators(folder), file));
     QVERIFY(!rootVault("Damaged"));
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+    QCOMPARE(folderBytes(folder), before);
 }
 
 void TestVaultList::addWithTheRootHeld()

@@ -161,6 +161,7 @@ private slots:
     void damagedVaultIsToldAsDamage_data();
     void damagedVaultIsToldAsDamage();
     void bothPlacesAdoptedGetsFreshDriveKey();
+    void bothPlacesAdoptionNotWrittenKeepsAVault();
     void listWriteFailureKeepsPasswordPage_data();
     void listWriteFailureKeepsPasswordPage();
     void previousThenNextMakesNothingAgain();
@@ -981,6 +982,42 @@ void TestVYNRegister::bothPlacesAdoptedGetsFreshDriveKey()
         entryNames(readList(listFile(h.localSettings()), newer)), QStringList({ "Flash Drive", "Personal Vault" }));
     // The vault this run made opens with the password that ends the wizard.
     QCOMPARE(chainKey(stick + "VYNKeepwell Vault", QStringLiteral("Newer1!x")).bytes(), driveVault->getKey().bytes());
+}
+
+// Both places, this computer's earlier vault adopted from a folder the user cannot write: the
+// failure is told in the window, the earlier vault stays as it was, and this computer still ends
+// the setup with a vault of its own beside it.
+void TestVYNRegister::bothPlacesAdoptionNotWrittenKeepsAVault()
+{
+    KW_CASE_AS_UNPRIVILEGED_USER();
+    WizardHome &h = freshHome();
+    leaveEarlierVault(h, QStringLiteral("Earlier1!"));
+    const QString stick = h.addStick('b', QStringLiteral("STICK"));
+    const QMap<QString, QByteArray> before = folderBytes(h.localVault());
+    QVERIFY(QFile::setPermissions(h.localVault(), QFile::ReadOwner | QFile::ExeOwner));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes) << ScriptedDialogs::text(QStringLiteral("Earlier1!"))
+            << ScriptedDialogs::button(0);
+    VYNRegister wizard;
+    acceptTerms(wizard);
+    chooseLocation(wizard, true, true);
+    typePasswords(wizard, QStringLiteral("Newer1!x"), QStringLiteral("Newer1!x"));
+    clickNext(wizard);
+    QFile::setPermissions(h.localVault(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(dialogs.texts().last(),
+        "Unable to write vault structure in \"" + h.localVault()
+            + "\". Please make sure that you can write to this folder, then try again.");
+    QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
+    QCOMPARE(folderBytes(h.localVault()), before);
+    const VYNKey newer = VYNKey::fromPassword(QStringLiteral("Newer1!x"), false);
+    const VYNFileSystemEntryList entries = readList(listFile(h.localSettings()), newer);
+    QCOMPARE(entryNames(entries), QStringList({ "Flash Drive", "Personal Vault" }));
+    QCOMPARE(entries.last().path, h.localVault() + " 1");
+    VYNVault *computerVault = VYNFileSystem::instance()->findVaultByName(QStringLiteral("Personal Vault"));
+    QVERIFY(computerVault && computerVault->isLoaded());
+    QCOMPARE(chainKey(h.localVault() + " 1", QStringLiteral("Newer1!x")).bytes(), computerVault->getKey().bytes());
 }
 
 void TestVYNRegister::listWriteFailureKeepsPasswordPage_data()
