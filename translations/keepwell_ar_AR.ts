@@ -832,6 +832,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Waiting for the synchronization to stop...</source>
         <translation>في انتظار توقف المزامنة...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>لا يمكن استخدام الخزنة في %1: ملفها %2 تالف. تُرك المجلد كما هو. استعد الخزنة من نسخة احتياطية باستخدام استعادة بيانات الخزائن.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -828,6 +828,10 @@ Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der 
         <source>Waiting for the synchronization to stop...</source>
         <translation>Warten, bis die Synchronisierung angehalten hat...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>Der Tresor in %1 kann nicht verwendet werden: seine Datei %2 ist beschädigt. Der Ordner bleibt unverändert. Stellen Sie den Tresor mit „Tresordaten wiederherstellen“ aus einer Sicherung wieder her.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

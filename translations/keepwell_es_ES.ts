@@ -828,6 +828,10 @@ Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóv
         <source>Waiting for the synchronization to stop...</source>
         <translation>Esperando a que se detenga la sincronización...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>No se puede usar la caja fuerte de %1: su archivo %2 está dañado. La carpeta se deja como está. Restaure la caja fuerte desde una copia de seguridad con Restaurar datos de la caja fuerte.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -828,6 +828,10 @@ Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est 
         <source>Waiting for the synchronization to stop...</source>
         <translation>Attente de l&apos;arrêt de la synchronisation...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>Le coffre de %1 est inutilisable : son fichier %2 est endommagé. Le dossier est laissé tel quel. Restaurez le coffre depuis une sauvegarde avec Restaurer les données des coffres.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -828,6 +828,10 @@ Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salva
         <source>Waiting for the synchronization to stop...</source>
         <translation>In attesa che la sincronizzazione si fermi...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cartella resta com&apos;è. Ripristina la cassaforte da un backup con Ripristina dati delle casseforti.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -827,6 +827,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Waiting for the synchronization to stop...</source>
         <translation>同期が停止するのを待っています...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>%1 の金庫は使用できません: ファイル %2 が破損しています。フォルダーはそのまま残されます。[金庫データを復元] でバックアップから金庫を復元してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -827,6 +827,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Waiting for the synchronization to stop...</source>
         <translation>동기화가 멈출 때까지 기다리는 중...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>%1의 금고를 사용할 수 없습니다: 파일 %2이(가) 손상되었습니다. 폴더는 그대로 남겨 둡니다. [금고 데이터 복원]으로 백업에서 금고를 복원하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

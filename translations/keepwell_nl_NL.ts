@@ -828,6 +828,10 @@ Controleer of het station is aangesloten en beschreven kan worden. De kluis word
         <source>Waiting for the synchronization to stop...</source>
         <translation>Wachten tot de synchronisatie is gestopt...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>De kluis in %1 kan niet worden gebruikt: het bestand %2 ervan is beschadigd. De map blijft zoals hij is. Herstel de kluis uit een back-up met Kluisgegevens herstellen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

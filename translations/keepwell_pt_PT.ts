@@ -828,6 +828,10 @@ Verifique se a unidade está ligada e se é possível escrever nela. O cofre é 
         <source>Waiting for the synchronization to stop...</source>
         <translation>A aguardar que a sincronização pare...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>O cofre em %1 não pode ser utilizado: o seu ficheiro %2 está danificado. A pasta fica como está. Restaure o cofre a partir de uma cópia de segurança com Restaurar dados dos cofres.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -828,6 +828,10 @@ Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så
         <source>Waiting for the synchronization to stop...</source>
         <translation>Väntar på att synkroniseringen ska stoppas...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>Valvet i %1 kan inte användas: dess fil %2 är skadad. Mappen lämnas som den är. Återställ valvet från en säkerhetskopia med Återställ valvdata.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

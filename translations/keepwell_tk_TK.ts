@@ -828,6 +828,10 @@ Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur ol
         <source>Waiting for the synchronization to stop...</source>
         <translation>Eşitlemenin durması bekleniyor...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>%1 içindeki kasa kullanılamıyor: %2 dosyası hasarlı. Klasör olduğu gibi bırakıldı. Kasayı Kasa verilerini geri yükle ile bir yedekten geri yükleyin.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

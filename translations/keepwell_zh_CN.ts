@@ -827,6 +827,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Waiting for the synchronization to stop...</source>
         <translation>正在等待同步停止...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>无法使用 %1 中的保险库：其文件 %2 已损坏。文件夹保持原样。请使用“恢复保险库数据”从备份中恢复保险库。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -827,6 +827,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>Waiting for the synchronization to stop...</source>
         <translation>正在等待同步停止...</translation>
     </message>
+    <message>
+        <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
+        <translation>無法使用 %1 中的保險庫：其檔案 %2 已損毀。資料夾保持原樣。請使用「還原保險庫資料」從備份還原保險庫。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
