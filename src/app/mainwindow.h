@@ -478,6 +478,8 @@ private:
     // The presentations of the view-mode commands, without the auto-lock pause of a command.
     void applyThumbnailMode();
     void applyListMode();
+    // The list view's small-icon list presentation, without choosing the mode.
+    void presentAsList();
     void applyDetailsMode();
     // The commands' states after the selection of the item pane.
     void updatePaneStates();

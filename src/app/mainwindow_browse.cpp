@@ -119,6 +119,11 @@ void MainWindow::applyListMode()
     if (chooseMode(ui->actionList))
         return;
     showListPage();
+    presentAsList();
+}
+
+void MainWindow::presentAsList()
+{
     QListView *view = ui->listView;
     view->setSpacing(0);
     view->setResizeMode(QListView::Fixed);

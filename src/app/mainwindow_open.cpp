@@ -227,12 +227,7 @@ void MainWindow::showVaultInViewMode(VYNVault *vault)
         ui->vynViewStackedWidget->setCurrentIndex(1);
         if (pointsElsewhere(ui->treeView->currentIndex()))
             ui->listView->setCurrentIndex(ui->treeView->currentIndex());
-        ui->listView->setSpacing(0);
-        ui->listView->setResizeMode(QListView::Fixed);
-        ui->listView->setMovement(QListView::Snap);
-        ui->listView->setIconSize(QSize(16, 16));
-        ui->listView->setViewMode(QListView::ListMode);
-        applyItemViewsDragAndDrop();
+        presentAsList();
     }
     showContainer(vault);
     // Told here: the entry goes on, its search index to be made again, whatever the tree does.

@@ -9,14 +9,22 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+const QString versionFile = QStringLiteral("version.dat");
+const QString indexFile = QStringLiteral("index.dat");
+const QString keyChain = QStringLiteral("keychain.dat");
+
+}
+
 QString VaultUnlock::keyChainFile(const QString &folder)
 {
-    return QDir(folder).filePath(QStringLiteral("keychain.dat"));
+    return QDir(folder).filePath(keyChain);
 }
 
 bool VaultUnlock::versionFileDamaged(const QString &folder)
 {
-    QFile file(QDir(folder).filePath(QStringLiteral("version.dat")));
+    QFile file(QDir(folder).filePath(versionFile));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     VYNVault::VersionFields fields;
@@ -39,7 +47,7 @@ VaultUnlock::Result VaultUnlock::unlock(const QString &folder, const QString &pa
         return KeyFileDamaged;
     }
     wrapped.decrypt(VYNKey::fromPassword(password, false));
-    const int check = VaultServices::checkPasswordFile(QDir(folder).filePath(QStringLiteral("index.dat")), wrapped);
+    const int check = VaultServices::checkPasswordFile(QDir(folder).filePath(indexFile), wrapped);
     if (check == VYNCryptoFile::Done) {
         *key = wrapped;
         return Opened;
@@ -64,11 +72,11 @@ QString VaultUnlock::damagedFileName(Result damage)
 {
     switch (damage) {
     case VersionDamaged:
-        return QStringLiteral("version.dat");
+        return versionFile;
     case KeyFileDamaged:
-        return QStringLiteral("keychain.dat");
+        return keyChain;
     default:
-        return QStringLiteral("index.dat");
+        return indexFile;
     }
 }
 

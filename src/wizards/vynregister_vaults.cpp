@@ -22,6 +22,8 @@ using namespace VYNRegisterParts;
 
 namespace {
 
+const QString personalVaultName = QStringLiteral("Personal Vault");
+
 bool hasIndexFile(const QString &vaultFolder)
 {
     return QFileInfo::exists(vaultFolder + QStringLiteral("/index.dat"));
@@ -119,7 +121,7 @@ void VYNRegister::addExistingVault()
             // it, as the password page makes in the other modes, rather than no vault at all.
             if (!hasIndexFile(localVaultPath)
                 || connectVault(localSettingsPath, localVaultPath, first) != VYNException::NoError)
-                newVaultBesideAdopted(QStringLiteral("Personal Vault"), localVaultPath, localSettingsPath);
+                newVaultBesideAdopted(personalVaultName, localVaultPath, localSettingsPath);
         }
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
@@ -345,7 +347,7 @@ bool VYNRegister::registerStick()
 
 bool VYNRegister::createVaults(const VYNKey &vaultKey)
 {
-    const QString personal = QStringLiteral("Personal Vault");
+    const QString &personal = personalVaultName;
     const QString listFailure = tr("The vault list could not be saved. Please check the folder and try again.");
     const auto saved = [this, &listFailure](const QString &settingsFolder) {
         if (saveVaultList(settingsFolder))
