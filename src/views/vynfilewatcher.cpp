@@ -577,6 +577,7 @@ QString VYNFileWatcher::recoverHeldCopies(const QString &root, bool *lost)
         if ((vault && !vault->isLoaded()) || (!vault && listed))
             continue; // its drive is away: a later logon writes it back
         bool stored = false;
+        bool saveFailed = false;
         try {
             auto *file
                 = vault ? qobject_cast<VYNFile *>(vault->findItem(parts.mid(3).join(QLatin1Char('/')))) : nullptr;
@@ -587,12 +588,18 @@ QString VYNFileWatcher::recoverHeldCopies(const QString &root, bool *lost)
                 file->encrypt(path);
                 stored = true;
                 const int saved = vault->save();
-                if (saved != VYNException::NoError)
-                    LOG_ERROR << "vault save failed" << saved;
+                if (saved != VYNException::NoError) {
+                    // Not yet in the vault for good: the copy stays for the next start (the
+                    // window tells the failed save).
+                    LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
+                    saveFailed = true;
+                }
             }
         } catch (const VYNException &e) {
             LOG_ERROR << "a kept copy could not be written back" << path << e.what();
         }
+        if (saveFailed)
+            continue;
         (stored ? writtenBack : removed) << shown;
         FileUtils::removeFile(path, true);
     }

@@ -354,6 +354,9 @@ void TestVynFileWatcher::copyLeftByACrash_data()
     QTest::newRow("edited, its file deleted since") << true << "deleted" << QByteArray() << "removed" << false;
     QTest::newRow("edited, its file newer") << true << "newer" << QByteArray("stored") << "removed" << false;
     QTest::newRow("edited, its vault not loaded") << true << "unloaded" << QByteArray("stored") << "" << true;
+    // Not saved, it is no written-back change: kept for the next start to write back again.
+    QTest::newRow("edited, its vault not saved")
+        << true << "unsavable" << QByteArray("edited before the crash") << "" << true;
 }
 
 // A run killed with a changed copy: the next start keeps it aside, and the logon writes it
@@ -401,8 +404,14 @@ void TestVynFileWatcher::copyLeftByACrash()
         file->setModified(oldDate.addSecs(7200));
     else if (meanwhile == "unloaded")
         vault->unload();
+    // A folder where the index was: its save cannot replace it.
+    const QString index = vault->getVaultDir() + "/index.dat";
+    if (meanwhile == "unsavable")
+        QVERIFY(QFile::rename(index, index + ".aside") && QDir().mkdir(index));
 
     const QString text = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    if (meanwhile == "unsavable")
+        QVERIFY(QDir().rmdir(index) && QFile::rename(index + ".aside", index));
     if (told.isEmpty())
         QVERIFY2(text.isEmpty(), qPrintable(text));
     else
