@@ -40,7 +40,8 @@ int Backup::folderToFolder(
     if (written) {
         const Fd fd(::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
             privateModes ? 0600 : 0666));
-        written = fd.isOpen() && writeAll(fd.get(), bytes.constData(), bytes.size()) && ::fsync(fd.get()) == 0;
+        written
+            = fd.isOpen() && FileUtils::writeAll(fd.get(), bytes.constData(), bytes.size()) && ::fsync(fd.get()) == 0;
         if (!written)
             fail(QStringLiteral("error opening %1:").arg(path), errno);
     }
@@ -246,7 +247,7 @@ int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByt
             result = FileNotRead;
             break;
         }
-        if (!writeAll(out.get(), buffer.constData(), n)) {
+        if (!FileUtils::writeAll(out.get(), buffer.constData(), n)) {
             fail(QStringLiteral("cannot write %1:").arg(target), errno);
             result = FileNotWritten;
             break;

@@ -195,21 +195,6 @@ inline bool listFolder(int folderFd, QVector<FolderEntry> *list)
     return error == 0;
 }
 
-inline bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 inline void syncFolder(const QString &path)
 {
     const Fd fd(::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
