@@ -836,6 +836,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>لا يمكن استخدام الخزنة في %1: ملفها %2 تالف. تُرك المجلد كما هو. استعد الخزنة من نسخة احتياطية باستخدام استعادة بيانات الخزائن.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>قائمة الخزن %1 تالفة: لا يمكن قراءتها، ولا يمكن التحقق من كلمة المرور بها. يمكنك وضعها جانبًا والبدء بقائمة فارغة. تصبح كلمة المرور التي تكتبها بعد ذلك كلمة مرور تسجيل الدخول، ثم تضيف خزنك مرة أخرى باستخدام إضافة خزنة موجودة، التي تتحقق من كلمة مرور كل خزنة.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>البدء بقائمة فارغة</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>اكتب كلمة المرور مرة أخرى. ستصبح كلمة مرور تسجيل الدخول:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>كلمتا المرور غير متطابقتين. لم يتم تغيير أي شيء.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

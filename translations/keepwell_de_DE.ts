@@ -832,6 +832,22 @@ Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der 
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>Der Tresor in %1 kann nicht verwendet werden: seine Datei %2 ist beschädigt. Der Ordner bleibt unverändert. Stellen Sie den Tresor mit „Tresordaten wiederherstellen“ aus einer Sicherung wieder her.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>Die Tresorliste %1 ist beschädigt: Sie kann nicht gelesen und Ihr Passwort nicht an ihr geprüft werden. Sie können sie beiseitelegen und mit einer leeren Liste beginnen. Das Passwort, das Sie als Nächstes eingeben, wird dann Ihr Anmeldepasswort, und Sie fügen Ihre Tresore mit „Vorhandenen Tresor hinzufügen“ wieder hinzu, das das eigene Passwort jedes Tresors prüft.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>Mit leerer Liste beginnen</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>Geben Sie das Passwort noch einmal ein. Es wird Ihr Anmeldepasswort:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>Die beiden Passwörter stimmen nicht überein. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

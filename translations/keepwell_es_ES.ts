@@ -832,6 +832,22 @@ Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóv
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>No se puede usar la caja fuerte de %1: su archivo %2 está dañado. La carpeta se deja como está. Restaure la caja fuerte desde una copia de seguridad con Restaurar datos de la caja fuerte.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>La lista de cajas fuertes %1 está dañada: no se puede leer y su contraseña no se puede comprobar con ella. Puede apartarla y empezar con una lista vacía. La contraseña que escriba a continuación se convierte entonces en su contraseña de inicio de sesión, y vuelve a añadir sus cajas fuertes con Añadir caja fuerte existente, que comprueba la contraseña propia de cada caja fuerte.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>Empezar con una lista vacía</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>Escriba la contraseña una vez más. Se convertirá en su contraseña de inicio de sesión:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>Las dos contraseñas no coinciden. No se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -832,6 +832,22 @@ Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est 
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>Le coffre de %1 est inutilisable : son fichier %2 est endommagé. Le dossier est laissé tel quel. Restaurez le coffre depuis une sauvegarde avec Restaurer les données des coffres.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>La liste des coffres %1 est endommagée : elle ne peut pas être lue et votre mot de passe ne peut pas être vérifié avec elle. Vous pouvez la mettre de côté et commencer avec une liste vide. Le mot de passe que vous saisirez ensuite deviendra votre mot de passe de connexion, et vous ajouterez de nouveau vos coffres avec Ajouter un coffre existant, qui vérifie le mot de passe propre à chaque coffre.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>Commencer avec une liste vide</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>Saisissez le mot de passe une nouvelle fois. Il deviendra votre mot de passe de connexion :</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>Les deux mots de passe ne sont pas identiques. Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -832,6 +832,22 @@ Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salva
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cartella resta com&apos;è. Ripristina la cassaforte da un backup con Ripristina dati delle casseforti.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>L&apos;elenco delle casseforti %1 è danneggiato: non può essere letto e la password non può essere verificata con esso. Può metterlo da parte e iniziare con un elenco vuoto. La password che digiterà poi diventerà la password di accesso, e aggiungerà di nuovo le casseforti con Aggiungi cassaforte esistente, che verifica la password propria di ogni cassaforte.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>Inizia con un elenco vuoto</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>Digiti la password ancora una volta. Diventerà la password di accesso:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>Le due password non coincidono. Non è stato modificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -831,6 +831,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>%1 の金庫は使用できません: ファイル %2 が破損しています。フォルダーはそのまま残されます。[金庫データを復元] でバックアップから金庫を復元してください。</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>金庫リスト %1 は破損しています。読み取ることができず、パスワードをこのリストで確認することもできません。このリストを別の場所に退避し、空のリストで始めることができます。次に入力するパスワードがログオンパスワードになり、金庫は「既存の金庫を追加」で再度追加します。このコマンドは各金庫自身のパスワードを確認します。</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>空のリストで始める</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>パスワードをもう一度入力してください。これがログオンパスワードになります:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>2 つのパスワードが一致しません。何も変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

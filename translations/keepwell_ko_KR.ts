@@ -831,6 +831,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>%1의 금고를 사용할 수 없습니다: 파일 %2이(가) 손상되었습니다. 폴더는 그대로 남겨 둡니다. [금고 데이터 복원]으로 백업에서 금고를 복원하십시오.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>금고 목록 %1이(가) 손상되었습니다. 읽을 수 없으며 이 목록으로 암호를 확인할 수 없습니다. 목록을 따로 보관하고 빈 목록으로 시작할 수 있습니다. 다음에 입력하는 암호가 로그온 암호가 되며, 금고는 각 금고의 암호를 확인하는 기존 금고 추가로 다시 추가합니다.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>빈 목록으로 시작</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>암호를 한 번 더 입력하십시오. 이 암호가 로그온 암호가 됩니다:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>두 암호가 같지 않습니다. 아무것도 변경되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -832,6 +832,22 @@ Controleer of het station is aangesloten en beschreven kan worden. De kluis word
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>De kluis in %1 kan niet worden gebruikt: het bestand %2 ervan is beschadigd. De map blijft zoals hij is. Herstel de kluis uit een back-up met Kluisgegevens herstellen.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>De kluizenlijst %1 is beschadigd: ze kan niet worden gelezen en uw wachtwoord kan er niet mee worden gecontroleerd. U kunt haar opzijzetten en met een lege lijst beginnen. Het wachtwoord dat u daarna typt, wordt dan uw aanmeldwachtwoord, en u voegt uw kluizen opnieuw toe met Bestaande kluis toevoegen, dat het eigen wachtwoord van elke kluis controleert.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>Met een lege lijst beginnen</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>Typ het wachtwoord nog een keer. Het wordt uw aanmeldwachtwoord:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>De twee wachtwoorden zijn niet gelijk. Er is niets gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -832,6 +832,22 @@ Verifique se a unidade está ligada e se é possível escrever nela. O cofre é 
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>O cofre em %1 não pode ser utilizado: o seu ficheiro %2 está danificado. A pasta fica como está. Restaure o cofre a partir de uma cópia de segurança com Restaurar dados dos cofres.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>A lista de cofres %1 está danificada: não pode ser lida e a sua palavra-passe não pode ser verificada com ela. Pode pô-la de lado e começar com uma lista vazia. A palavra-passe que escrever a seguir passa então a ser a sua palavra-passe de início de sessão, e volta a adicionar os seus cofres com Adicionar cofre existente, que verifica a palavra-passe de cada cofre.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>Começar com uma lista vazia</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>Escreva a palavra-passe mais uma vez. Passará a ser a sua palavra-passe de início de sessão:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>As duas palavras-passe não são iguais. Nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -832,6 +832,22 @@ Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>Valvet i %1 kan inte användas: dess fil %2 är skadad. Mappen lämnas som den är. Återställ valvet från en säkerhetskopia med Återställ valvdata.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>Valvlistan %1 är skadad: den kan inte läsas och ditt lösenord kan inte kontrolleras mot den. Du kan lägga den åt sidan och börja med en tom lista. Lösenordet du skriver härnäst blir då ditt inloggningslösenord, och du lägger till dina valv igen med Lägg till befintligt valv, som kontrollerar varje valvs eget lösenord.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>Börja med en tom lista</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>Skriv lösenordet en gång till. Det blir ditt inloggningslösenord:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>De två lösenorden är inte likadana. Inget har ändrats.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

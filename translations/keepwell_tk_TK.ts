@@ -832,6 +832,22 @@ Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur ol
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>%1 içindeki kasa kullanılamıyor: %2 dosyası hasarlı. Klasör olduğu gibi bırakıldı. Kasayı Kasa verilerini geri yükle ile bir yedekten geri yükleyin.</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>Kasa listesi %1 hasarlı: okunamıyor ve parolanız onunla doğrulanamıyor. Listeyi bir kenara ayırıp boş bir listeyle başlayabilirsiniz. Ardından yazacağınız parola oturum açma parolanız olur ve kasalarınızı, her kasanın kendi parolasını denetleyen Mevcut kasayı ekle ile yeniden eklersiniz.</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>Boş bir listeyle başla</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>Parolayı bir kez daha yazın. Oturum açma parolanız olacak:</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>İki parola aynı değil. Hiçbir şey değiştirilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

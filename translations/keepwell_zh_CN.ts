@@ -831,6 +831,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>无法使用 %1 中的保险库：其文件 %2 已损坏。文件夹保持原样。请使用“恢复保险库数据”从备份中恢复保险库。</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>保险库列表 %1 已损坏：无法读取，也无法用它验证您的密码。您可以将其移到一旁，从一个空列表开始。您接下来输入的密码将成为您的登录密码，然后使用“添加现有保险库”重新添加您的保险库，该命令会验证每个保险库自己的密码。</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>从空列表开始</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>请再输入一次密码。它将成为您的登录密码：</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>两次输入的密码不一致。未做任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

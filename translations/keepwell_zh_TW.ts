@@ -831,6 +831,22 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>無法使用 %1 中的保險庫：其檔案 %2 已損毀。資料夾保持原樣。請使用「還原保險庫資料」從備份還原保險庫。</translation>
     </message>
+    <message>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>保險庫清單 %1 已損毀：無法讀取，也無法用它驗證您的密碼。您可以將其移到一旁，從一個空白清單開始。您接下來輸入的密碼將成為您的登入密碼，然後使用「新增現有保險庫」重新新增您的保險庫，該命令會驗證每個保險庫自己的密碼。</translation>
+    </message>
+    <message>
+        <source>Start an empty list</source>
+        <translation>從空白清單開始</translation>
+    </message>
+    <message>
+        <source>Type the password once more. It becomes your logon password:</source>
+        <translation>請再輸入一次密碼。它將成為您的登入密碼：</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same. Nothing was changed.</source>
+        <translation>兩次輸入的密碼不一致。未做任何變更。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -424,6 +424,10 @@ public:
     void tellJournalLoss(VYNVault *vault);
     // A vault list that cannot be read goes aside for an empty one, and the user is told; false
     // when it could not be moved.
+    // Unlocked when the typed key is proven, else the logon's result; nothing is written before.
+    int provePassword(const QString &listFile, const VYNKey &key, const QString &password);
+    static bool sameKey(const VYNKey &a, const VYNKey &b);
+    bool startEmptyVaultList(const QString &listFile, const VYNKey &key, const QString &password);
     bool setVaultListAside(const QString &listFile, const VYNKey &key);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).
@@ -552,7 +556,8 @@ private:
     // False when nothing was added and there is nothing to save or show.
     bool addExistingVault(const QString &folder);
     // The vault key from the folder's key chain, unwrapped with the password asked for.
-    bool askVaultPassword(const QString &folder, VYNKey *key);
+    // ownPassword: the vault opened with a password other than the logon password.
+    bool askVaultPassword(const QString &folder, VYNKey *key, bool *ownPassword);
     void removeVault(VYNVault *vault);
 
     // The update check, the package download and its installation (mainwindow_update.cpp).

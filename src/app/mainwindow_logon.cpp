@@ -7,6 +7,7 @@
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "modalrunner.h"
+#include "passwordchange.h"
 #include "restorerecovery.h"
 #include "shellvalues.h"
 #include "startupchoices.h"
@@ -22,6 +23,7 @@
 #include "vynexpireddate.h"
 #include "vynfilesystem.h"
 #include "vynfilewatcher.h"
+#include "vyninputdialog.h"
 #include "vynlogging.h"
 #include "vynsearchindex.h"
 #include "vynsettings.h"
@@ -39,7 +41,10 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <openssl/crypto.h>
+
 #include <atomic>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -204,25 +209,16 @@ int MainWindow::doUnlock(const QString &password)
         // Only a key the vault list accepts becomes the master key: the key of a mistyped password
         // would encrypt the next vault-list save.
         const VYNKey key = VYNKey::fromPassword(password, false);
-        const int check = VaultServices::checkPasswordFile(listFile, key);
-        if (check == VYNCryptoFile::WrongKey)
-            return WrongPassword;
-        const bool listDamaged = check == VYNCryptoFile::CutShort || check == VYNCryptoFile::NotOurs;
-        if (listDamaged && !setVaultListAside(listFile, key)) {
-            warn(tr("Failure reading the filesystems file (err=%1)").arg(check));
-            return UnlockFailed;
-        }
-        if (check != VYNCryptoFile::Done && !listDamaged) {
-            LOG_ERROR << "Failure reading the filesystems file during password check. Error=" << check;
-            warn(tr("Failure reading the filesystems file (err=%1)").arg(check));
-            return UnlockFailed;
-        }
+        const int proof = provePassword(listFile, key, password);
+        if (proof != Unlocked)
+            return proof;
         VaultServices::setMasterKey(key);
 
         VYNFileSystem *root = VYNFileSystem::instance();
         // After a lock the vault list is still here, with the changes made since it was read.
         if (root->childCount() == 0) {
             int loaded = root->loadVaultList(listFile, key);
+            // The header accepted the key: the password is proven, only the list behind it is lost.
             if (loaded == VYNException::ReadFailed && setVaultListAside(listFile, key))
                 loaded = VYNException::NoError;
             if (loaded != VYNException::NoError) {
@@ -240,8 +236,12 @@ int MainWindow::doUnlock(const QString &password)
             if (settings->isDirty())
                 settings->write();
         }
-        if (loadVaultsOfRoot())
+        if (loadVaultsOfRoot()) {
+            // The list opened with this password: a chain restored from before a change, or left
+            // behind by a change cut short, is brought up to it.
+            PasswordChange::followPassword(root, key);
             return Unlocked;
+        }
         // The logon page stays: nothing may act as if the user were logged on, nor may the vaults
         // loaded before the failure keep their timers and mounts behind it.
         loggedIn = false;
@@ -254,16 +254,74 @@ int MainWindow::doUnlock(const QString &password)
     }
 }
 
+int MainWindow::provePassword(const QString &listFile, const VYNKey &key, const QString &password)
+{
+    // The key of the earlier logon is the proof at a locked window: a list file cut or swapped
+    // meanwhile must neither let another password in nor be written over.
+    if (VaultServices::hasMasterKey())
+        return sameKey(key, VaultServices::masterKey()) ? int(Unlocked) : int(WrongPassword);
+    const int check = VaultServices::checkPasswordFile(listFile, key);
+    if (check == VYNCryptoFile::Done)
+        return Unlocked;
+    if (check == VYNCryptoFile::WrongKey)
+        return WrongPassword;
+    if (check == VYNCryptoFile::CutShort || check == VYNCryptoFile::NotOurs)
+        return startEmptyVaultList(listFile, key, password) ? int(Unlocked) : int(UnlockFailed);
+    LOG_ERROR << "Failure reading the filesystems file during password check. Error=" << check;
+    warn(tr("Failure reading the filesystems file (err=%1)").arg(check));
+    return UnlockFailed;
+}
+
+bool MainWindow::sameKey(const VYNKey &a, const VYNKey &b)
+{
+    return a.bytes().size() == b.bytes().size()
+        && CRYPTO_memcmp(a.bytes().constData(), b.bytes().constData(), size_t(a.bytes().size())) == 0;
+}
+
+bool MainWindow::startEmptyVaultList(const QString &listFile, const VYNKey &key, const QString &password)
+{
+    LOG_ERROR << "the vault list" << listFile << "is damaged before its key check";
+    // Nothing can prove the password against this list: it becomes the logon password only when
+    // the user says so and types it once more.
+    const int answer = showMessage(QMessageBox::Warning, title(),
+        tr("The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You "
+           "can set it aside and start with an empty list. The password you type next then becomes your logon "
+           "password, and you add your vaults again with Add Existing Vault, which checks each vault's own "
+           "password.")
+            .arg(QDir::toNativeSeparators(listFile)),
+        { tr("Start an empty list"), WindowText::tr("Cancel") });
+    if (answer != 0)
+        return false;
+    VYNInputDialog prompt(this, title(), tr("Type the password once more. It becomes your logon password:"));
+    prompt.setTextEchoMode(QLineEdit::Password);
+    DialogHostRun::tieToLock(*this, &prompt);
+    if (ModalRunner::runModal(&prompt) != QDialog::Accepted)
+        return false;
+    if (prompt.textValue() != password) {
+        warn(tr("The two passwords are not the same. Nothing was changed."));
+        return false;
+    }
+    return setVaultListAside(listFile, key);
+}
+
 bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
 {
     LOG_ERROR << "the vault list" << listFile << "is damaged";
     const QString aside = VYNVault::setDamagedAside(listFile);
-    if (aside.isEmpty())
+    if (aside.isEmpty()) {
+        warn(tr("Failure reading the filesystems file (err=%1)").arg(VYNException::ReadFailed));
         return false;
+    }
     // An empty list in its place: the next logon reads it without a word, and what is added is kept.
     VYNFileSystem::instance()->vaultList.clear();
-    if (VYNFileSystem::saveToFile(listFile, VYNFileSystemEntryList(), key) != VYNException::NoError)
+    if (VYNFileSystem::saveToFile(listFile, VYNFileSystemEntryList(), key) != VYNException::NoError) {
         LOG_ERROR << "the empty vault list could not be written" << listFile;
+        // Told as written it would not be: the damaged list goes back where it was.
+        if (::rename(QFile::encodeName(aside).constData(), QFile::encodeName(listFile).constData()) != 0)
+            LOG_ERROR << "the damaged vault list stays aside as" << aside;
+        warnVaultNotWritten(QFileInfo(listFile).path());
+        return false;
+    }
     warn(tr("The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its "
             "place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.")
              .arg(QDir::toNativeSeparators(aside)));

@@ -8,6 +8,7 @@
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "modalrunner.h"
+#include "passwordchange.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
 #include "shellvalues.h"
@@ -410,6 +411,8 @@ void MainWindow::on_actionRestore_Vault_triggered()
                 if (vault)
                     connectVault(vault);
             }
+            // A backup older than the password brought back the key chain of that time.
+            PasswordChange::followPassword(VYNFileSystem::instance(), VaultServices::masterKey());
         } catch (const VYNException &e) {
             LOG_ERROR << "restored vault not connected:" << e.what();
         }

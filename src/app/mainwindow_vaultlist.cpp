@@ -234,7 +234,8 @@ bool MainWindow::addExistingVault(const QString &folder)
     if (!holdsFile(folder, indexFileName))
         return false;
     VYNKey key;
-    if (!askVaultPassword(folder, &key))
+    bool ownPassword = false;
+    if (!askVaultPassword(folder, &key, &ownPassword))
         return false;
     VYNVault *vault = nullptr;
     try {
@@ -263,10 +264,12 @@ bool MainWindow::addExistingVault(const QString &folder)
         warn(tr("Unable to add this Vault. The error is: %1").arg(QString::fromUtf8(e.what())));
         return false;
     }
+    // Shared under a password of its own: the logon leaves its key chain as it is.
+    VaultServices::setOwnPassword(id, ownPassword);
     return true;
 }
 
-bool MainWindow::askVaultPassword(const QString &folder, VYNKey *key)
+bool MainWindow::askVaultPassword(const QString &folder, VYNKey *key, bool *ownPassword)
 {
     for (;;) {
         VYNInputDialog prompt(this, title(), tr("Enter your password to unlock the vault:"));
@@ -286,6 +289,7 @@ bool MainWindow::askVaultPassword(const QString &folder, VYNKey *key)
         const VaultUnlock::Result result = VaultUnlock::unlock(folder, password, &opened);
         if (result == VaultUnlock::Opened) {
             *key = opened;
+            *ownPassword = !VaultServices::isMasterKey(VYNKey::fromPassword(password, false));
             return true;
         }
         if (result == VaultUnlock::KeyFileDamaged) {

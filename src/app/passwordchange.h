@@ -31,7 +31,7 @@ struct Outcome
 };
 
 // What happened to one key chain.
-enum ChainResult : int { Rewrapped = 0, OtherPassword, ChainMissing, ChainUnreadable, ChainNotWritten };
+enum ChainResult : int { Rewrapped = 0, OtherPassword, ChainMissing, ChainUnreadable, ChainNotWritten, Current };
 
 // Called after each file the change has written (the list, then each chain); tests stop there.
 using WriteHook = std::function<void()>;
@@ -44,6 +44,16 @@ Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKe
 // The empty-name entry of the chain re-wrapped, when under oldKey it is vaultKey; other names and
 // a chain of another password are kept byte for byte.
 int rewrapKeyChain(const QString &chainFile, const VYNKey &vaultKey, const VYNKey &oldKey, const VYNKey &newKey);
+
+// The empty-name entry written again from vaultKey under passwordKey unless it already gives
+// vaultKey under it (Current): a chain copied back from a backup older than the password, or one
+// a change cut short left under the old key. vaultKey is the proof: it comes from the list the
+// password opened. A chain missing or unreadable is left to the repair.
+int followPassword(const QString &chainFile, const VYNKey &vaultKey, const VYNKey &passwordKey);
+
+// followPassword for every loaded vault of root, with the key of its list entry; each chain
+// written again is logged.
+void followPassword(VYNFileSystem *root, const VYNKey &passwordKey);
 
 }
 

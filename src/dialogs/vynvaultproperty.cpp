@@ -1,5 +1,7 @@
 #include "vynvaultproperty.h"
 
+#include "vaultservices.h"
+
 #include "assertionreport.h"
 #include "dialogcommon.h"
 #include "dialoghost.h"
@@ -200,10 +202,12 @@ void VynVaultProperty::on_btnCopyKey_clicked()
     }
     VYNKey copy = aVault->getKey();
     int rc = 0;
+    bool ownPassword = false;
     {
         // The legacy derivation: the command that adds an existing vault unwraps with it.
         const VYNKey passwordKey = VYNKey::fromPassword(password, false);
         password.fill(QChar(0));
+        ownPassword = !VaultServices::isMasterKey(passwordKey);
         rc = copy.encrypt(passwordKey);
     }
     if (rc != 0) {
@@ -222,7 +226,10 @@ void VynVaultProperty::on_btnCopyKey_clicked()
     if (chain.setKey(QString(), copy) != VYNKeyChain::Done) {
         LOG_ERROR << "error during setKey";
         warn(tr("The vault password could not be set."));
+        return;
     }
+    // Chosen by the user: the logon does not write this chain back under the logon password.
+    VaultServices::setOwnPassword(aVault->getUuid(), ownPassword);
 }
 
 void VynVaultProperty::on_btnSyncNow_clicked()

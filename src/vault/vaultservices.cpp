@@ -2,9 +2,13 @@
 
 #include "vynciphers.h"
 #include "vyncryptofile.h"
+#include "vynsettings.h"
 
 #include <QMutex>
 #include <QStandardPaths>
+#include <QUuid>
+
+#include <openssl/crypto.h>
 
 #include <atomic>
 #include <memory>
@@ -23,6 +27,36 @@ std::atomic<MainWindowServices *> currentMainWindow { nullptr };
 }
 
 namespace VaultServices {
+
+bool isMasterKey(const VYNKey &key)
+{
+    if (!hasMasterKey())
+        return false;
+    const VYNKey master = masterKey();
+    return key.bytes().size() == master.bytes().size()
+        && CRYPTO_memcmp(key.bytes().constData(), master.bytes().constData(), size_t(key.bytes().size())) == 0;
+}
+
+// Below "Settings/", as every key the program stores.
+static QString ownPasswordKey(const QUuid &vaultId)
+{
+    return QStringLiteral("%1/ownPassword").arg(QString::fromLatin1(vaultId.toRfc4122().toHex()));
+}
+
+bool hasOwnPassword(const QUuid &vaultId)
+{
+    return VYNSettings::instance()->value(ownPasswordKey(vaultId), false).toBool();
+}
+
+void setOwnPassword(const QUuid &vaultId, bool own)
+{
+    if (hasOwnPassword(vaultId) == own)
+        return;
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setValue(ownPasswordKey(vaultId), own);
+    if (settings->isDirty())
+        settings->write();
+}
 
 bool hasMasterKey()
 {

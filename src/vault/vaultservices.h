@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QObject;
+class QUuid;
 class QWidget;
 class VYNItem;
 class VYNItemContainer;
@@ -55,6 +56,13 @@ bool hasMasterKey();
 VYNKey masterKey();
 void setMasterKey(const VYNKey &key);
 void clearMasterKey();
+// The key is the master key (compared in constant time); false without a master key.
+bool isMasterKey(const VYNKey &key);
+// The vault's key chain has a password of the user's choosing, not the logon password (Set Vault
+// Password, or added with another password): it is left out when the chains follow the logon
+// password. Kept in the settings file, by the vault's id; setting it writes the file.
+bool hasOwnPassword(const QUuid &vaultId);
+void setOwnPassword(const QUuid &vaultId, bool own);
 // Opens an encrypted file of the program with the key and closes it again: VYNCryptoFile's open
 // result, Done when the key fits, WrongKey when it does not, another value when unreadable.
 int checkPasswordFile(const QString &path, const VYNKey &key);

@@ -139,7 +139,7 @@ public:
     }
 
     // Damage as it is found at a logon, on V's folder or the vault list: "version format",
-    // "version id", "version cut", "index missing", "list cut", or "journal" (first.txt,
+    // "version id", "version cut", "index missing", "list cut", "list header", or "journal" (first.txt,
     // second.txt and third.txt journalled, the middle entry flipped).
     static bool damage(const QString &kind, const VYNFileSystemEntry &entry)
     {
@@ -154,6 +154,9 @@ public:
             return QFile::remove(folder + QStringLiteral("/index.dat"));
         if (kind == QLatin1String("list cut"))
             return QFile::resize(listFile(), QFileInfo(listFile()).size() - 9);
+        // Before its key check: nothing proves a password against it.
+        if (kind == QLatin1String("list header"))
+            return flipByteAt(listFile(), 0) && flipByteAt(listFile(), 1);
         if (kind != QLatin1String("journal")
             || !journalFiles(
                 entry, { QStringLiteral("first.txt"), QStringLiteral("second.txt"), QStringLiteral("third.txt") }))

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTreeView>
@@ -118,6 +119,7 @@ private slots:
     void damagedFolderViewSaysSo();
     void damagedKeyFileNotice();
     void damagedFolderOnAddNotice();
+    void unprovableListAsksTwice();
 
 private:
     // Puts report.txt with these bytes into V/a/b; the index file of the damaged place.
@@ -367,6 +369,34 @@ void TestDamageWindow::damagedFolderOnAddNotice()
             QStringLiteral("damage_notice_add_index.png"));
     QVERIFY2(told.contains("Candidate cannot be used: its file index.dat is damaged"), qPrintable(told));
     QVERIFY2(told.contains("Restore Vault Data"), qPrintable(told));
+}
+
+void TestDamageWindow::unprovableListAsksTwice()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    QVERIFY(LogonHome::damage("list header", entries.first()));
+    auto window = shownWindow();
+    QVERIFY(window);
+
+    QImage question;
+    QImage again;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        question = grabShown(box, QStringLiteral("damage_notice_vault_list_header.png"));
+        clickText(box, "Start an empty list");
+    }) << ScriptedDialogs::act([&](QDialog *prompt) {
+        again = grabShown(prompt, QStringLiteral("damage_notice_vault_list_again.png"));
+        auto *input = qobject_cast<QInputDialog *>(prompt);
+        QVERIFY(input);
+        input->setTextValue(password());
+        input->accept();
+    }) << ScriptedDialogs::buttonText("OK");
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 3);
+    QVERIFY(markedPixels(question, question.rect()) > 300);
+    QVERIFY(markedPixels(again, again.rect()) > 100);
 }
 
 KW_TEST_MAIN(TestDamageWindow)
