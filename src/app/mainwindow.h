@@ -426,7 +426,6 @@ public:
     // when it could not be moved.
     // Unlocked when the typed key is proven, else the logon's result; nothing is written before.
     int provePassword(const QString &listFile, const VYNKey &key, const QString &password);
-    static bool sameKey(const VYNKey &a, const VYNKey &b);
     bool startEmptyVaultList(const QString &listFile, const VYNKey &key, const QString &password);
     bool setVaultListAside(const QString &listFile, const VYNKey &key);
 

@@ -41,8 +41,6 @@
 #include <QTimer>
 #include <QtConcurrent>
 
-#include <openssl/crypto.h>
-
 #include <atomic>
 #include <cstdio>
 #include <utility>
@@ -259,7 +257,7 @@ int MainWindow::provePassword(const QString &listFile, const VYNKey &key, const 
     // The key of the earlier logon is the proof at a locked window: a list file cut or swapped
     // meanwhile must neither let another password in nor be written over.
     if (VaultServices::hasMasterKey())
-        return sameKey(key, VaultServices::masterKey()) ? int(Unlocked) : int(WrongPassword);
+        return VaultServices::isMasterKey(key) ? int(Unlocked) : int(WrongPassword);
     const int check = VaultServices::checkPasswordFile(listFile, key);
     if (check == VYNCryptoFile::Done)
         return Unlocked;
@@ -270,12 +268,6 @@ int MainWindow::provePassword(const QString &listFile, const VYNKey &key, const 
     LOG_ERROR << "Failure reading the filesystems file during password check. Error=" << check;
     warn(tr("Failure reading the filesystems file (err=%1)").arg(check));
     return UnlockFailed;
-}
-
-bool MainWindow::sameKey(const VYNKey &a, const VYNKey &b)
-{
-    return a.bytes().size() == b.bytes().size()
-        && CRYPTO_memcmp(a.bytes().constData(), b.bytes().constData(), size_t(a.bytes().size())) == 0;
 }
 
 bool MainWindow::startEmptyVaultList(const QString &listFile, const VYNKey &key, const QString &password)
@@ -301,17 +293,18 @@ bool MainWindow::startEmptyVaultList(const QString &listFile, const VYNKey &key,
         warn(tr("The two passwords are not the same. Nothing was changed."));
         return false;
     }
-    return setVaultListAside(listFile, key);
+    if (setVaultListAside(listFile, key))
+        return true;
+    warn(tr("Failure reading the filesystems file (err=%1)").arg(VYNException::ReadFailed));
+    return false;
 }
 
 bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
 {
     LOG_ERROR << "the vault list" << listFile << "is damaged";
     const QString aside = VYNVault::setDamagedAside(listFile);
-    if (aside.isEmpty()) {
-        warn(tr("Failure reading the filesystems file (err=%1)").arg(VYNException::ReadFailed));
+    if (aside.isEmpty())
         return false;
-    }
     // An empty list in its place: the next logon reads it without a word, and what is added is kept.
     VYNFileSystem::instance()->vaultList.clear();
     if (VYNFileSystem::saveToFile(listFile, VYNFileSystemEntryList(), key) != VYNException::NoError) {
@@ -319,7 +312,6 @@ bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
         // Told as written it would not be: the damaged list goes back where it was.
         if (::rename(QFile::encodeName(aside).constData(), QFile::encodeName(listFile).constData()) != 0)
             LOG_ERROR << "the damaged vault list stays aside as" << aside;
-        warnVaultNotWritten(QFileInfo(listFile).path());
         return false;
     }
     warn(tr("The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its "

@@ -5,6 +5,7 @@
 
 #include "backup.h"
 #include "filecipher.h"
+#include "filesizelimit.h"
 #include "logonfixture.h"
 #include "passwordchange.h"
 #include "restorewizard.h"
@@ -98,6 +99,7 @@ private slots:
     void lockedWindowTakesOnlyItsPassword();
     void firstLogonOnADamagedList_data();
     void firstLogonOnADamagedList();
+    void emptyListNotWrittenKeepsTheDamagedOne();
     void restoreOfAnOlderBackupFollowsThePassword();
     void changeKilledAfterTheListIsFinishedAtLogon();
     void chainOfItsOwnPasswordStays();
@@ -203,6 +205,29 @@ void TestLogonProof::firstLogonOnADamagedList()
     logOn(*window);
     QVERIFY(!browserShown(*window));
     QCOMPARE(dialogs.texts().last(), notCorrect);
+}
+
+void TestLogonProof::emptyListNotWrittenKeepsTheDamagedOne()
+{
+    LogonHome setup;
+    setup.setUp();
+    QVERIFY(damageList("header"));
+    auto window = startWindow();
+    const QMap<QString, QByteArray> settingsBefore = folderBytes(AppHome::settingsFolder());
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("Start an empty list") << ScriptedDialogs::text(password())
+            << ScriptedDialogs::button(0);
+    {
+        // A full disk: not even the empty list's header fits.
+        FileSizeLimit full(10);
+        logOn(*window);
+    }
+    QVERIFY(!browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 3);
+    QVERIFY2(dialogs.records.last().text.startsWith("Failure reading the filesystems file"),
+        qPrintable(dialogs.records.last().text));
+    QCOMPARE(folderBytes(AppHome::settingsFolder()), settingsBefore);
+    QVERIFY(!VaultServices::hasMasterKey());
 }
 
 void TestLogonProof::restoreOfAnOlderBackupFollowsThePassword()
