@@ -836,6 +836,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>لا يمكن استخدام الخزنة في %1: ملفها %2 تالف. تُرك المجلد كما هو. استعد الخزنة من نسخة احتياطية باستخدام استعادة بيانات الخزائن.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>تتعذّر قراءة المجلد %1 (تم رفض الإذن). اطلب من مالكه منحك حق الوصول، أو اختر مجلدًا آخر.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2311,6 +2315,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>تم تخطي %1: تغيّر أثناء نسخه؛ ستنسخه المزامنة التالية</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>تم تخطي %1: إنه رابط وليس مجلدًا، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر المجلد نفسه.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>المستخدم رقم %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>تم تخطي %1: هذا المجلد يخص %2 وليس أنت، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر مجلدًا خاصًا بك.</translation>
     </message>
 </context>
 <context>

@@ -832,6 +832,10 @@ Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der 
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>Der Tresor in %1 kann nicht verwendet werden: seine Datei %2 ist beschädigt. Der Ordner bleibt unverändert. Stellen Sie den Tresor mit „Tresordaten wiederherstellen“ aus einer Sicherung wieder her.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden (Zugriff verweigert). Bitten Sie seinen Besitzer um Zugriff, oder wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2295,6 +2299,18 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 übersprungen: die Datei hat sich während des Kopierens geändert; die nächste Synchronisierung kopiert sie</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 übersprungen: das ist ein Link, kein Ordner, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Tresoreigenschaften und wählen Sie den Ordner selbst.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>Benutzer Nummer %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 übersprungen: dieser Ordner gehört %2, nicht Ihnen, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Tresoreigenschaften und wählen Sie einen eigenen Ordner.</translation>
     </message>
 </context>
 <context>

@@ -832,6 +832,10 @@ Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóv
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>No se puede usar la caja fuerte de %1: su archivo %2 está dañado. La carpeta se deja como está. Restaure la caja fuerte desde una copia de seguridad con Restaurar datos de la caja fuerte.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>No se puede leer la carpeta %1 (permiso denegado). Pida acceso a su propietario o elija otra carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2295,6 +2299,18 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>Se omitió %1: cambió mientras se copiaba; la próxima sincronización lo copiará</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>Se omitió %1: es un enlace, no una carpeta, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija la propia carpeta.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>usuario número %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>Se omitió %1: esta carpeta pertenece a %2, no a usted, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija una carpeta propia.</translation>
     </message>
 </context>
 <context>

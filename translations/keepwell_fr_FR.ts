@@ -832,6 +832,10 @@ Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est 
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>Le coffre de %1 est inutilisable : son fichier %2 est endommagé. Le dossier est laissé tel quel. Restaurez le coffre depuis une sauvegarde avec Restaurer les données des coffres.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>Le dossier %1 ne peut pas être lu (permission refusée). Demandez l&apos;accès à son propriétaire ou choisissez un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2295,6 +2299,18 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 ignoré : le fichier a changé pendant sa copie ; la prochaine synchronisation le copiera</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 ignoré : c&apos;est un lien, pas un dossier, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez le dossier lui-même.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>utilisateur numéro %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 ignoré : ce dossier appartient à %2, pas à vous, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez un dossier à vous.</translation>
     </message>
 </context>
 <context>

@@ -832,6 +832,10 @@ Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>Valvet i %1 kan inte användas: dess fil %2 är skadad. Mappen lämnas som den är. Återställ valvet från en säkerhetskopia med Återställ valvdata.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>Mappen %1 kan inte läsas (åtkomst nekad). Be ägaren om åtkomst eller välj en annan mapp.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2295,6 +2299,18 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 hoppades över: filen ändrades medan den kopierades; nästa synkronisering kopierar den</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 hoppades över: det är en länk, inte en mapp, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj själva mappen.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>användare nummer %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 hoppades över: mappen tillhör %2, inte dig, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj en egen mapp.</translation>
     </message>
 </context>
 <context>
