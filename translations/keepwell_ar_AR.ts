@@ -849,6 +849,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>اكتب كلمة المرور مرة أخرى. ستصبح كلمة مرور تسجيل الدخول:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>تتعذّر قراءة المجلد %1 (تم رفض الإذن). اطلب من مالكه منحك حق الوصول، أو اختر مجلدًا آخر.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>كلمتا المرور غير متطابقتين. لم يتم تغيير أي شيء.</translation>
     </message>
@@ -2327,6 +2331,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>تم تخطي %1: تغيّر أثناء نسخه؛ ستنسخه المزامنة التالية</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>تم تخطي %1: إنه رابط وليس مجلدًا، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر المجلد نفسه.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>المستخدم رقم %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>تم تخطي %1: هذا المجلد يخص %2 وليس أنت، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر مجلدًا خاصًا بك.</translation>
     </message>
 </context>
 <context>

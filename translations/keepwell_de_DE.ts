@@ -845,6 +845,10 @@ Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der 
         <translation>Geben Sie das Passwort noch einmal ein. Es wird Ihr Anmeldepasswort:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden (Zugriff verweigert). Bitten Sie seinen Besitzer um Zugriff, oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>Die beiden Passwörter stimmen nicht überein. Es wurde nichts geändert.</translation>
     </message>
@@ -2311,6 +2315,18 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 übersprungen: die Datei hat sich während des Kopierens geändert; die nächste Synchronisierung kopiert sie</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 übersprungen: das ist ein Link, kein Ordner, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Tresoreigenschaften und wählen Sie den Ordner selbst.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>Benutzer Nummer %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 übersprungen: dieser Ordner gehört %2, nicht Ihnen, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Tresoreigenschaften und wählen Sie einen eigenen Ordner.</translation>
     </message>
 </context>
 <context>

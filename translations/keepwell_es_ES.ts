@@ -845,6 +845,10 @@ Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóv
         <translation>Escriba la contraseña una vez más. Se convertirá en su contraseña de inicio de sesión:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>No se puede leer la carpeta %1 (permiso denegado). Pida acceso a su propietario o elija otra carpeta.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>Las dos contraseñas no coinciden. No se ha cambiado nada.</translation>
     </message>
@@ -2311,6 +2315,18 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>Se omitió %1: cambió mientras se copiaba; la próxima sincronización lo copiará</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>Se omitió %1: es un enlace, no una carpeta, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija la propia carpeta.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>usuario número %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>Se omitió %1: esta carpeta pertenece a %2, no a usted, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija una carpeta propia.</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,10 @@ Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est 
         <translation>Saisissez le mot de passe une nouvelle fois. Il deviendra votre mot de passe de connexion :</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>Le dossier %1 ne peut pas être lu (permission refusée). Demandez l&apos;accès à son propriétaire ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>Les deux mots de passe ne sont pas identiques. Rien n&apos;a été modifié.</translation>
     </message>
@@ -2311,6 +2315,18 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 ignoré : le fichier a changé pendant sa copie ; la prochaine synchronisation le copiera</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 ignoré : c&apos;est un lien, pas un dossier, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez le dossier lui-même.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>utilisateur numéro %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 ignoré : ce dossier appartient à %2, pas à vous, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez un dossier à vous.</translation>
     </message>
 </context>
 <context>

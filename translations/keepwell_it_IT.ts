@@ -845,6 +845,10 @@ Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salva
         <translation>Digiti la password ancora una volta. Diventerà la password di accesso:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>Impossibile leggere la cartella %1 (permesso negato). Chiedi l&apos;accesso al suo proprietario o scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>Le due password non coincidono. Non è stato modificato nulla.</translation>
     </message>
@@ -2311,6 +2315,18 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 saltato: è cambiato durante la copia; la prossima sincronizzazione lo copierà</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 saltato: è un collegamento, non una cartella, quindi lì non è stato scritto nulla della cassaforte. Rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e scegli la cartella stessa.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>utente numero %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 saltato: questa cartella appartiene a %2, non a te, quindi lì non è stato scritto nulla della cassaforte. Rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e scegli una cartella tua.</translation>
     </message>
 </context>
 <context>

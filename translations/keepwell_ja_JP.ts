@@ -844,6 +844,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>パスワードをもう一度入力してください。これがログオンパスワードになります:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>フォルダー %1 を読み取れません (アクセスが拒否されました)。所有者にアクセス権を依頼するか、別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>2 つのパスワードが一致しません。何も変更されていません。</translation>
     </message>
@@ -2307,6 +2311,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 をスキップしました: コピー中に変更されました。次回の同期でコピーされます</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 をスキップしました: フォルダーではなくリンクのため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、フォルダーそのものを選択してください。</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>ユーザー番号 %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 をスキップしました: このフォルダーはあなたではなく %2 のものであるため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、ご自身のフォルダーを選択してください。</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>암호를 한 번 더 입력하십시오. 이 암호가 로그온 암호가 됩니다:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>폴더 %1을(를) 읽을 수 없습니다(권한 거부). 소유자에게 액세스 권한을 요청하거나 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>두 암호가 같지 않습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
@@ -2307,6 +2311,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 건너뜀: 복사하는 동안 변경되었습니다. 다음 동기화 때 복사됩니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 건너뜀: 폴더가 아니라 링크이므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고 속성에서 이 동기화 대상을 제거하고 폴더 자체를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>사용자 번호 %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 건너뜀: 이 폴더는 사용자 본인이 아니라 %2의 소유이므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고 속성에서 이 동기화 대상을 제거하고 본인의 폴더를 선택하세요.</translation>
     </message>
 </context>
 <context>

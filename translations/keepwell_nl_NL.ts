@@ -845,6 +845,10 @@ Controleer of het station is aangesloten en beschreven kan worden. De kluis word
         <translation>Typ het wachtwoord nog een keer. Het wordt uw aanmeldwachtwoord:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>De map %1 kan niet worden gelezen (toegang geweigerd). Vraag de eigenaar om toegang of kies een andere map.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>De twee wachtwoorden zijn niet gelijk. Er is niets gewijzigd.</translation>
     </message>
@@ -2311,6 +2315,18 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 overgeslagen: het bestand is tijdens het kopiëren gewijzigd; de volgende synchronisatie kopieert het</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 overgeslagen: dit is een koppeling, geen map, dus er is niets van de kluis naartoe geschreven. Verwijder deze synchronisatiepartner in de eigenschappen van de kluis en kies de map zelf.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>gebruiker nummer %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 overgeslagen: deze map is van %2, niet van u, dus er is niets van de kluis naartoe geschreven. Verwijder deze synchronisatiepartner in de eigenschappen van de kluis en kies een eigen map.</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,10 @@ Verifique se a unidade está ligada e se é possível escrever nela. O cofre é 
         <translation>Escreva a palavra-passe mais uma vez. Passará a ser a sua palavra-passe de início de sessão:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>Não é possível ler a pasta %1 (permissão negada). Peça acesso ao respetivo proprietário ou escolha outra pasta.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>As duas palavras-passe não são iguais. Nada foi alterado.</translation>
     </message>
@@ -2311,6 +2315,18 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 ignorado: foi alterado enquanto era copiado; a próxima sincronização copia-o</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 ignorado: é uma ligação, não uma pasta, por isso nada do cofre foi escrito aí. Remova este parceiro de sincronização nas propriedades do cofre e escolha a própria pasta.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>utilizador número %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 ignorado: esta pasta pertence a %2, não a si, por isso nada do cofre foi escrito aí. Remova este parceiro de sincronização nas propriedades do cofre e escolha uma pasta sua.</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,10 @@ Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så
         <translation>Skriv lösenordet en gång till. Det blir ditt inloggningslösenord:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>Mappen %1 kan inte läsas (åtkomst nekad). Be ägaren om åtkomst eller välj en annan mapp.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>De två lösenorden är inte likadana. Inget har ändrats.</translation>
     </message>
@@ -2311,6 +2315,18 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 hoppades över: filen ändrades medan den kopierades; nästa synkronisering kopierar den</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 hoppades över: det är en länk, inte en mapp, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj själva mappen.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>användare nummer %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 hoppades över: mappen tillhör %2, inte dig, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj en egen mapp.</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,10 @@ Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur ol
         <translation>Parolayı bir kez daha yazın. Oturum açma parolanız olacak:</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>%1 klasörü okunamıyor (izin reddedildi). Sahibinden erişim isteyin ya da başka bir klasör seçin.</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>İki parola aynı değil. Hiçbir şey değiştirilmedi.</translation>
     </message>
@@ -2311,6 +2315,18 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>%1 atlandı: kopyalanırken değişti; sonraki eşitleme onu kopyalayacak</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 atlandı: bu bir klasör değil, bir bağlantı; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bu eşitleme ortağını kasa özelliklerinden kaldırın ve klasörün kendisini seçin.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>%1 numaralı kullanıcı</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 atlandı: bu klasör sizin değil, %2 kullanıcısına ait; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bu eşitleme ortağını kasa özelliklerinden kaldırın ve kendi klasörünüzü seçin.</translation>
     </message>
 </context>
 <context>

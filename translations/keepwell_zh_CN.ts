@@ -844,6 +844,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>请再输入一次密码。它将成为您的登录密码：</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>无法读取文件夹 %1（权限被拒绝）。请向其所有者申请访问权限，或选择其他文件夹。</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>两次输入的密码不一致。未做任何更改。</translation>
     </message>
@@ -2307,6 +2311,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>已跳过 %1：复制期间该文件发生了更改；下次同步时将复制它</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>已跳过 %1：它是一个链接而不是文件夹，因此没有向其中写入保险库的任何内容。请在保险库属性中移除此同步对象，并选择该文件夹本身。</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>用户编号 %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>已跳过 %1：此文件夹属于 %2，而不属于您，因此没有向其中写入保险库的任何内容。请在保险库属性中移除此同步对象，并选择您自己的文件夹。</translation>
     </message>
 </context>
 <context>

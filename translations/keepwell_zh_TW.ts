@@ -844,6 +844,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>請再輸入一次密碼。它將成為您的登入密碼：</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
+        <translation>無法讀取資料夾 %1（權限遭拒）。請向其擁有者要求存取權限，或選擇其他資料夾。</translation>
+    </message>
+    <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>兩次輸入的密碼不一致。未做任何變更。</translation>
     </message>
@@ -2307,6 +2311,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped %1: it changed while it was copied; the next synchronization copies it</source>
         <translation>已略過 %1：複製期間該檔案已變更；下次同步時會複製它</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>已略過 %1：它是連結而不是資料夾，因此沒有將保險庫的任何內容寫入其中。請在保險庫屬性中移除此同步對象，並選擇該資料夾本身。</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>使用者編號 %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>已略過 %1：此資料夾屬於 %2，而不屬於您，因此沒有將保險庫的任何內容寫入其中。請在保險庫屬性中移除此同步對象，並選擇您自己的資料夾。</translation>
     </message>
 </context>
 <context>

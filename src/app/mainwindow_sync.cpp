@@ -103,6 +103,7 @@ void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
         connect(this, &MainWindow::syncProgress, dialog, &VYNSyncProgressDialog::updateProgress);
         connect(engine, &VYNSync::syncProgress, this, &MainWindow::updateSyncProgress);
         connect(engine, &VYNSync::syncItemRemove, this, &MainWindow::syncItemRemove);
+        connect(engine, &VYNSync::peerRefused, dialog, &VYNSyncProgressDialog::addRefusal);
         connect(this, &MainWindow::on_Cancel, engine, &VYNSync::Cancel);
         QList<QPointer<VYNVault>> vaults;
         for (VYNVault *vault : qAsConst(vaultList)) {

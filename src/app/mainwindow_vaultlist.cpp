@@ -193,7 +193,8 @@ bool MainWindow::addExistingVault(const QString &folder)
 {
     if (!holdsFile(folder, indexFileName) || !holdsFile(folder, versionFileName)
         || !holdsFile(folder, keyChainFileName)) {
-        warn(tr("The selected folder does not contain a vault."));
+        warn(VaultUnlock::folderUnreadable(folder) ? VaultUnlock::unreadableFolder(folder)
+                                                   : tr("The selected folder does not contain a vault."));
         return false;
     }
     // No password mends it: told before one is asked for.

@@ -9,6 +9,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace {
 
 const QString versionFile = QStringLiteral("version.dat");
@@ -35,6 +41,23 @@ bool VaultUnlock::versionFileDamaged(const QString &folder)
     VYNDataStream in(&file);
     in >> name;
     return in.status() != QDataStream::Ok;
+}
+
+bool VaultUnlock::folderUnreadable(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES;
+    ::close(fd);
+    // Listed, yet its files out of reach (no search right).
+    struct stat info;
+    return ::stat(QFile::encodeName(QDir(folder).filePath(versionFile)).constData(), &info) != 0 && errno == EACCES;
+}
+
+QString VaultUnlock::unreadableFolder(const QString &folder)
+{
+    return tr("The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 VaultUnlock::Result VaultUnlock::unlock(const QString &folder, const QString &password, VYNKey *key)

@@ -30,6 +30,10 @@ public:
     // Told before a password is asked for: no password mends it. A version file that cannot be
     // opened is no damage.
     static bool versionFileDamaged(const QString &folder);
+    // The folder cannot be looked into (permission denied): whether it holds a vault cannot be
+    // told, so it is not told as one without.
+    static bool folderUnreadable(const QString &folder);
+    static QString unreadableFolder(const QString &folder);
     static Result unlock(const QString &folder, const QString &password, VYNKey *key);
     // Reads the version file into a vault just made for the folder and loads it with its proved
     // key; Opened, the file kept from loading it, or LoadFailed.

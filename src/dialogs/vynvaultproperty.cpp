@@ -51,6 +51,8 @@ VynVaultProperty::VynVaultProperty(DialogHost &host, QWidget *parent)
     setIcon(ui->btnSyncNow, ":/res/refresh_16.png");
     for (int column = 0; column < 3; ++column)
         ui->treeWidget->setColumnWidth(column, 100);
+    // A local folder changed behind the user's back differs at its end: both ends stay in view.
+    ui->treeWidget->setTextElideMode(Qt::ElideMiddle);
     const QList<QAbstractButton *> pressed { ui->btnadd, ui->btnClose, ui->btnRemove, ui->btnSyncNow };
     for (QAbstractButton *button : pressed)
         connect(button, &QAbstractButton::released, this, &VYNDialog::On_UserAction);

@@ -10,6 +10,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +25,23 @@ bool isLinkAt(int dirFd, const QByteArray &name)
 {
     struct stat info;
     return ::fstatat(dirFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+}
+
+// FAT and exFAT show every file as the mount options' owner: no account there is told apart.
+bool keepsNoOwners(int fd)
+{
+    constexpr unsigned long fatMagic = 0x4d44;
+    constexpr unsigned long exfatMagic = 0x2011BAB0;
+    struct statfs info;
+    if (::fstatfs(fd, &info) != 0)
+        return false;
+    const auto type = static_cast<unsigned long>(info.f_type);
+    return type == fatMagic || type == exfatMagic;
+}
+
+bool isUsersOwn(int fd, const struct stat &info)
+{
+    return info.st_uid == ::geteuid() || keepsNoOwners(fd);
 }
 
 QByteArray canonicalOf(const QByteArray &path, int &err)
@@ -91,6 +110,39 @@ PeerFolder::PeerFolder(const QString &folder, Links links)
     base = canonicalOf(QFile::encodeName(folder), err);
 }
 
+PeerFolder::Owner PeerFolder::ownerOf(const QString &folder)
+{
+    QByteArray name = QFile::encodeName(folder);
+    // "link/" would lead through the link.
+    while (name.size() > 1 && name.endsWith('/'))
+        name.chop(1);
+    Owner owner;
+    const Descriptor fd(::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info;
+    if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0)
+        return owner;
+    owner.uid = uint(info.st_uid);
+    if (S_ISLNK(info.st_mode))
+        owner.kind = Owner::Link;
+    else if (!S_ISDIR(info.st_mode))
+        owner.kind = Owner::Unknown;
+    else if (info.st_uid == ::geteuid())
+        owner.kind = Owner::Own;
+    else
+        owner.kind = keepsNoOwners(fd.get()) ? Owner::NoOwners : Owner::Other;
+    return owner;
+}
+
+QString PeerFolder::userName(uint uid)
+{
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    QByteArray buffer(16384, '\0');
+    if (::getpwuid_r(uid_t(uid), &entry, buffer.data(), size_t(buffer.size()), &found) != 0 || !found)
+        return QString();
+    return QString::fromLocal8Bit(found->pw_name);
+}
+
 PeerFolder::Result PeerFolder::fail(int err, const QString &what) const
 {
     error = QString::fromLocal8Bit(std::strerror(err));
@@ -155,6 +207,12 @@ PeerFolder::Result PeerFolder::walk(const QList<QByteArray> &names, int skip, bo
     Descriptor dir(::open(base.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!dir.isOpen())
         return fail(errno, shown);
+    // Checked before the run, and again here: its name may lead to another folder by now.
+    struct stat info;
+    if (::fstat(dir.get(), &info) != 0)
+        return fail(errno, shown);
+    if (!isUsersOwn(dir.get(), info))
+        return fail(EPERM, shown);
     QByteArray below = base;
     for (int i = 0; i < names.size() - skip; ++i) {
         const QByteArray &name = names.at(i);

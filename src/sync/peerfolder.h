@@ -13,7 +13,9 @@
 // descriptor, one name at a time, never through a link; with FollowInside a link that leads
 // inside (as the sync listing follows it) is resolved first. What is read or written then goes
 // through the descriptors themselves (openat, renameat, pread), which reach the opened folder or
-// file whatever its name leads to by now.
+// file whatever its name leads to by now. The folder itself, as opened, must be the user's own
+// (unless its file system keeps no owners): another account's folder put at its name is not
+// entered.
 class PeerFolder
 {
 public:
@@ -65,6 +67,20 @@ public:
     };
 
     enum Links { FollowInside, NoLinks };
+
+    // Whose the folder at a path is, looked at without following a link at its own name (nor
+    // through a trailing "/"). The user's files go only into a folder of the user's own.
+    struct Owner
+    {
+        // NoOwners: a file system that keeps none (FAT, exFAT). Unknown: nothing to look at
+        // there, or no folder; the listing then tells.
+        enum Kind { Own, NoOwners, Other, Link, Unknown };
+        Kind kind = Unknown;
+        uint uid = 0;
+    };
+    static Owner ownerOf(const QString &folder);
+    // The account's user name; empty when it has none.
+    static QString userName(uint uid);
 
     explicit PeerFolder(const QString &folder, Links links = FollowInside);
 

@@ -232,6 +232,24 @@ QString VYNSync::folderPrefix(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+QString VYNSync::refusedFolderText(const QString &localFolder)
+{
+    const PeerFolder::Owner owner = PeerFolder::ownerOf(localFolder);
+    if (owner.kind == PeerFolder::Owner::Link) {
+        return tr("Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this "
+                  "synchronization peer in the vault's properties and choose the folder itself.")
+            .arg(localFolder);
+    }
+    if (owner.kind != PeerFolder::Owner::Other)
+        return QString();
+    QString name = PeerFolder::userName(owner.uid);
+    if (name.isEmpty())
+        name = tr("user number %1").arg(owner.uid);
+    return tr("Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove "
+              "this synchronization peer in the vault's properties and choose a folder of your own.")
+        .arg(localFolder, name);
+}
+
 // ---- the change scan ------------------------------------------------------------------------
 
 int VYNSync::scanVault(VYNVault *vault)
@@ -280,6 +298,11 @@ int VYNSync::scanPeers(VYNVault *vault, quint64 generation)
         }
         if (peer.host != host)
             continue;
+        // Not counted as work to do; the run tells the user, once.
+        if (!refusedFolderText(peer.localFolder).isEmpty()) {
+            LOG_WARNING << "not scanning" << peer.localFolder << "(not the user's own folder)";
+            continue;
+        }
         reportLine(
             vault, QStringLiteral("Starting scan on %1 %2 to %3").arg(peer.host, peer.localFolder, peer.vaultFolder));
         PeerLists lists;

@@ -130,6 +130,9 @@ signals:
     // the peer folder of each disk path, by its place, for the deletion to start from.
     void syncItemRemove(
         VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers);
+    // A link the run skipped because its local folder is not the user's own: the whole text for
+    // the user, also a progress line of the vault, once per run.
+    void peerRefused(VYNVault *vault, QString text);
 
 private:
     struct PeerLists;
@@ -143,6 +146,9 @@ private:
     static void reportLine(VYNVault *vault, const QString &text);
     static void reportFailure(VYNVault *vault, const QString &text);
     static QString folderPrefix(const QString &folder);
+    // What the user is told of a link whose local folder is not the user's own (another
+    // account's, or a link at its name): nothing of the vault goes there. Empty otherwise.
+    static QString refusedFolderText(const QString &localFolder);
 
     int scan(VYNVault *vault, quint64 generation);
     int scanPeers(VYNVault *vault, quint64 generation);

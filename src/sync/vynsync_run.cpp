@@ -200,6 +200,15 @@ int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
         reportLine(vault,
             QStringLiteral("Starting synchronization on %1 %2 to %3")
                 .arg(peer.host, peer.localFolder, peer.vaultFolder));
+        // Whoever can write the vault folder can change a link's local folder: plain copies go
+        // only into a folder of the user's own, and nothing (not even a leftover's removal) into
+        // another.
+        const QString refused = refusedFolderText(peer.localFolder);
+        if (!refused.isEmpty()) {
+            reportFailure(vault, refused);
+            emit peerRefused(vault, refused);
+            continue;
+        }
         PeerLists lists;
         const PeerResult listed
             = listPeer(vault, peer, generation, VYNItemTryLocker::defaultTimeout(), lists, roundStart);

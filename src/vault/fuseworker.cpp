@@ -292,6 +292,20 @@ void detachMount(const QString &path)
         LOG_WARNING << "fusermount -uz failed for" << path;
 }
 
+// "~/My Vaults" names the user's vaults: made 0700, narrowed when wider, and never a link or
+// another account's folder.
+bool makeMountParent(const QString &base)
+{
+    if (!FileUtils::mkPrivatePath(base))
+        return false;
+    struct stat st;
+    if (::lstat(QFile::encodeName(base).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        LOG_ERROR << "not a folder of the user's own, no vault is mounted in it:" << base;
+        return false;
+    }
+    return true;
+}
+
 }
 
 FuseWorker::FuseWorker(QObject *parent)
@@ -350,7 +364,7 @@ int FuseWorker::mountDir(VYNVault *vault)
     if (::stat(point.toUtf8().constData(), &st) != 0 && errno == ENOTCONN)
         detachMount(point);
     const QString base = QDir::homePath() + QStringLiteral("/My Vaults");
-    if (!FileUtils::mkpath(point)
+    if (!makeMountParent(base) || !FileUtils::mkpath(point)
         || QFileInfo(QFileInfo(point).canonicalFilePath()).path() != QFileInfo(base).canonicalFilePath()) {
         LOG_ERROR << "cannot make the mount folder" << point;
         return Failed;

@@ -3,6 +3,7 @@
 
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "unprivileged.h"
 #include "utils.h"
 #include "vaultlisttestutil.h"
 #include "vaulttestfixture.h"
@@ -64,6 +65,7 @@ private slots:
     void peerForAFileLinksItsFolder();
     void syncIconSumsDesignatedVaults();
     void statusDialogForTheShownVault();
+    void peerFolderOfAnotherAccountIsToldOnce();
 };
 
 void TestSyncCommands::initTestCase()
@@ -295,6 +297,37 @@ void TestSyncCommands::statusDialogForTheShownVault()
     trigger(*home.window, "actionSyncStatus");
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(dialogs.records.first().className, QString("VYNSyncStatusDialog"));
+}
+
+// A link whose local folder was changed (in the vault's list, by whoever can write the vault
+// folder) to another account's open folder: the run writes nothing there, and the window says
+// so once, with the whole path and the owner.
+void TestSyncCommands::peerFolderOfAnotherAccountIsToldOnce()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving a folder to another account (nobody) needs root");
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    const QString theirs = home.path("shared/a rather long folder name that the list would cut short/theirs");
+    QVERIFY(QDir().mkpath(theirs));
+    QVERIFY(giveToNobody(theirs, 0777));
+    QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), theirs, "/"), 0);
+    home.window->showContainer(vault);
+    int finished = -1;
+    QStringList lines;
+    ScriptedDialogs dialogs;
+    dialogs << waitForRun(&finished, &lines) << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionSynchronize");
+    const QString told
+        = QString("Skipped %1: this folder belongs to nobody, not to you, so nothing of the vault was written there. "
+                  "Remove this synchronization peer in the vault's properties and choose a folder of your own.")
+              .arg(theirs);
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(finished, 1);
+    QCOMPARE(dialogs.records.at(0).text, "Synchronization finished with errors.\n\n" + told);
+    QCOMPARE(lines.count(told), 1);
+    QCOMPARE(QDir(theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 KW_TEST_MAIN(TestSyncCommands)

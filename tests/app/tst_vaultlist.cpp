@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -68,6 +69,7 @@ private slots:
     void newVaultNotStoredLeavesTheFolderFree();
     void addExistingRefusals_data();
     void addExistingRefusals();
+    void addUnreadableFolder();
     void addUnderANewName();
     void addWithEmptyPasswordAsksAgain();
     void lockDuringEmptyPasswordBoxEndsTheAdd();
@@ -309,6 +311,29 @@ void TestVaultList::addExistingRefusals()
     QCOMPARE(dialogs.texts().last(), message);
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
     QCOMPARE(dialogs.pending(), 0);
+}
+
+// A vault another account made in a shared folder is that account's alone (0700): the folder is
+// told as one that cannot be read, not as one without a vault.
+void TestVaultList::addUnreadableFolder()
+{
+    KW_CASE_AS_UNPRIVILEGED_USER();
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("theirs");
+    QVERIFY(makeVaultFolder(folder, "Theirs", firstPassword()));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+    const auto restore
+        = qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(dialogs.texts().last(),
+        QStringLiteral("The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another "
+                       "folder.")
+            .arg(folder));
+    QCOMPARE(listedNames(), QStringList({ "V", "W" }));
 }
 
 void TestVaultList::addUnderANewName()

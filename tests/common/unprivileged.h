@@ -11,6 +11,9 @@
 #include <QString>
 #include <QTest>
 
+#include <QFile>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 struct UnprivilegedRun
@@ -53,6 +56,13 @@ struct UnprivilegedRun
 
     static bool needed() { return ::geteuid() == 0; }
 };
+
+// Gives path to the account "nobody" with mode, as another account's own folder would be; root only.
+inline bool giveToNobody(const QString &path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::chmod(name.constData(), mode) == 0 && ::chown(name.constData(), 65534, 65534) == 0;
+}
 
 // In a test function: run as root, it runs the current case again as nobody and ends with that
 // run's result (skipped when the rights cannot be dropped); otherwise the case goes on here.

@@ -88,6 +88,7 @@ private slots:
     void addPeer();
     void removePeer_data();
     void removePeer();
+    void peerLocalFolderShownWhole();
     void synchronizeAsksForThisVault();
     void repairShowsItsProgress();
     void repairWithSkippedFilesWarns();
@@ -418,6 +419,23 @@ void TestVynVaultProperty::removePeer()
     QCOMPARE(rows(dialog), rowStays ? both : QStringList(both.mid(1)));
     QCOMPARE(
         dialogs.texts(), rowStays ? QStringList { "The synchronization peer could not be removed." } : QStringList());
+}
+
+// A local folder longer than its column keeps both its start and its last names in view (where
+// a changed folder shows), and the whole path in its tooltip.
+void TestVynVaultProperty::peerLocalFolderShownWhole()
+{
+    VaultSetup setup(tmp.path() + "/vault", key);
+    VYNVault *vault = sampleVault(setup);
+    QVERIFY(vault);
+    const QString folder = "/home/someone/Documents/a rather long folder name that the column cuts/theirs";
+    QCOMPARE(VYNSync::addSyncPeer(vault, "host1", folder, "/"), 0);
+    VynVaultProperty dialog(host);
+    dialog.setVault(vault);
+    QTreeWidget *tree = peers(dialog);
+    QCOMPARE(tree->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(tree->topLevelItem(0)->text(1), folder);
+    QCOMPARE(tree->topLevelItem(0)->toolTip(1), folder);
 }
 
 void TestVynVaultProperty::synchronizeAsksForThisVault()

@@ -1,5 +1,6 @@
 #include "synctestutil.h"
 #include "testmain.h"
+#include "unprivileged.h"
 #include "utils.h"
 #include "vaultservices.h"
 #include "vynlogging.h"
@@ -118,6 +119,9 @@ private slots:
     void vaultEditSavedAndReloadedReachesTheDisk();
     void unloadedVaultAndEmptyFolderProposeNothing();
     void partialCopiesOfAKilledRunGo();
+    void peerFolderNotTheUsersOwnIsSkipped_data();
+    void peerFolderNotTheUsersOwnIsSkipped();
+    void peerFolderSwappedAfterTheCheckIsNotEntered();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -737,6 +741,109 @@ void TestSyncRun::partialCopiesOfAKilledRunGo()
     QVERIFY(writeTestFile(local() + "/.keepwell-notes.part", "mine"));
     QCOMPARE(sync.syncFolders(vault), 0);
     QVERIFY(QFile::exists(local() + "/.keepwell-notes.part"));
+}
+
+void TestSyncRun::peerFolderNotTheUsersOwnIsSkipped_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("suffix"); // how the stored path ends
+    QTest::newRow("another account's open folder") << "foreign"
+                                                   << "";
+    QTest::newRow("a link to a folder of the user's") << "link"
+                                                      << "";
+    QTest::newRow("the link, named with a trailing slash") << "link"
+                                                           << "/";
+}
+
+// Whoever can write the vault folder can rewrite a link's local folder in "synclist.dat" (and
+// give it a new id, so that everything counts as new): nothing of the vault may go there.
+void TestSyncRun::peerFolderNotTheUsersOwnIsSkipped()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, suffix);
+    if (kind == QLatin1String("foreign") && ::geteuid() != 0)
+        QSKIP("giving a folder to another account (nobody) needs root");
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/Letters/secret.txt", "the secret", testTime(), scratch()));
+    QVERIFY(vault->save() == 0);
+
+    const QString mine = tmp.filePath("mine");
+    QVERIFY(QDir().mkpath(mine));
+    const QString folder = tmp.filePath(kind == QLatin1String("foreign") ? "theirs" : "linked");
+    if (kind == QLatin1String("foreign")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(giveToNobody(folder, 0777));
+        // What an earlier run of ours would leave: not ours to remove there.
+        QVERIFY(writeTestFile(folder + "/.keepwell-0123456789abcdef.part", "planted"));
+    } else {
+        QVERIFY(QFile::link(mine, folder));
+    }
+    const QString stored = folder + suffix;
+    VYNSyncPeerList peers;
+    QCOMPARE(VYNSync::readSyncList(peers, vault), 0);
+    peers.first().localFolder = stored;
+    peers.first().id = QUuid::createUuid();
+    QCOMPARE(VYNSync::writeSyncList(peers, vault), 0);
+
+    const QString told = kind == QLatin1String("foreign")
+        ? QString("Skipped %1: this folder belongs to nobody, not to you, so nothing of the vault was written there. "
+                  "Remove this synchronization peer in the vault's properties and choose a folder of your own.")
+              .arg(stored)
+        : QString("Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this "
+                  "synchronization peer in the vault's properties and choose the folder itself.")
+              .arg(stored);
+    const QStringList before = filesBelow(folder);
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    VYNSync sync;
+    QSignalSpy refused(&sync, &VYNSync::peerRefused);
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    // As the command runs it: a scan, then the run.
+    QCOMPARE(sync.scanVault(vault), 0);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(filesBelow(folder), before);
+    QCOMPARE(filesBelow(mine), QStringList());
+    QVERIFY(!QFileInfo::exists(folder + "/Letters"));
+    QCOMPARE(linesOf(lines).count(told), 1);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().at(1).toString(), told);
+    QCOMPARE(vault->getSyncFailures(), 1);
+    const Report report = reportOf(reports);
+    QVERIFY(report.fromVault.isEmpty() && report.fromDisk.isEmpty());
+    // The vault keeps what it held, and the stored list stays as it was written.
+    QCOMPARE(vaultFileBytes(vault, "/Letters/secret.txt", scratch()), QByteArray("the secret"));
+    QCOMPARE(VYNSync::readSyncList(peers, vault), 0);
+    QCOMPARE(peers.size(), 1);
+    QCOMPARE(peers.first().localFolder, stored);
+}
+
+// Where others may rename the user's folder away (an open parent), they may put their own at its
+// name during the run: the copies reach the folder as opened, and that is not the user's.
+void TestSyncRun::peerFolderSwappedAfterTheCheckIsNotEntered()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving a folder to another account (nobody) needs root");
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/secret.txt", "the secret", testTime(), scratch()));
+    VYNSync sync;
+    bool swapped = false;
+    connect(
+        vault, &VYNVault::itemSyncProgress, &sync,
+        [&](const QString &line) {
+            if (swapped || !line.startsWith("Copy /secret.txt"))
+                return;
+            swapped
+                = QFile::rename(local(), local() + ".mine") && QDir().mkpath(local()) && giveToNobody(local(), 0777);
+        },
+        Qt::DirectConnection);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(swapped);
+    QCOMPARE(filesBelow(local()), QStringList());
+    QCOMPARE(filesBelow(local() + ".mine"), QStringList());
+    QCOMPARE(vault->getSyncFailures(), 1);
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)

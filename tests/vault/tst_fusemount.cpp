@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,6 +173,8 @@ private slots:
     void mountPointNames_data();
     void mountPointNames();
     void mountFolderOutsideMyVaultsIsRefused();
+    void mountFoldersParentIsTheUsersAlone_data();
+    void mountFoldersParentIsTheUsersAlone();
     void runSeesAnEndNoticedByTheEvents();
 
     void echoGivesTenByteItem();
@@ -307,6 +310,59 @@ void TestFuseMount::mountFolderOutsideMyVaultsIsRefused()
     QVERIFY(!worker.isRunning());
     QCOMPARE(log.count('E', "cannot make the mount folder"), 1);
     QFile::remove(home + "/My Vaults/Evil");
+}
+
+void TestFuseMount::mountFoldersParentIsTheUsersAlone_data()
+{
+    QTest::addColumn<QString>("before"); // what stands at "~/My Vaults"
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("the user's folder, open to others") << "open";
+    QTest::newRow("a link to a folder of the user's") << "link";
+}
+
+// "~/My Vaults" lists the user's vaults by name: it is the user's alone, and a link there is not
+// followed (nor its target narrowed).
+void TestFuseMount::mountFoldersParentIsTheUsersAlone()
+{
+    QFETCH(QString, before);
+    const QString savedHome = home;
+    const auto restore = qScopeGuard([&] {
+        home = savedHome;
+        qputenv("HOME", home.toUtf8());
+    });
+    home = tmp.path() + "/home-" + before;
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", home.toUtf8());
+    const QByteArray parent = QFile::encodeName(home + "/My Vaults");
+    const QString elsewhere = tmp.path() + "/elsewhere-" + before;
+    if (before == QLatin1String("open")) {
+        QVERIFY(QDir().mkpath(home + "/My Vaults"));
+        QCOMPARE(::chmod(parent.constData(), 0755), 0);
+    } else if (before == QLatin1String("link")) {
+        QVERIFY(QDir().mkpath(elsewhere));
+        QCOMPARE(::chmod(QFile::encodeName(elsewhere).constData(), 0755), 0);
+        QVERIFY(QFile::link(elsewhere, home + "/My Vaults"));
+    }
+    if (before == QLatin1String("link")) {
+        setup = std::make_unique<VaultSetup>(tmp.path() + "/vaults/linked", key, "Linked");
+        vault = setup->create();
+        FuseWorker worker;
+        QCOMPARE(worker.mountDir(vault), 1);
+        QVERIFY(!worker.isRunning());
+        struct stat st;
+        QCOMPARE(::lstat(parent.constData(), &st), 0);
+        QVERIFY(S_ISLNK(st.st_mode));
+        QCOMPARE(::stat(QFile::encodeName(elsewhere).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0755);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
+    MOUNT_OR_SKIP();
+    struct stat st;
+    QCOMPARE(::lstat(parent.constData(), &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(int(st.st_mode & 07777), 0700);
+    QCOMPARE(st.st_uid, ::geteuid());
 }
 
 void TestFuseMount::runSeesAnEndNoticedByTheEvents()

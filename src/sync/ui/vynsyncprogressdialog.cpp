@@ -102,7 +102,7 @@ void VYNSyncProgressDialog::completeOne()
         return;
     }
     ui->btnCancel->setText(tr("Close"));
-    bool failed = false;
+    bool failed = !refusals.isEmpty();
     for (const QPointer<VYNVault> &vault : qAsConst(runVaults))
         failed = failed || (vault && vault->getSyncFailures() > 0);
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -110,6 +110,8 @@ void VYNSyncProgressDialog::completeOne()
     if (mode == SyncMode && failed) {
         icon = QMessageBox::Warning;
         text = tr("Synchronization finished with errors.");
+        if (!refusals.isEmpty())
+            text += QStringLiteral("\n\n") + refusals.join(QStringLiteral("\n\n"));
     } else if (mode == SyncMode) {
         text = tr("Synchronization completed successfully.");
     } else if (!repairWarning.isEmpty()) {
@@ -261,6 +263,12 @@ void VYNSyncProgressDialog::advance(qint64 size, qint64 totalSize)
 {
     if (totalSize > 0)
         ui->progressBar->setValue(ui->progressBar->value() + int(size * 100 / totalSize));
+}
+
+void VYNSyncProgressDialog::addRefusal(VYNVault *vault, const QString &text)
+{
+    Q_UNUSED(vault)
+    refusals.append(text);
 }
 
 void VYNSyncProgressDialog::updateProgress(int value)

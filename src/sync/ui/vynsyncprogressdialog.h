@@ -48,6 +48,8 @@ public slots:
     // One vault (or the repair) finished; after the last the outcome is told and the window closes.
     void progressComplete();
     void updateProgress(int value);
+    // A link the run skipped as its local folder is not the user's own: the closing box tells it.
+    void addRefusal(VYNVault *vault, const QString &text);
     // The deletion pass of one vault: asks about each proposed deletion (a choice may be kept for
     // the rest of its list), carries out the agreed ones and marks the vault's run done. A disk
     // path is deleted from the peer folder at its place in diskPeers, through no link; one
@@ -88,6 +90,7 @@ private:
     int deferredCompletions = 0;
     // The vaults whose passes ran: their failures decide the closing box.
     QList<QPointer<VYNVault>> runVaults;
+    QStringList refusals;
 };
 
 #endif
