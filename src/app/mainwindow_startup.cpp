@@ -191,14 +191,23 @@ int MainWindow::init()
 
 void MainWindow::startLogging()
 {
-    const QString folder = FileUtils::isWritableFolder(programFolder)
-        ? programFolder
-        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString logFile = folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".log");
-    setLogFileName(logFile);
+    const QString name = QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".log");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + name;
     setLogLevel(Debug);
+    QString logFile = documents;
+    bool opened = false;
+    if (FileUtils::isWritableFolder(programFolder)) {
+        setLogFileName(programFolder + name);
+        // A log there that is not the user's own (planted by another account) is not taken.
+        opened = ::startLogging();
+        if (opened)
+            logFile = programFolder + name;
+    }
+    if (!opened) {
+        setLogFileName(documents);
+        opened = ::startLogging();
+    }
     // Told only where a log really is: a missing documents folder has none.
-    const bool opened = ::startLogging();
     if (!opened)
         LOG_WARNING << "the log file cannot be created:" << logFile;
     QMessageBox box(QMessageBox::Information, title(),
