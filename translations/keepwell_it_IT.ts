@@ -832,6 +832,28 @@ Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salva
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cartella resta com&apos;è. Ripristina la cassaforte da un backup con Ripristina dati delle casseforti.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 appartiene a un altro account.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>Altri account possono modificare %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 è un collegamento oppure non è un normale file o una normale cartella.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>Le impostazioni in %1 non vengono usate: %2
+
+Viene invece usata la tua cartella delle impostazioni:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

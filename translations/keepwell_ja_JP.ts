@@ -831,6 +831,28 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>%1 の金庫は使用できません: ファイル %2 が破損しています。フォルダーはそのまま残されます。[金庫データを復元] でバックアップから金庫を復元してください。</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 は別のアカウントのものです。</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>%1 は他のアカウントが変更できます。</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 はリンクであるか、通常のファイルまたはフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>%1 の設定は使用されません: %2
+
+代わりにあなた自身の設定フォルダーが使用されます:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

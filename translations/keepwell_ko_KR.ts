@@ -831,6 +831,28 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>%1의 금고를 사용할 수 없습니다: 파일 %2이(가) 손상되었습니다. 폴더는 그대로 남겨 둡니다. [금고 데이터 복원]으로 백업에서 금고를 복원하십시오.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1은(는) 다른 계정의 것입니다.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>다른 계정이 %1을(를) 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1은(는) 링크이거나 일반 파일 또는 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>%1의 설정은 사용되지 않습니다: %2
+
+대신 사용자 자신의 설정 폴더가 사용됩니다:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

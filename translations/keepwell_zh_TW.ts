@@ -831,6 +831,28 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>無法使用 %1 中的保險庫：其檔案 %2 已損毀。資料夾保持原樣。請使用「還原保險庫資料」從備份還原保險庫。</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 屬於另一個帳戶。</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>其他帳戶可以變更 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 是連結，或不是一般的檔案或資料夾。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>未使用 %1 中的設定：%2
+
+改為使用您自己的設定資料夾：
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
