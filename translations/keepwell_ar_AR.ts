@@ -856,6 +856,28 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>كلمتا المرور غير متطابقتين. لم يتم تغيير أي شيء.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 يخص حسابًا آخر.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>يمكن لحسابات أخرى تغيير %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 رابط أو ليس ملفًا أو مجلدًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>لا تُستخدم الإعدادات الموجودة في %1: %2
+
+يُستخدم مجلد إعداداتك الخاص بدلًا منها:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

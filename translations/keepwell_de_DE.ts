@@ -852,6 +852,28 @@ Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der 
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>Die beiden Passwörter stimmen nicht überein. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 gehört einem anderen Konto.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>Andere Konten können %1 ändern.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 ist eine Verknüpfung oder keine gewöhnliche Datei und kein gewöhnlicher Ordner.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>Die Einstellungen in %1 werden nicht verwendet: %2
+
+Stattdessen wird Ihr eigener Einstellungsordner verwendet:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -852,6 +852,28 @@ Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóv
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>Las dos contraseñas no coinciden. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 pertenece a otra cuenta.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>Otras cuentas pueden modificar %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 es un enlace o no es un archivo o una carpeta normal.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>No se usa la configuración de %1: %2
+
+En su lugar se usa su propia carpeta de configuración:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

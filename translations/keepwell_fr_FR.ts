@@ -852,6 +852,28 @@ Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est 
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>Les deux mots de passe ne sont pas identiques. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 appartient à un autre compte.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>D&apos;autres comptes peuvent modifier %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 est un lien ou n&apos;est pas un simple fichier ou dossier.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>Les paramètres de %1 ne sont pas utilisés : %2
+
+Votre propre dossier de paramètres est utilisé à la place :
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

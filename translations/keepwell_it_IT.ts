@@ -852,6 +852,28 @@ Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salva
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>Le due password non coincidono. Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 appartiene a un altro account.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>Altri account possono modificare %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 è un collegamento oppure non è un normale file o una normale cartella.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>Le impostazioni in %1 non vengono usate: %2
+
+Viene invece usata la tua cartella delle impostazioni:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -851,6 +851,28 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>2 つのパスワードが一致しません。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 は別のアカウントのものです。</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>%1 は他のアカウントが変更できます。</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 はリンクであるか、通常のファイルまたはフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>%1 の設定は使用されません: %2
+
+代わりにあなた自身の設定フォルダーが使用されます:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

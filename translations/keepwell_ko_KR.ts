@@ -851,6 +851,28 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>두 암호가 같지 않습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1은(는) 다른 계정의 것입니다.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>다른 계정이 %1을(를) 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1은(는) 링크이거나 일반 파일 또는 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>%1의 설정은 사용되지 않습니다: %2
+
+대신 사용자 자신의 설정 폴더가 사용됩니다:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

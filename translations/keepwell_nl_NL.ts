@@ -852,6 +852,28 @@ Controleer of het station is aangesloten en beschreven kan worden. De kluis word
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>De twee wachtwoorden zijn niet gelijk. Er is niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 is van een ander account.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>Andere accounts kunnen %1 wijzigen.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 is een koppeling of geen gewoon bestand of gewone map.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>De instellingen in %1 worden niet gebruikt: %2
+
+In plaats daarvan wordt uw eigen instellingenmap gebruikt:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

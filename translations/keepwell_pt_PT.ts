@@ -852,6 +852,28 @@ Verifique se a unidade está ligada e se é possível escrever nela. O cofre é 
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>As duas palavras-passe não são iguais. Nada foi alterado.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 pertence a outra conta.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>Outras contas podem alterar %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 é uma ligação ou não é um ficheiro ou uma pasta normal.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>As definições em %1 não são utilizadas: %2
+
+Em vez disso, é utilizada a sua própria pasta de definições:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

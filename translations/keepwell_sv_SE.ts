@@ -852,6 +852,28 @@ Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>De två lösenorden är inte likadana. Inget har ändrats.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 tillhör ett annat konto.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>Andra konton kan ändra %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 är en länk eller inte en vanlig fil eller mapp.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>Inställningarna i %1 används inte: %2
+
+Din egen inställningsmapp används i stället:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

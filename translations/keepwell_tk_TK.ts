@@ -852,6 +852,28 @@ Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur ol
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>İki parola aynı değil. Hiçbir şey değiştirilmedi.</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 başka bir hesaba ait.</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>Diğer hesaplar %1 öğesini değiştirebilir.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 bir bağlantı ya da sıradan bir dosya veya klasör değil.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>%1 içindeki ayarlar kullanılmıyor: %2
+
+Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

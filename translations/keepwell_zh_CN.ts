@@ -851,6 +851,28 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>两次输入的密码不一致。未做任何更改。</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 属于另一个帐户。</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>其他帐户可以更改 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 是链接，或不是普通的文件或文件夹。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>未使用 %1 中的设置：%2
+
+改为使用您自己的设置文件夹：
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

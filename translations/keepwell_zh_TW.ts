@@ -851,6 +851,28 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <source>The two passwords are not the same. Nothing was changed.</source>
         <translation>兩次輸入的密碼不一致。未做任何變更。</translation>
     </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 屬於另一個帳戶。</translation>
+    </message>
+    <message>
+        <source>Other accounts may change %1.</source>
+        <translation>其他帳戶可以變更 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a plain file or folder.</source>
+        <translation>%1 是連結，或不是一般的檔案或資料夾。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not used: %2
+
+Your own settings folder is used instead:
+%3</source>
+        <translation>未使用 %1 中的設定：%2
+
+改為使用您自己的設定資料夾：
+%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -255,6 +255,8 @@ private:
     void setUpLocalViews();
     void setUpVaultViews();
     void chooseSettingsFolder(bool removeSettings);
+    // Once, in the user's language: which settings on the drive were not used and why.
+    void tellRefusedSettings();
     void installDesktopIcon();
     // Takes the single-instance lock; false when another process holds it.
     bool placeLock();
@@ -270,6 +272,16 @@ private:
     QList<VYNItem *> shownViewSelection() const;
 
     Ui::MainWindowClass *ui;
+
+    // The settings folder on the drive the program runs from that start-up did not take: the
+    // entry that is not the user's own and why (a FileUtils::Ownership; OwnEntry when none).
+    struct SettingsRefusal
+    {
+        QString folder;
+        QString entry;
+        int reason = 0;
+    };
+    SettingsRefusal refusedSettings;
 
 public:
     // What start-up reads of the process; the constructor takes them from the application and

@@ -60,6 +60,24 @@ void narrowSettings(const QString &folder)
     FileUtils::narrowPermissions(folder + QStringLiteral("/filesystem.dat"), 0600);
 }
 
+// The first of a settings folder and its two files that is not the user's own, and why; OwnEntry
+// when each is (or is missing).
+int foreignSettings(const QString &folder, QString *entry)
+{
+    *entry = folder;
+    const int found = FileUtils::ownershipOf(folder, true);
+    if (found != FileUtils::OwnEntry)
+        return found == FileUtils::NoEntry ? int(FileUtils::OwnEntry) : found;
+    for (const char *name : { "config.dat", "filesystem.dat" }) {
+        *entry = folder + QLatin1Char('/') + QLatin1String(name);
+        const int file = FileUtils::ownershipOf(*entry, false);
+        if (file != FileUtils::OwnEntry && file != FileUtils::NoEntry)
+            return file;
+    }
+    entry->clear();
+    return FileUtils::OwnEntry;
+}
+
 }
 
 int MainWindow::init()
@@ -105,6 +123,7 @@ int MainWindow::init()
     readSettings();
     if (!languageFromCommandLine)
         setLanguage();
+    tellRefusedSettings();
 
     if (!placeLock())
         return 1;
@@ -191,14 +210,23 @@ int MainWindow::init()
 
 void MainWindow::startLogging()
 {
-    const QString folder = FileUtils::isWritableFolder(programFolder)
-        ? programFolder
-        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString logFile = folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".log");
-    setLogFileName(logFile);
+    const QString name = QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".log");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + name;
     setLogLevel(Debug);
+    QString logFile = documents;
+    bool opened = false;
+    if (FileUtils::isWritableFolder(programFolder)) {
+        setLogFileName(programFolder + name);
+        // A log there that is not the user's own (planted by another account) is not taken.
+        opened = ::startLogging();
+        if (opened)
+            logFile = programFolder + name;
+    }
+    if (!opened) {
+        setLogFileName(documents);
+        opened = ::startLogging();
+    }
     // Told only where a log really is: a missing documents folder has none.
-    const bool opened = ::startLogging();
     if (!opened)
         LOG_WARNING << "the log file cannot be created:" << logFile;
     QMessageBox box(QMessageBox::Information, title(),
@@ -307,8 +335,19 @@ void MainWindow::chooseSettingsFolder(bool removeSettings)
 {
     VYNStickManager::update();
     appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString program = QCoreApplication::applicationFilePath();
-    const bool fromFlash = VYNStickManager::isOnFlashDrive(program);
+    const QString program = programFolder + QLatin1Char('/');
+    bool fromFlash = VYNStickManager::isOnFlashDrive(program);
+    if (fromFlash) {
+        refusedSettings.folder
+            = StartupChoices::settingsFolder(true, VYNStickManager::getStickRoot(program), appDataPath);
+        refusedSettings.reason = foreignSettings(refusedSettings.folder, &refusedSettings.entry);
+        // Another account can write the drive: what it put there is not the user's to obey. This
+        // copy then keeps its settings on this computer, as an installed one does.
+        fromFlash = refusedSettings.reason == FileUtils::OwnEntry;
+        if (!fromFlash)
+            LOG_WARNING << "the settings on the drive are not used:" << refusedSettings.entry << "reason"
+                        << refusedSettings.reason;
+    }
     VaultServices::setRunningFromFlashDrive(fromFlash);
     if (fromFlash)
         VaultServices::setFlashDriveMountPoint(VYNStickManager::getStickRoot(program));
@@ -326,6 +365,29 @@ void MainWindow::chooseSettingsFolder(bool removeSettings)
         FileUtils::removePath(settingsFolder, false);
     }
     narrowSettings(settingsFolder);
+}
+
+void MainWindow::tellRefusedSettings()
+{
+    if (refusedSettings.reason == FileUtils::OwnEntry)
+        return;
+    const QString &entry = refusedSettings.entry;
+    QString why;
+    switch (refusedSettings.reason) {
+    case FileUtils::OtherOwner:
+        why = tr("%1 belongs to another account.").arg(entry);
+        break;
+    case FileUtils::OthersMayWrite:
+        why = tr("Other accounts may change %1.").arg(entry);
+        break;
+    default:
+        why = tr("%1 is a link or not a plain file or folder.").arg(entry);
+        break;
+    }
+    showMessage(QMessageBox::Warning, windowTitle(),
+        tr("The settings in %1 are not used: %2\n\nYour own settings folder is used instead:\n%3")
+            .arg(refusedSettings.folder, why, settingsFolder),
+        { QCoreApplication::translate("MainWindowClass", "OK") });
 }
 
 void MainWindow::installDesktopIcon()

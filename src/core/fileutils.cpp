@@ -16,8 +16,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <vector>
@@ -932,6 +934,36 @@ bool FileUtils::isWritableFolder(const QString &path)
     probe.close();
     probe.remove();
     return true;
+}
+
+int FileUtils::ownership(const struct stat &info, bool folder, int refusedBits)
+{
+    if (S_ISLNK(info.st_mode) || (S_ISREG(info.st_mode) && info.st_nlink > 1))
+        return LinkEntry;
+    if (folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode))
+        return WrongKind;
+    if (info.st_uid != ::geteuid())
+        return OtherOwner;
+    if ((info.st_mode & mode_t(refusedBits)) != 0)
+        return OthersMayWrite;
+    return OwnEntry;
+}
+
+int FileUtils::ownershipOf(const QString &path, bool folder)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0)
+        return NoEntry;
+    const int found = ownership(info, folder, S_IWGRP | S_IWOTH);
+    if (found != OtherOwner && found != OthersMayWrite)
+        return found;
+    // On FAT every entry shows the mounter as its owner and the mount's modes: no other account
+    // can own anything there.
+    struct statfs place;
+    const bool noOwners = ::statfs(name.constData(), &place) == 0
+        && (place.f_type == MSDOS_SUPER_MAGIC || place.f_type == EXFAT_SUPER_MAGIC);
+    return noOwners ? int(OwnEntry) : found;
 }
 
 int FileUtils::copyWithEvents(const QString &source, const QString &destination)

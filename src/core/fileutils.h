@@ -12,6 +12,8 @@
 
 #include <functional>
 
+struct stat;
+
 // Static file operations shared by the whole program. Nothing here throws.
 class FileUtils
 {
@@ -27,6 +29,15 @@ public:
         TargetNotOpened = 2,
         SourceNotRead = 3,
         TargetNotWritten = 4,
+    };
+    // Results of ownership: what keeps a file or folder from being this user's own.
+    enum Ownership : int {
+        OwnEntry = 0, // the user's, of the kind asked, no other account may change it
+        NoEntry = 1, // nothing at the name
+        LinkEntry = 2, // a symbolic link, or a file with a second name
+        WrongKind = 3, // not a folder, not a plain file
+        OtherOwner = 4, // another account's
+        OthersMayWrite = 5, // its group or all may change it (or, as asked, read it)
     };
 
     FileUtils() = delete;
@@ -148,6 +159,14 @@ public:
     // (links as links, never followed); folder itself stays. Returns the number of files wiped.
     static int wipeContents(const QString &folder);
     static bool isWritableFolder(const QString &path);
+    // The file or folder a status describes (lstat of a name, fstat of a descriptor) as the user's
+    // own: a folder when folder, else a plain file with one name; refused when any of the
+    // permission bits in refusedBits is set.
+    static int ownership(const struct stat &info, bool folder, int refusedBits);
+    // The same for the name itself, never through a link, refusing group and other write bits.
+    // Where the file system keeps no owners (FAT, exFAT: everything is the mounting user's) an
+    // existing entry counts as the user's own.
+    static int ownershipOf(const QString &path, bool folder);
 
     static int copyWithEvents(const QString &source, const QString &destination);
 };

@@ -1,5 +1,7 @@
 #include "vynlogging.h"
 
+#include "fileutils.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QTextStream>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <sys/utsname.h>
 #include <vector>
@@ -65,6 +68,20 @@ struct DevicePool
 };
 
 thread_local DevicePool pool;
+
+const char *refusalReason(int ownership)
+{
+    switch (ownership) {
+    case FileUtils::LinkEntry:
+        return "it is a link";
+    case FileUtils::WrongKind:
+        return "it is no plain file";
+    case FileUtils::OtherOwner:
+        return "it belongs to another account";
+    default:
+        return "other accounts may read or write it";
+    }
+}
 
 }
 
@@ -159,26 +176,46 @@ bool startLogging()
 {
     LogState &s = state();
     bool opened = false;
+    QString refused;
+    QString name;
     {
         QMutexLocker locker(&s.mutex);
         if (s.fileName.isEmpty())
             return false;
+        name = s.fileName;
         if (s.file.isOpen())
             s.file.close();
-        s.file.setFileName(s.fileName);
-        // Debug lines name the user's files and vaults: the log is the user's alone, also one an
-        // earlier run left readable. Never made or changed through a link.
+        // Debug lines name the user's files and vaults: they go only to a plain file of the user's
+        // alone, opened here once and written through this descriptor, never again by name. A link
+        // planted at the name, another account's file or one others may read or write is refused.
+        // O_NONBLOCK keeps a planted FIFO from holding up the start.
         const int fd = ::open(QFile::encodeName(s.fileName).constData(),
-            O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, mode_t(0600));
-        if (fd >= 0) {
-            ::fchmod(fd, 0600);
-            ::close(fd);
+            O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode_t(0600));
+        int own = FileUtils::NoEntry;
+        struct stat info;
+        if (fd >= 0)
+            own = ::fstat(fd, &info) == 0 ? FileUtils::ownership(info, false, 077) : int(FileUtils::WrongKind);
+        else if (errno == ELOOP)
+            own = FileUtils::LinkEntry;
+        else if (errno == ENXIO) // a FIFO no one reads
+            own = FileUtils::WrongKind;
+        if (own == FileUtils::OwnEntry) {
+            // Lines of every run accumulate.
+            opened = s.file.open(
+                fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, QFileDevice::AutoCloseHandle);
+            if (!opened)
+                ::close(fd);
+        } else {
+            if (fd >= 0)
+                ::close(fd);
+            if (own != FileUtils::NoEntry)
+                refused = QString::fromLatin1(refusalReason(own));
         }
-        // Lines of every run accumulate; a file that cannot be opened only loses the file copy.
-        opened = s.file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text);
         s.stream.setDevice(&s.file);
         loggingActive.store(true);
     }
+    if (!refused.isEmpty())
+        LOG_WARNING << "the log file is not used:" << name << refused;
     qDebug() << "logging active";
     return opened;
 }

@@ -100,22 +100,31 @@ void TestMainWindowStartup::debugLogFolder_data()
 {
     QTest::addColumn<bool>("programFolderWritable");
     QTest::addColumn<bool>("documentsFolder"); // the documents folder exists
-    QTest::newRow("program folder") << true << true;
-    QTest::newRow("read-only program folder") << false << true;
-    QTest::newRow("neither") << false << false;
+    QTest::addColumn<bool>("linkAtLogName"); // in the program folder, to a file of the user's
+    QTest::newRow("program folder") << true << true << false;
+    QTest::newRow("read-only program folder") << false << true << false;
+    QTest::newRow("neither") << false << false << false;
+    QTest::newRow("link at the log's name") << true << true << true;
 }
 
 void TestMainWindowStartup::debugLogFolder()
 {
     QFETCH(bool, programFolderWritable);
     QFETCH(bool, documentsFolder);
+    QFETCH(bool, linkAtLogName);
     AppHome home;
     AppHome::writeSettings();
     const QString program = home.path() + QStringLiteral("/program");
     if (programFolderWritable)
         QDir().mkpath(program);
+    const QString mine = home.path() + QStringLiteral("/notes.txt");
+    if (linkAtLogName) {
+        QVERIFY(writeTestFile(mine, "the user's notes\n"));
+        QVERIFY(QFile::link(mine, program + QStringLiteral("/VYNKeepwell.log")));
+    }
+    const bool inProgramFolder = programFolderWritable && !linkAtLogName;
     const QString expected
-        = (programFolderWritable ? program : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        = (inProgramFolder ? program : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
         + QStringLiteral("/VYNKeepwell.log");
     if (documentsFolder)
         QDir().mkpath(QFileInfo(expected).path());
@@ -140,6 +149,11 @@ void TestMainWindowStartup::debugLogFolder()
     }
     QCOMPARE(boxes.texts.first(), QStringLiteral("Logging enabled. The logfile will be created here:\n") + expected);
     QVERIFY(readTestFile(expected).contains("Starting VYNKeepwell version: 6.2.36L"));
+    QCOMPARE(permissionBits(expected), 0600);
+    if (linkAtLogName) {
+        QCOMPARE(readTestFile(mine), QByteArray("the user's notes\n"));
+        QVERIFY(QFileInfo(program + QStringLiteral("/VYNKeepwell.log")).isSymLink());
+    }
 }
 
 void TestMainWindowStartup::automaticLanguage_data()

@@ -1,12 +1,14 @@
 // What another account of the machine and a crash leave within reach of a user's vaults: the
-// modes of the settings and the vault folder under the usual umask, the plain copies a killed run
-// left, the auto-lock a stored number could turn off, and core dumps of the key-holding process.
+// modes of the settings and the vault folder under the usual umask, settings and a log file on a
+// shared drive that are not the user's own, the plain copies a killed run left, the auto-lock a
+// stored number could turn off, and core dumps of the key-holding process.
 
 #include "../wizards/wizardtestutil.h"
 #include "logonfixture.h"
 #include "programrun.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "vynlogging.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -64,6 +66,45 @@ ScriptedDialogs::Answer walkWizard(const QString &newPassword)
     });
 }
 
+// The settings file a portable copy's settings folder holds: a hint, the auto-lock and the
+// update checks as given.
+void writeSettingsFile(const QString &path, const QString &hint, int autoLockMinutes)
+{
+    VYNSettings store;
+    store.setFileName(path);
+    store.setValue(QStringLiteral("passwordhint"), hint);
+    store.setValue(QStringLiteral("MinuteOfTimeOut"), autoLockMinutes);
+    store.setValue(QStringLiteral("CheckUpdate"), 4);
+    store.setValue(QStringLiteral("MountType"), 0);
+    QCOMPARE(store.write(), int(VYNSettings::Done));
+}
+
+// A window started from a copy of the program in folder, with the arguments, and the boxes it showed.
+std::unique_ptr<MainWindow> startFrom(const QString &folder, const QStringList &arguments = {})
+{
+    auto window = std::make_unique<MainWindow>();
+    window->startArguments = QStringList { QStringLiteral("vynkeepwell") } + arguments;
+    window->systemLocaleName = QStringLiteral("en_US");
+    window->programFolder = folder;
+    if (window->init() != 0)
+        qWarning("start-up ended early");
+    return window;
+}
+
+QString refusalText(const QString &driveFolder, const QString &why)
+{
+    return QStringLiteral("The settings in %1 are not used: %2\n\nYour own settings folder is used instead:\n%3")
+        .arg(driveFolder, why, AppHome::settingsFolder());
+}
+
+QStringList boxTexts(const ScriptedDialogs &dialogs)
+{
+    QStringList texts;
+    for (const ScriptedDialogs::Record &record : dialogs.records)
+        texts << record.text;
+    return texts;
+}
+
 QStringList filesBelow(const QString &folder)
 {
     QStringList files;
@@ -84,6 +125,11 @@ private slots:
     void cleanup();
     void settingsAndDefaultVaultAreTheUsersAlone();
     void wideSettingsAreNarrowedAtStartUp();
+    void driveSettingsOfTheUsersOwnOnly_data();
+    void driveSettingsOfTheUsersOwnOnly();
+    void driveSettingsOfAnotherAccount();
+    void logInSharedProgramFolder_data();
+    void logInSharedProgramFolder();
     void autoLockInterval_data();
     void autoLockInterval();
     void killedRunLeavesNoPlainCopy();
@@ -165,6 +211,185 @@ void TestPrivacy::wideSettingsAreNarrowedAtStartUp()
     QCOMPARE(permissionBits(settings), 0700);
     for (const QString &file : files)
         QCOMPARE(permissionBits(file), 0600);
+}
+
+void TestPrivacy::driveSettingsOfTheUsersOwnOnly_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QString>("refused"); // below the drive's settings folder; "-": used
+    QTest::addColumn<QString>("why"); // %1: the refused entry
+    QTest::newRow("the user's own, private") << ""
+                                             << "-"
+                                             << "";
+    QTest::newRow("folder writable by the group") << "group folder"
+                                                  << ""
+                                                  << "Other accounts may change %1.";
+    QTest::newRow("config.dat writable by all") << "open config"
+                                                << "/config.dat"
+                                                << "Other accounts may change %1.";
+    QTest::newRow("link at the folder's name") << "folder link"
+                                               << ""
+                                               << "%1 is a link or not a plain file or folder.";
+    QTest::newRow("config.dat a link") << "config link"
+                                       << "/config.dat"
+                                       << "%1 is a link or not a plain file or folder.";
+    QTest::newRow("filesystem.dat a link") << "list link"
+                                           << "/filesystem.dat"
+                                           << "%1 is a link or not a plain file or folder.";
+}
+
+// The settings of a copy on a drive are taken only when they are the user's alone; else the
+// user's data folder serves, as for a copy installed on this computer, and the user is told.
+void TestPrivacy::driveSettingsOfTheUsersOwnOnly()
+{
+    QFETCH(QString, planted);
+    QFETCH(QString, refused);
+    QFETCH(QString, why);
+    LogonHome setup;
+    setup.setUp();
+    const QString stick = setup.attachStick('b', "PORTABLE");
+    const QString driveSettings = stick + QStringLiteral("VYNKeepwell Settings");
+    QVERIFY(FileUtils::mkPrivatePath(driveSettings));
+    writeSettingsFile(driveSettings + QStringLiteral("/config.dat"), QStringLiteral("on the drive"), 3);
+    const QString elsewhere = stick + QStringLiteral("elsewhere");
+    const auto mode
+        = [](const QString &path, mode_t bits) { return ::chmod(QFile::encodeName(path).constData(), bits) == 0; };
+    if (planted == QLatin1String("group folder")) {
+        QVERIFY(mode(driveSettings, 0770));
+    } else if (planted == QLatin1String("open config")) {
+        QVERIFY(mode(driveSettings + QStringLiteral("/config.dat"), 0666));
+    } else if (planted == QLatin1String("folder link")) {
+        QVERIFY(QDir().rename(driveSettings, elsewhere));
+        QVERIFY(QFile::link(elsewhere, driveSettings));
+    } else if (planted == QLatin1String("config link")) {
+        QVERIFY(QDir().rename(driveSettings + QStringLiteral("/config.dat"), elsewhere));
+        QVERIFY(QFile::link(elsewhere, driveSettings + QStringLiteral("/config.dat")));
+    } else if (planted == QLatin1String("list link")) {
+        QVERIFY(QFile::link(LogonHome::listFile(), driveSettings + QStringLiteral("/filesystem.dat")));
+    }
+    QDir().mkpath(stick + QStringLiteral("Keepwell"));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    auto window = startFrom(stick + QStringLiteral("Keepwell"));
+    QVERIFY(window->isLoginPageShown());
+    if (refused == QLatin1String("-")) {
+        QCOMPARE(VaultServices::settingsFolder(), driveSettings);
+        QVERIFY(VaultServices::runningFromFlashDrive());
+        QCOMPARE(window->passwordHint, QStringLiteral("on the drive"));
+        QCOMPARE(window->autoLockMinutes, 3);
+        QCOMPARE(boxTexts(dialogs), QStringList());
+        return;
+    }
+    QCOMPARE(VaultServices::settingsFolder(), AppHome::settingsFolder());
+    QVERIFY(!VaultServices::runningFromFlashDrive());
+    QCOMPARE(window->passwordHint, QString());
+    QCOMPARE(window->autoLockMinutes, 10);
+    QCOMPARE(boxTexts(dialogs), QStringList { refusalText(driveSettings, why.arg(driveSettings + refused)) });
+    QCOMPARE(dialogs.records.first().title, QStringLiteral("VYN Keepwell\u2122"));
+    // Left as it was found.
+    if (planted == QLatin1String("group folder"))
+        QCOMPARE(permissionBits(driveSettings), 0770);
+    if (planted == QLatin1String("open config"))
+        QCOMPARE(permissionBits(driveSettings + QStringLiteral("/config.dat")), 0666);
+}
+
+// As the fault was found: on a drive others can write, another account made the settings folder
+// first, with a password hint, no auto-lock and no update checks.
+void TestPrivacy::driveSettingsOfAnotherAccount()
+{
+    const QString why = whyNoOtherAccount();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    LogonHome setup;
+    setup.setUp();
+    const QString stick = setup.attachStick('b', "SHARED");
+    for (const QString &folder : { setup.home.path(), setup.home.path() + QStringLiteral("/media") })
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(stick).constData(), 0777), 0);
+    const QString theirs = setup.home.path() + QStringLiteral("/theirs.dat");
+    writeSettingsFile(theirs, QStringLiteral("ask me"), 0);
+    QCOMPARE(::chmod(QFile::encodeName(theirs).constData(), 0644), 0);
+    const QString driveSettings = stick + QStringLiteral("VYNKeepwell Settings");
+    const QString theirConfig = driveSettings + QStringLiteral("/config.dat");
+    QVERIFY(otherAccountCan({ QStringLiteral("mkdir"), driveSettings }));
+    QVERIFY(otherAccountCan({ QStringLiteral("cp"), theirs, theirConfig }));
+    const QByteArray theirBytes = readTestFile(theirConfig);
+    QDir().mkpath(stick + QStringLiteral("Keepwell"));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    auto window = startFrom(stick + QStringLiteral("Keepwell"));
+    QVERIFY(window->isLoginPageShown());
+    QCOMPARE(VaultServices::settingsFolder(), AppHome::settingsFolder());
+    QCOMPARE(window->passwordHint, QString());
+    QVERIFY(window->findChild<QPushButton *>(QStringLiteral("passwordHint"))->isHidden());
+    QCOMPARE(window->autoLockMinutes, 10);
+    QVERIFY(VYNSettings::instance()->value(QStringLiteral("CheckUpdate")).toInt() != 4);
+    QCOMPARE(boxTexts(dialogs),
+        QStringList {
+            refusalText(driveSettings, QStringLiteral("%1 belongs to another account.").arg(driveSettings)) });
+    QCOMPARE(readTestFile(theirConfig), theirBytes);
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(driveSettings).constData(), &info), 0);
+    QCOMPARE(info.st_uid, otherAccount);
+}
+
+void TestPrivacy::logInSharedProgramFolder_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("its log file, 0666") << "file";
+    QTest::newRow("its link at the log's name") << "link";
+}
+
+// With -d, a log another account left in a program folder others can write gets nothing: the
+// log goes to the user's documents folder, the user's alone.
+void TestPrivacy::logInSharedProgramFolder()
+{
+    QFETCH(QString, planted);
+    const QString why = whyNoOtherAccount();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    AppHome home;
+    AppHome::writeSettings();
+    QCOMPARE(::chmod(QFile::encodeName(home.path()).constData(), 0755), 0);
+    const QString program = home.path() + QStringLiteral("/shared");
+    QVERIFY(QDir().mkpath(program));
+    QCOMPARE(::chmod(QFile::encodeName(program).constData(), 0777), 0);
+    const QString mine = home.path() + QStringLiteral("/notes.txt");
+    QVERIFY(writeTestFile(mine, "the user's notes\n"));
+    const QString plantedLog = program + QStringLiteral("/VYNKeepwell.log");
+    if (planted == QLatin1String("file")) {
+        QVERIFY(otherAccountCan({ QStringLiteral("touch"), plantedLog }));
+        QVERIFY(otherAccountCan({ QStringLiteral("chmod"), QStringLiteral("0666"), plantedLog }));
+    } else {
+        QVERIFY(otherAccountCan({ QStringLiteral("ln"), QStringLiteral("-s"), mine, plantedLog }));
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.startsWith(home.path() + QLatin1Char('/')))
+        QSKIP("the documents folder lies outside the test's home");
+    QVERIFY(QDir().mkpath(documents));
+    const QString expected = documents + QStringLiteral("/VYNKeepwell.log");
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    const mode_t old = ::umask(0);
+    auto window = startFrom(program, { QStringLiteral("-d") });
+    ::umask(old);
+    LOG_INFO << "a line naming" << mine;
+    setLogLevel(Info);
+
+    QCOMPARE(boxTexts(dialogs),
+        QStringList { QStringLiteral("Logging enabled. The logfile will be created here:\n") + expected });
+    QVERIFY(readTestFile(expected).contains("Starting VYNKeepwell version: 6.2.36L"));
+    QVERIFY(readTestFile(expected).contains("a line naming"));
+    QCOMPARE(permissionBits(expected), 0600);
+    QCOMPARE(readTestFile(mine), QByteArray("the user's notes\n"));
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(plantedLog).constData(), &info), 0);
+    QCOMPARE(info.st_uid, otherAccount);
+    if (planted == QLatin1String("file"))
+        QCOMPARE(info.st_size, off_t(0));
 }
 
 void TestPrivacy::autoLockInterval_data()

@@ -69,6 +69,8 @@ private slots:
     void appendsToExistingLog();
     void logIsTheUsersAlone_data();
     void logIsTheUsersAlone();
+    void refusesWhatIsNotTheUsers_data();
+    void refusesWhatIsNotTheUsers();
     void twoThreadsNeverInterleave();
     void levelNames();
     void platformInfo();
@@ -210,6 +212,7 @@ void TestVYNLogging::appendsToExistingLog()
 {
     const QString logFile = dir.filePath(QStringLiteral("existing.log"));
     QVERIFY(writeTestFile(logFile, "old line\n"));
+    QCOMPARE(::chmod(QFile::encodeName(logFile).constData(), 0600), 0); // as an earlier run leaves it
     setLogFileName(logFile);
     startLogging();
     LOG_INFO << "new line";
@@ -224,7 +227,7 @@ void TestVYNLogging::logIsTheUsersAlone_data()
 {
     QTest::addColumn<bool>("existing");
     QTest::newRow("new log") << false;
-    QTest::newRow("log of an earlier run, left readable") << true;
+    QTest::newRow("own log of an earlier run") << true;
 }
 
 void TestVYNLogging::logIsTheUsersAlone()
@@ -234,7 +237,7 @@ void TestVYNLogging::logIsTheUsersAlone()
     QFile::remove(logFile);
     if (existing) {
         QVERIFY(writeTestFile(logFile, "old line\n"));
-        QCOMPARE(::chmod(QFile::encodeName(logFile).constData(), 0644), 0);
+        QCOMPARE(::chmod(QFile::encodeName(logFile).constData(), 0600), 0);
     }
     const mode_t old = ::umask(022);
     setLogFileName(logFile);
@@ -245,6 +248,58 @@ void TestVYNLogging::logIsTheUsersAlone()
     QCOMPARE(::stat(QFile::encodeName(logFile).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 07777), 0600);
     QCOMPARE(fileLines(logFile).size(), existing ? 2 : 1);
+}
+
+void TestVYNLogging::refusesWhatIsNotTheUsers_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("link to a file of the user's") << "link";
+    QTest::newRow("second name of a file of the user's") << "hard link";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("own log readable by others") << "0644";
+    QTest::newRow("own log writable by the group") << "0620";
+    QTest::newRow("another account's log, 0666") << "other";
+}
+
+// Whatever stands at the log's name and is not a plain file of the user's alone gets no line,
+// and what it leads to is left as it was.
+void TestVYNLogging::refusesWhatIsNotTheUsers()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir place;
+    const QString logFile = place.filePath(QStringLiteral("app.log"));
+    const QString mine = place.filePath(QStringLiteral("mine.txt"));
+    QVERIFY(writeTestFile(mine, "the user's\n"));
+    const QByteArray name = QFile::encodeName(logFile);
+    if (planted == QLatin1String("link")) {
+        QVERIFY(QFile::link(mine, logFile));
+    } else if (planted == QLatin1String("hard link")) {
+        QCOMPARE(::link(QFile::encodeName(mine).constData(), name.constData()), 0);
+    } else if (planted == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else {
+        QVERIFY(writeTestFile(logFile, "the user's\n"));
+        const bool other = planted == QLatin1String("other");
+        if (other && ::geteuid() != 0)
+            QSKIP("giving a file to another account needs root");
+        if (other)
+            QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(name.constData(), other ? 0666 : mode_t(planted.toInt(nullptr, 8))), 0);
+    }
+    struct stat before;
+    QCOMPARE(::lstat(name.constData(), &before), 0);
+
+    setLogFileName(logFile);
+    QVERIFY(!startLogging());
+    LOG_INFO << "a line naming the user's files";
+
+    QCOMPARE(readTestFile(mine), QByteArray("the user's\n"));
+    struct stat after;
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    if (S_ISREG(after.st_mode))
+        QCOMPARE(readTestFile(logFile), QByteArray("the user's\n"));
 }
 
 void TestVYNLogging::twoThreadsNeverInterleave()
