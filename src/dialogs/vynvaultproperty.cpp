@@ -1,7 +1,5 @@
 #include "vynvaultproperty.h"
 
-#include "vaultservices.h"
-
 #include "assertionreport.h"
 #include "dialogcommon.h"
 #include "dialoghost.h"
@@ -11,6 +9,7 @@
 #include "modalrunner.h"
 #include "ui_vynvaultproperty.h"
 #include "utils.h"
+#include "vaultservices.h"
 #include "vynciphers.h"
 #include "vynexception.h"
 #include "vynfiledialog.h"
@@ -24,6 +23,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -32,6 +33,19 @@ void setIcon(QAbstractButton *button, const char *path)
 {
     button->setIcon(QIcon(IconCache::pixmap(QLatin1String(path))));
 }
+
+class MiddleElidingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideMiddle;
+    }
+};
 
 }
 
@@ -51,8 +65,11 @@ VynVaultProperty::VynVaultProperty(DialogHost &host, QWidget *parent)
     setIcon(ui->btnSyncNow, ":/res/refresh_16.png");
     for (int column = 0; column < 3; ++column)
         ui->treeWidget->setColumnWidth(column, 100);
-    // A local folder changed behind the user's back differs at its end: both ends stay in view.
-    ui->treeWidget->setTextElideMode(Qt::ElideMiddle);
+    // A local folder changed behind the user's back differs at its end: both ends stay in view,
+    // and the folder takes the width the host and the vault folder leave.
+    ui->treeWidget->setItemDelegateForColumn(1, new MiddleElidingDelegate(ui->treeWidget));
+    ui->treeWidget->header()->setStretchLastSection(false);
+    ui->treeWidget->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     const QList<QAbstractButton *> pressed { ui->btnadd, ui->btnClose, ui->btnRemove, ui->btnSyncNow };
     for (QAbstractButton *button : pressed)
         connect(button, &QAbstractButton::released, this, &VYNDialog::On_UserAction);

@@ -133,6 +133,18 @@ inline std::unique_ptr<MainWindow> startWindow(
     return window;
 }
 
+// A window started from a copy of the program in folder (a drive's, say), with the arguments.
+inline std::unique_ptr<MainWindow> startWindowFrom(const QString &folder, const QStringList &arguments = {})
+{
+    auto window = std::make_unique<MainWindow>();
+    window->startArguments = QStringList { QStringLiteral("vynkeepwell") } + arguments;
+    window->systemLocaleName = QStringLiteral("en_US");
+    window->programFolder = folder;
+    if (window->init() != 0)
+        qWarning("start-up ended early");
+    return window;
+}
+
 // The text a widget shows under the translators installed now.
 inline QString formText(const char *source)
 {

@@ -27,14 +27,7 @@ namespace {
 
 QImage grabShown(QWidget *window, const QString &name)
 {
-    if (!QTest::qWaitForWindowExposed(window))
-        qWarning("%s: the window was not exposed", qPrintable(name));
-    QTest::qWait(400);
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QImage shot = screen.copy(window->frameGeometry());
-    if (!shot.save(QStringLiteral(KW_SCREENSHOT_DIR "/") + name))
-        qWarning("cannot save %s", qPrintable(name));
-    return shot;
+    return grabShownTo(window, QStringLiteral(KW_SCREENSHOT_DIR "/") + name);
 }
 
 void clickText(QDialog *box, const QString &text)

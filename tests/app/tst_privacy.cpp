@@ -79,18 +79,6 @@ void writeSettingsFile(const QString &path, const QString &hint, int autoLockMin
     QCOMPARE(store.write(), int(VYNSettings::Done));
 }
 
-// A window started from a copy of the program in folder, with the arguments, and the boxes it showed.
-std::unique_ptr<MainWindow> startFrom(const QString &folder, const QStringList &arguments = {})
-{
-    auto window = std::make_unique<MainWindow>();
-    window->startArguments = QStringList { QStringLiteral("vynkeepwell") } + arguments;
-    window->systemLocaleName = QStringLiteral("en_US");
-    window->programFolder = folder;
-    if (window->init() != 0)
-        qWarning("start-up ended early");
-    return window;
-}
-
 QString refusalText(const QString &driveFolder, const QString &why)
 {
     return QStringLiteral("The settings in %1 are not used: %2\n\nYour own settings folder is used instead:\n%3")
@@ -271,7 +259,7 @@ void TestPrivacy::driveSettingsOfTheUsersOwnOnly()
 
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
-    auto window = startFrom(stick + QStringLiteral("Keepwell"));
+    auto window = startWindowFrom(stick + QStringLiteral("Keepwell"));
     QVERIFY(window->isLoginPageShown());
     if (refused == QLatin1String("-")) {
         QCOMPARE(VaultServices::settingsFolder(), driveSettings);
@@ -319,7 +307,7 @@ void TestPrivacy::driveSettingsOfAnotherAccount()
 
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
-    auto window = startFrom(stick + QStringLiteral("Keepwell"));
+    auto window = startWindowFrom(stick + QStringLiteral("Keepwell"));
     QVERIFY(window->isLoginPageShown());
     QCOMPARE(VaultServices::settingsFolder(), AppHome::settingsFolder());
     QCOMPARE(window->passwordHint, QString());
@@ -374,7 +362,7 @@ void TestPrivacy::logInSharedProgramFolder()
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
     const mode_t old = ::umask(0);
-    auto window = startFrom(program, { QStringLiteral("-d") });
+    auto window = startWindowFrom(program, { QStringLiteral("-d") });
     ::umask(old);
     LOG_INFO << "a line naming" << mine;
     setLogLevel(Info);

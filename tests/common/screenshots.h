@@ -1,9 +1,13 @@
 #ifndef SCREENSHOTS_H
 #define SCREENSHOTS_H
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 
 // Pixels of an area that differ from its most common colour: 0 for a blank area. For the
 // real-window tests, which check that what they saved shows something.
@@ -22,6 +26,20 @@ inline int markedPixels(const QImage &image, const QRect &area)
         total += count;
     }
     return total - most;
+}
+
+// A shown window as it stands on the screen (its frame included), saved at path once it was
+// exposed and painted.
+inline QImage grabShownTo(QWidget *window, const QString &path)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("%s: the window was not exposed", qPrintable(path));
+    QTest::qWait(400);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage shot = screen.copy(window->frameGeometry());
+    if (!shot.save(path))
+        qWarning("cannot save %s", qPrintable(path));
+    return shot;
 }
 
 #endif

@@ -89,7 +89,9 @@ void TestVaultPropertyWindow::propertiesTabs()
     VaultSetup setup(tmp.path() + "/Personal Vault", key, "Personal Vault");
     VYNVault *vault = sampleVault(setup);
     QVERIFY(vault);
-    QCOMPARE(VYNSync::addSyncPeer(vault, "workstation", "/home/ann/Documents/Shared with the office", "/"), 0);
+    QCOMPARE(VYNSync::addSyncPeer(vault, "workstation",
+                 "/home/ann/Documents/Shared with the office/Projects of this year, with a long name/current", "/"),
+        0);
     VynVaultProperty dialog(host);
     dialog.setWindowTitle(DialogCommon::windowTitle() + " - Vault Property");
     dialog.setVault(vault);

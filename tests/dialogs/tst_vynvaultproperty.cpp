@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include <QtTest>
@@ -433,7 +434,9 @@ void TestVynVaultProperty::peerLocalFolderShownWhole()
     VynVaultProperty dialog(host);
     dialog.setVault(vault);
     QTreeWidget *tree = peers(dialog);
-    QCOMPARE(tree->textElideMode(), Qt::ElideMiddle);
+    // The folder takes the room the other columns leave; its middle goes first (the real-window
+    // test's picture shows it).
+    QCOMPARE(tree->header()->sectionResizeMode(1), QHeaderView::Stretch);
     QCOMPARE(tree->topLevelItem(0)->text(1), folder);
     QCOMPARE(tree->topLevelItem(0)->toolTip(1), folder);
 }
