@@ -958,12 +958,17 @@ int FileUtils::ownershipOf(const QString &path, bool folder)
     const int found = ownership(info, folder, S_IWGRP | S_IWOTH);
     if (found != OtherOwner && found != OthersMayWrite)
         return found;
-    // On FAT every entry shows the mounter as its owner and the mount's modes: no other account
-    // can own anything there.
-    struct statfs place;
-    const bool noOwners = ::statfs(name.constData(), &place) == 0
-        && (place.f_type == MSDOS_SUPER_MAGIC || place.f_type == EXFAT_SUPER_MAGIC);
+    const int fd = ::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const bool noOwners = fd >= 0 && keepsNoOwners(fd);
+    if (fd >= 0)
+        ::close(fd);
     return noOwners ? int(OwnEntry) : found;
+}
+
+bool FileUtils::keepsNoOwners(int fd)
+{
+    struct statfs place;
+    return ::fstatfs(fd, &place) == 0 && (place.f_type == MSDOS_SUPER_MAGIC || place.f_type == EXFAT_SUPER_MAGIC);
 }
 
 int FileUtils::copyWithEvents(const QString &source, const QString &destination)

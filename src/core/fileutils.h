@@ -167,6 +167,9 @@ public:
     // Where the file system keeps no owners (FAT, exFAT: everything is the mounting user's) an
     // existing entry counts as the user's own.
     static int ownershipOf(const QString &path, bool folder);
+    // The file system of the descriptor keeps no owners (FAT, exFAT: every entry shows the mount
+    // options' owner and modes), so no account there can be told apart.
+    static bool keepsNoOwners(int fd);
 
     static int copyWithEvents(const QString &source, const QString &destination);
 };

@@ -11,7 +11,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,21 +26,9 @@ bool isLinkAt(int dirFd, const QByteArray &name)
     return ::fstatat(dirFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
 }
 
-// FAT and exFAT show every file as the mount options' owner: no account there is told apart.
-bool keepsNoOwners(int fd)
-{
-    constexpr unsigned long fatMagic = 0x4d44;
-    constexpr unsigned long exfatMagic = 0x2011BAB0;
-    struct statfs info;
-    if (::fstatfs(fd, &info) != 0)
-        return false;
-    const auto type = static_cast<unsigned long>(info.f_type);
-    return type == fatMagic || type == exfatMagic;
-}
-
 bool isUsersOwn(int fd, const struct stat &info)
 {
-    return info.st_uid == ::geteuid() || keepsNoOwners(fd);
+    return info.st_uid == ::geteuid() || FileUtils::keepsNoOwners(fd);
 }
 
 QByteArray canonicalOf(const QByteArray &path, int &err)
@@ -129,7 +116,7 @@ PeerFolder::Owner PeerFolder::ownerOf(const QString &folder)
     else if (info.st_uid == ::geteuid())
         owner.kind = Owner::Own;
     else
-        owner.kind = keepsNoOwners(fd.get()) ? Owner::NoOwners : Owner::Other;
+        owner.kind = FileUtils::keepsNoOwners(fd.get()) ? Owner::NoOwners : Owner::Other;
     return owner;
 }
 

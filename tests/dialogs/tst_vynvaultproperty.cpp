@@ -17,6 +17,7 @@
 #include "vynvaultproperty.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -28,7 +29,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QHeaderView>
 #include <QTreeWidget>
 
 #include <QtTest>
