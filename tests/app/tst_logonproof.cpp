@@ -28,7 +28,7 @@ namespace {
 const QString wrongPassword = QStringLiteral("Wrong9!x");
 const QString notCorrect = QStringLiteral("Your password is not correct. Please try again.");
 
-// "cut 10", "cut 0" or "header": the list as it is found damaged.
+// "cut 10", "cut 0", "header" or "missing": the list as it is found damaged.
 bool damageList(const QString &kind)
 {
     const QString list = LogonHome::listFile();
@@ -36,6 +36,8 @@ bool damageList(const QString &kind)
         return QFile::resize(list, 10);
     if (kind == QLatin1String("cut 0"))
         return QFile::resize(list, 0);
+    if (kind == QLatin1String("missing"))
+        return QFile::remove(list);
     return flipByteAt(list, 0) && flipByteAt(list, 1);
 }
 
@@ -99,6 +101,7 @@ private slots:
     void lockedWindowTakesOnlyItsPassword();
     void firstLogonOnADamagedList_data();
     void firstLogonOnADamagedList();
+    void firstLogonWithoutAList();
     void emptyListNotWrittenKeepsTheDamagedOne();
     void restoreOfAnOlderBackupFollowsThePassword();
     void changeKilledAfterTheListIsFinishedAtLogon();
@@ -119,6 +122,7 @@ void TestLogonProof::cleanup()
 void TestLogonProof::lockedWindowTakesOnlyItsPassword_data()
 {
     addListDamage();
+    QTest::newRow("list missing") << "missing";
     QTest::newRow("list whole") << "none";
 }
 
@@ -205,6 +209,27 @@ void TestLogonProof::firstLogonOnADamagedList()
     logOn(*window);
     QVERIFY(!browserShown(*window));
     QCOMPARE(dialogs.texts().last(), notCorrect);
+}
+
+void TestLogonProof::firstLogonWithoutAList()
+{
+    // Nothing to prove any password against: no password opens, and none is written down.
+    LogonHome setup;
+    setup.setUp();
+    QVERIFY(damageList("missing"));
+    auto window = startWindow();
+    const QMap<QString, QByteArray> settingsBefore = folderBytes(AppHome::settingsFolder());
+    ScriptedDialogs dialogs;
+    for (const QString &typed : { wrongPassword, password() }) {
+        logOn(*window, typed);
+        QVERIFY(!browserShown(*window));
+        QVERIFY2(dialogs.texts().last().startsWith("Failure reading the filesystems file"),
+            qPrintable(dialogs.texts().last()));
+    }
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(loadedVaults(), 0);
+    QCOMPARE(folderBytes(AppHome::settingsFolder()), settingsBefore);
+    QVERIFY(!VaultServices::hasMasterKey());
 }
 
 void TestLogonProof::emptyListNotWrittenKeepsTheDamagedOne()
