@@ -434,11 +434,13 @@ public:
     IndexOffer offerIndexRepair(VYNVault *vault);
     // Once per load that lost journal entries: which vault, changes after which time.
     void tellJournalLoss(VYNVault *vault);
-    // A vault list that cannot be read goes aside for an empty one, and the user is told; false
-    // when it could not be moved.
     // Unlocked when the typed key is proven, else the logon's result; nothing is written before.
     int provePassword(const QString &listFile, const VYNKey &key, const QString &password);
+    // A list no password can be checked against: set aside for an empty one under this key only
+    // when the user asks for it and types the password again.
     bool startEmptyVaultList(const QString &listFile, const VYNKey &key, const QString &password);
+    // A vault list that cannot be read goes aside for an empty one, and the user is told; false,
+    // with the list where it was, when it could not be moved or the empty one not written.
     bool setVaultListAside(const QString &listFile, const VYNKey &key);
 
     // Browsing the vaults: view modes, folder tree, navigation (mainwindow_browse.cpp).

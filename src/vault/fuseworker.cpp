@@ -298,8 +298,7 @@ bool makeMountParent(const QString &base)
 {
     if (!FileUtils::mkPrivatePath(base))
         return false;
-    struct stat st;
-    if (::lstat(QFile::encodeName(base).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+    if (FileUtils::ownershipOf(base, true) != FileUtils::OwnEntry) {
         LOG_ERROR << "not a folder of the user's own, no vault is mounted in it:" << base;
         return false;
     }
