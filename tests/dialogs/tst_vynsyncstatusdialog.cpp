@@ -47,6 +47,8 @@ private slots:
     void form();
     void synchronizedVault();
     void refreshShowsTheNewResult();
+    void refreshEndsWhenTheScanStoresNothing_data();
+    void refreshEndsWhenTheScanStoresNothing();
     void missingVaultOrEngineEndsTheProcess_data();
     void missingVaultOrEngineEndsTheProcess();
     void child();
@@ -139,6 +141,34 @@ void TestVynSyncStatusDialog::refreshShowsTheNewResult()
     button(dialog, QDialogButtonBox::Retry)->click();
     QCOMPARE(entries(dialog), QStringList { "Refreshing..." });
     QTRY_COMPARE(entries(dialog), QStringList({ "Items to be copied from Disk to Vault:", "three.txt" }));
+}
+
+void TestVynSyncStatusDialog::refreshEndsWhenTheScanStoresNothing_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::newRow("every peer on another machine") << "elsewhere";
+    QTest::newRow("a peer skipped") << "link";
+}
+
+// A scan that completes without scanning a peer to its end stores no result and emits nothing.
+void TestVynSyncStatusDialog::refreshEndsWhenTheScanStoresNothing()
+{
+    QFETCH(QString, peer);
+    QVERIFY(writeTimedFile(local + "/one.txt", "one", testTime()));
+    if (peer == QLatin1String("elsewhere")) {
+        QCOMPARE(VYNSync::addSyncPeer(setup->vault, Utils::getHostName() + "-elsewhere", local, "/"), 0);
+    } else {
+        const QString link = tmp.path() + "/link";
+        QVERIFY(QFile::link(local, link));
+        QCOMPARE(VYNSync::addSyncPeer(setup->vault, Utils::getHostName(), link, "/"), 0);
+    }
+    VYNSync sync;
+    VYNSyncStatusDialog dialog(setup->vault, &sync);
+    dialog.show();
+    button(dialog, QDialogButtonBox::Retry)->click();
+    QCOMPARE(entries(dialog), QStringList { "Refreshing..." });
+    QVERIFY(sync.waitIdle(20000));
+    QTRY_COMPARE(entries(dialog), QStringList { "Vault is synchronized" });
 }
 
 void TestVynSyncStatusDialog::missingVaultOrEngineEndsTheProcess_data()

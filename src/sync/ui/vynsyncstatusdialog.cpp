@@ -65,12 +65,12 @@ void VYNSyncStatusDialog::refresh_clicked()
 {
     ui->listWidget->clear();
     ui->listWidget->addItem(tr("Refreshing..."));
-    // Its end reaches refresh_done through the vault's itemSyncScan. A scan that fails stores
-    // and reports nothing: the last result comes back instead of "Refreshing..." for good.
+    // Rebuilt when the scan ends, whatever it returns: a scan that stores nothing (it failed, or
+    // no peer of this machine was scanned to its end) emits no itemSyncScan, and the last result
+    // comes back instead of "Refreshing..." for good.
     auto *watcher = new QFutureWatcher<int>(this);
     connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher] {
-        if (watcher->result() != 0)
-            refresh_done();
+        refresh_done();
         watcher->deleteLater();
     });
     watcher->setFuture(sync->startScan(vault));
