@@ -486,6 +486,13 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
         throw VYNException(VYNException::WriteFailed);
     }
     try {
+        // The file it replaces keeps the mode the user gave it, before any content goes in.
+        struct stat replaced;
+        if (::fstatat(folderFd, name.constData(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(replaced.st_mode)
+            && ::fchmod(made.get(), replaced.st_mode & 07777) != 0) {
+            LOG_ERROR << "cannot give the copy of" << vaultPath << "the mode of" << diskPath << std::strerror(errno);
+            throw VYNException(VYNException::WriteFailed);
+        }
         QFile out;
         if (!out.open(made.get(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
             throw VYNException(VYNException::WriteFailed);

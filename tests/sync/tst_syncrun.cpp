@@ -122,6 +122,7 @@ private slots:
     void peerFolderNotTheUsersOwnIsSkipped_data();
     void peerFolderNotTheUsersOwnIsSkipped();
     void peerFolderSwappedAfterTheCheckIsNotEntered();
+    void copyToDiskKeepsTheReplacedFilesMode();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -844,6 +845,23 @@ void TestSyncRun::peerFolderSwappedAfterTheCheckIsNotEntered()
     QCOMPARE(filesBelow(local()), QStringList());
     QCOMPARE(filesBelow(local() + ".mine"), QStringList());
     QCOMPARE(vault->getSyncFailures(), 1);
+}
+
+void TestSyncRun::copyToDiskKeepsTheReplacedFilesMode()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(writeTimedFile(local() + "/private.txt", "old", testTime()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(::chmod(QFile::encodeName(local() + "/private.txt").constData(), 0600) == 0);
+    QVERIFY(putVaultFile(vault, "/private.txt", "newer in the vault", testTime(60), scratch()));
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(readTestFile(local() + "/private.txt"), QByteArray("newer in the vault"));
+    struct stat st;
+    QVERIFY(::stat(QFile::encodeName(local() + "/private.txt").constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)
