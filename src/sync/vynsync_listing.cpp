@@ -320,19 +320,19 @@ int VYNSync::getFolderInfo(const QString &prefix, VYNSyncFileList &listing, VYNS
         auto *folder = type == VYNItem::TypeFolder ? static_cast<VYNItemContainer *>(child) : nullptr;
         if (folder && !folder->isLoaded()) {
             const auto twin = diskListing.constFind(info.path);
-            if (twin != diskListing.constEnd()) {
-                // The stored hash of a folder never opened since the load: equal tags mean equal
-                // trees, and its index need not be decrypted.
-                if (twin->tag != 0 && twin->tag == folder->getHash()) {
-                    removeDiskSubtree(diskListing, index, info.path);
-                    if (skipped)
-                        skipped->append(info.path);
-                    continue;
-                }
-                const int loaded = folder->load();
-                if (loaded != VYNException::NoError)
-                    throw VYNException(loaded);
+            // The stored hash of a folder never opened since the load: equal tags mean equal
+            // trees, and its index need not be decrypted.
+            if (twin != diskListing.constEnd() && twin->tag != 0 && twin->tag == folder->getHash()) {
+                removeDiskSubtree(diskListing, index, info.path);
+                if (skipped)
+                    skipped->append(info.path);
+                continue;
             }
+            // Without a twin there is nothing to prove it unchanged against: its contents are
+            // listed, so that one run carries every level of it (a new link's first run too).
+            const int loaded = folder->load();
+            if (loaded != VYNException::NoError)
+                throw VYNException(loaded);
         }
         if (folder && folder->isIndexDamaged())
             throw VYNException(VYNException::ReadFailed, VYNItemContainer::damagedFolderText(folder->getPath_imp()));
@@ -341,7 +341,6 @@ int VYNSync::getFolderInfo(const QString &prefix, VYNSyncFileList &listing, VYNS
         info.tag = child->getHash();
         info.isDir = folder != nullptr;
         listing.insert(info.path, info);
-        // A folder not loaded and not on disk is listed without its contents.
         if (folder && folder->isLoaded())
             getFolderInfo(info.path + QLatin1Char('/'), listing, diskListing, folder, index, skipped);
     }

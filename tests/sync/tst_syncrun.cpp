@@ -123,6 +123,8 @@ private slots:
     void peerFolderNotTheUsersOwnIsSkipped();
     void peerFolderSwappedAfterTheCheckIsNotEntered();
     void copyToDiskKeepsTheReplacedFilesMode();
+    void firstRunOfANewLinkCopiesEveryLevel_data();
+    void firstRunOfANewLinkCopiesEveryLevel();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -862,6 +864,40 @@ void TestSyncRun::copyToDiskKeepsTheReplacedFilesMode()
     struct stat st;
     QVERIFY(::stat(QFile::encodeName(local() + "/private.txt").constData(), &st) == 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0600));
+}
+
+void TestSyncRun::firstRunOfANewLinkCopiesEveryLevel_data()
+{
+    QTest::addColumn<bool>("docsLoaded"); // as the window leaves it after showing the folder
+    QTest::newRow("nothing loaded") << false;
+    QTest::newRow("the first level loaded") << true;
+}
+
+void TestSyncRun::firstRunOfANewLinkCopiesEveryLevel()
+{
+    QFETCH(bool, docsLoaded);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = setup.create();
+    QStringList expected { "docs/top.txt" };
+    QVERIFY(putVaultFile(vault, "/docs/top.txt", "top", testTime(), scratch()));
+    for (int i = 0; i < 5; ++i) {
+        const QString path = QString("docs/sub/%1.txt").arg(i);
+        QVERIFY(putVaultFile(vault, "/" + path, path.toUtf8(), testTime(i), scratch()));
+        expected << path;
+    }
+    expected.sort();
+    vault = saveAndReload(setup);
+    QVERIFY(vault);
+    auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("docs"));
+    QVERIFY(docs && !docs->isLoaded());
+    if (docsLoaded)
+        QCOMPARE(docs->load(), 0);
+    QCOMPARE(VYNSync::addSyncPeer(vault, host(), local(), "/"), 0);
+
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(filesBelow(local()), expected);
+    QCOMPARE(readTestFile(local() + "/docs/sub/4.txt"), QByteArray("docs/sub/4.txt"));
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)
