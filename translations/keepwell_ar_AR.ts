@@ -2366,6 +2366,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>تم تخطي %1: هذا المجلد يخص %2 وليس أنت، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر مجلدًا خاصًا بك.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>تُرك %1 كما هو: لا تستطيع الخزنة حفظ هذا الاسم (يحتوي على أحد \ : * ? &quot; &lt; &gt; |)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -2350,6 +2350,10 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 übersprungen: dieser Ordner gehört %2, nicht Ihnen, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Tresoreigenschaften und wählen Sie einen eigenen Ordner.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 nicht angetastet: der Tresor kann diesen Namen nicht aufnehmen (er enthält eines von \ : * ? &quot; &lt; &gt; |)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

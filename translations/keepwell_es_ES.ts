@@ -2350,6 +2350,10 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>Se omitió %1: esta carpeta pertenece a %2, no a usted, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija una carpeta propia.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>No se tocó %1: la caja fuerte no admite este nombre (contiene uno de \ : * ? &quot; &lt; &gt; |)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

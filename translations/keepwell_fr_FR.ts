@@ -2350,6 +2350,10 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 ignoré : ce dossier appartient à %2, pas à vous, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez un dossier à vous.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 laissé tel quel : le coffre ne peut pas contenir ce nom (il contient l&apos;un de \ : * ? &quot; &lt; &gt; |)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -2350,6 +2350,10 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 saltato: questa cartella appartiene a %2, non a te, quindi lì non è stato scritto nulla della cassaforte. Rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e scegli una cartella tua.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 lasciato com&apos;è: la cassaforte non può contenere questo nome (contiene uno di \ : * ? &quot; &lt; &gt; |)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

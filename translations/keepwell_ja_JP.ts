@@ -2346,6 +2346,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 をスキップしました: このフォルダーはあなたではなく %2 のものであるため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、ご自身のフォルダーを選択してください。</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 はそのままにしました: この名前は金庫に保存できません (\ : * ? &quot; &lt; &gt; | のいずれかを含みます)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -2346,6 +2346,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 건너뜀: 이 폴더는 사용자 본인이 아니라 %2의 소유이므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고 속성에서 이 동기화 대상을 제거하고 본인의 폴더를 선택하세요.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1은(는) 그대로 두었습니다: 금고에 이 이름을 저장할 수 없습니다 (\ : * ? &quot; &lt; &gt; | 중 하나가 들어 있습니다)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

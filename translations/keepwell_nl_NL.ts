@@ -2350,6 +2350,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 overgeslagen: deze map is van %2, niet van u, dus er is niets van de kluis naartoe geschreven. Verwijder deze synchronisatiepartner in de eigenschappen van de kluis en kies een eigen map.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 ongemoeid gelaten: de kluis kan deze naam niet bevatten (hij bevat een van \ : * ? &quot; &lt; &gt; |)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -2350,6 +2350,10 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 ignorado: esta pasta pertence a %2, não a si, por isso nada do cofre foi escrito aí. Remova este parceiro de sincronização nas propriedades do cofre e escolha uma pasta sua.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 deixado intacto: o cofre não pode guardar este nome (contém um de \ : * ? &quot; &lt; &gt; |)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

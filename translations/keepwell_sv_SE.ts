@@ -2350,6 +2350,10 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 hoppades över: mappen tillhör %2, inte dig, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj en egen mapp.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 lämnades orörd: valvet kan inte rymma det här namnet (det innehåller något av \ : * ? &quot; &lt; &gt; |)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -2350,6 +2350,10 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 atlandı: bu klasör sizin değil, %2 kullanıcısına ait; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bu eşitleme ortağını kasa özelliklerinden kaldırın ve kendi klasörünüzü seçin.</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 olduğu gibi bırakıldı: kasa bu adı tutamaz (\ : * ? &quot; &lt; &gt; | karakterlerinden birini içeriyor)</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

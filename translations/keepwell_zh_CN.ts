@@ -2346,6 +2346,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>已跳过 %1：此文件夹属于 %2，而不属于您，因此没有向其中写入保险库的任何内容。请在保险库属性中移除此同步对象，并选择您自己的文件夹。</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>未处理 %1：保险库无法保存此名称（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -2346,6 +2346,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>已略過 %1：此資料夾屬於 %2，而不屬於您，因此沒有將保險庫的任何內容寫入其中。請在保險庫屬性中移除此同步對象，並選擇您自己的資料夾。</translation>
     </message>
+    <message>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>未處理 %1：保險庫無法保存此名稱（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -1,5 +1,7 @@
 #include "syncrules.h"
 
+#include "fileutils.h"
+#include "safepath.h"
 #include "vynitem.h"
 #include "vynlogging.h"
 
@@ -130,6 +132,14 @@ bool atOrBelow(const QString &path, const QSet<QString> &roots)
     return false;
 }
 
+}
+
+bool vaultRefusesName(const QString &name, bool isDir)
+{
+    // A backslash would also make the disk path unusable for the way back.
+    if (!SafePath::isSafePart(name))
+        return true;
+    return isDir ? !VYNItem::isSafeName(name) : !FileUtils::isValidFileName(name);
 }
 
 void removeBelow(VYNSyncFileList &list, const QSet<QString> &roots)

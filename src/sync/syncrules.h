@@ -50,6 +50,9 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
 // letter case from another path of the two: the vault finds items without regard to case, so
 // copying one of them would overwrite the other. Sorted, outermost only.
 QStringList caseClashes(const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk);
+// True for a disk name the vault refuses (a file's name with one of \\ : * ? " < > |, a folder's with
+// a backslash): such an entry is left alone on both sides.
+bool vaultRefusesName(const QString &name, bool isDir);
 // Drops every entry at one of the roots or below one.
 void removeBelow(VYNSyncFileList &list, const QSet<QString> &roots);
 // Keeps the paths no other one of them lies below, sorted.

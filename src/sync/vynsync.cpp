@@ -218,6 +218,17 @@ void VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSync
         reportFailure(vault, tr("Failed to read folder %1").arg(diskPrefix + path));
         roots.insert(path);
     }
+    QStringList refusedNames;
+    for (auto it = lists.disk.constBegin(); it != lists.disk.constEnd(); ++it) {
+        if (SyncRules::vaultRefusesName(it.key().section(QLatin1Char('/'), -1), it->isDir))
+            refusedNames.append(it.key());
+    }
+    for (const QString &path : SyncRules::outermost(refusedNames)) {
+        reportLine(vault,
+            tr("Left alone %1: the vault cannot hold this name (it contains one of \\ : * ? \" < > |)")
+                .arg(diskPrefix + path));
+        roots.insert(path);
+    }
     for (const QString &path : SyncRules::caseClashes(lists.vault, skipped, lists.disk)) {
         const QString shown = lists.disk.contains(path) ? diskPrefix + path : vaultPrefix + path;
         reportLine(vault, tr("Left alone %1: its name differs from another only in letter case").arg(shown));

@@ -125,6 +125,8 @@ private slots:
     void copyToDiskKeepsTheReplacedFilesMode();
     void firstRunOfANewLinkCopiesEveryLevel_data();
     void firstRunOfANewLinkCopiesEveryLevel();
+    void diskNameTheVaultCannotHoldIsLeftAlone_data();
+    void diskNameTheVaultCannotHoldIsLeftAlone();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -898,6 +900,39 @@ void TestSyncRun::firstRunOfANewLinkCopiesEveryLevel()
     QCOMPARE(sync.syncFolders(vault), 0);
     QCOMPARE(filesBelow(local()), expected);
     QCOMPARE(readTestFile(local() + "/docs/sub/4.txt"), QByteArray("docs/sub/4.txt"));
+}
+
+void TestSyncRun::diskNameTheVaultCannotHoldIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("name"); // legal on Linux
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a backslash") << "a\\b.txt" << false;
+    QTest::newRow("a colon") << "a:b.txt" << false;
+    QTest::newRow("a folder with a backslash") << "x\\y" << true;
+}
+
+void TestSyncRun::diskNameTheVaultCannotHoldIsLeftAlone()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    const QString odd = local() + "/" + name;
+    QVERIFY(writeTimedFile(folder ? odd + "/inside.txt" : odd, "odd", testTime()));
+    QVERIFY(writeTimedFile(local() + "/plain.txt", "plain", testTime()));
+    VYNSync sync;
+    for (int run = 0; run < 2; ++run) {
+        QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+        QCOMPARE(sync.syncFolders(vault), 0);
+        QVERIFY2(linesOf(lines).filter(odd).size() == 1, qPrintable(linesOf(lines).join("\n")));
+        QCOMPARE(vault->getSyncFailures(), 0);
+    }
+    QCOMPARE(vaultFileBytes(vault, "/plain.txt", scratch()), QByteArray("plain"));
+    QCOMPARE(vault->childCount(), 1);
+    QCOMPARE(readTestFile(folder ? odd + "/inside.txt" : odd), QByteArray("odd"));
+    QCOMPARE(sync.scanVault(vault), 0);
+    QCOMPARE(vault->getSyncCount(), 0);
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)
