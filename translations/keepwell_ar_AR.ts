@@ -2370,6 +2370,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>تُرك %1 كما هو: لا تستطيع الخزنة حفظ هذا الاسم (يحتوي على أحد \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>لم تُكتب حالة المزامنة: تعذّر حفظ الخزنة</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

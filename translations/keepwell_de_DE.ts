@@ -2354,6 +2354,10 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>%1 nicht angetastet: der Tresor kann diesen Namen nicht aufnehmen (er enthält eines von \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>Synchronisationsstatus nicht geschrieben: der Tresor konnte nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -2354,6 +2354,10 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>No se tocó %1: la caja fuerte no admite este nombre (contiene uno de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>No se escribió el estado de sincronización: no se pudo guardar la caja fuerte</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

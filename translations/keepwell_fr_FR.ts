@@ -2354,6 +2354,10 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>%1 laissé tel quel : le coffre ne peut pas contenir ce nom (il contient l&apos;un de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>État de synchronisation non écrit : le coffre n&apos;a pas pu être enregistré</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -2354,6 +2354,10 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>%1 lasciato com&apos;è: la cassaforte non può contenere questo nome (contiene uno di \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>Stato di sincronizzazione non scritto: non è stato possibile salvare la cassaforte</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

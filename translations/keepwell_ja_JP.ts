@@ -2350,6 +2350,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>%1 はそのままにしました: この名前は金庫に保存できません (\ : * ? &quot; &lt; &gt; | のいずれかを含みます)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>同期状態を書き込みませんでした: 金庫を保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

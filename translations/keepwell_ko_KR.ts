@@ -2350,6 +2350,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>%1은(는) 그대로 두었습니다: 금고에 이 이름을 저장할 수 없습니다 (\ : * ? &quot; &lt; &gt; | 중 하나가 들어 있습니다)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>동기화 상태를 쓰지 않았습니다: 금고를 저장할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

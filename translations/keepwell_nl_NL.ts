@@ -2354,6 +2354,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>%1 ongemoeid gelaten: de kluis kan deze naam niet bevatten (hij bevat een van \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>Synchronisatiestatus niet geschreven: de kluis kon niet worden opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

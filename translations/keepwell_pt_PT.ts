@@ -2354,6 +2354,10 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>%1 deixado intacto: o cofre não pode guardar este nome (contém um de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>Estado de sincronização não escrito: não foi possível guardar o cofre</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

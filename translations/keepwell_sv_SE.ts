@@ -2354,6 +2354,10 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>%1 lämnades orörd: valvet kan inte rymma det här namnet (det innehåller något av \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>Synkroniseringsstatus skrevs inte: valvet kunde inte sparas</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

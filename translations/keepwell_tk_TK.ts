@@ -2354,6 +2354,10 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>%1 olduğu gibi bırakıldı: kasa bu adı tutamaz (\ : * ? &quot; &lt; &gt; | karakterlerinden birini içeriyor)</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>Eşitleme durumu yazılmadı: kasa kaydedilemedi</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

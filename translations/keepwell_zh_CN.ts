@@ -2350,6 +2350,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>未处理 %1：保险库无法保存此名称（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>未写入同步状态：无法保存保险库</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -2350,6 +2350,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
         <translation>未處理 %1：保險庫無法保存此名稱（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
     </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved</source>
+        <translation>未寫入同步狀態：無法儲存保險庫</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

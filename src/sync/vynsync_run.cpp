@@ -406,7 +406,12 @@ bool VYNSync::syncPeer(
     state.reserve(listed.size());
     for (auto it = listed.constBegin(); it != listed.constEnd(); ++it)
         state.insert(it.key(), 0);
-    if (writeSyncDBList(lists.statePath, vault, state) != 0)
+    // The state says what both sides hold: it follows the save that puts this run's copies into
+    // the vault's indexes, so that a run cut short before that leaves the last run's state, and
+    // the next run copies again instead of proposing to delete what the vault never held.
+    if (vault->saveIfNeeded() != VYNException::NoError)
+        reportFailure(vault, tr("Sync state not written: the vault could not be saved"));
+    else if (writeSyncDBList(lists.statePath, vault, state) != 0)
         reportFailure(vault, tr("Failed to write sync state file"));
     report.fromVault += proposedFromVault;
     report.fromDisk += proposedFromDisk;
@@ -507,6 +512,11 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
         // A kill leaves it to the next round, which knows its name.
         dropPartialCopy(folderFd, temp, made.get());
         throw;
+    }
+    // The new name is durable before the state can record it; the copy itself is whole.
+    if (::fsync(folderFd) != 0) {
+        LOG_ERROR << "cannot make the copy of" << vaultPath << "at" << diskPath << "durable" << std::strerror(errno);
+        throw VYNException(VYNException::WriteFailed);
     }
     return 0;
 }

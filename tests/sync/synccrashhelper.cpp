@@ -1,6 +1,6 @@
-// Opens a saved vault whose one peer is a local folder and synchronises it, so a test can kill
-// it while it copies files out. The vault folder is the argument; its key arrives on standard
-// input.
+// Opens a saved vault whose one peer is a local folder and synchronises it, then saves the vault
+// as the window's autosave would, so a test can kill it at any of its writes. The vault folder
+// is the argument; its key arrives on standard input.
 #include "processsetup.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -27,5 +27,8 @@ int main(int argc, char **argv)
     std::printf("syncing\n");
     std::fflush(stdout);
     VYNSync sync;
-    return sync.syncFolders(vault);
+    const int result = sync.syncFolders(vault);
+    if (vault->saveIfNeeded() != 0)
+        return 3;
+    return result;
 }

@@ -1,3 +1,4 @@
+#include "killshim.h"
 #include "synctestutil.h"
 #include "testmain.h"
 #include "unprivileged.h"
@@ -127,6 +128,7 @@ private slots:
     void firstRunOfANewLinkCopiesEveryLevel();
     void diskNameTheVaultCannotHoldIsLeftAlone_data();
     void diskNameTheVaultCannotHoldIsLeftAlone();
+    void killedFirstRunProposesNoDeletion();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -145,6 +147,23 @@ private:
         VYNSyncPeerList peers;
         VYNSync::readSyncList(peers, vault);
         return peers.isEmpty() ? QString() : vault->getVaultDir() + "/" + VYNSync::stateFileName(peers.first().id);
+    }
+
+    // Runs the crash helper on a saved vault, which it syncs and then saves; its exit code, or -1
+    // when it was killed.
+    int runHelper(const QString &vaultDir, const QProcessEnvironment &env)
+    {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(SYNC_CRASH_HELPER, { vaultDir });
+        if (!child.waitForStarted())
+            return -2;
+        child.write((key.toHex() + "\n").toLatin1());
+        child.waitForBytesWritten(5000);
+        child.closeWriteChannel();
+        if (!child.waitForFinished(60000))
+            return -2;
+        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     }
 
     QTemporaryDir tmp;
@@ -933,6 +952,45 @@ void TestSyncRun::diskNameTheVaultCannotHoldIsLeftAlone()
     QCOMPARE(readTestFile(folder ? odd + "/inside.txt" : odd), QByteArray("odd"));
     QCOMPARE(sync.scanVault(vault), 0);
     QCOMPARE(vault->getSyncCount(), 0);
+}
+
+// Killed at each rename of a first run, also right after the state file's, before the vault's
+// save that makes the state true.
+void TestSyncRun::killedFirstRunProposesNoDeletion()
+{
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    const QStringList files { "b.txt", "c.txt", "docs/a.txt" };
+    int kills = 0;
+    for (int n = 1;; ++n) {
+        QVERIFY2(n < 200, "the run never ended without a kill");
+        QDir(tmp.path()).removeRecursively();
+        init();
+        VaultSetup setup(tmp.filePath("vault"), key);
+        VYNVault *vault = vaultWithPeer(setup);
+        QVERIFY(vault && vault->save() == 0 && !vault->saveVaultVersion());
+        setup.drop();
+        for (const QString &name : files)
+            QVERIFY(writeTimedFile(local() + "/" + name, name.toUtf8(), testTime()));
+        const int exit = runHelper(setup.dir, killAtEnvironment("rename", n));
+        QVERIFY2(exit == -1 || exit == 0, qPrintable(QString("helper exit %1 at rename %2").arg(exit).arg(n)));
+
+        vault = setup.open(key);
+        QVERIFY(vault && vault->load() == 0);
+        VYNSync sync;
+        QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+        QCOMPARE(sync.syncFolders(vault), 0);
+        const Report report = reportOf(reports);
+        QVERIFY2(report.fromVault.isEmpty() && report.fromDisk.isEmpty(),
+            qPrintable(QString("killed at rename %1: %2").arg(n).arg((report.fromVault + report.fromDisk).join(", "))));
+        QCOMPARE(filesBelow(local()), files);
+        for (const QString &name : files)
+            QCOMPARE(vaultFileBytes(vault, "/" + name, scratch()), name.toUtf8());
+        if (exit == 0)
+            break;
+        ++kills;
+    }
+    QVERIFY(kills > 0);
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)
