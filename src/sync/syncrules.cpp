@@ -65,7 +65,22 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
         if (!v.isDir && !d.isDir) {
             const quint32 vaultTime = seconds(v.modified);
             const quint32 diskTime = seconds(d.modified);
-            if (diskTime > vaultTime) {
+            if (vaultTime == diskTime)
+                continue;
+            // A side that still holds what the last run recorded did not change: the other one
+            // wins, whichever clock stamped the later time.
+            const quint32 recorded = quint32(state.value(it.key(), 0));
+            const bool vaultKept = recorded != 0 && v.tag == recorded;
+            const bool diskKept = recorded != 0 && d.tag == recorded;
+            if (vaultKept != diskKept) {
+                if (vaultKept) {
+                    logNewer(it.key(), "changed on disk", v, d);
+                    add(out.toVault, d, out);
+                } else {
+                    logNewer(it.key(), "changed in vault", v, d);
+                    add(out.toDisk, d, out);
+                }
+            } else if (diskTime > vaultTime) {
                 logNewer(it.key(), "newer on disk", v, d);
                 add(out.toVault, d, out);
             } else if (vaultTime > diskTime) {

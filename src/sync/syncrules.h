@@ -11,7 +11,8 @@
 
 #include <functional>
 
-// The paths a link's vault folder held after its last completed run; only the keys count.
+// The paths a link's vault folder held after its last completed run, each with the content tag
+// (fileTag) both sides held then; 0 where none was recorded (a state of older runs).
 using VYNSyncState = QHash<QString, qint32>;
 
 // What one link's listings call for, and the bytes that moves.
@@ -39,10 +40,11 @@ quint32 fileTag(const QString &name, const QDateTime &modified, qint64 size);
 // entriesXor: the XOR of the tags of the folder's direct entries, 0 for an empty folder.
 quint32 folderTag(const QString &name, quint32 entriesXor);
 
-// The decision table over the vault listing, the disk listing and the state. The newer time by
-// whole seconds wins; a path gone from one side since the last run is proposed for deletion on
-// the other. False when cancelled answered true before an entry; out then holds the changes
-// decided so far.
+// The decision table over the vault listing, the disk listing and the state. Of a file whose
+// times differ by whole seconds, a side that still has its recorded tag did not change and the
+// other wins; when both changed, or nothing was recorded, the newer time wins. A path gone from
+// one side since the last run is proposed for deletion on the other. False when cancelled answered true before an
+// entry; out then holds the changes decided so far.
 bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state, VYNSyncChanges &out,
     const std::function<bool()> &cancelled = nullptr);
 

@@ -404,8 +404,10 @@ bool VYNSync::syncPeer(
     }
     VYNSyncState state;
     state.reserve(listed.size());
+    // Each entry as both sides now hold it: a copy gave the target the source's time to the
+    // millisecond, and so its tag.
     for (auto it = listed.constBegin(); it != listed.constEnd(); ++it)
-        state.insert(it.key(), 0);
+        state.insert(it.key(), it->isDir ? 0 : qint32(it->tag));
     // The state says what both sides hold: it follows the save that puts this run's copies into
     // the vault's indexes, so that a run cut short before that leaves the last run's state, and
     // the next run copies again instead of proposing to delete what the vault never held.

@@ -19,6 +19,19 @@ VYNSyncFileInfo file(const QString &path, const QDateTime &modified, qint64 size
     return info;
 }
 
+// With the tag a listing gives it.
+VYNSyncFileInfo tagged(const QString &path, const QDateTime &modified, qint64 size = 10)
+{
+    VYNSyncFileInfo info = file(path, modified, size);
+    info.tag = SyncRules::fileTag(path, modified, size);
+    return info;
+}
+
+VYNSyncState recorded(const QString &path, const VYNSyncFileInfo &as)
+{
+    return VYNSyncState { { path, qint32(as.tag) } };
+}
+
 VYNSyncFileInfo folder(const QString &path)
 {
     VYNSyncFileInfo info = file(path, t0, 4096);
@@ -167,6 +180,21 @@ void TestSyncRules::decisionTable_data()
     QTest::newRow("paths compare with their letter case")
         << listOf({ file("A", t0, 1) }) << listOf({ file("a", t0, 2) }) << stateOf({}) << QStringList { "A" }
         << QStringList { "a" } << QStringList {} << QStringList {} << qint64(3);
+    const QDateTime dayBefore = t0.addDays(-1);
+    const QDateTime yearAhead = t0.addDays(365);
+    QTest::newRow("disk changed under a clock put back: the disk wins")
+        << listOf({ tagged("a", t0) }) << listOf({ tagged("a", dayBefore, 9) }) << recorded("a", tagged("a", t0))
+        << QStringList {} << QStringList { "a" } << QStringList {} << QStringList {} << qint64(9);
+    QTest::newRow("vault changed after a clock ahead: the vault wins")
+        << listOf({ tagged("a", t0, 7) }) << listOf({ tagged("a", yearAhead) }) << recorded("a", tagged("a", yearAhead))
+        << QStringList { "a" } << QStringList {} << QStringList {} << QStringList {} << qint64(10);
+    QTest::newRow("both changed: the later time wins")
+        << listOf({ tagged("a", t0) }) << listOf({ tagged("a", dayBefore, 9) })
+        << recorded("a", tagged("a", t0.addSecs(-5))) << QStringList { "a" } << QStringList {} << QStringList {}
+        << QStringList {} << qint64(9);
+    QTest::newRow("no tag recorded (an older state): the later time wins")
+        << listOf({ tagged("a", t0) }) << listOf({ tagged("a", dayBefore, 9) }) << stateOf({ "a" })
+        << QStringList { "a" } << QStringList {} << QStringList {} << QStringList {} << qint64(9);
     QTest::newRow("a mix") << listOf({ file("v", t0, 1), file("s", t0, 2), file("both", t0, 4) })
                            << listOf({ file("d", t0, 8), file("gone", t0, 16), file("both", t0, 4) })
                            << stateOf({ "s", "gone", "both" }) << QStringList { "v" } << QStringList { "d" }

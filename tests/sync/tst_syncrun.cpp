@@ -129,6 +129,8 @@ private slots:
     void diskNameTheVaultCannotHoldIsLeftAlone_data();
     void diskNameTheVaultCannotHoldIsLeftAlone();
     void killedFirstRunProposesNoDeletion();
+    void movedClockLosesNoEdit_data();
+    void movedClockLosesNoEdit();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -991,6 +993,76 @@ void TestSyncRun::killedFirstRunProposesNoDeletion()
         ++kills;
     }
     QVERIFY(kills > 0);
+}
+
+void TestSyncRun::movedClockLosesNoEdit_data()
+{
+    // Clocks as libfaketime takes them ("" the real one); times in seconds after testTime(), the
+    // edits stamped as their clock would.
+    QTest::addColumn<QString>("clockBefore"); // for the first two runs
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("clockAfter"); // for the edits and the run after them
+    QTest::addColumn<QVariant>("vaultEdit");
+    QTest::addColumn<QVariant>("diskEdit");
+    QTest::addColumn<QByteArray>("expected");
+    const int day = 24 * 3600;
+    const int year = 365 * day;
+    QTest::newRow("clock back a day, a disk edit")
+        << "" << 0 << "-1d" << QVariant() << QVariant(-day) << QByteArray("disk edit");
+    QTest::newRow("clock a year ahead, then back, a vault edit")
+        << "+1y" << year << "" << QVariant(60) << QVariant() << QByteArray("vault edit");
+    QTest::newRow("both changed, the disk later")
+        << "" << 0 << "" << QVariant(100) << QVariant(200) << QByteArray("disk edit");
+    QTest::newRow("both changed, the vault later")
+        << "" << 0 << "" << QVariant(200) << QVariant(100) << QByteArray("vault edit");
+}
+
+void TestSyncRun::movedClockLosesNoEdit()
+{
+    QFETCH(QString, clockBefore);
+    QFETCH(int, first);
+    QFETCH(QString, clockAfter);
+    QFETCH(QVariant, vaultEdit);
+    QFETCH(QVariant, diskEdit);
+    QFETCH(QByteArray, expected);
+    const QString faketime = QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1");
+    if (!QFileInfo::exists(faketime))
+        QSKIP("libfaketime is not installed (Debian package faketime)");
+    if (!killShimUsable())
+        QSKIP("no library can be preloaded in a sanitizer build");
+    auto clocked = [&](const QString &clock) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!clock.isEmpty()) {
+            env.insert("LD_PRELOAD", faketime);
+            env.insert("FAKETIME", clock);
+        }
+        return env;
+    };
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/a.txt", "first", testTime(first), scratch()));
+    QVERIFY(vault->save() == 0 && !vault->saveVaultVersion());
+    setup.drop();
+    QCOMPARE(runHelper(setup.dir, clocked(clockBefore)), 0);
+    QCOMPARE(runHelper(setup.dir, clocked(clockBefore)), 0);
+    QCOMPARE(readTestFile(local() + "/a.txt"), QByteArray("first"));
+
+    if (vaultEdit.isValid()) {
+        vault = setup.open(key);
+        QVERIFY(vault && vault->load() == 0);
+        QVERIFY(putVaultFile(vault, "/a.txt", "vault edit", testTime(vaultEdit.toInt()), scratch()));
+        QCOMPARE(vault->save(), 0);
+        setup.drop();
+    }
+    if (diskEdit.isValid())
+        QVERIFY(writeTimedFile(local() + "/a.txt", "disk edit", testTime(diskEdit.toInt())));
+    QCOMPARE(runHelper(setup.dir, clocked(clockAfter)), 0);
+
+    vault = setup.open(key);
+    QVERIFY(vault && vault->load() == 0);
+    QCOMPARE(readTestFile(local() + "/a.txt"), expected);
+    QCOMPARE(vaultFileBytes(vault, "/a.txt", scratch()), expected);
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)
