@@ -207,8 +207,13 @@ PeerFolder::Result PeerFolder::walk(const QList<QByteArray> &names, int skip, bo
         const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         int next = ::openat(dir.get(), name.constData(), flags);
         if (next < 0 && errno == ENOENT && create) {
-            if (::mkdirat(dir.get(), name.constData(), 0777) != 0 && errno != EEXIST)
+            if (::mkdirat(dir.get(), name.constData(), 0777) == 0) {
+                // Durable before a sync state can name what lies in it.
+                if (::fsync(dir.get()) != 0)
+                    return fail(errno, QFile::decodeName(below));
+            } else if (errno != EEXIST) {
                 return fail(errno, QFile::decodeName(below));
+            }
             next = ::openat(dir.get(), name.constData(), flags);
         }
         if (next < 0) {
