@@ -205,6 +205,8 @@ protected:
     void restoreChildren_imp(const QList<VYNItem *> &before, const QList<VYNItem *> &readItems);
     // A folder record with the id of this container or one above it.
     bool namesContainerAbove(VYNItem *item) const;
+    // An id an earlier record of the same index already gave; notes it in ids otherwise.
+    static bool namesIdTwice(VYNItem *item, QSet<QUuid> &ids);
     static void discardUnattached(VYNItem *item);
     // The loaded part of collectStoredIds, each folder under its read lock; the folders not
     // loaded go to onDisk.

@@ -303,11 +303,12 @@ void VYNItemContainer::readRecords(QDataStream &in, int storedVersion, QList<VYN
     // once, never attached by their parent path as format 1 records are (that would attach one
     // twice, and clear_imp would free it while the new list still holds it). Both parse alike.
     const int recordFormat = qMax(storedVersion, 2);
+    QSet<QUuid> ids;
     while (!in.atEnd()) {
         VYNItem *item = readItem(in, recordFormat, this);
         if (item)
             items.append(item);
-        if (!item || namesContainerAbove(item)) {
+        if (!item || namesContainerAbove(item) || namesIdTwice(item, ids)) {
             // A damaged index must not cost children: the next save would drop them.
             restoreChildren_imp(before, items);
             items.clear();
@@ -327,6 +328,17 @@ bool VYNItemContainer::namesContainerAbove(VYNItem *item) const
             return true;
         }
     }
+    return false;
+}
+
+bool VYNItemContainer::namesIdTwice(VYNItem *item, QSet<QUuid> &ids)
+{
+    // Two items would share one stored file: deleting either would take the other's data.
+    if (ids.contains(item->uuid)) {
+        LOG_ERROR << "damaged item record, an id named twice" << item->name;
+        return true;
+    }
+    ids.insert(item->uuid);
     return false;
 }
 

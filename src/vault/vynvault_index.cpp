@@ -422,7 +422,21 @@ void VYNVault::storedDataReleased(const QUuid &id, quint64 mark)
             }
         }
     }
+    if (ready.isEmpty())
+        return;
+    // A damaged or hostile index may name one stored id in two places: what another item still
+    // names stays. Without every index read that cannot be known, and nothing goes.
+    QSet<QString> named;
+    const std::atomic<int> never { 0 };
+    if (!collectStoredIds(this, named, never)) {
+        LOG_ERROR << "an index could not be read; kept" << ready.size() << "stored files of removed items";
+        return;
+    }
     for (const QString &path : qAsConst(ready)) {
+        if (named.contains(QFileInfo(path).fileName())) {
+            LOG_ERROR << "stored data of a removed item that another item still names, kept" << path;
+            continue;
+        }
         if (QFileInfo::exists(path) && !QFile::remove(path))
             LOG_ERROR << "cannot remove" << path;
     }
