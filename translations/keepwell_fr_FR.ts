@@ -345,10 +345,6 @@ Par exemple, pour le mot de passe « Rover#2009 », l&apos;indice pourrait être
         <translation>Le dossier contient déjà un fichier &apos;%1&apos;. Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes ; il ne peut pas être copié.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>Impossible d&apos;ajouter des fichiers ici.</translation>
     </message>
@@ -873,6 +869,26 @@ Your own settings folder is used instead:
 
 Votre propre dossier de paramètres est utilisé à la place :
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>son nom contient un caractère qui n&apos;est pas autorisé sur toutes les plateformes (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>son nom est plus long que ce que le disque autorise (255 octets)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>son index de dossier est endommagé et ne peut pas être lu ; réparez le coffre (Propriétés du coffre, « Réparer le coffre »)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>Ces éléments sélectionnés n&apos;ont pas été enregistrés dans %1 :</translation>
     </message>
 </context>
 <context>

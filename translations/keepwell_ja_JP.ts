@@ -344,10 +344,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>フォルダーには既にファイル &apos;%1&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>ファイル名 %1 には一部のプラットフォームで使用できない文字が含まれているため、コピーできません。</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>ここにはファイルを追加できません。</translation>
     </message>
@@ -872,6 +868,26 @@ Your own settings folder is used instead:
 
 代わりにあなた自身の設定フォルダーが使用されます:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>名前にすべてのプラットフォームでは使えない文字が含まれています (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>名前がディスクの許す長さ (255 バイト) を超えています</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>フォルダーのインデックスが壊れていて読み取れません。金庫を修復してください (金庫のプロパティ、「金庫を修復」)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>選択した次の項目は %1 に保存されませんでした:</translation>
     </message>
 </context>
 <context>

@@ -170,8 +170,11 @@ public:
     // Post-order over this container and the folders and vaults below it; false when stopped.
     bool forEachContainer(
         const std::function<void(VYNItemContainer *)> &callback, const std::atomic<int> *stop = nullptr);
-    static bool collectTransferEntries(
-        const QList<VYNItem *> &items, TransferList &out, const QString &targetBase, qint64 &totalSize);
+    // The folders whose index cannot be read go to damaged with their vault paths, without their
+    // content; without damaged such a folder's load throws.
+    static bool collectTransferEntries(const QList<VYNItem *> &items, TransferList &out, const QString &targetBase,
+        qint64 &totalSize, QStringList *damaged = nullptr);
+    static void loadForTransfer(VYNItemContainer *container, QStringList *damaged);
     static QList<VYNItem *> collectItems(const QList<VYNItem *> &items, const QString &basePath, QStringList &paths);
     static bool isValidFileName(const QString &name);
     // The folder index of a container: its current place, or with targetPlace the place of the
