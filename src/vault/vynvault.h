@@ -121,6 +121,7 @@ public:
     // The mount alone, the vault staying loaded: a vault the lock could not save keeps its
     // changes in memory, but nothing reaches it through the mount until the next logon.
     void startMount();
+    // Detaches the mount; the files it still had open take their stored size first.
     void stopMount();
 
     // Version file; both return false on success. A version file that is cut short, of a format
@@ -280,6 +281,10 @@ public slots:
     void on_indexChanged(QString path);
 
 private:
+    // Closes the files left open through a detached mount, each taking what its stored data
+    // holds; true when one changed.
+    static bool releaseMountedFiles(VYNItemContainer *container);
+
     int saveIndex();
     // Counts a save's result and tells a failure through saveFailed.
     void noteSaveResult(int result);
