@@ -894,6 +894,14 @@ Your own settings folder is used instead:
         <source>These selected items were not saved to %1:</source>
         <translation>لم يتم حفظ هذه العناصر المحددة في %1:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>غيّر برنامج آخر المجلد %1 بينما لم تكن التغييرات التي أُجريت هنا على الملفات نفسها قد حُفظت بعد. لم يُكتب شيء فوق تغييرات البرنامج الآخر، ولم تُحفظ التغييرات التي أُجريت هنا.
+
+للاحتفاظ بالنسخة التي أُجريت هنا، احفظ تلك الملفات خارج الخزنة الآن (حفظ الملفات في)، ثم أغلق البرنامج وشغّله مرة أخرى، وأضفها من جديد: حتى ذلك الحين تحتفظ الخزنة بنسخة البرنامج الآخر.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

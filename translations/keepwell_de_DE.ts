@@ -890,6 +890,14 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <source>These selected items were not saved to %1:</source>
         <translation>Diese ausgewählten Elemente wurden nicht in %1 gespeichert:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Ein anderes Programm hat den Ordner %1 geändert, während hier vorgenommene Änderungen an denselben Dateien noch nicht gespeichert waren. Nichts wurde über die Änderungen des anderen Programms geschrieben, und die hier vorgenommenen Änderungen sind nicht gespeichert.
+
+Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus dem Tresor heraus (Datei(en) speichern unter), beenden und starten Sie das Programm neu und fügen Sie sie wieder hinzu: bis dahin behält der Tresor die Fassung des anderen Programms.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -890,6 +890,14 @@ En su lugar se usa su propia carpeta de configuración:
         <source>These selected items were not saved to %1:</source>
         <translation>Estos elementos seleccionados no se guardaron en %1:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Otro programa cambió la carpeta %1 mientras los cambios hechos aquí en los mismos archivos aún no se habían guardado. No se escribió nada sobre los cambios del otro programa, y los cambios hechos aquí no se han guardado.
+
+Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la caja fuerte (Guardar archivo(s) en), cierre y vuelva a iniciar el programa, y añádalos de nuevo: hasta entonces la caja fuerte conserva la versión del otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

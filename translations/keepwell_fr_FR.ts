@@ -890,6 +890,14 @@ Votre propre dossier de paramètres est utilisé à la place :
         <source>These selected items were not saved to %1:</source>
         <translation>Ces éléments sélectionnés n&apos;ont pas été enregistrés dans %1 :</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Un autre programme a modifié le dossier %1 alors que des modifications faites ici aux mêmes fichiers n&apos;étaient pas encore enregistrées. Rien n&apos;a été écrit par-dessus les modifications de l&apos;autre programme, et les modifications faites ici ne sont pas enregistrées.
+
+Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du coffre (Enregistrer les fichiers dans), quittez et relancez le programme, puis ajoutez-les à nouveau : d&apos;ici là, le coffre garde la version de l&apos;autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -890,6 +890,14 @@ Viene invece usata la tua cartella delle impostazioni:
         <source>These selected items were not saved to %1:</source>
         <translation>Questi elementi selezionati non sono stati salvati in %1:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Un altro programma ha modificato la cartella %1 mentre le modifiche fatte qui agli stessi file non erano ancora salvate. Nulla è stato scritto sopra le modifiche dell&apos;altro programma, e le modifiche fatte qui non sono salvate.
+
+Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte (Salva file in), chiudi e riavvia il programma e aggiungili di nuovo: fino ad allora la cassaforte conserva la versione dell&apos;altro programma.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

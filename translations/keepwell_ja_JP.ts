@@ -889,6 +889,14 @@ Your own settings folder is used instead:
         <source>These selected items were not saved to %1:</source>
         <translation>選択した次の項目は %1 に保存されませんでした:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>ここで同じファイルに加えた変更がまだ保存されていない間に、別のプログラムがフォルダー %1 を変更しました。別のプログラムの変更の上には何も書き込まれておらず、ここで加えた変更は保存されていません。
+
+ここで作成した版を残すには、今それらのファイルを金庫の外に保存し (ファイルの保存先)、プログラムを終了して再び起動し、もう一度追加してください。それまでは金庫には別のプログラムの版が保持されます。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -889,6 +889,14 @@ Your own settings folder is used instead:
         <source>These selected items were not saved to %1:</source>
         <translation>선택한 다음 항목은 %1에 저장되지 않았습니다:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>여기에서 같은 파일에 한 변경이 아직 저장되지 않은 동안 다른 프로그램이 폴더 %1을(를) 변경했습니다. 다른 프로그램의 변경 위에는 아무것도 쓰지 않았으며, 여기에서 한 변경은 저장되지 않았습니다.
+
+여기에서 만든 버전을 유지하려면 지금 그 파일들을 금고 밖으로 저장하고(파일 저장 위치), 프로그램을 종료했다가 다시 시작한 뒤 다시 추가하십시오. 그때까지 금고는 다른 프로그램의 버전을 유지합니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -890,6 +890,14 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <source>These selected items were not saved to %1:</source>
         <translation>Deze geselecteerde items zijn niet opgeslagen in %1:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Een ander programma heeft de map %1 gewijzigd terwijl wijzigingen die hier in dezelfde bestanden zijn gemaakt nog niet waren opgeslagen. Er is niets over de wijzigingen van het andere programma geschreven, en de hier gemaakte wijzigingen zijn niet opgeslagen.
+
+Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis op (Bestand(en) opslaan in), sluit u het programma af en start u het opnieuw, en voegt u ze weer toe: tot dan houdt de kluis de versie van het andere programma.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

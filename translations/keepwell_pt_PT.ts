@@ -890,6 +890,14 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <source>These selected items were not saved to %1:</source>
         <translation>Estes itens selecionados não foram salvos em %1:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Outro programa alterou a pasta %1 enquanto as alterações feitas aqui nos mesmos ficheiros ainda não estavam guardadas. Nada foi escrito por cima das alterações do outro programa, e as alterações feitas aqui não estão guardadas.
+
+Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Guardar ficheiro(s) em), feche e volte a iniciar o programa e adicione-os de novo: até lá o cofre mantém a versão do outro programa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

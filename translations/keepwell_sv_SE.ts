@@ -890,6 +890,14 @@ Din egen inställningsmapp används i stället:
         <source>These selected items were not saved to %1:</source>
         <translation>Dessa valda objekt sparades inte i %1:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Ett annat program ändrade mappen %1 medan ändringar som gjorts här i samma filer ännu inte var sparade. Inget skrevs över det andra programmets ändringar, och ändringarna som gjorts här är inte sparade.
+
+För att behålla versionen som gjorts här sparar du nu de filerna utanför valvet (Spara fil(er) i), avslutar och startar programmet igen och lägger till dem på nytt: till dess behåller valvet det andra programmets version.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

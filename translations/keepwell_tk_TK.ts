@@ -890,6 +890,14 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <source>These selected items were not saved to %1:</source>
         <translation>Bu saýlanan elementler %1 ýerine ýazdyrylmady:</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Şu ýerde şol bir faýllara girizilen üýtgeşmeler entek ýazdyrylmadyk wagty başga bir programma %1 bukjasyny üýtgetdi. Beýleki programmanyň üýtgeşmeleriniň üstüne hiç zat ýazylmady, şu ýerde girizilen üýtgeşmeler bolsa ýazdyrylmady.
+
+Şu ýerde edilen görnüşi saklamak üçin şol faýllary häzir kasanyň daşyna ýazdyryň (Dosyaları şuraya kaydet), programmany ýapyp täzeden açyň we olary gaýtadan goşuň: oňa çenli kasa beýleki programmanyň görnüşini saklaýar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

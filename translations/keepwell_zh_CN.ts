@@ -889,6 +889,14 @@ Your own settings folder is used instead:
         <source>These selected items were not saved to %1:</source>
         <translation>以下选中的项目未保存到 %1：</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>在此处对相同文件所做的更改尚未保存时，另一个程序更改了文件夹 %1。没有任何内容写在另一个程序的更改之上，此处所做的更改也未保存。
+
+要保留此处所做的版本，请现在将这些文件保存到保险库之外（将文件保存到），退出并重新启动程序，然后再把它们添加回来：在此之前，保险库保留另一个程序的版本。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -889,6 +889,14 @@ Your own settings folder is used instead:
         <source>These selected items were not saved to %1:</source>
         <translation>以下選取的項目未儲存到 %1：</translation>
     </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>在此處對相同檔案所做的變更尚未儲存時，另一個程式變更了資料夾 %1。沒有任何內容寫在另一個程式的變更之上，此處所做的變更也未儲存。
+
+若要保留此處所做的版本，請現在將這些檔案儲存到保險庫之外（將檔案儲存至），結束並重新啟動程式，然後再把它們加回來：在此之前，保險庫保留另一個程式的版本。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -225,9 +225,23 @@ protected:
     // under the chain's read locks; the files are written with no item lock held, so the mount
     // waits for a save only while one folder's records are copied.
     static int saveChain(VYNVault *vault, const SaveChain &chain);
+    // Before a folder's index is written over a newer one: takeNewerIndex_imp under the folder's
+    // write lock; NoError to write, Locked when the save of this folder waits.
+    static int takeNewerIndex(VYNVault *vault, const SaveChain &chain);
+    bool isNewerOnDisk(const QString &path) const;
     // The records of the children, each under its lock; with format 2 or later the sub-folders to
     // save go to subfolders. The caller holds this container's lock.
-    int snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders);
+    // With records, each child's record is noted there as the bytes' hash.
+    int snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders, QHash<QUuid, uint> *records = nullptr);
+    // A child's record as a save writes it, hashed.
+    static uint recordHash(VYNItem *child, int format, const QString &ownPath);
+    // The records of the children as they stand, into savedRecords.
+    void noteSavedRecords_imp(int format);
+    // The index at path was written by another program since this one read or wrote it: its
+    // records are taken with this program's unsaved changes on top, as a reload would take them.
+    // False, with the children as they were, where both changed one file, one changed what the
+    // other removed, two items came to share a name, or the index cannot be read.
+    bool takeNewerIndex_imp(VYNVault *vault, const QString &path);
     static int writeIndexFile(
         VYNVault *vault, const QString &path, const QString &headerName, const QByteArray &records);
 
@@ -236,6 +250,9 @@ protected:
     SaveMark saveNeeded { true };
     std::atomic<bool> indexDamaged { false };
     QDateTime indexTime;
+    // Each child's record in the index as last read or written here: what changed since, here
+    // or on disk.
+    QHash<QUuid, uint> savedRecords;
 
 private:
     friend class VYNItem;

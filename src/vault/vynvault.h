@@ -184,6 +184,10 @@ public:
     // A folder whose index could not be read when it was loaded; told once per load of the vault
     // through vaultDamaged at the next heartbeat. Any thread, under the folder's lock.
     void reportDamagedIndex(VYNItemContainer *owner, const QString &path);
+    // A folder whose save waits because another program changed its index: told once, until
+    // it is saved again.
+    void reportChangedElsewhere(VYNItemContainer *folder, const QString &folderPath);
+    void folderSavedAgain(VYNItemContainer *folder);
     // Renames a damaged file beside itself, never over another; the new path, empty on failure.
     static QString setDamagedAside(const QString &path);
     // How "index.dat" reads without loading it: Done, WrongKey (its key check fails, as with
@@ -271,6 +275,8 @@ signals:
     void itemsChanged(VYNVault *vault);
     // The mount of this load was refused; the vault works on without it.
     void mountFailed(VYNVault *vault, const QString &reason);
+    // Another program changed the folder's index in what is unsaved here; its save waits.
+    void folderChangedElsewhere(VYNVault *vault, const QString &folderPath);
     // A save of the vault could not be written (code: DiskFull when its drive is full); failures
     // counts the failed saves in a row, 1 for the first since the last good one. From any
     // thread, possibly under the save mutex: receivers connect queued.
@@ -341,6 +347,7 @@ private:
     mutable QMutex damageMutex;
     QStringList damageReported;
     QSet<QString> damageTold;
+    QSet<QUuid> changedElsewhereTold;
     QDateTime journalLoss;
     bool journalLossTold = false;
     QString vaultDir;
