@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QThread>
 
@@ -79,6 +81,28 @@ private:
 }
 
 // ---- loading and saving ---------------------------------------------------------------------
+
+namespace {
+
+// Each folder index's file time as this vault object last read or wrote it, by path: the
+// identity the index watch goes by. Kept apart from the folders, which a save may no longer reach.
+QMutex indexTimesMutex;
+QHash<QPair<const VYNVault *, QString>, QDateTime> ownIndexTimes;
+
+void noteOwnIndexTime(const VYNVault *vault, const QString &path)
+{
+    const QDateTime time = FileUtils::lastModified(path);
+    QMutexLocker locker(&indexTimesMutex);
+    ownIndexTimes.insert(qMakePair(vault, path), time);
+}
+
+QDateTime ownIndexTime(const VYNVault *vault, const QString &path)
+{
+    QMutexLocker locker(&indexTimesMutex);
+    return ownIndexTimes.value(qMakePair(vault, path));
+}
+
+}
 
 int VYNItemContainer::runLoad(bool throughSlot)
 {
@@ -169,6 +193,7 @@ int VYNItemContainer::load_imp()
     setLoaded(true);
     noteSavedRecords_imp(vault->getWriteFormatVersion());
     indexTime = FileUtils::lastModified(path);
+    noteOwnIndexTime(vault, path);
     vault->addIndexWatcher_imp(this, path);
     saveNeeded.store(false);
     return VYNException::NoError;
@@ -596,13 +621,17 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
         discardUnattached(disk);
     savedRecords = taken;
     indexTime = FileUtils::lastModified(path);
+    noteOwnIndexTime(vault, path);
     return true;
 }
 
 bool VYNItemContainer::isNewerOnDisk(const QString &path) const
 {
-    // The identity the index watch keeps: the file's time when this program last read or wrote it.
-    return indexTime.isValid() && QFileInfo::exists(path) && FileUtils::lastModified(path) != indexTime;
+    VYNVault *vault = nullptr;
+    if (const_cast<VYNItemContainer *>(this)->getVault(vault) != VYNItem::VaultFound)
+        return false;
+    const QDateTime own = ownIndexTime(vault, path);
+    return own.isValid() && QFileInfo::exists(path) && FileUtils::lastModified(path) != own;
 }
 
 int VYNItemContainer::takeNewerIndex(VYNVault *vault, const SaveChain &chain)
@@ -783,6 +812,7 @@ int VYNItemContainer::writeIndexFile(
         QFile::remove(tmpPath);
         return VYNException::GeneralError;
     }
+    noteOwnIndexTime(vault, path);
     return VYNException::NoError;
 }
 
