@@ -349,10 +349,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>يحتوي المجلد بالفعل على الملف &apos;%1&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها في كل الأنظمة، ولا يمكن نسخه.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>لا يمكن إضافة ملفات هنا.</translation>
     </message>
@@ -877,6 +873,34 @@ Your own settings folder is used instead:
 
 يُستخدم مجلد إعداداتك الخاص بدلًا منها:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>يحتوي اسمه على حرف غير مسموح به على جميع الأنظمة (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>اسمه أطول مما يسمح به القرص (255 بايت)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>فهرس المجلد تالف ولا يمكن قراءته؛ أصلح الخزنة (خصائص الخزنة، &quot;إصلاح الخزنة&quot;)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>لم يتم حفظ هذه العناصر المحددة في %1:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>غيّر برنامج آخر المجلد %1 بينما لم تكن التغييرات التي أُجريت هنا على الملفات نفسها قد حُفظت بعد. لم يُكتب شيء فوق تغييرات البرنامج الآخر، ولم تُحفظ التغييرات التي أُجريت هنا.
+
+للاحتفاظ بالنسخة التي أُجريت هنا، احفظ تلك الملفات خارج الخزنة الآن (حفظ الملفات في)، ثم أغلق البرنامج وشغّله مرة أخرى، وأضفها من جديد: حتى ذلك الحين تحتفظ الخزنة بنسخة البرنامج الآخر.</translation>
     </message>
 </context>
 <context>

@@ -345,10 +345,6 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <translation>Der Ordner enthält bereits eine Datei &apos;%1&apos;. Möchten Sie die vorhandene Datei ersetzen?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>Der Dateiname %1 enthält Zeichen, die nicht auf allen Plattformen erlaubt sind, und kann nicht kopiert werden.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>Hier können keine Dateien hinzugefügt werden.</translation>
     </message>
@@ -873,6 +869,34 @@ Your own settings folder is used instead:
 
 Stattdessen wird Ihr eigener Einstellungsordner verwendet:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>sein Name enthält ein Zeichen, das nicht auf allen Plattformen erlaubt ist (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>sein Name ist länger, als der Datenträger erlaubt (255 Byte)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>sein Ordnerindex ist beschädigt und kann nicht gelesen werden; reparieren Sie den Tresor (Tresoreigenschaften, „Tresor reparieren“)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>Diese ausgewählten Elemente wurden nicht in %1 gespeichert:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Ein anderes Programm hat den Ordner %1 geändert, während hier vorgenommene Änderungen an denselben Dateien noch nicht gespeichert waren. Nichts wurde über die Änderungen des anderen Programms geschrieben, und die hier vorgenommenen Änderungen sind nicht gespeichert.
+
+Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus dem Tresor heraus (Datei(en) speichern unter), beenden und starten Sie das Programm neu und fügen Sie sie wieder hinzu: bis dahin behält der Tresor die Fassung des anderen Programms.</translation>
     </message>
 </context>
 <context>

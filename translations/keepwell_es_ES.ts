@@ -345,10 +345,6 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <translation>La carpeta ya contiene un archivo &apos;%1&apos;. ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>El nombre de archivo %1 contiene caracteres que no se permiten en todas las plataformas y no se puede copiar.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>No se pueden añadir archivos aquí.</translation>
     </message>
@@ -873,6 +869,34 @@ Your own settings folder is used instead:
 
 En su lugar se usa su propia carpeta de configuración:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>su nombre tiene un carácter que no se permite en todas las plataformas (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>su nombre es más largo de lo que permite el disco (255 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>su índice de carpeta está dañado y no se puede leer; repare la caja fuerte (Propiedades de la caja fuerte, «Reparar caja fuerte»)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>Estos elementos seleccionados no se guardaron en %1:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Otro programa cambió la carpeta %1 mientras los cambios hechos aquí en los mismos archivos aún no se habían guardado. No se escribió nada sobre los cambios del otro programa, y los cambios hechos aquí no se han guardado.
+
+Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la caja fuerte (Guardar archivo(s) en), cierre y vuelva a iniciar el programa, y añádalos de nuevo: hasta entonces la caja fuerte conserva la versión del otro programa.</translation>
     </message>
 </context>
 <context>

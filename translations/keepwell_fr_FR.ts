@@ -345,10 +345,6 @@ Par exemple, pour le mot de passe « Rover#2009 », l&apos;indice pourrait être
         <translation>Le dossier contient déjà un fichier &apos;%1&apos;. Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes ; il ne peut pas être copié.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>Impossible d&apos;ajouter des fichiers ici.</translation>
     </message>
@@ -873,6 +869,34 @@ Your own settings folder is used instead:
 
 Votre propre dossier de paramètres est utilisé à la place :
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>son nom contient un caractère qui n&apos;est pas autorisé sur toutes les plateformes (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>son nom est plus long que ce que le disque autorise (255 octets)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>son index de dossier est endommagé et ne peut pas être lu ; réparez le coffre (Propriétés du coffre, « Réparer le coffre »)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>Ces éléments sélectionnés n&apos;ont pas été enregistrés dans %1 :</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Un autre programme a modifié le dossier %1 alors que des modifications faites ici aux mêmes fichiers n&apos;étaient pas encore enregistrées. Rien n&apos;a été écrit par-dessus les modifications de l&apos;autre programme, et les modifications faites ici ne sont pas enregistrées.
+
+Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du coffre (Enregistrer les fichiers dans), quittez et relancez le programme, puis ajoutez-les à nouveau : d&apos;ici là, le coffre garde la version de l&apos;autre programme.</translation>
     </message>
 </context>
 <context>

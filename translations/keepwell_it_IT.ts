@@ -345,10 +345,6 @@ Ad esempio, per la password &quot;Rover#2009&quot; il suggerimento potrebbe esse
         <translation>La cartella contiene già un file &apos;%1&apos;. Sostituire il file esistente?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>Il nome file %1 contiene caratteri non consentiti su tutte le piattaforme e non può essere copiato.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>Impossibile aggiungere file qui.</translation>
     </message>
@@ -873,6 +869,34 @@ Your own settings folder is used instead:
 
 Viene invece usata la tua cartella delle impostazioni:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>il suo nome contiene un carattere non consentito su tutte le piattaforme (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>il suo nome è più lungo di quanto consenta il disco (255 byte)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>il suo indice della cartella è danneggiato e non può essere letto; ripara la cassaforte (Proprietà della cassaforte, «Ripara cassaforte»)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>Questi elementi selezionati non sono stati salvati in %1:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Un altro programma ha modificato la cartella %1 mentre le modifiche fatte qui agli stessi file non erano ancora salvate. Nulla è stato scritto sopra le modifiche dell&apos;altro programma, e le modifiche fatte qui non sono salvate.
+
+Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte (Salva file in), chiudi e riavvia il programma e aggiungili di nuovo: fino ad allora la cassaforte conserva la versione dell&apos;altro programma.</translation>
     </message>
 </context>
 <context>

@@ -344,10 +344,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>フォルダーには既にファイル &apos;%1&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>ファイル名 %1 には一部のプラットフォームで使用できない文字が含まれているため、コピーできません。</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>ここにはファイルを追加できません。</translation>
     </message>
@@ -872,6 +868,34 @@ Your own settings folder is used instead:
 
 代わりにあなた自身の設定フォルダーが使用されます:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>名前にすべてのプラットフォームでは使えない文字が含まれています (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>名前がディスクの許す長さ (255 バイト) を超えています</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>フォルダーのインデックスが壊れていて読み取れません。金庫を修復してください (金庫のプロパティ、「金庫を修復」)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>選択した次の項目は %1 に保存されませんでした:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>ここで同じファイルに加えた変更がまだ保存されていない間に、別のプログラムがフォルダー %1 を変更しました。別のプログラムの変更の上には何も書き込まれておらず、ここで加えた変更は保存されていません。
+
+ここで作成した版を残すには、今それらのファイルを金庫の外に保存し (ファイルの保存先)、プログラムを終了して再び起動し、もう一度追加してください。それまでは金庫には別のプログラムの版が保持されます。</translation>
     </message>
 </context>
 <context>

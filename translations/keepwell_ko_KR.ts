@@ -344,10 +344,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>폴더에 이미 &apos;%1&apos; 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>파일 이름 %1에 일부 플랫폼에서 허용되지 않는 문자가 있어 복사할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>여기에는 파일을 추가할 수 없습니다.</translation>
     </message>
@@ -872,6 +868,34 @@ Your own settings folder is used instead:
 
 대신 사용자 자신의 설정 폴더가 사용됩니다:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>이름에 모든 플랫폼에서 허용되지 않는 문자가 있습니다 (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>이름이 디스크가 허용하는 길이(255바이트)보다 깁니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>폴더 색인이 손상되어 읽을 수 없습니다. 금고를 복구하십시오(금고 속성, &quot;금고 복구&quot;)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>선택한 다음 항목은 %1에 저장되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>여기에서 같은 파일에 한 변경이 아직 저장되지 않은 동안 다른 프로그램이 폴더 %1을(를) 변경했습니다. 다른 프로그램의 변경 위에는 아무것도 쓰지 않았으며, 여기에서 한 변경은 저장되지 않았습니다.
+
+여기에서 만든 버전을 유지하려면 지금 그 파일들을 금고 밖으로 저장하고(파일 저장 위치), 프로그램을 종료했다가 다시 시작한 뒤 다시 추가하십시오. 그때까지 금고는 다른 프로그램의 버전을 유지합니다.</translation>
     </message>
 </context>
 <context>

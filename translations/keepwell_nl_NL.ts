@@ -345,10 +345,6 @@ Bijvoorbeeld: bij het wachtwoord &quot;Rover#2009&quot; kan de hint zijn &quot;m
         <translation>De map bevat al een bestand &apos;%1&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan en kan niet worden gekopieerd.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>Hier kunnen geen bestanden worden toegevoegd.</translation>
     </message>
@@ -873,6 +869,34 @@ Your own settings folder is used instead:
 
 In plaats daarvan wordt uw eigen instellingenmap gebruikt:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>de naam bevat een teken dat niet op alle platforms is toegestaan (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>de naam is langer dan de schijf toestaat (255 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>de mapindex is beschadigd en kan niet worden gelezen; herstel de kluis (Kluiseigenschappen, &quot;Kluis herstellen&quot;)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>Deze geselecteerde items zijn niet opgeslagen in %1:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Een ander programma heeft de map %1 gewijzigd terwijl wijzigingen die hier in dezelfde bestanden zijn gemaakt nog niet waren opgeslagen. Er is niets over de wijzigingen van het andere programma geschreven, en de hier gemaakte wijzigingen zijn niet opgeslagen.
+
+Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis op (Bestand(en) opslaan in), sluit u het programma af en start u het opnieuw, en voegt u ze weer toe: tot dan houdt de kluis de versie van het andere programma.</translation>
     </message>
 </context>
 <context>

@@ -345,10 +345,6 @@ Por exemplo, para a palavra-passe &quot;Rover#2009&quot; a dica poderia ser &quo
         <translation>A pasta já contém um ficheiro &apos;%1&apos;. Pretende substituir o ficheiro existente?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>O nome de ficheiro %1 contém caracteres que não são permitidos em todas as plataformas e não pode ser copiado.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>Não é possível adicionar ficheiros aqui.</translation>
     </message>
@@ -873,6 +869,34 @@ Your own settings folder is used instead:
 
 Em vez disso, é utilizada a sua própria pasta de definições:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>o nome tem um caractere que não é permitido em todas as plataformas (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>o nome é mais longo do que o disco permite (255 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>o índice da pasta está danificado e não pode ser lido; repare o cofre (Propriedades do cofre, «Reparar cofre»)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>Estes itens selecionados não foram salvos em %1:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Outro programa alterou a pasta %1 enquanto as alterações feitas aqui nos mesmos ficheiros ainda não estavam guardadas. Nada foi escrito por cima das alterações do outro programa, e as alterações feitas aqui não estão guardadas.
+
+Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Guardar ficheiro(s) em), feche e volte a iniciar o programa e adicione-os de novo: até lá o cofre mantém a versão do outro programa.</translation>
     </message>
 </context>
 <context>

@@ -345,10 +345,6 @@ För lösenordet &quot;Rover#2009&quot; kan tipset till exempel vara &quot;min f
         <translation>Mappen innehåller redan filen &apos;%1&apos;. Vill du ersätta den befintliga filen?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>Filnamnet %1 innehåller tecken som inte tillåts på alla plattformar och kan inte kopieras.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>Det går inte att lägga till filer här.</translation>
     </message>
@@ -873,6 +869,34 @@ Your own settings folder is used instead:
 
 Din egen inställningsmapp används i stället:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>namnet innehåller ett tecken som inte är tillåtet på alla plattformar (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>namnet är längre än disken tillåter (255 byte)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>mappens index är skadat och kan inte läsas; reparera valvet (Valvegenskaper, &quot;Reparera valv&quot;)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>Dessa valda objekt sparades inte i %1:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Ett annat program ändrade mappen %1 medan ändringar som gjorts här i samma filer ännu inte var sparade. Inget skrevs över det andra programmets ändringar, och ändringarna som gjorts här är inte sparade.
+
+För att behålla versionen som gjorts här sparar du nu de filerna utanför valvet (Spara fil(er) i), avslutar och startar programmet igen och lägger till dem på nytt: till dess behåller valvet det andra programmets version.</translation>
     </message>
 </context>
 <context>

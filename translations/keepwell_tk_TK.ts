@@ -345,10 +345,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>Klasör zaten &apos;%1&apos; dosyasını içeriyor. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>%1 dosya adı her platformda izin verilmeyen karakterler içerdiğinden kopyalanamaz.</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>Buraya dosya eklenemez.</translation>
     </message>
@@ -873,6 +869,34 @@ Your own settings folder is used instead:
 
 Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>onuň adynda ähli platformalarda rugsat berilmeýän nyşan bar (\ / : * ? &quot; &lt; &gt; |)</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>onuň ady diskiň rugsat berýäninden uzyn (255 baýt)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>onuň bukja indeksi zaýalanan we okalyp bilinmeýär; kasany abatlaň (Kasa özellikleri, &quot;Kasayı onar&quot;)</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>Bu saýlanan elementler %1 ýerine ýazdyrylmady:</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>Şu ýerde şol bir faýllara girizilen üýtgeşmeler entek ýazdyrylmadyk wagty başga bir programma %1 bukjasyny üýtgetdi. Beýleki programmanyň üýtgeşmeleriniň üstüne hiç zat ýazylmady, şu ýerde girizilen üýtgeşmeler bolsa ýazdyrylmady.
+
+Şu ýerde edilen görnüşi saklamak üçin şol faýllary häzir kasanyň daşyna ýazdyryň (Dosyaları şuraya kaydet), programmany ýapyp täzeden açyň we olary gaýtadan goşuň: oňa çenli kasa beýleki programmanyň görnüşini saklaýar.</translation>
     </message>
 </context>
 <context>

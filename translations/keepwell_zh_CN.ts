@@ -344,10 +344,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>文件夹中已有文件“%1”。是否替换现有文件？</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>文件名 %1 包含并非所有平台都允许的字符，无法复制。</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>无法在此处添加文件。</translation>
     </message>
@@ -872,6 +868,34 @@ Your own settings folder is used instead:
 
 改为使用您自己的设置文件夹：
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>其名称包含并非所有平台都允许的字符（\ / : * ? &quot; &lt; &gt; |）</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>其名称超过磁盘允许的长度（255 字节）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>其文件夹索引已损坏，无法读取；请修复保险库（保险库属性，“修复保险库”）</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>以下选中的项目未保存到 %1：</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>在此处对相同文件所做的更改尚未保存时，另一个程序更改了文件夹 %1。没有任何内容写在另一个程序的更改之上，此处所做的更改也未保存。
+
+要保留此处所做的版本，请现在将这些文件保存到保险库之外（将文件保存到），退出并重新启动程序，然后再把它们添加回来：在此之前，保险库保留另一个程序的版本。</translation>
     </message>
 </context>
 <context>

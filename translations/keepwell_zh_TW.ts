@@ -344,10 +344,6 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <translation>資料夾中已有檔案「%1」。是否要取代現有的檔案？</translation>
     </message>
     <message>
-        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation>檔名 %1 含有並非所有平台都允許的字元，無法複製。</translation>
-    </message>
-    <message>
         <source>Cannot add files here.</source>
         <translation>無法在此處新增檔案。</translation>
     </message>
@@ -872,6 +868,34 @@ Your own settings folder is used instead:
 
 改為使用您自己的設定資料夾：
 %3</translation>
+    </message>
+    <message>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>其名稱包含並非所有平台都允許的字元（\ / : * ? &quot; &lt; &gt; |）</translation>
+    </message>
+    <message>
+        <source>its name is longer than the disk allows (255 bytes)</source>
+        <translation>其名稱超過磁碟允許的長度（255 位元組）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>其資料夾索引已損壞，無法讀取；請修復保險庫（保險庫屬性，「修復保險庫」）</translation>
+    </message>
+    <message>
+        <source>These selected items were not saved to %1:</source>
+        <translation>以下選取的項目未儲存到 %1：</translation>
+    </message>
+    <message>
+        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
+
+To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
+        <translation>在此處對相同檔案所做的變更尚未儲存時，另一個程式變更了資料夾 %1。沒有任何內容寫在另一個程式的變更之上，此處所做的變更也未儲存。
+
+若要保留此處所做的版本，請現在將這些檔案儲存到保險庫之外（將檔案儲存至），結束並重新啟動程式，然後再把它們加回來：在此之前，保險庫保留另一個程式的版本。</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,23 @@ bool mayReplaceLocalFile(MainWindow *window, const QString &path, bool offerAll,
 
 // The boxes and questions of one decrypt run's result, and what the batch does next; any result
 // but 0 clears ok, which ends the batch after the file.
+// Why an item's name cannot be taken by the folder it is saved to, for the end box.
+QString refusedNameLine(const TransferEntry &entry)
+{
+    const QString name = entry.localPath.mid(entry.localPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString why = FileUtils::fitsDiskName(name)
+        ? MainWindow::tr("its name has a character that is not allowed on all platforms (\\ / : * ? \" < > |)")
+        : MainWindow::tr("its name is longer than the disk allows (255 bytes)");
+    return MainWindow::tr("%1: %2").arg(entry.vaultPath, why);
+}
+
+QString damagedFolderLine(const QString &vaultPath)
+{
+    return MainWindow::tr("%1: %2").arg(vaultPath,
+        MainWindow::tr("its folder index is damaged and cannot be read; repair the vault (Vault properties, "
+                       "\"Repair vault\")"));
+}
+
 AfterRun afterDecryptRun(MainWindow *window, const TransferEntry &entry, int result, bool &ok)
 {
     switch (result) {
@@ -310,13 +327,6 @@ AfterRun afterDecryptRun(MainWindow *window, const TransferEntry &entry, int res
         if (ok)
             window->refreshLocalView(QString());
         return AfterRun::NextEntry;
-    case VYNException::InvalidName:
-        window->askQuestion(QMessageBox::Information, window->title(),
-            MainWindow::tr(
-                "The filename %1 contains characters that are not allowed on all platforms and cannot be copied.")
-                .arg(entry.vaultPath),
-            QMessageBox::Ok, QMessageBox::Ok);
-        break;
     case VYNException::FileNotFound: {
         window->setCursor(Qt::ArrowCursor);
         const int answer = window->showMessage(QMessageBox::Question, window->title(), missingFileText(entry.vaultPath),
@@ -545,11 +555,14 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     TransferList entries;
     qint64 total = 0;
     bool collected = false;
+    QStringList damagedFolders;
     {
         VYNItem *held = first->getParent() ? static_cast<VYNItem *>(first->getParent()) : chosen.first();
         VYNItemTryLocker locker(held, false);
-        collected = VYNItemContainer::collectTransferEntries(chosen, entries, target, total);
+        collected = VYNItemContainer::collectTransferEntries(chosen, entries, target, total, &damagedFolders);
     }
+    // Every item that is not saved, with why; told once at the end, and the batch goes on.
+    QStringList notSaved;
     if (!collected)
         warn(cannotExtract);
     dialog.setTotalSize(quint64(qMax<qint64>(0, total)));
@@ -572,9 +585,10 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
             continue;
         if (entry.isFolder) {
             const QString folder = CryptoBatch::checkedTarget(base, entry.localPath);
-            if (folder.isEmpty()) {
+            if (folder.isEmpty() || !FileUtils::fitsDiskName(QFileInfo(entry.localPath).fileName())) {
                 LOG_ERROR << "refused folder target" << entry.localPath;
                 refusedFolders.append(entry.localPath + QLatin1Char('/'));
+                notSaved << refusedNameLine(entry);
                 continue;
             }
             if (!FileUtils::mkpath(folder)) {
@@ -604,13 +618,17 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
             worker.fileSize = entry.size;
             lastResult = tools.run();
             done[i] = lastResult == VYNException::NoError;
+            if (lastResult == VYNException::InvalidName) {
+                notSaved << refusedNameLine(entry);
+                break;
+            }
             next = afterDecryptRun(this, entry, lastResult, ok);
         }
     }
-    if (!refusedFolders.isEmpty()) {
-        warn(cannotExtract);
+    for (const QString &folder : qAsConst(damagedFolders))
+        notSaved << damagedFolderLine(folder);
+    if (!notSaved.isEmpty())
         ok = false;
-    }
     if (written)
         *written = CryptoBatch::handledInFull(entries, done, QSet<QString>(), true);
 
@@ -620,7 +638,10 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     setCursor(Qt::ArrowCursor);
     if (dialog.isCancelled())
         return false;
-    if (lastResult == VYNException::NoError && ok)
+    if (!notSaved.isEmpty())
+        warn(tr("These selected items were not saved to %1:").arg(target) + QStringLiteral("\n\n")
+            + notSaved.join(QLatin1Char('\n')));
+    else if (lastResult == VYNException::NoError && ok)
         inform(QMessageBox::Information, tr("Selected files are extracted to: [%1]").arg(target));
     return ok;
 }

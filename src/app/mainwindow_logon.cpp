@@ -596,6 +596,7 @@ void MainWindow::on_actionLock_triggered()
         disconnect(vault, &VYNVault::itemsChanged, this, nullptr);
         disconnect(vault, &VYNVault::mountFailed, this, nullptr);
         disconnect(vault, &VYNVault::saveFailed, this, nullptr);
+        disconnect(vault, &VYNVault::folderChangedElsewhere, this, nullptr);
     }
 
     showContainer(root);

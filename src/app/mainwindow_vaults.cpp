@@ -61,6 +61,22 @@ void MainWindow::connectVault(VYNVault *vault)
     // Queued always: a save sends it under its save mutex, which a box here must not hold.
     connect(vault, &VYNVault::saveFailed, this, &MainWindow::vault_saveFailed,
         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    // Queued: sent by a save on the pool. Once per folder until it is saved again.
+    disconnect(vault, &VYNVault::folderChangedElsewhere, this, nullptr);
+    connect(
+        vault, &VYNVault::folderChangedElsewhere, this,
+        [this](VYNVault *, const QString &folderPath) {
+            if (isLoginPageShown())
+                return;
+            AutoLockPause pause(*this);
+            warn(tr("Another program changed the folder %1 while changes made here to the same files were not saved "
+                    "yet. Nothing was written over the other program's changes, and the changes made here are not "
+                    "saved.\n\nTo keep the version made here, save those files out of the vault now (Save File(s) "
+                    "to), quit and start the program again, and add them back: until then the vault keeps the other "
+                    "program's version.")
+                     .arg(folderPath));
+        },
+        Qt::QueuedConnection);
     // Refused before the vault was connected: the reason waits on the vault.
     if (vault->isLoaded() && !vault->getMountFailure().isEmpty())
         vault_mountFailed(vault, vault->getMountFailure());

@@ -14,6 +14,8 @@ int saveAndUnload(VYNVault *vault, QString *message)
     if (!vault || !vault->isLoaded())
         return NotLoaded;
     try {
+        // First: writes the mount acknowledged until now are in the save, and none come after it.
+        vault->stopMount();
         bool needsSave = false;
         {
             // Probing the items below: one held by another thread must not be unloaded under it.

@@ -680,6 +680,11 @@ bool FileUtils::isValidFileName(const QString &name)
     return true;
 }
 
+bool FileUtils::fitsDiskName(const QString &name)
+{
+    return QFile::encodeName(name).size() <= NAME_MAX;
+}
+
 qint64 FileUtils::fileSize(const QString &path)
 {
     return QFileInfo(path).size();

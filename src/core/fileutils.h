@@ -113,6 +113,8 @@ public:
     static int setModificationTime(const QString &path, const QDateTime &time);
 
     static bool isValidFileName(const QString &name);
+    // Whether the name, as the file system stores it, fits one directory entry (255 bytes).
+    static bool fitsDiskName(const QString &name);
     static qint64 fileSize(const QString &path);
     static QDateTime created(const QString &path);
     static QDateTime lastModified(const QString &path);

@@ -267,7 +267,7 @@ bool VYNCryptoThread::isTargetInsideBase() const
         return false;
     const QStringList names = localPath.mid(prefix.size()).split(QLatin1Char('/'));
     for (const QString &name : names) {
-        if (!FileUtils::isValidFileName(name))
+        if (!FileUtils::isValidFileName(name) || !FileUtils::fitsDiskName(name))
             return false;
     }
     return true;

@@ -170,8 +170,11 @@ public:
     // Post-order over this container and the folders and vaults below it; false when stopped.
     bool forEachContainer(
         const std::function<void(VYNItemContainer *)> &callback, const std::atomic<int> *stop = nullptr);
-    static bool collectTransferEntries(
-        const QList<VYNItem *> &items, TransferList &out, const QString &targetBase, qint64 &totalSize);
+    // The folders whose index cannot be read go to damaged with their vault paths, without their
+    // content; without damaged such a folder's load throws.
+    static bool collectTransferEntries(const QList<VYNItem *> &items, TransferList &out, const QString &targetBase,
+        qint64 &totalSize, QStringList *damaged = nullptr);
+    static void loadForTransfer(VYNItemContainer *container, QStringList *damaged);
     static QList<VYNItem *> collectItems(const QList<VYNItem *> &items, const QString &basePath, QStringList &paths);
     static bool isValidFileName(const QString &name);
     // The folder index of a container: its current place, or with targetPlace the place of the
@@ -205,6 +208,8 @@ protected:
     void restoreChildren_imp(const QList<VYNItem *> &before, const QList<VYNItem *> &readItems);
     // A folder record with the id of this container or one above it.
     bool namesContainerAbove(VYNItem *item) const;
+    // An id an earlier record of the same index already gave; notes it in ids otherwise.
+    static bool namesIdTwice(VYNItem *item, QSet<QUuid> &ids);
     static void discardUnattached(VYNItem *item);
     // The loaded part of collectStoredIds, each folder under its read lock; the folders not
     // loaded go to onDisk.
@@ -220,9 +225,23 @@ protected:
     // under the chain's read locks; the files are written with no item lock held, so the mount
     // waits for a save only while one folder's records are copied.
     static int saveChain(VYNVault *vault, const SaveChain &chain);
+    // Before a folder's index is written over a newer one: takeNewerIndex_imp under the folder's
+    // write lock; NoError to write, Locked when the save of this folder waits.
+    static int takeNewerIndex(VYNVault *vault, const SaveChain &chain);
+    bool isNewerOnDisk(const QString &path) const;
     // The records of the children, each under its lock; with format 2 or later the sub-folders to
     // save go to subfolders. The caller holds this container's lock.
-    int snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders);
+    // With records, each child's record is noted there as the bytes' hash.
+    int snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders, QHash<QUuid, uint> *records = nullptr);
+    // A child's record as a save writes it, hashed.
+    static uint recordHash(VYNItem *child, int format, const QString &ownPath);
+    // The records of the children as they stand, into savedRecords.
+    void noteSavedRecords_imp(int format);
+    // The index at path was written by another program since this one read or wrote it: its
+    // records are taken with this program's unsaved changes on top, as a reload would take them.
+    // False, with the children as they were, where both changed one file, one changed what the
+    // other removed, two items came to share a name, or the index cannot be read.
+    bool takeNewerIndex_imp(VYNVault *vault, const QString &path);
     static int writeIndexFile(
         VYNVault *vault, const QString &path, const QString &headerName, const QByteArray &records);
 
@@ -231,6 +250,9 @@ protected:
     SaveMark saveNeeded { true };
     std::atomic<bool> indexDamaged { false };
     QDateTime indexTime;
+    // Each child's record in the index as last read or written here: what changed since, here
+    // or on disk.
+    QHash<QUuid, uint> savedRecords;
 
 private:
     friend class VYNItem;

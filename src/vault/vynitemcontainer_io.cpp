@@ -10,12 +10,16 @@
 #include "vynlogging.h"
 #include "vynvault.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -77,6 +81,28 @@ private:
 }
 
 // ---- loading and saving ---------------------------------------------------------------------
+
+namespace {
+
+// Each folder index's file time as this vault object last read or wrote it, by path: the
+// identity the index watch goes by. Kept apart from the folders, which a save may no longer reach.
+QMutex indexTimesMutex;
+QHash<QPair<const VYNVault *, QString>, QDateTime> ownIndexTimes;
+
+void noteOwnIndexTime(const VYNVault *vault, const QString &path)
+{
+    const QDateTime time = FileUtils::lastModified(path);
+    QMutexLocker locker(&indexTimesMutex);
+    ownIndexTimes.insert(qMakePair(vault, path), time);
+}
+
+QDateTime ownIndexTime(const VYNVault *vault, const QString &path)
+{
+    QMutexLocker locker(&indexTimesMutex);
+    return ownIndexTimes.value(qMakePair(vault, path));
+}
+
+}
 
 int VYNItemContainer::runLoad(bool throughSlot)
 {
@@ -165,7 +191,9 @@ int VYNItemContainer::load_imp()
     clear_imp(); // the old children no record matched
     setChildren_imp(items);
     setLoaded(true);
+    noteSavedRecords_imp(vault->getWriteFormatVersion());
     indexTime = FileUtils::lastModified(path);
+    noteOwnIndexTime(vault, path);
     vault->addIndexWatcher_imp(this, path);
     saveNeeded.store(false);
     return VYNException::NoError;
@@ -303,11 +331,12 @@ void VYNItemContainer::readRecords(QDataStream &in, int storedVersion, QList<VYN
     // once, never attached by their parent path as format 1 records are (that would attach one
     // twice, and clear_imp would free it while the new list still holds it). Both parse alike.
     const int recordFormat = qMax(storedVersion, 2);
+    QSet<QUuid> ids;
     while (!in.atEnd()) {
         VYNItem *item = readItem(in, recordFormat, this);
         if (item)
             items.append(item);
-        if (!item || namesContainerAbove(item)) {
+        if (!item || namesContainerAbove(item) || namesIdTwice(item, ids)) {
             // A damaged index must not cost children: the next save would drop them.
             restoreChildren_imp(before, items);
             items.clear();
@@ -327,6 +356,17 @@ bool VYNItemContainer::namesContainerAbove(VYNItem *item) const
             return true;
         }
     }
+    return false;
+}
+
+bool VYNItemContainer::namesIdTwice(VYNItem *item, QSet<QUuid> &ids)
+{
+    // Two items would share one stored file: deleting either would take the other's data.
+    if (ids.contains(item->uuid)) {
+        LOG_ERROR << "damaged item record, an id named twice" << item->name;
+        return true;
+    }
+    ids.insert(item->uuid);
     return false;
 }
 
@@ -396,11 +436,29 @@ bool VYNItemContainer::lockChain(const SaveChain &chain, std::vector<std::unique
     return true;
 }
 
-int VYNItemContainer::snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders)
+int VYNItemContainer::snapshotRecords_imp(
+    int format, QDataStream &out, SaveChain *subfolders, QHash<QUuid, uint> *records)
 {
     const QString ownPath = getPath_imp();
     int result = VYNException::NoError;
     for (VYNItem *child : qAsConst(children)) {
+        const qint64 start = out.device()->pos();
+        struct NoteRecord
+        {
+            QHash<QUuid, uint> *records;
+            QDataStream &out;
+            VYNItem *child;
+            qint64 start;
+            ~NoteRecord()
+            {
+                if (!records)
+                    return;
+                auto *buffer = qobject_cast<QBuffer *>(out.device());
+                if (buffer)
+                    records->insert(
+                        child->uuid, qHash(buffer->data().mid(int(start), int(out.device()->pos() - start))));
+            }
+        } note { records, out, child, start };
         // The whole record under the child's lock: the mount changes a file under its own lock. A
         // child held longer (a whole file being encrypted) is written as it stands: its fields
         // are atomic or under the dates mutex, and its change marks this folder again.
@@ -433,10 +491,190 @@ int VYNItemContainer::snapshotRecords_imp(int format, QDataStream &out, SaveChai
     return result;
 }
 
+uint VYNItemContainer::recordHash(VYNItem *child, int format, const QString &ownPath)
+{
+    QByteArray bytes;
+    VYNDataStream out(&bytes, QIODevice::WriteOnly);
+    if (child->type() == TypeFile)
+        child->serialize_imp(out, format);
+    else
+        child->writeRecord(out, format, ownPath);
+    return qHash(bytes);
+}
+
+void VYNItemContainer::noteSavedRecords_imp(int format)
+{
+    const QString ownPath = getPath_imp();
+    savedRecords.clear();
+    for (VYNItem *child : qAsConst(children))
+        savedRecords.insert(child->uuid, recordHash(child, format, ownPath));
+}
+
+bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
+{
+    const int format = vault->getWriteFormatVersion();
+    const QString ownPath = getPath_imp();
+    const QList<VYNItem *> before = children;
+    QList<VYNItem *> onDisk;
+    try {
+        // Records equal to a child give that child back; the children left are what differs here.
+        if (readIndexFile(vault, path, onDisk) != VYNException::NoError) {
+            restoreChildren_imp(before, onDisk);
+            return false;
+        }
+    } catch (const VYNException &) {
+        return false;
+    }
+    const QSet<VYNItem *> matched(before.cbegin(), before.cend());
+    const QSet<VYNItem *> leftover(children.cbegin(), children.cend());
+    QHash<QUuid, VYNItem *> mine;
+    for (VYNItem *child : qAsConst(children))
+        mine.insert(child->uuid, child);
+    const auto unchanged = [&](VYNItem *item) {
+        // A folder with unsaved changes below it has changed, whatever its record says yet.
+        const VYNItemContainer *folder = item->type() == TypeFolder ? asContainer(item) : nullptr;
+        if (folder && leftover.contains(item) && folder->saveNeeded.load())
+            return false;
+        const auto saved = savedRecords.constFind(item->uuid);
+        return saved != savedRecords.constEnd() && saved.value() == recordHash(item, format, ownPath);
+    };
+    // What the other program saved, for the records of the merged list.
+    QHash<QUuid, uint> taken;
+    for (VYNItem *item : qAsConst(onDisk))
+        taken.insert(item->uuid, recordHash(item, format, ownPath));
+    QList<VYNItem *> merged;
+    QList<VYNItem *> dropMine;
+    QList<VYNItem *> dropDisk;
+    QList<QPair<VYNItem *, VYNItem *>> renamedThere;
+    bool safe = true;
+    for (VYNItem *disk : qAsConst(onDisk)) {
+        if (matched.contains(disk) && !leftover.contains(disk)) {
+            merged.append(disk); // the same record in both
+            continue;
+        }
+        VYNItem *own = mine.take(disk->uuid);
+        if (!own) {
+            // Removed here: it goes unless the other program changed it meanwhile.
+            const bool removedHere = savedRecords.contains(disk->uuid);
+            safe = safe && !(removedHere && !unchanged(disk));
+            if (removedHere)
+                dropDisk.append(disk);
+            else
+                merged.append(disk);
+            continue;
+        }
+        if (unchanged(own) && own->type() == TypeFile) {
+            merged.append(disk);
+            dropMine.append(own);
+        } else if (own->type() == TypeFolder && disk->type() == TypeFolder) {
+            // A folder keeps its object and what is loaded below it; its own index is merged by
+            // its save. Renamed or dated there only: that record is taken.
+            if (unchanged(own) && !unchanged(disk))
+                renamedThere.append(qMakePair(own, disk));
+            merged.append(own);
+            dropDisk.append(disk);
+        } else if (unchanged(disk)) {
+            merged.append(own);
+            dropDisk.append(disk);
+        } else {
+            safe = false;
+            merged.append(disk);
+            dropMine.append(own);
+        }
+    }
+    for (VYNItem *own : qAsConst(mine)) {
+        // Gone on disk: removed there, unless it is new here.
+        if (!savedRecords.contains(own->uuid)) {
+            merged.append(own);
+        } else {
+            safe = safe && unchanged(own);
+            dropMine.append(own);
+        }
+    }
+    QSet<QString> names;
+    for (VYNItem *item : qAsConst(merged)) {
+        const auto there = std::find_if(renamedThere.cbegin(), renamedThere.cend(),
+            [item](const QPair<VYNItem *, VYNItem *> &pair) { return pair.first == item; });
+        const QString key = (there != renamedThere.cend() ? there->second->name : item->name).toCaseFolded();
+        safe = safe && !names.contains(key);
+        names.insert(key);
+    }
+    if (!safe) {
+        LOG_ERROR << "the index" << path << "was changed by another program in what is unsaved here; not written over";
+        restoreChildren_imp(before, onDisk);
+        return false;
+    }
+    LOG_INFO << "the index" << path << "was changed by another program; its changes are taken with these on top";
+    for (VYNItem *own : qAsConst(merged)) {
+        if (leftover.contains(own))
+            takeChild_imp(own);
+    }
+    clear_imp(); // what the other program removed, or replaced by a changed record
+    setChildren_imp(merged);
+    for (const auto &pair : qAsConst(renamedThere)) {
+        if (pair.first->name != pair.second->name)
+            pair.first->setName_imp(pair.second->name);
+        pair.first->setCreated(pair.second->getCreated());
+        pair.first->setModifiedExactly(pair.second->getModified());
+    }
+    for (VYNItem *disk : qAsConst(dropDisk))
+        discardUnattached(disk);
+    savedRecords = taken;
+    indexTime = FileUtils::lastModified(path);
+    noteOwnIndexTime(vault, path);
+    return true;
+}
+
+bool VYNItemContainer::isNewerOnDisk(const QString &path) const
+{
+    VYNVault *vault = nullptr;
+    if (const_cast<VYNItemContainer *>(this)->getVault(vault) != VYNItem::VaultFound)
+        return false;
+    const QDateTime own = ownIndexTime(vault, path);
+    return own.isValid() && QFileInfo::exists(path) && FileUtils::lastModified(path) != own;
+}
+
+int VYNItemContainer::takeNewerIndex(VYNVault *vault, const SaveChain &chain)
+{
+    VYNItemContainer *folder = chain.last();
+    if (chain.size() < 2 || vault->getWriteFormatVersion() < 2)
+        return VYNException::NoError;
+    std::vector<std::unique_ptr<VYNItemTryLocker>> held;
+    // A folder moved or removed meanwhile is left to the save below, which finds it so.
+    if (!lockChain(chain.mid(0, chain.size() - 1), held) || !chain.at(chain.size() - 2)->children.contains(folder))
+        return VYNException::NoError;
+    if (!folder->saveNeeded.load() || !folder->loaded.load())
+        return VYNException::NoError;
+    const QString path = getIndexFilePhysicalName(folder, true);
+    if (path.isEmpty() || !folder->isNewerOnDisk(path))
+        return VYNException::NoError;
+    std::unique_ptr<VYNItemTryLocker> own;
+    try {
+        own = std::make_unique<VYNItemTryLocker>(folder, true, saveLockMs);
+    } catch (const VYNException &e) {
+        if (e.code() != VYNException::Locked)
+            throw;
+        return VYNException::Locked;
+    }
+    if (!folder->isNewerOnDisk(path))
+        return VYNException::NoError;
+    if (folder->takeNewerIndex_imp(vault, path)) {
+        vault->folderSavedAgain(folder);
+        return VYNException::NoError;
+    }
+    // Nothing is written over the other program's index: the save of this folder waits.
+    folder->saveNeeded.store(true);
+    vault->reportChangedElsewhere(folder, folder->getPath_imp());
+    return VYNException::Locked;
+}
+
 int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
 {
     VYNItemContainer *folder = chain.last();
     const int format = vault->getWriteFormatVersion();
+    if (takeNewerIndex(vault, chain) != VYNException::NoError)
+        return VYNException::Locked;
+    QHash<QUuid, uint> snapshot;
     SaveChain below;
     QByteArray records;
     QString path;
@@ -469,7 +707,7 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
             folder->saveNeeded.beginSave();
             VYNDataStream out(&records, QIODevice::WriteOnly);
             try {
-                folder->snapshotRecords_imp(format, out, &below);
+                folder->snapshotRecords_imp(format, out, &below, &snapshot);
             } catch (...) {
                 folder->saveNeeded.store(true);
                 throw;
@@ -531,6 +769,8 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
         return writeResult;
     }
     folder->indexTime = FileUtils::lastModified(path);
+    folder->savedRecords = snapshot;
+    vault->folderSavedAgain(folder);
     folder->saveNeeded.endSave();
     vault->addIndexWatcher(folder, getIndexFilePhysicalName(folder, false));
     for (VYNItemContainer *c = folder; c; c = c->parent)
@@ -572,6 +812,7 @@ int VYNItemContainer::writeIndexFile(
         QFile::remove(tmpPath);
         return VYNException::GeneralError;
     }
+    noteOwnIndexTime(vault, path);
     return VYNException::NoError;
 }
 

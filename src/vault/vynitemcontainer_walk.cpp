@@ -1,5 +1,6 @@
 #include "vynitemcontainer.h"
 
+#include "vynexception.h"
 #include "vynitemcontainer_p.h"
 
 // ---- walks ----------------------------------------------------------------------------------
@@ -37,8 +38,19 @@ bool VYNItemContainer::forEachContainer(
     return true;
 }
 
-bool VYNItemContainer::collectTransferEntries(
-    const QList<VYNItem *> &items, TransferList &out, const QString &targetBase, qint64 &totalSize)
+void VYNItemContainer::loadForTransfer(VYNItemContainer *container, QStringList *damaged)
+{
+    try {
+        container->load();
+    } catch (const VYNException &e) {
+        // The damage is noted on the folder; the caller names it.
+        if (!damaged || e.code() == VYNException::Locked || !container->isIndexDamaged())
+            throw;
+    }
+}
+
+bool VYNItemContainer::collectTransferEntries(const QList<VYNItem *> &items, TransferList &out,
+    const QString &targetBase, qint64 &totalSize, QStringList *damaged)
 {
     bool ok = true;
     for (VYNItem *item : items) {
@@ -48,11 +60,15 @@ bool VYNItemContainer::collectTransferEntries(
         entry.vaultPath = item->getFullName();
         if (t == TypeFolder || t == TypeVault || t == TypeContainer) {
             entry.isFolder = true;
-            out.append(entry);
             auto *container = static_cast<VYNItemContainer *>(item);
             if (!container->isLoaded())
-                container->load();
-            ok = collectTransferEntries(container->lockedChildren(), out, entry.localPath, totalSize) && ok;
+                loadForTransfer(container, damaged);
+            if (damaged && container->isIndexDamaged()) {
+                damaged->append(entry.vaultPath);
+                continue;
+            }
+            out.append(entry);
+            ok = collectTransferEntries(container->lockedChildren(), out, entry.localPath, totalSize, damaged) && ok;
         } else if (t == TypeFile) {
             entry.size = item->getSize();
             totalSize = addSize(totalSize, entry.size);

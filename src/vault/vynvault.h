@@ -121,6 +121,7 @@ public:
     // The mount alone, the vault staying loaded: a vault the lock could not save keeps its
     // changes in memory, but nothing reaches it through the mount until the next logon.
     void startMount();
+    // Detaches the mount; the files it still had open take their stored size first.
     void stopMount();
 
     // Version file; both return false on success. A version file that is cut short, of a format
@@ -183,6 +184,10 @@ public:
     // A folder whose index could not be read when it was loaded; told once per load of the vault
     // through vaultDamaged at the next heartbeat. Any thread, under the folder's lock.
     void reportDamagedIndex(VYNItemContainer *owner, const QString &path);
+    // A folder whose save waits because another program changed its index: told once, until
+    // it is saved again.
+    void reportChangedElsewhere(VYNItemContainer *folder, const QString &folderPath);
+    void folderSavedAgain(VYNItemContainer *folder);
     // Renames a damaged file beside itself, never over another; the new path, empty on failure.
     static QString setDamagedAside(const QString &path);
     // How "index.dat" reads without loading it: Done, WrongKey (its key check fails, as with
@@ -270,6 +275,8 @@ signals:
     void itemsChanged(VYNVault *vault);
     // The mount of this load was refused; the vault works on without it.
     void mountFailed(VYNVault *vault, const QString &reason);
+    // Another program changed the folder's index in what is unsaved here; its save waits.
+    void folderChangedElsewhere(VYNVault *vault, const QString &folderPath);
     // A save of the vault could not be written (code: DiskFull when its drive is full); failures
     // counts the failed saves in a row, 1 for the first since the last good one. From any
     // thread, possibly under the save mutex: receivers connect queued.
@@ -280,6 +287,10 @@ public slots:
     void on_indexChanged(QString path);
 
 private:
+    // Closes the files left open through a detached mount, each taking what its stored data
+    // holds; true when one changed.
+    static bool releaseMountedFiles(VYNItemContainer *container);
+
     int saveIndex();
     // Counts a save's result and tells a failure through saveFailed.
     void noteSaveResult(int result);
@@ -336,6 +347,7 @@ private:
     mutable QMutex damageMutex;
     QStringList damageReported;
     QSet<QString> damageTold;
+    QSet<QUuid> changedElsewhereTold;
     QDateTime journalLoss;
     bool journalLossTold = false;
     QString vaultDir;

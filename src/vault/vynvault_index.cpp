@@ -8,6 +8,7 @@
 #include "vyndatastream.h"
 #include "vynexception.h"
 #include "vynfile.h"
+#include "vynitemcontainer_p.h"
 #include "vynlogging.h"
 #include "vynvault_p.h"
 
@@ -422,7 +423,21 @@ void VYNVault::storedDataReleased(const QUuid &id, quint64 mark)
             }
         }
     }
+    if (ready.isEmpty())
+        return;
+    // A damaged or hostile index may name one stored id in two places: what another item still
+    // names stays. Without every index read that cannot be known, and nothing goes.
+    QSet<QString> named;
+    const std::atomic<int> never { 0 };
+    if (!collectStoredIds(this, named, never)) {
+        LOG_ERROR << "an index could not be read; kept" << ready.size() << "stored files of removed items";
+        return;
+    }
     for (const QString &path : qAsConst(ready)) {
+        if (named.contains(QFileInfo(path).fileName())) {
+            LOG_ERROR << "stored data of a removed item that another item still names, kept" << path;
+            continue;
+        }
         if (QFileInfo::exists(path) && !QFile::remove(path))
             LOG_ERROR << "cannot remove" << path;
     }
@@ -589,6 +604,32 @@ void VYNVault::stopMount()
         // Never destroyed while its thread runs.
         connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     }
+    // No request runs any more. A file still open (a copy the lock cut short) has what the
+    // mount acknowledged in its stored data: its record follows it before the next save.
+    if (releaseMountedFiles(this))
+        setSaveNeeded();
+}
+
+bool VYNVault::releaseMountedFiles(VYNItemContainer *container)
+{
+    if (!container->isLoaded())
+        return false;
+    bool changed = false;
+    VYNItemTryLocker locker(container, false);
+    for (int i = 0; i < container->childCount_imp(); ++i) {
+        VYNItem *child = container->childAt_imp(i);
+        if (auto *file = qobject_cast<VYNFile *>(child)) {
+            if (!file->isOpen())
+                continue;
+            VYNItemTryLocker fileLocker(file, true);
+            while (file->getOpenCount() > 0)
+                file->decrementOpenCount();
+            changed = file->release() || changed;
+        } else if (VYNItemContainer *sub = asContainer(child)) {
+            changed = releaseMountedFiles(sub) || changed;
+        }
+    }
+    return changed;
 }
 
 void VYNVault::startTimers()

@@ -179,3 +179,20 @@ void VYNVault::reloadIndexDir(const QString &folderPath)
             watchAgain(path, owner);
     }
 }
+
+void VYNVault::reportChangedElsewhere(VYNItemContainer *folder, const QString &folderPath)
+{
+    {
+        QMutexLocker locker(&damageMutex);
+        if (changedElsewhereTold.contains(folder->getUuid()))
+            return;
+        changedElsewhereTold.insert(folder->getUuid());
+    }
+    emit folderChangedElsewhere(this, folderPath);
+}
+
+void VYNVault::folderSavedAgain(VYNItemContainer *folder)
+{
+    QMutexLocker locker(&damageMutex);
+    changedElsewhereTold.remove(folder->getUuid());
+}

@@ -98,6 +98,41 @@ public:
         return readTestFile(out);
     }
 
+    // Ten good files f0.txt to f9.txt, a file whose name takes 300 bytes, "a:b.txt" and a folder
+    // "Broken" whose index is damaged; the vault saved and loaded again. Their items, in that order.
+    QList<VYNItem *> mixedSelection()
+    {
+        const QString work = QStringLiteral("Vaults/Work");
+        QStringList good;
+        for (int i = 0; i < 10; ++i)
+            good << localFile(QStringLiteral("in/f%1.txt").arg(i), QByteArray::number(i));
+        const QString odd = localFile(QStringLiteral("in/long.txt"), "long");
+        const QString colon = localFile(QStringLiteral("in/ab.txt"), "colon");
+        const QString inner = localFile(QStringLiteral("in/inner.txt"), "inner");
+        if (!window->encryptItems(work, good + QStringList { odd, colon })
+            || !vault->addFolder(QStringLiteral("Broken"))
+            || !window->encryptItems(work + QStringLiteral("/Broken"), { inner }))
+            return {};
+        item(QStringLiteral("long.txt"))->setName(longName());
+        item(QStringLiteral("ab.txt"))->setName(QStringLiteral("a:b.txt"));
+        const QString index
+            = VYNItemContainer::getIndexFilePhysicalName(vault->findContainerByPath(QStringLiteral("/Broken")), false);
+        if (vault->save() != 0 || vault->saveVaultVersion() != 0)
+            return {};
+        vault->unload();
+        if (!flipPayloadByte(index, 512 + 24) || vault->readVaultVersion() != 0 || vault->load() != 0)
+            return {};
+        QList<VYNItem *> items;
+        for (const QString &name : QStringList { QStringLiteral("f0.txt"), QStringLiteral("f1.txt"),
+                 QStringLiteral("f2.txt"), QStringLiteral("f3.txt"), QStringLiteral("f4.txt"), QStringLiteral("f5.txt"),
+                 QStringLiteral("f6.txt"), QStringLiteral("f7.txt"), QStringLiteral("f8.txt"), QStringLiteral("f9.txt"),
+                 longName(), QStringLiteral("a:b.txt"), QStringLiteral("Broken") })
+            items << item(name);
+        return items.contains(nullptr) ? QList<VYNItem *>() : items;
+    }
+    // 150 letters of two bytes each in UTF-8.
+    static QString longName() { return QString(150, QChar(0xE9)); }
+
     QString vaultDir() const { return home.path() + QStringLiteral("/vault"); }
     // The names below a folder of the vault as its saved indexes hold them, read by a vault
     // object of its own ("" the vault itself).

@@ -52,6 +52,7 @@ private slots:
     void trailingSlash_data();
     void trailingSlash();
     void unsafeFolderIsSkipped();
+    void saveToSavesEveryItemItCan();
     void folderThatCannotBeMade();
     void workerMessageIsShown();
     void deleteReferenceWaitsForLock();
@@ -590,9 +591,41 @@ void TestCryptoBatches::unsafeFolderIsSkipped()
     QStringList written;
     QVERIFY(!s.window->decryptItems({ odd, CryptoSetup::item("c.txt") }, out, &written));
     QCOMPARE(textsOf(script),
-        QStringList { QStringLiteral("The %1 can not extract some of the selected items.").arg(product()) });
+        QStringList { QStringLiteral("These selected items were not saved to %1:\n\nWork/a\\b: its name has a "
+                                     "character that is not allowed on all platforms (\\ / : * ? \" < > |)")
+                          .arg(out) });
     QCOMPARE(written, QStringList { "Work/c.txt" });
     QCOMPARE(treeOf(out), QStringList { "/c.txt c" });
+}
+
+void TestCryptoBatches::saveToSavesEveryItemItCan()
+{
+    CryptoSetup s;
+    const QList<VYNItem *> items = s.mixedSelection();
+    QCOMPARE(items.size(), 13);
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    ScriptedDialogs script;
+    QStringList written;
+    QVERIFY(!s.window->decryptItems(items, out, &written));
+    QStringList saved;
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(readTestFile(out + QStringLiteral("/f%1.txt").arg(i)), QByteArray::number(i));
+        saved << QStringLiteral("/f%1.txt %1").arg(i);
+    }
+    QCOMPARE(treeOf(out), saved);
+    QCOMPARE(written.size(), 10);
+    // One box at the end names the three, each with why.
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("These selected items were not saved to %1:\n\n"
+                                     "Work/%2: its name is longer than the disk allows (255 bytes)\n"
+                                     "Work/a:b.txt: its name has a character that is not allowed on all platforms "
+                                     "(\\ / : * ? \" < > |)\n"
+                                     "Work/Broken: its folder index is damaged and cannot be read; repair the vault "
+                                     "(Vault properties, \"Repair vault\")")
+                          .arg(out, CryptoSetup::longName()) });
+    QCOMPARE(script.records.first().buttons, QStringList { "OK" });
 }
 
 void TestCryptoBatches::folderThatCannotBeMade()

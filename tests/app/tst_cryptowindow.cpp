@@ -1,11 +1,16 @@
 // The file batches in a real window on an X server (ctest runs this under Xvfb): two stacked
-// progress dialogs of nested encryptions, saved as crypto_progress.png and checked not blank.
+// progress dialogs of nested encryptions, saved as crypto_progress.png and checked not blank;
+// the one box that ends a Save File(s) to which could not save three items, saved as
+// saveto_notsaved.png.
 
 #include "cryptotestutil.h"
 #include "screenshots.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <atomic>
@@ -17,6 +22,7 @@ class TestCryptoWindow : public QObject
 private slots:
     void initTestCase();
     void stackedProgressDuringEncryption();
+    void itemsNotSavedInOneBox();
 };
 
 void TestCryptoWindow::initTestCase()
@@ -88,6 +94,42 @@ void TestCryptoWindow::stackedProgressDuringEncryption()
     QVERIFY(dialogAreas.at(1).top() > dialogAreas.at(0).bottom());
     for (const QRect &area : qAsConst(dialogAreas))
         QVERIFY(markedPixels(picture, area) > 200);
+}
+
+void TestCryptoWindow::itemsNotSavedInOneBox()
+{
+    CryptoSetup s;
+    QVERIFY(s.started);
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    const QList<VYNItem *> items = s.mixedSelection();
+    QCOMPARE(items.size(), 13);
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/saveto_notsaved.png");
+    QStringList texts;
+    QImage picture;
+    EachPass answer([&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box || !box->isVisible())
+                continue;
+            texts << box->text();
+            picture = grabShownTo(box, path);
+            box->findChildren<QPushButton *>().first()->click();
+            return texts.size() > 1;
+        }
+        return false;
+    });
+    QVERIFY(!s.window->decryptItems(items, out));
+    qInfo("saved as %s", qPrintable(path));
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(
+        texts.first().startsWith(QStringLiteral("These selected items were not saved to")), qPrintable(texts.first()));
+    QVERIFY(markedPixels(picture, picture.rect()) > 500);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(QFile::exists(out + QStringLiteral("/f%1.txt").arg(i)));
 }
 
 KW_TEST_MAIN(TestCryptoWindow)

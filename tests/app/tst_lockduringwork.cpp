@@ -14,8 +14,11 @@
 
 #include <QMutex>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QStackedWidget>
 #include <atomic>
+#include <csignal>
+#include <sys/stat.h>
 #include <utility>
 
 #include <QAction>
@@ -138,6 +141,7 @@ private slots:
     void noLogonOrLockInsideTheLock();
     void vaultThatCannotBeSavedLosesItsMountWhenClosed();
     void autoLockDuringASyncStopsTheRunFirst();
+    void lockKeepsWhatTheMountAcknowledged();
 
 private:
     // A logged-on window on V (a, a/b, and a file in a) and W, mounted where FUSE is usable.
@@ -518,6 +522,65 @@ void TestLockDuringWork::autoLockDuringASyncStopsTheRunFirst()
     QString damage;
     QVERIFY2(Backup::checkStoredFiles(rootVault("V"), &damage), qPrintable(damage));
     window->on_actionLock_triggered();
+}
+
+void TestLockDuringWork::lockKeepsWhatTheMountAcknowledged()
+{
+    if (!fuseUsable)
+        QSKIP(qPrintable(fuseReason));
+    LogonHome setup;
+    auto window = logOnMounted(setup);
+    QVERIFY(browserShown(*window));
+    const QString point = setup.home.path() + QStringLiteral("/My Vaults/V");
+    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
+
+    // cp reads a pipe the test feeds, so the lock comes while it still has the file open and
+    // 60 of its 100 MB are written.
+    const int mb = 1 << 20;
+    QByteArray data = randomBytes(mb, 7).repeated(100);
+    for (int i = 0; i < 100; ++i)
+        data.data()[qint64(i) * mb] = char(i);
+    const QString fifo = setup.home.path() + QStringLiteral("/feed");
+    QCOMPARE(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    QProcess cp;
+    cp.start(QStringLiteral("cp"), { fifo, point + QStringLiteral("/big.bin") });
+    QVERIFY(cp.waitForStarted());
+    std::signal(SIGPIPE, SIG_IGN);
+    QFile feed(fifo);
+    QVERIFY(feed.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QCOMPARE(feed.write(data.constData(), 20 * mb), qint64(20 * mb));
+    VYNFile *big = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((big = qobject_cast<VYNFile *>(rootVault("V")->findItem(QStringLiteral("big.bin"))))
+            && big->getSize() >= 20 * mb,
+        60000);
+    // The autosave of a copy in progress.
+    QCOMPARE(rootVault("V")->save(), 0);
+    QCOMPARE(feed.write(data.constData() + 20 * mb, 40 * mb), qint64(40 * mb));
+    QTRY_VERIFY_WITH_TIMEOUT(big->getSize() >= 60 * mb, 60000);
+    const QString stored = big->getFullPhysicalFileName();
+
+    window->on_actionLock_triggered();
+    QVERIFY(window->isLoginPageShown());
+    QVERIFY(!mountedAt(point));
+    // What the mount acknowledged is in the stored file; the rest is refused.
+    struct stat st;
+    QCOMPARE(::stat(stored.toUtf8().constData(), &st), 0);
+    const qint64 acknowledged = qint64(st.st_size) - 512;
+    QVERIFY(acknowledged >= 60 * mb);
+    feed.write(data.constData() + 60 * mb, 40 * mb);
+    feed.close();
+    QVERIFY(cp.waitForFinished(60000));
+
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    auto *item = qobject_cast<VYNFile *>(rootVault("V")->findItem(QStringLiteral("big.bin")));
+    QVERIFY(item);
+    QCOMPARE(item->getSize(), acknowledged);
+    const QString out = setup.home.path() + QStringLiteral("/out.bin");
+    item->decrypt(out);
+    QFile back(out);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QVERIFY(back.readAll() == data.left(int(acknowledged)));
 }
 
 KW_TEST_MAIN(TestLockDuringWork)

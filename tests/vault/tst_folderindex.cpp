@@ -340,7 +340,8 @@ void TestFolderIndex::indexOfAnotherKeyGivesTwelve()
 void TestFolderIndex::damagedRecordKeepsTheChildren_data()
 {
     QTest::addColumn<QByteArray>("damaged");
-    // Where the damaged record holds this id, the test puts the folder's (0) or the vault's (1).
+    // Where the damaged record holds this id, the test puts the folder's (0), the vault's (1) or
+    // that of the record before it (2).
     QTest::addColumn<int>("idAbove");
     QByteArray otherType;
     VYNDataStream(&otherType, QIODevice::WriteOnly) << qint32(5) << QString("Work/Docs");
@@ -360,6 +361,8 @@ void TestFolderIndex::damagedRecordKeepsTheChildren_data()
     // Its index would be the one being read: a walk over the tree would load it without end.
     QTest::newRow("folder with the folder's own id") << loop << 0;
     QTest::newRow("folder with the vault's id") << loop << 1;
+    // Two items would name one stored id: a deletion of one would take the other's data.
+    QTest::newRow("second record with the first one's id") << loop << 2;
 }
 
 void TestFolderIndex::damagedRecordKeepsTheChildren()
@@ -369,10 +372,11 @@ void TestFolderIndex::damagedRecordKeepsTheChildren()
     VaultSetup setup(vaultDir(), key);
     VYNVault *vault = savedAndReopened(setup);
     auto *docs = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
-    if (idAbove >= 0)
-        damaged.replace(kPlaceholderId.toRfc4122(), (idAbove == 0 ? docs : vault)->getUuid().toRfc4122());
     QCOMPARE(docs->childCount_imp(), 2);
     VYNItem *letters = docs->childAt_imp(0);
+    const VYNItem *named[] = { docs, vault, letters };
+    if (idAbove >= 0)
+        damaged.replace(kPlaceholderId.toRfc4122(), named[idAbove]->getUuid().toRfc4122());
 
     // The first record matches a child, the second is damaged.
     QByteArray records;

@@ -72,6 +72,8 @@ private slots:
     void writesThroughTheMountAreRefused_data();
     void writesThroughTheMountAreRefused();
     void readableIndexIsNeverRebuilt();
+    void oneStoredIdNamedTwice_data();
+    void oneStoredIdNamedTwice();
 
 private:
     QString dir() const { return tmp.path() + "/vault"; }
@@ -424,3 +426,60 @@ void TestVaultDamage::readableIndexIsNeverRebuilt()
 
 KW_TEST_MAIN(TestVaultDamage)
 #include "tst_vaultdamage.moc"
+
+void TestVaultDamage::oneStoredIdNamedTwice_data()
+{
+    // The item given the id of /Docs/a.txt and saved so, as a damaged or hostile index names it.
+    QTest::addColumn<QString>("twin");
+    QTest::newRow("in the same index") << "/Docs/twin.txt";
+    QTest::newRow("in another folder's index") << "/Pics/c.txt";
+}
+
+void TestVaultDamage::oneStoredIdNamedTwice()
+{
+    QFETCH(QString, twin);
+    const bool sameIndex = twin.startsWith("/Docs/");
+    VaultSetup setup(dir(), key);
+    QVERIFY(makeSample(setup));
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->load(), int(VYNException::NoError));
+    VYNVault *vault = setup.vault;
+    const QString docsIndex = indexOf(vault, "/Docs");
+    const QString stored = storageOf(vault, "/Docs/a.txt");
+    const QUuid shared = vault->findItem("/Docs/a.txt")->getUuid();
+    if (sameIndex) {
+        const QString source = tmp.path() + "/twin.txt";
+        QVERIFY(writeTestFile(source, "twin"));
+        vault->findContainerByPath("/Docs")->addFile(source);
+    }
+    VYNItem *item = vault->findItem(twin);
+    QVERIFY(item);
+    item->setUuid(shared);
+    item->setSize(vault->findItem("/Docs/a.txt")->getSize());
+    item->getParent()->setSaveNeeded();
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->load(), int(VYNException::NoError));
+    vault = setup.vault;
+    if (sameIndex) {
+        // Told as every damaged index, and nothing in it can be deleted.
+        QCOMPARE(toldDamage(vault), QStringList { docsIndex });
+        VYNItemContainer *docs = vault->findContainerByPath("/Docs");
+        QCOMPARE(docs->childCount(), 0);
+        QVERIFY(docs->isIndexDamaged());
+        QVERIFY(!docs->removeItem("a.txt"));
+        QCOMPARE(vault->save(), int(VYNException::NoError));
+        QVERIFY(QFile::exists(stored));
+        return;
+    }
+    QVERIFY(toldDamage(vault).isEmpty());
+    QVERIFY(vault->findContainerByPath("/Docs")->removeItem("a.txt"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    // The other item still names the data.
+    QVERIFY(QFile::exists(stored));
+    QCOMPARE(decryptedContent(vault->findItem(twin), tmp.path() + "/out/twin"), plain.value("/Docs/a.txt"));
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->load(), int(VYNException::NoError));
+    QCOMPARE(decryptedContent(setup.vault->findItem(twin), tmp.path() + "/out/twin2"), plain.value("/Docs/a.txt"));
+}
