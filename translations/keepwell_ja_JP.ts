@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV.&lt;br/&gt;無断転載を禁じます。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Date</source>

@@ -38,6 +38,7 @@ const Sample samples[] = {
     { "VYNRegister", "Install on device" },
     { "MainWindow", "%1 free on disk out of %2 (%3% of the disk used)" },
     { "Utils", "Start synchronizing files now." },
+    { "AboutDialog", "<p>Copyright &copy; 2019 VYN Security BV. All rights reserved.</p>" },
 };
 
 const char *const languageCodes[] = { "de_DE", "nl_NL", "en_US", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_PT",
