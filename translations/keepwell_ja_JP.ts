@@ -2208,22 +2208,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>パスワードが一致しません。両方とも正しく入力されているか確認してください。</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>使用許諾</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>インストール先</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>パスワードの作成</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>完了!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

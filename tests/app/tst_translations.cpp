@@ -35,7 +35,7 @@ const Sample samples[] = {
     { "ChangePasswordDialog", "Enter your current password:" },
     { "MainWindow", "Your password is not correct. Please try again." },
     { "VYNRegister", "Create your password:" },
-    { "VYNRegister", "Install on device" },
+    { "VYNRegister", "Install on this computer" },
     { "MainWindow", "%1 free on disk out of %2 (%3% of the disk used)" },
     { "Utils", "Start synchronizing files now." },
     { "AboutDialog", "<p>Copyright &copy; 2019 VYN Security BV. All rights reserved.</p>" },
