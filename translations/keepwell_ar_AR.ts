@@ -2252,22 +2252,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>كلمتا المرور غير متطابقتين. تأكد من إدخال كلتيهما بشكل صحيح.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>الترخيص</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>التثبيت على الجهاز</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>إنشاء كلمة مرور</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>تم!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

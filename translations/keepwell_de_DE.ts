@@ -2236,22 +2236,6 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <translation>Die Passwörter stimmen nicht überein. Bitte prüfen Sie beide Eingaben.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>Lizenz</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>Installationsort</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>Passwort festlegen</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>Fertig!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

@@ -2236,22 +2236,6 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <translation>Las contraseñas no coinciden. Compruebe que ha escrito ambas correctamente.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>Licencia</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>Instalar en el dispositivo</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>Crear una contraseña</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>¡Listo!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

@@ -2236,22 +2236,6 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <translation>Les mots de passe ne correspondent pas. Vérifiez vos deux saisies.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>Licence</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>Installer sur l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>Créer un mot de passe</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>Terminé !</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

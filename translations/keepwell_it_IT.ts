@@ -2236,22 +2236,6 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <translation>Le password non corrispondono. Verifica di averle inserite entrambe correttamente.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>Licenza</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>Installa sul dispositivo</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>Crea una password</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>Fatto!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

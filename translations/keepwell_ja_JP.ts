@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV. All rights reserved.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2019 VYN Security BV.&lt;br/&gt;無断転載を禁じます。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2230,22 +2230,6 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Your passwords do not match. Please ensure they are both entered correctly.</source>
         <translation>パスワードが一致しません。両方とも正しく入力されているか確認してください。</translation>
-    </message>
-    <message>
-        <source>User License</source>
-        <translation>使用許諾</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>インストール先</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>パスワードの作成</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>完了!</translation>
     </message>
     <message>
         <source>These files could not be written to the flash drive:

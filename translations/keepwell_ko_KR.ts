@@ -2232,22 +2232,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>암호가 일치하지 않습니다. 둘 다 올바르게 입력했는지 확인하세요.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>사용권</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>설치 위치</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>암호 만들기</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>완료!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

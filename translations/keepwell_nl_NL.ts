@@ -2236,22 +2236,6 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <translation>De wachtwoorden komen niet overeen. Controleer of beide juist zijn ingevoerd.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>Licentie</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>Installeren op apparaat</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>Wachtwoord maken</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>Klaar!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

@@ -2236,22 +2236,6 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <translation>As palavras-passe não coincidem. Verifique se ambas foram introduzidas corretamente.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>Licença</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>Instalar no dispositivo</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>Criar uma palavra-passe</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>Concluído!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

@@ -2236,22 +2236,6 @@ Stäng programmet som låser filen och försök igen.</translation>
         <translation>Lösenorden stämmer inte överens. Kontrollera att båda är rätt angivna.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>Licens</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>Installera på enhet</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>Skapa ett lösenord</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>Klart!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

@@ -2236,22 +2236,6 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <translation>Parolalar eşleşmiyor. Lütfen ikisini de doğru girdiğinizden emin olun.</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>Lisans</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>Aygıta kur</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>Parola oluştur</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>Bitti!</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

@@ -2232,22 +2232,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>两次输入的密码不一致。请确认两者都输入正确。</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>用户许可</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>安装到设备</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>创建密码</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>完成！</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

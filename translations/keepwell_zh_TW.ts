@@ -2232,22 +2232,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>兩次輸入的密碼不相符。請確認兩者都輸入正確。</translation>
     </message>
     <message>
-        <source>User License</source>
-        <translation>使用者授權</translation>
-    </message>
-    <message>
-        <source>Install on device</source>
-        <translation>安裝到裝置</translation>
-    </message>
-    <message>
-        <source>Create a password</source>
-        <translation>建立密碼</translation>
-    </message>
-    <message>
-        <source>Done !</source>
-        <translation>完成！</translation>
-    </message>
-    <message>
         <source>These files could not be written to the flash drive:
 
 %1</source>

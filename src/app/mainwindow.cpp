@@ -44,6 +44,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildSplitterHandle();
     buildToolBar();
     buildStatusBar();
+    fitSearchBox();
 
     // Buttons that carry an action: the form holds the buttons, the binding is made here.
     const QList<QPair<QToolButton *, QAction *>> bound {

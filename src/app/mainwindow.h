@@ -246,6 +246,7 @@ private:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Start-up pieces, in the order init runs them.
@@ -526,6 +527,8 @@ public slots:
 
 private:
     void startSearchRebuild();
+    // As high as its font and the script of its texts ask.
+    void fitSearchBox();
     // Each view gets a new selection model: the old one goes, the new one reports selections.
     void setItemViewsModel(QAbstractItemModel *model);
     // Drag and drop of both item views as the bound model has them. The icon view's mode and

@@ -18,8 +18,11 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTextLayout>
 #include <QtConcurrent>
+#include <QtMath>
 
 namespace {
 
@@ -63,8 +66,41 @@ void MainWindow::startSearchRebuild()
     ModalRunner::runModal(searchWaitBox);
 }
 
+namespace {
+
+// The height of one line of text in that font, the fallback fonts of its script included: those
+// of Japanese or Chinese are taller than the font itself.
+int lineHeight(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.isValid() ? qCeil(line.height()) : 0;
+}
+
+}
+
+void MainWindow::fitSearchBox()
+{
+    QLineEdit *box = ui->qSearchLed;
+    int line = box->fontMetrics().height();
+    for (const QString &text : { box->placeholderText(), box->text() })
+        line = qMax(line, lineHeight(text, box->font()));
+    // The style sheet's border and padding: 2 and 2 pixels on each side.
+    box->setFixedHeight(qMax(20, line + 2 * (2 + 2)));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        fitSearchBox();
+}
+
 void MainWindow::on_qSearchLed_textChanged(const QString &text)
 {
+    fitSearchBox();
     // The lock empties the field after the vaults went: nothing may be searched then.
     if (!loggedIn) {
         leaveSearchMode();

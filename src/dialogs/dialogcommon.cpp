@@ -1,6 +1,8 @@
 #include "dialogcommon.h"
 
+#include <QDateTime>
 #include <QLabel>
+#include <QLocale>
 
 namespace DialogCommon {
 
@@ -34,6 +36,11 @@ QString pushButtonStyleSheet()
 void appendValue(QLabel *label, const QString &value)
 {
     label->setText(label->text() + QStringLiteral(" %1").arg(value));
+}
+
+QString dateTimeText(const QDateTime &time)
+{
+    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
 }

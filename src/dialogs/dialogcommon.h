@@ -4,10 +4,11 @@
 #include <QString>
 #include <Qt>
 
+class QDateTime;
 class QLabel;
 
 // What the window and the dialogs share: the product's name and version, the look of the push
-// buttons, and the way a value joins a label.
+// buttons, the way a value joins a label and how a time reads.
 namespace DialogCommon {
 
 // "VYN Keepwell"
@@ -22,6 +23,8 @@ Qt::WindowFlags toolWindowFlags();
 QString pushButtonStyleSheet();
 // The label's text, a blank and the value.
 void appendValue(QLabel *label, const QString &value);
+// The time in local time, in the locale's short date and time form.
+QString dateTimeText(const QDateTime &time);
 
 }
 

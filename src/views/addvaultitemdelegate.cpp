@@ -16,15 +16,20 @@ AddVaultItemDelegate::AddVaultItemDelegate()
 {
 }
 
-void AddVaultItemDelegate::paintTile(QPainter *painter, const QRect &cell) const
+void AddVaultItemDelegate::paintTile(QPainter *painter, const QRect &cell, Qt::LayoutDirection direction) const
 {
-    const QPoint corner(cell.right() + 11, cell.top());
+    // After the cell in the reading direction: right to left the next cell lies to its left.
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const QPoint corner(rightToLeft ? cell.left() - 74 : cell.right() + 11, cell.top());
     tileRect = QRect(corner, QSize(64, 64));
     painter->save();
     painter->setPen(QColor(QStringLiteral("gray")));
     const QPixmap picture = IconCache::resourceIcon(QStringLiteral(":/res/icon_vault64x64.png")).pixmap(QSize(52, 52));
     painter->drawPixmap(corner, picture);
-    painter->drawText(QPoint(corner.x(), cell.top() + 64), tr("Add a Vault"));
+    // A text wider than the tile runs on away from the cell.
+    const QString text = tr("Add a Vault");
+    const int start = rightToLeft ? tileRect.right() + 1 - painter->fontMetrics().horizontalAdvance(text) : corner.x();
+    painter->drawText(QPoint(start, cell.top() + 64), text);
     painter->restore();
 }
 
@@ -38,7 +43,7 @@ void AddVaultItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         if (item->type() != VYNItem::TypeVault)
             tileRect = QRect();
         else if (index.row() + 1 == model->rowCount())
-            paintTile(painter, option.rect);
+            paintTile(painter, option.rect, option.direction);
     });
     // The row itself is painted whatever became of the tile.
     runGuarded("AddVaultItemDelegate::paint row", [&] { QItemDelegate::paint(painter, option, index); });

@@ -266,7 +266,8 @@ QString VYNFileSystemModel::elidedName(const QString &name)
 
 QVariant VYNFileSystemModel::headerText(int section, Qt::Orientation orientation, int role)
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    // The tooltip holds the whole title of a section narrowed by hand.
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
     static const char *const titles[] = { QT_TRANSLATE_NOOP("MainWindowClass", "Name"),
         QT_TRANSLATE_NOOP("MainWindowClass", "Type"), QT_TRANSLATE_NOOP("MainWindowClass", "Date"),

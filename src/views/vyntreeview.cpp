@@ -2,6 +2,7 @@
 
 #include "emptyviewhint.h"
 #include "eventguard.h"
+#include "headerfit.h"
 #include "itemviewinput.h"
 #include "viewselection.h"
 #include "vynfilesystemmodel.h"
@@ -57,6 +58,14 @@ void VYNTreeView::setModel(QAbstractItemModel *model)
     setPalette(colours);
     header()->setStretchLastSection(true);
     header()->setFixedHeight(header()->sizeHint().height());
+    HeaderFit::widenToTitles(header());
+}
+
+void VYNTreeView::changeEvent(QEvent *event)
+{
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        HeaderFit::widenToTitles(header());
 }
 
 QList<VYNItem *> VYNTreeView::selectedItems() const

@@ -35,12 +35,10 @@ using namespace VYNRegisterParts;
 
 const QStringList &setupStepNames()
 {
-    // The English names, built before any translation is installed; the step list translates them
-    // when it shows them.
-    static const QStringList names { QStringLiteral(QT_TRANSLATE_NOOP("VYNRegister", "User License")),
-        QStringLiteral(QT_TRANSLATE_NOOP("VYNRegister", "Install on device")),
-        QStringLiteral(QT_TRANSLATE_NOOP("VYNRegister", "Create a password")),
-        QStringLiteral(QT_TRANSLATE_NOOP("VYNRegister", "Done !")) };
+    // Built before any translation is installed, and shown as they are: the step list stays in
+    // English in every language.
+    static const QStringList names { QStringLiteral("User License"), QStringLiteral("Install on device"),
+        QStringLiteral("Create a password"), QStringLiteral("Done !") };
     return names;
 }
 
@@ -141,7 +139,7 @@ void VYNRegister::rebuildStepList()
         const int state = i < currentStep ? WizardStep::Done
             : i == currentStep            ? WizardStep::Active
                                           : WizardStep::Inactive;
-        steps.append({ tr(names.at(i).toUtf8().constData()), i, state });
+        steps.append({ names.at(i), i, state });
     }
     updateButtonTexts();
     updateButtons();

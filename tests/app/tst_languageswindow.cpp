@@ -1,6 +1,8 @@
 // The browser, the password change and the setup wizard in German, Japanese and Arabic, in real
 // windows on an X server (ctest runs this under Xvfb): each is saved as a PNG in the build tree and
-// its labels and buttons are checked to show their whole translated text.
+// its labels and buttons are checked to show their whole translated text. Then the parts that
+// translated texts strain: the icon view right to left, the column headers, the search box and
+// the About box.
 
 #include "../wizards/wizardtestutil.h"
 #include "scripteddialogs.h"
@@ -9,9 +11,22 @@
 #include "vaultlisttestutil.h"
 #include "windowshots.h"
 
+#include "aboutdialog.h"
+#include "addvaultitemdelegate.h"
+#include "backupdialog.h"
+#include "vynfilesystemmodel.h"
+
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTreeView>
+#include <QtMath>
 
 using namespace VaultListTest;
 
@@ -23,6 +38,12 @@ private slots:
     void initTestCase();
     void translatedWindows_data();
     void translatedWindows();
+    void iconViewRightToLeft();
+    void headersFit_data();
+    void headersFit();
+    void searchBoxFitsText_data();
+    void searchBoxFitsText();
+    void aboutTranslatedWhole();
 };
 
 namespace {
@@ -32,6 +53,42 @@ void chooseLanguage(MainWindow &window, const QString &code)
 {
     window.findChild<QComboBox *>(QStringLiteral("cboLanguage"))
         ->setCurrentIndex(ShellValues::languageCodes().indexOf(code) + 1);
+}
+
+// The window of a home with two vaults, in that language, shown; English again when it goes.
+struct ShownHome
+{
+    explicit ShownHome(const QString &code)
+    {
+        chooseLanguage(*home.window, code);
+        home.window->resize(1000, 640);
+        home.window->show();
+        shown = home.ok && QTest::qWaitForWindowExposed(home.window.get());
+    }
+    ~ShownHome() { chooseLanguage(*home.window, QStringLiteral("en_US")); }
+
+    VaultListHome home;
+    bool shown = false;
+};
+
+// Every shown section of the header is as wide as its text asks, or its tooltip holds the whole
+// text; the names of those that are not go to the log.
+bool headerFits(const QHeaderView *header)
+{
+    bool fits = true;
+    const QAbstractItemModel *model = header->model();
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = model->headerData(section, header->orientation()).toString();
+        if (header->isSectionHidden(section) || text.isEmpty())
+            continue;
+        if (header->sectionSize(section) >= header->sectionSizeHint(section)
+            || model->headerData(section, header->orientation(), Qt::ToolTipRole).toString() == text)
+            continue;
+        qWarning("%s: \"%s\" is cut off (%d of %d pixels)", qPrintable(header->parent()->objectName()),
+            qPrintable(text), header->sectionSize(section), header->sectionSizeHint(section));
+        fits = false;
+    }
+    return fits;
 }
 
 }
@@ -103,6 +160,127 @@ void TestLanguagesWindow::translatedWindows()
     wizard.close();
 
     chooseLanguage(*home.window, QStringLiteral("en_US"));
+}
+
+void TestLanguagesWindow::iconViewRightToLeft()
+{
+    ShownHome shown(QStringLiteral("ar_AR"));
+    QVERIFY(shown.shown);
+    MainWindow &window = *shown.home.window;
+    window.showContainer(VYNFileSystem::instance());
+    window.on_actionThumbnail_triggered();
+    auto *view = window.findChild<QListView *>(QStringLiteral("listView"));
+    const QImage shot = shootWindow(&window);
+    QVERIFY(saveShot(shot, QStringLiteral("language_ar_AR_icon_view.png")));
+
+    // Both vaults from the right, the tile after the second, nothing over another.
+    QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+    const QAbstractItemModel *items = view->model();
+    QCOMPARE(items->rowCount(), 2);
+    QList<QRect> rects;
+    for (int row = 0; row < items->rowCount(); ++row)
+        rects << view->visualRect(items->index(row, 0));
+    QVERIFY(rects.at(0).left() > rects.at(1).right());
+    const QRect tile = AddVaultItemDelegate::addVaultRect();
+    QVERIFY(view->viewport()->rect().contains(tile));
+    QVERIFY(tile.right() < rects.at(1).left());
+    for (const QRect &rect : qAsConst(rects))
+        QVERIFY(!rect.intersects(tile));
+    QVERIFY(!rects.at(0).intersects(rects.at(1)));
+    const QPoint corner = view->viewport()->mapTo(&window, QPoint(0, 0));
+    QVERIFY(markedPixels(shot, tile.translated(corner)) > 300);
+}
+
+void TestLanguagesWindow::headersFit_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP");
+    QTest::newRow("Arabic") << QStringLiteral("ar_AR");
+}
+
+void TestLanguagesWindow::headersFit()
+{
+    QFETCH(QString, code);
+    ShownHome shown(code);
+    QVERIFY(shown.shown);
+    MainWindow &window = *shown.home.window;
+    window.showContainer(rootVault(QStringLiteral("V")));
+    window.on_actionDetails_triggered();
+    const QImage shot = shootWindow(&window);
+    QVERIFY(saveShot(shot, QStringLiteral("language_%1_details.png").arg(code)));
+    for (const char *name : { "treeView", "fsTreeView" }) {
+        auto *view = window.findChild<QTreeView *>(QLatin1String(name));
+        QVERIFY2(view->isVisible(), name);
+        QVERIFY(headerFits(view->header()));
+    }
+
+    BackupDialog backup(nullptr, BackupValues());
+    backup.addVault(rootVault(QStringLiteral("V")), true);
+    backup.show();
+    const QImage backupShot = shootWindow(&backup);
+    QVERIFY(saveShot(backupShot, QStringLiteral("language_%1_backup.png").arg(code)));
+    QVERIFY(headerFits(backup.findChild<QTreeView *>(QStringLiteral("backupTreeWidget"))->header()));
+}
+
+void TestLanguagesWindow::searchBoxFitsText_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("書類の金庫");
+    QTest::newRow("Arabic") << QStringLiteral("ar_AR") << QStringLiteral("خزنة الوثائق");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Größe Äpfel gj");
+}
+
+void TestLanguagesWindow::searchBoxFitsText()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+    ShownHome shown(code);
+    QVERIFY(shown.shown);
+    MainWindow &window = *shown.home.window;
+    auto *box = window.findChild<QLineEdit *>(QStringLiteral("qSearchLed"));
+    QVERIFY(box->isVisible());
+    {
+        const QSignalBlocker quiet(box);
+        box->setText(text);
+    }
+    const QImage shot = shootWindow(&window);
+    QVERIFY(saveShot(shot, QStringLiteral("language_%1_search.png").arg(code)));
+    // The line the text takes, fallback fonts of its script included, inside the frame's border
+    // and padding (2 and 2 pixels on each side).
+    QTextLayout layout(text, box->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int inside = box->height() - 2 * (2 + 2);
+    QVERIFY2(inside >= qCeil(line.height()), qPrintable(QStringLiteral("%1 < %2").arg(inside).arg(line.height())));
+    QVERIFY(inside >= box->fontMetrics().height());
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+}
+
+void TestLanguagesWindow::aboutTranslatedWhole()
+{
+    ShownHome shown(QStringLiteral("ja_JP"));
+    QVERIFY(shown.shown);
+    AboutDialog about;
+    about.show();
+    const QImage shot = shootWindow(&about);
+    QVERIFY(saveShot(shot, QStringLiteral("language_ja_JP_about.png")));
+    QVERIFY(
+        widgetsShown(shot, &about, { "lblCopyright", "lblVersion", "lbReleaseDate", "lblSLA", "lblURL", "buttonBox" }));
+    // No line keeps an English word, but for the names, the version and the address.
+    const QRegularExpression english(QStringLiteral("\\b(?!VYN\\b|Keepwell\\b|Security\\b|BV\\b|Copyright\\b|www\\b|"
+                                                    "vynsecurity\\b|invalid\\b|OK\\b|L\\b)[A-Za-z]{2,}\\b"));
+    for (const QLabel *label : about.findChildren<QLabel *>()) {
+        QTextDocument shownText;
+        shownText.setHtml(label->text());
+        const QString plain = shownText.toPlainText();
+        QVERIFY2(!english.match(plain).hasMatch(), qPrintable(label->objectName() + QStringLiteral(": ") + plain));
+    }
 }
 
 KW_TEST_MAIN(TestLanguagesWindow)

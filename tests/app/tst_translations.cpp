@@ -35,9 +35,10 @@ const Sample samples[] = {
     { "ChangePasswordDialog", "Enter your current password:" },
     { "MainWindow", "Your password is not correct. Please try again." },
     { "VYNRegister", "Create your password:" },
-    { "VYNRegister", "Install on device" },
+    { "VYNRegister", "Install on this computer" },
     { "MainWindow", "%1 free on disk out of %2 (%3% of the disk used)" },
     { "Utils", "Start synchronizing files now." },
+    { "AboutDialog", "<p>Copyright &copy; 2019 VYN Security BV. All rights reserved.</p>" },
 };
 
 const char *const languageCodes[] = { "de_DE", "nl_NL", "en_US", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_PT",

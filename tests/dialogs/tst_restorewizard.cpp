@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -58,6 +59,8 @@ private slots:
     void listedFlow();
     void noBackupShowsItsPage();
     void unlistedUnderOldPassword();
+    void backupDateInTheLocalesForm_data();
+    void backupDateInTheLocalesForm();
     void takenNameGetsNumber_data();
     void takenNameGetsNumber();
     void unsafeStoredNames_data();
@@ -273,6 +276,31 @@ void TestRestoreWizard::unlistedUnderOldPassword()
     QSignalSpy update(w, &RestoreWizard::updateRestore);
     click(w, "btnClose");
     QCOMPARE(update.size(), 1);
+}
+
+void TestRestoreWizard::backupDateInTheLocalesForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English (United States)") << QStringLiteral("en_US");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP");
+}
+
+void TestRestoreWizard::backupDateInTheLocalesForm()
+{
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    VYNVault *a = vault("A", { { "a.txt", "a" } });
+    const QString backup = backUp(a);
+    QVERIFY(!backup.isEmpty());
+    RestoreWizard *w = wizard();
+    choose(w, "A");
+    QTreeWidgetItem *row = backups(w)->topLevelItem(0);
+    QVERIFY(row);
+    const QDateTime made = QFileInfo(backup).lastModified();
+    QCOMPARE(row->text(3), QLocale(locale).toString(made, QLocale::ShortFormat));
+    QLocale::setDefault(before);
 }
 
 void TestRestoreWizard::takenNameGetsNumber_data()

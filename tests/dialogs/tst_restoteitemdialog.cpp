@@ -12,7 +12,9 @@
 #include "vynarchive.h"
 #include "vynsettings.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,12 +53,13 @@ public:
         return backupRoot + QLatin1Char('/') + setup.vault->getUuid().toString() + QStringLiteral("/archive/")
             + uuid32.left(2) + QLatin1Char('/');
     }
-    // A revision file: "n<digits>" beside the storage file, or "", ".1", ... in the old layout.
-    QString putRevision(const QString &suffix, int size, bool oldLayoutFolder)
+    // A revision file: "n<digits>" beside the storage file, or "", ".1", ... in the old layout;
+    // the file's time is the test time size seconds on unless one is given.
+    QString putRevision(const QString &suffix, int size, bool oldLayoutFolder, const QDateTime &fileTime = QDateTime())
     {
         const QString path
             = (oldLayoutFolder ? oldLayout() : QFileInfo(storage).absolutePath() + QLatin1Char('/')) + uuid32 + suffix;
-        writeTimedFile(path, QByteArray(size, 'r'), testTime(size));
+        writeTimedFile(path, QByteArray(size, 'r'), fileTime.isValid() ? fileTime : testTime(size));
         return path;
     }
     // New content written into the storage file itself, as the mount writes it.
@@ -102,6 +105,17 @@ QString revisionName(int tick)
     return VYNArchive::revisionSuffix(tick);
 }
 
+// When the revision of that tick was made: its copy time, written into its name.
+QDateTime revisionTime(int tick)
+{
+    return testTime(1000 * tick);
+}
+
+QString timedRevisionName(int tick)
+{
+    return VYNArchive::revisionSuffix(revisionTime(tick).toMSecsSinceEpoch());
+}
+
 } // namespace
 
 class TestRestoteItemDialog : public QObject
@@ -114,6 +128,8 @@ private slots:
     void form();
     void rows_data();
     void rows();
+    void datesInTheLocalesForm_data();
+    void datesInTheLocalesForm();
     void restoreWritesTheRevisionBack();
     void revisionsStayListedAfterAReplacement_data();
     void revisionsStayListedAfterAReplacement();
@@ -177,19 +193,34 @@ void TestRestoteItemDialog::rows_data()
     QTest::addColumn<QList<int>>("beside");
     QTest::addColumn<QStringList>("oldLayout");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("restored"); // the revisions came back from a backup, all at one time
 
     QTest::newRow("three revisions") << 3 << QList<int> { 1, 3, 2 } << QStringList()
-                                     << QStringList { "a.txt (Revision 0) | U" + revisionName(3) + " 603",
-                                            "a.txt (Revision 1) | U" + revisionName(2) + " 602",
-                                            "a.txt (Revision 2) | U" + revisionName(1) + " 601" };
+                                     << QStringList { "a.txt (Revision 0) | U" + timedRevisionName(3) + " 603",
+                                            "a.txt (Revision 1) | U" + timedRevisionName(2) + " 602",
+                                            "a.txt (Revision 2) | U" + timedRevisionName(1) + " 601" }
+                                     << false;
+    QTest::newRow("restored from a backup") << 3 << QList<int> { 1, 3, 2 } << QStringList()
+                                            << QStringList { "a.txt (Revision 0) | U" + timedRevisionName(3) + " 603",
+                                                   "a.txt (Revision 1) | U" + timedRevisionName(2) + " 602",
+                                                   "a.txt (Revision 2) | U" + timedRevisionName(1) + " 601" }
+                                            << true;
     QTest::newRow("two revisions and the old layout")
         << 3 << QList<int> { 1, 2 } << QStringList { "", ".1" }
-        << QStringList { "a.txt (Revision 0) | U" + revisionName(2) + " 602",
-               "a.txt (Revision 1) | U" + revisionName(1) + " 601", "a.txt (Revision 2) | U 701",
-               "a.txt (Revision 3) | U.1 702" };
+        << QStringList { "a.txt (Revision 0) | U" + timedRevisionName(2) + " 602",
+               "a.txt (Revision 1) | U" + timedRevisionName(1) + " 601", "a.txt (Revision 2) | U 701",
+               "a.txt (Revision 3) | U.1 702" }
+        << false;
     QTest::newRow("format 2") << 2 << QList<int>() << QStringList { "", ".1", ".2" }
                               << QStringList { "a.txt (Revision 0) | U 701", "a.txt (Revision 1) | U.1 702",
-                                     "a.txt (Revision 2) | U.2 703" };
+                                     "a.txt (Revision 2) | U.2 703" }
+                              << false;
+    // By age, not by name: ".10" after ".2".
+    QTest::newRow("older layout past ten copies")
+        << 2 << QList<int>() << QStringList { "", ".1", ".2", ".10" }
+        << QStringList { "a.txt (Revision 0) | U 701", "a.txt (Revision 1) | U.1 702", "a.txt (Revision 2) | U.2 703",
+               "a.txt (Revision 10) | U.10 704" }
+        << false;
 }
 
 void TestRestoteItemDialog::rows()
@@ -198,16 +229,27 @@ void TestRestoteItemDialog::rows()
     QFETCH(QList<int>, beside);
     QFETCH(QStringList, oldLayout);
     QFETCH(QStringList, expected);
+    QFETCH(bool, restored);
 
     QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
     RestoreBench bench(folder.path(), format);
-    // Written in any order; each revision's size tells its copy time.
-    for (int tick : beside)
-        bench.putRevision(revisionName(tick), 600 + tick, false);
-    for (int i = 0; i < oldLayout.size(); ++i)
-        bench.putRevision(oldLayout.at(i), 701 + i, true);
+    // Each row's own time: a revision's is its copy time, whatever its file's time became; an
+    // archived copy of the older layout has its file's alone (the newest, without a number, first).
+    QHash<QString, QDateTime> ownTimes;
+    // Written in any order; each revision's size tells its copy time. A restore wrote them all
+    // anew, one after the other.
+    const QDateTime restoredAt = testTime(50000);
+    for (int i = 0; i < beside.size(); ++i) {
+        const int tick = beside.at(i);
+        const QDateTime fileTime = restored ? restoredAt.addSecs(i) : revisionTime(tick);
+        ownTimes[bench.putRevision(timedRevisionName(tick), 600 + tick, false, fileTime)] = revisionTime(tick);
+    }
+    for (int i = 0; i < oldLayout.size(); ++i) {
+        const QDateTime fileTime = testTime(-100 * (i + 1));
+        ownTimes[bench.putRevision(oldLayout.at(i), 701 + i, true, fileTime)] = fileTime;
+    }
     // Another file's revision in the same folder is not this file's.
-    writeTestFile(QFileInfo(bench.storage).absolutePath() + "/" + QString(32, 'f') + revisionName(5), "other");
+    writeTestFile(QFileInfo(bench.storage).absolutePath() + "/" + QString(32, 'f') + timedRevisionName(5), "other");
 
     RestoteItemDialog *dialog = bench.open();
     QCOMPARE(bench.rows(), expected);
@@ -216,10 +258,41 @@ void TestRestoteItemDialog::rows()
     QTreeWidgetItem *first = bench.list()->topLevelItem(0);
     QCOMPARE(first->text(1), FileUtils::sizeToString(first->data(1, Qt::UserRole).toULongLong()));
     QCOMPARE(first->textAlignment(1), int(Qt::AlignRight));
-    const QDateTime modified = first->data(2, Qt::UserRole).toDateTime();
-    QCOMPARE(modified, QFileInfo(first->data(0, Qt::UserRole).toString()).lastModified());
-    QCOMPARE(first->text(2), QLocale::system().toString(modified, QLocale::ShortFormat));
+    // Every row shows its own time in the locale's short form, the newest first.
+    QDateTime later;
+    for (int i = 0; i < bench.list()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = bench.list()->topLevelItem(i);
+        const QDateTime shown = row->data(2, Qt::UserRole).toDateTime();
+        QCOMPARE(shown, ownTimes.value(row->data(0, Qt::UserRole).toString()));
+        QCOMPARE(row->text(2), QLocale().toString(shown.toLocalTime(), QLocale::ShortFormat));
+        QVERIFY2(!later.isValid() || shown <= later, qPrintable(row->text(0)));
+        later = shown;
+    }
     delete dialog;
+}
+
+void TestRestoteItemDialog::datesInTheLocalesForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected"); // the time of the test's revision, 2024-05-06 07:08:09 local
+    QTest::newRow("English (United States)") << QStringLiteral("en_US") << QStringLiteral("5/6/24 7:08 AM");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("06.05.24 07:08");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("2024/05/06 7:08");
+}
+
+void TestRestoteItemDialog::datesInTheLocalesForm()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    bench.putRevision(VYNArchive::revisionSuffix(testTime().toMSecsSinceEpoch()), 600, false);
+    RestoteItemDialog *dialog = bench.open();
+    QCOMPARE(bench.list()->topLevelItem(0)->text(2), expected);
+    delete dialog;
+    QLocale::setDefault(before);
 }
 
 void TestRestoteItemDialog::restoreWritesTheRevisionBack()

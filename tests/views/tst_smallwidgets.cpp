@@ -81,6 +81,7 @@ private slots:
     void handlePressShowsTheNextArrowFirst_data();
     void handlePressShowsTheNextArrowFirst();
     void handleSetsTheArrowCursorWhileInside();
+    void tileAfterTheLastVault_data();
     void tileAfterTheLastVault();
     void sectionStates_data();
     void sectionStates();
@@ -178,8 +179,16 @@ void TestSmallWidgets::handleSetsTheArrowCursorWhileInside()
     QApplication::restoreOverrideCursor();
 }
 
+void TestSmallWidgets::tileAfterTheLastVault_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
 void TestSmallWidgets::tileAfterTheLastVault()
 {
+    QFETCH(Qt::LayoutDirection, direction);
     VYNVault *last = nullptr;
     for (const char *name : { "Alpha", "Beta", "Gamma" })
         last = addRootVault(tmp.filePath(name), key, name);
@@ -190,6 +199,7 @@ void TestSmallWidgets::tileAfterTheLastVault()
 
     AddVaultItemDelegate delegate;
     VYNListView view;
+    view.setLayoutDirection(direction);
     view.setItemDelegate(&delegate);
     view.setIconSize(QSize(48, 48));
     view.setGridSize(QSize(100, 90));
@@ -199,11 +209,16 @@ void TestSmallWidgets::tileAfterTheLastVault()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.viewport()->repaint();
 
+    // After the third cell in the reading direction, 10 pixels apart from it.
     const QRect third = view.visualRect(items->index(2, 0));
     const QRect tile = AddVaultItemDelegate::addVaultRect();
-    QCOMPARE(tile, QRect(third.right() + 11, third.top(), 64, 64));
-    QVERIFY(tile.contains(tile.center()));
-    QVERIFY(!tile.contains(view.visualRect(items->index(0, 0)).center()));
+    if (direction == Qt::LeftToRight)
+        QCOMPARE(tile, QRect(third.right() + 11, third.top(), 64, 64));
+    else
+        QCOMPARE(tile, QRect(third.left() - 74, third.top(), 64, 64));
+    QVERIFY(view.viewport()->rect().contains(tile));
+    for (int row = 0; row < items->rowCount(); ++row)
+        QVERIFY2(!tile.intersects(view.visualRect(items->index(row, 0))), qPrintable(QString::number(row)));
     // Painted once, right of the third cell: the tile picture is there, nothing right of it.
     const QImage shot = view.viewport()->grab().toImage();
     const QColor base = shot.pixelColor(view.viewport()->width() - 2, view.viewport()->height() - 2);

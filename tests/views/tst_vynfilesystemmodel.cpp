@@ -291,11 +291,14 @@ void TestVYNFileSystemModel::flatSixColumns()
     QVERIFY(!model->data(QModelIndex()).isValid());
 
     const QStringList headers { "Name", "Type", "Date", "Date Created", "Size", "" };
-    for (int section = 0; section < 6; ++section)
+    // The tooltip holds the whole title of a section narrowed by hand.
+    for (int section = 0; section < 6; ++section) {
         QCOMPARE(model->headerData(section, Qt::Horizontal).toString(), headers.at(section));
+        QCOMPARE(model->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString(), headers.at(section));
+    }
     QVERIFY(!model->headerData(6, Qt::Horizontal).isValid());
     QVERIFY(!model->headerData(0, Qt::Vertical).isValid());
-    QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::DecorationRole).isValid());
 }
 
 void TestVYNFileSystemModel::lockedContainerShowsNoRowsUntilFree()

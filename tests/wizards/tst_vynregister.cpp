@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace WizardTest;
 
@@ -132,6 +133,7 @@ private slots:
     void returnNeedsTickedTerms();
     void frameCloseRejects_data();
     void frameCloseRejects();
+    void stepNamesStayEnglish_data();
     void stepNamesStayEnglish();
 
     void locationPaths_data();
@@ -294,15 +296,40 @@ void TestVYNRegister::frameCloseRejects()
     QVERIFY(!wizard.isVisible());
 }
 
+void TestVYNRegister::stepNamesStayEnglish_data()
+{
+    QTest::addColumn<QString>("code"); // the program's translation in use; none for English
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP");
+    QTest::newRow("Arabic") << QStringLiteral("ar_AR");
+}
+
 void TestVYNRegister::stepNamesStayEnglish()
 {
-    QCOMPARE(setupStepNames(), QStringList({ "User License", "Install on device", "Create a password", "Done !" }));
+    QFETCH(QString, code);
+    const QStringList english { "User License", "Install on device", "Create a password", "Done !" };
+    QTranslator translation;
+    if (!code.isEmpty()) {
+        QVERIFY(translation.load(QStringLiteral(KW_TRANSLATIONS_DIR "/keepwell_%1.qm").arg(code)));
+        QVERIFY(QCoreApplication::installTranslator(&translation));
+        // The wizard's own texts are in that language meanwhile.
+        QVERIFY(QCoreApplication::translate("VYNRegister", "Create your password:") != "Create your password:");
+    }
+    QCOMPARE(setupStepNames(), english);
     freshHome();
     VYNRegister wizard;
     QAbstractItemModel *model = widget<QListView>(wizard, "listView")->model();
     QCOMPARE(model->rowCount(), 4);
-    QCOMPARE(model->index(3, 0).data(Qt::UserRole + 1).toString(), QStringLiteral("Done !"));
-    QCOMPARE(model->index(3, 0).data(Qt::UserRole + 2).toInt(), 3);
+    // Also after a page change and a retranslation of the form, the step list reads in English.
+    WizardTest::acceptTerms(wizard);
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&wizard, &languageChange);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QCOMPARE(model->index(row, 0).data(Qt::UserRole + 1).toString(), english.at(row));
+        QCOMPARE(model->index(row, 0).data(Qt::UserRole + 2).toInt(), row);
+    }
+    QCoreApplication::removeTranslator(&translation);
 }
 
 void TestVYNRegister::locationPaths_data()

@@ -3,6 +3,7 @@
 #include "backup.h"
 #include "dialogcommon.h"
 #include "fileutils.h"
+#include "headerfit.h"
 #include "modalrunner.h"
 #include "progressitemdelegate.h"
 #include "ui_backupdialog.h"
@@ -47,6 +48,8 @@ BackupDialog::BackupDialog(QWidget *parent, const BackupValues &values)
     ui->backupTreeWidget->setColumnWidth(ColumnName, 200);
     ui->backupTreeWidget->setColumnWidth(ColumnProgress, 200);
     ui->backupTreeWidget->setColumnWidth(ColumnStatus, 50);
+    // Wider titles widen the dialog rather than push the last column out of sight.
+    resize(width() + HeaderFit::widenToTitles(ui->backupTreeWidget->header()), height());
     connect(ui->backupTreeWidget, &QTreeWidget::itemClicked, this, &BackupDialog::setBackupSelectedState);
 }
 

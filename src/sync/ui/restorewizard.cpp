@@ -181,7 +181,7 @@ void RestoreWizard::getListBackup(const QString &folderName)
         item->setToolTip(0, path);
         item->setText(1, ageText(info.lastModified().date().daysTo(QDate::currentDate())));
         item->setText(2, FileUtils::sizeToString(quint64(FileUtils::folderSize(path))));
-        item->setText(3, info.lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+        item->setText(3, DialogCommon::dateTimeText(info.lastModified()));
     }
 }
 

@@ -17,15 +17,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -34,6 +35,15 @@ namespace {
 constexpr qint64 copyChunk = 65536;
 
 enum Column { NameColumn = 0, SizeColumn = 1, DateColumn = 2 };
+
+// When a revision beside the storage file was made: the time in its name ("n" and 16 hexadecimal
+// digits after uuid32). Its file's own time is not that once a backup has brought it back.
+QDateTime copyTime(const QFileInfo &revision, const QString &uuid32)
+{
+    bool ok = false;
+    const qint64 msecs = revision.fileName().midRef(uuid32.size() + 1).toLongLong(&ok, 16);
+    return ok ? QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC) : revision.lastModified();
+}
 
 }
 
@@ -78,6 +88,7 @@ void RestoteItemDialog::fillRevisions(VYNVault *inVault, VYNItem *file)
     const QString uuid32 = FileUtils::uuidHex(file->getUuid());
     const QFileInfo storage(storagePath);
     int counter = 0;
+    QVector<Revision> revisions;
     if (vault->getFormatVersion() >= 3) {
         const QFileInfoList names
             = QDir(storage.absolutePath())
@@ -85,7 +96,7 @@ void RestoteItemDialog::fillRevisions(VYNVault *inVault, VYNItem *file)
                       QDir::Name | QDir::Reversed | QDir::IgnoreCase);
         for (const QFileInfo &name : names) {
             if (VYNArchive::isRevisionOf(uuid32, name.fileName()))
-                addRevision(name.absoluteFilePath(), counter++);
+                revisions.append({ name.absoluteFilePath(), counter++, copyTime(name, uuid32) });
         }
     }
     // The copies of the older layout follow, the newest first, then uuid32.k numbered k after it.
@@ -98,9 +109,15 @@ void RestoteItemDialog::fillRevisions(VYNVault *inVault, VYNItem *file)
             if (!name.absoluteFilePath().contains(uuid32))
                 continue;
             const QString suffix = name.completeSuffix();
-            addRevision(name.absoluteFilePath(), suffix.isEmpty() ? counter : counter + suffix.toInt());
+            revisions.append({ name.absoluteFilePath(), suffix.isEmpty() ? counter : counter + suffix.toInt(),
+                name.lastModified() });
         }
     }
+    // By the time each shows, the newest first.
+    std::stable_sort(revisions.begin(), revisions.end(),
+        [](const Revision &one, const Revision &other) { return one.time > other.time; });
+    for (const Revision &revision : qAsConst(revisions))
+        addRevision(revision);
     if (ui->treeItemList->topLevelItemCount() > 0) {
         ui->treeItemList->setCurrentItem(ui->treeItemList->topLevelItem(0));
         ui->btnRestore->setEnabled(true);
@@ -129,18 +146,17 @@ void RestoteItemDialog::fitColumns()
         resize(width() + shortBy, height());
 }
 
-void RestoteItemDialog::addRevision(const QString &path, int number)
+void RestoteItemDialog::addRevision(const Revision &revision)
 {
-    const QFileInfo info(path);
-    const QDateTime modified = info.lastModified();
+    const QFileInfo info(revision.path);
     auto *row = new QTreeWidgetItem(ui->treeItemList);
-    row->setText(NameColumn, tr("%1 (Revision %2) ").arg(item->getName()).arg(number));
-    row->setData(NameColumn, Qt::UserRole, path);
+    row->setText(NameColumn, tr("%1 (Revision %2) ").arg(item->getName()).arg(revision.number));
+    row->setData(NameColumn, Qt::UserRole, revision.path);
     row->setText(SizeColumn, FileUtils::sizeToString(quint64(info.size())));
     row->setData(SizeColumn, Qt::UserRole, info.size());
     row->setTextAlignment(SizeColumn, Qt::AlignRight);
-    row->setText(DateColumn, QLocale::system().toString(modified.toLocalTime(), QLocale::ShortFormat));
-    row->setData(DateColumn, Qt::UserRole, modified);
+    row->setText(DateColumn, DialogCommon::dateTimeText(revision.time));
+    row->setData(DateColumn, Qt::UserRole, revision.time);
 }
 
 void RestoteItemDialog::restoreItemClicked(QTreeWidgetItem *clicked, int)

@@ -1,6 +1,7 @@
 #ifndef RESTOTEITEMDIALOG_H
 #define RESTOTEITEMDIALOG_H
 
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 
@@ -37,7 +38,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void addRevision(const QString &path, int number);
+    struct Revision
+    {
+        QString path;
+        int number;
+        QDateTime time; // its own: when it was made
+    };
+    void addRevision(const Revision &revision);
     void fitColumns();
     // True once the revision is the storage file's content; otherwise nothing changed.
     // False with failure saying why.
