@@ -522,10 +522,6 @@ void removeEmptyFoldersBelow(const QString &top)
         QDir().rmdir(folder);
 }
 
-} // namespace
-
-namespace {
-
 const QString ledgerPrefix = QStringLiteral("opened");
 
 // Moves a copy from the temp root into batch below held, under the same path below the root; the
@@ -678,6 +674,14 @@ VYNFileWatcher::Recovery VYNFileWatcher::recoverHeldCopies(const QString &root)
             VYNVault *child = fileSystem->childAt(i)->asVault();
             if (child && child->getUuid() == vaultId)
                 vault = child;
+        }
+        const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
+            [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
+        if (!vault && !listed) {
+            // Its vault is no longer in the list: no logon will write it back.
+            recovery.offered << path;
+            recovery.offeredNames << shown;
+            continue;
         }
         if (!vault || !vault->isLoaded()) {
             recovery.waiting << tr("%1 (its vault is not open)").arg(shown);

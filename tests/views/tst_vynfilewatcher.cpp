@@ -450,6 +450,8 @@ void TestVynFileWatcher::copyLeftByACrash_data()
         << true << "newer" << QByteArray("stored") << "changed or removed elsewhere" << true;
     QTest::newRow("edited, its vault not loaded")
         << true << "unloaded" << QByteArray("stored") << "its vault is not open" << true;
+    QTest::newRow("edited, its vault no longer listed")
+        << true << "unlisted" << QByteArray() << "changed or removed elsewhere" << true;
     // Not saved, it is no written-back change: kept for the next start to write back again.
     QTest::newRow("edited, its vault not saved")
         << true << "unsavable" << QByteArray("edited before the crash") << "could not be written back" << true;
@@ -475,14 +477,16 @@ void TestVynFileWatcher::copyLeftByACrash()
     const int kept = VYNFileWatcher::holdChangedCopies(tempRoot());
     QCOMPARE(kept, edited ? 1 : 0);
     QDir(tempRoot()).removeRecursively(); // what the sweep does with the rest
+    // A folder where the index was: its save cannot replace it.
+    const QString index = vault->getVaultDir() + "/index.dat";
     if (meanwhile == "deleted")
         QVERIFY(vault->removeItem(QStringLiteral("letter.txt")));
     else if (meanwhile == "newer")
         file->setModified(oldDate.addSecs(7200));
     else if (meanwhile == "unloaded")
         vault->unload();
-    // A folder where the index was: its save cannot replace it.
-    const QString index = vault->getVaultDir() + "/index.dat";
+    else if (meanwhile == "unlisted")
+        resetFileSystemRoot();
     if (meanwhile == "unsavable")
         QVERIFY(QFile::rename(index, index + ".aside") && QDir().mkdir(index));
 
@@ -495,7 +499,7 @@ void TestVynFileWatcher::copyLeftByACrash()
     else
         QVERIFY2(text.contains(told) && text.contains("Home/letter.txt"), qPrintable(text));
     QCOMPARE(heldCopies().size(), waits ? 1 : 0);
-    if (meanwhile != "deleted" && meanwhile != "unloaded")
+    if (!inVault.isNull() && meanwhile != "unloaded")
         QCOMPARE(decrypted(file), inVault);
     resetFileSystemRoot();
 }
