@@ -902,6 +902,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 للاحتفاظ بالنسخة التي أُجريت هنا، احفظ تلك الملفات خارج الخزنة الآن (حفظ الملفات في)، ثم أغلق البرنامج وشغّله مرة أخرى، وأضفها من جديد: حتى ذلك الحين تحتفظ الخزنة بنسخة البرنامج الآخر.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>اختر مجلدًا...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>احفظ التغييرات في</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>تعذّر وضع بعض التغييرات في %1؛ وهي باقية في %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1978,20 +1994,54 @@ Please close the application which is locking that file and then try again.</sou
         <translation>تعذّر حفظ الخزنة %1 (الخطأ %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>تعذّر حفظ آخر تغييرات %1 في الخزنة. تم الاحتفاظ بالنسخة، ولا يمكن لأحد غيرك قراءتها؛ احفظها في مكان آخر قبل الخروج.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>التغييرات التي تركها تشغيل سابق في الملفات المفتوحة أُعيدت كتابتها في خزائنها:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>الملفات المفتوحة التي تركها تشغيل سابق معدّلة تعذّرت إعادة كتابتها في خزائنها وأُزيلت:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>تعذّر حفظ آخر تغييرات %1 في الخزنة. النسخة محفوظة في %2، ولا يقرؤها أحد سواك، وستُكتب في الخزنة عند تسجيل دخولك التالي؛ ويمكنك أيضًا فتحها من هناك.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>تغيّر الملف %1 في مكان آخر منذ فتحه (استُبدل أو حُذف، ربما من برنامج آخر على الخزنة نفسها)، لذلك لم يُحفظ تغييرك فيه. يبقى تعديلك في هذه النسخة؛ وعند القفل يُحفظ في %2.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>تعذّر حفظ تغيير %1 في خزنته (%2). النسخة محفوظة؛ وستُكتب في الخزنة عند تغييرها التالي أو عند تسجيل دخولك التالي.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (خزنته غير مفتوحة)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (تعذّرت قراءة فهرس مجلده)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (تعذّر حفظ الخزنة، الخطأ %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>تعذّرت حتى الآن كتابة التغييرات التي تركها تشغيل سابق في ملفات مفتوحة في خزناتها:
+%1
+وهي محفوظة في %2، ولا يقرؤها أحد سواك. افتحها من هناك، أو حرّر مساحة في القرص (أو افتح الخزنة) وسجّل الدخول مجددًا: ستُكتب في الخزنة عند تسجيل الدخول التالي.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>تغيّرت هذه الملفات أو حُذفت في مكان آخر منذ أن فتحها تشغيل سابق، لذلك لم تُكتب التغييرات التي تركها ذلك التشغيل:
+%1
+التغييرات محفوظة في %2. اختر مجلدًا لحفظها فيه، أو اتركها هناك حتى تسجيل دخولك التالي.</translation>
     </message>
 </context>
 <context>

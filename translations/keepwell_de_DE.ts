@@ -898,6 +898,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus dem Tresor heraus (Datei(en) speichern unter), beenden und starten Sie das Programm neu und fügen Sie sie wieder hinzu: bis dahin behält der Tresor die Fassung des anderen Programms.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>Änderungen aufbewahren in</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>Einige der Änderungen konnten nicht in %1 abgelegt werden; sie bleiben in %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1962,20 +1978,54 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <translation>Der Tresor %1 konnte nicht gespeichert werden (Fehler %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>Die letzten Änderungen an %1 konnten nicht im Tresor gespeichert werden. Die Kopie wurde behalten und ist nur für Sie lesbar; speichern Sie sie an einem anderen Ort, bevor Sie das Programm beenden.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>Änderungen, die ein früherer Programmlauf in geöffneten Dateien hinterlassen hat, wurden in ihre Tresore zurückgeschrieben:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>Geöffnete Dateien, die ein früherer Programmlauf geändert hinterlassen hat, konnten nicht in ihre Tresore zurückgeschrieben werden und wurden entfernt:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>Die letzten Änderungen an %1 konnten nicht im Tresor gespeichert werden. Die Kopie wird in %2 aufbewahrt, nur für Sie lesbar, und bei Ihrer nächsten Anmeldung zurückgeschrieben; Sie können sie auch dort öffnen.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>Die Datei %1 wurde seit dem Öffnen an anderer Stelle geändert (ersetzt oder entfernt, vielleicht von einem anderen Programm am selben Tresor), daher wurde Ihre Änderung nicht in sie gespeichert. Ihre Bearbeitung bleibt in dieser Kopie; beim Sperren wird sie in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>Die Änderung an %1 konnte nicht in ihrem Tresor gespeichert werden (%2). Die Kopie wird aufbewahrt; sie wird bei ihrer nächsten Änderung oder Ihrer nächsten Anmeldung zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (sein Tresor ist nicht geöffnet)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (der Index seines Ordners kann nicht gelesen werden)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (der Tresor konnte nicht gespeichert werden, Fehler %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Änderungen, die ein früherer Programmlauf in geöffneten Dateien hinterlassen hat, konnten noch nicht in ihre Tresore zurückgeschrieben werden:
+%1
+Sie werden in %2 aufbewahrt, nur für Sie lesbar. Öffnen Sie sie dort, oder schaffen Sie Platz auf dem Laufwerk (oder öffnen Sie den Tresor) und melden Sie sich erneut an: Sie werden bei der nächsten Anmeldung zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Diese Dateien wurden an anderer Stelle geändert oder entfernt, seit ein früherer Programmlauf sie geöffnet hat, daher wurden die Änderungen dieses Laufs nicht zurückgeschrieben:
+%1
+Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie sie bis zu Ihrer nächsten Anmeldung dort.</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la caja fuerte (Guardar archivo(s) en), cierre y vuelva a iniciar el programa, y añádalos de nuevo: hasta entonces la caja fuerte conserva la versión del otro programa.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Elegir una carpeta...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>Guardar los cambios en</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>Algunos de los cambios no se pudieron poner en %1; siguen en %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1962,20 +1978,54 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <translation>No se pudo guardar la caja fuerte %1 (error %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>Los últimos cambios de %1 no se pudieron guardar en la caja fuerte. Se ha conservado la copia, legible solo por usted; guárdela en otro lugar antes de salir.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>Los cambios que una ejecución anterior dejó en archivos abiertos se han vuelto a escribir en sus cajas fuertes:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>Los archivos abiertos que una ejecución anterior dejó modificados no se pudieron volver a escribir en sus cajas fuertes y se han eliminado:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>Los últimos cambios de %1 no se pudieron guardar en la caja fuerte. La copia se conserva en %2, legible solo por usted, y se escribe de vuelta en su próximo inicio de sesión; también puede abrirla desde allí.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>El archivo %1 se cambió en otro lugar desde que se abrió (sustituido o eliminado, quizá por otro programa en la misma caja fuerte), por lo que su cambio no se guardó en él. Su edición sigue en esta copia; al bloquear se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>El cambio de %1 no se pudo guardar en su caja fuerte (%2). La copia se conserva; se escribe de vuelta en su próximo cambio o en su próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (su caja fuerte no está abierta)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (no se puede leer el índice de su carpeta)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (no se pudo guardar la caja fuerte, error %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Los cambios que una ejecución anterior dejó en archivos abiertos aún no se pudieron escribir de vuelta en sus cajas fuertes:
+%1
+Se conservan en %2, legibles solo por usted. Ábralos desde allí, o libere la unidad (o abra la caja fuerte) e inicie sesión de nuevo: se escriben de vuelta en el próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Estos archivos se cambiaron o eliminaron en otro lugar desde que una ejecución anterior los abrió, por lo que los cambios que dejó esa ejecución no se escribieron de vuelta:
+%1
+Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de sesión.</translation>
     </message>
 </context>
 <context>

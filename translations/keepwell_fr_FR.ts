@@ -898,6 +898,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du coffre (Enregistrer les fichiers dans), quittez et relancez le programme, puis ajoutez-les à nouveau : d&apos;ici là, le coffre garde la version de l&apos;autre programme.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Choisir un dossier...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>Conserver les modifications dans</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>Certaines modifications n&apos;ont pas pu être placées dans %1 ; elles restent dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1962,20 +1978,54 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <translation>Impossible d&apos;enregistrer le coffre %1 (erreur %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>Les dernières modifications de %1 n&apos;ont pas pu être enregistrées dans le coffre. La copie a été conservée, lisible par vous seul ; enregistrez-la ailleurs avant de quitter.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>Les modifications laissées par une exécution précédente dans des fichiers ouverts ont été réécrites dans leurs coffres :
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>Des fichiers ouverts laissés modifiés par une exécution précédente n&apos;ont pas pu être réécrits dans leurs coffres et ont été supprimés :
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>Les dernières modifications de %1 n&apos;ont pas pu être enregistrées dans le coffre. La copie est conservée dans %2, lisible par vous seul, et sera réécrite à votre prochaine connexion ; vous pouvez aussi l&apos;ouvrir depuis cet endroit.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>Le fichier %1 a été modifié ailleurs depuis son ouverture (remplacé ou supprimé, peut-être par un autre programme sur le même coffre) ; votre modification n&apos;y a donc pas été enregistrée. Votre modification reste dans cette copie ; le verrouillage la conserve dans %2.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>La modification de %1 n&apos;a pas pu être enregistrée dans son coffre (%2). La copie est conservée ; elle sera réécrite à sa prochaine modification ou à votre prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (son coffre n&apos;est pas ouvert)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (l&apos;index de son dossier ne peut pas être lu)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (le coffre n&apos;a pas pu être enregistré, erreur %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Les modifications laissées par une exécution précédente dans des fichiers ouverts n&apos;ont pas encore pu être réécrites dans leurs coffres :
+%1
+Elles sont conservées dans %2, lisibles par vous seul. Ouvrez-les depuis cet endroit, ou libérez le lecteur (ou ouvrez le coffre) et reconnectez-vous : elles seront réécrites à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Ces fichiers ont été modifiés ou supprimés ailleurs depuis qu&apos;une exécution précédente les a ouverts ; les modifications laissées par cette exécution n&apos;ont donc pas été réécrites :
+%1
+Les modifications sont conservées dans %2. Choisissez un dossier où les garder, ou laissez-les là jusqu&apos;à votre prochaine connexion.</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte (Salva file in), chiudi e riavvia il programma e aggiungili di nuovo: fino ad allora la cassaforte conserva la versione dell&apos;altro programma.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Scegli una cartella...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>Conserva le modifiche in</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>Alcune modifiche non sono state messe in %1; restano in %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1962,20 +1978,54 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <translation>Impossibile salvare la cassaforte %1 (errore %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>Non è stato possibile salvare nella cassaforte le ultime modifiche di %1. La copia è stata conservata, leggibile solo da lei; la salvi altrove prima di uscire.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>Le modifiche lasciate da un&apos;esecuzione precedente nei file aperti sono state riscritte nelle loro casseforti:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>I file aperti lasciati modificati da un&apos;esecuzione precedente non hanno potuto essere riscritti nelle loro casseforti e sono stati rimossi:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>Le ultime modifiche di %1 non sono state salvate nella cassaforte. La copia è conservata in %2, leggibile solo da lei, e verrà riscritta al prossimo accesso; può anche aprirla da lì.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>Il file %1 è stato modificato altrove da quando è stato aperto (sostituito o rimosso, forse da un altro programma sulla stessa cassaforte), quindi la sua modifica non vi è stata salvata. La modifica resta in questa copia; al blocco viene conservata in %2.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>La modifica di %1 non è stata salvata nella sua cassaforte (%2). La copia è conservata; verrà riscritta alla sua prossima modifica o al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (la sua cassaforte non è aperta)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (l&apos;indice della sua cartella non può essere letto)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (la cassaforte non è stata salvata, errore %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Le modifiche lasciate da un&apos;esecuzione precedente nei file aperti non sono ancora state riscritte nelle loro casseforti:
+%1
+Sono conservate in %2, leggibili solo da lei. Le apra da lì, oppure liberi l&apos;unità (o apra la cassaforte) e acceda di nuovo: verranno riscritte al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Questi file sono stati modificati o rimossi altrove da quando un&apos;esecuzione precedente li ha aperti, quindi le modifiche lasciate da quell&apos;esecuzione non sono state riscritte:
+%1
+Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</translation>
     </message>
 </context>
 <context>

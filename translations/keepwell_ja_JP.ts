@@ -897,6 +897,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 ここで作成した版を残すには、今それらのファイルを金庫の外に保存し (ファイルの保存先)、プログラムを終了して再び起動し、もう一度追加してください。それまでは金庫には別のプログラムの版が保持されます。</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>フォルダーを選択...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>変更の保管先</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>一部の変更を %1 に置けませんでした。それらは %2 に残っています。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1958,20 +1974,54 @@ Please close the application which is locking that file and then try again.</sou
         <translation>金庫 %1 を保存できませんでした (エラー %2)。</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>%1 の最後の変更を金庫に保存できませんでした。コピーは残してあり、あなただけが読めます。終了する前に別の場所に保存してください。</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>前回の実行で開いていたファイルに残された変更は、それぞれの金庫に書き戻されました:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>前回の実行で変更されたまま残された開いていたファイルは、金庫に書き戻せなかったため削除されました:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>%1 の最後の変更を金庫に保存できませんでした。コピーはあなただけが読める %2 に保管され、次回のログオン時に書き戻されます。そこから開くこともできます。</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>ファイル %1 は開いた後に別の場所で変更されました（置き換えまたは削除。同じ金庫を使う別のプログラムによる可能性があります）。そのため、あなたの変更は保存されませんでした。編集内容はこのコピーに残り、ロック時に %2 に保管されます。</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>%1 の変更を金庫に保存できませんでした（%2）。コピーは保管され、次に変更されたとき、または次回のログオン時に書き戻されます。</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1（金庫が開かれていません）</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1（フォルダーのインデックスを読み取れません）</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1（金庫を保存できませんでした。エラー %2）</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>前回の実行で開いていたファイルに残された変更を、まだそれぞれの金庫に書き戻せませんでした:
+%1
+これらはあなただけが読める %2 に保管されています。そこから開くか、ドライブの空きを作る（または金庫を開く）してから再度ログオンしてください。次回のログオン時に書き戻されます。</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>これらのファイルは、前回の実行で開かれた後に別の場所で変更または削除されたため、その実行が残した変更は書き戻されませんでした:
+%1
+変更は %2 に保管されています。保管するフォルダーを選ぶか、次回のログオンまでそのままにしてください。</translation>
     </message>
 </context>
 <context>

@@ -897,6 +897,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 여기에서 만든 버전을 유지하려면 지금 그 파일들을 금고 밖으로 저장하고(파일 저장 위치), 프로그램을 종료했다가 다시 시작한 뒤 다시 추가하십시오. 그때까지 금고는 다른 프로그램의 버전을 유지합니다.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>폴더 선택...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>변경 내용을 보관할 위치</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>일부 변경 내용을 %1에 넣지 못했습니다. %2에 그대로 남아 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1958,20 +1974,54 @@ Please close the application which is locking that file and then try again.</sou
         <translation>금고 %1을(를) 저장할 수 없습니다(오류 %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>%1의 마지막 변경 내용을 금고에 저장할 수 없습니다. 사본은 보관되었으며 본인만 읽을 수 있습니다. 종료하기 전에 다른 곳에 저장하십시오.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>이전 실행에서 열린 파일에 남은 변경 내용을 해당 금고에 다시 기록했습니다:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>이전 실행에서 변경된 채 남은 열린 파일을 금고에 다시 기록할 수 없어 제거했습니다:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>%1의 마지막 변경 내용을 금고에 저장하지 못했습니다. 사본은 본인만 읽을 수 있는 %2에 보관되며 다음 로그온 때 다시 기록됩니다. 그곳에서 열 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>파일 %1이(가) 연 이후 다른 곳에서 변경되었습니다(같은 금고를 쓰는 다른 프로그램이 바꾸거나 제거했을 수 있습니다). 그래서 변경 내용이 저장되지 않았습니다. 편집 내용은 이 사본에 남아 있으며, 잠글 때 %2에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>%1의 변경 내용을 금고에 저장하지 못했습니다(%2). 사본은 보관되며, 다음 변경 때나 다음 로그온 때 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (금고가 열려 있지 않음)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (폴더의 색인을 읽을 수 없음)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (금고를 저장하지 못함, 오류 %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>이전 실행이 열린 파일에 남긴 변경 내용을 아직 금고에 다시 기록하지 못했습니다:
+%1
+본인만 읽을 수 있는 %2에 보관되어 있습니다. 그곳에서 열거나, 드라이브 공간을 확보하고(또는 금고를 열고) 다시 로그온하십시오. 다음 로그온 때 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>이 파일들은 이전 실행이 연 이후 다른 곳에서 변경되거나 제거되었으므로, 그 실행이 남긴 변경 내용은 다시 기록되지 않았습니다:
+%1
+변경 내용은 %2에 보관되어 있습니다. 보관할 폴더를 선택하거나 다음 로그온 때까지 그대로 두십시오.</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis op (Bestand(en) opslaan in), sluit u het programma af en start u het opnieuw, en voegt u ze weer toe: tot dan houdt de kluis de versie van het andere programma.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Kies een map...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>Wijzigingen bewaren in</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>Sommige wijzigingen konden niet in %1 worden gezet; ze blijven in %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1962,20 +1978,54 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <translation>De kluis %1 kon niet worden opgeslagen (fout %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>De laatste wijzigingen van %1 konden niet in de kluis worden opgeslagen. De kopie is bewaard en alleen door u leesbaar; sla haar ergens anders op voordat u afsluit.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>Wijzigingen die een eerdere sessie in geopende bestanden heeft achtergelaten, zijn teruggeschreven naar hun kluizen:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>Geopende bestanden die een eerdere sessie gewijzigd heeft achtergelaten, konden niet worden teruggeschreven naar hun kluizen en zijn verwijderd:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>De laatste wijzigingen van %1 konden niet in de kluis worden opgeslagen. De kopie wordt bewaard in %2, alleen door u leesbaar, en bij uw volgende aanmelding teruggeschreven; u kunt haar ook daar openen.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>Het bestand %1 is elders gewijzigd sinds het werd geopend (vervangen of verwijderd, misschien door een ander programma op dezelfde kluis), dus uw wijziging is er niet in opgeslagen. Uw bewerking blijft in deze kopie; bij het vergrendelen wordt ze bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>De wijziging van %1 kon niet in de kluis worden opgeslagen (%2). De kopie wordt bewaard; ze wordt bij de volgende wijziging of uw volgende aanmelding teruggeschreven.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (de kluis is niet geopend)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (de index van de map kan niet worden gelezen)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (de kluis kon niet worden opgeslagen, fout %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Wijzigingen die een eerdere sessie in geopende bestanden heeft achtergelaten, konden nog niet in hun kluizen worden teruggeschreven:
+%1
+Ze worden bewaard in %2, alleen door u leesbaar. Open ze daar, of maak ruimte op het station (of open de kluis) en meld u opnieuw aan: ze worden bij de volgende aanmelding teruggeschreven.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Deze bestanden zijn elders gewijzigd of verwijderd sinds een eerdere sessie ze opende, dus de wijzigingen van die sessie zijn niet teruggeschreven:
+%1
+De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</translation>
     </message>
 </context>
 <context>

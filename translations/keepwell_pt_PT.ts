@@ -898,6 +898,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Guardar ficheiro(s) em), feche e volte a iniciar o programa e adicione-os de novo: até lá o cofre mantém a versão do outro programa.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Escolher uma pasta...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>Guardar as alterações em</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>Algumas das alterações não puderam ser colocadas em %1; ficam em %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1962,20 +1978,54 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <translation>Não foi possível guardar o cofre %1 (erro %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>As últimas alterações de %1 não puderam ser guardadas no cofre. A cópia foi mantida, legível apenas por si; guarde-a noutro local antes de sair.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>As alterações que uma execução anterior deixou em ficheiros abertos foram novamente gravadas nos respetivos cofres:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>Os ficheiros abertos que uma execução anterior deixou alterados não puderam ser novamente gravados nos respetivos cofres e foram removidos:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>As últimas alterações de %1 não puderam ser guardadas no cofre. A cópia é mantida em %2, legível apenas por si, e será escrita de volta no seu próximo início de sessão; também a pode abrir a partir daí.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>O ficheiro %1 foi alterado noutro lado desde que foi aberto (substituído ou removido, talvez por outro programa no mesmo cofre), por isso a sua alteração não foi guardada nele. A sua edição fica nesta cópia; ao bloquear é mantida em %2.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>A alteração de %1 não pôde ser guardada no seu cofre (%2). A cópia é mantida; será escrita de volta na próxima alteração ou no seu próximo início de sessão.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (o seu cofre não está aberto)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (o índice da sua pasta não pode ser lido)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (o cofre não pôde ser guardado, erro %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>As alterações que uma execução anterior deixou em ficheiros abertos ainda não puderam ser escritas de volta nos seus cofres:
+%1
+Estão guardadas em %2, legíveis apenas por si. Abra-as a partir daí, ou liberte a unidade (ou abra o cofre) e inicie sessão de novo: serão escritas de volta no próximo início de sessão.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Estes ficheiros foram alterados ou removidos noutro lado desde que uma execução anterior os abriu, por isso as alterações deixadas por essa execução não foram escritas de volta:
+%1
+As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início de sessão.</translation>
     </message>
 </context>
 <context>

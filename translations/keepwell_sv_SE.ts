@@ -898,6 +898,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 För att behålla versionen som gjorts här sparar du nu de filerna utanför valvet (Spara fil(er) i), avslutar och startar programmet igen och lägger till dem på nytt: till dess behåller valvet det andra programmets version.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Välj en mapp...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senare</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>Behåll ändringarna i</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>Några av ändringarna kunde inte läggas i %1; de ligger kvar i %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1962,20 +1978,54 @@ Stäng programmet som låser filen och försök igen.</translation>
         <translation>Valvet %1 kunde inte sparas (fel %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>De senaste ändringarna i %1 kunde inte sparas i valvet. Kopian har behållits och kan bara läsas av dig; spara den någon annanstans innan du avslutar.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>Ändringar som en tidigare körning lämnade i öppnade filer har skrivits tillbaka till sina valv:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>Öppnade filer som en tidigare körning lämnade ändrade kunde inte skrivas tillbaka till sina valv och har tagits bort:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>De senaste ändringarna i %1 kunde inte sparas i valvet. Kopian behålls i %2, läsbar bara för dig, och skrivs tillbaka vid din nästa inloggning; du kan också öppna den därifrån.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>Filen %1 har ändrats på annat håll sedan den öppnades (ersatts eller tagits bort, kanske av ett annat program i samma valv), så din ändring sparades inte i den. Din redigering finns kvar i den här kopian; vid låsning behålls den i %2.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>Ändringen i %1 kunde inte sparas i dess valv (%2). Kopian behålls; den skrivs tillbaka vid nästa ändring eller vid din nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (dess valv är inte öppet)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (mappens index kan inte läsas)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (valvet kunde inte sparas, fel %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Ändringar som en tidigare körning lämnade i öppnade filer kunde ännu inte skrivas tillbaka till sina valv:
+%1
+De behålls i %2, läsbara bara för dig. Öppna dem därifrån, eller frigör enheten (eller öppna valvet) och logga in igen: de skrivs tillbaka vid nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>De här filerna har ändrats eller tagits bort på annat håll sedan en tidigare körning öppnade dem, så ändringarna som den körningen lämnade skrevs inte tillbaka:
+%1
+Ändringarna behålls i %2. Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inloggning.</translation>
     </message>
 </context>
 <context>

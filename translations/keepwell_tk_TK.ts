@@ -898,6 +898,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 Şu ýerde edilen görnüşi saklamak üçin şol faýllary häzir kasanyň daşyna ýazdyryň (Dosyaları şuraya kaydet), programmany ýapyp täzeden açyň we olary gaýtadan goşuň: oňa çenli kasa beýleki programmanyň görnüşini saklaýar.</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Bukja saýlaň...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Soňra</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>Üýtgeşmeleri şu ýerde saklaň</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>Käbir üýtgeşmeler %1 içine goýlup bilinmedi; olar %2 içinde galýar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1962,20 +1978,54 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <translation>%1 kasası kaydedilemedi (hata %2).</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>%1 üzerindeki son değişiklikler kasaya kaydedilemedi. Kopya saklandı ve yalnızca sizin tarafınızdan okunabilir; çıkmadan önce başka bir yere kaydedin.</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>Önceki bir çalıştırmanın açık dosyalarda bıraktığı değişiklikler kasalarına geri yazıldı:
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>Önceki bir çalıştırmanın değiştirilmiş olarak bıraktığı açık dosyalar kasalarına geri yazılamadı ve kaldırıldı:
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>%1 faýlyndaky soňky üýtgeşmeler kasa ýazdyrylyp bilinmedi. Nusga diňe size okalýan %2 içinde saklanýar we indiki girişiňizde yzyna ýazylýar; ony şol ýerden hem açyp bilersiňiz.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>%1 faýly açylandan bäri başga ýerde üýtgedildi (çalşyryldy ýa-da aýryldy, belki şol bir kasa başga bir programma tarapyndan), şonuň üçin siziň üýtgeşmäňiz oňa ýazylmady. Düzedişiňiz bu nusgada galýar; gulplananda ol %2 içinde saklanýar.</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>%1 faýlyndaky üýtgeşme öz kasasyna ýazdyrylyp bilinmedi (%2). Nusga saklanýar; ol indiki üýtgeşmede ýa-da indiki girişiňizde yzyna ýazylýar.</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1 (onuň kasasy açyk däl)</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1 (onuň bukjasynyň indeksi okalyp bilinmeýär)</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1 (kasa ýazdyrylyp bilinmedi, ýalňyşlyk %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Öňki işledişiň açyk faýllarda galdyran üýtgeşmeleri entek öz kasalaryna yzyna ýazylyp bilinmedi:
+%1
+Olar diňe size okalýan %2 içinde saklanýar. Olary şol ýerden açyň ýa-da diskde ýer boşadyň (ýa-da kasany açyň) we täzeden giriň: olar indiki girişde yzyna ýazylýar.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Bu faýllar öňki işlediş olary açandan bäri başga ýerde üýtgedildi ýa-da aýryldy, şonuň üçin şol işledişiň galdyran üýtgeşmeleri yzyna ýazylmady:
+%1
+Üýtgeşmeler %2 içinde saklanýar. Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýerde goýuň.</translation>
     </message>
 </context>
 <context>

@@ -897,6 +897,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 要保留此处所做的版本，请现在将这些文件保存到保险库之外（将文件保存到），退出并重新启动程序，然后再把它们添加回来：在此之前，保险库保留另一个程序的版本。</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>选择文件夹...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>将更改保存到</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>部分更改无法放入 %1；它们仍保留在 %2。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1958,20 +1974,54 @@ Please close the application which is locking that file and then try again.</sou
         <translation>无法保存保险库 %1（错误 %2）。</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>无法将 %1 的最后更改保存到保险库中。副本已保留，仅您本人可读；请在退出前将其保存到其他位置。</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>上次运行在已打开文件中留下的更改已写回其保险库：
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>上次运行留下的已更改的打开文件无法写回其保险库，已被删除：
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>%1 的最后更改无法保存到保险库中。副本保存在 %2，仅您本人可读，并将在您下次登录时写回；您也可以从那里打开它。</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>文件 %1 在打开后已在别处被更改（被替换或删除，可能是同一保险库上的另一个程序所为），因此您的更改没有保存到其中。您的编辑保留在此副本中；锁定时它会保存在 %2。</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>%1 的更改无法保存到其保险库中（%2）。副本已保留；它将在下次更改或您下次登录时写回。</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1（其保险库未打开）</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1（无法读取其文件夹的索引）</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1（无法保存保险库，错误 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>上次运行在已打开文件中留下的更改暂时无法写回其保险库：
+%1
+它们保存在 %2，仅您本人可读。请从那里打开它们，或释放驱动器空间（或打开保险库）后重新登录：它们将在下次登录时写回。</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>这些文件在上次运行打开后已在别处被更改或删除，因此那次运行留下的更改没有写回：
+%1
+这些更改保存在 %2。请选择一个文件夹来保存它们，或将它们留在那里直到您下次登录。</translation>
     </message>
 </context>
 <context>

@@ -897,6 +897,22 @@ To keep the version made here, save those files out of the vault now (Save File(
 
 若要保留此處所做的版本，請現在將這些檔案儲存到保險庫之外（將檔案儲存至），結束並重新啟動程式，然後再把它們加回來：在此之前，保險庫保留另一個程式的版本。</translation>
     </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>選擇資料夾...</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>Keep the Changes In</source>
+        <translation>將變更保存到</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be put in %1; they stay in %2.</source>
+        <translation>部分變更無法放入 %1；它們仍保留在 %2。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1958,20 +1974,54 @@ Please close the application which is locking that file and then try again.</sou
         <translation>無法儲存保險庫 %1（錯誤 %2）。</translation>
     </message>
     <message>
-        <source>The last changes of %1 could not be saved in the vault. The copy was kept, readable by you alone; save it elsewhere before you quit.</source>
-        <translation>無法將 %1 的最後變更儲存到保險庫中。副本已保留，僅您本人可讀；請在結束前將其儲存到其他位置。</translation>
-    </message>
-    <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
         <translation>上次執行在已開啟檔案中留下的變更已寫回其保險庫：
 %1</translation>
     </message>
     <message>
-        <source>Opened files that an earlier run left changed could not be written back into their vaults and were removed:
-%1</source>
-        <translation>上次執行留下的已變更開啟檔案無法寫回其保險庫，已被移除：
-%1</translation>
+        <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
+        <translation>%1 的最後變更無法儲存到保險庫中。副本保存在 %2，僅您本人可讀，並會在您下次登入時寫回；您也可以從那裡開啟它。</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
+        <translation>檔案 %1 在開啟後已在別處被變更（被取代或移除，可能是同一保險庫上的另一個程式所為），因此您的變更沒有儲存到其中。您的編輯保留在此副本中；鎖定時它會保存在 %2。</translation>
+    </message>
+    <message>
+        <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
+        <translation>%1 的變更無法儲存到其保險庫中（%2）。副本已保留；它會在下次變更或您下次登入時寫回。</translation>
+    </message>
+    <message>
+        <source>%1 (its vault is not open)</source>
+        <translation>%1（其保險庫未開啟）</translation>
+    </message>
+    <message>
+        <source>%1 (the index of its folder cannot be read)</source>
+        <translation>%1（無法讀取其資料夾的索引）</translation>
+    </message>
+    <message>
+        <source>%1 (the vault could not be saved, error %2)</source>
+        <translation>%1（無法儲存保險庫，錯誤 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>上次執行在已開啟檔案中留下的變更暫時無法寫回其保險庫：
+%1
+它們保存在 %2，僅您本人可讀。請從那裡開啟它們，或釋放磁碟空間（或開啟保險庫）後重新登入：它們會在下次登入時寫回。</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>這些檔案在上次執行開啟後已在別處被變更或移除，因此那次執行留下的變更沒有寫回：
+%1
+這些變更保存在 %2。請選擇一個資料夾來保存它們，或將它們留在那裡直到您下次登入。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "dialoghost.h"
 #include "vaultservices.h"
 #include "vynciphers.h"
+#include "vynfilewatcher.h"
 #include "vynsync.h"
 
 #include <QDateTime>
@@ -45,7 +46,6 @@ class QProgressDialog;
 class QTimer;
 class QTranslator;
 class VYNFile;
-class VYNFileWatcher;
 class VYNProgressDialog;
 class VYNVault;
 
@@ -405,6 +405,9 @@ private:
     void logon();
     void waitAfterFailedLogons();
     void extendToolsMenu();
+    // The copies kept of files changed elsewhere meanwhile: put where the user chooses, or left
+    // for the next logon.
+    void offerKeptCopies(const VYNFileWatcher::Recovery &recovered);
     // The vaults of the root loaded one after the other; false when the recreation of a missing
     // flash-drive vault failed in a way that ends the unlock.
     bool loadVaultsOfRoot();

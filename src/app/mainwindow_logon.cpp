@@ -138,10 +138,10 @@ void MainWindow::logon()
         startTimeOut();
         showMountNotice();
         // The vaults are loaded now: what a crash left in opened copies goes back into them.
-        bool lost = false;
-        const QString recovered = VYNFileWatcher::recoverHeldCopies(ShellValues::tempRootPath, &lost);
-        if (!recovered.isEmpty())
-            inform(lost ? QMessageBox::Warning : QMessageBox::Information, recovered);
+        const VYNFileWatcher::Recovery recovered = VYNFileWatcher::recoverHeldCopies(ShellValues::tempRootPath);
+        if (!recovered.text().isEmpty())
+            inform(recovered.isWarning() ? QMessageBox::Warning : QMessageBox::Information, recovered.text());
+        offerKeptCopies(recovered);
     } else if (result == WrongPassword) {
         LOG_INFO << "Incorrect password entered";
         warn(tr("Your password is not correct. Please try again."));
@@ -152,6 +152,22 @@ void MainWindow::logon()
     }
     ui->ledPassword->clear();
     setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::offerKeptCopies(const VYNFileWatcher::Recovery &recovered)
+{
+    if (recovered.offered.isEmpty())
+        return;
+    const int answer
+        = showMessage(QMessageBox::Warning, title(), recovered.offerText(), { tr("Choose a Folder..."), tr("Later") });
+    if (answer != 0)
+        return;
+    const QString folder = chooseVaultFolder(tr("Keep the Changes In"), QDir::homePath(), false);
+    if (folder.isEmpty())
+        return;
+    const int kept = VYNFileWatcher::keepOfferedIn(recovered.offered, folder);
+    if (kept < recovered.offered.size())
+        warn(tr("Some of the changes could not be put in %1; they stay in %2.").arg(folder, recovered.heldPlace));
 }
 
 void MainWindow::extendToolsMenu()

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QtConcurrent/QtConcurrentRun>
@@ -31,6 +32,7 @@ QString g_tempPath; // as set; empty: the default
 QString g_tempRoot; // the private folder in use, once found
 int g_tempRootLock = -1; // sweepTempRoot's descriptor of the folder, held for the process's life
 QString g_tempRootLocked; // the folder it is of
+QHash<QString, QString> g_heldFolders; // temp root -> the folder beside it that outlives the sweep
 
 // A real folder (not a link) of this user that no one else may enter.
 bool isPrivateFolder(const QByteArray &path)
@@ -266,6 +268,23 @@ int openPrivateFolderAt(int parentFd, const QByteArray &name, bool make)
     if (make)
         LOG_WARNING << "not a private folder of this user, not used" << QFile::decodeName(name);
     return -1;
+}
+
+// The folder in use made again after it was removed once empty is another folder: the lock that
+// tells other instances it is in use goes with it. The caller holds g_tempMutex.
+void followTempRootLock()
+{
+    if (g_tempRootLock < 0 || g_tempRootLocked != g_tempRoot)
+        return;
+    struct stat locked, named;
+    const QByteArray name = QFile::encodeName(g_tempRoot);
+    if (::fstat(g_tempRootLock, &locked) == 0 && ::lstat(name.constData(), &named) == 0 && locked.st_dev == named.st_dev
+        && locked.st_ino == named.st_ino)
+        return;
+    ::close(g_tempRootLock);
+    g_tempRootLock = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (g_tempRootLock < 0 || ::flock(g_tempRootLock, LOCK_SH | LOCK_NB) != 0)
+        LOG_WARNING << "the temporary folder, made again, could not be marked as in use" << g_tempRoot;
 }
 
 // Everything below the open folder removed on a pool thread, then the folder itself from the
@@ -542,8 +561,10 @@ QString FileUtils::tempPath()
 {
     QMutexLocker locker(&g_tempMutex);
     // The folder in use stays in use (it is made again when it was removed once empty).
-    if (!g_tempRoot.isEmpty() && makePrivateFolder(g_tempRoot))
+    if (!g_tempRoot.isEmpty() && makePrivateFolder(g_tempRoot)) {
+        followTempRootLock();
         return g_tempRoot;
+    }
     g_tempRoot = makeTempRoot(g_tempPath.isEmpty() ? QDir::tempPath() + QStringLiteral("/VYN Keepwell") : g_tempPath);
     return g_tempRoot;
 }
@@ -562,8 +583,13 @@ QString FileUtils::heldFolder(const QString &root)
 {
     if (root.isEmpty())
         return QString();
-    const QString held = root + QStringLiteral(".held");
-    return makePrivateFolder(held) ? held : QString();
+    QMutexLocker locker(&g_tempMutex);
+    // Another account's folder or a link at the name must not turn the keeping off: the names
+    // the temp root falls back to, then a fresh one, kept for this run.
+    QString &held = g_heldFolders[root];
+    if (held.isEmpty() || !makePrivateFolder(held))
+        held = makeTempRoot(root + QStringLiteral(".held"));
+    return held;
 }
 
 int FileUtils::sweepTempRoot(const std::function<void(const QString &root)> &beforeSweep)

@@ -102,8 +102,9 @@ public:
     // process uses the folder or there is none. beforeSweep, when given, runs with the folder
     // held alone, before anything in it is touched, and may take out what must not be wiped.
     static int sweepTempRoot(const std::function<void(const QString &root)> &beforeSweep = {});
-    // "<root>.held" beside a temp root, private as tempPath() is: what an earlier run left in
-    // the temp root that must outlive the sweep. Empty when it cannot be had.
+    // "<root>.held" beside a temp root, private as tempPath() is and falling back as it does
+    // ("-<uid>", then a fresh folder kept for this run): what an earlier run left in the temp
+    // root that must outlive the sweep. Empty when it cannot be had.
     static QString heldFolder(const QString &root);
     // Makes root private as tempPath() does and every missing folder from it down to path with
     // mode 0700; false when path is not below root or a folder cannot be had.

@@ -223,8 +223,9 @@ bool VYNFile::takeStaged(const QString &staged, const QDateTime &created, const 
 
 void VYNFile::encrypt(const QString &sourcePath)
 {
-    if (encryptHeld(sourcePath))
-        commitReplacement(vaultAbove());
+    // Stored but not yet kept by the vault is not done: the caller must keep its source.
+    if (encryptHeld(sourcePath) && !commitReplacement(vaultAbove()))
+        throw VYNException(VYNException::WriteFailed);
 }
 
 bool VYNFile::commitReplacement(VYNVault *vault)

@@ -36,7 +36,8 @@ public:
     // VYNException when that fails. encrypt keeps the item's id (takeStorage) and takes the
     // file's write lock only to move the new content in; decrypt takes no item lock.
     // A replacement of stored content is durable when encrypt returns: the new record is in the
-    // vault's journal (or a full save), so a crash right after it loads the new content whole.
+    // vault's journal (or a full save), so a crash right after it loads the new content whole;
+    // when neither can be written it throws WriteFailed, the new content held only in memory.
     // The caller holds no item lock.
     virtual void encrypt(const QString &sourcePath);
     // The same for a caller that holds item locks; true when stored content was replaced, which

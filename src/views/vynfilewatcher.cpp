@@ -61,6 +61,7 @@ VYNFileWatcher::Signature VYNFileWatcher::signatureOf(const QString &path)
 
 VYNFileWatcher::VYNFileWatcher()
     : fsWatcher(new QFileSystemWatcher)
+    , instanceId(FileUtils::uuidHex(QUuid::createUuid()))
     , reporter(showError)
 {
     connect(fsWatcher, &QFileSystemWatcher::fileChanged, this, &VYNFileWatcher::on_fileChanged);
@@ -149,24 +150,49 @@ void VYNFileWatcher::clearBelow(const QString &prefix)
         if (!paths.contains(it.key()))
             paths.append(it.key());
     }
-    for (const QString &path : paths) {
+    QString batch;
+    QStringList folders;
+    for (const QString &path : qAsConst(paths)) {
         if (!path.startsWith(prefix))
             continue;
         fsWatcher->removePath(path);
         const auto listed = watchList.constFind(path);
         if (listed != watchList.constEnd() && !isInVault(path, listed.value())) {
-            // Wiped, the user's last save would be gone: it stays in the private folder, unwatched.
-            LOG_WARNING << "kept a copy whose last change is not in the vault" << path;
-            report(tr("The last changes of %1 could not be saved in the vault. The copy was kept, readable by you "
-                      "alone; save it elsewhere before you quit.")
-                       .arg(path));
+            // Wiped, the user's last save would be gone: it goes where the next logon writes it back.
+            const QString held = holdCopy(path, batch);
+            LOG_WARNING << "kept a copy whose last change is not in the vault" << path << held;
+            if (held.isEmpty())
+                keptInPlace.insert(path, listed->stored);
+            report(tr("The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by "
+                      "you alone, and written back at your next logon; you can also open it from there.")
+                       .arg(path, held.isEmpty() ? path : held));
         } else {
             wipeCopy(path);
         }
         watchList.remove(path);
         forgetFolderWatch(path);
+        folders.append(FileUtils::absolutePath(path));
     }
+    // What an editor left beside a copy (a backup "name~", a lock file) is as plain as the copy.
+    for (const QString &folder : qAsConst(folders))
+        wipeFolder(folder);
     writeLedger();
+}
+
+void VYNFileWatcher::wipeFolder(const QString &folder)
+{
+    if (tempFolder.isEmpty() || !folder.startsWith(tempFolder + QLatin1Char('/')) || !QFileInfo(folder).isDir())
+        return;
+    for (auto it = keptInPlace.constBegin(); it != keptInPlace.constEnd(); ++it) {
+        if (it.key().startsWith(folder + QLatin1Char('/')))
+            return;
+    }
+    for (auto it = watchList.constBegin(); it != watchList.constEnd(); ++it) {
+        if (it.key().startsWith(folder + QLatin1Char('/')))
+            return;
+    }
+    FileUtils::removeDir(folder, true);
+    removeEmptyFoldersAbove(folder);
 }
 
 bool VYNFileWatcher::settleCopy(const QString &path)
@@ -191,12 +217,13 @@ void VYNFileWatcher::settleWhere(const std::function<bool(const QString &path)> 
         }
         return false;
     };
-    // A change whose notice has not arrived yet is taken up as one.
+    // A change whose notice has not arrived yet is taken up as one; one whose write-back failed
+    // as it stands has been told already, and is kept.
     for (auto it = watchList.begin(); it != watchList.end(); ++it) {
         if (!matches(it.key()) || it->pending)
             continue;
         const Signature now = signatureOf(it.key());
-        if (now.exists && now != it->stored && writableFile(it.value())) {
+        if (now.exists && now != it->stored && now != it->seen && writableFile(it.value())) {
             it->away = false;
             it->pending = true;
             it->seen = now;
@@ -217,7 +244,11 @@ void VYNFileWatcher::wipeCopy(const QString &path)
     const QFileInfo info(path);
     if ((info.exists() && !info.isDir()) || info.isSymLink())
         FileUtils::removeFile(path, true);
+    removeEmptyFoldersAbove(path);
+}
 
+void VYNFileWatcher::removeEmptyFoldersAbove(const QString &path)
+{
     // Only folders below the temp root are ours to remove; the root itself goes once empty.
     if (tempFolder.isEmpty() || !path.startsWith(tempFolder + QLatin1Char('/')))
         return;
@@ -409,7 +440,13 @@ void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
     if (!file) {
         LOG_ERROR << "the vault file of this copy is gone" << path;
         fsWatcher->removePath(path);
-        report(tr("The file %1 is no longer in an open vault; the change was not saved.").arg(path));
+        if (copy.item)
+            report(tr("The file %1 is no longer in an open vault; the change was not saved.").arg(path));
+        else
+            report(tr("The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by "
+                      "another program on the same vault), so your change was not saved into it. Your edit stays "
+                      "in this copy; the lock keeps it in %2.")
+                       .arg(path, FileUtils::heldFolder(tempFolder)));
         return;
     }
     // Its permissions changed, or it was saved and changed back: nothing new to store.
@@ -422,19 +459,30 @@ void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
     LOG_DEBUG << "setting mod time" << modified.toString();
     file->setModified(modified);
     try {
+        // In the vault for good once it returns: the record is in the journal or a saved index.
         file->encrypt(path);
-        const Signature after = signatureOf(path);
-        if (after == before) {
-            copy.stored = before;
-            writeLedger();
-        } else {
-            // Written again while it was read: what was stored may be torn, so it goes in once more.
-            copy.pending = true;
-            copy.seen = after;
-            copy.quiet.start();
-            settleTimer.start();
-        }
-        VYNVault *vault = nullptr;
+    } catch (const VYNException &e) {
+        // Not yet a change the vault keeps: the copy stays its only home.
+        LOG_ERROR << "a copy could not be written back" << path << e.what();
+        report(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at "
+                  "its next change or at your next logon.")
+                   .arg(path, QString::fromUtf8(e.what())));
+        renewWatch(path);
+        return;
+    }
+    const Signature after = signatureOf(path);
+    if (after == before) {
+        copy.stored = before;
+        writeLedger();
+    } else {
+        // Written again while it was read: what was stored may be torn, so it goes in once more.
+        copy.pending = true;
+        copy.seen = after;
+        copy.quiet.start();
+        settleTimer.start();
+    }
+    VYNVault *vault = nullptr;
+    try {
         if (file->getVault(vault) == VYNItem::VaultFound) {
             const int result = vault->save();
             if (result != VYNException::NoError) {
@@ -451,8 +499,6 @@ void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
 // ---- what a crash leaves ----------------------------------------------------------------------
 
 namespace {
-
-const char ledgerName[] = "opened";
 
 QDataStream &operator<<(QDataStream &out, const VYNFileWatcher::Signature &s)
 {
@@ -476,57 +522,113 @@ void removeEmptyFoldersBelow(const QString &top)
         QDir().rmdir(folder);
 }
 
+const QString ledgerPrefix = QStringLiteral("opened");
+
+// Moves a copy from the temp root into batch below held, under the same path below the root; the
+// new path, empty when it could not be moved.
+QString moveAside(const QString &root, const QString &held, const QString &batch, const QString &path)
+{
+    const QString target = batch + path.mid(root.size());
+    if (!FileUtils::makePrivatePath(held, FileUtils::absolutePath(target)) || !QFile::rename(path, target))
+        return QString();
+    return target;
+}
+
+// The copies and what each was when last in its vault, of every list below held.
+QHash<QString, VYNFileWatcher::Signature> readLedgers(const QString &held, QStringList &files)
+{
+    QHash<QString, VYNFileWatcher::Signature> stored;
+    const QStringList names = QDir(held).entryList({ ledgerPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        const QString path = held + QLatin1Char('/') + name;
+        files << path;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        VYNDataStream in(&file);
+        quint32 count = 0;
+        in >> count;
+        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            QString copy;
+            VYNFileWatcher::Signature signature;
+            in >> copy >> signature;
+            if (in.status() == QDataStream::Ok)
+                stored.insert(copy, signature);
+        }
+    }
+    return stored;
+}
+
+// The file below the vault by its names; null, with unreadable set, when a folder on the way
+// cannot be read, so that the file only looks gone.
+VYNFile *fileAt(VYNVault *vault, const QStringList &names, bool &unreadable)
+{
+    VYNItemTryLocker locker(vault, false);
+    VYNItemContainer *current = vault;
+    for (int i = 0; i < names.size(); ++i) {
+        VYNItem *child = current->findChild(names.at(i));
+        if (!child) {
+            unreadable = current->isIndexDamaged();
+            return nullptr;
+        }
+        if (i == names.size() - 1)
+            return qobject_cast<VYNFile *>(child);
+        if (child->type() != VYNItem::TypeFolder)
+            return nullptr;
+        current = static_cast<VYNItemContainer *>(child);
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QString VYNFileWatcher::ledgerPath(const QString &root)
+QString VYNFileWatcher::ledgerPath() const
 {
-    const QString held = FileUtils::heldFolder(root);
-    return held.isEmpty() ? QString() : held + QLatin1Char('/') + QLatin1String(ledgerName);
+    const QString held = FileUtils::heldFolder(tempFolder);
+    return held.isEmpty() ? QString() : held + QLatin1Char('/') + ledgerPrefix + QLatin1Char('-') + instanceId;
 }
 
 void VYNFileWatcher::writeLedger() const
 {
     if (tempFolder.isEmpty())
         return;
-    const QString ledger = ledgerPath(tempFolder);
+    const QString ledger = ledgerPath();
     if (ledger.isEmpty())
         return;
-    if (watchList.isEmpty()) {
+    if (watchList.isEmpty() && keptInPlace.isEmpty()) {
         QFile::remove(ledger);
         return;
     }
     QByteArray bytes;
     {
         VYNDataStream out(&bytes, QIODevice::WriteOnly);
-        out << quint32(watchList.size());
+        out << quint32(watchList.size() + keptInPlace.size());
         for (auto it = watchList.cbegin(); it != watchList.cend(); ++it)
             out << it.key() << it->stored;
+        for (auto it = keptInPlace.cbegin(); it != keptInPlace.cend(); ++it)
+            out << it.key() << it.value();
     }
     if (!FileUtils::writeFileAtomic(ledger, bytes, 0600))
         LOG_WARNING << "the list of opened copies could not be written" << ledger;
 }
 
+QString VYNFileWatcher::holdCopy(const QString &path, QString &batch)
+{
+    const QString held = FileUtils::heldFolder(tempFolder);
+    if (held.isEmpty() || tempFolder.isEmpty() || !path.startsWith(tempFolder + QLatin1Char('/')))
+        return QString();
+    if (batch.isEmpty())
+        batch = held + QLatin1Char('/') + QUuid::createUuid().toString();
+    return moveAside(tempFolder, held, batch, path);
+}
+
 int VYNFileWatcher::holdChangedCopies(const QString &root)
 {
-    const QString ledger = ledgerPath(root);
-    if (ledger.isEmpty() || !QFileInfo::exists(ledger))
+    const QString held = FileUtils::heldFolder(root);
+    if (held.isEmpty())
         return 0;
-    QFile file(ledger);
-    QHash<QString, Signature> stored;
-    if (file.open(QIODevice::ReadOnly)) {
-        VYNDataStream in(&file);
-        quint32 count = 0;
-        in >> count;
-        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-            QString path;
-            Signature signature;
-            in >> path >> signature;
-            if (in.status() == QDataStream::Ok)
-                stored.insert(path, signature);
-        }
-        file.close();
-    }
-    const QString held = FileUtils::absolutePath(ledger);
+    QStringList ledgers;
+    const QHash<QString, Signature> stored = readLedgers(held, ledgers);
     const QString batch = held + QLatin1Char('/') + QUuid::createUuid().toString();
     int moved = 0;
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
@@ -537,33 +639,34 @@ int VYNFileWatcher::holdChangedCopies(const QString &root)
         const Signature now = signatureOf(path);
         if (!now.exists || now == it.value())
             continue; // in its vault already: the sweep wipes it
-        const QString target = batch + path.mid(root.size());
-        if (!FileUtils::makePrivatePath(held, FileUtils::absolutePath(target)) || !QFile::rename(path, target)) {
+        const QString target = moveAside(root, held, batch, path);
+        if (target.isEmpty()) {
             LOG_ERROR << "a changed copy could not be kept aside, it is wiped" << path;
             continue;
         }
         LOG_INFO << "kept a changed copy for the logon" << target;
         ++moved;
     }
-    QFile::remove(ledger);
+    for (const QString &ledger : qAsConst(ledgers))
+        QFile::remove(ledger);
     return moved;
 }
 
-QString VYNFileWatcher::recoverHeldCopies(const QString &root, bool *lost)
+VYNFileWatcher::Recovery VYNFileWatcher::recoverHeldCopies(const QString &root)
 {
+    Recovery recovery;
     const QString held = FileUtils::heldFolder(root);
     if (held.isEmpty())
-        return QString();
+        return recovery;
+    recovery.heldPlace = held;
     VYNFileSystem *fileSystem = VYNFileSystem::instance();
-    QStringList writtenBack;
-    QStringList removed;
     QDirIterator it(held, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         // <held>/<batch>/<vault id>/<vault name>/<path in the vault>
         const QStringList parts = path.mid(held.size() + 1).split(QLatin1Char('/'));
         if (parts.size() < 4)
-            continue; // the list of opened copies, kept for the sweep
+            continue; // a list of opened copies, kept for the sweep
         const QUuid vaultId(parts.at(1));
         const QString shown = parts.mid(2).join(QLatin1Char('/'));
         VYNVault *vault = nullptr;
@@ -574,45 +677,94 @@ QString VYNFileWatcher::recoverHeldCopies(const QString &root, bool *lost)
         }
         const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
             [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
-        if ((vault && !vault->isLoaded()) || (!vault && listed))
-            continue; // its drive is away: a later logon writes it back
-        bool stored = false;
-        bool saveFailed = false;
+        if (!vault && !listed) {
+            // Its vault is no longer in the list: no logon will write it back.
+            recovery.offered << path;
+            recovery.offeredNames << shown;
+            continue;
+        }
+        if (!vault || !vault->isLoaded()) {
+            recovery.waiting << tr("%1 (its vault is not open)").arg(shown);
+            continue;
+        }
         try {
-            auto *file
-                = vault ? qobject_cast<VYNFile *>(vault->findItem(parts.mid(3).join(QLatin1Char('/')))) : nullptr;
+            bool unreadable = false;
+            VYNFile *file = fileAt(vault, parts.mid(3), unreadable);
+            if (unreadable) {
+                recovery.waiting << tr("%1 (the index of its folder cannot be read)").arg(shown);
+                continue;
+            }
             const QDateTime copyTime = FileUtils::lastModified(path);
             // A vault file changed after the copy was last written keeps its own content.
-            if (file && copyTime.toSecsSinceEpoch() >= file->getModified().toSecsSinceEpoch()) {
-                file->setModified(copyTime);
-                file->encrypt(path);
-                stored = true;
-                const int saved = vault->save();
-                if (saved != VYNException::NoError) {
-                    // Not yet in the vault for good: the copy stays for the next start (the
-                    // window tells the failed save).
-                    LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
-                    saveFailed = true;
-                }
+            if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {
+                recovery.offered << path;
+                recovery.offeredNames << shown;
+                continue;
+            }
+            file->setModified(copyTime);
+            file->encrypt(path);
+            const int saved = vault->save();
+            if (saved != VYNException::NoError) {
+                LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
+                recovery.waiting << tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved);
+                continue;
             }
         } catch (const VYNException &e) {
             LOG_ERROR << "a kept copy could not be written back" << path << e.what();
-        }
-        if (saveFailed)
+            recovery.waiting << tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what()));
             continue;
-        (stored ? writtenBack : removed) << shown;
+        }
+        recovery.writtenBack << shown;
         FileUtils::removeFile(path, true);
     }
     removeEmptyFoldersBelow(held);
-    if (lost)
-        *lost = !removed.isEmpty();
+    return recovery;
+}
+
+QString VYNFileWatcher::Recovery::text() const
+{
     QStringList told;
     if (!writtenBack.isEmpty())
-        told << tr("Changes that an earlier run left in opened files were written back into their vaults:\n%1")
+        told << VYNFileWatcher::tr(
+            "Changes that an earlier run left in opened files were written back into their vaults:\n%1")
                     .arg(writtenBack.join(QLatin1Char('\n')));
-    if (!removed.isEmpty())
-        told << tr("Opened files that an earlier run left changed could not be written back into their vaults and "
-                   "were removed:\n%1")
-                    .arg(removed.join(QLatin1Char('\n')));
+    if (!waiting.isEmpty())
+        told << VYNFileWatcher::tr(
+            "Changes that an earlier run left in opened files could not be written back into their vaults "
+            "yet:\n%1\nThey are kept in %2, readable by you alone. Open them from there, or free the drive "
+            "(or open the vault) and log on again: they are written back at the next logon.")
+                    .arg(waiting.join(QLatin1Char('\n')), heldPlace);
     return told.join(QStringLiteral("\n\n"));
+}
+
+QString VYNFileWatcher::Recovery::offerText() const
+{
+    if (offered.isEmpty())
+        return QString();
+    return VYNFileWatcher::tr(
+        "These files were changed or removed elsewhere since an earlier run opened them, so the changes that "
+        "run left were not written back:\n%1\nThe changes are kept in %2. Choose a folder to keep them in, or "
+        "leave them there until your next logon.")
+        .arg(offeredNames.join(QLatin1Char('\n')), heldPlace);
+}
+
+int VYNFileWatcher::keepOfferedIn(const QStringList &paths, const QString &folder)
+{
+    int moved = 0;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        QString target = folder + QLatin1Char('/') + info.fileName();
+        for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+            target = folder + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(" (%1)").arg(n)
+                + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+        // Copied whole before the kept one goes; on another drive a rename cannot do it.
+        if (!QFile::copy(path, target) || !FileUtils::syncFile(target)) {
+            LOG_ERROR << "a kept copy could not be put in the folder chosen" << path << target;
+            QFile::remove(target);
+            continue;
+        }
+        FileUtils::removeFile(path, true);
+        ++moved;
+    }
+    return moved;
 }

@@ -59,15 +59,33 @@ public:
 
     // Start-up, with the temp root held alone, before it is swept: the copies an earlier run left
     // changed since they were last in their vaults are moved aside ("<root>.held"), so the sweep
-    // does not wipe them. The number moved.
+    // does not wipe them. Every instance's list of its copies is read. The number moved.
     static int holdChangedCopies(const QString &root);
-    // The file beside the temp root where that is kept.
-    static QString ledgerPath(const QString &root);
-    // After the logon, the vaults loaded: each held copy is written back into its item, or
-    // removed when its item is gone or newer; copies of a listed vault that is not loaded wait
-    // for a later logon. What the user must be told (empty: nothing); lost, when given, is set
-    // when a copy was removed.
-    static QString recoverHeldCopies(const QString &root, bool *lost = nullptr);
+    // This watcher's own list of its copies, beside the temp root; empty without a temp root.
+    QString ledgerPath() const;
+
+    // What a logon made of the copies kept aside (by a crash or a lock).
+    struct Recovery
+    {
+        QStringList writtenBack; // the files' names, vault first
+        QStringList waiting; // a name and why it could not be written back: kept for a later logon
+        QStringList offered; // kept copies of files changed or removed elsewhere since
+        QStringList offeredNames;
+        QString heldPlace; // where the kept copies are
+        // The box for the written back and the waiting ones; empty: nothing to tell.
+        QString text() const;
+        bool isWarning() const { return !waiting.isEmpty(); }
+        // The question for the offered ones; empty: none.
+        QString offerText() const;
+    };
+    // After the logon, the vaults loaded: each kept copy is written back into its item and only
+    // then removed. A copy that cannot be written back yet (its vault not open, its folder's
+    // index unreadable, a write or save that fails) stays for the next logon; one whose file was
+    // changed or removed since is offered to the user, never wiped.
+    static Recovery recoverHeldCopies(const QString &root);
+    // Moves the kept copies into a folder the user chose (under a free name each); what could
+    // not be moved stays where it was. The number moved.
+    static int keepOfferedIn(const QStringList &paths, const QString &folder);
 
     // The temp root; the main window sets it when it prepares that folder.
     QString tempFolder;
@@ -102,6 +120,10 @@ private:
 
     static Signature signatureOf(const QString &path);
     void wipeCopy(const QString &path);
+    // A copy's folder, wiped whole once no copy of it is listed or kept there.
+    void wipeFolder(const QString &folder);
+    // The folders above path that it left empty, up to the temp root.
+    void removeEmptyFoldersAbove(const QString &path);
     // Wipes the copies whose path starts with prefix (every copy for an empty one).
     void clearBelow(const QString &prefix);
     // Writes back the changes of the copies below prefix, waiting at most a limit for them to settle.
@@ -125,12 +147,19 @@ private:
     // The copy's file item while it is in a loaded vault, else null.
     static VYNFile *writableFile(const Copy &copy);
     void report(const QString &text);
+    // Moves a copy whose change is in no vault to where the next logon writes it back; the new
+    // path, empty when it could not be moved.
+    QString holdCopy(const QString &path, QString &batch);
     // What each copy was when it was last in its vault, kept beside the temp root so the
     // start-up after a crash can tell a changed copy from one that is not.
     void writeLedger() const;
 
     QFileSystemWatcher *fsWatcher;
     QHash<QString, Copy> watchList;
+    // Copies kept where they were because they could not be moved aside: still in the list of
+    // copies, so the next start keeps them.
+    QHash<QString, Signature> keptInPlace;
+    const QString instanceId; // names this watcher's list among those of other instances
     ErrorReporter reporter;
     QTimer settleTimer; // looks at the pending copies while there are any
     bool settling = false; // a look is running: a box it shows must not start another

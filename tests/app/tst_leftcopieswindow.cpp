@@ -1,7 +1,7 @@
 // An opened copy that a crashed run left changed, met by the next start in a real window on an X
 // server (ctest runs this under Xvfb): kept through the start-up sweep, then written back at the
-// logon, or removed when its file is gone, and told either way. Each box is saved as a PNG in the
-// build tree.
+// logon; kept and offered when its file is gone, kept for a later logon when its folder cannot be
+// read; told either way. Each box is saved as a PNG in the build tree.
 
 #include "fileutils.h"
 #include "logonfixture.h"
@@ -43,18 +43,23 @@ void TestLeftCopiesWindow::cleanup()
 
 void TestLeftCopiesWindow::changedCopyIsToldAtLogon_data()
 {
-    QTest::addColumn<bool>("fileDeleted"); // the vault file deleted before the next logon
+    QTest::addColumn<QString>("meanwhile"); // what happens to the vault before the next logon
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("screenshot");
-    QTest::newRow("written back") << false << "written back"
+    QTest::newRow("written back") << ""
+                                  << "written back"
                                   << "left_copy_written_back.png";
-    QTest::newRow("its file deleted") << true << "were removed"
-                                      << "left_copy_removed.png";
+    QTest::newRow("its file deleted") << "deleted"
+                                      << "changed or removed elsewhere"
+                                      << "left_copy_offered.png";
+    QTest::newRow("its folder unreadable") << "unreadable"
+                                           << "could not be written back"
+                                           << "left_copy_still_held.png";
 }
 
 void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
 {
-    QFETCH(bool, fileDeleted);
+    QFETCH(QString, meanwhile);
     QFETCH(QString, told);
     QFETCH(QString, screenshot);
     LogonHome setup;
@@ -62,6 +67,7 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
     const VYNFileSystemEntry &entry = entries.first();
     QVERIFY(FileUtils::setTempPath(setup.home.tempPath() + QStringLiteral("/VYN Keepwell")));
     const QString tempRoot = FileUtils::tempPath();
+    QString folderIndex;
     {
         // What the crashed run left: the copy, saved by its editor, and the watcher's note of
         // what it was when it was last in the vault.
@@ -71,6 +77,7 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
         QVERIFY(writeTestFile(source, "the letter"));
         auto *folder = stored.vault->findContainerByPath("/a");
         QVERIFY(folder);
+        folderIndex = VYNItemContainer::getIndexFilePhysicalName(folder, false);
         VYNFile *file = folder->addFile(source);
         file->encrypt(source);
         QCOMPARE(stored.vault->save(), int(VYNException::NoError));
@@ -80,7 +87,7 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
         QVERIFY(!path.isEmpty());
         file->decrypt(path);
         running.addFile(path, file);
-        const QString ledger = VYNFileWatcher::ledgerPath(tempRoot);
+        const QString ledger = running.ledgerPath();
         const QByteArray noted = readTestFile(ledger);
         QVERIFY(!noted.isEmpty());
         running.removeFile(path);
@@ -88,10 +95,16 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
         QCOMPARE(FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(60)), 0);
         QVERIFY(writeTestFile(ledger, noted));
         running.tempFolder.clear(); // the crash: nothing more of it is written
-        if (fileDeleted) {
+        if (meanwhile == QLatin1String("deleted")) {
             QVERIFY(folder->removeItem(QStringLiteral("letter.txt")));
             QCOMPARE(stored.vault->save(), int(VYNException::NoError));
         }
+    }
+    if (meanwhile == QLatin1String("unreadable")) {
+        QByteArray damaged = readTestFile(folderIndex);
+        for (int i = damaged.size() / 2; i < damaged.size(); ++i)
+            damaged[i] = char(damaged[i] ^ 0x5a);
+        QVERIFY(writeTestFile(folderIndex, damaged));
     }
 
     auto window = startWindow();
@@ -110,23 +123,30 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
     });
     logOn(*window);
     QVERIFY(browserShown(*window));
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.records.size(), 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogs.records.isEmpty(), 15000);
     QVERIFY2(dialogs.records.first().text.contains(told)
             && dialogs.records.first().text.contains(QStringLiteral("V/a/letter.txt")),
         qPrintable(dialogs.records.first().text));
     QVERIFY(markedPixels(shot, shot.rect()) > 300);
 
+    QStringList held;
+    QDirIterator it(tempRoot + QStringLiteral(".held"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        held << it.next();
     VYNItem *back = rootVault("V")->findItem("/a/letter.txt");
-    if (fileDeleted) {
-        QVERIFY(!back);
-    } else {
+    if (meanwhile.isEmpty()) {
         QVERIFY(back);
         QCOMPARE(decryptedContent(back, setup.home.path() + "/out/letter.txt"),
             QByteArray("the letter, edited before the crash"));
+        // Nothing plain of it is left anywhere.
+        QVERIFY2(held.isEmpty(), qPrintable(held.join(QLatin1Char(' '))));
+    } else {
+        // Kept, and named with where it is.
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(readTestFile(held.first()), QByteArray("the letter, edited before the crash"));
+        QVERIFY2(dialogs.records.first().text.contains(tempRoot + QStringLiteral(".held")),
+            qPrintable(dialogs.records.first().text));
     }
-    // Nothing plain of it is left anywhere.
-    QDirIterator held(tempRoot + QStringLiteral(".held"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    QVERIFY2(!held.hasNext(), qPrintable(held.hasNext() ? held.next() : QString()));
     QVERIFY(!QFileInfo::exists(tempRoot + QStringLiteral("/") + rootVault("V")->getUuid().toString()));
 }
 

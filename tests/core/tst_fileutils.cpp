@@ -34,6 +34,7 @@ private slots:
     void newFilesAreMadeByTheCall();
     void wipeContentsLeavesAnEmptyFolder();
     void sweepTempRootOnlyWhenAlone();
+    void sweepLockFollowsAFolderMadeAgain();
     void wipesNeverFollowASwappedFolder_data();
     void wipesNeverFollowASwappedFolder();
     void fileTimes_data();
@@ -287,6 +288,23 @@ void TestFileUtils::sweepTempRootOnlyWhenAlone()
     QVERIFY(!QFileInfo::exists(root + QStringLiteral(".swept")));
     // Swept once: held shared from now on, and still this process's to sweep again.
     QCOMPARE(FileUtils::sweepTempRoot(), 0);
+    FileUtils::setTempPath(QString());
+}
+
+// The folder in use, removed once empty and made again by the next copy, is still marked in use:
+// another instance must not take what is in it for leftovers.
+void TestFileUtils::sweepLockFollowsAFolderMadeAgain()
+{
+    QVERIFY(FileUtils::setTempPath(path(QStringLiteral("VYN Keepwell again"))));
+    const QString root = FileUtils::tempPath();
+    QVERIFY(FileUtils::sweepTempRoot() >= 0);
+    QVERIFY(QDir().rmdir(root));
+    QCOMPARE(FileUtils::tempPath(), root);
+    // Another instance's sweep: its own descriptor of the folder, alone.
+    const int other = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(other >= 0);
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
+    ::close(other);
     FileUtils::setTempPath(QString());
 }
 

@@ -14,8 +14,11 @@
 
 #include <memory>
 
+#include <QSemaphore>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 class TestVynFileWatcher : public QObject
@@ -36,6 +39,13 @@ private slots:
     void copyWrittenAgainLaterIsWrittenBack();
     void missingCopyIsAwaitedAndStillCleared();
     void failedSaveIsReported();
+    void failedCommitAndSaveKeepTheCopy();
+    void heldCopyWaitsForTheFaultToGo_data();
+    void heldCopyWaitsForTheFaultToGo();
+    void everyInstanceListsItsOwnCopies();
+    void heldFolderTakenByAnotherAccount();
+    void clearWipesWhatAnEditorLeftBeside();
+    void editOfAFileChangedElsewhereIsKept();
     void copyLeftByACrash_data();
     void copyLeftByACrash();
     void goneItemIsReported_data();
@@ -59,6 +69,16 @@ private:
     // Waits until every change noticed has been written back (or found to need nothing), and
     // the reports it made have arrived.
     bool settled();
+    // The copies kept aside for a later logon.
+    QStringList heldCopies() const;
+    // A file of old dates stored in a container, its vault not saved.
+    VYNFile *storeFile(VYNItemContainer *folder, const QString &name, const QByteArray &content);
+    // A root vault "Home" holding a/letter.txt ("stored", old dates), saved.
+    VYNFile *storedLetter(VYNVault *&vault);
+    // The same letter opened, its copy watched.
+    VYNFile *openedLetter(VYNVault *&vault, QString &path);
+    // A run that opened a file, saved an edit of it (unless edit is null) and was killed.
+    void crashWithEditedCopy(VYNFile *file, const QByteArray &edit);
 
     QTemporaryDir tmp;
     VYNKey key = VYNKey::fromHex(QString(256, QLatin1Char('5')));
@@ -88,6 +108,11 @@ void TestVynFileWatcher::cleanup()
 {
     watcher.reset();
     setup.reset();
+    resetFileSystemRoot();
+    QDir(tmp.filePath("rootvault")).removeRecursively();
+    const QString held = FileUtils::heldFolder(tempRoot());
+    if (held.startsWith(tmp.path() + "/"))
+        QDir(held).removeRecursively();
     QDir(tmp.filePath("vault")).removeRecursively();
     QDir(tempRoot()).removeRecursively();
     QDir(tmp.filePath("src")).removeRecursively();
@@ -128,6 +153,73 @@ bool TestVynFileWatcher::settled()
         QTest::qWait(20);
     QCoreApplication::sendPostedEvents(watcher.get());
     return !watcher->hasPendingChanges();
+}
+
+QStringList TestVynFileWatcher::heldCopies() const
+{
+    QStringList held;
+    const QString folder = FileUtils::heldFolder(tempRoot());
+    if (folder.isEmpty())
+        return held;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!QFileInfo(path).fileName().startsWith("opened"))
+            held << path;
+    }
+    return held;
+}
+
+VYNFile *TestVynFileWatcher::storedLetter(VYNVault *&vault)
+{
+    vault = addRootVault(tmp.filePath("rootvault"), key, "Home");
+    if (vault->saveVaultVersion())
+        return nullptr;
+    VYNFolder *folder = vault->addFolder("a");
+    VYNFile *file = folder ? storeFile(folder, "letter.txt", "stored") : nullptr;
+    return file && vault->save() == VYNException::NoError ? file : nullptr;
+}
+
+VYNFile *TestVynFileWatcher::storeFile(VYNItemContainer *folder, const QString &name, const QByteArray &content)
+{
+    const QString source = tmp.filePath("src/") + name;
+    if (!writeTestFile(source, content))
+        return nullptr;
+    FileUtils::setModificationTime(source, oldDate);
+    VYNFile *file = folder->addFile(source);
+    file->encrypt(source);
+    return file;
+}
+
+VYNFile *TestVynFileWatcher::openedLetter(VYNVault *&vault, QString &path)
+{
+    VYNFile *file = storedLetter(vault);
+    path = file ? watcher->prepareCopyPath(file) : QString();
+    if (path.isEmpty())
+        return nullptr;
+    file->decrypt(path);
+    watcher->addFile(path, file);
+    return file;
+}
+
+void TestVynFileWatcher::crashWithEditedCopy(VYNFile *file, const QByteArray &edit)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        VYNFileWatcher running;
+        running.tempFolder = tempRoot();
+        const QString path = running.prepareCopyPath(file);
+        file->decrypt(path);
+        running.addFile(path, file);
+        if (!edit.isNull()) {
+            writeTestFile(path, edit);
+            FileUtils::setModificationTime(path, oldDate.addSecs(600));
+        }
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
 }
 
 void TestVynFileWatcher::newTimeIsWrittenBackAndSaved()
@@ -351,12 +443,18 @@ void TestVynFileWatcher::copyLeftByACrash_data()
     QTest::addColumn<bool>("waits"); // the copy is still kept aside for a later logon
     QTest::newRow("edited") << true << "" << QByteArray("edited before the crash") << "written back" << false;
     QTest::newRow("not edited") << false << "" << QByteArray("stored") << "" << false;
-    QTest::newRow("edited, its file deleted since") << true << "deleted" << QByteArray() << "removed" << false;
-    QTest::newRow("edited, its file newer") << true << "newer" << QByteArray("stored") << "removed" << false;
-    QTest::newRow("edited, its vault not loaded") << true << "unloaded" << QByteArray("stored") << "" << true;
+    // Changed elsewhere meanwhile: the edit is offered to the user, never wiped.
+    QTest::newRow("edited, its file deleted since")
+        << true << "deleted" << QByteArray() << "changed or removed elsewhere" << true;
+    QTest::newRow("edited, its file newer")
+        << true << "newer" << QByteArray("stored") << "changed or removed elsewhere" << true;
+    QTest::newRow("edited, its vault not loaded")
+        << true << "unloaded" << QByteArray("stored") << "its vault is not open" << true;
+    QTest::newRow("edited, its vault no longer listed")
+        << true << "unlisted" << QByteArray() << "changed or removed elsewhere" << true;
     // Not saved, it is no written-back change: kept for the next start to write back again.
     QTest::newRow("edited, its vault not saved")
-        << true << "unsavable" << QByteArray("edited before the crash") << "" << true;
+        << true << "unsavable" << QByteArray("edited before the crash") << "could not be written back" << true;
 }
 
 // A run killed with a changed copy: the next start keeps it aside, and the logon writes it
@@ -369,62 +467,41 @@ void TestVynFileWatcher::copyLeftByACrash()
     QFETCH(QString, told);
     QFETCH(bool, waits);
     VYNVault *vault = addRootVault(tmp.filePath("rootvault"), key, "Home");
-    const QString source = tmp.filePath("src/letter.txt");
-    QVERIFY(writeTestFile(source, "stored"));
-    FileUtils::setModificationTime(source, oldDate);
-    VYNFile *file = vault->addFile(source);
-    file->encrypt(source);
+    VYNFile *file = storeFile(vault, "letter.txt", "stored");
+    QVERIFY(file);
     QCOMPARE(vault->save(), int(VYNException::NoError));
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // The program: the file opened, perhaps saved by its editor, then the crash.
-        VYNFileWatcher running;
-        running.tempFolder = tempRoot();
-        const QString path = running.prepareCopyPath(file);
-        file->decrypt(path);
-        running.addFile(path, file);
-        if (edited) {
-            writeTestFile(path, "edited before the crash");
-            FileUtils::setModificationTime(path, oldDate.addSecs(600));
-        }
-        ::kill(::getpid(), SIGKILL);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFSIGNALED(status));
+    crashWithEditedCopy(file, edited ? QByteArray("edited before the crash") : QByteArray());
 
     // The next start, before anyone logs on: only the changed copy outlives the sweep.
     const int kept = VYNFileWatcher::holdChangedCopies(tempRoot());
     QCOMPARE(kept, edited ? 1 : 0);
     QDir(tempRoot()).removeRecursively(); // what the sweep does with the rest
+    // A folder where the index was: its save cannot replace it.
+    const QString index = vault->getVaultDir() + "/index.dat";
     if (meanwhile == "deleted")
         QVERIFY(vault->removeItem(QStringLiteral("letter.txt")));
     else if (meanwhile == "newer")
         file->setModified(oldDate.addSecs(7200));
     else if (meanwhile == "unloaded")
         vault->unload();
-    // A folder where the index was: its save cannot replace it.
-    const QString index = vault->getVaultDir() + "/index.dat";
+    else if (meanwhile == "unlisted")
+        resetFileSystemRoot();
     if (meanwhile == "unsavable")
         QVERIFY(QFile::rename(index, index + ".aside") && QDir().mkdir(index));
 
-    const QString text = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    const VYNFileWatcher::Recovery recovery = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    const QString text = (recovery.text() + recovery.offerText()).trimmed();
     if (meanwhile == "unsavable")
         QVERIFY(QDir().rmdir(index) && QFile::rename(index + ".aside", index));
     if (told.isEmpty())
         QVERIFY2(text.isEmpty(), qPrintable(text));
     else
         QVERIFY2(text.contains(told) && text.contains("Home/letter.txt"), qPrintable(text));
-    QStringList held;
-    QDirIterator it(tempRoot() + ".held", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        held << it.next();
-    QCOMPARE(held.size(), waits ? 1 : 0);
-    if (meanwhile != "deleted" && meanwhile != "unloaded")
+    QCOMPARE(heldCopies().size(), waits ? 1 : 0);
+    if (!inVault.isNull() && meanwhile != "unloaded")
         QCOMPARE(decrypted(file), inVault);
     resetFileSystemRoot();
-    QDir(tempRoot() + ".held").removeRecursively();
 }
 
 void TestVynFileWatcher::failedSaveIsReported()
@@ -443,6 +520,265 @@ void TestVynFileWatcher::failedSaveIsReported()
     // Written back all the same; the autosave tries the index again later.
     QCOMPARE(decrypted(file), QByteArray("changed"));
     QVERIFY(setup->vault->isSaveNeeded());
+}
+
+// Neither the journal nor the index can take the new record: the copy is the edit's one home,
+// through the lock and a restart, until a logon can write it back.
+void TestVynFileWatcher::failedCommitAndSaveKeepTheCopy()
+{
+    VYNVault *vault = nullptr;
+    QString path;
+    VYNFile *file = openedLetter(vault, path);
+    QVERIFY(file);
+    // Folders where the index and the journal belong: neither can be written.
+    const QStringList blocked { vault->getIndexFileName(), vault->getJournalFileName() };
+    for (const QString &name : blocked) {
+        QVERIFY(name.startsWith(tmp.path() + "/"));
+        QFile::rename(name, name + ".aside");
+        QVERIFY(QDir().mkpath(name + "/blocked"));
+    }
+    QVERIFY(writeTestFile(path, "edited"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QVERIFY(settled());
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains("could not be saved") && reported.first().contains(path),
+        qPrintable(reported.first()));
+
+    // The lock: kept aside, and said where.
+    watcher->clear();
+    QTRY_COMPARE(reported.size(), 2);
+    const QStringList held = heldCopies();
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(readTestFile(held.first()), QByteArray("edited"));
+    QVERIFY2(reported.last().contains(held.first()), qPrintable(reported.last()));
+    QVERIFY(!QFileInfo::exists(path));
+    // Opened again after the lock: the kept edit is not written over.
+    QVERIFY(!watcher->prepareCopyPath(file).isEmpty());
+    file->decrypt(path);
+    QCOMPARE(readTestFile(held.first()), QByteArray("edited"));
+
+    // A restart: the sweep takes what is in the temp root, not what is kept.
+    watcher.reset();
+    VYNFileWatcher::holdChangedCopies(tempRoot());
+    QDir(tempRoot()).removeRecursively();
+    QCOMPARE(heldCopies(), held);
+    const VYNFileWatcher::Recovery failing = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    QCOMPARE(failing.waiting.size(), 1);
+    QCOMPARE(heldCopies(), held);
+
+    for (const QString &name : blocked) {
+        QVERIFY(QDir(name).removeRecursively());
+        QFile::rename(name + ".aside", name);
+    }
+    const VYNFileWatcher::Recovery recovered = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    QCOMPARE(recovered.writtenBack, QStringList { "Home/a/letter.txt" });
+    QVERIFY(heldCopies().isEmpty());
+    vault->unload();
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
+}
+
+void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why"); // what the user is told of it, in part
+    QTest::newRow("folder index unreadable") << "index"
+                                             << "index of its folder cannot be read";
+    QTest::newRow("vault folder read-only") << "read-only"
+                                            << "";
+    QTest::newRow("a lock held past the time-out") << "lock"
+                                                   << "";
+}
+
+// A copy a killed run left changed meets a logon that cannot write it back: it stays kept and the
+// user is told; the next logon without the fault writes it back and only then removes it.
+void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    VYNVault *vault = nullptr;
+    VYNFile *file = storedLetter(vault);
+    QVERIFY(file);
+    const QString folderIndex = VYNItemContainer::getIndexFilePhysicalName(file->getParent(), false);
+    QVERIFY(QFileInfo::exists(folderIndex));
+    crashWithEditedCopy(file, "edited before the crash");
+    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()), 1);
+    QDir(tempRoot()).removeRecursively();
+
+    const QByteArray index = readTestFile(folderIndex);
+    std::function<void()> undo = [] {};
+    QSemaphore taken;
+    QSemaphore release;
+    std::thread holder;
+    if (fault == "index") {
+        vault->unload();
+        QByteArray damaged = index;
+        for (int i = damaged.size() / 2; i < damaged.size(); ++i)
+            damaged[i] = char(damaged[i] ^ 0x5a);
+        QVERIFY(writeTestFile(folderIndex, damaged));
+        QCOMPARE(vault->load(), int(VYNException::NoError));
+        undo = [&] {
+            vault->unload();
+            QVERIFY(writeTestFile(folderIndex, index));
+            QCOMPARE(vault->load(), int(VYNException::NoError));
+        };
+    } else if (fault == "read-only") {
+        const QByteArray dir = QFile::encodeName(vault->getVaultDir());
+        if (::mount(dir.constData(), dir.constData(), nullptr, MS_BIND, nullptr) != 0)
+            QSKIP("a read-only bind mount needs root");
+        QCOMPARE(::mount(nullptr, dir.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        undo = [dir] { QCOMPARE(::umount2(dir.constData(), MNT_DETACH), 0); };
+    } else {
+        VYNItemTryLocker::setDefaultTimeout(300);
+        holder = std::thread([&] {
+            VYNItemTryLocker locker(vault, true);
+            taken.release();
+            release.acquire();
+        });
+        taken.acquire();
+        undo = [&] {
+            release.release();
+            holder.join();
+            VYNItemTryLocker::setDefaultTimeout(20000);
+        };
+    }
+
+    const VYNFileWatcher::Recovery failed = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    undo();
+    QVERIFY(failed.writtenBack.isEmpty() && failed.offered.isEmpty());
+    QCOMPARE(failed.waiting.size(), 1);
+    const QString told = failed.text();
+    QVERIFY2(told.contains("Home/a/letter.txt") && told.contains(FileUtils::heldFolder(tempRoot()))
+            && told.contains(why) && failed.isWarning(),
+        qPrintable(told));
+    const QStringList held = heldCopies();
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(readTestFile(held.first()), QByteArray("edited before the crash"));
+
+    const VYNFileWatcher::Recovery later = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    QCOMPARE(later.writtenBack, QStringList { "Home/a/letter.txt" });
+    QVERIFY(later.waiting.isEmpty());
+    QVERIFY(heldCopies().isEmpty());
+    vault->unload();
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    QCOMPARE(
+        decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited before the crash"));
+}
+
+// Two instances on one temp root, both killed with an edited copy: each one's list names its own.
+void TestVynFileWatcher::everyInstanceListsItsOwnCopies()
+{
+    VYNVault *vault = nullptr;
+    VYNFile *file = storedLetter(vault);
+    QVERIFY(file);
+    VYNFile *other = storeFile(vault, "other.txt", "other");
+    QVERIFY(other);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        VYNFileWatcher first;
+        VYNFileWatcher second;
+        first.tempFolder = second.tempFolder = tempRoot();
+        const QList<QPair<VYNFileWatcher *, VYNFile *>> opened { { &first, file }, { &second, other } };
+        for (const auto &one : opened) {
+            const QString path = one.first->prepareCopyPath(one.second);
+            one.second->decrypt(path);
+            one.first->addFile(path, one.second);
+            writeTestFile(path, "edited");
+            FileUtils::setModificationTime(path, oldDate.addSecs(600));
+        }
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()), 2);
+    QDir(tempRoot()).removeRecursively();
+    QCOMPARE(VYNFileWatcher::recoverHeldCopies(tempRoot()).writtenBack.size(), 2);
+}
+
+// Another account made "<temp root>.held" first: the copies are kept all the same, elsewhere.
+void TestVynFileWatcher::heldFolderTakenByAnotherAccount()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to give a folder to another account");
+    const QString planted = tempRoot() + ".held";
+    QDir(planted).removeRecursively();
+    QVERIFY(QDir().mkpath(planted));
+    QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
+    VYNVault *vault = nullptr;
+    VYNFile *file = storedLetter(vault);
+    QVERIFY(file);
+    crashWithEditedCopy(file, "edited before the crash");
+    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()), 1);
+    QDir(tempRoot()).removeRecursively();
+    const QString held = FileUtils::heldFolder(tempRoot());
+    QVERIFY(!held.isEmpty() && held != planted);
+    QCOMPARE(QDir(planted).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    QCOMPARE(VYNFileWatcher::recoverHeldCopies(tempRoot()).writtenBack, QStringList { "Home/a/letter.txt" });
+    QDir(planted).removeRecursively();
+}
+
+void TestVynFileWatcher::clearWipesWhatAnEditorLeftBeside()
+{
+    QString path;
+    QVERIFY(openCopy("notes.txt", "plain", &path));
+    QVERIFY(writeTestFile(path + "~", "plain, the editor's backup"));
+    QVERIFY(writeTestFile(QFileInfo(path).absolutePath() + "/.notes.txt.swp", "plain"));
+    watcher->clear();
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+    QVERIFY(!QFileInfo::exists(tempRoot()));
+}
+
+// Two programs on one vault: A saves a new content of the file B has open; B's write-back of its
+// own edit is refused, B is told, and the edit is kept through B's lock and offered at its logon.
+void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept()
+{
+    VYNVault *vault = nullptr;
+    QString path;
+    VYNFile *file = openedLetter(vault, path);
+    QVERIFY(file);
+    const QString folderIndex = VYNItemContainer::getIndexFilePhysicalName(file->getParent(), false);
+
+    VaultSetup other(vault->getVaultDir(), key, "Home");
+    QVERIFY(other.open(key));
+    QCOMPARE(other.vault->load(), int(VYNException::NoError));
+    auto *theirs = qobject_cast<VYNFile *>(other.vault->findItem("/a/letter.txt"));
+    QVERIFY(theirs);
+    const QString source = tmp.filePath("src/theirs.txt");
+    QVERIFY(writeTestFile(source, "A's change"));
+    FileUtils::setModificationTime(source, oldDate.addSecs(7200));
+    theirs->encrypt(source);
+    QCOMPARE(other.vault->save(), int(VYNException::NoError));
+    vault->reloadChangedIndex(folderIndex);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(writeTestFile(path, "B's edit"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(600)), 0);
+    watcher->on_fileChanged(path);
+    QVERIFY(settled());
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains("changed elsewhere") && reported.first().contains(path),
+        qPrintable(reported.first()));
+    auto *now = qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"));
+    QVERIFY(now);
+    QCOMPARE(decrypted(now), QByteArray("A's change"));
+
+    watcher->clear();
+    QCOMPARE(heldCopies().size(), 1);
+    const VYNFileWatcher::Recovery recovery = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    QCOMPARE(recovery.offeredNames, QStringList { "Home/a/letter.txt" });
+    QVERIFY(recovery.offerText().contains(recovery.heldPlace));
+    const QString chosen = tmp.filePath("chosen");
+    QVERIFY(QDir().mkpath(chosen));
+    QVERIFY(writeTestFile(chosen + "/letter.txt", "already there"));
+    QCOMPARE(VYNFileWatcher::keepOfferedIn(recovery.offered, chosen), 1);
+    QCOMPARE(readTestFile(chosen + "/letter (1).txt"), QByteArray("B's edit"));
+    QCOMPARE(readTestFile(chosen + "/letter.txt"), QByteArray("already there"));
+    QVERIFY(heldCopies().isEmpty());
+    QCOMPARE(decrypted(now), QByteArray("A's change"));
+    QDir(chosen).removeRecursively();
 }
 
 void TestVynFileWatcher::goneItemIsReported_data()
@@ -478,13 +814,14 @@ void TestVynFileWatcher::goneItemIsReported()
     // Unsaved, the removal keeps the stored data the index on disk names.
     QVERIFY(QFileInfo::exists(storagePath));
     QVERIFY(watcher->contains(path));
-    // Its change never reached a vault: the lock keeps it, private, and names it.
+    // Its change never reached a vault: the lock keeps it, private, for the next logon, and names it.
     watcher->clear();
     QVERIFY(!watcher->contains(path));
-    QVERIFY(QFileInfo::exists(path));
-    QCOMPARE(permissionBits(QFileInfo(path).absolutePath()) & 077, 0);
+    const QStringList held = heldCopies();
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(permissionBits(QFileInfo(held.first()).absolutePath()) & 077, 0);
     QTRY_COMPARE(reported.size(), 3);
-    QVERIFY2(reported.last().contains(path) && reported.last().contains("kept"), qPrintable(reported.last()));
+    QVERIFY2(reported.last().contains(path) && reported.last().contains(held.first()), qPrintable(reported.last()));
 }
 
 void TestVynFileWatcher::addTwiceKeepsFirstItem()
