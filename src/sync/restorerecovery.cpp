@@ -32,6 +32,18 @@ bool newer(const struct timespec &a, const struct timespec &b)
 
 }
 
+QString RestoreRecovery::resolvedVaultFolder(const QString &vaultFolder)
+{
+    QFileInfo path(vaultFolder);
+    struct stat link;
+    if (::lstat(QFile::encodeName(path.absoluteFilePath()).constData(), &link) == 0 && S_ISLNK(link.st_mode)
+        && link.st_uid == ::geteuid())
+        path = QFileInfo(path.symLinkTarget());
+    const QFileInfo folder(path.absolutePath());
+    const QString canonical = folder.canonicalFilePath();
+    return (canonical.isEmpty() ? folder.absoluteFilePath() : canonical) + QLatin1Char('/') + path.fileName();
+}
+
 QString RestoreRecovery::asideSuffix()
 {
     return QStringLiteral(".before-restore");
@@ -41,7 +53,7 @@ bool RestoreRecovery::putBackCutRestore(const QString &vaultFolder)
 {
     if (vaultFolder.isEmpty())
         return false;
-    const QFileInfo target(vaultFolder);
+    const QFileInfo target(resolvedVaultFolder(vaultFolder));
     const int parentFd
         = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (parentFd < 0)

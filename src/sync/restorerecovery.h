@@ -11,6 +11,11 @@ namespace RestoreRecovery {
 // The suffix of the folder a restore sets aside.
 QString asideSuffix();
 
+// A vault folder's path as a restore works on it: a link the user made at the folder itself is
+// followed, and the links of the folder holding it are resolved, once; the restore then opens
+// what it leads to by descriptor. Another account's link stays as it is (the restore refuses it).
+QString resolvedVaultFolder(const QString &vaultFolder);
+
 // With the vault folder missing and a folder set aside beside it (the newest, when several are),
 // that one is put back, so the vault opens as it was before the restore; the restored copy is
 // left where it lies (the backup still holds it). Logged at Info; false when nothing was to do or

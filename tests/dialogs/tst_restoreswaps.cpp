@@ -75,6 +75,8 @@ private slots:
     void cleanup();
     void exchangedForALink_data();
     void exchangedForALink();
+    void throughTheUsersOwnLink_data();
+    void throughTheUsersOwnLink();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -210,6 +212,73 @@ void TestRestoreSwaps::exchangedForALink()
     QCOMPARE(dialogs.records.size(), 1);
     QVERIFY2(dialogs.records.first().text.contains("was replaced by something this program did not make"),
         qPrintable(dialogs.records.first().text));
+}
+
+void TestRestoreSwaps::throughTheUsersOwnLink_data()
+{
+    QTest::addColumn<bool>("swapped"); // the other account exchanges the staging folder after the copy
+    QTest::newRow("restored through the link") << false;
+    QTest::newRow("a swap during the restore is still refused") << true;
+}
+
+void TestRestoreSwaps::throughTheUsersOwnLink()
+{
+    QFETCH(bool, swapped);
+    // The vault lies in a share; the user reaches it through a link of their own.
+    const QString share = dir->path() + "/share";
+    QVERIFY(QDir().mkpath(share + "/A"));
+    QVERIFY(QFile::setPermissions(dir->path(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::ExeOther));
+    QCOMPARE(::chmod(QFile::encodeName(share).constData(), 0777), 0);
+    const QString link = dir->path() + "/A";
+    QVERIFY(QFile::link(share + "/A", link));
+    VYNVault *a = savedRootVault(link, "A", { { "a.txt", "backed up" } }, dir->path());
+    QVERIFY(a);
+    Backup engine;
+    QCOMPARE(engine.backupVault(a, dir->path() + "/Backup", false, 5), int(Backup::Copied));
+    writeTestFile(dir->path() + "/late.txt", "late");
+    a->addFile(dir->path() + "/late.txt")->encrypt(dir->path() + "/late.txt");
+    a->setSaveNeeded();
+    QCOMPARE(a->save(), 0);
+    const QMap<QString, QByteArray> before = digests(share + "/A");
+    const QString planted = share + "/planted";
+    QVERIFY(QFile::link(dir->path() + "/Backup", planted));
+
+    BackupValues values;
+    values.backupRoot = dir->path() + "/Backup";
+    shown = new RestoreWizard(nullptr, values);
+    shown->fillVaultList();
+    chooseVault(shown, "A");
+    takeFirstBackup(shown);
+    if (swapped)
+        connect(shown, &RestoreWizard::cancelVaultWork, shown,
+            [&] { QVERIFY(exchange(stagingBeside(share + "/A"), planted)); });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    click(shown, "btnRestore");
+    QThreadPool::globalInstance()->waitForDone();
+    deleteDisposedItems();
+
+    // The link is the user's as it was, and leads to the vault.
+    QVERIFY(isLink(link));
+    QVERIFY(!isLink(share + "/A"));
+    VYNVault *now = VYNFileSystem::instance()->findVaultByName("A");
+    QVERIFY(now);
+    QVERIFY(now->isLoaded());
+    QCOMPARE(now->getVaultDir(), link);
+    if (swapped) {
+        QCOMPARE(shown->currentPage(), int(RestoreWizard::PageConfirm));
+        QCOMPARE(digests(share + "/A"), before);
+        QCOMPARE(dialogs.records.size(), 1);
+        QVERIFY2(dialogs.records.first().text.contains("was replaced by something this program did not make"),
+            qPrintable(dialogs.records.first().text));
+    } else {
+        QCOMPARE(shown->currentPage(), int(RestoreWizard::PageDone));
+        QCOMPARE(dialogs.records.size(), 0);
+        QCOMPARE(now->childCount(), 1);
+        QCOMPARE(decryptedContent(now->findChild("a.txt"), dir->path() + "/out/a.txt"), QByteArray("backed up"));
+    }
 }
 
 namespace KwTestMain {
