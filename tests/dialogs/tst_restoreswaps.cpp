@@ -79,6 +79,11 @@ private slots:
     void throughTheUsersOwnLink();
 
 private:
+    // A folder every account may write, in the test's own folder; empty when not made.
+    QString makeShare();
+    // The wizard on its confirmation page, for the first backup of vault "A".
+    void openWizardOnA();
+
     QScopedPointer<QTemporaryDir> dir;
     QPointer<RestoreWizard> shown;
 };
@@ -104,6 +109,27 @@ void TestRestoreSwaps::cleanup()
     dir.reset();
 }
 
+QString TestRestoreSwaps::makeShare()
+{
+    const QString share = dir->path() + "/share";
+    const bool made = QDir().mkpath(share)
+        && QFile::setPermissions(dir->path(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                | QFileDevice::ExeOther)
+        && ::chmod(QFile::encodeName(share).constData(), 0777) == 0;
+    return made ? share : QString();
+}
+
+void TestRestoreSwaps::openWizardOnA()
+{
+    BackupValues values;
+    values.backupRoot = dir->path() + "/Backup";
+    shown = new RestoreWizard(nullptr, values);
+    shown->fillVaultList();
+    chooseVault(shown, "A");
+    takeFirstBackup(shown);
+}
+
 void TestRestoreSwaps::exchangedForALink_data()
 {
     QTest::addColumn<QString>("moment");
@@ -121,12 +147,8 @@ void TestRestoreSwaps::exchangedForALink()
     QFETCH(bool, restored);
     // A share every account may write, where the other account can rename what the user's
     // restore makes.
-    const QString share = dir->path() + "/share";
-    QVERIFY(QDir().mkpath(share));
-    QVERIFY(QFile::setPermissions(dir->path(),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-            | QFileDevice::ExeOther));
-    QCOMPARE(::chmod(QFile::encodeName(share).constData(), 0777), 0);
+    const QString share = makeShare();
+    QVERIFY(!share.isEmpty());
     const QString folder = share + "/A";
     VYNVault *a = savedRootVault(folder, "A", { { "a.txt", "backed up" } }, dir->path());
     QVERIFY(a);
@@ -149,12 +171,7 @@ void TestRestoreSwaps::exchangedForALink()
     const QString planted = share + "/planted";
     QVERIFY(QFile::link(documents, planted));
 
-    BackupValues values;
-    values.backupRoot = dir->path() + "/Backup";
-    shown = new RestoreWizard(nullptr, values);
-    shown->fillVaultList();
-    chooseVault(shown, "A");
-    takeFirstBackup(shown);
+    openWizardOnA();
     QCOMPARE(shown->currentPage(), int(RestoreWizard::PageConfirm));
 
     bool acted = false;
@@ -225,12 +242,9 @@ void TestRestoreSwaps::throughTheUsersOwnLink()
 {
     QFETCH(bool, swapped);
     // The vault lies in a share; the user reaches it through a link of their own.
-    const QString share = dir->path() + "/share";
+    const QString share = makeShare();
+    QVERIFY(!share.isEmpty());
     QVERIFY(QDir().mkpath(share + "/A"));
-    QVERIFY(QFile::setPermissions(dir->path(),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-            | QFileDevice::ExeOther));
-    QCOMPARE(::chmod(QFile::encodeName(share).constData(), 0777), 0);
     const QString link = dir->path() + "/A";
     QVERIFY(QFile::link(share + "/A", link));
     VYNVault *a = savedRootVault(link, "A", { { "a.txt", "backed up" } }, dir->path());
@@ -245,12 +259,7 @@ void TestRestoreSwaps::throughTheUsersOwnLink()
     const QString planted = share + "/planted";
     QVERIFY(QFile::link(dir->path() + "/Backup", planted));
 
-    BackupValues values;
-    values.backupRoot = dir->path() + "/Backup";
-    shown = new RestoreWizard(nullptr, values);
-    shown->fillVaultList();
-    chooseVault(shown, "A");
-    takeFirstBackup(shown);
+    openWizardOnA();
     if (swapped)
         connect(shown, &RestoreWizard::cancelVaultWork, shown,
             [&] { QVERIFY(exchange(stagingBeside(share + "/A"), planted)); });
