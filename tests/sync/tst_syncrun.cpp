@@ -1,5 +1,6 @@
 #include "synctestutil.h"
 #include "testmain.h"
+#include "tmpfs.h"
 #include "unprivileged.h"
 #include "utils.h"
 #include "vaultservices.h"
@@ -122,6 +123,7 @@ private slots:
     void peerFolderNotTheUsersOwnIsSkipped_data();
     void peerFolderNotTheUsersOwnIsSkipped();
     void peerFolderSwappedAfterTheCheckIsNotEntered();
+    void copyToAFullDiskSaysWhy();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -844,6 +846,23 @@ void TestSyncRun::peerFolderSwappedAfterTheCheckIsNotEntered()
     QCOMPARE(filesBelow(local()), QStringList());
     QCOMPARE(filesBelow(local() + ".mine"), QStringList());
     QCOMPARE(vault->getSyncFailures(), 1);
+}
+
+void TestSyncRun::copyToAFullDiskSaysWhy()
+{
+    Tmpfs full(local(), QStringLiteral("size=64k,mode=0700"));
+    KW_NEED_TMPFS(full);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/big.bin", randomBytes(300000, 5), testTime(), scratch()));
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    VYNSync sync;
+    sync.syncFolders(vault);
+    const QStringList failed = linesOf(lines).filter("Failed to copy");
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(failed.first().endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(failed.first()));
+    QCOMPARE(filesBelow(local()), QStringList());
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)
