@@ -1,9 +1,10 @@
 // A restore killed during its copy or after its swap, and the next start: no copy of the vault is
 // left beside it, the vault is entirely the old or entirely the restored one, and the user is told
-// once.
+// once. Under an X server (ctest runs this under Xvfb) each box is saved as a PNG in the build tree.
 
 #include "backup.h"
 #include "logonfixture.h"
+#include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vaultservices.h"
@@ -36,7 +37,7 @@ bool addFile(VYNVault *vault, const QString &scratch, const QString &name)
 
 }
 
-class TestRestoreCrash : public QObject
+class TestCutRestoreWindow : public QObject
 {
     Q_OBJECT
 
@@ -47,34 +48,39 @@ private slots:
     void nextStartSettlesIt();
 };
 
-void TestRestoreCrash::initTestCase()
+void TestCutRestoreWindow::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
     QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
 }
 
-void TestRestoreCrash::cleanup()
+void TestCutRestoreWindow::cleanup()
 {
     QThreadPool::globalInstance()->waitForDone();
 }
 
-void TestRestoreCrash::nextStartSettlesIt_data()
+void TestCutRestoreWindow::nextStartSettlesIt_data()
 {
     QTest::addColumn<QString>("moment");
     QTest::addColumn<bool>("damaged"); // the restored copy loses a stored file before the next start
     QTest::addColumn<bool>("restored"); // the vault afterwards: the restored one, else the old
     QTest::addColumn<QString>("told");
-    QTest::newRow("killed during the copy") << "copy" << false << false << "before it was complete";
-    QTest::newRow("killed right after the swap") << "swap" << false << true << "The restore was finished";
-    QTest::newRow("killed after the swap, the copy not whole") << "swap" << true << false << "put back as it was";
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("killed during the copy") << "copy" << false << false << "before it was complete"
+                                            << "restore_cut_during_copy.png";
+    QTest::newRow("killed right after the swap") << "swap" << false << true << "The restore was finished"
+                                                 << "restore_cut_finished.png";
+    QTest::newRow("killed after the swap, the copy not whole") << "swap" << true << false << "put back as it was"
+                                                               << "restore_cut_put_back.png";
 }
 
-void TestRestoreCrash::nextStartSettlesIt()
+void TestCutRestoreWindow::nextStartSettlesIt()
 {
     QFETCH(QString, moment);
     QFETCH(bool, damaged);
     QFETCH(bool, restored);
     QFETCH(QString, told);
+    QFETCH(QString, screenshot);
     LogonHome setup;
     const VYNFileSystemEntry entry = setup.setUp().first();
     const QString scratch = setup.home.path();
@@ -116,8 +122,19 @@ void TestRestoreCrash::nextStartSettlesIt()
 
     auto window = startWindow();
     QVERIFY(window);
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (onScreen) {
+        window->resize(1000, 650);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QImage shot;
     ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        if (onScreen)
+            shot = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/") + screenshot);
+        box->accept();
+    }) << ScriptedDialogs::button(0);
     logOn(*window);
     QVERIFY(browserShown(*window));
     QThreadPool::globalInstance()->waitForDone();
@@ -132,7 +149,9 @@ void TestRestoreCrash::nextStartSettlesIt()
     // Told once, in the window.
     QCOMPARE(dialogs.records.size(), 1);
     QVERIFY2(dialogs.records.first().text.contains(told), qPrintable(dialogs.records.first().text));
+    if (onScreen)
+        QVERIFY(markedPixels(shot, shot.rect()) > 300);
 }
 
-KW_TEST_MAIN(TestRestoreCrash)
-#include "tst_restorecrash.moc"
+KW_TEST_MAIN(TestCutRestoreWindow)
+#include "tst_cutrestorewindow.moc"
