@@ -918,6 +918,30 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>تعذّر وضع بعض التغييرات في %1؛ وهي باقية في %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; قبل اكتمالها. تُركت الخزنة كما كانت قبل الاستعادة؛ أعد الاستعادة إن كنت لا تزال تريدها.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot;. الخزنة كما كانت قبل الاستعادة محفوظة في %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot;، والنسخة المستعادة غير كاملة. أُعيدت الخزنة كما كانت قبل الاستعادة.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot;، والنسخة المستعادة غير كاملة. الخزنة كما كانت قبل الاستعادة محفوظة في %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; بعد أن حلت النسخة المستعادة محل الخزنة. اكتملت الاستعادة: الخزنة تحتوي على بيانات النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; بعد أن حلت النسخة المستعادة محل الخزنة. اكتملت الاستعادة، لكن تعذّر حذف المجلد القديم للخزنة %2: احذفه بنفسك بعد أن تتحقق من الخزنة.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -914,6 +914,30 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>Einige der Änderungen konnten nicht in %1 abgelegt werden; sie bleiben in %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, bevor sie vollständig war. Der Tresor blieb, wie er vor der Wiederherstellung war; stellen Sie ihn erneut wieder her, wenn Sie das weiterhin möchten.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen. Der Tresor, wie er vor der Wiederherstellung war, ist in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, und die wiederhergestellte Kopie ist nicht vollständig. Der Tresor wurde so zurückgesetzt, wie er vor der Wiederherstellung war.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, und die wiederhergestellte Kopie ist nicht vollständig. Der Tresor, wie er vor der Wiederherstellung war, ist in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, nachdem die wiederhergestellte Kopie den Platz des Tresors eingenommen hatte. Die Wiederherstellung wurde abgeschlossen: Der Tresor enthält die Daten der Sicherung.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, nachdem die wiederhergestellte Kopie den Platz des Tresors eingenommen hatte. Die Wiederherstellung wurde abgeschlossen, aber der alte Ordner des Tresors %2 konnte nicht entfernt werden: Entfernen Sie ihn selbst, sobald Sie den Tresor geprüft haben.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

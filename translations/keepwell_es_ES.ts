@@ -914,6 +914,30 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>Algunos de los cambios no se pudieron poner en %1; siguen en %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió antes de completarse. La caja fuerte quedó como estaba antes de la restauración; vuelva a restaurarla si todavía lo desea.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió. La caja fuerte tal como estaba antes de la restauración se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió y la copia restaurada no está completa. La caja fuerte se devolvió a como estaba antes de la restauración.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió y la copia restaurada no está completa. La caja fuerte tal como estaba antes de la restauración se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió después de que la copia restaurada ocupara el lugar de la caja fuerte. La restauración se completó: la caja fuerte contiene los datos de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió después de que la copia restaurada ocupara el lugar de la caja fuerte. La restauración se completó, pero no se pudo eliminar la carpeta antigua de la caja fuerte %2: elimínela usted mismo cuando haya comprobado la caja fuerte.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

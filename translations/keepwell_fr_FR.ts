@@ -914,6 +914,30 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>Certaines modifications n&apos;ont pas pu être placées dans %1 ; elles restent dans %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue avant d&apos;être terminée. Le coffre est resté tel qu&apos;il était avant la restauration ; restaurez-le à nouveau si vous le souhaitez toujours.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue. Le coffre tel qu&apos;il était avant la restauration est conservé dans %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue et la copie restaurée n&apos;est pas complète. Le coffre a été remis tel qu&apos;il était avant la restauration.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue et la copie restaurée n&apos;est pas complète. Le coffre tel qu&apos;il était avant la restauration est conservé dans %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue après que la copie restaurée a pris la place du coffre. La restauration a été terminée : le coffre contient les données de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue après que la copie restaurée a pris la place du coffre. La restauration a été terminée, mais l&apos;ancien dossier du coffre %2 n&apos;a pas pu être supprimé : supprimez-le vous-même une fois le coffre vérifié.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -914,6 +914,30 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>Alcune modifiche non sono state messe in %1; restano in %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto prima di essere completato. La cassaforte è rimasta com&apos;era prima del ripristino; ripristinala di nuovo se lo desideri ancora.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto. La cassaforte com&apos;era prima del ripristino è conservata in %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto e la copia ripristinata non è completa. La cassaforte è stata rimessa com&apos;era prima del ripristino.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto e la copia ripristinata non è completa. La cassaforte com&apos;era prima del ripristino è conservata in %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto dopo che la copia ripristinata aveva preso il posto della cassaforte. Il ripristino è stato completato: la cassaforte contiene i dati del backup.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto dopo che la copia ripristinata aveva preso il posto della cassaforte. Il ripristino è stato completato, ma non è stato possibile rimuovere la vecchia cartella della cassaforte %2: rimuovila tu stesso dopo aver controllato la cassaforte.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -913,6 +913,30 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>一部の変更を %1 に置けませんでした。それらは %2 に残っています。</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>金庫「%1」の復元は完了する前に中断されました。金庫は復元前のままです。まだ復元したい場合は、もう一度復元してください。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>金庫「%1」の復元は中断されました。復元前の金庫は %2 に保管されています。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>金庫「%1」の復元は中断され、復元されたコピーは完全ではありません。金庫は復元前の状態に戻されました。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>金庫「%1」の復元は中断され、復元されたコピーは完全ではありません。復元前の金庫は %2 に保管されています。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>金庫「%1」の復元は、復元されたコピーが金庫の場所に置かれた後で中断されました。復元は完了しました。金庫にはバックアップのデータが入っています。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>金庫「%1」の復元は、復元されたコピーが金庫の場所に置かれた後で中断されました。復元は完了しましたが、金庫の古いフォルダー %2 を削除できませんでした。金庫を確認したら、ご自身で削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

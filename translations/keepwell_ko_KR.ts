@@ -913,6 +913,30 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>일부 변경 내용을 %1에 넣지 못했습니다. %2에 그대로 남아 있습니다.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 완료되기 전에 중단되었습니다. 금고는 복원 전 상태 그대로 남아 있습니다. 여전히 원하시면 다시 복원하십시오.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 중단되었습니다. 복원 전 상태의 금고는 %2에 보관되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 중단되었으며 복원된 사본이 온전하지 않습니다. 금고를 복원 전 상태로 되돌렸습니다.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 중단되었으며 복원된 사본이 온전하지 않습니다. 복원 전 상태의 금고는 %2에 보관되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 복원된 사본이 금고 자리를 차지한 뒤에 중단되었습니다. 복원을 마쳤습니다. 금고에는 백업의 데이터가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 복원된 사본이 금고 자리를 차지한 뒤에 중단되었습니다. 복원을 마쳤지만 금고의 이전 폴더 %2을(를) 제거할 수 없었습니다. 금고를 확인한 뒤 직접 제거하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -914,6 +914,30 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>Sommige wijzigingen konden niet in %1 worden gezet; ze blijven in %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken voordat het voltooid was. De kluis is gebleven zoals hij vóór het herstel was; herstel hem opnieuw als u dat nog wilt.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken. De kluis zoals hij vóór het herstel was, wordt bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken en de herstelde kopie is niet volledig. De kluis is teruggezet zoals hij vóór het herstel was.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken en de herstelde kopie is niet volledig. De kluis zoals hij vóór het herstel was, wordt bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken nadat de herstelde kopie de plaats van de kluis had ingenomen. Het herstel is voltooid: de kluis bevat de gegevens van de back-up.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken nadat de herstelde kopie de plaats van de kluis had ingenomen. Het herstel is voltooid, maar de oude map van de kluis %2 kon niet worden verwijderd: verwijder deze zelf zodra u de kluis hebt gecontroleerd.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -914,6 +914,30 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>Algumas das alterações não puderam ser colocadas em %1; ficam em %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida antes de terminar. O cofre ficou como estava antes da restauração; restaure-o novamente se ainda quiser.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida. O cofre como estava antes da restauração está guardado em %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida e a cópia restaurada não está completa. O cofre foi reposto como estava antes da restauração.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida e a cópia restaurada não está completa. O cofre como estava antes da restauração está guardado em %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida depois de a cópia restaurada ter ocupado o lugar do cofre. A restauração foi concluída: o cofre contém os dados da cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida depois de a cópia restaurada ter ocupado o lugar do cofre. A restauração foi concluída, mas não foi possível remover a pasta antiga do cofre %2: remova-a você mesmo depois de verificar o cofre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -914,6 +914,30 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>Några av ändringarna kunde inte läggas i %1; de ligger kvar i %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts innan den var klar. Valvet lämnades som det var före återställningen; återställ det igen om du fortfarande vill.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts. Valvet som det var före återställningen finns kvar i %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts, och den återställda kopian är inte hel. Valvet sattes tillbaka som det var före återställningen.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts, och den återställda kopian är inte hel. Valvet som det var före återställningen finns kvar i %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts efter att den återställda kopian hade tagit valvets plats. Återställningen slutfördes: valvet innehåller säkerhetskopians data.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts efter att den återställda kopian hade tagit valvets plats. Återställningen slutfördes, men valvets gamla mapp %2 kunde inte tas bort: ta bort den själv när du har kontrollerat valvet.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -914,6 +914,30 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>Käbir üýtgeşmeler %1 içine goýlup bilinmedi; olar %2 içinde galýar.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Kasa dikeldilmezden öňki ýaly galdyryldy; henizem isleseňiz, ony täzeden dikeldiň.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi kesildi. Dikeldilmezden öňki kasa %2 içinde saklanýar.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi kesildi we dikeldilen nusga doly däl. Kasa dikeldilmezden öňki ýagdaýyna gaýtaryldy.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi kesildi we dikeldilen nusga doly däl. Dikeldilmezden öňki kasa %2 içinde saklanýar.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi dikeldilen nusga kasanyň ornuny eýeläninden soň kesildi. Dikeldiş tamamlandy: kasada ätiýaçlyk nusganyň maglumatlary bar.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi dikeldilen nusga kasanyň ornuny eýeläninden soň kesildi. Dikeldiş tamamlandy, emma kasanyň köne bukjasy %2 aýrylyp bilinmedi: kasany barlanyňyzdan soň ony özüňiz aýryň.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

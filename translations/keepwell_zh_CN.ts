@@ -913,6 +913,30 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>部分更改无法放入 %1；它们仍保留在 %2。</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>保险库“%1”的恢复在完成之前被中断。保险库保持恢复之前的样子；如果仍然需要，请重新恢复。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>保险库“%1”的恢复被中断。恢复之前的保险库保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>保险库“%1”的恢复被中断，恢复的副本不完整。保险库已放回恢复之前的样子。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>保险库“%1”的恢复被中断，恢复的副本不完整。恢复之前的保险库保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>保险库“%1”的恢复在恢复的副本取代保险库之后被中断。恢复已完成：保险库包含备份中的数据。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>保险库“%1”的恢复在恢复的副本取代保险库之后被中断。恢复已完成，但无法删除保险库的旧文件夹 %2：检查保险库之后请自行删除它。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

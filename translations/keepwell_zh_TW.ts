@@ -913,6 +913,30 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Some of the changes could not be put in %1; they stay in %2.</source>
         <translation>部分變更無法放入 %1；它們仍保留在 %2。</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>保險庫「%1」的還原在完成之前被中斷。保險庫維持還原之前的樣子；如果仍然需要，請重新還原。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>保險庫「%1」的還原被中斷。還原之前的保險庫保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>保險庫「%1」的還原被中斷，還原的副本不完整。保險庫已放回還原之前的樣子。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>保險庫「%1」的還原被中斷，還原的副本不完整。還原之前的保險庫保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>保險庫「%1」的還原在還原的副本取代保險庫之後被中斷。還原已完成：保險庫包含備份中的資料。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>保險庫「%1」的還原在還原的副本取代保險庫之後被中斷。還原已完成，但無法移除保險庫的舊資料夾 %2：檢查保險庫之後請自行移除它。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -411,6 +411,9 @@ private:
     // The vaults of the root loaded one after the other; false when the recreation of a missing
     // flash-drive vault failed in a way that ends the unlock.
     bool loadVaultsOfRoot();
+    // What a restore cut short left at a vault folder undone or finished before the vault loads,
+    // and told.
+    void settleCutRestore(VYNVault *vault, const QString &folder);
     // Loads one vault on the pool, waiting with events; false (reported) when it did not load.
     // A damaged index is told with the offer of the repair, and the vault loaded once repaired.
     bool loadOneVault(VYNVault *vault);

@@ -3,11 +3,13 @@
 
 #include "mainwindow.h"
 
+#include "backup.h"
 #include "commandguard.h"
 #include "dialoghost.h"
 #include "fileutils.h"
 #include "modalrunner.h"
 #include "passwordchange.h"
+#include "restorefolders.h"
 #include "restorerecovery.h"
 #include "shellvalues.h"
 #include "startupchoices.h"
@@ -350,8 +352,7 @@ bool MainWindow::loadVaultsOfRoot()
             if (driveAttached)
                 vault->setVaultDir(VYNFileSystem::entryFolder(*entry));
             const QString folder = vault->getVaultDir();
-            // A restore a crash cut between its renames left the folder aside.
-            RestoreRecovery::putBackCutRestore(folder);
+            settleCutRestore(vault, folder);
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
                 if (vault->isLoaded()) {
                     // Left loaded, unmounted, by a lock whose save failed: nothing to read again,
@@ -380,6 +381,60 @@ bool MainWindow::loadVaultsOfRoot()
         }
     }
     return true;
+}
+
+void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder)
+{
+    const QString name = vault->getName();
+    // Cut before its swap: the vault is as it was, the restore's copy goes.
+    const bool putBack = RestoreRecovery::putBackCutRestore(folder);
+    if (RestoreRecovery::removeStagingLeft(folder) > 0 || putBack) {
+        warn(tr("A restore of the vault \"%1\" was cut short before it was complete. The vault was left as it "
+                "was before the restore; restore it again if you still want to.")
+                 .arg(name));
+        return;
+    }
+    const QString aside = vault->isLoaded() ? QString() : RestoreRecovery::swappedAside(folder);
+    if (aside.isEmpty())
+        return;
+    RestoreFolders swapped;
+    if (!swapped.adoptSwap(RestoreRecovery::resolvedVaultFolder(folder), aside)) {
+        warn(tr("A restore of the vault \"%1\" was cut short. The vault as it was before the restore is kept in %2.")
+                 .arg(name, QDir::toNativeSeparators(aside)));
+        return;
+    }
+    // Checked as the restore checks it before anything names it.
+    QString damage;
+    const bool whole = !vault->readVaultVersion() && runVaultLoad(vault) == VYNException::NoError && vault->isLoaded()
+        && Backup::checkStoredFiles(vault, &damage);
+    // The logon loads it as ever, from whichever folder stays.
+    if (vault->isLoaded())
+        vault->unload();
+    else
+        vault->clear();
+    if (!whole) {
+        LOG_ERROR << "the copy of a restore cut short is refused:" << damage;
+        swapped.unswap();
+        if (RestoreRecovery::swappedAside(folder).isEmpty() && QFileInfo(folder).isDir())
+            warn(tr("A restore of the vault \"%1\" was cut short, and the restored copy is not whole. The vault was "
+                    "put back as it was before the restore.")
+                     .arg(name));
+        else
+            warn(tr("A restore of the vault \"%1\" was cut short, and the restored copy is not whole. The vault as "
+                    "it was before the restore is kept in %2.")
+                     .arg(name, QDir::toNativeSeparators(aside)));
+        return;
+    }
+    swapped.moveMissingFiles();
+    if (swapped.discardAside())
+        warn(tr("A restore of the vault \"%1\" was cut short after the restored copy had taken the vault's place. "
+                "The restore was finished: the vault holds the backup's data.")
+                 .arg(name));
+    else
+        warn(tr("A restore of the vault \"%1\" was cut short after the restored copy had taken the vault's place. "
+                "The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself "
+                "once you have checked the vault.")
+                 .arg(name, QDir::toNativeSeparators(aside)));
 }
 
 bool MainWindow::loadOneVault(VYNVault *vault)

@@ -89,9 +89,9 @@ bool fsyncPath(const QByteArray &path, int flags)
 }
 
 // Makes a finished rename survive a crash of the machine.
-void syncParentFolder(const QString &path)
+bool syncParentFolder(const QString &path)
 {
-    fsyncPath(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
+    return fsyncPath(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
 }
 
 QString bracedUuid()
@@ -374,7 +374,12 @@ bool FileUtils::moveReplace(const QString &source, const QString &destination)
         LOG_ERROR << "moveReplace: rename failed" << source << destination << std::strerror(err);
         return false;
     }
-    syncParentFolder(destination);
+    // Until its folder is synced a crash of the machine can still undo the rename.
+    if (!syncParentFolder(destination)) {
+        const int err = errno;
+        LOG_ERROR << "moveReplace: folder not synced" << destination << std::strerror(err);
+        return false;
+    }
     return true;
 }
 

@@ -41,7 +41,8 @@ int copyContent(QFile &source, QFile &target, const char *iv, int cipherId, cons
             return FileCipherResult::Done;
         if (encryptBuffer(buffer.data(), int(count), position, iv, cipherId, key) != CryptoResult::Done)
             return FileCipherResult::WriteFailed;
-        if (target.write(buffer.constData(), count) != count) {
+        // Past a short write, so that the write that fails leaves the system's reason.
+        if (!FileUtils::writeAll(target, buffer.constData(), count)) {
             LOG_ERROR << "error writing file" << target.fileName() << target.errorString();
             return FileCipherResult::WriteFailed;
         }

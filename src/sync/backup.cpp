@@ -166,12 +166,16 @@ int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retenti
     emit backupStarted(size);
     int result = folderToFolder(vaultFolder, partial, vault->getName(), size, vault->getKey());
     if (result == Copied) {
-        syncFolder(partial);
-        if (::rename(native(partial).constData(), native(target).constData()) != 0) {
+        if (const int err = syncFolder(partial)) {
+            fail(QStringLiteral("backup folder not synced %1:").arg(partial), err);
+            result = FilesFailed;
+        } else if (::rename(native(partial).constData(), native(target).constData()) != 0) {
             fail(QStringLiteral("backup not put in place %1:").arg(target), errno);
             result = FilesFailed;
-        } else {
-            syncFolder(folder);
+        } else if (const int err = syncFolder(folder)) {
+            // In place, but a crash of the machine could still undo it: not a backup to prune for.
+            fail(QStringLiteral("backup folder not synced %1:").arg(folder), err);
+            result = FilesFailed;
         }
     }
     if (result != Copied && !FileUtils::removeDir(partial, false) && QFileInfo::exists(partial))

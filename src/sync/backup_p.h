@@ -195,11 +195,11 @@ inline bool listFolder(int folderFd, QVector<FolderEntry> *list)
     return error == 0;
 }
 
-inline void syncFolder(const QString &path)
+// 0, or the system's reason why the folder is not synced.
+inline int syncFolder(const QString &path)
 {
     const Fd fd(::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.isOpen())
-        ::fsync(fd.get());
+    return fd.isOpen() && ::fsync(fd.get()) == 0 ? 0 : errno;
 }
 
 // The nearest folder that exists at or above path: where a folder made there would lie.

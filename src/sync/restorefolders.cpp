@@ -32,11 +32,6 @@ void reach(RestoreFolders::Moment moment)
         g_momentHook(moment);
 }
 
-bool lacksExchange(int err)
-{
-    return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP;
-}
-
 QVector<QByteArray> namesIn(int folderFd)
 {
     QVector<QByteArray> names;
@@ -225,27 +220,9 @@ bool RestoreFolders::swapBeside()
         return false;
     reach(BeforeSwap);
     const int h = holder.get();
-    if (::renameat2(h, stagingName.constData(), h, vaultName.constData(), RENAME_EXCHANGE) == 0) {
-        if (!checkAt(h, vaultName, stagingId)) {
-            // What stood at the staging name by then goes back at once, the vault folder with it.
-            ::renameat2(h, stagingName.constData(), h, vaultName.constData(), RENAME_EXCHANGE);
-            if (!isAt(h, vaultName, vaultId))
-                LOG_ERROR << "restore: the vault folder is no longer at" << pathOf(vaultName);
-            return false;
-        }
-        const QByteArray oldAt = stagingName;
-        stagingName = vaultName;
-        asideName = oldAt;
-        const QByteArray wanted = freeAsideName();
-        if (isAt(h, oldAt, vaultId) && FileUtils::renameNoReplace(h, oldAt, h, wanted) == 0)
-            asideName = wanted;
-        asideId = vaultId;
-        reach(AfterSwap);
-        return true;
-    }
-    if (!lacksExchange(errno))
-        return fail(errno, QStringLiteral("%1 not swapped:").arg(pathOf(vaultName)));
-    // Two renames where the file system cannot exchange: the vault folder aside, then the copy in.
+    // Two renames, not an exchange: the vault folder aside, then the copy in. Whatever cuts the
+    // program short, each name then holds what it says ("<vault>.{id}.tmp" the copy, the aside
+    // name the old vault), and the next start knows what to finish or undo.
     const QByteArray wanted = freeAsideName();
     int err = FileUtils::renameNoReplace(h, vaultName, h, wanted);
     if (err != 0)
@@ -338,19 +315,16 @@ void RestoreFolders::unswapBeside()
         LOG_ERROR << "restore: the old vault stays in" << pathOf(asideName);
         return;
     }
-    if (::renameat2(h, asideName.constData(), h, vaultName.constData(), RENAME_EXCHANGE) == 0) {
-        stagingName = asideName;
-    } else if (!lacksExchange(errno)) {
-        fail(errno, QStringLiteral("%1 not put back:").arg(pathOf(asideName)));
+    // As the swap, in two renames: the restored copy goes to a staging name, then the old folder in.
+    const QByteArray back = QFile::encodeName(FileUtils::siblingTempName(QFile::decodeName(vaultName)));
+    if (FileUtils::renameNoReplace(h, vaultName, h, back) != 0) {
+        LOG_ERROR << "restore: the old vault stays in" << pathOf(asideName);
         return;
-    } else {
-        const QByteArray back = QFile::encodeName(FileUtils::siblingTempName(QFile::decodeName(vaultName)));
-        if (FileUtils::renameNoReplace(h, vaultName, h, back) != 0
-            || FileUtils::renameNoReplace(h, asideName, h, vaultName) != 0) {
-            LOG_ERROR << "restore: the old vault stays in" << pathOf(asideName);
-            return;
-        }
-        stagingName = back;
+    }
+    stagingName = back;
+    if (FileUtils::renameNoReplace(h, asideName, h, vaultName) != 0) {
+        LOG_ERROR << "restore: the old vault stays in" << pathOf(asideName);
+        return;
     }
     asideName.clear();
     if (!isAt(h, vaultName, vaultId))
@@ -372,6 +346,35 @@ void RestoreFolders::unswapInside()
     discard(aside.get(), asideName, asideId);
     asideName.clear();
     discardStaging();
+}
+
+bool RestoreFolders::adoptSwap(const QString &vaultFolder, const QString &asideFolder)
+{
+    inside = false;
+    const QFileInfo info(vaultFolder);
+    holderPath = info.absolutePath();
+    vaultName = QFile::encodeName(info.fileName());
+    holder = PeerFolder::Descriptor(::open(QFile::encodeName(holderPath).constData(), kFolderFlags));
+    if (!holder.isOpen())
+        return fail(errno, QStringLiteral("cannot open %1:").arg(holderPath));
+    // After a swap the restored copy is at the vault's name and the old vault aside.
+    stagingName = vaultName;
+    asideName = QFile::encodeName(QFileInfo(asideFolder).fileName());
+    staging = PeerFolder::Descriptor(::openat(holder.get(), stagingName.constData(), kFolderFlags));
+    vault = PeerFolder::Descriptor(::openat(holder.get(), asideName.constData(), kFolderFlags));
+    if (!staging.isOpen() || !vault.isOpen())
+        return fail(errno, QStringLiteral("cannot open %1 or %2:").arg(vaultFolder, asideFolder));
+    stagingId = identityOf(staging.get());
+    vaultId = asideId = identityOf(vault.get());
+    return true;
+}
+
+bool RestoreFolders::discardAside()
+{
+    if (asideName.isEmpty() || asideFd() < 0)
+        return false;
+    discard(asideFd(), asideName, asideId);
+    return !isAt(holder.get(), asideName, asideId);
 }
 
 void RestoreFolders::moveMissingFiles()

@@ -59,6 +59,12 @@ public:
     // The same for the aside folder, on the global pool.
     void discardAsideLater();
 
+    // A swap that a cut restore left (the restored copy at vaultFolder, the old vault at
+    // asideFolder beside it) taken on, so that it can be finished or undone as above.
+    bool adoptSwap(const QString &vaultFolder, const QString &asideFolder);
+    // The aside folder removed now; false when some of it is left.
+    bool discardAside();
+
     // The path whose name led to something this restore did not make or open; empty if none.
     QString replaced() const { return replacedPath; }
     // The system's reason of the last failure, for a message.

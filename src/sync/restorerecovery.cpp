@@ -3,7 +3,9 @@
 #include "fileutils.h"
 #include "vynlogging.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +32,47 @@ bool newer(const struct timespec &a, const struct timespec &b)
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
 
+// The folder the last restore set aside beside vaultName: the restore takes the first free name of
+// the row, so the row has no gap; of several, the newest. A link or another account's folder is
+// not one the restore made. Empty when there is none.
+QByteArray newestAside(int parentFd, const QByteArray &vaultName, struct stat *chosen)
+{
+    const QByteArray base = vaultName + QFile::encodeName(RestoreRecovery::asideSuffix());
+    QByteArray aside;
+    struct stat info;
+    for (int n = 0;; ++n) {
+        const QByteArray name = n == 0 ? base : base + '_' + QByteArray::number(n);
+        if (::fstatat(parentFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            break;
+        struct stat folder
+        {
+        };
+        if (isOwnVaultFolder(parentFd, name, &folder) && (aside.isEmpty() || newer(folder.st_mtim, chosen->st_mtim))) {
+            aside = name;
+            *chosen = folder;
+        }
+    }
+    return aside;
+}
+
+int openParent(const QFileInfo &target)
+{
+    return ::open(
+        QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+}
+
+QString RestoreRecovery::resolvedVaultFolder(const QString &vaultFolder)
+{
+    QFileInfo path(vaultFolder);
+    struct stat link;
+    if (::lstat(QFile::encodeName(path.absoluteFilePath()).constData(), &link) == 0 && S_ISLNK(link.st_mode)
+        && link.st_uid == ::geteuid())
+        path = QFileInfo(path.symLinkTarget());
+    const QFileInfo folder(path.absolutePath());
+    const QString canonical = folder.canonicalFilePath();
+    return (canonical.isEmpty() ? folder.absoluteFilePath() : canonical) + QLatin1Char('/') + path.fileName();
 }
 
 QString RestoreRecovery::asideSuffix()
@@ -41,36 +84,18 @@ bool RestoreRecovery::putBackCutRestore(const QString &vaultFolder)
 {
     if (vaultFolder.isEmpty())
         return false;
-    const QFileInfo target(vaultFolder);
-    const int parentFd
-        = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const QFileInfo target(resolvedVaultFolder(vaultFolder));
+    const int parentFd = openParent(target);
     if (parentFd < 0)
         return false;
     const QByteArray vaultName = QFile::encodeName(target.fileName());
     struct stat info;
     bool putBack = false;
     if (::fstatat(parentFd, vaultName.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        // The restore takes the first free name of the row, so the row has no gap; of several,
-        // the newest is the folder of the last restore. A link or another account's folder is
-        // not one the restore made.
-        const QByteArray base = vaultName + QFile::encodeName(asideSuffix());
-        QByteArray aside;
         struct stat chosen
         {
         };
-        for (int n = 0;; ++n) {
-            const QByteArray name = n == 0 ? base : base + '_' + QByteArray::number(n);
-            if (::fstatat(parentFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-                break;
-            struct stat folder
-            {
-            };
-            if (isOwnVaultFolder(parentFd, name, &folder)
-                && (aside.isEmpty() || newer(folder.st_mtim, chosen.st_mtim))) {
-                aside = name;
-                chosen = folder;
-            }
-        }
+        const QByteArray aside = newestAside(parentFd, vaultName, &chosen);
         const QString shown = target.absolutePath() + QLatin1Char('/') + QFile::decodeName(aside);
         if (aside.isEmpty()) {
             // nothing to do
@@ -88,4 +113,61 @@ bool RestoreRecovery::putBackCutRestore(const QString &vaultFolder)
     }
     ::close(parentFd);
     return putBack;
+}
+
+QString RestoreRecovery::swappedAside(const QString &vaultFolder)
+{
+    if (vaultFolder.isEmpty())
+        return QString();
+    const QFileInfo target(resolvedVaultFolder(vaultFolder));
+    const int parentFd = openParent(target);
+    if (parentFd < 0)
+        return QString();
+    struct stat info;
+    QByteArray aside;
+    if (isOwnVaultFolder(parentFd, QFile::encodeName(target.fileName()), &info))
+        aside = newestAside(parentFd, QFile::encodeName(target.fileName()), &info);
+    ::close(parentFd);
+    return aside.isEmpty() ? QString() : target.absolutePath() + QLatin1Char('/') + QFile::decodeName(aside);
+}
+
+int RestoreRecovery::removeStagingLeft(const QString &vaultFolder)
+{
+    if (vaultFolder.isEmpty())
+        return 0;
+    const QFileInfo target(resolvedVaultFolder(vaultFolder));
+    const int parentFd = openParent(target);
+    if (parentFd < 0)
+        return 0;
+    // The restore's staging folder: "<vault>.{id}.tmp", a folder of this user's.
+    const QRegularExpression staging(
+        QStringLiteral("^%1\\.\\{[0-9a-f-]{36}\\}\\.tmp$").arg(QRegularExpression::escape(target.fileName())));
+    int removed = 0;
+    for (const QString &name :
+        QDir(target.absolutePath()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!staging.match(name).hasMatch())
+            continue;
+        const QByteArray native = QFile::encodeName(name);
+        const int fd = ::openat(parentFd, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info;
+        if (fd < 0)
+            continue;
+        const bool own = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
+        const int err = own ? FileUtils::removeContentsAt(fd) : EPERM;
+        struct stat there;
+        // Only while the name still leads to the folder emptied.
+        if (err == 0 && ::fstatat(parentFd, native.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
+            && there.st_dev == info.st_dev && there.st_ino == info.st_ino
+            && ::unlinkat(parentFd, native.constData(), AT_REMOVEDIR) == 0) {
+            LOG_INFO << "the copy of a restore cut short was removed:"
+                     << target.absolutePath() + QLatin1Char('/') + name;
+            ++removed;
+        } else if (own) {
+            LOG_ERROR << "the copy of a restore cut short could not be removed:"
+                      << target.absolutePath() + QLatin1Char('/') + name;
+        }
+        ::close(fd);
+    }
+    ::close(parentFd);
+    return removed;
 }

@@ -34,6 +34,16 @@ constexpr qint64 copyChunk = 65536;
 
 using Plan = QHash<QString, ArchiveEntry>;
 
+// What a planned copy is held against: the newest copy of the file there is, and (format 3) the
+// time its name carries.
+struct Previous
+{
+    QString name; // in the copy's folder
+    qint64 msecs = 0;
+    bool sameSize = false; // its bytes decide whether the storage file changed
+};
+using Previouses = QHash<QString, Previous>;
+
 QMutex &clockMutex()
 {
     static QMutex mutex;
@@ -91,19 +101,39 @@ int numberOfVersions(const QString &vaultName)
     return VYNSettings::globalValue(QStringLiteral("Settings/%1/NumberOfVersions").arg(vaultName), 0).toInt();
 }
 
-qint64 seconds(const QDateTime &time)
-{
-    return time.toSecsSinceEpoch();
-}
-
 qint64 revisionMsecs(const ArchiveEntry &entry)
 {
     return entry.revisionTime.toMSecsSinceEpoch();
 }
 
-bool olderOrResized(const ArchiveEntry &copy, const ArchiveEntry &current)
+QString fileNameOf(const QString &path)
 {
-    return seconds(copy.modified) < seconds(current.modified) || copy.size != current.size;
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The opened storage file holds the same bytes as the copy name in the opened folder. Neither
+// time is asked: a clock set wrong when either was written says nothing about their content.
+bool sameContent(const PeerFolder::File &source, int folderFd, const QString &name)
+{
+    const PeerFolder::Descriptor copy(
+        ::openat(folderFd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info;
+    if (!copy.isOpen() || ::fstat(copy.get(), &info) != 0 || !S_ISREG(info.st_mode)
+        || qint64(info.st_size) != source.sizeOpened())
+        return false;
+    std::vector<char> ours(static_cast<size_t>(copyChunk));
+    std::vector<char> theirs(static_cast<size_t>(copyChunk));
+    for (off_t at = 0;;) {
+        const ssize_t a = ::pread(source.fd(), ours.data(), ours.size(), at);
+        const ssize_t b = ::pread(copy.get(), theirs.data(), theirs.size(), at);
+        if (a < 0 || b < 0 || a != b)
+            return false;
+        if (a == 0)
+            return true;
+        if (std::memcmp(ours.data(), theirs.data(), size_t(a)) != 0)
+            return false;
+        at += a;
+    }
 }
 
 void logChanged(const ArchiveEntry &current, const ArchiveEntry &copy)
@@ -201,7 +231,7 @@ void leaveAlone(const QString &path)
 
 // Format 3: per key, the storage file without a revision yet, or changed since its newest
 // revision, is copied; the newest revision of a file that left the vault is rotated.
-void planCurrent(const ArchiveListing &inVault, Plan &toCopy, Plan &toDelete)
+void planCurrent(const ArchiveListing &inVault, Plan &toCopy, Plan &toDelete, Previouses &previous)
 {
     auto it = inVault.cbegin();
     while (it != inVault.cend()) {
@@ -229,15 +259,20 @@ void planCurrent(const ArchiveListing &inVault, Plan &toCopy, Plan &toDelete)
                 toDelete.insert(key, *newest);
             continue;
         }
-        if (newest && storage && !newest->folder && !storage->folder && olderOrResized(*newest, *storage)) {
-            logChanged(*storage, *newest);
+        if (newest && storage && !newest->folder && !storage->folder) {
+            const qint64 msecs = revisionMsecs(*newest);
+            const bool sameSize = newest->size == storage->size;
+            if (!sameSize)
+                logChanged(*storage, *newest);
             toCopy.insert(key, *storage);
+            previous.insert(key, { fileNameOf(key) + VYNArchive::revisionSuffix(msecs), msecs, sameSize });
         }
     }
 }
 
 // Below format 3: the archive mirrors the storage folders.
-void planOlder(const ArchiveListing &inVault, ArchiveListing &archived, Plan &toCopy, Plan &toDelete)
+void planOlder(
+    const ArchiveListing &inVault, ArchiveListing &archived, Plan &toCopy, Plan &toDelete, Previouses &previous)
 {
     for (auto it = inVault.cbegin(); it != inVault.cend(); ++it) {
         const ArchiveEntry &current = it.value();
@@ -247,15 +282,33 @@ void planOlder(const ArchiveListing &inVault, ArchiveListing &archived, Plan &to
             continue;
         }
         const ArchiveEntry copy = found.value();
-        if (!current.folder && !copy.folder && olderOrResized(copy, current)) {
-            logChanged(current, copy);
+        if (!current.folder && !copy.folder) {
+            const bool sameSize = copy.size == current.size;
+            if (!sameSize)
+                logChanged(current, copy);
             toCopy.insert(current.path, copy);
+            previous.insert(current.path, { fileNameOf(current.path), 0, sameSize });
         }
         archived.remove(current.path);
     }
     for (auto it = archived.cbegin(); it != archived.cend(); ++it) {
         if (!it.value().folder && !inVault.contains(it.key()))
             toDelete.insert(it.key(), it.value());
+    }
+}
+
+// Out of the plan: each file of the same size as its newest copy that holds the same bytes.
+void dropUnchanged(Plan &toCopy, const Previouses &previous, const PeerFolder &inVault, const PeerFolder &inArchive)
+{
+    for (auto it = toCopy.begin(); it != toCopy.end();) {
+        const Previous last = previous.value(it.key());
+        const int slash = it.key().lastIndexOf(QLatin1Char('/'));
+        PeerFolder::File opened;
+        PeerFolder::Descriptor folder;
+        const bool unchanged = last.sameSize && inVault.openFile(it.key(), opened) == PeerFolder::Opened
+            && inArchive.openFolder(slash < 0 ? QString() : it.key().left(slash), false, folder) == PeerFolder::Opened
+            && sameContent(opened, folder.get(), last.name);
+        it = unchanged ? toCopy.erase(it) : std::next(it);
     }
 }
 
@@ -516,30 +569,32 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
     const QByteArray topNative = QFile::encodeName(top.absolutePath());
     Plan toCopy;
     Plan toDelete;
+    Previouses previous;
     if (current) {
         // A storage file and its revisions share one storage folder, so each folder is planned on
         // its own: the listing stays small however large the vault.
         ArchiveListing topLevel;
         QStringList folders;
         listFolder(topNative, QString(), &topLevel, folders);
-        planCurrent(topLevel, toCopy, toDelete);
+        planCurrent(topLevel, toCopy, toDelete, previous);
         for (const QString &folder : qAsConst(folders)) {
             ArchiveListing part;
             listTree(topNative, folder, &part);
-            planCurrent(part, toCopy, toDelete);
+            planCurrent(part, toCopy, toDelete, previous);
         }
     } else {
         ArchiveListing inVault;
         listTree(topNative, QString(), &inVault);
-        planOlder(inVault, archived, toCopy, toDelete);
+        planOlder(inVault, archived, toCopy, toDelete, previous);
     }
+    const PeerFolder inVault(vaultDir, PeerFolder::NoLinks);
+    const PeerFolder inArchive(archiveRoot, PeerFolder::NoLinks);
+    dropUnchanged(toCopy, previous, inVault, inArchive);
     vault->emitItemArchiveScan(toCopy.size() + toDelete.size());
     if (countOnly)
         return Done;
 
     const QString vaultName = vault->getName();
-    const PeerFolder inVault(vaultDir, PeerFolder::NoLinks);
-    const PeerFolder inArchive(archiveRoot, PeerFolder::NoLinks);
     if (!current) {
         for (const ArchiveEntry &entry : qAsConst(toCopy)) {
             if (!entry.folder)
@@ -566,11 +621,14 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
             continue;
         }
         const QString name = entry.path.mid(slash + 1);
+        const Previous last = previous.value(entry.path);
         // Only a complete copy of an unchanged file makes room for itself: a failed one costs no
         // older revision. The revision is named after the time its copy was complete.
         const QByteArray temporary = hiddenTemporary(name);
         QString target = name;
-        const auto named = [&] { target = name + (current ? revisionSuffix(now()) : QString()); };
+        // Names sort in the order the copies were made, whatever the clock said when the last was:
+        // one named ahead stays the newest only until the next.
+        const auto named = [&] { target = name + (current ? revisionSuffix(qMax(now(), last.msecs + 1)) : QString()); };
         if (copyToTemporary(opened, source, folder.get(), temporary, named)) {
             rotateAt(folder.get(), archiveRoot + entry.path, target, vaultName, current);
             if (::renameat(folder.get(), temporary.constData(), folder.get(), QFile::encodeName(target).constData())

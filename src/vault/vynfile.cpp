@@ -290,7 +290,10 @@ void VYNFile::decryptInto(QFile &target)
     }
     const int result = decryptIntoFile(storage, target, vault->getCipherId(), vault->getKey());
     if (result != FileCipherResult::Done) {
-        LOG_ERROR << "decrypting" << name << "into an opened file failed with" << result;
+        LOG_ERROR << "decrypting" << name << "into an opened file failed with" << result << target.errorString();
+        // The system's reason where the target gave one ("No space left on device").
+        if (result == FileCipherResult::WriteFailed && target.error() != QFileDevice::NoError)
+            throw VYNException(exceptionCode(result), target.errorString());
         throw VYNException(exceptionCode(result));
     }
 }

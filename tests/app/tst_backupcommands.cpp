@@ -3,6 +3,7 @@
 
 #include "backup.h"
 #include "backuptestutil.h"
+#include "failingfoldersync.h"
 #include "fileutils.h"
 #include "scripteddialogs.h"
 #include "shellvalues.h"
@@ -42,6 +43,7 @@ private slots:
     void retentionKeepsAfterTheNewBackup_data();
     void retentionKeepsAfterTheNewBackup();
     void failedBackupWarns();
+    void backupNotDoneWhenItsFolderIsNotSynced();
     void backupAllListsTheVaults();
     void previousVersionsOfAFolderShowNothing();
     void previousVersionsAreOfTheFilesOwnVault();
@@ -144,6 +146,21 @@ void TestBackupCommands::failedBackupWarns()
     // Its cause is told as the system gives it.
     QCOMPARE(
         dialogs.texts(), QStringList { "The backup of V failed: " + QString::fromLocal8Bit(std::strerror(ENOTDIR)) });
+}
+
+void TestBackupCommands::backupNotDoneWhenItsFolderIsNotSynced()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = vaultWithFile(home);
+    QCOMPARE(vault->save(), 0);
+    Backup backup;
+    QString made;
+    {
+        const FailingFolderSync failing;
+        QVERIFY(backup.backupVault(vault, home.path("Backup"), false, 5, &made) != Backup::Copied);
+    }
+    QCOMPARE(backup.errorText(), QString::fromLocal8Bit(std::strerror(EIO)));
 }
 
 void TestBackupCommands::backupAllListsTheVaults()

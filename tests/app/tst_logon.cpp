@@ -273,12 +273,18 @@ void TestLogon::restoreCutByACrashIsUndone()
 
     LogCapture log;
     auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
     logOn(*window);
     QVERIFY(browserShown(*window));
     QCOMPARE(log.count('I', "a restore cut short was undone"), 1);
     QVERIFY(rootVault("V")->isLoaded());
     QVERIFY(rootVault("V")->findContainerByPath(QStringLiteral("/a/b")));
     QVERIFY(!QFileInfo::exists(folder + ".before-restore"));
+    // Its copy went too, and the user heard of it once.
+    QVERIFY(!QFileInfo::exists(folder + ".{00000000-0000-0000-0000-000000000001}.tmp"));
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY(dialogs.records.first().text.contains("was cut short before it was complete"));
 }
 
 void TestLogon::lockClosesBoxesAndUnloads()

@@ -1,3 +1,4 @@
+#include "failingfoldersync.h"
 #include "fileutils.h"
 #include "opengate.h"
 #include "testmain.h"
@@ -28,6 +29,7 @@ private slots:
     void uuidHex();
     void moveReplaceOverExisting();
     void moveReplaceMissingSourceKeepsTarget();
+    void moveReplaceFailsWhenItsFolderIsNotSynced();
     void copyReplace();
     void writeFileAtomic();
     void newFilesAreMadeByTheCall_data();
@@ -132,6 +134,18 @@ void TestFileUtils::moveReplaceOverExisting()
     QVERIFY(FileUtils::moveReplace(path(QStringLiteral("new.tmp")), path(QStringLiteral("target"))));
     QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("new"));
     QVERIFY(!QFile::exists(path(QStringLiteral("new.tmp"))));
+}
+
+void TestFileUtils::moveReplaceFailsWhenItsFolderIsNotSynced()
+{
+    QVERIFY(writeTestFile(path(QStringLiteral("new.tmp")), "new"));
+    LogCapture log;
+    {
+        // The rename is done, but a crash of the machine could still undo it: not a save.
+        const FailingFolderSync failing;
+        QVERIFY(!FileUtils::moveReplace(path(QStringLiteral("new.tmp")), path(QStringLiteral("target"))));
+    }
+    QCOMPARE(log.count('E', "moveReplace: folder not synced"), 1);
 }
 
 void TestFileUtils::moveReplaceMissingSourceKeepsTarget()

@@ -75,8 +75,15 @@ private slots:
     void cleanup();
     void exchangedForALink_data();
     void exchangedForALink();
+    void throughTheUsersOwnLink_data();
+    void throughTheUsersOwnLink();
 
 private:
+    // A folder every account may write, in the test's own folder; empty when not made.
+    QString makeShare();
+    // The wizard on its confirmation page, for the first backup of vault "A".
+    void openWizardOnA();
+
     QScopedPointer<QTemporaryDir> dir;
     QPointer<RestoreWizard> shown;
 };
@@ -102,6 +109,27 @@ void TestRestoreSwaps::cleanup()
     dir.reset();
 }
 
+QString TestRestoreSwaps::makeShare()
+{
+    const QString share = dir->path() + "/share";
+    const bool made = QDir().mkpath(share)
+        && QFile::setPermissions(dir->path(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                | QFileDevice::ExeOther)
+        && ::chmod(QFile::encodeName(share).constData(), 0777) == 0;
+    return made ? share : QString();
+}
+
+void TestRestoreSwaps::openWizardOnA()
+{
+    BackupValues values;
+    values.backupRoot = dir->path() + "/Backup";
+    shown = new RestoreWizard(nullptr, values);
+    shown->fillVaultList();
+    chooseVault(shown, "A");
+    takeFirstBackup(shown);
+}
+
 void TestRestoreSwaps::exchangedForALink_data()
 {
     QTest::addColumn<QString>("moment");
@@ -119,12 +147,8 @@ void TestRestoreSwaps::exchangedForALink()
     QFETCH(bool, restored);
     // A share every account may write, where the other account can rename what the user's
     // restore makes.
-    const QString share = dir->path() + "/share";
-    QVERIFY(QDir().mkpath(share));
-    QVERIFY(QFile::setPermissions(dir->path(),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-            | QFileDevice::ExeOther));
-    QCOMPARE(::chmod(QFile::encodeName(share).constData(), 0777), 0);
+    const QString share = makeShare();
+    QVERIFY(!share.isEmpty());
     const QString folder = share + "/A";
     VYNVault *a = savedRootVault(folder, "A", { { "a.txt", "backed up" } }, dir->path());
     QVERIFY(a);
@@ -147,12 +171,7 @@ void TestRestoreSwaps::exchangedForALink()
     const QString planted = share + "/planted";
     QVERIFY(QFile::link(documents, planted));
 
-    BackupValues values;
-    values.backupRoot = dir->path() + "/Backup";
-    shown = new RestoreWizard(nullptr, values);
-    shown->fillVaultList();
-    chooseVault(shown, "A");
-    takeFirstBackup(shown);
+    openWizardOnA();
     QCOMPARE(shown->currentPage(), int(RestoreWizard::PageConfirm));
 
     bool acted = false;
@@ -210,6 +229,65 @@ void TestRestoreSwaps::exchangedForALink()
     QCOMPARE(dialogs.records.size(), 1);
     QVERIFY2(dialogs.records.first().text.contains("was replaced by something this program did not make"),
         qPrintable(dialogs.records.first().text));
+}
+
+void TestRestoreSwaps::throughTheUsersOwnLink_data()
+{
+    QTest::addColumn<bool>("swapped"); // the other account exchanges the staging folder after the copy
+    QTest::newRow("restored through the link") << false;
+    QTest::newRow("a swap during the restore is still refused") << true;
+}
+
+void TestRestoreSwaps::throughTheUsersOwnLink()
+{
+    QFETCH(bool, swapped);
+    // The vault lies in a share; the user reaches it through a link of their own.
+    const QString share = makeShare();
+    QVERIFY(!share.isEmpty());
+    QVERIFY(QDir().mkpath(share + "/A"));
+    const QString link = dir->path() + "/A";
+    QVERIFY(QFile::link(share + "/A", link));
+    VYNVault *a = savedRootVault(link, "A", { { "a.txt", "backed up" } }, dir->path());
+    QVERIFY(a);
+    Backup engine;
+    QCOMPARE(engine.backupVault(a, dir->path() + "/Backup", false, 5), int(Backup::Copied));
+    writeTestFile(dir->path() + "/late.txt", "late");
+    a->addFile(dir->path() + "/late.txt")->encrypt(dir->path() + "/late.txt");
+    a->setSaveNeeded();
+    QCOMPARE(a->save(), 0);
+    const QMap<QString, QByteArray> before = digests(share + "/A");
+    const QString planted = share + "/planted";
+    QVERIFY(QFile::link(dir->path() + "/Backup", planted));
+
+    openWizardOnA();
+    if (swapped)
+        connect(shown, &RestoreWizard::cancelVaultWork, shown,
+            [&] { QVERIFY(exchange(stagingBeside(share + "/A"), planted)); });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    click(shown, "btnRestore");
+    QThreadPool::globalInstance()->waitForDone();
+    deleteDisposedItems();
+
+    // The link is the user's as it was, and leads to the vault.
+    QVERIFY(isLink(link));
+    QVERIFY(!isLink(share + "/A"));
+    VYNVault *now = VYNFileSystem::instance()->findVaultByName("A");
+    QVERIFY(now);
+    QVERIFY(now->isLoaded());
+    QCOMPARE(now->getVaultDir(), link);
+    if (swapped) {
+        QCOMPARE(shown->currentPage(), int(RestoreWizard::PageConfirm));
+        QCOMPARE(digests(share + "/A"), before);
+        QCOMPARE(dialogs.records.size(), 1);
+        QVERIFY2(dialogs.records.first().text.contains("was replaced by something this program did not make"),
+            qPrintable(dialogs.records.first().text));
+    } else {
+        QCOMPARE(shown->currentPage(), int(RestoreWizard::PageDone));
+        QCOMPARE(dialogs.records.size(), 0);
+        QCOMPARE(now->childCount(), 1);
+        QCOMPARE(decryptedContent(now->findChild("a.txt"), dir->path() + "/out/a.txt"), QByteArray("backed up"));
+    }
 }
 
 namespace KwTestMain {

@@ -3,6 +3,7 @@
 // fails, and one pass per vault at a time.
 
 #include "../vault/watchedvault.h"
+#include "fakeclock.h"
 #include "synctestutil.h"
 #include "testmain.h"
 #include "vaultservices.h"
@@ -133,6 +134,8 @@ private slots:
     void rotationKeepsWhatIsNoRevision();
     void onePassPerVaultAtATime();
     void startArchiveRunsAsATaskOfTheVault();
+    void aPassUnderAClockAheadLeavesLaterPassesAlone_data();
+    void aPassUnderAClockAheadLeavesLaterPassesAlone();
 
 private:
     QTemporaryDir tmp;
@@ -457,6 +460,50 @@ void TestArchive::startArchiveRunsAsATaskOfTheVault()
     task.waitForFinished();
     VYNArchive::setClock({});
     QCOMPARE(bench.archived(), QStringList({ storageFile(100), rev(9, 100) }));
+}
+
+void TestArchive::aPassUnderAClockAheadLeavesLaterPassesAlone_data()
+{
+    QTest::addColumn<bool>("changedAfter");
+    QTest::newRow("no change since") << false;
+    QTest::newRow("one change at the real clock between") << true;
+}
+
+void TestArchive::aPassUnderAClockAheadLeavesLaterPassesAlone()
+{
+    QFETCH(bool, changedAfter);
+    const QString unusable = fakeClockUnusable();
+    if (!unusable.isEmpty())
+        QSKIP(qPrintable(unusable));
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), 3, false);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    const auto realPass = [&bench] { return VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false); };
+    QCOMPARE(realPass(), 0);
+    QVERIFY(bench.rewrite(101, QDateTime::currentDateTime()));
+
+    QProcess ahead;
+    ahead.setProcessEnvironment(clockMovedEnvironment(QStringLiteral("+1y")));
+    ahead.start(QStringLiteral(ARCHIVE_PASS_HELPER), { bench.setup.dir, QStringLiteral("3") });
+    QVERIFY(ahead.waitForStarted());
+    ahead.write(bench.setup.key.toHex().toLatin1() + '\n');
+    ahead.closeWriteChannel();
+    QVERIFY(ahead.waitForFinished(60000));
+    QCOMPARE(ahead.exitCode(), 0);
+    // Its copy is named a year ahead.
+    const qint64 yearAhead = QDateTime::currentDateTime().addMonths(11).toMSecsSinceEpoch();
+    const QStringList named = QDir(bench.archiveFolder).entryList({ bench.uuid32 + "n*" }, QDir::Files, QDir::Name);
+    QCOMPARE(named.size(), 2);
+    QVERIFY(named.last().mid(33).toLongLong(nullptr, 16) > yearAhead);
+
+    if (changedAfter) {
+        QVERIFY(bench.rewrite(102, QDateTime::currentDateTime()));
+        QCOMPARE(realPass(), 0);
+    }
+    const QStringList before = bench.archived();
+    for (int pass = 0; pass < 3; ++pass)
+        QCOMPARE(realPass(), 0);
+    QCOMPARE(bench.archived(), before);
 }
 
 KW_TEST_GUILESS_MAIN(TestArchive)

@@ -1,6 +1,7 @@
 #include "killshim.h"
 #include "synctestutil.h"
 #include "testmain.h"
+#include "tmpfs.h"
 #include "unprivileged.h"
 #include "utils.h"
 #include "vaultservices.h"
@@ -131,6 +132,7 @@ private slots:
     void killedFirstRunProposesNoDeletion();
     void movedClockLosesNoEdit_data();
     void movedClockLosesNoEdit();
+    void copyToAFullDiskSaysWhy();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -1063,6 +1065,23 @@ void TestSyncRun::movedClockLosesNoEdit()
     QVERIFY(vault && vault->load() == 0);
     QCOMPARE(readTestFile(local() + "/a.txt"), expected);
     QCOMPARE(vaultFileBytes(vault, "/a.txt", scratch()), expected);
+}
+
+void TestSyncRun::copyToAFullDiskSaysWhy()
+{
+    Tmpfs full(local(), QStringLiteral("size=64k,mode=0700"));
+    KW_NEED_TMPFS(full);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/big.bin", randomBytes(300000, 5), testTime(), scratch()));
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    VYNSync sync;
+    sync.syncFolders(vault);
+    const QStringList failed = linesOf(lines).filter("Failed to copy");
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(failed.first().endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(failed.first()));
+    QCOMPARE(filesBelow(local()), QStringList());
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)

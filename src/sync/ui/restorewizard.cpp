@@ -5,6 +5,7 @@
 #include "fileutils.h"
 #include "modalrunner.h"
 #include "restorefolders.h"
+#include "restorerecovery.h"
 #include "ui_restorewizard.h"
 #include "useractivity.h"
 #include "vaultservices.h"
@@ -85,16 +86,6 @@ QString replacedText(const QString &path)
     return RestoreWizard::tr("While the backup was being restored, %1 was replaced by something this program did not "
                              "make. The restore stopped and touched nothing else.")
         .arg(path);
-}
-
-// The folder a vault folder lies in, its links resolved once: the restore then opens it by
-// descriptor, and never through a link that is put in its place later.
-QString resolvedFolderOf(const QString &path)
-{
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    const QString canonical = folder.canonicalFilePath();
-    return (canonical.isEmpty() ? folder.absoluteFilePath() : canonical) + QLatin1Char('/')
-        + QFileInfo(path).fileName();
 }
 
 }
@@ -516,7 +507,7 @@ bool RestoreWizard::restoreUnlisted()
          ++n)
         name = stored + QLatin1Char('_') + QString::number(n);
     vaultName = name;
-    vaultDir = resolvedFolderOf(chosen + QLatin1Char('/') + name);
+    vaultDir = RestoreRecovery::resolvedVaultFolder(chosen + QLatin1Char('/') + name);
     if (!backupFits(vaultDir))
         return false;
     // A new vault folder, made as New Vault makes one: the user's alone on a local disk.
@@ -568,7 +559,7 @@ bool RestoreWizard::restoreListed()
     // The backup goes into a folder of its own first; the vault in use stays as it is until that
     // copy is whole and has been checked.
     RestoreFolders folders;
-    if (!folders.openVault(resolvedFolderOf(vaultDir), inPlace)) {
+    if (!folders.openVault(RestoreRecovery::resolvedVaultFolder(vaultDir), inPlace)) {
         folders.discardStaging();
         warnUser((folders.replaced().isEmpty()
                          ? tr("The vault folder %1 could not be replaced: %2.").arg(vaultDir, folders.errorText())

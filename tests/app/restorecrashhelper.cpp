@@ -1,0 +1,38 @@
+// Restores a backup over a vault folder the way the restore wizard does (staging copy, then the
+// swap), and stops with SIGKILL at the moment a test names: "copy" at the copy's first progress,
+// "swap" right after the swap. Arguments: the backup folder, the vault folder, the moment.
+#include "backup.h"
+#include "processsetup.h"
+#include "restorefolders.h"
+#include "restorerecovery.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+
+int main(int argc, char **argv)
+{
+    setUpProcess();
+    QCoreApplication app(argc, argv);
+    if (argc < 4)
+        return 1;
+    const QString backupFolder = QString::fromLocal8Bit(argv[1]);
+    const QString vaultFolder = RestoreRecovery::resolvedVaultFolder(QString::fromLocal8Bit(argv[2]));
+    const QByteArray moment = argv[3];
+    RestoreFolders folders;
+    if (!folders.openVault(vaultFolder, false))
+        return 2;
+    Backup backup;
+    QObject::connect(&backup, &Backup::progress, [&moment] {
+        if (moment == "copy")
+            std::raise(SIGKILL);
+    });
+    RestoreFolders::setMomentHook([&moment](RestoreFolders::Moment at) {
+        if (moment == "swap" && at == RestoreFolders::AfterSwap)
+            std::raise(SIGKILL);
+    });
+    if (backup.restoreInto(backupFolder, folders.stagingFd(), folders.stagingPath()) != Backup::Copied
+        || !folders.giveStagingVaultMode() || !folders.swap())
+        return 3;
+    return 0;
+}

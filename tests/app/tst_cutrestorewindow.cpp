@@ -1,0 +1,157 @@
+// A restore killed during its copy or after its swap, and the next start: no copy of the vault is
+// left beside it, the vault is entirely the old or entirely the restored one, and the user is told
+// once. Under an X server (ctest runs this under Xvfb) each box is saved as a PNG in the build tree.
+
+#include "backup.h"
+#include "logonfixture.h"
+#include "screenshots.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "vaultservices.h"
+#include "vynfile.h"
+
+#include <QProcess>
+
+using namespace LogonTest;
+
+namespace {
+
+// The vault's top-level names, as the loaded tree holds them.
+QStringList topNames(VYNVault *vault)
+{
+    QStringList names;
+    for (int i = 0; vault && i < vault->childCount(); ++i)
+        names << vault->childAt(i)->getName();
+    names.sort();
+    return names;
+}
+
+bool addFile(VYNVault *vault, const QString &scratch, const QString &name)
+{
+    const QString plain = scratch + QLatin1Char('/') + name;
+    if (!writeTestFile(plain, name.toUtf8()))
+        return false;
+    vault->addFile(plain)->encrypt(plain);
+    return vault->save() == VYNException::NoError;
+}
+
+}
+
+class TestCutRestoreWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void nextStartSettlesIt_data();
+    void nextStartSettlesIt();
+};
+
+void TestCutRestoreWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestCutRestoreWindow::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestCutRestoreWindow::nextStartSettlesIt_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<bool>("damaged"); // the restored copy loses a stored file before the next start
+    QTest::addColumn<bool>("restored"); // the vault afterwards: the restored one, else the old
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("killed during the copy") << "copy" << false << false << "before it was complete"
+                                            << "restore_cut_during_copy.png";
+    QTest::newRow("killed right after the swap") << "swap" << false << true << "The restore was finished"
+                                                 << "restore_cut_finished.png";
+    QTest::newRow("killed after the swap, the copy not whole") << "swap" << true << false << "put back as it was"
+                                                               << "restore_cut_put_back.png";
+}
+
+void TestCutRestoreWindow::nextStartSettlesIt()
+{
+    QFETCH(QString, moment);
+    QFETCH(bool, damaged);
+    QFETCH(bool, restored);
+    QFETCH(QString, told);
+    QFETCH(QString, screenshot);
+    LogonHome setup;
+    const VYNFileSystemEntry entry = setup.setUp().first();
+    const QString scratch = setup.home.path();
+    const QString backupRoot = scratch + QStringLiteral("/Backup");
+    QString backup;
+    // The key the backup seals the vault key with, as at a logon.
+    VaultServices::setMasterKey(VYNKey::fromPassword(password(), false));
+    {
+        VaultSetup stored(entry.path, entry.key, entry.name);
+        QVERIFY(stored.open(entry.key) && stored.vault->load() == VYNException::NoError);
+        QVERIFY(addFile(stored.vault, scratch, QStringLiteral("backed.txt")));
+        Backup engine;
+        QCOMPARE(engine.backupVault(stored.vault, backupRoot, false, 5, &backup), int(Backup::Copied));
+        // Changed since the backup.
+        QVERIFY(addFile(stored.vault, scratch, QStringLiteral("late.txt")));
+    }
+    const QStringList oldNames { "a", "backed.txt", "late.txt" };
+    const QStringList restoredNames { "a", "backed.txt" };
+
+    QProcess restore;
+    restore.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    restore.start(QStringLiteral(RESTORE_CRASH_HELPER), { backup, entry.path, moment });
+    QVERIFY(restore.waitForFinished(60000));
+    QCOMPARE(restore.exitStatus(), QProcess::CrashExit);
+    const QDir beside(QFileInfo(entry.path).absolutePath());
+    const QStringList filter { QFileInfo(entry.path).fileName() + QStringLiteral(".*") };
+    QCOMPARE(beside.entryList(filter, QDir::AllEntries | QDir::Hidden).size(), 1);
+    if (damaged) {
+        QDirIterator stored(entry.path, QDir::Files, QDirIterator::Subdirectories);
+        bool removed = false;
+        while (!removed && stored.hasNext()) {
+            const QString path = stored.next();
+            const QString name = QFileInfo(path).fileName();
+            if (name.size() == 32 && !path.contains(QStringLiteral("/idx/")))
+                removed = QFile::remove(path);
+        }
+        QVERIFY(removed);
+    }
+
+    auto window = startWindow();
+    QVERIFY(window);
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (onScreen) {
+        window->resize(1000, 650);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QImage shot;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        if (onScreen)
+            shot = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/") + screenshot);
+        box->accept();
+    }) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QThreadPool::globalInstance()->waitForDone();
+
+    // Nothing of the restore is left beside the vault folder, and the vault is one whole.
+    QCOMPARE(beside.entryList(filter, QDir::AllEntries | QDir::Hidden), QStringList());
+    VYNVault *vault = rootVault(entry.name);
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(topNames(vault), restored ? restoredNames : oldNames);
+    QString damage;
+    QVERIFY2(Backup::checkStoredFiles(vault, &damage), qPrintable(damage));
+    // Told once, in the window.
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.first().text.contains(told), qPrintable(dialogs.records.first().text));
+    if (onScreen)
+        QVERIFY(markedPixels(shot, shot.rect()) > 300);
+}
+
+KW_TEST_MAIN(TestCutRestoreWindow)
+#include "tst_cutrestorewindow.moc"
