@@ -2260,10 +2260,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>لا تحتوي الحزمة المنزّلة على أي برنامج لمحرك الأقراص المحمول.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>اضغط على &quot;رجوع&quot; للمحاولة مرة أخرى.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>لا يوجد محرك أقراص USB محمول موصول: قم بتوصيل واحد للتثبيت عليه.</translation>
     </message>
@@ -2274,6 +2270,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>لا يمكن استخدام الخزنة في %1: ملفها %2 تالف. تُركت الخزنة كما هي. بعد انتهاء الإعداد، استعدها من نسخة احتياطية باستخدام استعادة بيانات الخزائن.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>خزنتك وإعداداتك موجودة على محرك الأقراص المحمول. اضغط التالي لإنهاء الإعداد بدون البرنامج، أو رجوع لمحاولة النسخ مرة أخرى.</translation>
     </message>
 </context>
 <context>

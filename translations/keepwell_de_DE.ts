@@ -2244,10 +2244,6 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <translation>Das heruntergeladene Paket enthält kein Programm für das USB-Laufwerk.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Drücken Sie auf „Zurück“, um es erneut zu versuchen.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Kein USB-Stick angeschlossen: Schließen Sie einen an, um darauf zu installieren.</translation>
     </message>
@@ -2258,6 +2254,10 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>Der Tresor in %1 kann nicht verwendet werden: seine Datei %2 ist beschädigt. Der Tresor bleibt unverändert. Stellen Sie ihn nach Abschluss der Einrichtung mit „Tresordaten wiederherstellen“ aus einer Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Ihr Tresor und Ihre Einstellungen befinden sich auf dem USB-Stick. Klicken Sie auf Weiter, um die Einrichtung ohne das Programm abzuschließen, oder auf Zurück, um das Kopieren erneut zu versuchen.</translation>
     </message>
 </context>
 <context>

@@ -2244,10 +2244,6 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <translation>El paquete descargado no contiene ningún programa para la unidad flash.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Pulse Atrás para volver a intentarlo.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>No hay ninguna unidad flash USB conectada: conecte una para instalar en ella.</translation>
     </message>
@@ -2258,6 +2254,10 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>No se puede usar la caja fuerte de %1: su archivo %2 está dañado. La caja fuerte se deja como está. Cuando termine la configuración, restáurela desde una copia de seguridad con Restaurar datos de la caja fuerte.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Su caja fuerte y su configuración están en la unidad flash. Pulse Siguiente para terminar la configuración sin el programa, o Atrás para volver a intentar la copia.</translation>
     </message>
 </context>
 <context>

@@ -2244,10 +2244,6 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <translation>Le paquet téléchargé ne contient aucun programme pour la clé USB.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Appuyez sur Précédent pour réessayer.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Aucune clé USB n&apos;est branchée : branchez-en une pour y installer le programme.</translation>
     </message>
@@ -2258,6 +2254,10 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>Le coffre de %1 est inutilisable : son fichier %2 est endommagé. Le coffre est laissé tel quel. Une fois la configuration terminée, restaurez-le depuis une sauvegarde avec Restaurer les données des coffres.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Votre coffre et vos paramètres sont sur la clé USB. Appuyez sur Suivant pour terminer l&apos;installation sans le programme, ou sur Retour pour réessayer la copie.</translation>
     </message>
 </context>
 <context>

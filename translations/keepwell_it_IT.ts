@@ -2244,10 +2244,6 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <translation>Il pacchetto scaricato non contiene alcun programma per l&apos;unità flash.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Prema Indietro per riprovare.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Nessuna unità flash USB collegata: collegarne una per installarvi il programma.</translation>
     </message>
@@ -2258,6 +2254,10 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cassaforte resta com&apos;è. Al termine della configurazione, ripristinala da un backup con Ripristina dati delle casseforti.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>La cassaforte e le impostazioni sono sull&apos;unità flash. Premere Avanti per completare l&apos;installazione senza il programma, oppure Indietro per riprovare la copia.</translation>
     </message>
 </context>
 <context>

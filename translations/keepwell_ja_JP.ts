@@ -2240,10 +2240,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>ダウンロードしたパッケージにはフラッシュドライブ用のプログラムが含まれていません。</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>もう一度試すには［戻る］を押してください。</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>USB フラッシュ ドライブが接続されていません。インストールするには接続してください。</translation>
     </message>
@@ -2254,6 +2250,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>%1 の金庫は使用できません: ファイル %2 が破損しています。金庫はそのまま残されます。セットアップの完了後、[金庫データを復元] でバックアップから復元してください。</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>金庫と設定はフラッシュドライブにあります。プログラムなしでセットアップを完了するには［次へ］を、コピーをやり直すには［戻る］を押してください。</translation>
     </message>
 </context>
 <context>

@@ -2240,10 +2240,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>다운로드한 패키지에 플래시 드라이브용 프로그램이 없습니다.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>다시 시도하려면 [뒤로]를 누르십시오.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>USB 플래시 드라이브가 연결되어 있지 않습니다. 설치하려면 드라이브를 연결하십시오.</translation>
     </message>
@@ -2254,6 +2250,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>%1의 금고를 사용할 수 없습니다: 파일 %2이(가) 손상되었습니다. 금고는 그대로 남겨 둡니다. 설정이 끝나면 [금고 데이터 복원]으로 백업에서 복원하십시오.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>금고와 설정은 플래시 드라이브에 있습니다. 프로그램 없이 설정을 마치려면 다음을, 복사를 다시 시도하려면 뒤로를 누르십시오.</translation>
     </message>
 </context>
 <context>

@@ -2244,10 +2244,6 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <translation>Het gedownloade pakket bevat geen programma voor de USB-stick.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Druk op Terug om het opnieuw te proberen.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Er is geen USB-stick aangesloten: sluit er een aan om daarop te installeren.</translation>
     </message>
@@ -2258,6 +2254,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>De kluis in %1 kan niet worden gebruikt: het bestand %2 ervan is beschadigd. De kluis blijft zoals hij is. Herstel hem na afloop van de installatie uit een back-up met Kluisgegevens herstellen.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Uw kluis en instellingen staan op de USB-stick. Druk op Volgende om de installatie zonder het programma te voltooien, of op Terug om het kopiëren opnieuw te proberen.</translation>
     </message>
 </context>
 <context>

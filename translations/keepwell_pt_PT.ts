@@ -2244,10 +2244,6 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <translation>O pacote transferido não contém nenhum programa para a unidade flash.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Prima Anterior para tentar novamente.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Não há nenhuma pen USB ligada: ligue uma para instalar nela.</translation>
     </message>
@@ -2258,6 +2254,10 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>O cofre em %1 não pode ser utilizado: o seu ficheiro %2 está danificado. O cofre fica como está. Quando a configuração terminar, restaure-o a partir de uma cópia de segurança com Restaurar dados dos cofres.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>O seu cofre e as suas definições estão na unidade flash. Prima Seguinte para concluir a configuração sem o programa, ou Anterior para tentar a cópia novamente.</translation>
     </message>
 </context>
 <context>

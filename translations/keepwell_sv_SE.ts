@@ -2244,10 +2244,6 @@ Stäng programmet som låser filen och försök igen.</translation>
         <translation>Det hämtade paketet innehåller inget program för USB-minnet.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Tryck på Tillbaka för att försöka igen.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Inget USB-minne är anslutet: anslut ett för att installera på det.</translation>
     </message>
@@ -2258,6 +2254,10 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>Valvet i %1 kan inte användas: dess fil %2 är skadad. Valvet lämnas som det är. När installationen är klar kan du återställa det från en säkerhetskopia med Återställ valvdata.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Ditt valv och dina inställningar finns på USB-minnet. Tryck på Nästa för att slutföra installationen utan programmet, eller på Tillbaka för att försöka kopiera igen.</translation>
     </message>
 </context>
 <context>

@@ -2244,10 +2244,6 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <translation>İndirilen paket flash bellek için hiçbir program içermiyor.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Yeniden denemek için Geri&apos;ye basın.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Takılı USB flash bellek yok: üzerine kurmak için bir tane takın.</translation>
     </message>
@@ -2258,6 +2254,10 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>%1 içindeki kasa kullanılamıyor: %2 dosyası hasarlı. Kasa olduğu gibi bırakıldı. Kurulum bittikten sonra Kasa verilerini geri yükle ile bir yedekten geri yükleyin.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Kasaňyz we sazlamalaryňyz fleş sürüjide. Gurnamany programmasyz tamamlamak üçin Indiki, göçürmäni täzeden synanyşmak üçin Yza basyň.</translation>
     </message>
 </context>
 <context>

@@ -2240,10 +2240,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>下载的软件包中没有适用于闪存盘的程序。</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>请按“上一步”重试。</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>未连接 USB 闪存盘：请连接一个以便安装到其上。</translation>
     </message>
@@ -2254,6 +2250,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>无法使用 %1 中的保险库：其文件 %2 已损坏。保险库保持原样。设置完成后，请使用“恢复保险库数据”从备份中恢复它。</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>您的保险库和设置已在闪存盘上。按“下一步”在没有程序的情况下完成设置，或按“上一步”重试复制。</translation>
     </message>
 </context>
 <context>

@@ -2240,10 +2240,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>下載的套件中沒有適用於隨身碟的程式。</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>請按「上一步」重試。</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>未連接 USB 隨身碟：請連接一個以便安裝到其上。</translation>
     </message>
@@ -2254,6 +2250,10 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>無法使用 %1 中的保險庫：其檔案 %2 已損毀。保險庫保持原樣。設定完成後，請使用「還原保險庫資料」從備份還原它。</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>您的保險庫和設定已在隨身碟上。按「下一步」在沒有程式的情況下完成設定，或按「上一步」重試複製。</translation>
     </message>
 </context>
 <context>
