@@ -94,9 +94,11 @@ public:
     bool isLockWaiting() const { return lockPending; }
     bool isLoggedIn() const { return loggedIn; }
 
+    // What a vault left loaded by a failed save keeps: its mount, or none (a lock or the end follows).
+    enum AfterFailedSave { StopMount, KeepMount };
     // Saves the vault when it needs it and unloads it; false (logged, and shown in a warning
     // naming the vault) when the save failed or the vault stayed locked: it is then left loaded.
-    bool saveAndUnloadVault(VYNVault *vault);
+    bool saveAndUnloadVault(VYNVault *vault, AfterFailedSave after = StopMount);
     // The same for every loaded vault below the root; false when any failed.
     bool saveAndUnloadVaults();
 

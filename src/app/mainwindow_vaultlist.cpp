@@ -337,7 +337,7 @@ void MainWindow::on_actionRemove_Vault_triggered()
 void MainWindow::removeVault(VYNVault *vault)
 {
     // Unloading does not save: recent items would leave the index and their stored files behind.
-    if (!saveAndUnloadVault(vault))
+    if (!saveAndUnloadVault(vault, KeepMount))
         return;
     const QString name = vault->getName();
     if (selectedVault == vault)
