@@ -878,6 +878,10 @@ Your own settings folder is used instead:
 يُستخدم مجلد إعداداتك الخاص بدلًا منها:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>ذكر النظام هذا السبب: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

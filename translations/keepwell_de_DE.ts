@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Stattdessen wird Ihr eigener Einstellungsordner verwendet:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Das System nannte diesen Grund: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

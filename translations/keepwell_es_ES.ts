@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 En su lugar se usa su propia carpeta de configuración:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>El sistema indicó este motivo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Votre propre dossier de paramètres est utilisé à la place :
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Le système a donné cette raison : %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

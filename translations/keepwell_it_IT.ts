@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Viene invece usata la tua cartella delle impostazioni:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Il sistema ha indicato questo motivo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

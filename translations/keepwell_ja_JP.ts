@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 代わりにあなた自身の設定フォルダーが使用されます:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>システムが示した理由: %1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 대신 사용자 자신의 설정 폴더가 사용됩니다:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>시스템이 알려 준 이유: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 In plaats daarvan wordt uw eigen instellingenmap gebruikt:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Het systeem gaf deze reden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Em vez disso, é utilizada a sua própria pasta de definições:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>O sistema indicou este motivo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Din egen inställningsmapp används i stället:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Systemet angav detta skäl: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

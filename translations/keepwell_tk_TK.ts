@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 改为使用您自己的设置文件夹：
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>系统给出的原因：%1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 改為使用您自己的設定資料夾：
 %3</translation>
     </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>系統提供的原因：%1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

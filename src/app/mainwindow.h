@@ -563,7 +563,9 @@ private:
     // Qt's standard box with one OK button, on the window and closed by its lock.
     void windowBox(QMessageBox::Icon icon, const QString &text);
     // The vault's files could not be written in folder; the program goes on.
-    void warnVaultNotWritten(const QString &folder);
+    void warnVaultNotWritten(const QString &folder, const QString &reason = QString());
+    // A failure's text followed by the system's words for it, when there are any.
+    static QString withCause(const QString &text, const QString &reason);
     // False when the vault was refused or could not be stored (then it is not listed).
     bool createVault(const QString &folder, int cipherId);
     // Out of the root and the list again, unloaded.

@@ -32,6 +32,8 @@
 #include <QMenu>
 #include <QStandardPaths>
 
+#include <cstring>
+
 namespace {
 
 const QString indexFileName = QStringLiteral("index.dat");
@@ -123,7 +125,8 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
     vault->setLoaded(true);
     root->addVaultItem(vault);
 
-    bool stored = vault->save() <= 0;
+    const int saved = vault->save();
+    bool stored = saved <= 0;
     if (stored && vault->saveVaultVersion()) {
         LOG_ERROR << "unable to write the version file of" << name;
         stored = false;
@@ -143,18 +146,27 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
         // and Add Existing find no vault in it.
         for (const QString &file : { indexFileName, versionFileName, keyChainFileName })
             QFile::remove(QDir(folder).filePath(file));
-        warnVaultNotWritten(folder);
+        warnVaultNotWritten(
+            folder, saved == VYNException::DiskFull ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : QString());
         return false;
     }
     return true;
 }
 
-void MainWindow::warnVaultNotWritten(const QString &folder)
+void MainWindow::warnVaultNotWritten(const QString &folder, const QString &reason)
 {
     windowBox(QMessageBox::Warning,
-        tr("Unable to write vault structure in \"%1\". Please make sure that you can write to this folder, then try "
-           "again.")
-            .arg(QDir::toNativeSeparators(folder)));
+        withCause(tr("Unable to write vault structure in \"%1\". Please make sure that you can write to this folder, "
+                     "then try again.")
+                      .arg(QDir::toNativeSeparators(folder)),
+            reason));
+}
+
+QString MainWindow::withCause(const QString &text, const QString &reason)
+{
+    if (reason.isEmpty())
+        return text;
+    return text + QStringLiteral("\n\n") + tr("The system gave this reason: %1.").arg(reason);
 }
 
 void MainWindow::dropNewVault(VYNVault *vault)

@@ -6,8 +6,10 @@
 #include "fakedrives.h"
 #include "filesizelimit.h"
 #include "newdevicewizard.h"
+#include "shellvalues.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "unprivileged.h"
 #include "vaultlisttestutil.h"
 #include "vynlistview.h"
@@ -86,6 +88,9 @@ private slots:
     void addVaultEntry();
     void restoredListShowsSearchAndIsWritten();
     void newFlashDriveWizard();
+    // On a full disk the box says so in the system's words, in the language chosen too.
+    void fullDiskNamesTheCause_data();
+    void fullDiskNamesTheCause();
 };
 
 void TestVaultList::initTestCase()
@@ -733,6 +738,72 @@ void TestVaultList::newFlashDriveWizard()
     QCOMPARE(dialogs.records.first().parent, static_cast<QWidget *>(window));
     QCOMPARE(connections, 5);
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+}
+
+void TestVaultList::fullDiskNamesTheCause_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("cause");
+    for (const char *language : { "en_US", "de_DE" }) {
+        const bool german = language == QByteArray("de_DE");
+        // The system's words as the system gives them, in the sentence of the language.
+        const QString cause = german ? QStringLiteral("Das System nannte diesen Grund: No space left on device.")
+                                     : QStringLiteral("The system gave this reason: No space left on device.");
+        QTest::addRow("password change, %s", language)
+            << "password change" << language
+            << (german ? "Das Passwort konnte nicht geändert werden." : "The password could not be changed.") << cause;
+        QTest::addRow("new vault, %s", language)
+            << "new vault" << language << (german ? "Tresorstruktur" : "Unable to write vault structure") << cause;
+        QTest::addRow("vault list save, %s", language)
+            << "list save" << language
+            << (german ? "Die Tresorliste konnte nicht gespeichert werden." : "The vault list could not be saved.")
+            << cause;
+    }
+}
+
+void TestVaultList::fullDiskNamesTheCause()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, language);
+    QFETCH(QString, failure);
+    QFETCH(QString, cause);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString disk = home.path("small");
+    Tmpfs small(disk, QStringLiteral("size=1m"));
+    KW_NEED_TMPFS(small);
+    // The list on the small disk, under the same password.
+    const QString settingsBefore = VaultServices::settingsFolder();
+    const auto settingsBack = qScopeGuard([&] { VaultServices::setSettingsFolder(settingsBefore); });
+    QVERIFY(QDir().mkpath(disk + "/settings"));
+    VaultServices::setSettingsFolder(disk + "/settings");
+    QCOMPARE(VYNFileSystem::instance()->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()),
+        int(VYNException::NoError));
+    QVERIFY(fillDrive(disk + "/filler"));
+    ShellValues::currentLanguage = language;
+    home.window->setLanguage();
+    const auto english = qScopeGuard([&] {
+        ShellValues::currentLanguage = QStringLiteral("en_US");
+        home.window->setLanguage();
+    });
+
+    ScriptedDialogs dialogs;
+    if (command == QLatin1String("password change")) {
+        dialogs << changeAnswer(firstPassword(), secondPassword()) << ScriptedDialogs::button(0);
+        home.window->on_actionChange_Password_triggered();
+    } else if (command == QLatin1String("new vault")) {
+        dialogs << ScriptedDialogs::paths({ disk + "/New" }) << ScriptedDialogs::button(0);
+        home.window->newVault(CipherAes128);
+    } else {
+        dialogs << ScriptedDialogs::button(0);
+        home.window->saveChanges(VYNFileSystem::instance());
+    }
+    QVERIFY(!dialogs.records.isEmpty());
+    const QString said = dialogs.records.last().text;
+    QVERIFY2(said.contains(failure), qPrintable(said));
+    QVERIFY2(said.contains(cause), qPrintable(said));
 }
 
 KW_TEST_MAIN(TestVaultList)
