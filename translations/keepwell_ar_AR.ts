@@ -882,6 +882,14 @@ Your own settings folder is used instead:
         <source>The system gave this reason: %1.</source>
         <translation>ذكر النظام هذا السبب: %1.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>يحتوي المجلد &quot;%1&quot; على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، ولا يحتوي على أي ملفات. هل تريد إنشاء الخزنة الجديدة فيه مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>يحتوي المجلد &quot;%1&quot; على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، لذا لا يمكن فتحها. لا يحتوي على أي ملفات؛ استخدم خزنة جديدة على هذا المجلد لإنشاء الخزنة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -878,6 +878,14 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <source>The system gave this reason: %1.</source>
         <translation>Das System nannte diesen Grund: %1.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, und er enthält keine Dateien. Den neuen Tresor darin erneut anlegen?</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, daher kann er nicht geöffnet werden. Er enthält keine Dateien; legen Sie den Tresor mit „Neuer Tresor“ in diesem Ordner erneut an.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

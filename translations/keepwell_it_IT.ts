@@ -878,6 +878,14 @@ Viene invece usata la tua cartella delle impostazioni:
         <source>The system gave this reason: %1.</source>
         <translation>Il sistema ha indicato questo motivo: %1.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, e non contiene file. Creare di nuovo la cassaforte in essa?</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -877,6 +877,14 @@ Your own settings folder is used instead:
         <source>The system gave this reason: %1.</source>
         <translation>システムが示した理由: %1。</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されており、ファイルは含まれていません。このフォルダーに新しい金庫を作り直しますか?</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されたため、開くことができません。ファイルは含まれていません。このフォルダーで［新しい金庫］を使って金庫を作り直してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

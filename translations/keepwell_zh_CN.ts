@@ -877,6 +877,14 @@ Your own settings folder is used instead:
         <source>The system gave this reason: %1.</source>
         <translation>系统给出的原因：%1。</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，其中没有任何文件。要在其中重新创建新保险库吗？</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，因此无法打开。其中没有任何文件；请对此文件夹使用“新建保险库”重新创建。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -877,6 +877,14 @@ Your own settings folder is used instead:
         <source>The system gave this reason: %1.</source>
         <translation>系統提供的原因：%1。</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，其中沒有任何檔案。要在其中重新建立新保險庫嗎？</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，因此無法開啟。其中沒有任何檔案；請對此資料夾使用「新增保險庫」重新建立。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -5,6 +5,7 @@
 #include "addvaultitemdelegate.h"
 #include "fakedrives.h"
 #include "filesizelimit.h"
+#include "killshim.h"
 #include "newdevicewizard.h"
 #include "shellvalues.h"
 #include "testmain.h"
@@ -21,6 +22,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -91,6 +93,8 @@ private slots:
     // On a full disk the box says so in the system's words, in the language chosen too.
     void fullDiskNamesTheCause_data();
     void fullDiskNamesTheCause();
+    // New Vault killed right after its index was put in place: the folder is taken again.
+    void halfMadeVaultIsMadeAgain();
 };
 
 void TestVaultList::initTestCase()
@@ -804,6 +808,48 @@ void TestVaultList::fullDiskNamesTheCause()
     const QString said = dialogs.records.last().text;
     QVERIFY2(said.contains(failure), qPrintable(said));
     QVERIFY2(said.contains(cause), qPrintable(said));
+}
+
+void TestVaultList::halfMadeVaultIsMadeAgain()
+{
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Halfway");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), home.home.tempPath());
+    // The first kill after a rename that leaves "index.dat" in the folder.
+    bool halfMade = false;
+    for (int n = 1; n <= 30 && !halfMade; ++n) {
+        QDir(folder).removeRecursively();
+        QProcess child;
+        child.setProcessEnvironment(killAtEnvironment(QStringLiteral("rename"), n, env));
+        child.start(QStringLiteral(NEW_VAULT_HELPER), { folder });
+        QVERIFY(child.waitForStarted());
+        child.write((firstPassword() + "\n").toUtf8());
+        child.closeWriteChannel();
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(QString::number(n)));
+        halfMade = QFile::exists(folder + "/index.dat");
+    }
+    QVERIFY(halfMade);
+    QVERIFY(!QFile::exists(folder + "/keychain.dat"));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QVERIFY2(
+        dialogs.texts().last().contains(QStringLiteral("unfinished new vault")), qPrintable(dialogs.texts().last()));
+
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::buttonText("Yes");
+    home.window->newVault(CipherAes128);
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY2(
+        dialogs.texts().last().contains(QStringLiteral("unfinished new vault")), qPrintable(dialogs.texts().last()));
+    QVERIFY(rootVault("Halfway") && rootVault("Halfway")->isLoaded());
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Halfway" }));
+    QCOMPARE(chainKey(folder, firstPassword()), rootVault("Halfway")->getKey().bytes());
 }
 
 KW_TEST_MAIN(TestVaultList)
