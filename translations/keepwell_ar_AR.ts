@@ -942,6 +942,18 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>توقفت استعادة الخزنة &quot;%1&quot; بعد أن حلت النسخة المستعادة محل الخزنة. اكتملت الاستعادة، لكن تعذّر حذف المجلد القديم للخزنة %2: احذفه بنفسك بعد أن تتحقق من الخزنة.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>يحتوي المجلد &quot;%1&quot; على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، ولا يحتوي على أي ملفات. هل تريد إنشاء الخزنة الجديدة فيه مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>ذكر النظام هذا السبب: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>يحتوي المجلد &quot;%1&quot; على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، لذا لا يمكن فتحها. لا يحتوي على أي ملفات؛ استخدم خزنة جديدة على هذا المجلد لإنشاء الخزنة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2342,10 +2354,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>لا تحتوي الحزمة المنزّلة على أي برنامج لمحرك الأقراص المحمول.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>اضغط على &quot;رجوع&quot; للمحاولة مرة أخرى.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>لا يوجد محرك أقراص USB محمول موصول: قم بتوصيل واحد للتثبيت عليه.</translation>
     </message>
@@ -2356,6 +2364,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>لا يمكن استخدام الخزنة في %1: ملفها %2 تالف. تُركت الخزنة كما هي. بعد انتهاء الإعداد، استعدها من نسخة احتياطية باستخدام استعادة بيانات الخزائن.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>خزنتك وإعداداتك موجودة على محرك الأقراص المحمول. اضغط التالي لإنهاء الإعداد بدون البرنامج، أو رجوع لمحاولة النسخ مرة أخرى.</translation>
     </message>
 </context>
 <context>

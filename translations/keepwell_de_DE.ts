@@ -938,6 +938,18 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, nachdem die wiederhergestellte Kopie den Platz des Tresors eingenommen hatte. Die Wiederherstellung wurde abgeschlossen, aber der alte Ordner des Tresors %2 konnte nicht entfernt werden: Entfernen Sie ihn selbst, sobald Sie den Tresor geprüft haben.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, und er enthält keine Dateien. Den neuen Tresor darin erneut anlegen?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Das System nannte diesen Grund: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, daher kann er nicht geöffnet werden. Er enthält keine Dateien; legen Sie den Tresor mit „Neuer Tresor“ in diesem Ordner erneut an.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2326,10 +2338,6 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
         <translation>Das heruntergeladene Paket enthält kein Programm für das USB-Laufwerk.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Drücken Sie auf „Zurück“, um es erneut zu versuchen.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Kein USB-Stick angeschlossen: Schließen Sie einen an, um darauf zu installieren.</translation>
     </message>
@@ -2340,6 +2348,10 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>Der Tresor in %1 kann nicht verwendet werden: seine Datei %2 ist beschädigt. Der Tresor bleibt unverändert. Stellen Sie ihn nach Abschluss der Einrichtung mit „Tresordaten wiederherstellen“ aus einer Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Ihr Tresor und Ihre Einstellungen befinden sich auf dem USB-Stick. Klicken Sie auf Weiter, um die Einrichtung ohne das Programm abzuschließen, oder auf Zurück, um das Kopieren erneut zu versuchen.</translation>
     </message>
 </context>
 <context>

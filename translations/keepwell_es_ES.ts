@@ -938,6 +938,18 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió después de que la copia restaurada ocupara el lugar de la caja fuerte. La restauración se completó, pero no se pudo eliminar la carpeta antigua de la caja fuerte %2: elimínela usted mismo cuando haya comprobado la caja fuerte.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>La carpeta &quot;%1&quot; contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave y no contiene archivos. ¿Crear de nuevo la caja fuerte en ella?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>El sistema indicó este motivo: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>La carpeta &quot;%1&quot; contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave, por lo que no se puede abrir. No contiene archivos; use Nueva caja fuerte en esta carpeta para crearla de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2326,10 +2338,6 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
         <translation>El paquete descargado no contiene ningún programa para la unidad flash.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Pulse Atrás para volver a intentarlo.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>No hay ninguna unidad flash USB conectada: conecte una para instalar en ella.</translation>
     </message>
@@ -2340,6 +2348,10 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>No se puede usar la caja fuerte de %1: su archivo %2 está dañado. La caja fuerte se deja como está. Cuando termine la configuración, restáurela desde una copia de seguridad con Restaurar datos de la caja fuerte.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Su caja fuerte y su configuración están en la unidad flash. Pulse Siguiente para terminar la configuración sin el programa, o Atrás para volver a intentar la copia.</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,18 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>La restauration du coffre &quot;%1&quot; a été interrompue après que la copie restaurée a pris la place du coffre. La restauration a été terminée, mais l&apos;ancien dossier du coffre %2 n&apos;a pas pu être supprimé : supprimez-le vous-même une fois le coffre vérifié.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l&apos;enregistrement de sa clé, et il ne contient aucun fichier. Créer à nouveau le coffre dans ce dossier ?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Le système a donné cette raison : %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l&apos;enregistrement de sa clé, il ne peut donc pas être ouvert. Il ne contient aucun fichier ; utilisez Nouveau coffre sur ce dossier pour le créer à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2326,10 +2338,6 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
         <translation>Le paquet téléchargé ne contient aucun programme pour la clé USB.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Appuyez sur Précédent pour réessayer.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Aucune clé USB n&apos;est branchée : branchez-en une pour y installer le programme.</translation>
     </message>
@@ -2340,6 +2348,10 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>Le coffre de %1 est inutilisable : son fichier %2 est endommagé. Le coffre est laissé tel quel. Une fois la configuration terminée, restaurez-le depuis une sauvegarde avec Restaurer les données des coffres.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Votre coffre et vos paramètres sont sur la clé USB. Appuyez sur Suivant pour terminer l&apos;installation sans le programme, ou sur Retour pour réessayer la copie.</translation>
     </message>
 </context>
 <context>

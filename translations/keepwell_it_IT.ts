@@ -938,6 +938,18 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto dopo che la copia ripristinata aveva preso il posto della cassaforte. Il ripristino è stato completato, ma non è stato possibile rimuovere la vecchia cartella della cassaforte %2: rimuovila tu stesso dopo aver controllato la cassaforte.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, e non contiene file. Creare di nuovo la cassaforte in essa?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Il sistema ha indicato questo motivo: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2326,10 +2338,6 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
         <translation>Il pacchetto scaricato non contiene alcun programma per l&apos;unità flash.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Prema Indietro per riprovare.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Nessuna unità flash USB collegata: collegarne una per installarvi il programma.</translation>
     </message>
@@ -2340,6 +2348,10 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cassaforte resta com&apos;è. Al termine della configurazione, ripristinala da un backup con Ripristina dati delle casseforti.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>La cassaforte e le impostazioni sono sull&apos;unità flash. Premere Avanti per completare l&apos;installazione senza il programma, oppure Indietro per riprovare la copia.</translation>
     </message>
 </context>
 <context>

@@ -937,6 +937,18 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>金庫「%1」の復元は、復元されたコピーが金庫の場所に置かれた後で中断されました。復元は完了しましたが、金庫の古いフォルダー %2 を削除できませんでした。金庫を確認したら、ご自身で削除してください。</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されており、ファイルは含まれていません。このフォルダーに新しい金庫を作り直しますか?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>システムが示した理由: %1。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されたため、開くことができません。ファイルは含まれていません。このフォルダーで［新しい金庫］を使って金庫を作り直してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2322,10 +2334,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>ダウンロードしたパッケージにはフラッシュドライブ用のプログラムが含まれていません。</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>もう一度試すには［戻る］を押してください。</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>USB フラッシュ ドライブが接続されていません。インストールするには接続してください。</translation>
     </message>
@@ -2336,6 +2344,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>%1 の金庫は使用できません: ファイル %2 が破損しています。金庫はそのまま残されます。セットアップの完了後、[金庫データを復元] でバックアップから復元してください。</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>金庫と設定はフラッシュドライブにあります。プログラムなしでセットアップを完了するには［次へ］を、コピーをやり直すには［戻る］を押してください。</translation>
     </message>
 </context>
 <context>

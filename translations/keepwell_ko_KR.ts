@@ -937,6 +937,18 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>금고 &quot;%1&quot;의 복원이 복원된 사본이 금고 자리를 차지한 뒤에 중단되었습니다. 복원을 마쳤지만 금고의 이전 폴더 %2을(를) 제거할 수 없었습니다. 금고를 확인한 뒤 직접 제거하십시오.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>폴더 &quot;%1&quot;에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되었으며 파일은 없습니다. 이 폴더에 새 금고를 다시 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>시스템이 알려 준 이유: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>폴더 &quot;%1&quot;에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되어 열 수 없습니다. 파일은 없으니 이 폴더에서 새 금고를 사용하여 금고를 다시 만드십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2322,10 +2334,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>다운로드한 패키지에 플래시 드라이브용 프로그램이 없습니다.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>다시 시도하려면 [뒤로]를 누르십시오.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>USB 플래시 드라이브가 연결되어 있지 않습니다. 설치하려면 드라이브를 연결하십시오.</translation>
     </message>
@@ -2336,6 +2344,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>%1의 금고를 사용할 수 없습니다: 파일 %2이(가) 손상되었습니다. 금고는 그대로 남겨 둡니다. 설정이 끝나면 [금고 데이터 복원]으로 백업에서 복원하십시오.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>금고와 설정은 플래시 드라이브에 있습니다. 프로그램 없이 설정을 마치려면 다음을, 복사를 다시 시도하려면 뒤로를 누르십시오.</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,18 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken nadat de herstelde kopie de plaats van de kluis had ingenomen. Het herstel is voltooid, maar de oude map van de kluis %2 kon niet worden verwijderd: verwijder deze zelf zodra u de kluis hebt gecontroleerd.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>De map &quot;%1&quot; bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, en de map bevat geen bestanden. De nieuwe kluis er opnieuw in maken?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Het systeem gaf deze reden: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>De map &quot;%1&quot; bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, dus kan hij niet worden geopend. De map bevat geen bestanden; gebruik Nieuwe kluis op deze map om de kluis opnieuw te maken.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2326,10 +2338,6 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
         <translation>Het gedownloade pakket bevat geen programma voor de USB-stick.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Druk op Terug om het opnieuw te proberen.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Er is geen USB-stick aangesloten: sluit er een aan om daarop te installeren.</translation>
     </message>
@@ -2340,6 +2348,10 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>De kluis in %1 kan niet worden gebruikt: het bestand %2 ervan is beschadigd. De kluis blijft zoals hij is. Herstel hem na afloop van de installatie uit een back-up met Kluisgegevens herstellen.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Uw kluis en instellingen staan op de USB-stick. Druk op Volgende om de installatie zonder het programma te voltooien, of op Terug om het kopiëren opnieuw te proberen.</translation>
     </message>
 </context>
 <context>

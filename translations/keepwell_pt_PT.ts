@@ -938,6 +938,18 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>A restauração do cofre &quot;%1&quot; foi interrompida depois de a cópia restaurada ter ocupado o lugar do cofre. A restauração foi concluída, mas não foi possível remover a pasta antiga do cofre %2: remova-a você mesmo depois de verificar o cofre.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>A pasta &quot;%1&quot; contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, e não contém ficheiros. Criar novamente o cofre nela?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>O sistema indicou este motivo: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>A pasta &quot;%1&quot; contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, por isso não pode ser aberto. Não contém ficheiros; use Novo cofre nesta pasta para o criar novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2326,10 +2338,6 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
         <translation>O pacote transferido não contém nenhum programa para a unidade flash.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Prima Anterior para tentar novamente.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Não há nenhuma pen USB ligada: ligue uma para instalar nela.</translation>
     </message>
@@ -2340,6 +2348,10 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>O cofre em %1 não pode ser utilizado: o seu ficheiro %2 está danificado. O cofre fica como está. Quando a configuração terminar, restaure-o a partir de uma cópia de segurança com Restaurar dados dos cofres.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>O seu cofre e as suas definições estão na unidade flash. Prima Seguinte para concluir a configuração sem o programa, ou Anterior para tentar a cópia novamente.</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,18 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>Återställningen av valvet &quot;%1&quot; avbröts efter att den återställda kopian hade tagit valvets plats. Återställningen slutfördes, men valvets gamla mapp %2 kunde inte tas bort: ta bort den själv när du har kontrollerat valvet.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>Mappen &quot;%1&quot; innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, och det innehåller inga filer. Skapa det nya valvet i den igen?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Systemet angav detta skäl: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>Mappen &quot;%1&quot; innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, så det kan inte öppnas. Det innehåller inga filer; använd Nytt valv på den här mappen för att skapa valvet igen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2326,10 +2338,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Det hämtade paketet innehåller inget program för USB-minnet.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Tryck på Tillbaka för att försöka igen.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Inget USB-minne är anslutet: anslut ett för att installera på det.</translation>
     </message>
@@ -2340,6 +2348,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>Valvet i %1 kan inte användas: dess fil %2 är skadad. Valvet lämnas som det är. När installationen är klar kan du återställa det från en säkerhetskopia med Återställ valvdata.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Ditt valv och dina inställningar finns på USB-minnet. Tryck på Nästa för att slutföra installationen utan programmet, eller på Tillbaka för att försöka kopiera igen.</translation>
     </message>
 </context>
 <context>

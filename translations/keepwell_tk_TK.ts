@@ -938,6 +938,18 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>&quot;%1&quot; kasasynyň dikeldilişi dikeldilen nusga kasanyň ornuny eýeläninden soň kesildi. Dikeldiş tamamlandy, emma kasanyň köne bukjasy %2 aýrylyp bilinmedi: kasany barlanyňyzdan soň ony özüňiz aýryň.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>&quot;%1&quot; bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi we onda hiç hili faýl ýok. Täze kasany onda täzeden döretmelimi?</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>&quot;%1&quot; bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi, şonuň üçin ony açyp bolmaýar. Onda hiç hili faýl ýok; kasany täzeden döretmek üçin bu bukjada Täze kasa ulanyň.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2326,10 +2338,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>İndirilen paket flash bellek için hiçbir program içermiyor.</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>Yeniden denemek için Geri&apos;ye basın.</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>Takılı USB flash bellek yok: üzerine kurmak için bir tane takın.</translation>
     </message>
@@ -2340,6 +2348,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>%1 içindeki kasa kullanılamıyor: %2 dosyası hasarlı. Kasa olduğu gibi bırakıldı. Kurulum bittikten sonra Kasa verilerini geri yükle ile bir yedekten geri yükleyin.</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>Kasaňyz we sazlamalaryňyz fleş sürüjide. Gurnamany programmasyz tamamlamak üçin Indiki, göçürmäni täzeden synanyşmak üçin Yza basyň.</translation>
     </message>
 </context>
 <context>

@@ -937,6 +937,18 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>保险库“%1”的恢复在恢复的副本取代保险库之后被中断。恢复已完成，但无法删除保险库的旧文件夹 %2：检查保险库之后请自行删除它。</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，其中没有任何文件。要在其中重新创建新保险库吗？</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>系统给出的原因：%1。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，因此无法打开。其中没有任何文件；请对此文件夹使用“新建保险库”重新创建。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2322,10 +2334,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>下载的软件包中没有适用于闪存盘的程序。</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>请按“上一步”重试。</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>未连接 USB 闪存盘：请连接一个以便安装到其上。</translation>
     </message>
@@ -2336,6 +2344,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>无法使用 %1 中的保险库：其文件 %2 已损坏。保险库保持原样。设置完成后，请使用“恢复保险库数据”从备份中恢复它。</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>您的保险库和设置已在闪存盘上。按“下一步”在没有程序的情况下完成设置，或按“上一步”重试复制。</translation>
     </message>
 </context>
 <context>

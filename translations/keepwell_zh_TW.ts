@@ -937,6 +937,18 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>保險庫「%1」的還原在還原的副本取代保險庫之後被中斷。還原已完成，但無法移除保險庫的舊資料夾 %2：檢查保險庫之後請自行移除它。</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，其中沒有任何檔案。要在其中重新建立新保險庫嗎？</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>系統提供的原因：%1。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，因此無法開啟。其中沒有任何檔案；請對此資料夾使用「新增保險庫」重新建立。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2322,10 +2334,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>下載的套件中沒有適用於隨身碟的程式。</translation>
     </message>
     <message>
-        <source>Press Back to try again.</source>
-        <translation>請按「上一步」重試。</translation>
-    </message>
-    <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
         <translation>未連接 USB 隨身碟：請連接一個以便安裝到其上。</translation>
     </message>
@@ -2336,6 +2344,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
         <translation>無法使用 %1 中的保險庫：其檔案 %2 已損毀。保險庫保持原樣。設定完成後，請使用「還原保險庫資料」從備份還原它。</translation>
+    </message>
+    <message>
+        <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
+        <translation>您的保險庫和設定已在隨身碟上。按「下一步」在沒有程式的情況下完成設定，或按「上一步」重試複製。</translation>
     </message>
 </context>
 <context>

@@ -94,9 +94,11 @@ public:
     bool isLockWaiting() const { return lockPending; }
     bool isLoggedIn() const { return loggedIn; }
 
+    // What a vault left loaded by a failed save keeps: its mount, or none (a lock or the end follows).
+    enum AfterFailedSave { StopMount, KeepMount };
     // Saves the vault when it needs it and unloads it; false (logged, and shown in a warning
     // naming the vault) when the save failed or the vault stayed locked: it is then left loaded.
-    bool saveAndUnloadVault(VYNVault *vault);
+    bool saveAndUnloadVault(VYNVault *vault, AfterFailedSave after = StopMount);
     // The same for every loaded vault below the root; false when any failed.
     bool saveAndUnloadVaults();
 
@@ -570,7 +572,9 @@ private:
     // Qt's standard box with one OK button, on the window and closed by its lock.
     void windowBox(QMessageBox::Icon icon, const QString &text);
     // The vault's files could not be written in folder; the program goes on.
-    void warnVaultNotWritten(const QString &folder);
+    void warnVaultNotWritten(const QString &folder, const QString &reason = QString());
+    // A failure's text followed by the system's words for it, when there are any.
+    static QString withCause(const QString &text, const QString &reason);
     // False when the vault was refused or could not be stored (then it is not listed).
     bool createVault(const QString &folder, int cipherId);
     // Out of the root and the list again, unloaded.

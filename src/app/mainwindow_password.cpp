@@ -46,7 +46,7 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
     const PasswordChange::Outcome outcome
         = PasswordChange::change(VYNFileSystem::instance(), VaultServices::vaultListFileName(), oldKey, newKey);
     if (outcome.result == PasswordChange::ListNotWritten) {
-        warn(tr("The password could not be changed."));
+        warn(withCause(tr("The password could not be changed."), outcome.reason));
         return outcome.result;
     }
     if (outcome.result != PasswordChange::Changed)

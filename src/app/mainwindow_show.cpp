@@ -135,10 +135,12 @@ void MainWindow::saveChanges(VYNItemContainer *container)
     try {
         VYNFileSystem *root = VYNFileSystem::instance();
         if (container && container->type() == VYNItem::TypeRoot) {
-            const int written = root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey());
+            QString reason;
+            const int written
+                = root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey(), &reason);
             if (written != VYNException::NoError) {
-                LOG_ERROR << "saving the vault list failed" << written;
-                warn(tr("The vault list could not be saved."));
+                LOG_ERROR << "saving the vault list failed" << written << reason;
+                warn(withCause(tr("The vault list could not be saved."), reason));
             }
             for (int i = 0; i < root->childCount(); ++i) {
                 VYNVault *vault = root->childAt(i)->asVault();

@@ -73,7 +73,7 @@ void MainWindow::waitForItemTasks()
         LOG_WARNING << "pool tasks still running at shutdown:" << left;
 }
 
-bool MainWindow::saveAndUnloadVault(VYNVault *vault)
+bool MainWindow::saveAndUnloadVault(VYNVault *vault, AfterFailedSave after)
 {
     // An opened copy's last change goes into the vault before its save.
     if (fileWatcher && vault && vault->isLoaded())
@@ -83,8 +83,9 @@ bool MainWindow::saveAndUnloadVault(VYNVault *vault)
     if (result == VaultClosing::Closed || result == VaultClosing::NotLoaded)
         return true;
     // Kept loaded with its changes, but nothing reaches it through a mount any longer: the
-    // logon page or the end of the program follows.
-    if (vault)
+    // logon page or the end of the program follows. A removal that stops here leaves the vault
+    // listed and in use, mount and all.
+    if (vault && after == StopMount)
         vault->stopMount();
     warn(message);
     return false;

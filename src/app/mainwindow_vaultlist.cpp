@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 #include "vaultservices.h"
 #include "vaultunlock.h"
+#include "vyncryptofile.h"
 #include "vynexception.h"
 #include "vynfiledialog.h"
 #include "vynfilesystem.h"
@@ -27,10 +28,13 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
+
+#include <cstring>
 
 namespace {
 
@@ -41,6 +45,29 @@ const QString keyChainFileName = QStringLiteral("keychain.dat");
 bool holdsFile(const QString &folder, const QString &name)
 {
     return QFileInfo::exists(QDir(folder).filePath(name));
+}
+
+// The files a New Vault cut short between its index and its key chain may have left.
+const QStringList unfinishedVaultFiles { indexFileName, versionFileName, QStringLiteral("index.dat.tmp"),
+    QStringLiteral("version.dat.tmp"), QStringLiteral("keychain.dat.tmp") };
+
+// What New Vault leaves when it dies before the key chain: an index of this program's own under a
+// key that was never stored, no key chain, and no other file anywhere in the folder.
+bool unfinishedNewVault(const QString &folder)
+{
+    if (!holdsFile(folder, indexFileName) || holdsFile(folder, keyChainFileName))
+        return false;
+    const QString top = QDir(folder).absolutePath();
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().absolutePath() != top || !unfinishedVaultFiles.contains(it.fileName()))
+            return false;
+    }
+    VYNCryptoFile index(QDir(folder).filePath(indexFileName));
+    int cipherId = 0;
+    int callerSize = 0;
+    return index.open(QIODevice::ReadOnly, &cipherId, VYNKey(), &callerSize, nullptr) == VYNCryptoFile::WrongKey;
 }
 
 } // namespace
@@ -99,6 +126,17 @@ void MainWindow::newVault(int cipherId)
 
 bool MainWindow::createVault(const QString &folder, int cipherId)
 {
+    if (unfinishedNewVault(folder)) {
+        if (askQuestion(QMessageBox::Question, title(),
+                tr("The folder \"%1\" holds an unfinished new vault: its making was cut short before its key was "
+                   "stored, and it holds no files. Make the new vault in it again?")
+                    .arg(QDir::toNativeSeparators(folder)),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+        for (const QString &file : unfinishedVaultFiles)
+            QFile::remove(QDir(folder).filePath(file));
+    }
     // A removed vault keeps its folder: a new one there would overwrite its index and its key.
     if (holdsFile(folder, indexFileName) || holdsFile(folder, versionFileName) || holdsFile(folder, keyChainFileName)) {
         inform(QMessageBox::Warning,
@@ -123,7 +161,8 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
     vault->setLoaded(true);
     root->addVaultItem(vault);
 
-    bool stored = vault->save() <= 0;
+    const int saved = vault->save();
+    bool stored = saved <= 0;
     if (stored && vault->saveVaultVersion()) {
         LOG_ERROR << "unable to write the version file of" << name;
         stored = false;
@@ -143,18 +182,27 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
         // and Add Existing find no vault in it.
         for (const QString &file : { indexFileName, versionFileName, keyChainFileName })
             QFile::remove(QDir(folder).filePath(file));
-        warnVaultNotWritten(folder);
+        warnVaultNotWritten(
+            folder, saved == VYNException::DiskFull ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : QString());
         return false;
     }
     return true;
 }
 
-void MainWindow::warnVaultNotWritten(const QString &folder)
+void MainWindow::warnVaultNotWritten(const QString &folder, const QString &reason)
 {
     windowBox(QMessageBox::Warning,
-        tr("Unable to write vault structure in \"%1\". Please make sure that you can write to this folder, then try "
-           "again.")
-            .arg(QDir::toNativeSeparators(folder)));
+        withCause(tr("Unable to write vault structure in \"%1\". Please make sure that you can write to this folder, "
+                     "then try again.")
+                      .arg(QDir::toNativeSeparators(folder)),
+            reason));
+}
+
+QString MainWindow::withCause(const QString &text, const QString &reason)
+{
+    if (reason.isEmpty())
+        return text;
+    return text + QStringLiteral("\n\n") + tr("The system gave this reason: %1.").arg(reason);
 }
 
 void MainWindow::dropNewVault(VYNVault *vault)
@@ -193,6 +241,13 @@ bool MainWindow::addExistingVault(const QString &folder)
 {
     if (!holdsFile(folder, indexFileName) || !holdsFile(folder, versionFileName)
         || !holdsFile(folder, keyChainFileName)) {
+        if (unfinishedNewVault(folder)) {
+            warn(tr("The folder \"%1\" holds an unfinished new vault: its making was cut short before its key was "
+                    "stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the "
+                    "vault again.")
+                     .arg(QDir::toNativeSeparators(folder)));
+            return false;
+        }
         warn(VaultUnlock::folderUnreadable(folder) ? VaultUnlock::unreadableFolder(folder)
                                                    : tr("The selected folder does not contain a vault."));
         return false;
@@ -337,7 +392,7 @@ void MainWindow::on_actionRemove_Vault_triggered()
 void MainWindow::removeVault(VYNVault *vault)
 {
     // Unloading does not save: recent items would leave the index and their stored files behind.
-    if (!saveAndUnloadVault(vault))
+    if (!saveAndUnloadVault(vault, KeepMount))
         return;
     const QString name = vault->getName();
     if (selectedVault == vault)

@@ -69,7 +69,7 @@ Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKe
         outcome.result = WrongPassword;
         return outcome;
     }
-    if (root->saveToFile(listFile, newKey) != VYNException::NoError) {
+    if (root->saveToFile(listFile, newKey, &outcome.reason) != VYNException::NoError) {
         LOG_ERROR << "error saving vault list";
         outcome.result = ListNotWritten;
         return outcome;

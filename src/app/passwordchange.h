@@ -28,6 +28,8 @@ struct Outcome
     // Vaults whose key chain still opens with the old password only: drive absent, chain missing
     // or unreadable, write failed.
     QStringList notRewrapped;
+    // The system's words for a list that was not written, where it gave any.
+    QString reason;
 };
 
 // What happened to one key chain.

@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -396,13 +397,16 @@ int VYNFileSystem::addNewVault(VYNVault *vault)
     return VYNException::NoError;
 }
 
-int VYNFileSystem::saveToFile(const QString &file, const VYNKey &key)
+int VYNFileSystem::saveToFile(const QString &file, const VYNKey &key, QString *reason)
 {
-    return saveToFile(file, vaultList, key);
+    return saveToFile(file, vaultList, key, reason);
 }
 
-int VYNFileSystem::saveToFile(const QString &file, const VYNFileSystemEntryList &list, const VYNKey &key)
+int VYNFileSystem::saveToFile(
+    const QString &file, const VYNFileSystemEntryList &list, const VYNKey &key, QString *reason)
 {
+    if (reason)
+        reason->clear();
     const QString tmp = file + QStringLiteral(".tmp");
     VYNCryptoFile out(tmp);
     // The wrapped vault keys: the user's alone from the first byte, whatever the umask.
@@ -410,16 +414,23 @@ int VYNFileSystem::saveToFile(const QString &file, const VYNFileSystemEntryList 
     if (out.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, defaultCipherId(), key, 1, QString())
         != VYNCryptoFile::Done) {
         LOG_ERROR << "can not write vault list" << out.errorString();
+        if (reason)
+            *reason = out.openSpaceFailure()          ? QString::fromLocal8Bit(std::strerror(out.openSpaceFailure()))
+                : out.error() != QFileDevice::NoError ? out.errorString()
+                                                      : QString();
         return VYNException::GeneralError;
     }
     VYNDataStream stream(&out);
     stream << list;
     const bool written = stream.status() == QDataStream::Ok && out.flush();
+    const bool fileError = out.error() != QFileDevice::NoError;
     const QString error = out.errorString();
     out.close();
     if (!written || !FileUtils::moveReplace(tmp, file)) {
         LOG_ERROR << "can not write vault list" << file << error;
         QFile::remove(tmp);
+        if (reason && !written && fileError)
+            *reason = error;
         return VYNException::WriteFailed;
     }
     return VYNException::NoError;

@@ -11,6 +11,7 @@
 #include "vynsettings.h"
 #include "vynvault.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMovie>
@@ -33,7 +34,7 @@ bool holdsVault(const QString &folder)
 } // namespace
 
 NewDeviceWizard::NewDeviceWizard(QWidget *parent)
-    : QDialog(parent)
+    : VYNDialog(parent)
     , ui(new Ui::NewDeviceWizard)
     , copier(AppCopier::NameIgnoringCase, AppCopier::BeforeBlock)
 {
@@ -41,6 +42,10 @@ NewDeviceWizard::NewDeviceWizard(QWidget *parent)
     ui->setupUi(this);
     ui->stackedWidget->setCurrentIndex(DrivePage);
     connect(ui->treeWidget, &QTreeWidget::currentItemChanged, this, &NewDeviceWizard::updateNextButton);
+    // The list and the buttons keep the presses they take: the auto-lock hears of them here.
+    connect(ui->treeWidget, &QTreeWidget::itemClicked, this, &VYNDialog::On_UserAction);
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        connect(button, &QAbstractButton::released, this, &VYNDialog::On_UserAction);
     addDeviceItems();
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint
         | Qt::WindowCloseButtonHint);
@@ -159,7 +164,7 @@ void NewDeviceWizard::reject()
         downloadCancelled = true;
         emit copyFileCancel();
     }
-    QDialog::reject();
+    VYNDialog::reject();
 }
 
 void NewDeviceWizard::on_btnUSBSelectionCancel_clicked()

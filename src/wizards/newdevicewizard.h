@@ -3,9 +3,9 @@
 
 #include "appcopier.h"
 #include "vynciphers.h"
+#include "vyndialog.h"
 #include "vynfilesystem.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <QUrl>
 
@@ -20,7 +20,7 @@ class NewDeviceWizard;
 // Prepares another USB flash drive as a portable installation: the user picks a drive, the main
 // window downloads the application package, the wizard copies the application onto the drive and
 // makes a vault there that opens with the running program's password.
-class NewDeviceWizard : public QDialog
+class NewDeviceWizard : public VYNDialog
 {
     Q_OBJECT
 

@@ -206,7 +206,7 @@ void VYNRegister::updateButtons()
         break;
     case CopyingPage:
         // Leaving the page mid-copy left half the files on the drive.
-        enableButtons(!copying, !copying && !copyFailed);
+        enableButtons(!copying, !copying);
         break;
     case DonePage:
         enableButtons(false, true);

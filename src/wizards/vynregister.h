@@ -162,8 +162,6 @@ private:
     AppCopier copier;
     bool copyStarted = false;
     bool copying = false;
-    // The copying page says what failed: Back tries again, Next would claim a finished setup.
-    bool copyFailed = false;
     bool createNewVaults = true;
     QUrl downloadUrl;
 

@@ -14,7 +14,6 @@ using namespace VYNRegisterParts;
 void VYNRegister::requestApplicationDownload()
 {
     // A try after a failed one starts as the first did.
-    copyFailed = false;
     ui->lbconfig->setText(tr("Copying VYN Keepwell to the USB flash drive"));
     ui->progressBarCopying->setRange(0, 100);
     ui->progressBarCopying->setValue(0);
@@ -33,9 +32,12 @@ void VYNRegister::downloadFail(QString error)
 void VYNRegister::showCopyFailure(const QString &what)
 {
     LOG_ERROR << "the application was not copied to the flash drive:" << what;
-    copyFailed = true;
+    // The vault and settings are on the drive already: only the program is missing, so the
+    // setup can be finished without it.
     ui->lbconfig->setText(tr("VYN Keepwell could not be copied to the flash drive.") + QStringLiteral("\n\n") + what
-        + QStringLiteral("\n\n") + tr("Press Back to try again."));
+        + QStringLiteral("\n\n")
+        + tr("Your vault and settings are on the flash drive. Press Next to finish the setup without the program, "
+             "or Back to try the copy again."));
     ui->progressBarCopying->setRange(0, 100);
     ui->progressBarCopying->setValue(0);
     updateButtons();
@@ -58,7 +60,6 @@ void VYNRegister::copyAppFrom(const QString &packageFolder)
         return;
     copyStarted = true;
     copying = true;
-    copyFailed = false;
     updateButtons();
     const QString source = packageFolder;
     copier.queueApplication(source, flashRoot);
@@ -73,7 +74,7 @@ void VYNRegister::copyAppFrom(const QString &packageFolder)
     const QString unwritten
         = tr("These files could not be written to the flash drive:\n\n%1").arg(AppCopier::targetList(failures));
     if (copier.copiedNothing(all)) {
-        // Not done: the page says why, and the password page's Next tries again with a new copy.
+        // The page says why; Back and the password page's Next try again with a new copy.
         copyStarted = false;
         copier = AppCopier(AppCopier::SystemOrder, AppCopier::AfterBlock);
         showCopyFailure(

@@ -1,6 +1,8 @@
 #include "../vault/watchedvault.h"
 #include "edittestutil.h"
+#include "fakedrives.h"
 #include "logonfixture.h"
+#include "newdevicewizard.h"
 #include "shellvalues.h"
 #include "testmain.h"
 
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTreeWidget>
 
 // Every command the user can give runs the auto-lock's countdown again when it ends, also when it
 // talked to the user through a box or a dialog on the way (each of those stops the countdown).
@@ -27,6 +30,9 @@ private slots:
     // again; left open, the lock closes it.
     void backgroundBoxLeavesTheCountdownRunning_data();
     void backgroundBoxLeavesTheCountdownRunning();
+    // Working in the New Flash Drive wizard holds the lock off, as in every other dialog.
+    void newFlashDriveInputCounts_data();
+    void newFlashDriveInputCounts();
 };
 
 void TestAutoLockCommands::initTestCase()
@@ -301,6 +307,61 @@ void TestAutoLockCommands::backgroundBoxLeavesTheCountdownRunning()
     while (!window->isLoginPageShown() && clock.elapsed() < 2 * interval)
         QTest::qWait(20);
     QVERIFY2(window->isLoginPageShown(), "nobody at the window, and it did not lock");
+}
+
+void TestAutoLockCommands::newFlashDriveInputCounts_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("key in the wizard") << "key";
+    QTest::newRow("click on a drive row") << "row";
+    QTest::newRow("arrow key in the drive list") << "arrow";
+}
+
+void TestAutoLockCommands::newFlashDriveInputCounts()
+{
+    QFETCH(QString, input);
+    EditFixture fixture;
+    MainWindow *window = fixture.window.get();
+    QTemporaryDir media;
+    FakeDrives drives(media.path() + QStringLiteral("/fake"));
+    QVERIFY(drives.mount(QStringLiteral("/dev/sda1"), QStringLiteral("/"), QStringLiteral("ext4")));
+    for (char letter : { 'b', 'c' }) {
+        const QString folder = media.path() + QLatin1Char('/') + QLatin1Char(letter);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(drives.attach(letter, QByteArray("SERIAL-") + letter));
+        QVERIFY(drives.mount(QStringLiteral("/dev/sd%1").arg(letter) + QLatin1Char('1'), folder));
+    }
+    window->autoLockTimer->setInterval(60000);
+    window->autoLockTimer->setTimerType(Qt::PreciseTimer);
+    int before = -1;
+    int after = -1;
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *dialog) {
+        QVERIFY(qobject_cast<NewDeviceWizard *>(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+        QVERIFY(tree && tree->topLevelItemCount() == 2);
+        QTest::qWait(100);
+        before = window->autoLockTimer->remainingTime();
+        if (input == QLatin1String("key")) {
+            QTest::keyClick(dialog, Qt::Key_Shift);
+        } else if (input == QLatin1String("row")) {
+            const QRect row = tree->visualItemRect(tree->topLevelItem(1));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+        } else {
+            tree->setFocus();
+            tree->setCurrentItem(tree->topLevelItem(0));
+            QTest::qWait(100);
+            before = window->autoLockTimer->remainingTime();
+            QTest::keyClick(tree, Qt::Key_Down);
+        }
+        after = window->autoLockTimer->remainingTime();
+        dialog->reject();
+    });
+    window->on_actionNew_Flash_triggered();
+    QCOMPARE(script.records.size(), 1);
+    QVERIFY2(before > 0 && after > before,
+        qPrintable(QStringLiteral("%1 ms left before the input, %2 after").arg(before).arg(after)));
 }
 
 KW_TEST_MAIN(TestAutoLockCommands)

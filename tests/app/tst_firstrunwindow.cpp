@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 
@@ -20,6 +21,7 @@ class TestFirstRunWindow : public QObject
 private slots:
     void initTestCase();
     void setupThenLogon();
+    void flashSetupWithoutDownloadFinishes();
 
 private:
     void saveShot(QWidget &window, const QString &name, const QRect &mustShow);
@@ -50,23 +52,8 @@ void TestFirstRunWindow::setupThenLogon()
 
     // The wizard runs modally inside the start: it is walked from the event loop it runs.
     bool walked = false;
-    QTimer look;
-    look.setInterval(100);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        VYNRegister *wizard = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            // The how-to page after the setup and after each logon: Next.
-            if (top->metaObject()->className() == QByteArray("valmora_howto"))
-                QMetaObject::invokeMethod(top, "accept", Qt::QueuedConnection);
-            if (auto *found = qobject_cast<VYNRegister *>(top))
-                wizard = found;
-        }
-        if (!wizard || walked)
-            return;
-        walked = true;
-        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    const auto look = WizardTest::walkShownWizard(walked, [&](VYNRegister &shown) {
+        VYNRegister *wizard = &shown;
         WizardTest::acceptTerms(*wizard);
         QCOMPARE(wizard->page(), int(VYNRegister::LocationPage));
         saveShot(*wizard, QStringLiteral("firstrun_location.png"), QRect(360, 140, 400, 380));
@@ -80,7 +67,6 @@ void TestFirstRunWindow::setupThenLogon()
         QCOMPARE(wizard->page(), int(VYNRegister::DonePage));
         WizardTest::clickNext(*wizard);
     });
-    look.start();
     int result = -1;
     auto window = startWindow({ QStringLiteral("vynkeepwell") }, &result);
     QVERIFY(walked);
@@ -101,7 +87,52 @@ void TestFirstRunWindow::setupThenLogon()
     logOn(*again, newPassword);
     QVERIFY(browserShown(*again));
     QVERIFY(rootVault("Personal Vault")->isLoaded());
-    look.stop();
+}
+
+// A setup onto a flash drive from a build with the placeholder update key: the program cannot be
+// downloaded, the copying page says so, and Next still finishes with the vault and settings on the drive.
+void TestFirstRunWindow::flashSetupWithoutDownloadFinishes()
+{
+    LogonHome setup;
+    const QString stick = setup.attachStick('b', "STICK");
+    const QString newPassword = QStringLiteral("Firstrun1!");
+    QString copyingSaid;
+    bool copyingNextEnabled = false;
+    int pageAfterNext = -1;
+
+    bool walked = false;
+    const auto look = WizardTest::walkShownWizard(walked, [&](VYNRegister &shown) {
+        VYNRegister *wizard = &shown;
+        WizardTest::acceptTerms(*wizard);
+        WizardTest::chooseLocation(*wizard, false, true);
+        QCOMPARE(wizard->page(), int(VYNRegister::PasswordPage));
+        WizardTest::typePasswords(*wizard, newPassword, newPassword);
+        WizardTest::clickNext(*wizard);
+        QCOMPARE(wizard->page(), int(VYNRegister::CopyingPage));
+        copyingSaid = WizardTest::widget<QLabel>(*wizard, "lbconfig")->text();
+        saveShot(*wizard, QStringLiteral("firstrun_copy_without_key.png"), QRect(360, 140, 400, 380));
+        copyingNextEnabled = WizardTest::next(*wizard)->isEnabled();
+        WizardTest::clickNext(*wizard);
+        pageAfterNext = wizard->page();
+        if (pageAfterNext == VYNRegister::DonePage)
+            WizardTest::clickNext(*wizard);
+        else
+            wizard->reject();
+    });
+    int result = -1;
+    auto window = startWindow({ QStringLiteral("vynkeepwell") }, &result);
+    QVERIFY(walked);
+    QVERIFY2(copyingSaid.contains(QStringLiteral("without an update key")), qPrintable(copyingSaid));
+    QVERIFY2(copyingSaid.contains(QStringLiteral("Your vault and settings are on the flash drive")),
+        qPrintable(copyingSaid));
+    QVERIFY(copyingNextEnabled);
+    QCOMPARE(pageAfterNext, int(VYNRegister::DonePage));
+    QCOMPARE(result, 0);
+    QVERIFY(browserShown(*window));
+    for (const QString &file : { QStringLiteral("VYNKeepwell Vault/index.dat"),
+             QStringLiteral("VYNKeepwell Vault/keychain.dat"), QStringLiteral("VYNKeepwell Settings/filesystem.dat") })
+        QVERIFY2(QFile::exists(stick + file), qPrintable(file));
+    QVERIFY(!QFile::exists(stick + QStringLiteral("VYNKeepwell")));
 }
 
 KW_TEST_MAIN(TestFirstRunWindow)

@@ -16,26 +16,9 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace LogonTest;
 
 namespace {
-
-// Fills the drive of path with one file; false when the drive never said it was full.
-bool fillDrive(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return false;
-    const QByteArray chunk(64 * 1024, 'x');
-    bool full = false;
-    for (int i = 0; i < 100000 && !full; ++i)
-        full = ::write(fd, chunk.constData(), size_t(chunk.size())) < 0 && errno == ENOSPC;
-    ::close(fd);
-    return full;
-}
 
 int temporaryFiles(const QString &dir)
 {

@@ -140,6 +140,7 @@ private slots:
     void autoLockClosesTheRestoreFolderChooser();
     void noLogonOrLockInsideTheLock();
     void vaultThatCannotBeSavedLosesItsMountWhenClosed();
+    void removalWhoseSaveFailsKeepsTheMount();
     void autoLockDuringASyncStopsTheRunFirst();
     void lockKeepsWhatTheMountAcknowledged();
 
@@ -403,6 +404,33 @@ void TestLockDuringWork::vaultThatCannotBeSavedLosesItsMountWhenClosed()
     QCOMPARE(w.dialogs->texts(), QStringList { "The vault \"W\" could not be saved." });
     QVERIFY(rootVault("W")->isLoaded());
     QVERIFY(!rootVault("W")->isMounted());
+    QVERIFY(!mountedAt(w.point));
+    QVERIFY(w.unwritable->restore());
+}
+
+// Remove Vault whose save fails leaves the vault listed and loaded: its mount stays with it, and
+// only the lock takes it down then.
+void TestLockDuringWork::removalWhoseSaveFailsKeepsTheMount()
+{
+    UnsavableW w;
+    if (!mountUnsavableW(w))
+        return;
+    MainWindow *window = w.window.get();
+    window->showContainer(rootVault("W"));
+    window->selectedVault = rootVault("W");
+    // The question first, then the box that tells of the failed save.
+    w.dialogs.reset();
+    w.dialogs = std::make_unique<ScriptedDialogs>();
+    *w.dialogs << ScriptedDialogs::buttonText("Yes") << ScriptedDialogs::button(0);
+    window->on_actionRemove_Vault_triggered();
+    QCOMPARE(w.dialogs->texts().value(1), QStringLiteral("The vault \"W\" could not be saved."));
+    QVERIFY(rootVault("W") && rootVault("W")->isLoaded());
+    QVERIFY(rootVault("W")->isMounted());
+    QVERIFY(mountedAt(w.point));
+
+    *w.dialogs << ScriptedDialogs::button(0);
+    window->on_actionLock_triggered();
+    QVERIFY(window->isLoginPageShown());
     QVERIFY(!mountedAt(w.point));
     QVERIFY(w.unwritable->restore());
 }

@@ -94,22 +94,8 @@ void TestNewUserWindow::mainRoad()
 
     // The wizard runs modally inside the start, the how-to after it and after each logon.
     bool walked = false;
-    QTimer look;
-    look.setInterval(100);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        VYNRegister *wizard = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            if (top->metaObject()->className() == QByteArray("valmora_howto"))
-                QMetaObject::invokeMethod(top, "accept", Qt::QueuedConnection);
-            if (auto *found = qobject_cast<VYNRegister *>(top))
-                wizard = found;
-        }
-        if (!wizard || walked)
-            return;
-        walked = true;
-        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    const auto look = WizardTest::walkShownWizard(walked, [&](VYNRegister &shown) {
+        VYNRegister *wizard = &shown;
         WizardTest::acceptTerms(*wizard);
         WizardTest::chooseLocation(*wizard, true, false);
         WizardTest::typeKeys(WizardTest::widget<QLineEdit>(*wizard, "lnePassword"), password);
@@ -118,7 +104,6 @@ void TestNewUserWindow::mainRoad()
         saveShot(*wizard, QStringLiteral("newuser_setup_done.png"));
         WizardTest::clickNext(*wizard);
     });
-    look.start();
     int result = -1;
     auto first = startWindow({ QStringLiteral("vynkeepwell") }, &result);
     QVERIFY(walked);
@@ -185,7 +170,7 @@ void TestNewUserWindow::mainRoad()
 
     // Copied in through the mount as with cp: shown in the open folder within the heartbeat.
     if (!mounts) {
-        look.stop();
+        look->stop();
         QSKIP("/dev/fuse is not usable here: the copy through the mount is left out");
     }
     const QString point = setup.home.path() + QStringLiteral("/My Vaults/") + vaultName;
@@ -194,7 +179,7 @@ void TestNewUserWindow::mainRoad()
     QTRY_VERIFY_WITH_TIMEOUT(rowNamed(shown, QStringLiteral("copied in.txt")).isValid(), 3000);
     QVERIFY(rowNamed(shown, QStringLiteral("letter.txt")).isValid());
     saveShot(*window, QStringLiteral("newuser_copied_through_mount.png"));
-    look.stop();
+    look->stop();
     window.reset();
     QVERIFY(!isFuseMount(point));
 }

@@ -15,20 +15,6 @@ using namespace VaultListTest;
 
 namespace {
 
-// The dialog filled in and OK pressed; a dialog whose OK stays disabled is left open.
-ScriptedDialogs::Answer changeAnswer(const QString &current, const QString &next, const QString &hint = QString())
-{
-    return ScriptedDialogs::act([=](QDialog *dialog) {
-        dialog->findChild<QLineEdit *>("lneCurPwd")->setText(current);
-        dialog->findChild<QLineEdit *>("lnePassword")->setText(next);
-        dialog->findChild<QLineEdit *>("lneRePassword")->setText(next);
-        dialog->findChild<QLineEdit *>("passwordHint")->setText(hint);
-        QPushButton *ok = dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
-        if (ok->isEnabled())
-            ok->click();
-    });
-}
-
 const QString invalidCurrent = QStringLiteral("The current password entered is invalid. Please try again.");
 
 } // namespace

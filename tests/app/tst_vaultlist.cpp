@@ -5,9 +5,12 @@
 #include "addvaultitemdelegate.h"
 #include "fakedrives.h"
 #include "filesizelimit.h"
+#include "killshim.h"
 #include "newdevicewizard.h"
+#include "shellvalues.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "unprivileged.h"
 #include "vaultlisttestutil.h"
 #include "vynlistview.h"
@@ -19,6 +22,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -86,6 +90,11 @@ private slots:
     void addVaultEntry();
     void restoredListShowsSearchAndIsWritten();
     void newFlashDriveWizard();
+    // On a full disk the box says so in the system's words, in the language chosen too.
+    void fullDiskNamesTheCause_data();
+    void fullDiskNamesTheCause();
+    // New Vault killed right after its index was put in place: the folder is taken again.
+    void halfMadeVaultIsMadeAgain();
 };
 
 void TestVaultList::initTestCase()
@@ -733,6 +742,114 @@ void TestVaultList::newFlashDriveWizard()
     QCOMPARE(dialogs.records.first().parent, static_cast<QWidget *>(window));
     QCOMPARE(connections, 5);
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
+}
+
+void TestVaultList::fullDiskNamesTheCause_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("cause");
+    for (const char *language : { "en_US", "de_DE" }) {
+        const bool german = language == QByteArray("de_DE");
+        // The system's words as the system gives them, in the sentence of the language.
+        const QString cause = german ? QStringLiteral("Das System nannte diesen Grund: No space left on device.")
+                                     : QStringLiteral("The system gave this reason: No space left on device.");
+        QTest::addRow("password change, %s", language)
+            << "password change" << language
+            << (german ? "Das Passwort konnte nicht geändert werden." : "The password could not be changed.") << cause;
+        QTest::addRow("new vault, %s", language)
+            << "new vault" << language << (german ? "Tresorstruktur" : "Unable to write vault structure") << cause;
+        QTest::addRow("vault list save, %s", language)
+            << "list save" << language
+            << (german ? "Die Tresorliste konnte nicht gespeichert werden." : "The vault list could not be saved.")
+            << cause;
+    }
+}
+
+void TestVaultList::fullDiskNamesTheCause()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, language);
+    QFETCH(QString, failure);
+    QFETCH(QString, cause);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString disk = home.path("small");
+    Tmpfs small(disk, QStringLiteral("size=1m"));
+    KW_NEED_TMPFS(small);
+    // The list on the small disk, under the same password.
+    const QString settingsBefore = VaultServices::settingsFolder();
+    const auto settingsBack = qScopeGuard([&] { VaultServices::setSettingsFolder(settingsBefore); });
+    QVERIFY(QDir().mkpath(disk + "/settings"));
+    VaultServices::setSettingsFolder(disk + "/settings");
+    QCOMPARE(VYNFileSystem::instance()->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()),
+        int(VYNException::NoError));
+    QVERIFY(fillDrive(disk + "/filler"));
+    ShellValues::currentLanguage = language;
+    home.window->setLanguage();
+    const auto english = qScopeGuard([&] {
+        ShellValues::currentLanguage = QStringLiteral("en_US");
+        home.window->setLanguage();
+    });
+
+    ScriptedDialogs dialogs;
+    if (command == QLatin1String("password change")) {
+        dialogs << changeAnswer(firstPassword(), secondPassword()) << ScriptedDialogs::button(0);
+        home.window->on_actionChange_Password_triggered();
+    } else if (command == QLatin1String("new vault")) {
+        dialogs << ScriptedDialogs::paths({ disk + "/New" }) << ScriptedDialogs::button(0);
+        home.window->newVault(CipherAes128);
+    } else {
+        dialogs << ScriptedDialogs::button(0);
+        home.window->saveChanges(VYNFileSystem::instance());
+    }
+    QVERIFY(!dialogs.records.isEmpty());
+    const QString said = dialogs.records.last().text;
+    QVERIFY2(said.contains(failure), qPrintable(said));
+    QVERIFY2(said.contains(cause), qPrintable(said));
+}
+
+void TestVaultList::halfMadeVaultIsMadeAgain()
+{
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Halfway");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), home.home.tempPath());
+    // The first kill after a rename that leaves "index.dat" in the folder.
+    bool halfMade = false;
+    for (int n = 1; n <= 30 && !halfMade; ++n) {
+        QDir(folder).removeRecursively();
+        QProcess child;
+        child.setProcessEnvironment(killAtEnvironment(QStringLiteral("rename"), n, env));
+        child.start(QStringLiteral(NEW_VAULT_HELPER), { folder });
+        QVERIFY(child.waitForStarted());
+        child.write((firstPassword() + "\n").toUtf8());
+        child.closeWriteChannel();
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(QString::number(n)));
+        halfMade = QFile::exists(folder + "/index.dat");
+    }
+    QVERIFY(halfMade);
+    QVERIFY(!QFile::exists(folder + "/keychain.dat"));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QVERIFY2(
+        dialogs.texts().last().contains(QStringLiteral("unfinished new vault")), qPrintable(dialogs.texts().last()));
+
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::buttonText("Yes");
+    home.window->newVault(CipherAes128);
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY2(
+        dialogs.texts().last().contains(QStringLiteral("unfinished new vault")), qPrintable(dialogs.texts().last()));
+    QVERIFY(rootVault("Halfway") && rootVault("Halfway")->isLoaded());
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Halfway" }));
+    QCOMPARE(chainKey(folder, firstPassword()), rootVault("Halfway")->getKey().bytes());
 }
 
 KW_TEST_MAIN(TestVaultList)

@@ -15,7 +15,10 @@
 #include "vynsearchindex.h"
 
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QThreadPool>
 
@@ -121,6 +124,21 @@ inline QStringList storedListNames(const QString &password)
 inline int listCheck(const QString &password)
 {
     return VaultServices::checkPasswordFile(VaultServices::vaultListFileName(), keyOf(password));
+}
+
+// The dialog filled in and OK pressed; a dialog whose OK stays disabled is left open.
+inline ScriptedDialogs::Answer changeAnswer(
+    const QString &current, const QString &next, const QString &hint = QString())
+{
+    return ScriptedDialogs::act([=](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("lneCurPwd")->setText(current);
+        dialog->findChild<QLineEdit *>("lnePassword")->setText(next);
+        dialog->findChild<QLineEdit *>("lneRePassword")->setText(next);
+        dialog->findChild<QLineEdit *>("passwordHint")->setText(hint);
+        QPushButton *ok = dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
+        if (ok->isEnabled())
+            ok->click();
+    });
 }
 
 } // namespace VaultListTest

@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 // A tmpfs mounted on a folder for the life of the object (root only); reason says why not.
 // Options as mount(8) takes them ("size=1m", "ro").
@@ -43,6 +45,20 @@ public:
 private:
     QString path;
 };
+
+// Fills the drive of path with one file; false when the drive never said it was full.
+inline bool fillDrive(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray chunk(64 * 1024, 'x');
+    bool full = false;
+    for (int i = 0; i < 100000 && !full; ++i)
+        full = ::write(fd, chunk.constData(), size_t(chunk.size())) < 0 && errno == ENOSPC;
+    ::close(fd);
+    return full;
+}
 
 #define KW_NEED_TMPFS(mount)                                                                                           \
     do {                                                                                                               \

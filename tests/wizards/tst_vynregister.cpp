@@ -1288,8 +1288,8 @@ void TestVYNRegister::failedCopySaysWhy_data()
                                      << "Failed: Connection refused";
 }
 
-// A copy that put nothing on the drive is not done: the page says why, the bar is not full, and
-// the password page's Next tries again.
+// A copy that put nothing on the drive: the page says why, the bar is not full, and the password
+// page's Next tries again.
 void TestVYNRegister::failedCopySaysWhy()
 {
     QFETCH(QString, how);
@@ -1318,8 +1318,8 @@ void TestVYNRegister::failedCopySaysWhy()
     const QString said = widget<QLabel>(wizard, "lbconfig")->text();
     QVERIFY2(said.startsWith("VYN Keepwell could not be copied to the flash drive."), qPrintable(said));
     QVERIFY2(said.contains(reason), qPrintable(said));
-    // Next would lead to "Setup Complete": Back is the way on.
-    QVERIFY(!next(wizard)->isEnabled());
+    // The vault and settings are made: Next finishes without the program, Back tries again.
+    QVERIFY(next(wizard)->isEnabled());
     QVERIFY(previous(wizard)->isEnabled());
 
     // Back and on again: a new request, and a good package now reaches the done page.

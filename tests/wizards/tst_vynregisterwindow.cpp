@@ -28,7 +28,7 @@ private slots:
     void damagedVaultShowsOverTheLocationPage_data();
     void damagedVaultShowsOverTheLocationPage();
     void failedCopyShowsOnItsPage();
-    void failedCopyIsNeverComplete();
+    void failedCopyStillFinishes();
 
 private:
     void saveShot(VYNRegister &wizard, const QString &name);
@@ -199,9 +199,9 @@ void TestVYNRegisterWindow::failedCopyShowsOnItsPage()
     QVERIFY(label->height() >= label->heightForWidth(label->width()));
 }
 
-// Next after a failed download or a copy that put nothing on the drive: the user stays on the
-// page that says what failed, with Back to try again, and never sees "Setup Complete".
-void TestVYNRegisterWindow::failedCopyIsNeverComplete()
+// A failed download or a copy that put nothing on the drive: the page says what failed, Back
+// tries again, and Next finishes the setup without the program.
+void TestVYNRegisterWindow::failedCopyStillFinishes()
 {
     WizardHome home;
     home.addStick('b', QStringLiteral("STICK"));
@@ -222,14 +222,11 @@ void TestVYNRegisterWindow::failedCopyIsNeverComplete()
         const QString said = label->text();
         QVERIFY2(
             said.startsWith(QStringLiteral("VYN Keepwell could not be copied to the flash drive.")), qPrintable(said));
-        clickNext(wizard);
-        QTest::qWait(50);
-        QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
-        QCOMPARE(label->text(), said);
-        QVERIFY(!next(wizard)->isEnabled());
+        QVERIFY2(said.contains(QStringLiteral("Your vault and settings are on the flash drive.")), qPrintable(said));
+        QVERIFY(next(wizard)->isEnabled());
         QVERIFY(previous(wizard)->isEnabled());
         QCOMPARE(widget<QProgressBar>(wizard, "progressBarCopying")->value(), 0);
-        saveShot(wizard, QStringLiteral("wizard_copy_failed_%1_next.png").arg(how));
+        saveShot(wizard, QStringLiteral("wizard_copy_failed_%1.png").arg(how));
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
 
         // Back to the password page, whose Next tries again.
@@ -238,8 +235,10 @@ void TestVYNRegisterWindow::failedCopyIsNeverComplete()
         clickNext(wizard);
         QCOMPARE(wizard.page(), int(VYNRegister::CopyingPage));
         QCOMPARE(label->text(), QStringLiteral("Copying VYN Keepwell to the USB flash drive"));
-        QVERIFY(next(wizard)->isEnabled());
     }
+    wizard.downloadFail(QStringLiteral("Failed: The update server could not be reached."));
+    clickNext(wizard);
+    QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
     QVERIFY(dialogs.records.isEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include "vynregister.h"
 #include "vynstickmanager.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -20,8 +21,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 // A first start in a home folder of its own: HOME and the standard folders in a temporary
@@ -140,6 +143,32 @@ inline void runWizard(VYNRegister &wizard, bool computer, bool flash, const QStr
     chooseLocation(wizard, computer, flash);
     typePasswords(wizard, password, password);
     clickNext(wizard);
+}
+
+// For a wizard that a start runs modally: walk runs once the wizard is shown, from the event loop it
+// runs; the how-to pages of the start and the logons are accepted. Looks while the timer lives.
+inline std::unique_ptr<QTimer> walkShownWizard(bool &walked, const std::function<void(VYNRegister &)> &walk)
+{
+    auto look = std::make_unique<QTimer>();
+    look->setInterval(100);
+    QObject::connect(look.get(), &QTimer::timeout, [&walked, walk] {
+        VYNRegister *wizard = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (top->metaObject()->className() == QByteArray("valmora_howto"))
+                QMetaObject::invokeMethod(top, "accept", Qt::QueuedConnection);
+            if (auto *found = qobject_cast<VYNRegister *>(top))
+                wizard = found;
+        }
+        if (!wizard || walked)
+            return;
+        walked = true;
+        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+        walk(*wizard);
+    });
+    look->start();
+    return look;
 }
 
 // A vault that an earlier installation left in this computer's vault folder, with its password.
