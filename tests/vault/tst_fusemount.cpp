@@ -192,6 +192,9 @@ private slots:
     void randomOperationsMatchAPlainFile();
     void lostStorageFailsReads();
     void fsyncedFileIsOnDiskBeforeClose();
+    void namesDifferingInCaseStaySeparate_data();
+    void namesDifferingInCaseStaySeparate();
+    void rsyncOfNamesDifferingInCaseTellsTheClash();
 
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
@@ -759,6 +762,68 @@ void TestFuseMount::fsyncedFileIsOnDiskBeforeClose()
     serveUntil([&] { return python.state() == QProcess::NotRunning; });
     QCOMPARE(python.exitStatus(), QProcess::NormalExit);
     QCOMPARE(python.exitCode(), 0);
+}
+
+// The vault keeps one name per folder whatever its case; through the mount no name stands for
+// another one that only resembles it.
+void TestFuseMount::namesDifferingInCaseStaySeparate_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("error"); // empty: the command succeeds
+    QTest::addColumn<QStringList>("kept"); // "name=content", every entry of the root
+    QTest::newRow("create beside another case") << "echo A > Report.txt"
+                                                << "echo B > report.txt"
+                                                << "File exists" << QStringList { "Report.txt=A\n" };
+    QTest::newRow("move onto another case") << "echo x > x.txt && echo y > y.txt"
+                                            << "mv x.txt Y.txt"
+                                            << "File exists" << QStringList { "x.txt=x\n", "y.txt=y\n" };
+    QTest::newRow("folder beside another case") << "mkdir Docs"
+                                                << "mkdir docs"
+                                                << "File exists" << QStringList { "Docs=" };
+    QTest::newRow("case-only rename") << "echo l > lower.txt"
+                                      << "mv lower.txt LOWER.txt" << QString() << QStringList { "LOWER.txt=l\n" };
+}
+
+void TestFuseMount::namesDifferingInCaseStaySeparate()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    QFETCH(QStringList, kept);
+    MOUNT_OR_SKIP();
+    Run r = sh(before, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = sh("export LC_ALL=C; " + command, point);
+    if (error.isEmpty()) {
+        QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    } else {
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(r.errors.contains(error), qPrintable(r.errors));
+    }
+    QStringList found;
+    for (const QString &name : QDir(point).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+        const bool folder = QFileInfo(point + "/" + name).isDir();
+        found << name + "=" + (folder ? QString() : QString::fromUtf8(readTestFile(point + "/" + name)));
+    }
+    QCOMPARE(found, kept);
+}
+
+void TestFuseMount::rsyncOfNamesDifferingInCaseTellsTheClash()
+{
+    if (QStandardPaths::findExecutable("rsync").isEmpty())
+        QSKIP("rsync is not installed");
+    MOUNT_OR_SKIP();
+    const QString tree = tmp.path() + "/casetree";
+    const QByteArray first = randomBytes(70000);
+    // rsync sends the names in byte order: "Index.html" first.
+    QVERIFY(writeTestFile(tree + "/Index.html", first));
+    QVERIFY(writeTestFile(tree + "/index.html", "the other one"));
+    const Run r = run("rsync", { "-a", tree + "/", point + "/site/" }, point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains("File exists"), qPrintable(r.errors));
+    QCOMPARE(readTestFile(point + "/site/Index.html"), first);
+    QVERIFY(!QFileInfo::exists(point + "/site/index.html"));
 }
 
 KW_TEST_MAIN(TestFuseMount)

@@ -104,6 +104,9 @@ int FuseOperations::guarded(const char *what, int failure, const std::function<i
         // Held past the lock limit (a replacement, a save): busy, not missing.
         if (e.code() == VYNException::Locked)
             return -EBUSY;
+        // The folder holds the name already, in this or another letter case.
+        if (e.code() == VYNException::FileExists)
+            return -EEXIST;
     } catch (const std::exception &e) {
         LOG_ERROR << what << e.what();
     } catch (...) {
@@ -115,7 +118,7 @@ int FuseOperations::guarded(const char *what, int failure, const std::function<i
 int FuseOperations::getattr(const QString &path, struct stat *st)
 {
     return guarded("fuse_getattr", -ENOENT, [&] {
-        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false));
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
         VYNItem *item = locker ? locker->getItem() : nullptr;
         if (!item)
             return -ENOENT;
@@ -139,7 +142,7 @@ int FuseOperations::readdir(const QString &path, QStringList &names)
 {
     return guarded("fuse_readdir", -ENOENT, [&] {
         // The folder's lock stays taken for the whole walk, so no child goes away under it.
-        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false));
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
         VYNItemContainer *folder = asContainer(locker ? locker->getItem() : nullptr);
         if (!folder)
             return -ENOENT;
@@ -154,8 +157,6 @@ int FuseOperations::mknod(const QString &path)
     const int result = guarded("fuse_mknod", -EINVAL, [&] {
         if (!vaultPtr)
             return -EINVAL;
-        if (qobject_cast<VYNFile *>(vaultPtr->findItem(path)))
-            return -EEXIST;
         QString parentPath, name;
         splitPath(path, parentPath, name);
         if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
@@ -173,16 +174,22 @@ int FuseOperations::mkdir(const QString &path)
     return guarded("fuse_mkdir", -ENOENT, [&] {
         QString parentPath, name;
         splitPath(path, parentPath, name);
-        VYNItemContainer *parent = asContainer(vaultPtr->findItem(parentPath));
-        if (!parent)
-            return -ENOENT;
-        if (!FileUtils::isValidFileName(name))
-            return -EINVAL;
-        // The container would pick another name for a taken one; a program expects EEXIST.
-        if (parent->contains(name))
-            return -EEXIST;
-        if (!parent->addFolder(name))
-            return -EINVAL;
+        {
+            // The look for a taken name and the addition under one lock of the folder.
+            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
+            VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
+            if (!parent)
+                return -ENOENT;
+            if (!FileUtils::isValidFileName(name))
+                return -EINVAL;
+            // The container would pick another name for a taken one, in any letter case; a program
+            // expects EEXIST.
+            if (parent->contains_imp(name))
+                return -EEXIST;
+            if (!parent->addFolder_imp(name))
+                return -EINVAL;
+        }
+        // The vault's lock comes before the folder's: marked once the folder is free again.
         vaultPtr->setSaveNeeded();
         return 0;
     });
@@ -196,11 +203,11 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
             return -EINVAL;
         QString parentPath, name;
         splitPath(path, parentPath, name);
-        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false));
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
         VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
         if (!parent)
             return -ENOENT;
-        VYNItem *child = parent->findChild(name);
+        VYNItem *child = parent->findChildExact(name);
         if (!child)
             return -ENOENT;
         VYNItemContainer *childFolder = asContainer(child);
@@ -210,7 +217,7 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
             return -EISDIR;
         if (childFolder && childFolder->childCount() > 0)
             return -ENOTEMPTY;
-        parent->removeItem_imp(child->getName());
+        parent->removeItem_imp(child);
         // The vault's lock comes before the folder's: marked once the folder is free again.
         locker.reset();
         vaultPtr->setSaveNeeded();
@@ -236,8 +243,8 @@ int FuseOperations::rename(const QString &from, const QString &to)
         splitPath(from, fromParent, oldName);
         splitPath(to, toParent, newName);
         LOG_DEBUG << oldName << newName << fromParent << toParent;
-        VYNItemContainer *source = vaultPtr->findFolderByPath(fromParent);
-        VYNItemContainer *target = vaultPtr->findFolderByPath(toParent);
+        VYNItemContainer *source = vaultPtr->findFolderByPath(fromParent, true);
+        VYNItemContainer *target = vaultPtr->findFolderByPath(toParent, true);
         if (!source)
             return -EINVAL;
         if (!target) {
@@ -258,7 +265,7 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
     // Both folders stay locked from the first check to the last change.
     VYNItemPairLocker lockers(source, target, false);
     target->refuseIfDamaged_imp();
-    VYNItem *item = source->findChild(oldName);
+    VYNItem *item = source->findChildExact(oldName);
     if (!item)
         return -EINVAL;
     VYNItemContainer *itemFolder = asContainer(item);
@@ -270,7 +277,12 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
     const bool caseOnly = source == target && QString::compare(item->getName(), newName, Qt::CaseInsensitive) == 0;
     if (!caseOnly && !FileUtils::isValidFileName(newName))
         return -EINVAL;
-    VYNItem *existing = target->findChild(newName);
+    // Only the entry of exactly that name is replaced; one that differs in letter case is another
+    // file, which the folder's one-name rule keeps.
+    VYNItem *existing = target->findChildExact(newName);
+    VYNItem *resembling = target->findChild(newName);
+    if (!existing && resembling && resembling != item)
+        return -EEXIST;
     if (existing == item)
         existing = nullptr;
     if (existing) {
@@ -281,10 +293,11 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
             return -ENOTDIR;
         if (existingFolder && existingFolder->childCount() > 0)
             return -ENOTEMPTY;
-        target->removeItem_imp(existing->getName());
+        target->removeItem_imp(existing);
     }
     if (source == target) {
-        source->renameItem_imp(item->getName(), newName);
+        // A change of letter case alone is a rename too.
+        source->renameChild(item, newName);
     } else {
         // The item's own lock too, and a folder's whole subtree: a save reads its record
         // and its parent under their locks.
@@ -321,13 +334,13 @@ VYNItem *FuseOperations::childUnderLock(const QString &path, std::unique_ptr<VYN
 {
     QString parentPath, name;
     splitPath(path, parentPath, name);
-    folder.reset(vaultPtr->getItem(parentPath, false, timeout(), false));
+    folder.reset(vaultPtr->getItem(parentPath, false, timeout(), false, true));
     VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
     if (!parent)
         return nullptr;
     if (name.isEmpty())
         return path == QLatin1String("/") ? parent : nullptr;
-    return parent->findChild(name);
+    return parent->findChildExact(name);
 }
 
 int FuseOperations::open(const QString &path, quint64 &handle)
@@ -490,7 +503,7 @@ int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
 {
     return guarded("fuse_utimens", -ENOENT, [&] {
         {
-            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false));
+            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false, true));
             VYNItem *item = locker ? locker->getItem() : nullptr;
             if (!item)
                 return -ENOENT;
@@ -540,7 +553,7 @@ int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
 int FuseOperations::fsyncdir(const QString &path)
 {
     return guarded("fuse_fsyncdir", -EIO, [&] {
-        VYNItemContainer *folder = vaultPtr->findFolderByPath(path);
+        VYNItemContainer *folder = vaultPtr->findFolderByPath(path, true);
         if (!folder)
             return -ENOENT;
         return folder->isSaveNeeded() ? saveIndexes() : 0;
