@@ -878,6 +878,10 @@ Your own settings folder is used instead:
 يُستخدم مجلد إعداداتك الخاص بدلًا منها:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>الاسم طويل جدًا. يمكن أن يتكون الاسم من 255 بايت على الأكثر؛ وتشغل الحروف غير اللاتينية البسيطة من بايتين إلى أربعة بايتات لكل حرف.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

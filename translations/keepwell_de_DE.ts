@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Stattdessen wird Ihr eigener Einstellungsordner verwendet:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Der Name ist zu lang. Ein Name darf höchstens 255 Bytes haben; Buchstaben außer einfachen lateinischen belegen je zwei bis vier Bytes.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 En su lugar se usa su propia carpeta de configuración:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>El nombre es demasiado largo. Un nombre puede tener como máximo 255 bytes; las letras que no son latinas simples ocupan de dos a cuatro bytes cada una.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

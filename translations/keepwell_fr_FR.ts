@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Votre propre dossier de paramètres est utilisé à la place :
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Le nom est trop long. Un nom peut compter au plus 255 octets ; les lettres autres que les lettres latines simples occupent chacune de deux à quatre octets.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Viene invece usata la tua cartella delle impostazioni:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Il nome è troppo lungo. Un nome può avere al massimo 255 byte; le lettere diverse da quelle latine semplici occupano da due a quattro byte ciascuna.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

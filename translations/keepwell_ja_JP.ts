@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 代わりにあなた自身の設定フォルダーが使用されます:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>名前が長すぎます。名前は最大 255 バイトまでです。基本的なラテン文字以外の文字は 1 文字あたり 2～4 バイトを使います。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 대신 사용자 자신의 설정 폴더가 사용됩니다:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>이름이 너무 깁니다. 이름은 최대 255바이트까지 가능하며, 기본 라틴 문자가 아닌 글자는 한 글자에 2~4바이트를 차지합니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

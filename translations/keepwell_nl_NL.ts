@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 In plaats daarvan wordt uw eigen instellingenmap gebruikt:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>De naam is te lang. Een naam mag hoogstens 255 bytes hebben; letters die geen gewone Latijnse letters zijn, nemen elk twee tot vier bytes in.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

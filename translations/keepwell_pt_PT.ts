@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Em vez disso, é utilizada a sua própria pasta de definições:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>O nome é demasiado longo. Um nome pode ter no máximo 255 bytes; as letras que não são latinas simples ocupam de dois a quatro bytes cada.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

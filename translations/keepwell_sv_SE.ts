@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Din egen inställningsmapp används i stället:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Namnet är för långt. Ett namn får vara högst 255 byte; bokstäver som inte är vanliga latinska tar två till fyra byte var.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Ady gaty uzyn. Ady iň köp 255 baýt bolup biler; ýönekeý latyn harplaryndan başga harplaryň her biri iki-dört baýt eýeleýär.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 改为使用您自己的设置文件夹：
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>名称太长。名称最多可有 255 个字节；非基本拉丁字母的每个字符占两到四个字节。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

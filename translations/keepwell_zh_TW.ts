@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 改為使用您自己的設定資料夾：
 %3</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>名稱太長。名稱最多可有 255 個位元組；非基本拉丁字母的每個字元佔兩到四個位元組。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

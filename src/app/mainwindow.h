@@ -239,6 +239,8 @@ private:
     QString promptItemName(const QString &label, const QString &text, QString *typed = nullptr);
     // The New Folder prompt, asked again after a blank name; empty when cancelled.
     QString askNewFolderName(const QString &proposed);
+    // Tells a name over Linux's 255 bytes in a box; true when it did.
+    bool refuseTooLongName(const QString &name);
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);

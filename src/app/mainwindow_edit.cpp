@@ -55,6 +55,16 @@ void stampModified(VYNItem *item, const QDateTime &now = QDateTime::currentDateT
 
 }
 
+bool MainWindow::refuseTooLongName(const QString &name)
+{
+    if (FileUtils::checkFileName(name) != FileUtils::NameTooLong)
+        return false;
+    // Such a name could never be saved out on Linux.
+    showInformation(tr("The name is too long. A name can have at most 255 bytes; letters other than plain Latin "
+                       "ones take two to four bytes each."));
+    return true;
+}
+
 QString MainWindow::askNewFolderName(const QString &proposed)
 {
     for (;;) {
@@ -207,6 +217,8 @@ void MainWindow::on_actionNew_Folder_triggered()
         // Removed while the prompt was open (the mount, a sync), or the lock came.
         if (!container || isLoginPageShown())
             return;
+        if (refuseTooLongName(name))
+            return;
         if (!FileUtils::isValidFileName(name)) {
             showInformation(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
             return;
@@ -302,6 +314,8 @@ void MainWindow::on_actionRenameItem_triggered()
     if (newName.isEmpty() || !item)
         return;
     const bool isFile = item->type() == VYNItem::TypeFile;
+    if (refuseTooLongName(newName))
+        return;
     if (!FileUtils::isValidFileName(newName)) {
         showInformation(isFile
                 ? tr("The filename %1 contains characters that are not allowed on all platforms.").arg(newName)

@@ -80,9 +80,9 @@ int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, str
     });
 }
 
-int cbMknod(const char *path, mode_t, dev_t)
+int cbMknod(const char *path, mode_t mode, dev_t)
 {
-    return forward([&](FuseOperations *o) { return o->mknod(pathOf(path)); });
+    return forward([&](FuseOperations *o) { return o->mknod(pathOf(path), mode); });
 }
 
 int cbMkdir(const char *path, mode_t)

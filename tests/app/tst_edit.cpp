@@ -329,8 +329,10 @@ void TestEdit::newFolder_data()
         = QStringLiteral("The folder %1 contains characters that are not allowed on all platforms.");
     QTest::newRow("a/b") << "a/b" << characters.arg("a/b");
     QTest::newRow("a:b") << "a:b" << characters.arg("a:b");
-    const QString longName(256, QLatin1Char('n'));
-    QTest::newRow("256 characters") << longName << characters.arg(longName);
+    const QString tooLong = QStringLiteral("The name is too long. A name can have at most 255 bytes; letters other "
+                                           "than plain Latin ones take two to four bytes each.");
+    QTest::newRow("256 characters") << QString(256, QLatin1Char('n')) << tooLong;
+    QTest::newRow("256 bytes") << QString(128, QChar(0xfc)) << tooLong;
     QTest::newRow("...") << "..." << characters.arg("...");
     QTest::newRow("case only") << "DOCS"
                                << "A folder with the name you specified already exists. Specify a different folder "
@@ -497,6 +499,10 @@ void TestEdit::rename_data()
                          << "a/b" << QStringList()
                          << "The filename a/b contains characters that are not allowed on all platforms."
                          << "a.txt";
+    QTest::newRow("256 bytes") << "a.txt" << QString(126, QChar(0xfc)) + ".txt" << QStringList()
+                               << "The name is too long. A name can have at most 255 bytes; letters other than "
+                                  "plain Latin ones take two to four bytes each."
+                               << "a.txt";
 }
 
 void TestEdit::rename()

@@ -31,6 +31,7 @@ struct Run
 {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 // Runs a program while this thread keeps serving events, since requests to the mount may need
@@ -61,6 +62,7 @@ Run run(const QString &program, const QStringList &args, const QString &dir)
     }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return result;
 }
 
@@ -195,6 +197,9 @@ private slots:
     void namesDifferingInCaseStaySeparate_data();
     void namesDifferingInCaseStaySeparate();
     void rsyncOfNamesDifferingInCaseTellsTheClash();
+    void refusedEntriesAnswerTheirReason_data();
+    void refusedEntriesAnswerTheirReason();
+    void linkCountsAreOneForFilesAndTwoPlusSubFoldersForFolders();
 
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
@@ -824,6 +829,48 @@ void TestFuseMount::rsyncOfNamesDifferingInCaseTellsTheClash()
     QVERIFY2(r.errors.contains("File exists"), qPrintable(r.errors));
     QCOMPARE(readTestFile(point + "/site/Index.html"), first);
     QVERIFY(!QFileInfo::exists(point + "/site/index.html"));
+}
+
+void TestFuseMount::refusedEntriesAnswerTheirReason_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("error");
+    const QString bytes256(256, QLatin1Char('n'));
+    // 128 letters, 256 bytes in UTF-8.
+    const QString wide(128, QChar(0xfc));
+    QTest::newRow("touch, 256 bytes") << "touch " + bytes256 << "File name too long";
+    QTest::newRow("touch, 128 two-byte letters") << "touch " + wide << "File name too long";
+    QTest::newRow("mkdir, 256 bytes") << "mkdir " + bytes256 << "File name too long";
+    QTest::newRow("mv, 256 bytes") << "echo x > x.txt && mv x.txt " + bytes256 << "File name too long";
+    QTest::newRow("touch, a colon") << "touch a:b"
+                                    << "Invalid argument";
+    QTest::newRow("mkfifo") << "mkfifo pipe"
+                            << "Operation not permitted";
+}
+
+// Names and kinds of entry the vault cannot keep are refused with the reason Linux gives.
+void TestFuseMount::refusedEntriesAnswerTheirReason()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    MOUNT_OR_SKIP();
+    const Run r = sh("export LC_ALL=C; " + command, point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains(error), qPrintable(r.errors));
+    QStringList left = QDir(point).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    left.removeOne("x.txt");
+    QCOMPARE(left, QStringList());
+}
+
+void TestFuseMount::linkCountsAreOneForFilesAndTwoPlusSubFoldersForFolders()
+{
+    MOUNT_OR_SKIP();
+    Run r = sh("mkdir -p d/e d/f d/e/g && echo x > d/x.txt", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("stat", { "-c", "%n %h", ".", "d", "d/e", "d/f", "d/e/g", "d/x.txt" }, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QCOMPARE(r.output.split('\n', Qt::SkipEmptyParts),
+        QStringList({ ". 3", "d 4", "d/e 3", "d/f 2", "d/e/g 2", "d/x.txt 1" }));
 }
 
 KW_TEST_MAIN(TestFuseMount)

@@ -41,6 +41,26 @@ VYNItemContainer *asContainer(VYNItem *item)
     return item && item->type() != VYNItem::TypeFile ? qobject_cast<VYNItemContainer *>(item) : nullptr;
 }
 
+// Why a name cannot be an entry's, as Linux tells it; 0 when it can be.
+int nameRefusal(const QString &name)
+{
+    QChar forbidden;
+    switch (FileUtils::checkFileName(name, &forbidden)) {
+    case FileUtils::NameValid:
+        return 0;
+    case FileUtils::NameTooLong:
+        LOG_WARNING << "fuse: a name longer than 255 bytes is refused:" << name.left(32) + QStringLiteral("...");
+        return -ENAMETOOLONG;
+    case FileUtils::NameOnlyDots:
+        LOG_WARNING << "fuse: a name of dots alone is refused:" << name;
+        return -EINVAL;
+    case FileUtils::NameForbiddenCharacter:
+        LOG_WARNING << "fuse: the name" << name << "is refused, the vault takes no" << QString(forbidden) << "in names";
+        return -EINVAL;
+    }
+    return -EINVAL;
+}
+
 // A full drive answers "no space", as for a write.
 int resizeFile(VYNFile *file, qint64 size)
 {
@@ -132,6 +152,9 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
         st->st_uid = uid;
         st->st_gid = gid;
         st->st_size = item->getSize_imp();
+        // find and du rely on a folder's count: its own entry, its "." and each sub-folder's "..".
+        VYNItemContainer *folder = asContainer(item);
+        st->st_nlink = folder ? nlink_t(2 + folder->folderCount_imp()) : 1;
         st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
         st->st_ctime = item->getCreated().toSecsSinceEpoch();
         return 0;
@@ -152,13 +175,20 @@ int FuseOperations::readdir(const QString &path, QStringList &names)
     });
 }
 
-int FuseOperations::mknod(const QString &path)
+int FuseOperations::mknod(const QString &path, mode_t mode)
 {
     const int result = guarded("fuse_mknod", -EINVAL, [&] {
         if (!vaultPtr)
             return -EINVAL;
+        // A FIFO, socket or device has no content the vault could keep.
+        if ((mode & S_IFMT) != 0 && (mode & S_IFMT) != S_IFREG) {
+            LOG_WARNING << "fuse: only regular files are kept, refused" << path;
+            return -EPERM;
+        }
         QString parentPath, name;
         splitPath(path, parentPath, name);
+        if (const int refused = nameRefusal(name))
+            return refused;
         if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
             return -ENOENT;
         vaultPtr->setSaveNeeded();
@@ -180,8 +210,8 @@ int FuseOperations::mkdir(const QString &path)
             VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
             if (!parent)
                 return -ENOENT;
-            if (!FileUtils::isValidFileName(name))
-                return -EINVAL;
+            if (const int refused = nameRefusal(name))
+                return refused;
             // The container would pick another name for a taken one, in any letter case; a program
             // expects EEXIST.
             if (parent->contains_imp(name))
@@ -275,8 +305,8 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
         return -EINVAL;
     }
     const bool caseOnly = source == target && QString::compare(item->getName(), newName, Qt::CaseInsensitive) == 0;
-    if (!caseOnly && !FileUtils::isValidFileName(newName))
-        return -EINVAL;
+    if (const int refused = caseOnly ? 0 : nameRefusal(newName))
+        return refused;
     // Only the entry of exactly that name is replaced; one that differs in letter case is another
     // file, which the folder's one-name rule keeps.
     VYNItem *existing = target->findChildExact(newName);
@@ -368,11 +398,25 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
             folder.reset();
             QString parentPath, name;
             splitPath(path, parentPath, name);
-            if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
-                return -ENOENT;
-            vaultPtr->setSaveNeeded();
+            if (const int refused = nameRefusal(name))
+                return refused;
+            bool taken = false;
+            try {
+                if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
+                    return -ENOENT;
+                vaultPtr->setSaveNeeded();
+            } catch (const VYNException &e) {
+                // Made meanwhile by another thread: opened as it is, unless the caller asked for a
+                // new file.
+                if (e.code() != VYNException::FileExists || (flags & O_EXCL))
+                    throw;
+                taken = true;
+            }
             // Found again under its folder's lock: another thread may have removed it meanwhile.
             item = childUnderLock(path, folder);
+            // Taken by a name in another letter case.
+            if (!item && taken)
+                return -EEXIST;
         }
         auto *file = qobject_cast<VYNFile *>(item);
         if (!file)

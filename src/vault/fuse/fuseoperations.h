@@ -41,7 +41,8 @@ public:
 
     int getattr(const QString &path, struct stat *st);
     int readdir(const QString &path, QStringList &names);
-    int mknod(const QString &path);
+    // Regular files only (mode's type 0 or S_IFREG).
+    int mknod(const QString &path, mode_t mode = S_IFREG);
     int mkdir(const QString &path);
     int unlink(const QString &path);
     int rmdir(const QString &path);
