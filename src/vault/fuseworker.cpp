@@ -135,7 +135,7 @@ int cbOpen(const char *path, struct fuse_file_info *info)
 {
     return forward([&](FuseOperations *o) {
         quint64 handle = 0;
-        const int result = o->open(pathOf(path), handle);
+        const int result = o->open(pathOf(path), info->flags, handle);
         if (result == 0)
             info->fh = handle;
         return result;

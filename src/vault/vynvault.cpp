@@ -17,7 +17,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -211,6 +213,15 @@ QString VYNVault::getVaultDir()
 {
     VYNItemTryLocker locker(this, false);
     return vaultDir;
+}
+
+int VYNVault::writeRefusal()
+{
+    if (::access(QFile::encodeName(getVaultDir()).constData(), W_OK) == 0)
+        return 0;
+    if (errno == EROFS)
+        return EROFS;
+    return errno == EACCES || errno == EPERM ? EACCES : 0;
 }
 
 void VYNVault::setVaultDir(const QString &dir)

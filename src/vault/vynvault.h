@@ -108,6 +108,9 @@ public:
     QString getVaultDir();
     void setVaultDir(const QString &dir);
     bool vaultDirExists();
+    // EROFS when the vault's folder lies on a read-only drive, EACCES when this user may not write
+    // it, 0 otherwise (a missing folder included: that is told where it is used).
+    int writeRefusal();
     QString getIndexFileName();
     QString getVersionFileName();
     QString getSyncListFileName();

@@ -200,6 +200,8 @@ private slots:
     void refusedEntriesAnswerTheirReason_data();
     void refusedEntriesAnswerTheirReason();
     void linkCountsAreOneForFilesAndTwoPlusSubFoldersForFolders();
+    void readOnlyVaultReadsAndRefusesChanges_data();
+    void readOnlyVaultReadsAndRefusesChanges();
 
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
@@ -871,6 +873,75 @@ void TestFuseMount::linkCountsAreOneForFilesAndTwoPlusSubFoldersForFolders()
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     QCOMPARE(r.output.split('\n', Qt::SkipEmptyParts),
         QStringList({ ". 3", "d 4", "d/e 3", "d/f 2", "d/e/g 2", "d/x.txt 1" }));
+}
+
+void TestFuseMount::readOnlyVaultReadsAndRefusesChanges_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("rm") << "rm a.txt";
+    QTest::newRow("rmdir") << "rmdir Empty";
+    QTest::newRow("mv") << "mv a.txt z.txt";
+    QTest::newRow("mv between folders") << "mv Docs/b.txt b.txt";
+    QTest::newRow("mkdir") << "mkdir New";
+    QTest::newRow("touch of a new file") << "touch new.txt";
+    QTest::newRow("touch of a stored file") << "touch a.txt";
+    QTest::newRow("append") << "echo more >> a.txt";
+}
+
+// A vault on a write-protected drive: everything reads, and every change is refused at once
+// rather than kept in memory for a save that cannot come.
+void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
+{
+    QFETCH(QString, command);
+    if (::geteuid() != 0)
+        QSKIP("a read-only bind mount needs root");
+    MOUNT_OR_SKIP();
+    const QByteArray big = randomBytes(150000);
+    Run r = sh("mkdir Docs Empty && echo alpha > a.txt && echo beta > Docs/b.txt", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QVERIFY(writeTestFile(point + "/Docs/big.bin", big));
+    for (const char *path : { "/a.txt", "/Docs/b.txt", "/Docs/big.bin" })
+        QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<VYNFile *>(vault->findItem(path))->isOpen(), 10000);
+    // A release marks the vault after the file is closed.
+    QTRY_VERIFY_WITH_TIMEOUT(vault->save() == int(VYNException::NoError) && !vault->isSaveNeeded(), 10000);
+    QVERIFY(!vault->saveVaultVersion());
+
+    const QByteArray dir = QFile::encodeName(setup->dir);
+    if (::mount(dir.constData(), dir.constData(), nullptr, MS_BIND, nullptr) != 0)
+        QSKIP("a bind mount cannot be made here");
+    auto unbind = qScopeGuard([&] { umount2(dir.constData(), MNT_DETACH); });
+    if (::mount(nullptr, dir.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        QSKIP("a bind mount cannot be made read-only here");
+
+    const auto contents = [&] {
+        return QList<QByteArray> { readTestFile(point + "/a.txt"), readTestFile(point + "/Docs/b.txt"),
+            readTestFile(point + "/Docs/big.bin") };
+    };
+    const QList<QByteArray> stored { "alpha\n", "beta\n", big };
+    QVERIFY(contents() == stored);
+    const auto listing = [&] { return run("find", { ".", "-printf", "%p %s\\n" }, point).output; };
+    const QString before = listing();
+    r = sh("export LC_ALL=C; " + command, point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains("Read-only file system"), qPrintable(r.errors));
+    QCOMPARE(listing(), before);
+    QVERIFY(contents() == stored);
+    QVERIFY(!vault->isSaveNeeded());
+
+    // Writable again, and read by a new run: nothing came back.
+    unbind.dismiss();
+    QCOMPARE(umount2(dir.constData(), MNT_DETACH), 0);
+    setup->drop();
+    vault = nullptr;
+    VaultServices::setMountType(0);
+    VaultSetup disk(setup->dir, key, setup->name);
+    QVERIFY(disk.open(key));
+    QCOMPARE(disk.vault->load(), int(VYNException::NoError));
+    for (const char *path : { "/a.txt", "/Docs", "/Docs/b.txt", "/Docs/big.bin", "/Empty" })
+        QVERIFY2(disk.vault->findItem(path), path);
+    QCOMPARE(disk.vault->childCount(), 3);
+    QCOMPARE(qobject_cast<VYNItemContainer *>(disk.vault->findItem("/Docs"))->childCount(), 2);
+    QCOMPARE(decryptedContent(disk.vault->findItem("/a.txt"), tmp.path() + "/ro-a.out"), QByteArray("alpha\n"));
 }
 
 KW_TEST_MAIN(TestFuseMount)

@@ -70,6 +70,7 @@ private slots:
     void renameCodes();
     void movedItemTakesItsOwnNewName();
     void lookupsMatchTheExactName();
+    void failedCreateLeavesNoEntry();
     void handleOfRemovedFileAnswersNoEntry();
     void utimensSetsModified();
     void lockedTreeGivesFailureValue();
@@ -431,6 +432,22 @@ void TestFuseOperations::lookupsMatchTheExactName()
     QCOMPARE(ops->rmdir("/EMPTY"), -ENOENT);
     QCOMPARE(vault->childCount(), 6);
     QCOMPARE(item("/top.txt")->getName(), QString("top.txt"));
+}
+
+void TestFuseOperations::failedCreateLeavesNoEntry()
+{
+    // Every storage folder a plain file: no new file's data can be stored.
+    for (int i = 0; i < 256; ++i) {
+        const QString folder = QString("%1/%2").arg(setup->dir).arg(i, 2, 16, QLatin1Char('0'));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeTestFile(folder, "not a folder"));
+    }
+    quint64 handle = 0;
+    QVERIFY(ops->create("/Docs/new.txt", O_WRONLY | O_CREAT, handle) != 0);
+    QVERIFY(!item("/Docs/new.txt"));
+    saveAndReload();
+    QVERIFY(!item("/Docs/new.txt"));
+    QVERIFY(item("/Docs/a.txt"));
 }
 
 void TestFuseOperations::movedItemTakesItsOwnNewName()

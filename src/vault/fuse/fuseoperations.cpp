@@ -61,6 +61,11 @@ int nameRefusal(const QString &name)
     return -EINVAL;
 }
 
+bool writes(int flags)
+{
+    return (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC);
+}
+
 // A full drive answers "no space", as for a write.
 int resizeFile(VYNFile *file, qint64 size)
 {
@@ -185,6 +190,8 @@ int FuseOperations::mknod(const QString &path, mode_t mode)
             LOG_WARNING << "fuse: only regular files are kept, refused" << path;
             return -EPERM;
         }
+        if (const int refused = refusedWrite("fuse_mknod", path))
+            return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
         if (const int refused = nameRefusal(name))
@@ -202,6 +209,8 @@ int FuseOperations::mkdir(const QString &path)
 {
     LOG_DEBUG << "fuse_mkdir. Path: " << path;
     return guarded("fuse_mkdir", -ENOENT, [&] {
+        if (const int refused = refusedWrite("fuse_mkdir", path))
+            return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
         {
@@ -231,6 +240,8 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
     return guarded(folder ? "fuse_rmdir" : "fuse_unlink", -ENOENT, [&] {
         if (!vaultPtr)
             return -EINVAL;
+        if (const int refused = refusedWrite(folder ? "fuse_rmdir" : "fuse_unlink", path))
+            return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
         std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
@@ -269,6 +280,8 @@ int FuseOperations::rename(const QString &from, const QString &to)
 {
     LOG_DEBUG << "fuse_rename. oldpath: " << from << "newpath" << to;
     return guarded("fuse_rename", -ENOENT, [&] {
+        if (const int refused = refusedWrite("fuse_rename", from))
+            return refused;
         QString fromParent, oldName, toParent, newName;
         splitPath(from, fromParent, oldName);
         splitPath(to, toParent, newName);
@@ -339,7 +352,7 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
     return 0;
 }
 
-int FuseOperations::openFile(VYNFile *file, quint64 &handle)
+int FuseOperations::openFile(VYNFile *file, bool write, quint64 &handle)
 {
     // The caller holds the file's write lock and its folder's read lock: the file is attached.
     // Programs that open the same file share its open storage file.
@@ -348,8 +361,11 @@ int FuseOperations::openFile(VYNFile *file, quint64 &handle)
         while (file->getOpenCount() > 0)
             file->decrementOpenCount();
     }
+    // Opened for reading while no handle writes, so a write-protected drive still reads; the first
+    // handle that writes opens it again for both.
+    const bool opened = file->isOpen() && (!write || file->isWritable());
     // A file whose stored data is missing or damaged is an error, never an empty file.
-    if (!file->isOpen() && !file->open(QIODevice::ReadWrite)) {
+    if (!opened && !file->open(write ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
         LOG_ERROR << "fuse: cannot open the stored data of" << file->getName();
         return -file->writeError();
     }
@@ -373,15 +389,18 @@ VYNItem *FuseOperations::childUnderLock(const QString &path, std::unique_ptr<VYN
     return parent->findChildExact(name);
 }
 
-int FuseOperations::open(const QString &path, quint64 &handle)
+int FuseOperations::open(const QString &path, int flags, quint64 &handle)
 {
     const int result = guarded("fuse_open", -ENOENT, [&] {
+        const bool write = writes(flags);
+        if (const int refused = write ? refusedWrite("fuse_open", path) : 0)
+            return refused;
         std::unique_ptr<VYNItemTryLocker> folder;
         auto *file = qobject_cast<VYNFile *>(childUnderLock(path, folder));
         if (!file)
             return -ENOENT;
         VYNItemTryLocker fileLocker(file, true);
-        return openFile(file, handle);
+        return openFile(file, write, handle);
     });
     LOG_DEBUG << "fuse_open. Result: " << result << " Path: " << path;
     return result;
@@ -390,10 +409,14 @@ int FuseOperations::open(const QString &path, quint64 &handle)
 int FuseOperations::create(const QString &path, int flags, quint64 &handle)
 {
     const int result = guarded("fuse_create", -ENOENT, [&] {
+        const bool write = writes(flags);
+        if (const int refused = write ? refusedWrite("fuse_create", path) : 0)
+            return refused;
         std::unique_ptr<VYNItemTryLocker> folder;
         VYNItem *item = childUnderLock(path, folder);
+        QUuid made;
         if (!item) {
-            if ((flags & O_ACCMODE) == O_RDONLY)
+            if (!write)
                 return -ENOENT;
             folder.reset();
             QString parentPath, name;
@@ -402,8 +425,10 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
                 return refused;
             bool taken = false;
             try {
-                if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
+                auto *file = qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name));
+                if (!file)
                     return -ENOENT;
+                made = file->getUuid();
                 vaultPtr->setSaveNeeded();
             } catch (const VYNException &e) {
                 // Made meanwhile by another thread: opened as it is, unless the caller asked for a
@@ -421,11 +446,43 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         auto *file = qobject_cast<VYNFile *>(item);
         if (!file)
             return -ENOENT;
-        VYNItemTryLocker fileLocker(file, true);
-        return openFile(file, handle);
+        const bool ours = !made.isNull() && file->getUuid() == made;
+        int opened = -EIO;
+        {
+            VYNItemTryLocker fileLocker(file, true);
+            try {
+                opened = openFile(file, write, handle);
+            } catch (const VYNException &e) {
+                if (!ours)
+                    throw;
+                LOG_ERROR << "fuse_create" << e.what();
+            }
+        }
+        // A file that cannot be opened is not left behind as an empty entry.
+        if (opened != 0 && ours) {
+            folder.reset();
+            forgetCreated(path, made);
+        }
+        return opened;
     });
     LOG_DEBUG << "fuse_create. Path: " << path << " Result: " << result;
     return result;
+}
+
+void FuseOperations::forgetCreated(const QString &path, const QUuid &id)
+{
+    QString parentPath, name;
+    splitPath(path, parentPath, name);
+    {
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
+        VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
+        VYNItem *file = parent ? parent->childById_imp(id) : nullptr;
+        if (!file)
+            return;
+        parent->removeItem_imp(file);
+    }
+    // The vault's lock comes before the folder's: marked once the folder is free again.
+    vaultPtr->setSaveNeeded();
 }
 
 int FuseOperations::withHandleFile(
@@ -513,6 +570,8 @@ int FuseOperations::truncate(const QString &path, qint64 size)
     return guarded("fuse_truncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
+        if (const int refused = refusedWrite("fuse_truncate", path))
+            return refused;
         int resized = 0;
         {
             std::unique_ptr<VYNItemTryLocker> folder;
@@ -521,8 +580,12 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             if (!file)
                 return item ? -EISDIR : -ENOENT;
             VYNItemTryLocker locker(file, true);
-            if (file->isOpen())
+            if (file->isOpen()) {
+                // Shared with handles that only read: open for writing as well.
+                if (!file->isWritable() && !file->open(QIODevice::ReadWrite))
+                    return -file->writeError();
                 return resizeFile(file, size);
+            }
             if (!file->open(QIODevice::ReadWrite))
                 return -file->writeError();
             resized = resizeFile(file, size);
@@ -546,6 +609,8 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
 int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
 {
     return guarded("fuse_utimens", -ENOENT, [&] {
+        if (const int refused = refusedWrite("fuse_utimens", path))
+            return refused;
         {
             std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false, true));
             VYNItem *item = locker ? locker->getItem() : nullptr;
@@ -602,6 +667,14 @@ int FuseOperations::fsyncdir(const QString &path)
             return -ENOENT;
         return folder->isSaveNeeded() ? saveIndexes() : 0;
     });
+}
+
+int FuseOperations::refusedWrite(const char *what, const QString &path)
+{
+    const int refusal = vaultPtr->writeRefusal();
+    if (refusal != 0)
+        LOG_WARNING << what << "refused, the vault's folder cannot be written:" << path;
+    return -refusal;
 }
 
 int FuseOperations::saveIndexes()
