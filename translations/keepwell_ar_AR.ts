@@ -882,6 +882,10 @@ Your own settings folder is used instead:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>الاسم طويل جدًا. يمكن أن يتكون الاسم من 255 بايت على الأكثر؛ وتشغل الحروف غير اللاتينية البسيطة من بايتين إلى أربعة بايتات لكل حرف.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>الخزنة %1 موجودة على محرك أقراص للقراءة فقط، لذلك لا يمكن تغيير أي شيء فيها.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

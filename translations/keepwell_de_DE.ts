@@ -878,6 +878,10 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>Der Name ist zu lang. Ein Name darf höchstens 255 Bytes haben; Buchstaben außer einfachen lateinischen belegen je zwei bis vier Bytes.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>Der Tresor %1 liegt auf einem schreibgeschützten Laufwerk, daher kann darin nichts geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

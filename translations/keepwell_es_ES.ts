@@ -878,6 +878,10 @@ En su lugar se usa su propia carpeta de configuración:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>El nombre es demasiado largo. Un nombre puede tener como máximo 255 bytes; las letras que no son latinas simples ocupan de dos a cuatro bytes cada una.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>La caja fuerte %1 está en una unidad de solo lectura, por lo que no se puede cambiar nada en ella.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

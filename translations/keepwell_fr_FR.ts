@@ -878,6 +878,10 @@ Votre propre dossier de paramètres est utilisé à la place :
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>Le nom est trop long. Un nom peut compter au plus 255 octets ; les lettres autres que les lettres latines simples occupent chacune de deux à quatre octets.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>Le coffre %1 se trouve sur un lecteur en lecture seule : rien ne peut y être modifié.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -878,6 +878,10 @@ Viene invece usata la tua cartella delle impostazioni:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>Il nome è troppo lungo. Un nome può avere al massimo 255 byte; le lettere diverse da quelle latine semplici occupano da due a quattro byte ciascuna.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>La cassaforte %1 si trova su un&apos;unità di sola lettura, quindi non è possibile modificare nulla al suo interno.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -877,6 +877,10 @@ Your own settings folder is used instead:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>名前が長すぎます。名前は最大 255 バイトまでです。基本的なラテン文字以外の文字は 1 文字あたり 2～4 バイトを使います。</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>金庫 %1 は読み取り専用のドライブ上にあるため、その中のものは何も変更できません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -877,6 +877,10 @@ Your own settings folder is used instead:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>이름이 너무 깁니다. 이름은 최대 255바이트까지 가능하며, 기본 라틴 문자가 아닌 글자는 한 글자에 2~4바이트를 차지합니다.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>금고 %1은(는) 읽기 전용 드라이브에 있으므로 그 안의 어떤 것도 변경할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

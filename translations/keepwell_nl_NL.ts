@@ -878,6 +878,10 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>De naam is te lang. Een naam mag hoogstens 255 bytes hebben; letters die geen gewone Latijnse letters zijn, nemen elk twee tot vier bytes in.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>De kluis %1 staat op een alleen-lezen schijf, dus er kan niets in worden gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -878,6 +878,10 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>O nome é demasiado longo. Um nome pode ter no máximo 255 bytes; as letras que não são latinas simples ocupam de dois a quatro bytes cada.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>O cofre %1 está numa unidade só de leitura, pelo que nada nele pode ser alterado.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

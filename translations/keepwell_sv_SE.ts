@@ -878,6 +878,10 @@ Din egen inställningsmapp används i stället:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>Namnet är för långt. Ett namn får vara högst 255 byte; bokstäver som inte är vanliga latinska tar två till fyra byte var.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>Valvet %1 ligger på en skrivskyddad enhet, så ingenting i det kan ändras.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -878,6 +878,10 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>Ady gaty uzyn. Ady iň köp 255 baýt bolup biler; ýönekeý latyn harplaryndan başga harplaryň her biri iki-dört baýt eýeleýär.</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>%1 kasasy diňe okalýan diskde ýerleşýär, şonuň üçin onuň içinde hiç zat üýtgedip bolmaýar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

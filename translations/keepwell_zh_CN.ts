@@ -877,6 +877,10 @@ Your own settings folder is used instead:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>名称太长。名称最多可有 255 个字节；非基本拉丁字母的每个字符占两到四个字节。</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>保险库 %1 位于只读驱动器上，因此其中的任何内容都无法更改。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -877,6 +877,10 @@ Your own settings folder is used instead:
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
         <translation>名稱太長。名稱最多可有 255 個位元組；非基本拉丁字母的每個字元佔兩到四個位元組。</translation>
     </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>保險庫 %1 位於唯讀磁碟機上，因此其中的任何內容都無法變更。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

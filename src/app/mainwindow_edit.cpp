@@ -65,6 +65,16 @@ bool MainWindow::refuseTooLongName(const QString &name)
     return true;
 }
 
+bool MainWindow::refuseReadOnlyVault(VYNItem *item)
+{
+    VYNVault *vault = nullptr;
+    if (!item || item->getVault(vault) != VYNItem::VaultFound || !vault || vault->writeRefusal() == 0)
+        return false;
+    // Accepted now, the change would stay in memory only and be written much later, or never.
+    warn(tr("The vault %1 is on a read-only drive, so nothing in it can be changed.").arg(vault->getName()));
+    return true;
+}
+
 QString MainWindow::askNewFolderName(const QString &proposed)
 {
     for (;;) {
@@ -118,6 +128,10 @@ void MainWindow::on_actionDeleteItem_triggered()
     if (items.isEmpty()) {
         setCursor(Qt::ArrowCursor);
         return;
+    }
+    for (const QPointer<VYNItem> &item : qAsConst(items)) {
+        if (refuseReadOnlyVault(item))
+            return;
     }
     setCursor(Qt::WaitCursor);
     repaint();
@@ -210,6 +224,8 @@ void MainWindow::on_actionNew_Folder_triggered()
         warn(tr("You cannot create a folder here."));
         return;
     }
+    if (refuseReadOnlyVault(container))
+        return;
     // The prompt runs unlocked: the mount, the autosave and sync would give up on the folder
     // while the user types.
     QString name;
@@ -307,7 +323,7 @@ void MainWindow::on_actionRenameItem_triggered()
     AutoLockPause pause(*this);
     // Guarded across the prompts: the item may be removed while one is open.
     QPointer<VYNItem> item = selectedContainer();
-    if (!item)
+    if (!item || refuseReadOnlyVault(item))
         return;
     const QString oldName = item->getName();
     const QString newName = promptItemName(tr(renameLabel), oldName);

@@ -1,4 +1,5 @@
 #include "edittestutil.h"
+#include "readonlybind.h"
 #include "testmain.h"
 #include "vaultlisttestutil.h"
 #include "vynsearchmodel.h"
@@ -35,6 +36,8 @@ private slots:
     void newLocalFolder();
     void rename_data();
     void rename();
+    void readOnlyVaultIsToldAndKept_data();
+    void readOnlyVaultIsToldAndKept();
 
 private:
     static QString yes() { return QStringLiteral("Yes"); }
@@ -531,6 +534,41 @@ void TestEdit::rename()
         QCOMPARE(dialogs.records.size(), 1);
     QTEST(file->getName(), "after");
     QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+void TestEdit::readOnlyVaultIsToldAndKept_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("Delete") << "actionDeleteItem" << true;
+    QTest::newRow("Rename") << "actionRenameItem" << true;
+    QTest::newRow("New Folder") << "actionNew_Folder" << false;
+}
+
+// A vault on a write-protected drive: one box before anything is asked, and nothing changes.
+void TestEdit::readOnlyVaultIsToldAndKept()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, selected);
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Stick"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    ReadOnlyBind readOnly(vault->getVaultDir());
+    KW_NEED_READONLY(readOnly);
+    EditFixture::show(vault);
+    if (selected)
+        fixture.select({ file });
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    fixture.action(qPrintable(action))->trigger();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().text,
+        QStringLiteral("The vault Stick is on a read-only drive, so nothing in it can be changed."));
+    QCOMPARE(vault->childCount(), 1);
+    QCOMPARE(file->getName(), QStringLiteral("a.txt"));
+    QVERIFY(!vault->isSaveNeeded());
 }
 
 KW_TEST_MAIN(TestEdit)

@@ -1,6 +1,7 @@
 #include "fileutils.h"
 #include "fuseworker.h"
 #include "mounttestutil.h"
+#include "readonlybind.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -893,8 +894,6 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges_data()
 void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
 {
     QFETCH(QString, command);
-    if (::geteuid() != 0)
-        QSKIP("a read-only bind mount needs root");
     MOUNT_OR_SKIP();
     const QByteArray big = randomBytes(150000);
     Run r = sh("mkdir Docs Empty && echo alpha > a.txt && echo beta > Docs/b.txt", point);
@@ -906,12 +905,8 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
     QTRY_VERIFY_WITH_TIMEOUT(vault->save() == int(VYNException::NoError) && !vault->isSaveNeeded(), 10000);
     QVERIFY(!vault->saveVaultVersion());
 
-    const QByteArray dir = QFile::encodeName(setup->dir);
-    if (::mount(dir.constData(), dir.constData(), nullptr, MS_BIND, nullptr) != 0)
-        QSKIP("a bind mount cannot be made here");
-    auto unbind = qScopeGuard([&] { umount2(dir.constData(), MNT_DETACH); });
-    if (::mount(nullptr, dir.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-        QSKIP("a bind mount cannot be made read-only here");
+    ReadOnlyBind readOnly(setup->dir);
+    KW_NEED_READONLY(readOnly);
 
     const auto contents = [&] {
         return QList<QByteArray> { readTestFile(point + "/a.txt"), readTestFile(point + "/Docs/b.txt"),
@@ -929,8 +924,7 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
     QVERIFY(!vault->isSaveNeeded());
 
     // Writable again, and read by a new run: nothing came back.
-    unbind.dismiss();
-    QCOMPARE(umount2(dir.constData(), MNT_DETACH), 0);
+    QVERIFY(readOnly.release());
     setup->drop();
     vault = nullptr;
     VaultServices::setMountType(0);
