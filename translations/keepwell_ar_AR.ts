@@ -954,6 +954,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>يحتوي المجلد &quot;%1&quot; على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، لذا لا يمكن فتحها. لا يحتوي على أي ملفات؛ استخدم خزنة جديدة على هذا المجلد لإنشاء الخزنة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>الاسم طويل جدًا. يمكن أن يتكون الاسم من 255 بايت على الأكثر؛ وتشغل الحروف غير اللاتينية البسيطة من بايتين إلى أربعة بايتات لكل حرف.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>الخزنة %1 موجودة على محرك أقراص للقراءة فقط، لذلك لا يمكن تغيير أي شيء فيها.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -950,6 +950,14 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, daher kann er nicht geöffnet werden. Er enthält keine Dateien; legen Sie den Tresor mit „Neuer Tresor“ in diesem Ordner erneut an.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Der Name ist zu lang. Ein Name darf höchstens 255 Bytes haben; Buchstaben außer einfachen lateinischen belegen je zwei bis vier Bytes.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>Der Tresor %1 liegt auf einem schreibgeschützten Laufwerk, daher kann darin nichts geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

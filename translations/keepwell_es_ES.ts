@@ -950,6 +950,14 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>La carpeta &quot;%1&quot; contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave, por lo que no se puede abrir. No contiene archivos; use Nueva caja fuerte en esta carpeta para crearla de nuevo.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>El nombre es demasiado largo. Un nombre puede tener como máximo 255 bytes; las letras que no son latinas simples ocupan de dos a cuatro bytes cada una.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>La caja fuerte %1 está en una unidad de solo lectura, por lo que no se puede cambiar nada en ella.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

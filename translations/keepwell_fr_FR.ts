@@ -950,6 +950,14 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l&apos;enregistrement de sa clé, il ne peut donc pas être ouvert. Il ne contient aucun fichier ; utilisez Nouveau coffre sur ce dossier pour le créer à nouveau.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Le nom est trop long. Un nom peut compter au plus 255 octets ; les lettres autres que les lettres latines simples occupent chacune de deux à quatre octets.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>Le coffre %1 se trouve sur un lecteur en lecture seule : rien ne peut y être modifié.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -950,6 +950,14 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Il nome è troppo lungo. Un nome può avere al massimo 255 byte; le lettere diverse da quelle latine semplici occupano da due a quattro byte ciascuna.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>La cassaforte %1 si trova su un&apos;unità di sola lettura, quindi non è possibile modificare nulla al suo interno.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -949,6 +949,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されたため、開くことができません。ファイルは含まれていません。このフォルダーで［新しい金庫］を使って金庫を作り直してください。</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>名前が長すぎます。名前は最大 255 バイトまでです。基本的なラテン文字以外の文字は 1 文字あたり 2～4 バイトを使います。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>金庫 %1 は読み取り専用のドライブ上にあるため、その中のものは何も変更できません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

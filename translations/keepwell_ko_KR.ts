@@ -949,6 +949,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>폴더 &quot;%1&quot;에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되어 열 수 없습니다. 파일은 없으니 이 폴더에서 새 금고를 사용하여 금고를 다시 만드십시오.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>이름이 너무 깁니다. 이름은 최대 255바이트까지 가능하며, 기본 라틴 문자가 아닌 글자는 한 글자에 2~4바이트를 차지합니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>금고 %1은(는) 읽기 전용 드라이브에 있으므로 그 안의 어떤 것도 변경할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

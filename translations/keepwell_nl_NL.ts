@@ -950,6 +950,14 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>De map &quot;%1&quot; bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, dus kan hij niet worden geopend. De map bevat geen bestanden; gebruik Nieuwe kluis op deze map om de kluis opnieuw te maken.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>De naam is te lang. Een naam mag hoogstens 255 bytes hebben; letters die geen gewone Latijnse letters zijn, nemen elk twee tot vier bytes in.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>De kluis %1 staat op een alleen-lezen schijf, dus er kan niets in worden gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -950,6 +950,14 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>A pasta &quot;%1&quot; contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, por isso não pode ser aberto. Não contém ficheiros; use Novo cofre nesta pasta para o criar novamente.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>O nome é demasiado longo. Um nome pode ter no máximo 255 bytes; as letras que não são latinas simples ocupam de dois a quatro bytes cada.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>O cofre %1 está numa unidade só de leitura, pelo que nada nele pode ser alterado.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

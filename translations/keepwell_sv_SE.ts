@@ -950,6 +950,14 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Mappen &quot;%1&quot; innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, så det kan inte öppnas. Det innehåller inga filer; använd Nytt valv på den här mappen för att skapa valvet igen.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Namnet är för långt. Ett namn får vara högst 255 byte; bokstäver som inte är vanliga latinska tar två till fyra byte var.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>Valvet %1 ligger på en skrivskyddad enhet, så ingenting i det kan ändras.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -950,6 +950,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>&quot;%1&quot; bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi, şonuň üçin ony açyp bolmaýar. Onda hiç hili faýl ýok; kasany täzeden döretmek üçin bu bukjada Täze kasa ulanyň.</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>Ady gaty uzyn. Ady iň köp 255 baýt bolup biler; ýönekeý latyn harplaryndan başga harplaryň her biri iki-dört baýt eýeleýär.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>%1 kasasy diňe okalýan diskde ýerleşýär, şonuň üçin onuň içinde hiç zat üýtgedip bolmaýar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -949,6 +949,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，因此无法打开。其中没有任何文件；请对此文件夹使用“新建保险库”重新创建。</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>名称太长。名称最多可有 255 个字节；非基本拉丁字母的每个字符占两到四个字节。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>保险库 %1 位于只读驱动器上，因此其中的任何内容都无法更改。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

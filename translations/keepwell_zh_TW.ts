@@ -949,6 +949,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，因此無法開啟。其中沒有任何檔案；請對此資料夾使用「新增保險庫」重新建立。</translation>
     </message>
+    <message>
+        <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
+        <translation>名稱太長。名稱最多可有 255 個位元組；非基本拉丁字母的每個字元佔兩到四個位元組。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
+        <translation>保險庫 %1 位於唯讀磁碟機上，因此其中的任何內容都無法變更。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -241,6 +241,11 @@ private:
     QString promptItemName(const QString &label, const QString &text, QString *typed = nullptr);
     // The New Folder prompt, asked again after a blank name; empty when cancelled.
     QString askNewFolderName(const QString &proposed);
+    // Tells a name over Linux's 255 bytes in a box; true when it did.
+    bool refuseTooLongName(const QString &name);
+    // Tells in a box that the vault of item lies on a drive that cannot be written; true when it
+    // did, and the command then changes nothing.
+    bool refuseReadOnlyVault(VYNItem *item);
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);

@@ -55,6 +55,26 @@ void stampModified(VYNItem *item, const QDateTime &now = QDateTime::currentDateT
 
 }
 
+bool MainWindow::refuseTooLongName(const QString &name)
+{
+    if (FileUtils::checkFileName(name) != FileUtils::NameTooLong)
+        return false;
+    // Such a name could never be saved out on Linux.
+    showInformation(tr("The name is too long. A name can have at most 255 bytes; letters other than plain Latin "
+                       "ones take two to four bytes each."));
+    return true;
+}
+
+bool MainWindow::refuseReadOnlyVault(VYNItem *item)
+{
+    VYNVault *vault = nullptr;
+    if (!item || item->getVault(vault) != VYNItem::VaultFound || !vault || vault->writeRefusal() == 0)
+        return false;
+    // Accepted now, the change would stay in memory only and be written much later, or never.
+    warn(tr("The vault %1 is on a read-only drive, so nothing in it can be changed.").arg(vault->getName()));
+    return true;
+}
+
 QString MainWindow::askNewFolderName(const QString &proposed)
 {
     for (;;) {
@@ -108,6 +128,10 @@ void MainWindow::on_actionDeleteItem_triggered()
     if (items.isEmpty()) {
         setCursor(Qt::ArrowCursor);
         return;
+    }
+    for (const QPointer<VYNItem> &item : qAsConst(items)) {
+        if (refuseReadOnlyVault(item))
+            return;
     }
     setCursor(Qt::WaitCursor);
     repaint();
@@ -200,12 +224,16 @@ void MainWindow::on_actionNew_Folder_triggered()
         warn(tr("You cannot create a folder here."));
         return;
     }
+    if (refuseReadOnlyVault(container))
+        return;
     // The prompt runs unlocked: the mount, the autosave and sync would give up on the folder
     // while the user types.
     QString name;
     while (!(name = askNewFolderName(name)).isEmpty()) {
         // Removed while the prompt was open (the mount, a sync), or the lock came.
         if (!container || isLoginPageShown())
+            return;
+        if (refuseTooLongName(name))
             return;
         if (!FileUtils::isValidFileName(name)) {
             showInformation(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
@@ -295,13 +323,15 @@ void MainWindow::on_actionRenameItem_triggered()
     AutoLockPause pause(*this);
     // Guarded across the prompts: the item may be removed while one is open.
     QPointer<VYNItem> item = selectedContainer();
-    if (!item)
+    if (!item || refuseReadOnlyVault(item))
         return;
     const QString oldName = item->getName();
     const QString newName = promptItemName(tr(renameLabel), oldName);
     if (newName.isEmpty() || !item)
         return;
     const bool isFile = item->type() == VYNItem::TypeFile;
+    if (refuseTooLongName(newName))
+        return;
     if (!FileUtils::isValidFileName(newName)) {
         showInformation(isFile
                 ? tr("The filename %1 contains characters that are not allowed on all platforms.").arg(newName)

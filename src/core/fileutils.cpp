@@ -697,18 +697,28 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
     return result;
 }
 
-bool FileUtils::isValidFileName(const QString &name)
+FileUtils::NameCheck FileUtils::checkFileName(const QString &name, QChar *forbidden)
 {
     QString copy = name;
     copy.remove(QLatin1Char('.'));
-    if (copy.isEmpty() || copy.size() > 255)
-        return false;
-    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
-    for (const QChar c : forbidden) {
-        if (copy.contains(c))
-            return false;
+    if (copy.isEmpty())
+        return NameOnlyDots;
+    if (name.toUtf8().size() > 255)
+        return NameTooLong;
+    static const QString refused = QStringLiteral("/\\:*?<>|\"");
+    for (const QChar c : refused) {
+        if (copy.contains(c)) {
+            if (forbidden)
+                *forbidden = c;
+            return NameForbiddenCharacter;
+        }
     }
-    return true;
+    return NameValid;
+}
+
+bool FileUtils::isValidFileName(const QString &name)
+{
+    return checkFileName(name) == NameValid;
 }
 
 bool FileUtils::fitsDiskName(const QString &name)

@@ -113,6 +113,10 @@ public:
     static int setFileTimes(const QString &path, const QDateTime &time, int correctionSeconds);
     static int setModificationTime(const QString &path, const QDateTime &time);
 
+    // What stands in the way of a name: Linux takes at most 255 bytes of UTF-8 (dots count), and
+    // the vault refuses the characters other systems do not take, and names of dots alone.
+    enum NameCheck { NameValid, NameOnlyDots, NameTooLong, NameForbiddenCharacter };
+    static NameCheck checkFileName(const QString &name, QChar *forbidden = nullptr);
     static bool isValidFileName(const QString &name);
     // Whether the name, as the file system stores it, fits one directory entry (255 bytes).
     static bool fitsDiskName(const QString &name);

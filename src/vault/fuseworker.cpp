@@ -80,9 +80,9 @@ int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, str
     });
 }
 
-int cbMknod(const char *path, mode_t, dev_t)
+int cbMknod(const char *path, mode_t mode, dev_t)
 {
-    return forward([&](FuseOperations *o) { return o->mknod(pathOf(path)); });
+    return forward([&](FuseOperations *o) { return o->mknod(pathOf(path), mode); });
 }
 
 int cbMkdir(const char *path, mode_t)
@@ -135,7 +135,7 @@ int cbOpen(const char *path, struct fuse_file_info *info)
 {
     return forward([&](FuseOperations *o) {
         quint64 handle = 0;
-        const int result = o->open(pathOf(path), handle);
+        const int result = o->open(pathOf(path), info->flags, handle);
         if (result == 0)
             info->fh = handle;
         return result;

@@ -395,10 +395,11 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         }
         storageSize = file.size();
     } else {
-        // Items made empty may have no storage folder yet.
-        if (!file.open(mode | QIODevice::Unbuffered)) {
+        // Items made empty may have no storage folder yet. The header is written, for a reader too.
+        const QIODevice::OpenMode made = mode | QIODevice::ReadWrite;
+        if (!file.open(made | QIODevice::Unbuffered)) {
             makeFolderOf(file.fileName());
-            openStorage(mode);
+            openStorage(made);
         }
         if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
             LOG_ERROR << "Could not create random bytes.";

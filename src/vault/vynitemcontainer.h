@@ -115,6 +115,9 @@ public:
 
     // Lookups ignore letter case and read a never-loaded container first.
     VYNItem *findChild(const QString &name);
+    // The child named exactly so, letter case included: the mount's look-up, where another case
+    // is another name.
+    VYNItem *findChildExact(const QString &name);
     bool contains_imp(const QString &name);
     bool contains(const QString &name);
     VYNItem *childAt_imp(int i);

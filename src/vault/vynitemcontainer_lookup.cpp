@@ -14,6 +14,17 @@ VYNItem *VYNItemContainer::findChild(const QString &name)
     return firstNamed(name);
 }
 
+VYNItem *VYNItemContainer::findChildExact(const QString &name)
+{
+    ensureLoaded(false);
+    const QString key = nameKey(name);
+    for (auto it = nameIndex.constFind(key); it != nameIndex.constEnd() && it.key() == key; ++it) {
+        if (it.value()->name == name)
+            return it.value();
+    }
+    return nullptr;
+}
+
 bool VYNItemContainer::contains_imp(const QString &name)
 {
     return findChild(name) != nullptr;

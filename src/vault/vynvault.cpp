@@ -17,7 +17,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -213,6 +215,15 @@ QString VYNVault::getVaultDir()
     return vaultDir;
 }
 
+int VYNVault::writeRefusal()
+{
+    if (::access(QFile::encodeName(getVaultDir()).constData(), W_OK) == 0)
+        return 0;
+    if (errno == EROFS)
+        return EROFS;
+    return errno == EACCES || errno == EPERM ? EACCES : 0;
+}
+
 void VYNVault::setVaultDir(const QString &dir)
 {
     vaultDir = dir;
@@ -362,7 +373,7 @@ QString VYNVault::rewriteVersionFile()
 
 // ---- paths inside the vault -----------------------------------------------------------------
 
-VYNItemContainer *VYNVault::findFolderByPath(const QString &path)
+VYNItemContainer *VYNVault::findFolderByPath(const QString &path, bool exactCase)
 {
     if (path.size() == 1 || !path.contains(QLatin1Char('/')))
         return this;
@@ -372,7 +383,7 @@ VYNItemContainer *VYNVault::findFolderByPath(const QString &path)
     const QStringList parts = trimmed.split(QLatin1Char('/'));
     VYNItemContainer *current = this;
     for (int i = 1; i < parts.size(); ++i) {
-        VYNItem *child = current->findChild(parts.at(i));
+        VYNItem *child = exactCase ? current->findChildExact(parts.at(i)) : current->findChild(parts.at(i));
         if (!child || child->type() == TypeFile)
             return nullptr;
         current = qobject_cast<VYNItemContainer *>(child);
@@ -382,7 +393,7 @@ VYNItemContainer *VYNVault::findFolderByPath(const QString &path)
     return current;
 }
 
-VYNItemTryLocker *VYNVault::getItemAttempt(const QString &path, bool write, bool probeChildren)
+VYNItemTryLocker *VYNVault::getItemAttempt(const QString &path, bool write, bool probeChildren, bool exactCase)
 {
     if (path == QLatin1String("/"))
         return new VYNItemTryLocker(this, write, getItemAttemptMs, probeChildren);
@@ -391,7 +402,7 @@ VYNItemTryLocker *VYNVault::getItemAttempt(const QString &path, bool write, bool
     VYNItem *item = nullptr;
     VYNItemContainer *current = this;
     for (int i = 1; i < parts.size(); ++i) {
-        VYNItem *child = current->findChild(parts.at(i));
+        VYNItem *child = exactCase ? current->findChildExact(parts.at(i)) : current->findChild(parts.at(i));
         if (!child)
             return nullptr;
         if (i == parts.size() - 1) {
@@ -406,13 +417,13 @@ VYNItemTryLocker *VYNVault::getItemAttempt(const QString &path, bool write, bool
     return new VYNItemTryLocker(item, write, getItemAttemptMs, probeChildren);
 }
 
-VYNItemTryLocker *VYNVault::getItem(const QString &path, bool write, int timeoutMs, bool probeChildren)
+VYNItemTryLocker *VYNVault::getItem(const QString &path, bool write, int timeoutMs, bool probeChildren, bool exactCase)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         try {
-            return getItemAttempt(path, write, probeChildren);
+            return getItemAttempt(path, write, probeChildren, exactCase);
         } catch (const VYNException &e) {
             LOG_DEBUG << "getItem is waiting for VYNItem to unlock.";
             if (e.code() != VYNException::Locked)
@@ -465,8 +476,10 @@ VYNItem *VYNVault::createFileAt(const QString &parentPath, const QString &fileNa
         throw VYNException(VYNException::InvalidName);
     if (parentPath.isEmpty())
         throw VYNException(VYNException::NoDestination);
-    // The look for a taken name and the addition under one write lock of the folder.
-    std::unique_ptr<VYNItemTryLocker> locker(getItem(parentPath, true, VYNItemTryLocker::defaultTimeout(), false));
+    // The look for a taken name and the addition under one write lock of the folder. The parent is
+    // the mount's, named exactly; a name taken in any case is taken.
+    std::unique_ptr<VYNItemTryLocker> locker(
+        getItem(parentPath, true, VYNItemTryLocker::defaultTimeout(), false, true));
     auto *parentContainer = locker ? qobject_cast<VYNItemContainer *>(locker->getItem()) : nullptr;
     if (!parentContainer || (parentContainer->type() != TypeFolder && parentContainer->type() != TypeVault))
         throw VYNException(VYNException::NoDestination);

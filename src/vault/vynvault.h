@@ -108,6 +108,9 @@ public:
     QString getVaultDir();
     void setVaultDir(const QString &dir);
     bool vaultDirExists();
+    // EROFS when the vault's folder lies on a read-only drive, EACCES when this user may not write
+    // it, 0 otherwise (a missing folder included: that is told where it is used).
+    int writeRefusal();
     QString getIndexFileName();
     QString getVersionFileName();
     QString getSyncListFileName();
@@ -247,10 +250,11 @@ public:
     // The same by the holder's id; a null id releases what any holder queued.
     void storedDataReleased(const QUuid &holder, quint64 mark);
 
-    // In-vault paths ("/", "/a/b").
-    VYNItemContainer *findFolderByPath(const QString &path);
+    // In-vault paths ("/", "/a/b"); with exactCase each part must match letter case too.
+    VYNItemContainer *findFolderByPath(const QString &path, bool exactCase = false);
     // The caller owns the locker; null when the path does not resolve. -1 waits for ever.
-    VYNItemTryLocker *getItem(const QString &path, bool write, int timeoutMs, bool probeChildren);
+    VYNItemTryLocker *getItem(
+        const QString &path, bool write, int timeoutMs, bool probeChildren, bool exactCase = false);
     bool removeItemByPath(const QString &path);
     bool removeItemByPath_imp(const QString &path);
     VYNItem *createFileAt(const QString &parentPath, const QString &name);
@@ -301,7 +305,7 @@ private:
     int readIndex(VYNCryptoFile &file, int storedVersion);
     // Opens "index.dat" for reading: NoError, WrongKey or GeneralError, each told in the log.
     int openIndex(VYNCryptoFile &file, int &fileCipher, int &storedVersion);
-    VYNItemTryLocker *getItemAttempt(const QString &path, bool write, bool probeChildren);
+    VYNItemTryLocker *getItemAttempt(const QString &path, bool write, bool probeChildren, bool exactCase);
     void clearIndexWatch();
     // QFileSystemWatcher belongs to the vault's thread; other threads queue their changes.
     void watchPath(const QString &path, bool add);

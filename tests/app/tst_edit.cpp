@@ -1,4 +1,5 @@
 #include "edittestutil.h"
+#include "readonlybind.h"
 #include "testmain.h"
 #include "vaultlisttestutil.h"
 #include "vynsearchmodel.h"
@@ -35,6 +36,8 @@ private slots:
     void newLocalFolder();
     void rename_data();
     void rename();
+    void readOnlyVaultIsToldAndKept_data();
+    void readOnlyVaultIsToldAndKept();
 
 private:
     static QString yes() { return QStringLiteral("Yes"); }
@@ -329,8 +332,10 @@ void TestEdit::newFolder_data()
         = QStringLiteral("The folder %1 contains characters that are not allowed on all platforms.");
     QTest::newRow("a/b") << "a/b" << characters.arg("a/b");
     QTest::newRow("a:b") << "a:b" << characters.arg("a:b");
-    const QString longName(256, QLatin1Char('n'));
-    QTest::newRow("256 characters") << longName << characters.arg(longName);
+    const QString tooLong = QStringLiteral("The name is too long. A name can have at most 255 bytes; letters other "
+                                           "than plain Latin ones take two to four bytes each.");
+    QTest::newRow("256 characters") << QString(256, QLatin1Char('n')) << tooLong;
+    QTest::newRow("256 bytes") << QString(128, QChar(0xfc)) << tooLong;
     QTest::newRow("...") << "..." << characters.arg("...");
     QTest::newRow("case only") << "DOCS"
                                << "A folder with the name you specified already exists. Specify a different folder "
@@ -497,6 +502,10 @@ void TestEdit::rename_data()
                          << "a/b" << QStringList()
                          << "The filename a/b contains characters that are not allowed on all platforms."
                          << "a.txt";
+    QTest::newRow("256 bytes") << "a.txt" << QString(126, QChar(0xfc)) + ".txt" << QStringList()
+                               << "The name is too long. A name can have at most 255 bytes; letters other than "
+                                  "plain Latin ones take two to four bytes each."
+                               << "a.txt";
 }
 
 void TestEdit::rename()
@@ -525,6 +534,41 @@ void TestEdit::rename()
         QCOMPARE(dialogs.records.size(), 1);
     QTEST(file->getName(), "after");
     QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+void TestEdit::readOnlyVaultIsToldAndKept_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("Delete") << "actionDeleteItem" << true;
+    QTest::newRow("Rename") << "actionRenameItem" << true;
+    QTest::newRow("New Folder") << "actionNew_Folder" << false;
+}
+
+// A vault on a write-protected drive: one box before anything is asked, and nothing changes.
+void TestEdit::readOnlyVaultIsToldAndKept()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, selected);
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Stick"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    ReadOnlyBind readOnly(vault->getVaultDir());
+    KW_NEED_READONLY(readOnly);
+    EditFixture::show(vault);
+    if (selected)
+        fixture.select({ file });
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    fixture.action(qPrintable(action))->trigger();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().text,
+        QStringLiteral("The vault Stick is on a read-only drive, so nothing in it can be changed."));
+    QCOMPARE(vault->childCount(), 1);
+    QCOMPARE(file->getName(), QStringLiteral("a.txt"));
+    QVERIFY(!vault->isSaveNeeded());
 }
 
 KW_TEST_MAIN(TestEdit)

@@ -1,9 +1,22 @@
 #include "edittestutil.h"
+#include "readonlybind.h"
 #include "screenshots.h"
 #include "testmain.h"
+#include "windowshots.h"
 
 // The item commands in a real X server: two files copied into a sibling folder, one of them
 // deleted, the folder saved as a screenshot beside the test.
+namespace {
+
+bool showWindow(MainWindow *window)
+{
+    window->resize(1100, 640);
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+}
+
 class TestEditWindow : public QObject
 {
     Q_OBJECT
@@ -11,6 +24,8 @@ class TestEditWindow : public QObject
 private slots:
     void initTestCase();
     void copyThenDelete();
+    void refusalBoxes_data();
+    void refusalBoxes();
 };
 
 void TestEditWindow::initTestCase()
@@ -23,9 +38,7 @@ void TestEditWindow::copyThenDelete()
 {
     EditFixture fixture;
     MainWindow *window = fixture.window.get();
-    window->resize(1100, 640);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(showWindow(window));
 
     VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
     VYNFolder *docs = vault->addFolder(QStringLiteral("Docs"));
@@ -57,6 +70,56 @@ void TestEditWindow::copyThenDelete()
     QTreeView *tree = fixture.view();
     const QRect area(tree->mapTo(window, QPoint(0, 0)), tree->size());
     QVERIFY2(markedPixels(shot, area) > 200, qPrintable(QString::number(markedPixels(shot, area))));
+}
+
+void TestEditWindow::refusalBoxes_data()
+{
+    QTest::addColumn<QString>("shot");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("read-only drive") << "edit_readonly_vault.png"
+                                     << "The vault Stick is on a read-only drive, so nothing in it can be changed.";
+    QTest::newRow("long name") << "edit_long_name.png"
+                               << "The name is too long. A name can have at most 255 bytes; letters other than "
+                                  "plain Latin ones take two to four bytes each.";
+}
+
+// The box that refuses a change, as the user sees it: a Delete on a write-protected drive, a
+// Rename to a name Linux cannot take.
+void TestEditWindow::refusalBoxes()
+{
+    QFETCH(QString, shot);
+    QFETCH(QString, text);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server: ctest runs this test under xvfb-run");
+    EditFixture fixture;
+    QVERIFY(showWindow(fixture.window.get()));
+    VYNVault *vault = fixture.addVault(QStringLiteral("Stick"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("report.txt"), "report");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    EditFixture::show(vault);
+    fixture.select({ file });
+    const bool readOnlyDrive = shot == QLatin1String("edit_readonly_vault.png");
+    std::unique_ptr<ReadOnlyBind> readOnly;
+    if (readOnlyDrive) {
+        readOnly = std::make_unique<ReadOnlyBind>(vault->getVaultDir());
+        KW_NEED_READONLY(*readOnly);
+    }
+
+    QImage box;
+    ScriptedDialogs dialogs;
+    if (!readOnlyDrive)
+        dialogs << ScriptedDialogs::text(QString(86, QChar(0x65e5)) + QStringLiteral(".txt"));
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        box = shootWindow(dialog);
+        saveShot(box, shot);
+        dialog->accept();
+    });
+    fixture.action(readOnlyDrive ? "actionDeleteItem" : "actionRenameItem")->trigger();
+    QCOMPARE(dialogs.records.size(), readOnlyDrive ? 1 : 2);
+    QCOMPARE(dialogs.records.last().text, text);
+    QVERIFY2(markedPixels(box, box.rect()) > 300, qPrintable(QString::number(markedPixels(box, box.rect()))));
+    QCOMPARE(vault->childCount(), 1);
+    QCOMPARE(file->getName(), QStringLiteral("report.txt"));
 }
 
 KW_TEST_MAIN(TestEditWindow)

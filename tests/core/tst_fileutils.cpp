@@ -80,8 +80,12 @@ void TestFileUtils::validFileNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("valid");
     QTest::newRow("plain") << QStringLiteral("letter.txt") << true;
-    QTest::newRow("255 letters and dots") << QString(255, QLatin1Char('a')) + QStringLiteral("...") << true;
+    // Linux's limit: 255 bytes of UTF-8, dots included.
+    QTest::newRow("252 letters and dots") << QString(252, QLatin1Char('a')) + QStringLiteral("...") << true;
+    QTest::newRow("255 letters and a dot") << QString(255, QLatin1Char('a')) + QStringLiteral(".") << false;
     QTest::newRow("256 letters") << QString(256, QLatin1Char('a')) << false;
+    QTest::newRow("255 bytes of two-byte letters") << QString(127, QChar(0xfc)) + QStringLiteral("a") << true;
+    QTest::newRow("128 two-byte letters") << QString(128, QChar(0xfc)) << false;
     QTest::newRow("empty") << QString() << false;
     QTest::newRow(".") << QStringLiteral(".") << false;
     QTest::newRow("..") << QStringLiteral("..") << false;

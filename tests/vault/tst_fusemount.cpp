@@ -1,6 +1,7 @@
 #include "fileutils.h"
 #include "fuseworker.h"
 #include "mounttestutil.h"
+#include "readonlybind.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -31,6 +32,7 @@ struct Run
 {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 // Runs a program while this thread keeps serving events, since requests to the mount may need
@@ -61,6 +63,7 @@ Run run(const QString &program, const QStringList &args, const QString &dir)
     }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return result;
 }
 
@@ -192,6 +195,14 @@ private slots:
     void randomOperationsMatchAPlainFile();
     void lostStorageFailsReads();
     void fsyncedFileIsOnDiskBeforeClose();
+    void namesDifferingInCaseStaySeparate_data();
+    void namesDifferingInCaseStaySeparate();
+    void rsyncOfNamesDifferingInCaseTellsTheClash();
+    void refusedEntriesAnswerTheirReason_data();
+    void refusedEntriesAnswerTheirReason();
+    void linkCountsAreOneForFilesAndTwoPlusSubFoldersForFolders();
+    void readOnlyVaultReadsAndRefusesChanges_data();
+    void readOnlyVaultReadsAndRefusesChanges();
 
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
@@ -759,6 +770,172 @@ void TestFuseMount::fsyncedFileIsOnDiskBeforeClose()
     serveUntil([&] { return python.state() == QProcess::NotRunning; });
     QCOMPARE(python.exitStatus(), QProcess::NormalExit);
     QCOMPARE(python.exitCode(), 0);
+}
+
+// The vault keeps one name per folder whatever its case; through the mount no name stands for
+// another one that only resembles it.
+void TestFuseMount::namesDifferingInCaseStaySeparate_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("error"); // empty: the command succeeds
+    QTest::addColumn<QStringList>("kept"); // "name=content", every entry of the root
+    QTest::newRow("create beside another case") << "echo A > Report.txt"
+                                                << "echo B > report.txt"
+                                                << "File exists" << QStringList { "Report.txt=A\n" };
+    QTest::newRow("move onto another case") << "echo x > x.txt && echo y > y.txt"
+                                            << "mv x.txt Y.txt"
+                                            << "File exists" << QStringList { "x.txt=x\n", "y.txt=y\n" };
+    QTest::newRow("folder beside another case") << "mkdir Docs"
+                                                << "mkdir docs"
+                                                << "File exists" << QStringList { "Docs=" };
+    QTest::newRow("case-only rename") << "echo l > lower.txt"
+                                      << "mv lower.txt LOWER.txt" << QString() << QStringList { "LOWER.txt=l\n" };
+}
+
+void TestFuseMount::namesDifferingInCaseStaySeparate()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    QFETCH(QStringList, kept);
+    MOUNT_OR_SKIP();
+    Run r = sh(before, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = sh("export LC_ALL=C; " + command, point);
+    if (error.isEmpty()) {
+        QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    } else {
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(r.errors.contains(error), qPrintable(r.errors));
+    }
+    QStringList found;
+    for (const QString &name : QDir(point).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+        const bool folder = QFileInfo(point + "/" + name).isDir();
+        found << name + "=" + (folder ? QString() : QString::fromUtf8(readTestFile(point + "/" + name)));
+    }
+    QCOMPARE(found, kept);
+}
+
+void TestFuseMount::rsyncOfNamesDifferingInCaseTellsTheClash()
+{
+    if (QStandardPaths::findExecutable("rsync").isEmpty())
+        QSKIP("rsync is not installed");
+    MOUNT_OR_SKIP();
+    const QString tree = tmp.path() + "/casetree";
+    const QByteArray first = randomBytes(70000);
+    // rsync sends the names in byte order: "Index.html" first.
+    QVERIFY(writeTestFile(tree + "/Index.html", first));
+    QVERIFY(writeTestFile(tree + "/index.html", "the other one"));
+    const Run r = run("rsync", { "-a", tree + "/", point + "/site/" }, point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains("File exists"), qPrintable(r.errors));
+    QCOMPARE(readTestFile(point + "/site/Index.html"), first);
+    QVERIFY(!QFileInfo::exists(point + "/site/index.html"));
+}
+
+void TestFuseMount::refusedEntriesAnswerTheirReason_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("error");
+    const QString bytes256(256, QLatin1Char('n'));
+    // 128 letters, 256 bytes in UTF-8.
+    const QString wide(128, QChar(0xfc));
+    QTest::newRow("touch, 256 bytes") << "touch " + bytes256 << "File name too long";
+    QTest::newRow("touch, 128 two-byte letters") << "touch " + wide << "File name too long";
+    QTest::newRow("mkdir, 256 bytes") << "mkdir " + bytes256 << "File name too long";
+    QTest::newRow("mv, 256 bytes") << "echo x > x.txt && mv x.txt " + bytes256 << "File name too long";
+    QTest::newRow("touch, a colon") << "touch a:b"
+                                    << "Invalid argument";
+    QTest::newRow("mkfifo") << "mkfifo pipe"
+                            << "Operation not permitted";
+}
+
+// Names and kinds of entry the vault cannot keep are refused with the reason Linux gives.
+void TestFuseMount::refusedEntriesAnswerTheirReason()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    MOUNT_OR_SKIP();
+    const Run r = sh("export LC_ALL=C; " + command, point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains(error), qPrintable(r.errors));
+    QStringList left = QDir(point).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    left.removeOne("x.txt");
+    QCOMPARE(left, QStringList());
+}
+
+void TestFuseMount::linkCountsAreOneForFilesAndTwoPlusSubFoldersForFolders()
+{
+    MOUNT_OR_SKIP();
+    Run r = sh("mkdir -p d/e d/f d/e/g && echo x > d/x.txt", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("stat", { "-c", "%n %h", ".", "d", "d/e", "d/f", "d/e/g", "d/x.txt" }, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QCOMPARE(r.output.split('\n', Qt::SkipEmptyParts),
+        QStringList({ ". 3", "d 4", "d/e 3", "d/f 2", "d/e/g 2", "d/x.txt 1" }));
+}
+
+void TestFuseMount::readOnlyVaultReadsAndRefusesChanges_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("rm") << "rm a.txt";
+    QTest::newRow("rmdir") << "rmdir Empty";
+    QTest::newRow("mv") << "mv a.txt z.txt";
+    QTest::newRow("mv between folders") << "mv Docs/b.txt b.txt";
+    QTest::newRow("mkdir") << "mkdir New";
+    QTest::newRow("touch of a new file") << "touch new.txt";
+    QTest::newRow("touch of a stored file") << "touch a.txt";
+    QTest::newRow("append") << "echo more >> a.txt";
+}
+
+// A vault on a write-protected drive: everything reads, and every change is refused at once
+// rather than kept in memory for a save that cannot come.
+void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
+{
+    QFETCH(QString, command);
+    MOUNT_OR_SKIP();
+    const QByteArray big = randomBytes(150000);
+    Run r = sh("mkdir Docs Empty && echo alpha > a.txt && echo beta > Docs/b.txt", point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    QVERIFY(writeTestFile(point + "/Docs/big.bin", big));
+    for (const char *path : { "/a.txt", "/Docs/b.txt", "/Docs/big.bin" })
+        QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<VYNFile *>(vault->findItem(path))->isOpen(), 10000);
+    // A release marks the vault after the file is closed.
+    QTRY_VERIFY_WITH_TIMEOUT(vault->save() == int(VYNException::NoError) && !vault->isSaveNeeded(), 10000);
+    QVERIFY(!vault->saveVaultVersion());
+
+    ReadOnlyBind readOnly(setup->dir);
+    KW_NEED_READONLY(readOnly);
+
+    const auto contents = [&] {
+        return QList<QByteArray> { readTestFile(point + "/a.txt"), readTestFile(point + "/Docs/b.txt"),
+            readTestFile(point + "/Docs/big.bin") };
+    };
+    const QList<QByteArray> stored { "alpha\n", "beta\n", big };
+    QVERIFY(contents() == stored);
+    const auto listing = [&] { return run("find", { ".", "-printf", "%p %s\\n" }, point).output; };
+    const QString before = listing();
+    r = sh("export LC_ALL=C; " + command, point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains("Read-only file system"), qPrintable(r.errors));
+    QCOMPARE(listing(), before);
+    QVERIFY(contents() == stored);
+    QVERIFY(!vault->isSaveNeeded());
+
+    // Writable again, and read by a new run: nothing came back.
+    QVERIFY(readOnly.release());
+    setup->drop();
+    vault = nullptr;
+    VaultServices::setMountType(0);
+    VaultSetup disk(setup->dir, key, setup->name);
+    QVERIFY(disk.open(key));
+    QCOMPARE(disk.vault->load(), int(VYNException::NoError));
+    for (const char *path : { "/a.txt", "/Docs", "/Docs/b.txt", "/Docs/big.bin", "/Empty" })
+        QVERIFY2(disk.vault->findItem(path), path);
+    QCOMPARE(disk.vault->childCount(), 3);
+    QCOMPARE(qobject_cast<VYNItemContainer *>(disk.vault->findItem("/Docs"))->childCount(), 2);
+    QCOMPARE(decryptedContent(disk.vault->findItem("/a.txt"), tmp.path() + "/ro-a.out"), QByteArray("alpha\n"));
 }
 
 KW_TEST_MAIN(TestFuseMount)

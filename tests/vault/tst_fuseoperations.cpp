@@ -69,6 +69,8 @@ private slots:
     void renameCodes_data();
     void renameCodes();
     void movedItemTakesItsOwnNewName();
+    void lookupsMatchTheExactName();
+    void failedCreateLeavesNoEntry();
     void handleOfRemovedFileAnswersNoEntry();
     void utimensSetsModified();
     void lockedTreeGivesFailureValue();
@@ -365,7 +367,13 @@ void TestFuseOperations::renameCodes_data()
     QTest::newRow("into sibling folder") << "/A/B"
                                          << "/A/C/B" << 0 << QStringList { "/A/C/B" } << QStringList { "/A/B" };
     QTest::newRow("case only") << "/top.txt"
-                               << "/TOP.txt" << 0 << QStringList { "/top.txt" } << QStringList {};
+                               << "/TOP.txt" << 0 << QStringList { "/TOP.txt" } << QStringList {};
+    QTest::newRow("onto another case in the same folder")
+        << "/Docs/a.txt"
+        << "/Docs/LETTERS" << -EEXIST << QStringList { "/Docs/a.txt", "/Docs/Letters/b.txt" } << QStringList {};
+    QTest::newRow("onto another case in another folder")
+        << "/A/x.txt"
+        << "/B/X.txt" << -EEXIST << QStringList { "/A/x.txt", "/B/x.txt" } << QStringList {};
     QTest::newRow("same folder") << "/top.txt"
                                  << "/other.txt" << 0 << QStringList { "/other.txt" } << QStringList { "/top.txt" };
     QTest::newRow("over non-empty folder")
@@ -403,10 +411,43 @@ void TestFuseOperations::renameCodes()
         QVERIFY2(!item(path), qPrintable(path));
     if (result == 0) {
         QCOMPARE(item(to)->getUuid(), moved);
-        QCOMPARE(item(to)->getName(),
-            to.mid(to.lastIndexOf('/') + 1).compare("TOP.txt") == 0 ? QString("top.txt")
-                                                                    : to.mid(to.lastIndexOf('/') + 1));
+        QCOMPARE(item(to)->getName(), to.mid(to.lastIndexOf('/') + 1));
     }
+}
+
+// A name that differs only in case is another name: never found, and never given beside.
+void TestFuseOperations::lookupsMatchTheExactName()
+{
+    struct stat st;
+    QCOMPARE(ops->getattr("/TOP.txt", &st), -ENOENT);
+    QCOMPARE(ops->getattr("/docs/a.txt", &st), -ENOENT);
+    QStringList names;
+    QCOMPARE(ops->readdir("/DOCS", names), -ENOENT);
+    quint64 handle = 0;
+    QCOMPARE(ops->open("/TOP.txt", handle), -ENOENT);
+    QCOMPARE(ops->create("/TOP.txt", O_WRONLY | O_CREAT, handle), -EEXIST);
+    QCOMPARE(ops->mknod("/Top.txt"), -EEXIST);
+    QCOMPARE(ops->mkdir("/EMPTY"), -EEXIST);
+    QCOMPARE(ops->unlink("/TOP.txt"), -ENOENT);
+    QCOMPARE(ops->rmdir("/EMPTY"), -ENOENT);
+    QCOMPARE(vault->childCount(), 6);
+    QCOMPARE(item("/top.txt")->getName(), QString("top.txt"));
+}
+
+void TestFuseOperations::failedCreateLeavesNoEntry()
+{
+    // Every storage folder a plain file: no new file's data can be stored.
+    for (int i = 0; i < 256; ++i) {
+        const QString folder = QString("%1/%2").arg(setup->dir).arg(i, 2, 16, QLatin1Char('0'));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeTestFile(folder, "not a folder"));
+    }
+    quint64 handle = 0;
+    QVERIFY(ops->create("/Docs/new.txt", O_WRONLY | O_CREAT, handle) != 0);
+    QVERIFY(!item("/Docs/new.txt"));
+    saveAndReload();
+    QVERIFY(!item("/Docs/new.txt"));
+    QVERIFY(item("/Docs/a.txt"));
 }
 
 void TestFuseOperations::movedItemTakesItsOwnNewName()

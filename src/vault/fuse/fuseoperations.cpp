@@ -41,6 +41,31 @@ VYNItemContainer *asContainer(VYNItem *item)
     return item && item->type() != VYNItem::TypeFile ? qobject_cast<VYNItemContainer *>(item) : nullptr;
 }
 
+// Why a name cannot be an entry's, as Linux tells it; 0 when it can be.
+int nameRefusal(const QString &name)
+{
+    QChar forbidden;
+    switch (FileUtils::checkFileName(name, &forbidden)) {
+    case FileUtils::NameValid:
+        return 0;
+    case FileUtils::NameTooLong:
+        LOG_WARNING << "fuse: a name longer than 255 bytes is refused:" << name.left(32) + QStringLiteral("...");
+        return -ENAMETOOLONG;
+    case FileUtils::NameOnlyDots:
+        LOG_WARNING << "fuse: a name of dots alone is refused:" << name;
+        return -EINVAL;
+    case FileUtils::NameForbiddenCharacter:
+        LOG_WARNING << "fuse: the name" << name << "is refused, the vault takes no" << QString(forbidden) << "in names";
+        return -EINVAL;
+    }
+    return -EINVAL;
+}
+
+bool writes(int flags)
+{
+    return (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC);
+}
+
 // A full drive answers "no space", as for a write.
 int resizeFile(VYNFile *file, qint64 size)
 {
@@ -104,6 +129,9 @@ int FuseOperations::guarded(const char *what, int failure, const std::function<i
         // Held past the lock limit (a replacement, a save): busy, not missing.
         if (e.code() == VYNException::Locked)
             return -EBUSY;
+        // The folder holds the name already, in this or another letter case.
+        if (e.code() == VYNException::FileExists)
+            return -EEXIST;
     } catch (const std::exception &e) {
         LOG_ERROR << what << e.what();
     } catch (...) {
@@ -115,7 +143,7 @@ int FuseOperations::guarded(const char *what, int failure, const std::function<i
 int FuseOperations::getattr(const QString &path, struct stat *st)
 {
     return guarded("fuse_getattr", -ENOENT, [&] {
-        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false));
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
         VYNItem *item = locker ? locker->getItem() : nullptr;
         if (!item)
             return -ENOENT;
@@ -129,6 +157,9 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
         st->st_uid = uid;
         st->st_gid = gid;
         st->st_size = item->getSize_imp();
+        // find and du rely on a folder's count: its own entry, its "." and each sub-folder's "..".
+        VYNItemContainer *folder = asContainer(item);
+        st->st_nlink = folder ? nlink_t(2 + folder->folderCount_imp()) : 1;
         st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
         st->st_ctime = item->getCreated().toSecsSinceEpoch();
         return 0;
@@ -139,7 +170,7 @@ int FuseOperations::readdir(const QString &path, QStringList &names)
 {
     return guarded("fuse_readdir", -ENOENT, [&] {
         // The folder's lock stays taken for the whole walk, so no child goes away under it.
-        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false));
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
         VYNItemContainer *folder = asContainer(locker ? locker->getItem() : nullptr);
         if (!folder)
             return -ENOENT;
@@ -149,15 +180,22 @@ int FuseOperations::readdir(const QString &path, QStringList &names)
     });
 }
 
-int FuseOperations::mknod(const QString &path)
+int FuseOperations::mknod(const QString &path, mode_t mode)
 {
     const int result = guarded("fuse_mknod", -EINVAL, [&] {
         if (!vaultPtr)
             return -EINVAL;
-        if (qobject_cast<VYNFile *>(vaultPtr->findItem(path)))
-            return -EEXIST;
+        // A FIFO, socket or device has no content the vault could keep.
+        if ((mode & S_IFMT) != 0 && (mode & S_IFMT) != S_IFREG) {
+            LOG_WARNING << "fuse: only regular files are kept, refused" << path;
+            return -EPERM;
+        }
+        if (const int refused = refusedWrite("fuse_mknod", path))
+            return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
+        if (const int refused = nameRefusal(name))
+            return refused;
         if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
             return -ENOENT;
         vaultPtr->setSaveNeeded();
@@ -171,18 +209,26 @@ int FuseOperations::mkdir(const QString &path)
 {
     LOG_DEBUG << "fuse_mkdir. Path: " << path;
     return guarded("fuse_mkdir", -ENOENT, [&] {
+        if (const int refused = refusedWrite("fuse_mkdir", path))
+            return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
-        VYNItemContainer *parent = asContainer(vaultPtr->findItem(parentPath));
-        if (!parent)
-            return -ENOENT;
-        if (!FileUtils::isValidFileName(name))
-            return -EINVAL;
-        // The container would pick another name for a taken one; a program expects EEXIST.
-        if (parent->contains(name))
-            return -EEXIST;
-        if (!parent->addFolder(name))
-            return -EINVAL;
+        {
+            // The look for a taken name and the addition under one lock of the folder.
+            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
+            VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
+            if (!parent)
+                return -ENOENT;
+            if (const int refused = nameRefusal(name))
+                return refused;
+            // The container would pick another name for a taken one, in any letter case; a program
+            // expects EEXIST.
+            if (parent->contains_imp(name))
+                return -EEXIST;
+            if (!parent->addFolder_imp(name))
+                return -EINVAL;
+        }
+        // The vault's lock comes before the folder's: marked once the folder is free again.
         vaultPtr->setSaveNeeded();
         return 0;
     });
@@ -194,13 +240,15 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
     return guarded(folder ? "fuse_rmdir" : "fuse_unlink", -ENOENT, [&] {
         if (!vaultPtr)
             return -EINVAL;
+        if (const int refused = refusedWrite(folder ? "fuse_rmdir" : "fuse_unlink", path))
+            return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
-        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false));
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
         VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
         if (!parent)
             return -ENOENT;
-        VYNItem *child = parent->findChild(name);
+        VYNItem *child = parent->findChildExact(name);
         if (!child)
             return -ENOENT;
         VYNItemContainer *childFolder = asContainer(child);
@@ -210,7 +258,7 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
             return -EISDIR;
         if (childFolder && childFolder->childCount() > 0)
             return -ENOTEMPTY;
-        parent->removeItem_imp(child->getName());
+        parent->removeItem_imp(child);
         // The vault's lock comes before the folder's: marked once the folder is free again.
         locker.reset();
         vaultPtr->setSaveNeeded();
@@ -232,12 +280,14 @@ int FuseOperations::rename(const QString &from, const QString &to)
 {
     LOG_DEBUG << "fuse_rename. oldpath: " << from << "newpath" << to;
     return guarded("fuse_rename", -ENOENT, [&] {
+        if (const int refused = refusedWrite("fuse_rename", from))
+            return refused;
         QString fromParent, oldName, toParent, newName;
         splitPath(from, fromParent, oldName);
         splitPath(to, toParent, newName);
         LOG_DEBUG << oldName << newName << fromParent << toParent;
-        VYNItemContainer *source = vaultPtr->findFolderByPath(fromParent);
-        VYNItemContainer *target = vaultPtr->findFolderByPath(toParent);
+        VYNItemContainer *source = vaultPtr->findFolderByPath(fromParent, true);
+        VYNItemContainer *target = vaultPtr->findFolderByPath(toParent, true);
         if (!source)
             return -EINVAL;
         if (!target) {
@@ -258,7 +308,7 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
     // Both folders stay locked from the first check to the last change.
     VYNItemPairLocker lockers(source, target, false);
     target->refuseIfDamaged_imp();
-    VYNItem *item = source->findChild(oldName);
+    VYNItem *item = source->findChildExact(oldName);
     if (!item)
         return -EINVAL;
     VYNItemContainer *itemFolder = asContainer(item);
@@ -268,9 +318,14 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
         return -EINVAL;
     }
     const bool caseOnly = source == target && QString::compare(item->getName(), newName, Qt::CaseInsensitive) == 0;
-    if (!caseOnly && !FileUtils::isValidFileName(newName))
-        return -EINVAL;
-    VYNItem *existing = target->findChild(newName);
+    if (const int refused = caseOnly ? 0 : nameRefusal(newName))
+        return refused;
+    // Only the entry of exactly that name is replaced; one that differs in letter case is another
+    // file, which the folder's one-name rule keeps.
+    VYNItem *existing = target->findChildExact(newName);
+    VYNItem *resembling = target->findChild(newName);
+    if (!existing && resembling && resembling != item)
+        return -EEXIST;
     if (existing == item)
         existing = nullptr;
     if (existing) {
@@ -281,10 +336,11 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
             return -ENOTDIR;
         if (existingFolder && existingFolder->childCount() > 0)
             return -ENOTEMPTY;
-        target->removeItem_imp(existing->getName());
+        target->removeItem_imp(existing);
     }
     if (source == target) {
-        source->renameItem_imp(item->getName(), newName);
+        // A change of letter case alone is a rename too.
+        source->renameChild(item, newName);
     } else {
         // The item's own lock too, and a folder's whole subtree: a save reads its record
         // and its parent under their locks.
@@ -296,7 +352,7 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
     return 0;
 }
 
-int FuseOperations::openFile(VYNFile *file, quint64 &handle)
+int FuseOperations::openFile(VYNFile *file, bool write, quint64 &handle)
 {
     // The caller holds the file's write lock and its folder's read lock: the file is attached.
     // Programs that open the same file share its open storage file.
@@ -305,8 +361,11 @@ int FuseOperations::openFile(VYNFile *file, quint64 &handle)
         while (file->getOpenCount() > 0)
             file->decrementOpenCount();
     }
+    // Opened for reading while no handle writes, so a write-protected drive still reads; the first
+    // handle that writes opens it again for both.
+    const bool opened = file->isOpen() && (!write || file->isWritable());
     // A file whose stored data is missing or damaged is an error, never an empty file.
-    if (!file->isOpen() && !file->open(QIODevice::ReadWrite)) {
+    if (!opened && !file->open(write ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
         LOG_ERROR << "fuse: cannot open the stored data of" << file->getName();
         return -file->writeError();
     }
@@ -321,24 +380,27 @@ VYNItem *FuseOperations::childUnderLock(const QString &path, std::unique_ptr<VYN
 {
     QString parentPath, name;
     splitPath(path, parentPath, name);
-    folder.reset(vaultPtr->getItem(parentPath, false, timeout(), false));
+    folder.reset(vaultPtr->getItem(parentPath, false, timeout(), false, true));
     VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
     if (!parent)
         return nullptr;
     if (name.isEmpty())
         return path == QLatin1String("/") ? parent : nullptr;
-    return parent->findChild(name);
+    return parent->findChildExact(name);
 }
 
-int FuseOperations::open(const QString &path, quint64 &handle)
+int FuseOperations::open(const QString &path, int flags, quint64 &handle)
 {
     const int result = guarded("fuse_open", -ENOENT, [&] {
+        const bool write = writes(flags);
+        if (const int refused = write ? refusedWrite("fuse_open", path) : 0)
+            return refused;
         std::unique_ptr<VYNItemTryLocker> folder;
         auto *file = qobject_cast<VYNFile *>(childUnderLock(path, folder));
         if (!file)
             return -ENOENT;
         VYNItemTryLocker fileLocker(file, true);
-        return openFile(file, handle);
+        return openFile(file, write, handle);
     });
     LOG_DEBUG << "fuse_open. Result: " << result << " Path: " << path;
     return result;
@@ -347,28 +409,80 @@ int FuseOperations::open(const QString &path, quint64 &handle)
 int FuseOperations::create(const QString &path, int flags, quint64 &handle)
 {
     const int result = guarded("fuse_create", -ENOENT, [&] {
+        const bool write = writes(flags);
+        if (const int refused = write ? refusedWrite("fuse_create", path) : 0)
+            return refused;
         std::unique_ptr<VYNItemTryLocker> folder;
         VYNItem *item = childUnderLock(path, folder);
+        QUuid made;
         if (!item) {
-            if ((flags & O_ACCMODE) == O_RDONLY)
+            if (!write)
                 return -ENOENT;
             folder.reset();
             QString parentPath, name;
             splitPath(path, parentPath, name);
-            if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
-                return -ENOENT;
-            vaultPtr->setSaveNeeded();
+            if (const int refused = nameRefusal(name))
+                return refused;
+            bool taken = false;
+            try {
+                auto *file = qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name));
+                if (!file)
+                    return -ENOENT;
+                made = file->getUuid();
+                vaultPtr->setSaveNeeded();
+            } catch (const VYNException &e) {
+                // Made meanwhile by another thread: opened as it is, unless the caller asked for a
+                // new file.
+                if (e.code() != VYNException::FileExists || (flags & O_EXCL))
+                    throw;
+                taken = true;
+            }
             // Found again under its folder's lock: another thread may have removed it meanwhile.
             item = childUnderLock(path, folder);
+            // Taken by a name in another letter case.
+            if (!item && taken)
+                return -EEXIST;
         }
         auto *file = qobject_cast<VYNFile *>(item);
         if (!file)
             return -ENOENT;
-        VYNItemTryLocker fileLocker(file, true);
-        return openFile(file, handle);
+        const bool ours = !made.isNull() && file->getUuid() == made;
+        int opened = -EIO;
+        {
+            VYNItemTryLocker fileLocker(file, true);
+            try {
+                opened = openFile(file, write, handle);
+            } catch (const VYNException &e) {
+                if (!ours)
+                    throw;
+                LOG_ERROR << "fuse_create" << e.what();
+            }
+        }
+        // A file that cannot be opened is not left behind as an empty entry.
+        if (opened != 0 && ours) {
+            folder.reset();
+            forgetCreated(path, made);
+        }
+        return opened;
     });
     LOG_DEBUG << "fuse_create. Path: " << path << " Result: " << result;
     return result;
+}
+
+void FuseOperations::forgetCreated(const QString &path, const QUuid &id)
+{
+    QString parentPath, name;
+    splitPath(path, parentPath, name);
+    {
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
+        VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
+        VYNItem *file = parent ? parent->childById_imp(id) : nullptr;
+        if (!file)
+            return;
+        parent->removeItem_imp(file);
+    }
+    // The vault's lock comes before the folder's: marked once the folder is free again.
+    vaultPtr->setSaveNeeded();
 }
 
 int FuseOperations::withHandleFile(
@@ -456,6 +570,8 @@ int FuseOperations::truncate(const QString &path, qint64 size)
     return guarded("fuse_truncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
+        if (const int refused = refusedWrite("fuse_truncate", path))
+            return refused;
         int resized = 0;
         {
             std::unique_ptr<VYNItemTryLocker> folder;
@@ -464,8 +580,12 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             if (!file)
                 return item ? -EISDIR : -ENOENT;
             VYNItemTryLocker locker(file, true);
-            if (file->isOpen())
+            if (file->isOpen()) {
+                // Shared with handles that only read: open for writing as well.
+                if (!file->isWritable() && !file->open(QIODevice::ReadWrite))
+                    return -file->writeError();
                 return resizeFile(file, size);
+            }
             if (!file->open(QIODevice::ReadWrite))
                 return -file->writeError();
             resized = resizeFile(file, size);
@@ -489,8 +609,10 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
 int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
 {
     return guarded("fuse_utimens", -ENOENT, [&] {
+        if (const int refused = refusedWrite("fuse_utimens", path))
+            return refused;
         {
-            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false));
+            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false, true));
             VYNItem *item = locker ? locker->getItem() : nullptr;
             if (!item)
                 return -ENOENT;
@@ -540,11 +662,19 @@ int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
 int FuseOperations::fsyncdir(const QString &path)
 {
     return guarded("fuse_fsyncdir", -EIO, [&] {
-        VYNItemContainer *folder = vaultPtr->findFolderByPath(path);
+        VYNItemContainer *folder = vaultPtr->findFolderByPath(path, true);
         if (!folder)
             return -ENOENT;
         return folder->isSaveNeeded() ? saveIndexes() : 0;
     });
+}
+
+int FuseOperations::refusedWrite(const char *what, const QString &path)
+{
+    const int refusal = vaultPtr->writeRefusal();
+    if (refusal != 0)
+        LOG_WARNING << what << "refused, the vault's folder cannot be written:" << path;
+    return -refusal;
 }
 
 int FuseOperations::saveIndexes()

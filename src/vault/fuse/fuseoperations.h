@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
@@ -41,12 +42,15 @@ public:
 
     int getattr(const QString &path, struct stat *st);
     int readdir(const QString &path, QStringList &names);
-    int mknod(const QString &path);
+    // Regular files only (mode's type 0 or S_IFREG).
+    int mknod(const QString &path, mode_t mode = S_IFREG);
     int mkdir(const QString &path);
     int unlink(const QString &path);
     int rmdir(const QString &path);
     int rename(const QString &from, const QString &to);
-    int open(const QString &path, quint64 &handle);
+    // Opened for reading alone when flags only read.
+    int open(const QString &path, int flags, quint64 &handle);
+    int open(const QString &path, quint64 &handle) { return open(path, O_RDWR, handle); }
     int create(const QString &path, int flags, quint64 &handle);
     int read(const QString &path, char *buffer, size_t size, qint64 offset, quint64 handle);
     int write(const QString &path, const char *data, size_t size, qint64 offset, quint64 handle);
@@ -84,7 +88,11 @@ private:
     // The item at path, looked up under its folder's read lock, which folder keeps while the
     // caller uses the item: no removal can detach it meanwhile. Null when there is none.
     VYNItem *childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder);
-    int openFile(VYNFile *file, quint64 &handle);
+    int openFile(VYNFile *file, bool write, quint64 &handle);
+    // Removes the file a create made and could not open, if it is still there.
+    void forgetCreated(const QString &path, const QUuid &id);
+    // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
+    int refusedWrite(const char *what, const QString &path);
     int saveIndexes();
 
     VYNVault *vaultPtr;
