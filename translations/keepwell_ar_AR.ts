@@ -878,6 +878,10 @@ Your own settings folder is used instead:
 يُستخدم مجلد إعداداتك الخاص بدلًا منها:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>جارٍ الحذف...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Stattdessen wird Ihr eigener Einstellungsordner verwendet:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Löschen...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 En su lugar se usa su propia carpeta de configuración:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Eliminando...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

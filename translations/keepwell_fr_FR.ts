@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Votre propre dossier de paramètres est utilisé à la place :
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Suppression...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

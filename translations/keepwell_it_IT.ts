@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Viene invece usata la tua cartella delle impostazioni:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Eliminazione...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

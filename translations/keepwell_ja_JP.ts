@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 代わりにあなた自身の設定フォルダーが使用されます:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>削除しています...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 대신 사용자 자신의 설정 폴더가 사용됩니다:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>삭제하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

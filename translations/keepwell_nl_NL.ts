@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 In plaats daarvan wordt uw eigen instellingenmap gebruikt:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Verwijderen...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Em vez disso, é utilizada a sua própria pasta de definições:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>A eliminar...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Din egen inställningsmapp används i stället:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Tar bort...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -874,6 +874,10 @@ Your own settings folder is used instead:
 Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Pozulýar...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

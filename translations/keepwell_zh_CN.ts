@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 改为使用您自己的设置文件夹：
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>正在删除...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

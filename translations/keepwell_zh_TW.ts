@@ -873,6 +873,10 @@ Your own settings folder is used instead:
 改為使用您自己的設定資料夾：
 %3</translation>
     </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>正在刪除...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -242,6 +242,9 @@ private:
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);
+    void removeWithProgress(const QList<QPair<QPointer<VYNItemContainer>, QPointer<VYNItem>>> &removals);
+    // From this many items on, a delete shows its progress.
+    static constexpr int deleteProgressFrom = 100;
     // End of the block of mainwindow_open/clipboard/edit/local.cpp.
 
 protected:
