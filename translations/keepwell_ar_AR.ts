@@ -882,6 +882,12 @@ Your own settings folder is used instead:
         <source>Deleting...</source>
         <translation>جارٍ الحذف...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>يمكن تشفير الملفات والمجلدات فقط في الخزنة. تم استبعاد ما يلي:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1932,6 +1938,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>تعذّرت كتابة الملف %1
 الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>ليس ملفًا عاديًا.</translation>
     </message>
 </context>
 <context>

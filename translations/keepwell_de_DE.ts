@@ -878,6 +878,12 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <source>Deleting...</source>
         <translation>Löschen...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Nur Dateien und Ordner können in einen Tresor verschlüsselt werden. Ausgelassen wurden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,6 +1922,10 @@ Fehler: %2</translation>
 Error: %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden
 Fehler: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine normale Datei.</translation>
     </message>
 </context>
 <context>

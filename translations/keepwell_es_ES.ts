@@ -878,6 +878,12 @@ En su lugar se usa su propia carpeta de configuración:
         <source>Deleting...</source>
         <translation>Eliminando...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Solo se pueden cifrar archivos y carpetas en una caja fuerte. Se omitieron:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,6 +1922,10 @@ Error: %2</translation>
 Error: %2</source>
         <translation>No se puede escribir el archivo %1
 Error: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,12 @@ Votre propre dossier de paramètres est utilisé à la place :
         <source>Deleting...</source>
         <translation>Suppression...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Seuls les fichiers et les dossiers peuvent être chiffrés dans un coffre. Ont été ignorés :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,6 +1922,10 @@ Erreur : %2</translation>
 Error: %2</source>
         <translation>Impossible d&apos;écrire le fichier %1
 Erreur : %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

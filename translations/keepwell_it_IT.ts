@@ -878,6 +878,12 @@ Viene invece usata la tua cartella delle impostazioni:
         <source>Deleting...</source>
         <translation>Eliminazione...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Solo file e cartelle possono essere cifrati in una cassaforte. Sono stati esclusi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,6 +1922,10 @@ Errore: %2</translation>
 Error: %2</source>
         <translation>Impossibile scrivere il file %1
 Errore: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
     </message>
 </context>
 <context>

@@ -877,6 +877,12 @@ Your own settings folder is used instead:
         <source>Deleting...</source>
         <translation>削除しています...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>金庫に暗号化できるのはファイルとフォルダーだけです。次のものは除外されました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1912,6 +1918,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>ファイル %1 に書き込めません
 エラー: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
     </message>
 </context>
 <context>

@@ -877,6 +877,12 @@ Your own settings folder is used instead:
         <source>Deleting...</source>
         <translation>삭제하는 중...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>금고에는 파일과 폴더만 암호화할 수 있습니다. 다음 항목은 제외되었습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1912,6 +1918,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>파일 %1에 쓸 수 없습니다
 오류: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>일반 파일이 아닙니다.</translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,12 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <source>Deleting...</source>
         <translation>Verwijderen...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Alleen bestanden en mappen kunnen in een kluis worden versleuteld. Weggelaten:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,6 +1922,10 @@ Fout: %2</translation>
 Error: %2</source>
         <translation>Kan bestand %1 niet schrijven
 Fout: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,12 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <source>Deleting...</source>
         <translation>A eliminar...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Só é possível cifrar ficheiros e pastas num cofre. Foram omitidos:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,6 +1922,10 @@ Erro: %2</translation>
 Error: %2</source>
         <translation>Não é possível escrever o ficheiro %1
 Erro: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um ficheiro normal.</translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,12 @@ Din egen inställningsmapp används i stället:
         <source>Deleting...</source>
         <translation>Tar bort...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Endast filer och mappar kan krypteras in i ett valv. Dessa utelämnades:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,6 +1922,10 @@ Fel: %2</translation>
 Error: %2</source>
         <translation>Det går inte att skriva filen %1
 Fel: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Det är inte en vanlig fil.</translation>
     </message>
 </context>
 <context>

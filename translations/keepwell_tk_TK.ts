@@ -878,6 +878,12 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <source>Deleting...</source>
         <translation>Pozulýar...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Kasa diňe faýllar we bukjalar şifrlenip bilner. Şular goşulmady:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,6 +1922,10 @@ Hata: %2</translation>
 Error: %2</source>
         <translation>%1 dosyası yazılamıyor
 Hata: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Bu adaty faýl däl.</translation>
     </message>
 </context>
 <context>

@@ -877,6 +877,12 @@ Your own settings folder is used instead:
         <source>Deleting...</source>
         <translation>正在删除...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>只有文件和文件夹可以加密到保险库中。以下项目已被略过：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1912,6 +1918,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>无法写入文件 %1
 错误：%2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>这不是普通文件。</translation>
     </message>
 </context>
 <context>

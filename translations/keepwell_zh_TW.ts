@@ -877,6 +877,12 @@ Your own settings folder is used instead:
         <source>Deleting...</source>
         <translation>正在刪除...</translation>
     </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>只有檔案和資料夾可以加密到保險庫中。以下項目已被略過：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1912,6 +1918,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>無法寫入檔案 %1
 錯誤：%2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>這不是一般檔案。</translation>
     </message>
 </context>
 <context>

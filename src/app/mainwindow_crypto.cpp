@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <optional>
@@ -438,8 +439,17 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
     TransferList entries;
     state.ok = Utils::expandDirTree(localPaths, entries, QString(), QString()) == Utils::Expanded;
     dialog.setShowFilePercent(firstIsFolder(localPaths) || entries.size() > 1);
-    // Hidden entries are not taken: the batch did not store everything it was given, and a
-    // move must not delete those sources.
+    // Only regular files go into a vault; FIFOs, sockets and devices are named at the end.
+    const QStringList leftOut = CryptoBatch::takeSpecialFiles(entries);
+    const auto namedAtTheEnd = qScopeGuard([&] {
+        if (!leftOut.isEmpty() && !isLoginPageShown())
+            warn(tr("Only files and folders can be encrypted into a vault. These were left out:\n%1")
+                     .arg(leftOut.join(QLatin1Char('\n'))));
+    });
+    if (!leftOut.isEmpty())
+        state.ok = false;
+    // Entries the expansion left out (a link back into the tree): the batch did not store
+    // everything it was given, and a move must not delete those sources.
     const QSet<QString> skipped = CryptoBatch::foldersWithSkippedEntries(entries);
     if (!skipped.isEmpty()) {
         LOG_INFO << "entries left out below" << QStringList(skipped.values()).join(QLatin1String(", "));

@@ -6,9 +6,12 @@
 #include "testmain.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include <atomic>
+#include <sys/stat.h>
 
 class TestCryptoWindow : public QObject
 {
@@ -17,6 +20,7 @@ class TestCryptoWindow : public QObject
 private slots:
     void initTestCase();
     void stackedProgressDuringEncryption();
+    void fifoNamedInTheEndBox();
 };
 
 void TestCryptoWindow::initTestCase()
@@ -88,6 +92,37 @@ void TestCryptoWindow::stackedProgressDuringEncryption()
     QVERIFY(dialogAreas.at(1).top() > dialogAreas.at(0).bottom());
     for (const QRect &area : qAsConst(dialogAreas))
         QVERIFY(markedPixels(picture, area) > 200);
+}
+
+// A FIFO picked beside a file: the file goes in, and the batch ends with a box naming the FIFO,
+// saved as crypto_fifo_left_out.png.
+void TestCryptoWindow::fifoNamedInTheEndBox()
+{
+    CryptoSetup s;
+    QVERIFY(s.started);
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    const QString file = s.localFile(QStringLiteral("notes.txt"), "notes");
+    const QString pipe = s.local + QStringLiteral("/incoming pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    QString text;
+    QImage picture;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watch.stop();
+        text = box->text();
+        picture = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/crypto_fifo_left_out.png"));
+        box->accept();
+    });
+    watch.start(100);
+    QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Work"), { file, pipe }));
+    QCOMPARE(s.stored(QStringLiteral("notes.txt")), QByteArray("notes"));
+    QVERIFY2(text.contains(pipe), qPrintable(text));
+    QVERIFY(markedPixels(picture, picture.rect()) > 200);
 }
 
 KW_TEST_MAIN(TestCryptoWindow)
