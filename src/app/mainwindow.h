@@ -271,7 +271,11 @@ private:
 
     int firstRunSetup();
     void showHowTo();
-    void waitForItemTasks();
+    // Waits, with the events flowing and within itemTaskWaitMs, for the pool tasks that walk the
+    // tree; true when all ended.
+    bool waitForItemTasks();
+    // After a lock whose walks outlasted its wait: the vaults go once the walks are over.
+    void unloadWhenItemTasksEnd();
     QList<VYNItem *> shownViewSelection() const;
 
     Ui::MainWindowClass *ui;
