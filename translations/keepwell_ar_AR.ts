@@ -888,6 +888,14 @@ Your own settings folder is used instead:
         <translation>يمكن تشفير الملفات والمجلدات فقط في الخزنة. تم استبعاد ما يلي:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>أوقف القفل تشفير الملفات في %1 قبل اكتماله: لم تُضَف الملفات التي لم تصل بعد إلى الخزنة. أضفها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>أوقف القفل حفظ الملفات في %1 قبل اكتماله: لم تُحفظ الملفات التي لم تُحفظ هناك بعد. احفظها مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -884,6 +884,14 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <translation>Nur Dateien und Ordner können in einen Tresor verschlüsselt werden. Ausgelassen wurden:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Die Sperre hat das Verschlüsseln von Dateien in %1 vor dem Ende angehalten: Die Dateien, die noch nicht im Tresor waren, fehlen. Fügen Sie sie erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Die Sperre hat das Speichern von Dateien nach %1 vor dem Ende angehalten: Die Dateien, die dort noch nicht gespeichert waren, fehlen. Speichern Sie sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -884,6 +884,14 @@ En su lugar se usa su propia carpeta de configuración:
         <translation>Solo se pueden cifrar archivos y carpetas en una caja fuerte. Se omitieron:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>El bloqueo detuvo el cifrado de archivos en %1 antes de terminar: los archivos que aún no estaban en la caja fuerte se omitieron. Agréguelos de nuevo.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>El bloqueo detuvo el guardado de archivos en %1 antes de terminar: los archivos que aún no se habían guardado allí se omitieron. Guárdelos de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -884,6 +884,14 @@ Votre propre dossier de paramètres est utilisé à la place :
         <translation>Seuls les fichiers et les dossiers peuvent être chiffrés dans un coffre. Ont été ignorés :
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Le verrouillage a arrêté le chiffrement des fichiers dans %1 avant la fin : les fichiers qui n&apos;étaient pas encore dans le coffre ont été omis. Ajoutez-les à nouveau.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Le verrouillage a arrêté l&apos;enregistrement des fichiers dans %1 avant la fin : les fichiers qui n&apos;y étaient pas encore enregistrés ont été omis. Enregistrez-les à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -884,6 +884,14 @@ Viene invece usata la tua cartella delle impostazioni:
         <translation>Solo file e cartelle possono essere cifrati in una cassaforte. Sono stati esclusi:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Il blocco ha interrotto la cifratura dei file in %1 prima della fine: i file non ancora nella cassaforte sono stati esclusi. Aggiungerli di nuovo.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Il blocco ha interrotto il salvataggio dei file in %1 prima della fine: i file non ancora salvati lì sono stati esclusi. Salvarli di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -883,6 +883,14 @@ Your own settings folder is used instead:
         <translation>金庫に暗号化できるのはファイルとフォルダーだけです。次のものは除外されました:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>ロックにより %1 へのファイルの暗号化が完了前に停止しました。まだ金庫に入っていないファイルは除外されました。もう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>ロックにより %1 へのファイルの保存が完了前に停止しました。まだ保存されていないファイルは除外されました。もう一度保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

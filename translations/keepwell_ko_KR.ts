@@ -883,6 +883,14 @@ Your own settings folder is used instead:
         <translation>금고에는 파일과 폴더만 암호화할 수 있습니다. 다음 항목은 제외되었습니다:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>잠금으로 인해 %1(으)로 파일 암호화가 완료되기 전에 중지되었습니다. 아직 금고에 없는 파일은 제외되었습니다. 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>잠금으로 인해 %1에 파일 저장이 완료되기 전에 중지되었습니다. 아직 저장되지 않은 파일은 제외되었습니다. 다시 저장하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -884,6 +884,14 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <translation>Alleen bestanden en mappen kunnen in een kluis worden versleuteld. Weggelaten:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>De vergrendeling stopte het versleutelen van bestanden naar %1 voordat het klaar was: de bestanden die nog niet in de kluis stonden, zijn weggelaten. Voeg ze opnieuw toe.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>De vergrendeling stopte het opslaan van bestanden naar %1 voordat het klaar was: de bestanden die daar nog niet waren opgeslagen, zijn weggelaten. Sla ze opnieuw op.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

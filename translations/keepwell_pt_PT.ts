@@ -884,6 +884,14 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <translation>Só é possível cifrar ficheiros e pastas num cofre. Foram omitidos:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>O bloqueio interrompeu a cifragem de ficheiros em %1 antes de terminar: os ficheiros que ainda não estavam no cofre foram omitidos. Adicione-os novamente.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>O bloqueio interrompeu a gravação de ficheiros em %1 antes de terminar: os ficheiros ainda não gravados aí foram omitidos. Grave-os novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -884,6 +884,14 @@ Din egen inställningsmapp används i stället:
         <translation>Endast filer och mappar kan krypteras in i ett valv. Dessa utelämnades:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Låsningen stoppade krypteringen av filer till %1 innan den var klar: filerna som ännu inte fanns i valvet utelämnades. Lägg till dem igen.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Låsningen stoppade sparandet av filer till %1 innan det var klart: filerna som ännu inte sparats där utelämnades. Spara dem igen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

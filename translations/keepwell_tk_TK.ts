@@ -884,6 +884,14 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <translation>Kasa diňe faýllar we bukjalar şifrlenip bilner. Şular goşulmady:
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Gulp %1 içine faýllary şifrlemegi tamamlanmazdan öň togtatdy: kasa entek girmedik faýllar goşulmady. Olary täzeden goşuň.</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Gulp %1 içine faýllary ýazdyrmagy tamamlanmazdan öň togtatdy: ol ýere entek ýazdyrylmadyk faýllar goşulmady. Olary täzeden ýazdyryň.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

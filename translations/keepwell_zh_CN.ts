@@ -883,6 +883,14 @@ Your own settings folder is used instead:
         <translation>只有文件和文件夹可以加密到保险库中。以下项目已被略过：
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>锁定在完成之前停止了将文件加密到 %1：尚未进入保险库的文件已被略过。请重新添加它们。</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>锁定在完成之前停止了将文件保存到 %1：尚未保存到那里的文件已被略过。请重新保存它们。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

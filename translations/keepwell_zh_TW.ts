@@ -883,6 +883,14 @@ Your own settings folder is used instead:
         <translation>只有檔案和資料夾可以加密到保險庫中。以下項目已被略過：
 %1</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>鎖定在完成之前停止了將檔案加密到 %1：尚未進入保險庫的檔案已被略過。請重新新增它們。</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>鎖定在完成之前停止了將檔案儲存到 %1：尚未儲存到那裡的檔案已被略過。請重新儲存它們。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -103,6 +103,9 @@ public:
     // A pool task that holds item pointers; shutdown waits for it (a few seconds at most)
     // before it unloads the vaults.
     void trackItemTask(const QFuture<void> &task);
+    // A batch the lock stopped, told once after the next logon.
+    void noteLockStopped(const QString &notice);
+    void showLockStoppedNotices();
 
     // Navigation history: append a container's full name unless it is the last entry, or unless
     // it is anywhere in the list; either sets the position to the end when it appends.
@@ -357,6 +360,7 @@ private:
     QLabel *statusIcon = nullptr;
     QLabel *statusText = nullptr;
     QList<QFuture<void>> itemTasks;
+    QStringList lockStoppedNotices;
 
     // ---- mainwindow_logon.cpp, mainwindow_show.cpp, mainwindow_vaults.cpp, mainwindow_firstrun.cpp ----
 public:

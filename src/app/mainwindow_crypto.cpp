@@ -48,9 +48,13 @@ quint64 lowered(quint64 remaining, qint64 size)
 class BatchTools
 {
 public:
-    explicit BatchTools(MainWindow *window)
+    // With a notice, a lock during the batch is told after the next logon with that text.
+    BatchTools(MainWindow *window, const QString &lockNotice)
         : dialog(window, &window->progressDialogs)
+        , window(window)
+        , lockNotice(lockNotice)
     {
+        QObject::connect(window, &MainWindow::appLocked, &dialog, [this] { stoppedByLock = true; });
         QObject::connect(&worker, &VYNCryptoThread::progress, &dialog, &VYNProgressDialog::crypto_progress);
         QObject::connect(&worker, &VYNCryptoThread::VYNCryptToError, window, &MainWindow::crypto_Message);
         QObject::connect(&worker, &VYNCryptoThread::VYNFileAccessDeny, window, &MainWindow::crypto_AccessDeny_Message);
@@ -89,8 +93,17 @@ public:
         return worker.result;
     }
 
+    ~BatchTools()
+    {
+        if (stoppedByLock && !lockNotice.isEmpty())
+            window->noteLockStopped(lockNotice);
+    }
+
     VYNCryptoThread worker;
     VYNProgressDialog dialog;
+    MainWindow *window;
+    QString lockNotice;
+    bool stoppedByLock = false;
 };
 
 bool firstIsFolder(const QStringList &paths)
@@ -347,6 +360,21 @@ AfterRun afterDecryptRun(MainWindow *window, const TransferEntry &entry, int res
 
 } // namespace
 
+void MainWindow::noteLockStopped(const QString &notice)
+{
+    if (!lockStoppedNotices.contains(notice))
+        lockStoppedNotices.append(notice);
+}
+
+void MainWindow::showLockStoppedNotices()
+{
+    if (lockStoppedNotices.isEmpty())
+        return;
+    const QString text = lockStoppedNotices.join(QStringLiteral("\n\n"));
+    lockStoppedNotices.clear();
+    warn(text);
+}
+
 void MainWindow::crypto_Message(QString message)
 {
     warn(message);
@@ -430,7 +458,10 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
     if (written)
         written->clear();
 
-    BatchTools tools(this);
+    BatchTools tools(this,
+        tr("The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left "
+           "out. Add them again.")
+            .arg(targetPath));
     VYNProgressDialog &dialog = tools.dialog;
     VYNCryptoThread &worker = tools.worker;
     tools.showFor(localPaths);
@@ -544,7 +575,10 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     if (chosen.isEmpty())
         return true;
 
-    BatchTools tools(this);
+    BatchTools tools(this,
+        tr("The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. "
+           "Save them again.")
+            .arg(target));
     VYNProgressDialog &dialog = tools.dialog;
     VYNCryptoThread &worker = tools.worker;
     dialog.show();
@@ -647,7 +681,8 @@ int MainWindow::copyMoveItems(const QStringList &sources, const QString &targetF
         }
     }
 
-    BatchTools tools(this);
+    // A local copy is not named after the logon.
+    BatchTools tools(this, QString());
     VYNProgressDialog &dialog = tools.dialog;
     VYNCryptoThread &worker = tools.worker;
     tools.showFor(localPaths);

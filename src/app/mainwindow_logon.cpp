@@ -137,6 +137,7 @@ void MainWindow::logon()
         ui->qSearchLed->setFocus();
         startTimeOut();
         showMountNotice();
+        showLockStoppedNotices();
         // The vaults are loaded now: what a crash left in opened copies goes back into them.
         bool lost = false;
         const QString recovered = VYNFileWatcher::recoverHeldCopies(ShellValues::tempRootPath, &lost);

@@ -980,10 +980,16 @@ void TestCryptoBatches::lockDuringEncrypt()
     ScriptedDialogs script;
     QVERIFY(!s.window->encryptItems(target, { a, b, c }));
     QCOMPARE(script.records.size(), 0);
+    script << ScriptedDialogs::button(0);
     // What the caller does after a batch: the locked window's vaults saved and unloaded.
     s.window->unloadVaultsIfLocked();
     QCOMPARE(s.savedNames(), QStringList { "c.txt" });
     QCOMPARE(storageTempFiles(s.vaultDir()), QStringList());
+    // After the next logon the window says which batch the lock stopped.
+    s.window->showLockStoppedNotices();
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("The lock stopped encrypting files into Vaults/Work before it was done: "
+                                     "the files not yet in the vault were left out. Add them again.") });
 }
 
 void TestCryptoBatches::lockClosesQuestions_data()
@@ -1018,6 +1024,18 @@ void TestCryptoBatches::lockClosesQuestions()
     QCOMPARE(readTestFile(out + QStringLiteral("/b.txt")), QByteArray("local b"));
     QCOMPARE(s.stored(QStringLiteral("a.txt")), QByteArray("vault a"));
     QCOMPARE(s.stored(QStringLiteral("b.txt")), QByteArray("vault b"));
+    // The batch is named after the next logon.
+    script << ScriptedDialogs::button(0);
+    s.window->showLockStoppedNotices();
+    QCOMPARE(script.records.size(), 2);
+    QCOMPARE(script.records.at(1).text,
+        decrypting ? QStringLiteral("The lock stopped saving files to %1 before it was done: the files not yet "
+                                    "saved there were left out. Save them again.")
+                         .arg(out)
+                   : QStringLiteral("The lock stopped encrypting files into Vaults/Work before it was done: the "
+                                    "files not yet in the vault were left out. Add them again."));
+    s.window->showLockStoppedNotices();
+    QCOMPARE(script.records.size(), 2); // told once
 }
 
 KW_TEST_MAIN(TestCryptoBatches)
