@@ -962,6 +962,24 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>الخزنة %1 موجودة على محرك أقراص للقراءة فقط، لذلك لا يمكن تغيير أي شيء فيها.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>أوقف القفل تشفير الملفات في %1 قبل اكتماله: لم تُضَف الملفات التي لم تصل بعد إلى الخزنة. أضفها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>يمكن تشفير الملفات والمجلدات فقط في الخزنة. تم استبعاد ما يلي:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>أوقف القفل حفظ الملفات في %1 قبل اكتماله: لم تُحفظ الملفات التي لم تُحفظ هناك بعد. احفظها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>جارٍ الحذف...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2012,6 +2030,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>تعذّرت كتابة الملف %1
 الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>ليس ملفًا عاديًا.</translation>
     </message>
 </context>
 <context>

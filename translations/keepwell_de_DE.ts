@@ -958,6 +958,24 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>Der Tresor %1 liegt auf einem schreibgeschützten Laufwerk, daher kann darin nichts geändert werden.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Die Sperre hat das Verschlüsseln von Dateien in %1 vor dem Ende angehalten: Die Dateien, die noch nicht im Tresor waren, fehlen. Fügen Sie sie erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Nur Dateien und Ordner können in einen Tresor verschlüsselt werden. Ausgelassen wurden:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Die Sperre hat das Speichern von Dateien nach %1 vor dem Ende angehalten: Die Dateien, die dort noch nicht gespeichert waren, fehlen. Speichern Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Löschen...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1996,6 +2014,10 @@ Fehler: %2</translation>
 Error: %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden
 Fehler: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine normale Datei.</translation>
     </message>
 </context>
 <context>

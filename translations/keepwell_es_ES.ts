@@ -958,6 +958,24 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>La caja fuerte %1 está en una unidad de solo lectura, por lo que no se puede cambiar nada en ella.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>El bloqueo detuvo el cifrado de archivos en %1 antes de terminar: los archivos que aún no estaban en la caja fuerte se omitieron. Agréguelos de nuevo.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Solo se pueden cifrar archivos y carpetas en una caja fuerte. Se omitieron:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>El bloqueo detuvo el guardado de archivos en %1 antes de terminar: los archivos que aún no se habían guardado allí se omitieron. Guárdelos de nuevo.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Eliminando...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1996,6 +2014,10 @@ Error: %2</translation>
 Error: %2</source>
         <translation>No se puede escribir el archivo %1
 Error: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>

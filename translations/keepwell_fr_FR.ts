@@ -958,6 +958,24 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>Le coffre %1 se trouve sur un lecteur en lecture seule : rien ne peut y être modifié.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Le verrouillage a arrêté le chiffrement des fichiers dans %1 avant la fin : les fichiers qui n&apos;étaient pas encore dans le coffre ont été omis. Ajoutez-les à nouveau.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Seuls les fichiers et les dossiers peuvent être chiffrés dans un coffre. Ont été ignorés :
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Le verrouillage a arrêté l&apos;enregistrement des fichiers dans %1 avant la fin : les fichiers qui n&apos;y étaient pas encore enregistrés ont été omis. Enregistrez-les à nouveau.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Suppression...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1996,6 +2014,10 @@ Erreur : %2</translation>
 Error: %2</source>
         <translation>Impossible d&apos;écrire le fichier %1
 Erreur : %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

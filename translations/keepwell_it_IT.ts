@@ -958,6 +958,24 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>La cassaforte %1 si trova su un&apos;unità di sola lettura, quindi non è possibile modificare nulla al suo interno.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Il blocco ha interrotto la cifratura dei file in %1 prima della fine: i file non ancora nella cassaforte sono stati esclusi. Aggiungerli di nuovo.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Solo file e cartelle possono essere cifrati in una cassaforte. Sono stati esclusi:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Il blocco ha interrotto il salvataggio dei file in %1 prima della fine: i file non ancora salvati lì sono stati esclusi. Salvarli di nuovo.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Eliminazione...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1996,6 +2014,10 @@ Errore: %2</translation>
 Error: %2</source>
         <translation>Impossibile scrivere il file %1
 Errore: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
     </message>
 </context>
 <context>

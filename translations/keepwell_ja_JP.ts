@@ -957,6 +957,24 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>金庫 %1 は読み取り専用のドライブ上にあるため、その中のものは何も変更できません。</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>ロックにより %1 へのファイルの暗号化が完了前に停止しました。まだ金庫に入っていないファイルは除外されました。もう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>金庫に暗号化できるのはファイルとフォルダーだけです。次のものは除外されました:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>ロックにより %1 へのファイルの保存が完了前に停止しました。まだ保存されていないファイルは除外されました。もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>削除しています...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1992,6 +2010,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>ファイル %1 に書き込めません
 エラー: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,24 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>금고 %1은(는) 읽기 전용 드라이브에 있으므로 그 안의 어떤 것도 변경할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>잠금으로 인해 %1(으)로 파일 암호화가 완료되기 전에 중지되었습니다. 아직 금고에 없는 파일은 제외되었습니다. 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>금고에는 파일과 폴더만 암호화할 수 있습니다. 다음 항목은 제외되었습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>잠금으로 인해 %1에 파일 저장이 완료되기 전에 중지되었습니다. 아직 저장되지 않은 파일은 제외되었습니다. 다시 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>삭제하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1992,6 +2010,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>파일 %1에 쓸 수 없습니다
 오류: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>일반 파일이 아닙니다.</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,24 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>De kluis %1 staat op een alleen-lezen schijf, dus er kan niets in worden gewijzigd.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>De vergrendeling stopte het versleutelen van bestanden naar %1 voordat het klaar was: de bestanden die nog niet in de kluis stonden, zijn weggelaten. Voeg ze opnieuw toe.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Alleen bestanden en mappen kunnen in een kluis worden versleuteld. Weggelaten:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>De vergrendeling stopte het opslaan van bestanden naar %1 voordat het klaar was: de bestanden die daar nog niet waren opgeslagen, zijn weggelaten. Sla ze opnieuw op.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Verwijderen...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1996,6 +2014,10 @@ Fout: %2</translation>
 Error: %2</source>
         <translation>Kan bestand %1 niet schrijven
 Fout: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
     </message>
 </context>
 <context>

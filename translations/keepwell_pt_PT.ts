@@ -958,6 +958,24 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>O cofre %1 está numa unidade só de leitura, pelo que nada nele pode ser alterado.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>O bloqueio interrompeu a cifragem de ficheiros em %1 antes de terminar: os ficheiros que ainda não estavam no cofre foram omitidos. Adicione-os novamente.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Só é possível cifrar ficheiros e pastas num cofre. Foram omitidos:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>O bloqueio interrompeu a gravação de ficheiros em %1 antes de terminar: os ficheiros ainda não gravados aí foram omitidos. Grave-os novamente.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>A eliminar...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1996,6 +2014,10 @@ Erro: %2</translation>
 Error: %2</source>
         <translation>Não é possível escrever o ficheiro %1
 Erro: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um ficheiro normal.</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,24 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>Valvet %1 ligger på en skrivskyddad enhet, så ingenting i det kan ändras.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Låsningen stoppade krypteringen av filer till %1 innan den var klar: filerna som ännu inte fanns i valvet utelämnades. Lägg till dem igen.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Endast filer och mappar kan krypteras in i ett valv. Dessa utelämnades:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Låsningen stoppade sparandet av filer till %1 innan det var klart: filerna som ännu inte sparats där utelämnades. Spara dem igen.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Tar bort...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1996,6 +2014,10 @@ Fel: %2</translation>
 Error: %2</source>
         <translation>Det går inte att skriva filen %1
 Fel: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Det är inte en vanlig fil.</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,24 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>%1 kasasy diňe okalýan diskde ýerleşýär, şonuň üçin onuň içinde hiç zat üýtgedip bolmaýar.</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>Gulp %1 içine faýllary şifrlemegi tamamlanmazdan öň togtatdy: kasa entek girmedik faýllar goşulmady. Olary täzeden goşuň.</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>Kasa diňe faýllar we bukjalar şifrlenip bilner. Şular goşulmady:
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>Gulp %1 içine faýllary ýazdyrmagy tamamlanmazdan öň togtatdy: ol ýere entek ýazdyrylmadyk faýllar goşulmady. Olary täzeden ýazdyryň.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Pozulýar...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1996,6 +2014,10 @@ Hata: %2</translation>
 Error: %2</source>
         <translation>%1 dosyası yazılamıyor
 Hata: %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Bu adaty faýl däl.</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,24 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>保险库 %1 位于只读驱动器上，因此其中的任何内容都无法更改。</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>锁定在完成之前停止了将文件加密到 %1：尚未进入保险库的文件已被略过。请重新添加它们。</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>只有文件和文件夹可以加密到保险库中。以下项目已被略过：
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>锁定在完成之前停止了将文件保存到 %1：尚未保存到那里的文件已被略过。请重新保存它们。</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>正在删除...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1992,6 +2010,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>无法写入文件 %1
 错误：%2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>这不是普通文件。</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,24 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
         <translation>保險庫 %1 位於唯讀磁碟機上，因此其中的任何內容都無法變更。</translation>
     </message>
+    <message>
+        <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
+        <translation>鎖定在完成之前停止了將檔案加密到 %1：尚未進入保險庫的檔案已被略過。請重新新增它們。</translation>
+    </message>
+    <message>
+        <source>Only files and folders can be encrypted into a vault. These were left out:
+%1</source>
+        <translation>只有檔案和資料夾可以加密到保險庫中。以下項目已被略過：
+%1</translation>
+    </message>
+    <message>
+        <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
+        <translation>鎖定在完成之前停止了將檔案儲存到 %1：尚未儲存到那裡的檔案已被略過。請重新儲存它們。</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>正在刪除...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1992,6 +2010,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>無法寫入檔案 %1
 錯誤：%2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>這不是一般檔案。</translation>
     </message>
 </context>
 <context>

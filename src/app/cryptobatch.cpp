@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +44,21 @@ void sortForEncryption(TransferList &entries)
 QString containerPath(const QString &targetPath, const QString &vaultPath)
 {
     return parentOf(targetPath + vaultPath);
+}
+
+QStringList takeSpecialFiles(TransferList &entries)
+{
+    QStringList taken;
+    const auto special = [&taken](const TransferEntry &entry) {
+        struct stat info;
+        if (entry.isFolder || entry.isLink || ::stat(QFile::encodeName(entry.localPath).constData(), &info) != 0
+            || S_ISREG(info.st_mode))
+            return false;
+        taken.append(entry.localPath);
+        return true;
+    };
+    entries.erase(std::remove_if(entries.begin(), entries.end(), special), entries.end());
+    return taken;
 }
 
 QSet<QString> foldersWithSkippedEntries(const TransferList &entries)

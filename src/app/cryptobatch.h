@@ -21,8 +21,12 @@ void sortForEncryption(TransferList &entries);
 // The vault folder an entry goes into: targetPath + vaultPath, cut before its last "/".
 QString containerPath(const QString &targetPath, const QString &vaultPath);
 
-// Local folders of an expansion whose listing holds entries the expansion left out (hidden
-// ones, links back into the tree): their sources are not all in the vault.
+// Takes the entries that are neither folders nor regular files (FIFOs, sockets, devices) out of
+// an expansion; their local paths.
+QStringList takeSpecialFiles(TransferList &entries);
+
+// Local folders of an expansion whose listing holds entries the expansion left out (special
+// files, links back into the tree): their sources are not all in the vault.
 QSet<QString> foldersWithSkippedEntries(const TransferList &entries);
 
 // The local paths (or, with vaultPaths, the vault paths) of the entries done, in the entries'

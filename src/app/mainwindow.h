@@ -105,6 +105,9 @@ public:
     // A pool task that holds item pointers; shutdown waits for it (a few seconds at most)
     // before it unloads the vaults.
     void trackItemTask(const QFuture<void> &task);
+    // A batch the lock stopped, told once after the next logon.
+    void noteLockStopped(const QString &notice);
+    void showLockStoppedNotices();
 
     // Navigation history: append a container's full name unless it is the last entry, or unless
     // it is anywhere in the list; either sets the position to the end when it appends.
@@ -249,6 +252,9 @@ private:
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);
+    void removeWithProgress(const QList<QPair<QPointer<VYNItemContainer>, QPointer<VYNItem>>> &removals);
+    // From this many items on, a delete shows its progress.
+    static constexpr int deleteProgressFrom = 100;
     // End of the block of mainwindow_open/clipboard/edit/local.cpp.
 
 protected:
@@ -276,7 +282,11 @@ private:
 
     int firstRunSetup();
     void showHowTo();
-    void waitForItemTasks();
+    // Waits, with the events flowing and within itemTaskWaitMs, for the pool tasks that walk the
+    // tree; true when all ended.
+    bool waitForItemTasks();
+    // After a lock whose walks outlasted its wait: the vaults go once the walks are over.
+    void unloadWhenItemTasksEnd();
     QList<VYNItem *> shownViewSelection() const;
 
     Ui::MainWindowClass *ui;
@@ -358,6 +368,7 @@ private:
     QLabel *statusIcon = nullptr;
     QLabel *statusText = nullptr;
     QList<QFuture<void>> itemTasks;
+    QStringList lockStoppedNotices;
 
     // ---- mainwindow_logon.cpp, mainwindow_show.cpp, mainwindow_vaults.cpp, mainwindow_firstrun.cpp ----
 public:

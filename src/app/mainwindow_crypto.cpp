@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <optional>
@@ -47,9 +48,13 @@ quint64 lowered(quint64 remaining, qint64 size)
 class BatchTools
 {
 public:
-    explicit BatchTools(MainWindow *window)
+    // With a notice, a lock during the batch is told after the next logon with that text.
+    BatchTools(MainWindow *window, const QString &lockNotice)
         : dialog(window, &window->progressDialogs)
+        , window(window)
+        , lockNotice(lockNotice)
     {
+        QObject::connect(window, &MainWindow::appLocked, &dialog, [this] { stoppedByLock = true; });
         QObject::connect(&worker, &VYNCryptoThread::progress, &dialog, &VYNProgressDialog::crypto_progress);
         QObject::connect(&worker, &VYNCryptoThread::VYNCryptToError, window, &MainWindow::crypto_Message);
         QObject::connect(&worker, &VYNCryptoThread::VYNFileAccessDeny, window, &MainWindow::crypto_AccessDeny_Message);
@@ -88,8 +93,17 @@ public:
         return worker.result;
     }
 
+    ~BatchTools()
+    {
+        if (stoppedByLock && !lockNotice.isEmpty())
+            window->noteLockStopped(lockNotice);
+    }
+
     VYNCryptoThread worker;
     VYNProgressDialog dialog;
+    MainWindow *window;
+    QString lockNotice;
+    bool stoppedByLock = false;
 };
 
 bool firstIsFolder(const QStringList &paths)
@@ -356,6 +370,21 @@ AfterRun afterDecryptRun(MainWindow *window, const TransferEntry &entry, int res
 
 } // namespace
 
+void MainWindow::noteLockStopped(const QString &notice)
+{
+    if (!lockStoppedNotices.contains(notice))
+        lockStoppedNotices.append(notice);
+}
+
+void MainWindow::showLockStoppedNotices()
+{
+    if (lockStoppedNotices.isEmpty())
+        return;
+    const QString text = lockStoppedNotices.join(QStringLiteral("\n\n"));
+    lockStoppedNotices.clear();
+    warn(text);
+}
+
 void MainWindow::crypto_Message(QString message)
 {
     warn(message);
@@ -439,7 +468,10 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
     if (written)
         written->clear();
 
-    BatchTools tools(this);
+    BatchTools tools(this,
+        tr("The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left "
+           "out. Add them again.")
+            .arg(targetPath));
     VYNProgressDialog &dialog = tools.dialog;
     VYNCryptoThread &worker = tools.worker;
     tools.showFor(localPaths);
@@ -448,8 +480,17 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
     TransferList entries;
     state.ok = Utils::expandDirTree(localPaths, entries, QString(), QString()) == Utils::Expanded;
     dialog.setShowFilePercent(firstIsFolder(localPaths) || entries.size() > 1);
-    // Hidden entries are not taken: the batch did not store everything it was given, and a
-    // move must not delete those sources.
+    // Only regular files go into a vault; FIFOs, sockets and devices are named at the end.
+    const QStringList leftOut = CryptoBatch::takeSpecialFiles(entries);
+    const auto namedAtTheEnd = qScopeGuard([&] {
+        if (!leftOut.isEmpty() && !isLoginPageShown())
+            warn(tr("Only files and folders can be encrypted into a vault. These were left out:\n%1")
+                     .arg(leftOut.join(QLatin1Char('\n'))));
+    });
+    if (!leftOut.isEmpty())
+        state.ok = false;
+    // Entries the expansion left out (a link back into the tree): the batch did not store
+    // everything it was given, and a move must not delete those sources.
     const QSet<QString> skipped = CryptoBatch::foldersWithSkippedEntries(entries);
     if (!skipped.isEmpty()) {
         LOG_INFO << "entries left out below" << QStringList(skipped.values()).join(QLatin1String(", "));
@@ -544,7 +585,10 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     if (chosen.isEmpty())
         return true;
 
-    BatchTools tools(this);
+    BatchTools tools(this,
+        tr("The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. "
+           "Save them again.")
+            .arg(target));
     VYNProgressDialog &dialog = tools.dialog;
     VYNCryptoThread &worker = tools.worker;
     dialog.show();
@@ -658,7 +702,8 @@ int MainWindow::copyMoveItems(const QStringList &sources, const QString &targetF
         }
     }
 
-    BatchTools tools(this);
+    // A local copy is not named after the logon.
+    BatchTools tools(this, QString());
     VYNProgressDialog &dialog = tools.dialog;
     VYNCryptoThread &worker = tools.worker;
     tools.showFor(localPaths);

@@ -12,6 +12,7 @@
 #include "vynfilesystemmodel.h"
 #include "vyninputdialog.h"
 #include "vynlogging.h"
+#include "vynprogressdialog.h"
 #include "vynsearchindex.h"
 #include "vynsearchmodel.h"
 #include "vynvault.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QPointer>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -101,7 +103,9 @@ QString MainWindow::promptItemName(const QString &label, const QString &text, QS
         return QString();
     if (typed)
         *typed = prompt.textValue();
-    return prompt.textValue().trimmed();
+    // Blanks at either end belong to the name; blanks alone are no name.
+    const QString name = prompt.textValue();
+    return name.trimmed().isEmpty() ? QString() : name;
 }
 
 void MainWindow::removeDeletedVault(VYNVault *vault)
@@ -184,13 +188,11 @@ void MainWindow::on_actionDeleteItem_triggered()
         warn(QString::fromUtf8(e.what()));
     }
 
-    try {
-        for (const auto &pair : qAsConst(removals)) {
-            if (pair.first && pair.second)
-                pair.first->removeItem(pair.second.data());
-        }
-    } catch (const VYNException &e) {
-        warn(QString::fromUtf8(e.what()));
+    removeWithProgress(removals);
+    // Locked meanwhile: what was shown has gone with the vaults.
+    if (isLoginPageShown()) {
+        setCursor(Qt::ArrowCursor);
+        return;
     }
 
     if ((!removals.isEmpty() || nameTaken) && lastParent) {
@@ -207,6 +209,34 @@ void MainWindow::on_actionDeleteItem_triggered()
         }
     }
     setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::removeWithProgress(const QList<QPair<QPointer<VYNItemContainer>, QPointer<VYNItem>>> &removals)
+{
+    // A few go at once; many are followed in the progress dialog and can be stopped there.
+    std::unique_ptr<VYNProgressDialog> dialog;
+    if (removals.size() >= deleteProgressFrom) {
+        dialog = std::make_unique<VYNProgressDialog>(this, &progressDialogs);
+        connect(this, &MainWindow::appLocked, dialog.get(), &VYNProgressDialog::cancel);
+        dialog->reset();
+        dialog->show();
+    }
+    try {
+        for (int i = 0; i < removals.size(); ++i) {
+            const auto &pair = removals.at(i);
+            if (dialog) {
+                if (dialog->isCancelled())
+                    break;
+                dialog->setTexts(tr("Deleting..."), pair.second ? pair.second->getName() : QString());
+                dialog->setValue(i * 100 / removals.size());
+                QCoreApplication::processEvents();
+            }
+            if (pair.first && pair.second)
+                pair.first->removeItem(pair.second.data());
+        }
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
+    }
 }
 
 void MainWindow::on_actionNew_Folder_triggered()

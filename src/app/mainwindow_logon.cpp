@@ -139,6 +139,7 @@ void MainWindow::logon()
         ui->qSearchLed->setFocus();
         startTimeOut();
         showMountNotice();
+        showLockStoppedNotices();
         // The vaults are loaded now: what a crash left in opened copies goes back into them.
         const VYNFileWatcher::Recovery recovered = VYNFileWatcher::recoverHeldCopies(ShellValues::tempRootPath);
         if (!recovered.text().isEmpty())
@@ -639,6 +640,11 @@ void MainWindow::on_actionLock_triggered()
     ui->actionList->setEnabled(false);
     ui->actionThumbnail->setEnabled(false);
 
+    // The search-index rebuild and the other walks hold plain item pointers: told to stop by
+    // appLocked, they end before any vault is unloaded. Walks that outlast the wait keep the
+    // vaults loaded, unmounted, until they are over.
+    const bool walksEnded = waitForItemTasks();
+
     VYNFileSystem *root = VYNFileSystem::instance();
     QList<QPointer<VYNVault>> vaults;
     try {
@@ -649,14 +655,18 @@ void MainWindow::on_actionLock_triggered()
     for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
         if (!vault || !vault->isLoaded())
             continue;
-        // A vault whose save failed stays loaded with its changes; the warning names it. Its
-        // mount goes all the same, before the warning waits for the user: nothing reaches it
-        // behind the logon page.
-        QString message;
-        const int closed = VaultClosing::saveAndUnload(vault, &message);
-        if (closed != VaultClosing::Closed && closed != VaultClosing::NotLoaded && vault) {
+        if (walksEnded) {
+            // A vault whose save failed stays loaded with its changes; the warning names it. Its
+            // mount goes all the same, before the warning waits for the user: nothing reaches it
+            // behind the logon page.
+            QString message;
+            const int closed = VaultClosing::saveAndUnload(vault, &message);
+            if (closed != VaultClosing::Closed && closed != VaultClosing::NotLoaded && vault) {
+                vault->stopMount();
+                warn(message);
+            }
+        } else {
             vault->stopMount();
-            warn(message);
         }
         if (!vault)
             continue;
@@ -678,6 +688,8 @@ void MainWindow::on_actionLock_triggered()
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
     ui->ledPassword->setFocus();
     trackItemTask(QtConcurrent::run([] { VYNSearchIndex::instance()->truncateSearchIndex(); }));
+    if (!walksEnded)
+        unloadWhenItemTasksEnd();
 }
 
 void MainWindow::timeout_timer()

@@ -55,7 +55,7 @@ void MainWindow::trackItemTask(const QFuture<void> &task)
     itemTasks.append(task);
 }
 
-void MainWindow::waitForItemTasks()
+bool MainWindow::waitForItemTasks()
 {
     QList<QFuture<void>> tasks = itemTasks;
     if (searchFuture.isRunning())
@@ -69,8 +69,24 @@ void MainWindow::waitForItemTasks()
         Utils::waitWithEvents(10);
     // The sync engine's scans and runs, within what is left of the same limit.
     const bool syncIdle = sync.waitIdle(int(qMax<qint64>(0, itemTaskWaitMs() - clock.elapsed())));
-    if (const auto left = running() + (syncIdle ? 0 : 1))
-        LOG_WARNING << "pool tasks still running at shutdown:" << left;
+    const auto left = running() + (syncIdle ? 0 : 1);
+    if (left)
+        LOG_WARNING << "pool tasks still running:" << left;
+    return left == 0;
+}
+
+void MainWindow::unloadWhenItemTasksEnd()
+{
+    if (!isLoginPageShown())
+        return;
+    const bool running
+        = std::any_of(itemTasks.cbegin(), itemTasks.cend(), [](const QFuture<void> &f) { return !f.isFinished(); })
+        || searchFuture.isRunning() || !sync.waitIdle(0);
+    if (running) {
+        QTimer::singleShot(100, this, &MainWindow::unloadWhenItemTasksEnd);
+        return;
+    }
+    unloadVaultsIfLocked();
 }
 
 bool MainWindow::saveAndUnloadVault(VYNVault *vault, AfterFailedSave after)

@@ -125,7 +125,9 @@ int expandPaths(const QStringList &paths, TransferList &out, const QString &vaul
             continue;
         }
         out.append({ path, vaultPath, true, 0 });
-        const QStringList entries = QDir(path, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries).entryList();
+        const QStringList entries = QDir(path, QString(), QDir::Name | QDir::IgnoreCase,
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                                        .entryList();
         expanding.append(canonical);
         result &= expandPaths(entries, out, vaultPath, path, expanding, links);
         expanding.removeLast();

@@ -22,7 +22,7 @@ struct SortKey
     int type = 0;
     QString upperName;
     qint64 number = 0;
-    QDateTime date;
+    bool dated = false;
 };
 
 int compareNames(const SortKey &a, const SortKey &b)
@@ -33,10 +33,14 @@ int compareNames(const SortKey &a, const SortKey &b)
 int compareKeys(const SortKey &a, const SortKey &b, int column)
 {
     switch (column) {
-    case 0:
-        if (a.type != b.type)
-            return a.type == VYNItem::TypeFile ? 1 : -1;
+    case 0: {
+        // Containers before files; two containers of different kinds by their names, so that the
+        // order stays consistent.
+        const bool aFile = a.type == VYNItem::TypeFile;
+        if (aFile != (b.type == VYNItem::TypeFile))
+            return aFile ? 1 : -1;
         return compareNames(a, b);
+    }
     case 1:
         // Higher type codes first (vaults, folders, files), then by name.
         if (a.type != b.type)
@@ -44,9 +48,8 @@ int compareKeys(const SortKey &a, const SortKey &b, int column)
         return compareNames(a, b);
     case 2:
     case 3:
-        if (!a.date.isValid() || !b.date.isValid())
-            return 0;
-        return sign(a.date.secsTo(b.date));
+        // Whole seconds, positive when b is later.
+        return compareNumbers(b.number, a.number);
     default:
         return compareNumbers(a.number, b.number);
     }
@@ -63,11 +66,13 @@ SortKey makeKey(VYNItem *item, int column)
         key.upperName = item->getName().toUpper();
         break;
     case 2:
-        key.date = item->getModified();
+    case 3: {
+        const QDateTime date = column == 2 ? item->getModified() : item->getCreated();
+        key.dated = date.isValid();
+        if (key.dated)
+            key.number = date.toSecsSinceEpoch();
         break;
-    case 3:
-        key.date = item->getCreated();
-        break;
+    }
     case 4:
         key.number = item->getPhysicalSize();
         break;
@@ -78,61 +83,29 @@ SortKey makeKey(VYNItem *item, int column)
     return key;
 }
 
-bool wantsExchange(int value, int order)
-{
-    return (order == 0 && value > 0) || (order == 1 && value < 0);
-}
-
-// The exchange sort: for each position, every later item that compares before it takes its place.
-void exchangeSort(std::vector<SortKey> &keys, int column, int order)
-{
-    for (size_t i = 0; i + 1 < keys.size(); ++i) {
-        for (size_t j = i + 1; j < keys.size(); ++j) {
-            if (wantsExchange(compareKeys(keys[i], keys[j], column), order))
-                std::swap(keys[i], keys[j]);
-        }
-    }
-}
-
-// A consistent comparison gives, for pairwise distinct keys, exactly the order of the exchange
-// sort in n log n steps. Ties, invalid dates and mixed container types fall back to it.
-bool fastSortApplies(const std::vector<SortKey> &keys, int column)
-{
-    if (column == 0) {
-        int containerType = 0;
-        for (const SortKey &k : keys) {
-            if (k.type == VYNItem::TypeFile)
-                continue;
-            if (containerType && containerType != k.type)
-                return false;
-            containerType = k.type;
-        }
-    }
-    if (column == 2 || column == 3) {
-        for (const SortKey &k : keys) {
-            if (!k.date.isValid())
-                return false;
-        }
-    }
-    return true;
-}
-
+// Stable: items that compare equal keep the order they had. An item without a date compares
+// equal to every other, so it keeps its place and the dated ones are sorted around it.
 void sortKeys(std::vector<SortKey> &keys, int column, int order)
 {
-    if (fastSortApplies(keys, column)) {
-        std::vector<SortKey> sorted = keys;
-        std::sort(sorted.begin(), sorted.end(), [column, order](const SortKey &a, const SortKey &b) {
-            return wantsExchange(compareKeys(b, a, column), order);
-        });
-        bool distinct = true;
-        for (size_t k = 0; k + 1 < sorted.size() && distinct; ++k)
-            distinct = wantsExchange(compareKeys(sorted[k + 1], sorted[k], column), order);
-        if (distinct) {
-            keys.swap(sorted);
-            return;
+    const auto before = [column, order](const SortKey &a, const SortKey &b) {
+        const int value = compareKeys(a, b, column);
+        return order == 0 ? value < 0 : value > 0;
+    };
+    if (column != 2 && column != 3) {
+        std::stable_sort(keys.begin(), keys.end(), before);
+        return;
+    }
+    std::vector<size_t> places;
+    std::vector<SortKey> dated;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].dated) {
+            places.push_back(i);
+            dated.push_back(keys[i]);
         }
     }
-    exchangeSort(keys, column, order);
+    std::stable_sort(dated.begin(), dated.end(), before);
+    for (size_t k = 0; k < places.size(); ++k)
+        keys[places[k]] = dated[k];
 }
 
 }

@@ -18,6 +18,10 @@
 
 #include <openssl/rand.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const qint64 chunkSize = 65536;
@@ -28,6 +32,30 @@ const int progressIntervalMs = 100;
 bool openTarget(QFile &out, QString &error)
 {
     return FileUtils::openNewFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered, 0666, &error);
+}
+
+// A local source, taken only when it is a regular file: opened without waiting (a FIFO would
+// wait for its writer, a device for its data) and checked on the descriptor itself.
+bool openSource(QFile &in, const QString &path, QString &error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = qt_error_string(errno);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = VYNCryptoThread::tr("It is not a regular file.");
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = in.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 int discard(QFile &tmp, int result)
@@ -276,9 +304,10 @@ bool VYNCryptoThread::isTargetInsideBase() const
 int VYNCryptoThread::encrypt(const QString &source, const QString &storagePath, const QString &internalPath)
 {
     LOG_DEBUG << "threaded encrypting" << source << "to" << storagePath;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        emit VYNFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+    QFile in;
+    QString readError;
+    if (!openSource(in, source, readError)) {
+        emit VYNFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, readError));
         return VYNException::AccessDenied;
     }
     FileUtils::mkpath(FileUtils::absolutePath(storagePath));
@@ -389,6 +418,8 @@ int VYNCryptoThread::copyChunks(QFile &in, QFile &out, qint64 total, const char 
     QElapsedTimer timer;
     timer.start();
     for (;;) {
+        if (canceled)
+            return VYNException::Cancelled;
         const qint64 count = in.read(buffer.data(), chunkSize);
         if (count < 0) {
             LOG_ERROR << "error reading file" << in.fileName() << in.errorString();
@@ -413,8 +444,6 @@ int VYNCryptoThread::copyChunks(QFile &in, QFile &out, qint64 total, const char 
             timer.restart();
             last = percent;
         }
-        if (canceled)
-            return VYNException::Cancelled;
         // Read to the end rather than stop at a short read: a file that grew is taken whole.
         if (count == 0)
             break;

@@ -55,7 +55,8 @@ void VYNVault::removeIndexWatcher_imp(const QString &path)
 {
     QMutexLocker locker(&watchMutex);
     if (!indexWatchMap.remove(path)) {
-        LOG_ERROR << "Index file not found in watchlist";
+        // A folder never read or written since the load was never watched.
+        LOG_DEBUG << "no watch to drop for" << path;
         return;
     }
     // Whatever the format: an upgrade drops old index files once the format is already 3, and

@@ -4,13 +4,17 @@
 #include "testmain.h"
 #include "utils.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <functional>
 
 // The browser in a real X server: a search typed into the field and the item menu over its
 // results, saved as screenshots beside the test.
@@ -23,6 +27,7 @@ private slots:
     void searchAndItemMenu();
     void searchResultsInTheIconView();
     void emptyVaultStatusLine();
+    void bigFolderSortsWhileWindowAnswers();
 };
 
 namespace {
@@ -35,6 +40,23 @@ QImage grabScreen()
 QString shotPath(const char *name)
 {
     return QStringLiteral(KW_SCREENSHOT_DIR "/") + QLatin1String(name);
+}
+
+// How long the event loop takes to answer a timer posted together with a step: the step runs
+// from the event loop, as a click does, and the timer fires once the loop is back.
+qint64 answerAfter(const std::function<void()> &step)
+{
+    QElapsedTimer clock;
+    qint64 answeredAt = -1;
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        QTimer::singleShot(0, [&] { answeredAt = clock.elapsed(); });
+        step();
+    });
+    // Counted in steps of the wait, not in the time a frozen loop took.
+    for (int waited = 0; answeredAt < 0 && waited < 100000; waited += 20)
+        QTest::qWait(20);
+    return answeredAt;
 }
 
 // V's folder "Reports" with three files whose names begin with an r, and W's "Receipts.xlsx".
@@ -158,6 +180,52 @@ void TestBrowseWindow::emptyVaultStatusLine()
     const QRect lineArea(line->mapTo(browser.window.get(), QPoint(0, 0)), line->size());
     QVERIFY(markedPixels(shot, lineArea.translated(browser.window->geometry().topLeft() - windowArea.topLeft())) > 100);
     QVERIFY(line->sizeHint().width() <= line->width());
+}
+
+// A folder of 20,000 files of one date sorted by Date with a click on the header, and a search in
+// it cleared: each time the window answers a posted timer within a second.
+void TestBrowseWindow::bigFolderSortsWhileWindowAnswers()
+{
+    BrowseWindow browser;
+    VYNFolder *folder = BrowseWindow::folder(browser.v, QStringLiteral("Many"));
+    const QDateTime day(QDate(2026, 3, 1), QTime(9, 30));
+    {
+        VYNItemTryLocker locker(folder, true);
+        for (int i = 0; i < 20000; ++i) {
+            VYNFile *file = folder->newFile_imp();
+            file->setName_imp(QStringLiteral("scan %1.pdf").arg((i * 7919) % 20000, 5, 10, QLatin1Char('0')));
+            file->setModifiedExactly(day);
+        }
+    }
+    browser.window->showContainer(folder);
+    browser.window->on_actionDetails_triggered();
+    browser.showActive();
+    QTest::qWait(300);
+    QTreeView *details = browser.treeView();
+    QCOMPARE(details->model()->rowCount(), 20000);
+    const QString firstBefore = details->model()->index(0, 0).data().toString();
+
+    QHeaderView *header = details->header();
+    const QPoint dateSection(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2);
+    const qint64 sortAnswer
+        = answerAfter([&] { QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, dateSection); });
+    QCOMPARE(header->sortIndicatorSection(), 2);
+    // One date: the click changes nothing of the order.
+    QCOMPARE(details->model()->index(0, 0).data().toString(), firstBefore);
+    grabShownTo(browser.window.get(), shotPath("big_folder_sorted_by_date.png"));
+
+    browser.buildSearchIndex();
+    auto *field = browser.widget<QLineEdit>("qSearchLed");
+    field->setText(QStringLiteral("scan 1"));
+    QTRY_VERIFY(browser.window->isSearchMode());
+    const qint64 clearAnswer = answerAfter([&] { field->clear(); });
+    QVERIFY(!browser.window->isSearchMode());
+    QCOMPARE(details->model()->rowCount(), 20000);
+    qInfo("the window answered %lld ms after the sort by Date, %lld ms after the search was cleared", sortAnswer,
+        clearAnswer);
+    QVERIFY(sortAnswer >= 0 && clearAnswer >= 0);
+    QVERIFY2(sortAnswer < 1000, qPrintable(QString::number(sortAnswer)));
+    QVERIFY2(clearAnswer < 1000, qPrintable(QString::number(clearAnswer)));
 }
 
 KW_TEST_MAIN(TestBrowseWindow)

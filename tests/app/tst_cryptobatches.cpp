@@ -10,13 +10,17 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLocalServer>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QThreadPool>
 
 #include <atomic>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 // The window's file batches on a loaded vault and real local files: into the vault, out of it,
 // local copies and moves; boxes and file dialogs answered by the scripted runner.
@@ -42,7 +46,9 @@ private slots:
     void diskResults();
     void cancelInLongFile();
     void cannotAddFilesHere();
-    void hiddenFileKeepsSources();
+    void hiddenEntriesAreTaken();
+    void specialFilesAreSkippedAndNamed_data();
+    void specialFilesAreSkippedAndNamed();
 
     void existingLocalFile_data();
     void existingLocalFile();
@@ -417,16 +423,72 @@ void TestCryptoBatches::cannotAddFilesHere()
     QCOMPARE(script.records.first().buttons, QStringList { "OK" });
 }
 
-void TestCryptoBatches::hiddenFileKeepsSources()
+void TestCryptoBatches::hiddenEntriesAreTaken()
 {
     CryptoSetup s;
     const QString folder = s.local + QStringLiteral("/docs");
     s.localFile(QStringLiteral("docs/seen.txt"), "seen");
-    s.localFile(QStringLiteral("docs/.hidden"), "hidden");
+    s.localFile(QStringLiteral("docs/.env"), "hidden");
+    s.localFile(QStringLiteral("docs/.git/config"), "hidden folder");
     QStringList written;
-    QVERIFY(!s.window->encryptItems(target, { folder }, &written));
-    QCOMPARE(written, QStringList { folder + QStringLiteral("/seen.txt") });
+    QVERIFY(s.window->encryptItems(target, { folder }, &written));
+    QCOMPARE(written.size(), 5);
     QCOMPARE(s.stored(QStringLiteral("docs/seen.txt")), QByteArray("seen"));
+    QCOMPARE(s.stored(QStringLiteral("docs/.env")), QByteArray("hidden"));
+    QCOMPARE(s.stored(QStringLiteral("docs/.git/config")), QByteArray("hidden folder"));
+}
+
+void TestCryptoBatches::specialFilesAreSkippedAndNamed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("inFolder");
+    QTest::newRow("FIFO picked") << "fifo" << false;
+    QTest::newRow("FIFO in a folder") << "fifo" << true;
+    QTest::newRow("socket in a folder") << "socket" << true;
+    QTest::newRow("device picked") << "device" << false;
+}
+
+// Only regular files go in: the others are left out, the batch ends, and its end box names
+// them. Nothing waits for a FIFO's writer; one that comes late would only feed an empty file.
+void TestCryptoBatches::specialFilesAreSkippedAndNamed()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, inFolder);
+    CryptoSetup s;
+    const QString plain = s.localFile(QStringLiteral("in/plain.txt"), "plain");
+    const QString special = s.local + QStringLiteral("/in/odd");
+    const QByteArray native = QFile::encodeName(special);
+    QLocalServer server;
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    else if (kind == QLatin1String("socket"))
+        QVERIFY(server.listen(special));
+    else if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("no device node can be made here (not root)");
+    // A late writer, as data that reaches the FIFO after a while.
+    QTimer late;
+    QObject::connect(&late, &QTimer::timeout, [&] {
+        const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    if (kind == QLatin1String("fifo"))
+        late.start(2000);
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::button(0);
+    const QStringList picked
+        = inFolder ? QStringList { s.local + QStringLiteral("/in") } : QStringList { plain, special };
+    QStringList written;
+    QVERIFY(!s.window->encryptItems(target, picked, &written));
+    const QString prefix = inFolder ? QStringLiteral("in/") : QString();
+    QCOMPARE(s.stored(prefix + QStringLiteral("plain.txt")), QByteArray("plain"));
+    QVERIFY(!CryptoSetup::item(prefix + QStringLiteral("odd")));
+    QVERIFY(!written.contains(special));
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("Only files and folders can be encrypted into a vault. These were left "
+                                     "out:\n%1")
+                          .arg(special) });
 }
 
 void TestCryptoBatches::existingLocalFile_data()
@@ -951,10 +1013,16 @@ void TestCryptoBatches::lockDuringEncrypt()
     ScriptedDialogs script;
     QVERIFY(!s.window->encryptItems(target, { a, b, c }));
     QCOMPARE(script.records.size(), 0);
+    script << ScriptedDialogs::button(0);
     // What the caller does after a batch: the locked window's vaults saved and unloaded.
     s.window->unloadVaultsIfLocked();
     QCOMPARE(s.savedNames(), QStringList { "c.txt" });
     QCOMPARE(storageTempFiles(s.vaultDir()), QStringList());
+    // After the next logon the window says which batch the lock stopped.
+    s.window->showLockStoppedNotices();
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("The lock stopped encrypting files into Vaults/Work before it was done: "
+                                     "the files not yet in the vault were left out. Add them again.") });
 }
 
 void TestCryptoBatches::lockClosesQuestions_data()
@@ -989,6 +1057,18 @@ void TestCryptoBatches::lockClosesQuestions()
     QCOMPARE(readTestFile(out + QStringLiteral("/b.txt")), QByteArray("local b"));
     QCOMPARE(s.stored(QStringLiteral("a.txt")), QByteArray("vault a"));
     QCOMPARE(s.stored(QStringLiteral("b.txt")), QByteArray("vault b"));
+    // The batch is named after the next logon.
+    script << ScriptedDialogs::button(0);
+    s.window->showLockStoppedNotices();
+    QCOMPARE(script.records.size(), 2);
+    QCOMPARE(script.records.at(1).text,
+        decrypting ? QStringLiteral("The lock stopped saving files to %1 before it was done: the files not yet "
+                                    "saved there were left out. Save them again.")
+                         .arg(out)
+                   : QStringLiteral("The lock stopped encrypting files into Vaults/Work before it was done: the "
+                                    "files not yet in the vault were left out. Add them again."));
+    s.window->showLockStoppedNotices();
+    QCOMPARE(script.records.size(), 2); // told once
 }
 
 KW_TEST_MAIN(TestCryptoBatches)

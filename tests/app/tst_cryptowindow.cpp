@@ -12,8 +12,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <atomic>
+#include <sys/stat.h>
 
 class TestCryptoWindow : public QObject
 {
@@ -23,6 +25,7 @@ private slots:
     void initTestCase();
     void stackedProgressDuringEncryption();
     void itemsNotSavedInOneBox();
+    void fifoNamedInTheEndBox();
 };
 
 void TestCryptoWindow::initTestCase()
@@ -130,6 +133,37 @@ void TestCryptoWindow::itemsNotSavedInOneBox()
     QVERIFY(markedPixels(picture, picture.rect()) > 500);
     for (int i = 0; i < 10; ++i)
         QVERIFY(QFile::exists(out + QStringLiteral("/f%1.txt").arg(i)));
+}
+
+// A FIFO picked beside a file: the file goes in, and the batch ends with a box naming the FIFO,
+// saved as crypto_fifo_left_out.png.
+void TestCryptoWindow::fifoNamedInTheEndBox()
+{
+    CryptoSetup s;
+    QVERIFY(s.started);
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    const QString file = s.localFile(QStringLiteral("notes.txt"), "notes");
+    const QString pipe = s.local + QStringLiteral("/incoming pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    QString text;
+    QImage picture;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watch.stop();
+        text = box->text();
+        picture = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/crypto_fifo_left_out.png"));
+        box->accept();
+    });
+    watch.start(100);
+    QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Work"), { file, pipe }));
+    QCOMPARE(s.stored(QStringLiteral("notes.txt")), QByteArray("notes"));
+    QVERIFY2(text.contains(pipe), qPrintable(text));
+    QVERIFY(markedPixels(picture, picture.rect()) > 200);
 }
 
 KW_TEST_MAIN(TestCryptoWindow)

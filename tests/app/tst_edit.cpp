@@ -2,11 +2,37 @@
 #include "readonlybind.h"
 #include "testmain.h"
 #include "vaultlisttestutil.h"
+#include "vynprogressdialog.h"
 #include "vynsearchmodel.h"
 
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Every event the application delivers, handed to a callback while it lives.
+class EventRecorder : public QObject
+{
+public:
+    explicit EventRecorder(std::function<void(QObject *, QEvent *)> seen)
+        : seen(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        seen(object, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> seen;
+};
+
+}
 
 // Delete, New Folder, Remove Folder and Rename on a window with loaded vaults.
 class TestEdit : public QObject
@@ -24,6 +50,7 @@ private slots:
     void deleteStampsAncestors();
     void deleteTakesTheChosenSibling();
     void deleteWithTheFolderHeldAfterwards();
+    void deleteManyShowsProgress();
     void removeFolderInSearchMode();
     void removeFolderOnAFile();
     void newFolderWhereNoneCanGo();
@@ -272,6 +299,31 @@ void TestEdit::deleteWithTheFolderHeldAfterwards()
     QVERIFY(fixture.window->autoLockTimer->isActive());
 }
 
+// Many items go behind the progress dialog, which names them as they go.
+void TestEdit::deleteManyShowsProgress()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    QList<VYNItem *> files;
+    for (int i = 0; i < 300; ++i)
+        files << fixture.addFile(vault, QStringLiteral("f%1.txt").arg(i), "x");
+    EditFixture::show(vault);
+    fixture.select(files);
+
+    QStringList shown;
+    EventRecorder recorder([&](QObject *object, QEvent *event) {
+        if (event->type() == QEvent::Show && qobject_cast<VYNProgressDialog *>(object))
+            shown << object->objectName();
+    });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes());
+    fixture.action("actionDeleteItem")->trigger();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(vault->childCount(), 0);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(fixture.window->findChildren<VYNProgressDialog *>().isEmpty());
+}
+
 void TestEdit::removeFolderInSearchMode()
 {
     EditFixture fixture;
@@ -360,7 +412,9 @@ void TestEdit::newFolder()
         dialogs.records.first().text, QStringLiteral("Please enter a name for your new folder:                    "));
     if (message.isEmpty()) {
         QCOMPARE(dialogs.records.size(), 1);
-        QVERIFY(vault->findChild(QStringLiteral("New one")));
+        // Blanks at either end are part of the name, as Linux keeps them.
+        QVERIFY(vault->findChild(name));
+        QCOMPARE(vault->findChild(name)->getName(), name);
         QCOMPARE(vault->childCount(), 2);
         QVERIFY(fixture.window->navigationHistory->contains(vault->getFullName()));
     } else {
@@ -492,6 +546,8 @@ void TestEdit::rename_data()
                                         << "a.doc" << QStringList { "No" } << ext << "a.txt";
     QTest::newRow("a.txt to b.txt") << "a.txt"
                                     << "b.txt" << QStringList() << QString() << "b.txt";
+    QTest::newRow("a leading blank kept") << "a.txt"
+                                          << " b.txt" << QStringList() << QString() << " b.txt";
     QTest::newRow("A.txt to a.txt") << "A.txt"
                                     << "a.txt" << QStringList() << QString() << "a.txt";
     QTest::newRow("onto a sibling") << "a.txt"

@@ -61,7 +61,8 @@ QStringList childNames(VYNItemContainer *c)
     return names;
 }
 
-// Entries "name/" (folder), "name/=n" (folder holding a file of n bytes), "name=n@year" (file).
+// Entries "name/" (folder), "name/=n" (folder holding a file of n bytes), "name=n@year" (file),
+// "name=n@-" (file without a modification date).
 void addEntries(VYNItemContainer *c, const QStringList &entries)
 {
     for (const QString &entry : entries) {
@@ -79,6 +80,8 @@ void addEntries(VYNItemContainer *c, const QStringList &entries)
         file->setSize(size);
         if (year)
             file->setModified(QDateTime(QDate(year, 1, 1), QTime(0, 0)));
+        else if (rest.endsWith(QLatin1String("@-")))
+            file->setModifiedExactly(QDateTime());
     }
 }
 
@@ -286,12 +289,18 @@ void TestVYNItemContainer::sort_data()
     QTest::newRow("name reversed") << mixed << 0 << 1 << QStringList { "e", "D.txt", "c.txt", "B", "a" };
     QTest::newRow("type") << mixed << 1 << 0 << QStringList { "a", "B", "c.txt", "D.txt", "e" };
     QTest::newRow("size: 1 KB before 3 GB") << mixed << 5 << 0 << QStringList { "a", "e", "B", "D.txt", "c.txt" };
-    // Equal keys: the exchange order, which is not the stable one (q, s, p, r).
-    QTest::newRow("size ties") << QStringList { "p=5", "q=3", "r=5", "s=3" } << 5 << 0
-                               << QStringList { "q", "s", "r", "p" };
+    // Equal keys keep the order they had, in either direction.
+    const QStringList sizeTies { "p=5", "q=3", "r=5", "s=3" };
+    QTest::newRow("size ties") << sizeTies << 5 << 0 << QStringList { "q", "s", "p", "r" };
+    QTest::newRow("size ties reversed") << sizeTies << 5 << 1 << QStringList { "p", "r", "q", "s" };
     const QStringList dated { "o=1@2041", "n=1@2043", "m=1@2042" };
     QTest::newRow("modified: later first") << dated << 2 << 0 << QStringList { "n", "m", "o" };
     QTest::newRow("modified reversed") << dated << 2 << 1 << QStringList { "o", "m", "n" };
+    QTest::newRow("modified ties") << QStringList { "d=1@2041", "c=1@2042", "b=1@2041", "a=1@2042" } << 2 << 0
+                                   << QStringList { "c", "a", "d", "b" };
+    // An item without a date is equal to every other: it keeps its place, the others sort around it.
+    QTest::newRow("undated keep their place") << QStringList { "k=1@2041", "u=1@-", "l=1@2043", "j=1@2041", "v=1@-",
+        "i=1@2042" } << 2 << 0 << QStringList { "l", "u", "i", "k", "v", "j" };
     QTest::newRow("unknown column") << dated << 7 << 0 << QStringList { "o", "n", "m" };
     QTest::newRow("unknown order") << dated << 2 << 2 << QStringList { "o", "n", "m" };
 }

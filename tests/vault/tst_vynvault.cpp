@@ -656,8 +656,12 @@ void TestVYNVault::unloadForgetsTheWatchList()
     QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(vault->isIndexWatched(vaultDir() + "/index.dat"));
     QCOMPARE(vault->indexWatchCount(), 3); // index.dat, Docs, Letters
+    vault->addFolder(QStringLiteral("Unsaved")); // never written, so never watched
+    LogCapture log;
     vault->unload();
     QCOMPARE(vault->indexWatchCount(), 0);
+    // A folder without a watch has none to drop: nothing to tell.
+    QCOMPARE(log.lines('E'), QStringList());
     QVERIFY(!vault->isLoaded());
     QCOMPARE(vault->childCount_imp(), 0);
     // A change notice for an unloaded vault does nothing.

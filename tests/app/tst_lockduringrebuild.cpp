@@ -1,0 +1,106 @@
+// The lock while a search-index rebuild walks the tree on the pool and a batch encrypts a file:
+// the walk ends before any vault is unloaded, and the lock ends within its limit. Run in the
+// ThreadSanitizer build too (scripts/test tsan), where a walk of freed items shows at once.
+
+#include "cryptotestutil.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "vynsearchindex.h"
+
+#include <QElapsedTimer>
+#include <QtConcurrent>
+
+#include <atomic>
+
+namespace {
+
+// A folder whose index takes a while to read, as on a slow drive; counts the reads.
+class SlowFolder : public VYNFolder
+{
+public:
+    SlowFolder(VYNItemContainer *parent, const QString &name)
+        : VYNFolder(parent, name)
+    {
+    }
+    int load_imp() override
+    {
+        QThread::msleep(3);
+        setChildren_imp({});
+        setLoaded(true);
+        ++reads;
+        return 0;
+    }
+
+    static std::atomic<int> reads;
+};
+
+std::atomic<int> SlowFolder::reads { 0 };
+
+}
+
+class TestLockDuringRebuild : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lockWaitsForTheWalk();
+};
+
+void TestLockDuringRebuild::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestLockDuringRebuild::lockWaitsForTheWalk()
+{
+    CryptoSetup s;
+    QVERIFY(s.started);
+    for (int i = 0; i < 300; ++i)
+        s.vault->addItem(new SlowFolder(s.vault, QStringLiteral("f%1").arg(i)));
+
+    // As the window starts it after a save, with the future at hand.
+    const QFuture<void> walk = QtConcurrent::run([] { VYNSearchIndex::instance()->rebuildSearchIndex(); });
+    s.window->trackItemTask(walk);
+    QTRY_VERIFY(SlowFolder::reads > 5);
+
+    // Whether the walk had ended when the vault went, seen from a thread of its own.
+    std::atomic<bool> watching { true };
+    std::atomic<int> walkEndedFirst { -1 };
+    std::unique_ptr<QThread> watcher(QThread::create([&] {
+        while (watching && s.vault->isLoaded())
+            QThread::usleep(50);
+        if (!s.vault->isLoaded())
+            walkEndedFirst = walk.isFinished() ? 1 : 0;
+    }));
+    watcher->start();
+
+    const QString big = s.localFile(QStringLiteral("big.bin"), randomBytes(4 * 65536, 7));
+    std::atomic<bool> inFile { false };
+    s.window->cryptoFreeDisk = holdUntilCancelled(QStringLiteral("big.bin"), inFile);
+    qint64 lockMs = -1;
+    EachPass lock([&] {
+        if (!inFile)
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        s.window->on_actionLock_triggered();
+        lockMs = clock.elapsed();
+        return true;
+    });
+    ScriptedDialogs script;
+    QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Work"), { big }));
+    s.window->unloadVaultsIfLocked();
+    watching = false;
+    QVERIFY(watcher->wait(10000));
+    qInfo("the lock took %lld ms; folders read by the walk: %d of 300", lockMs, SlowFolder::reads.load());
+    QVERIFY(lockMs >= 0);
+    QVERIFY(!s.vault->isLoaded());
+    QCOMPARE(walkEndedFirst.load(), 1);
+    QCOMPARE(script.records.size(), 0);
+    QVERIFY(VYNSearchIndex::instance()->find(QStringLiteral("f")).isEmpty());
+}
+
+KW_TEST_MAIN(TestLockDuringRebuild)
+#include "tst_lockduringrebuild.moc"
