@@ -224,8 +224,10 @@ void TestBrowseWindow::bigFolderSortsWhileWindowAnswers()
     qInfo("the window answered %lld ms after the sort by Date, %lld ms after the search was cleared", sortAnswer,
         clearAnswer);
     QVERIFY(sortAnswer >= 0 && clearAnswer >= 0);
-    QVERIFY2(sortAnswer < 1000, qPrintable(QString::number(sortAnswer)));
-    QVERIFY2(clearAnswer < 1000, qPrintable(QString::number(clearAnswer)));
+    // Tens of milliseconds here; the bound is only far enough to tell a frozen window (over a
+    // minute before) from a busy test machine. The figures themselves come from the benchmark.
+    QVERIFY2(sortAnswer < 10000, qPrintable(QString::number(sortAnswer)));
+    QVERIFY2(clearAnswer < 10000, qPrintable(QString::number(clearAnswer)));
 }
 
 KW_TEST_MAIN(TestBrowseWindow)

@@ -174,10 +174,13 @@ void TestUtils::expandFolderPreOrder()
     const QString d = path(QStringLiteral("drop"));
     const TransferList expected {
         { d, QStringLiteral("/drop"), true, 0 },
+        { d + QStringLiteral("/.hidden"), QStringLiteral("/drop/.hidden"), false, 7 },
         { d + QStringLiteral("/a0"), QStringLiteral("/drop/a0"), false, 1 },
         { d + QStringLiteral("/Afile"), QStringLiteral("/drop/Afile"), false, 5 },
         { d + QStringLiteral("/bfile"), QStringLiteral("/drop/bfile"), false, 3 },
         { d + QStringLiteral("/Csub"), QStringLiteral("/drop/Csub"), true, 0 },
+        { d + QStringLiteral("/Csub/.hiddensub"), QStringLiteral("/drop/Csub/.hiddensub"), true, 0 },
+        { d + QStringLiteral("/Csub/.hiddensub/x"), QStringLiteral("/drop/Csub/.hiddensub/x"), false, 1 },
         { d + QStringLiteral("/Csub/inner"), QStringLiteral("/drop/Csub/inner"), false, 2 },
     };
     QCOMPARE(out, expected);

@@ -533,7 +533,8 @@ void TestVaultAutosave::unknownWatchPathIsLogged()
     const int before = vault->indexWatchCount();
     LogCapture log;
     vault->removeIndexWatcher(vaultDir() + "/idx/nothing");
-    QCOMPARE(log.count('E', "Index file not found in watchlist"), 1);
+    QCOMPARE(log.count('E', "Index file not found in watchlist"), 0);
+    QCOMPARE(log.count('D', "no watch to drop for"), 1);
     QCOMPARE(vault->indexWatchCount(), before);
 }
 
