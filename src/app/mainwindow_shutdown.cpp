@@ -95,7 +95,7 @@ bool MainWindow::saveAndUnloadVault(VYNVault *vault, AfterFailedSave after)
     if (fileWatcher && vault && vault->isLoaded())
         fileWatcher->settleVault(vault->getUuid());
     QString message;
-    const int result = VaultClosing::saveAndUnload(vault, &message);
+    const int result = VaultClosing::saveAndUnload(vault, &message, after == KeepMount);
     if (result == VaultClosing::Closed || result == VaultClosing::NotLoaded)
         return true;
     // Kept loaded with its changes, but nothing reaches it through a mount any longer: the

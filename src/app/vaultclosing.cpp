@@ -9,29 +9,33 @@
 
 namespace VaultClosing {
 
-int saveAndUnload(VYNVault *vault, QString *message)
+int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure)
 {
     if (!vault || !vault->isLoaded())
         return NotLoaded;
-    try {
-        // First: writes the mount acknowledged until now are in the save, and none come after it.
-        vault->stopMount();
+    const auto saveNeeded = [vault, message]() -> int {
         bool needsSave = false;
         {
             // Probing the items below: one held by another thread must not be unloaded under it.
             VYNItemTryLocker locker(vault, true, VYNItemTryLocker::defaultTimeout(), true);
             needsSave = vault->isSaveNeeded();
         }
-        if (needsSave) {
-            const int result = vault->save();
-            if (result != 0) {
-                LOG_ERROR << "saving vault failed" << vault->getName() << result;
-                if (message)
-                    *message = QCoreApplication::translate("MainWindow", "The vault \"%1\" could not be saved.")
-                                   .arg(vault->getName());
-                return SaveFailed;
-            }
+        const int result = needsSave ? vault->save() : 0;
+        if (result != 0) {
+            LOG_ERROR << "saving vault failed" << vault->getName() << result;
+            if (message)
+                *message = QCoreApplication::translate("MainWindow", "The vault \"%1\" could not be saved.")
+                               .arg(vault->getName());
         }
+        return result;
+    };
+    try {
+        if (keepMountOnFailure && saveNeeded() != 0)
+            return SaveFailed;
+        // Then: writes the mount acknowledged until now are in the save, and none come after it.
+        vault->stopMount();
+        if (saveNeeded() != 0)
+            return SaveFailed;
         vault->unload();
         return Closed;
     } catch (const VYNException &e) {

@@ -17,8 +17,9 @@ enum Result : int {
 };
 
 // Saves the vault when it needs it, checks the save and unloads it. On failure the vault stays
-// loaded and message says why.
-int saveAndUnload(VYNVault *vault, QString *message);
+// loaded and message says why. keepMountOnFailure: a first save runs with the mount still up,
+// and a failure there leaves the mount as it was.
+int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure = false);
 
 }
 
