@@ -283,8 +283,8 @@ private:
     int firstRunSetup();
     void showHowTo();
     // Waits, with the events flowing and within itemTaskWaitMs, for the pool tasks that walk the
-    // tree; true when all ended.
-    bool waitForItemTasks();
+    // tree; true when all ended. Those left are logged as still running at occasion.
+    bool waitForItemTasks(const char *occasion);
     // After a lock whose walks outlasted its wait: the vaults go once the walks are over.
     void unloadWhenItemTasksEnd();
     QList<VYNItem *> shownViewSelection() const;

@@ -643,7 +643,7 @@ void MainWindow::on_actionLock_triggered()
     // The search-index rebuild and the other walks hold plain item pointers: told to stop by
     // appLocked, they end before any vault is unloaded. Walks that outlast the wait keep the
     // vaults loaded, unmounted, until they are over.
-    const bool walksEnded = waitForItemTasks();
+    const bool walksEnded = waitForItemTasks("lock:");
 
     VYNFileSystem *root = VYNFileSystem::instance();
     QList<QPointer<VYNVault>> vaults;

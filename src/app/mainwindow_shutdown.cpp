@@ -55,7 +55,7 @@ void MainWindow::trackItemTask(const QFuture<void> &task)
     itemTasks.append(task);
 }
 
-bool MainWindow::waitForItemTasks()
+bool MainWindow::waitForItemTasks(const char *occasion)
 {
     QList<QFuture<void>> tasks = itemTasks;
     if (searchFuture.isRunning())
@@ -71,7 +71,7 @@ bool MainWindow::waitForItemTasks()
     const bool syncIdle = sync.waitIdle(int(qMax<qint64>(0, itemTaskWaitMs() - clock.elapsed())));
     const auto left = running() + (syncIdle ? 0 : 1);
     if (left)
-        LOG_WARNING << "pool tasks still running:" << left;
+        LOG_WARNING << "pool tasks still running at" << occasion << left;
     return left == 0;
 }
 
@@ -137,7 +137,7 @@ MainWindow::~MainWindow()
         lockFile->unlock();
     }
     // Tasks that hold item pointers end before the items go.
-    waitForItemTasks();
+    waitForItemTasks("shutdown:");
     try {
         saveAndUnloadVaults();
     } catch (const VYNException &e) {
