@@ -144,8 +144,9 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
         return false;
     }
     if (!VYNFileSystem::makeVaultFolder(folder)) {
-        LOG_ERROR << "cannot create the vault folder" << folder;
-        warnVaultNotWritten(folder);
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        LOG_ERROR << "cannot create the vault folder" << folder << reason;
+        warnVaultNotWritten(folder, reason);
         return false;
     }
     const QString name = QFileInfo(folder).fileName();

@@ -78,22 +78,20 @@ int FileUtils::spaceError(const QFileDevice &file)
 
 bool FileUtils::moveReplace(const QString &source, const QString &destination)
 {
-    if (!syncFile(source)) {
+    // errno stays as the failing call left it, so a caller can name the system's reason.
+    const auto failed = [](const char *what, const QString &path) {
         const int err = errno; // before the log call can change it
-        LOG_ERROR << "moveReplace: cannot sync" << source << std::strerror(err);
+        LOG_ERROR << "moveReplace:" << what << path << std::strerror(err);
+        errno = err;
         return false;
-    }
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0) {
-        const int err = errno;
-        LOG_ERROR << "moveReplace: rename failed" << source << destination << std::strerror(err);
-        return false;
-    }
+    };
+    if (!syncFile(source))
+        return failed("cannot sync", source);
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0)
+        return failed("rename failed", source + QStringLiteral(" -> ") + destination);
     // Until its folder is synced a crash of the machine can still undo the rename.
-    if (!syncParentFolder(destination)) {
-        const int err = errno;
-        LOG_ERROR << "moveReplace: folder not synced" << destination << std::strerror(err);
-        return false;
-    }
+    if (!syncParentFolder(destination))
+        return failed("folder not synced", destination);
     return true;
 }
 
@@ -235,13 +233,13 @@ bool FileUtils::writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-bool FileUtils::openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions)
+bool FileUtils::openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions, QString *error)
 {
     const QByteArray name = QFile::encodeName(file.fileName());
     struct stat info;
     if (::lstat(name.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
         ::unlink(name.constData());
-    return openNewFile(file, mode, permissions);
+    return openNewFile(file, mode, permissions, error);
 }
 
 bool FileUtils::narrowPermissions(const QString &path, int keep)

@@ -43,7 +43,7 @@ public:
     FileUtils() = delete;
 
     // Moves source over destination atomically (flush, fsync, rename(2)); the old destination
-    // stays until the new one is in place, and stays when the source is missing.
+    // stays when the source is missing. False with errno as the failing step left it.
     static bool moveReplace(const QString &source, const QString &destination);
     // Copies to a sibling temporary file, then renames it over the destination.
     static bool copyReplace(const QString &source, const QString &destination);
@@ -69,8 +69,8 @@ public:
     // The same through a descriptor (a file reached by descriptor alone); retries on EINTR.
     static bool writeAll(int fd, const char *data, qint64 size);
     // openNewFile for a fixed name such as "<target>.tmp": a file or link an earlier run left
-    // there is removed first (a folder is not).
-    static bool openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666);
+    // there is removed first (a folder is not). error as openNewFile gives it.
+    static bool openFreshFile(QFile &file, QIODevice::OpenMode mode, int permissions = 0666, QString *error = nullptr);
     // Takes away the permission bits outside keep of a file or folder of this user's; best effort
     // (a file system without modes refuses quietly). Links are not followed; another account's
     // file is left as it is (false). True when the path is no wider afterwards.

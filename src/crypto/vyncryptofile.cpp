@@ -66,6 +66,7 @@ int VYNCryptoFile::openForWrite(
     QIODevice::OpenMode mode, int cipherId, const VYNKey &key, int callerSize, const QString &name)
 {
     openSpaceError = 0;
+    openError.clear();
     openMadeFile = false;
     // An unknown id has no key length: the payload would go out unencrypted.
     if (!isKnownCipherId(cipherId) || !key.isValid()) {
@@ -77,10 +78,14 @@ int VYNCryptoFile::openForWrite(
         return NoRandom;
     }
     const bool fresh = newFilePermissions >= 0;
-    const bool opened = fresh ? FileUtils::openFreshFile(*this, mode | QIODevice::Unbuffered, newFilePermissions)
-                              : QFile::open(mode | QIODevice::Unbuffered);
-    if (!opened)
+    const bool opened = fresh
+        ? FileUtils::openFreshFile(*this, mode | QIODevice::Unbuffered, newFilePermissions, &openError)
+        : QFile::open(mode | QIODevice::Unbuffered);
+    if (!opened) {
+        if (!fresh)
+            openError = errorString();
         return NotOpened;
+    }
     openMadeFile = true;
     // A file made here that cannot take its headers (a full drive) goes again: one left for
     // every attempt would gather.

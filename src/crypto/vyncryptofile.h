@@ -29,6 +29,8 @@ public:
     // After a write open failed: ENOSPC or EDQUOT when it was for the drive's room, else 0
     // (FileUtils::spaceError, kept past the close). A file the open made is removed again.
     int openSpaceFailure() const { return openSpaceError; }
+    // After a write open failed: the system's reason, where it gave one ("Read-only file system").
+    QString openFailure() const { return openError; }
 
     // Results of open, openByValue and reKey; reKey gives those of opening the old file too.
     enum Result : int {
@@ -62,6 +64,7 @@ private:
     void applyStream(unsigned char *data, qint64 length, qint64 position) const;
     void forgetKey();
     int openSpaceError = 0;
+    QString openError;
     bool openMadeFile = false; // the last write open created the file (it may be gone again)
 
     bool encrypting = false;

@@ -416,6 +416,7 @@ int VYNFileSystem::saveToFile(
         LOG_ERROR << "can not write vault list" << out.errorString();
         if (reason)
             *reason = out.openSpaceFailure()          ? QString::fromLocal8Bit(std::strerror(out.openSpaceFailure()))
+                : !out.openFailure().isEmpty()        ? out.openFailure()
                 : out.error() != QFileDevice::NoError ? out.errorString()
                                                       : QString();
         return VYNException::GeneralError;
@@ -426,11 +427,15 @@ int VYNFileSystem::saveToFile(
     const bool fileError = out.error() != QFileDevice::NoError;
     const QString error = out.errorString();
     out.close();
-    if (!written || !FileUtils::moveReplace(tmp, file)) {
+    const bool moved = written && FileUtils::moveReplace(tmp, file);
+    const int moveError = errno;
+    if (!moved) {
         LOG_ERROR << "can not write vault list" << file << error;
         QFile::remove(tmp);
         if (reason && !written && fileError)
             *reason = error;
+        else if (reason && written)
+            *reason = QString::fromLocal8Bit(std::strerror(moveError));
         return VYNException::WriteFailed;
     }
     return VYNException::NoError;

@@ -82,6 +82,7 @@ public:
     // Makes a new vault's folder with its parents. On a local disk it becomes the user's alone
     // (0700): its key chain and index are no one else's to list or read. On a network share or a
     // removable drive it keeps what the umask and the file system give, so a group can share it.
+    // False with errno set by the step that failed.
     static bool makeVaultFolder(const QString &vaultFolder);
 
     // NoError; addNewVault GeneralError when "version.dat" is not written.

@@ -90,9 +90,9 @@ private slots:
     void addVaultEntry();
     void restoredListShowsSearchAndIsWritten();
     void newFlashDriveWizard();
-    // On a full disk the box says so in the system's words, in the language chosen too.
-    void fullDiskNamesTheCause_data();
-    void fullDiskNamesTheCause();
+    // On a full or read-only disk the box says so in the system's words, in the language chosen too.
+    void failedWriteNamesTheCause_data();
+    void failedWriteNamesTheCause();
     // New Vault killed right after its index was put in place: the folder is taken again.
     void halfMadeVaultIsMadeAgain();
 };
@@ -744,12 +744,13 @@ void TestVaultList::newFlashDriveWizard()
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
 }
 
-void TestVaultList::fullDiskNamesTheCause_data()
+void TestVaultList::failedWriteNamesTheCause_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("readOnly"); // the disk is read-only rather than full
     for (const char *language : { "en_US", "de_DE" }) {
         const bool german = language == QByteArray("de_DE");
         // The system's words as the system gives them, in the sentence of the language.
@@ -757,22 +758,36 @@ void TestVaultList::fullDiskNamesTheCause_data()
                                      : QStringLiteral("The system gave this reason: No space left on device.");
         QTest::addRow("password change, %s", language)
             << "password change" << language
-            << (german ? "Das Passwort konnte nicht geändert werden." : "The password could not be changed.") << cause;
+            << (german ? "Das Passwort konnte nicht geändert werden." : "The password could not be changed.") << cause
+            << false;
         QTest::addRow("new vault, %s", language)
-            << "new vault" << language << (german ? "Tresorstruktur" : "Unable to write vault structure") << cause;
+            << "new vault" << language << (german ? "Tresorstruktur" : "Unable to write vault structure") << cause
+            << false;
         QTest::addRow("vault list save, %s", language)
             << "list save" << language
             << (german ? "Die Tresorliste konnte nicht gespeichert werden." : "The vault list could not be saved.")
-            << cause;
+            << cause << false;
     }
+    // Refused before a byte is written: the folder cannot be made, the list's file cannot be opened.
+    const QString readOnly = QStringLiteral("The system gave this reason: Read-only file system.");
+    QTest::newRow("password change, read-only disk") << "password change"
+                                                     << "en_US"
+                                                     << "The password could not be changed." << readOnly << true;
+    QTest::newRow("new vault, read-only disk") << "new vault"
+                                               << "en_US"
+                                               << "Unable to write vault structure" << readOnly << true;
+    QTest::newRow("vault list save, read-only disk") << "list save"
+                                                     << "en_US"
+                                                     << "The vault list could not be saved." << readOnly << true;
 }
 
-void TestVaultList::fullDiskNamesTheCause()
+void TestVaultList::failedWriteNamesTheCause()
 {
     QFETCH(QString, command);
     QFETCH(QString, language);
     QFETCH(QString, failure);
     QFETCH(QString, cause);
+    QFETCH(bool, readOnly);
     VaultListHome home;
     QVERIFY(home.ok);
     const QString disk = home.path("small");
@@ -785,7 +800,10 @@ void TestVaultList::fullDiskNamesTheCause()
     VaultServices::setSettingsFolder(disk + "/settings");
     QCOMPARE(VYNFileSystem::instance()->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()),
         int(VYNException::NoError));
-    QVERIFY(fillDrive(disk + "/filler"));
+    if (readOnly)
+        QVERIFY(small.remountReadOnly());
+    else
+        QVERIFY(fillDrive(disk + "/filler"));
     ShellValues::currentLanguage = language;
     home.window->setLanguage();
     const auto english = qScopeGuard([&] {

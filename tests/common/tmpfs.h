@@ -36,6 +36,12 @@ public:
         if (mounted)
             ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
     }
+    // Read-only from now on, what it holds kept.
+    bool remountReadOnly()
+    {
+        return mounted
+            && ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     Tmpfs(const Tmpfs &) = delete;
     Tmpfs &operator=(const Tmpfs &) = delete;
 
