@@ -34,8 +34,13 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure)
             return SaveFailed;
         // Then: writes the mount acknowledged until now are in the save, and none come after it.
         vault->stopMount();
-        if (saveNeeded() != 0)
+        if (saveNeeded() != 0) {
+            // What a file still open through the mount wrote could not be saved: the vault stays
+            // in use as it was.
+            if (keepMountOnFailure)
+                vault->startMount();
             return SaveFailed;
+        }
         vault->unload();
         return Closed;
     } catch (const VYNException &e) {

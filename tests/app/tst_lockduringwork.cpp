@@ -18,7 +18,9 @@
 #include <QStackedWidget>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include <QAction>
@@ -28,6 +30,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -141,6 +144,8 @@ private slots:
     void noLogonOrLockInsideTheLock();
     void vaultThatCannotBeSavedLosesItsMountWhenClosed();
     void removalWhoseSaveFailsKeepsTheMount();
+    // The save after the mount stops, with what a file still open through it wrote, fails.
+    void removalWhoseLastSaveFailsKeepsTheMount();
     void autoLockDuringASyncStopsTheRunFirst();
     void lockKeepsWhatTheMountAcknowledged();
 
@@ -433,6 +438,37 @@ void TestLockDuringWork::removalWhoseSaveFailsKeepsTheMount()
     QVERIFY(window->isLoginPageShown());
     QVERIFY(!mountedAt(w.point));
     QVERIFY(w.unwritable->restore());
+}
+
+void TestLockDuringWork::removalWhoseLastSaveFailsKeepsTheMount()
+{
+    if (!fuseUsable)
+        QSKIP(qPrintable(fuseReason));
+    LogonHome setup;
+    auto window = logOnMounted(setup);
+    QVERIFY(browserShown(*window));
+    const QString point = setup.home.path() + QStringLiteral("/My Vaults/V");
+    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
+    // Written through the mount and left open: nothing to save until the mount stops.
+    const int fd = ::open(QFile::encodeName(point + QStringLiteral("/a/kept.txt")).constData(), O_WRONLY | O_APPEND);
+    QVERIFY(fd >= 0);
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    QCOMPARE(::write(fd, "more", 4), ssize_t(4));
+    QVERIFY(!rootVault("V")->isSaveNeeded());
+    UnwritableIndexes unwritable(setup.vaultFolder(QStringLiteral("V")));
+    QVERIFY(unwritable.ok);
+
+    window->showContainer(rootVault("V"));
+    window->selectedVault = rootVault("V");
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("Yes") << ScriptedDialogs::button(0);
+    window->on_actionRemove_Vault_triggered();
+    QCOMPARE(dialogs.texts().value(1), QStringLiteral("The vault \"V\" could not be saved."));
+    QVERIFY(rootVault("V") && rootVault("V")->isLoaded());
+    QVERIFY(rootVault("V")->isMounted());
+    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
+    QCOMPARE(readTestFile(point + QStringLiteral("/a/kept.txt")).size(), 200004);
+    QVERIFY(unwritable.restore());
 }
 
 // Only the copy holds the lock off: the folder chooser before it is a prompt like any other.
