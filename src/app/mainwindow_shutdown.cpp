@@ -57,13 +57,13 @@ void MainWindow::trackItemTask(const QFuture<void> &task)
 
 bool MainWindow::waitForItemTasks(const char *occasion)
 {
-    QList<QFuture<void>> tasks = itemTasks;
-    if (searchFuture.isRunning())
-        tasks.append(searchFuture);
     QElapsedTimer clock;
     clock.start();
-    auto running = [&tasks] {
-        return std::count_if(tasks.cbegin(), tasks.cend(), [](const QFuture<void> &f) { return !f.isFinished(); });
+    // Looked at anew each time: a walk started while the wait lets events run is waited for too.
+    auto running = [this] {
+        const auto tasks = std::count_if(
+            itemTasks.cbegin(), itemTasks.cend(), [](const QFuture<void> &f) { return !f.isFinished(); });
+        return tasks + (searchFuture.isRunning() ? 1 : 0);
     };
     while (running() > 0 && clock.elapsed() < itemTaskWaitMs())
         Utils::waitWithEvents(10);

@@ -8,6 +8,7 @@
 #include "vynsearchindex.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <atomic>
@@ -45,6 +46,8 @@ class TestLockDuringRebuild : public QObject
 private slots:
     void initTestCase();
     void lockWaitsForTheWalk();
+    // A walk that starts while the lock waits for the others is waited for too.
+    void walkStartedDuringTheWaitIsWaitedFor();
 };
 
 void TestLockDuringRebuild::initTestCase()
@@ -100,6 +103,39 @@ void TestLockDuringRebuild::lockWaitsForTheWalk()
     QCOMPARE(walkEndedFirst.load(), 1);
     QCOMPARE(script.records.size(), 0);
     QVERIFY(VYNSearchIndex::instance()->find(QStringLiteral("f")).isEmpty());
+}
+
+void TestLockDuringRebuild::walkStartedDuringTheWaitIsWaitedFor()
+{
+    CryptoSetup s;
+    QVERIFY(s.started);
+    for (int i = 0; i < 300; ++i)
+        s.vault->addItem(new SlowFolder(s.vault, QStringLiteral("f%1").arg(i)));
+    SlowFolder::reads = 0;
+    // A task of the tree that the lock cannot stop: it holds the lock's wait open a while.
+    s.window->trackItemTask(QtConcurrent::run([] { QThread::msleep(200); }));
+    QFuture<void> lateWalk;
+    QTimer::singleShot(50, s.window.get(), [&] {
+        lateWalk = QtConcurrent::run([] { VYNSearchIndex::instance()->rebuildSearchIndex(); });
+        s.window->trackItemTask(lateWalk);
+    });
+    std::atomic<bool> watching { true };
+    std::atomic<int> walkEndedFirst { -1 };
+    std::unique_ptr<QThread> watcher(QThread::create([&] {
+        while (watching && s.vault->isLoaded())
+            QThread::usleep(50);
+        if (!s.vault->isLoaded())
+            walkEndedFirst = lateWalk.isFinished() ? 1 : 0;
+    }));
+    watcher->start();
+    s.window->on_actionLock_triggered();
+    QVERIFY(lateWalk.isStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(lateWalk.isFinished(), 20000);
+    s.window->unloadVaultsIfLocked();
+    QTRY_VERIFY_WITH_TIMEOUT(!s.vault->isLoaded(), 10000);
+    watching = false;
+    QVERIFY(watcher->wait(10000));
+    QCOMPARE(walkEndedFirst.load(), 1);
 }
 
 KW_TEST_MAIN(TestLockDuringRebuild)
