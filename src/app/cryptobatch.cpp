@@ -50,10 +50,18 @@ QStringList takeSpecialFiles(TransferList &entries)
 {
     QStringList taken;
     const auto special = [&taken](const TransferEntry &entry) {
-        struct stat info;
-        if (entry.isFolder || entry.isLink || ::stat(QFile::encodeName(entry.localPath).constData(), &info) != 0
-            || S_ISREG(info.st_mode))
+        if (entry.isFolder || entry.isLink)
             return false;
+        const QByteArray path = QFile::encodeName(entry.localPath);
+        struct stat info;
+        if (::stat(path.constData(), &info) == 0) {
+            if (S_ISREG(info.st_mode))
+                return false;
+        } else if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            // Gone meanwhile: the batch tells it when it cannot open it.
+            return false;
+        }
+        // Not a regular file, or a link that leads nowhere.
         taken.append(entry.localPath);
         return true;
     };

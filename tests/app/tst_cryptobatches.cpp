@@ -446,6 +446,8 @@ void TestCryptoBatches::specialFilesAreSkippedAndNamed_data()
     QTest::newRow("FIFO in a folder") << "fifo" << true;
     QTest::newRow("socket in a folder") << "socket" << true;
     QTest::newRow("device picked") << "device" << false;
+    // A link to nothing is neither: it once gave a box of its own in the middle of the batch.
+    QTest::newRow("broken link in a folder") << "broken link" << true;
 }
 
 // Only regular files go in: the others are left out, the batch ends, and its end box names
@@ -463,6 +465,8 @@ void TestCryptoBatches::specialFilesAreSkippedAndNamed()
         QCOMPARE(::mkfifo(native.constData(), 0600), 0);
     else if (kind == QLatin1String("socket"))
         QVERIFY(server.listen(special));
+    else if (kind == QLatin1String("broken link"))
+        QCOMPARE(::symlink("gone", native.constData()), 0);
     else if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
         QSKIP("no device node can be made here (not root)");
     // A late writer, as data that reaches the FIFO after a while.
