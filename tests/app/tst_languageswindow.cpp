@@ -71,8 +71,8 @@ struct ShownHome
     bool shown = false;
 };
 
-// Every shown section of the header is as wide as its text asks, or its tooltip holds the whole
-// text; the names of those that are not go to the log.
+// Every shown section of the header is as wide as its text asks; the names of those that are not
+// go to the log. (A tooltip with the whole title does not count: the item views give one always.)
 bool headerFits(const QHeaderView *header)
 {
     bool fits = true;
@@ -81,8 +81,7 @@ bool headerFits(const QHeaderView *header)
         const QString text = model->headerData(section, header->orientation()).toString();
         if (header->isSectionHidden(section) || text.isEmpty())
             continue;
-        if (header->sectionSize(section) >= header->sectionSizeHint(section)
-            || model->headerData(section, header->orientation(), Qt::ToolTipRole).toString() == text)
+        if (header->sectionSize(section) >= header->sectionSizeHint(section))
             continue;
         qWarning("%s: \"%s\" is cut off (%d of %d pixels)", qPrintable(header->parent()->objectName()),
             qPrintable(text), header->sectionSize(section), header->sectionSizeHint(section));
