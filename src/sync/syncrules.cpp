@@ -170,6 +170,16 @@ void removeBelow(VYNSyncFileList &list, const QSet<QString> &roots)
     }
 }
 
+void keepBelow(const VYNSyncState &from, const QSet<QString> &roots, VYNSyncState &to)
+{
+    if (roots.isEmpty())
+        return;
+    for (auto it = from.constBegin(); it != from.constEnd(); ++it) {
+        if (!to.contains(it.key()) && atOrBelow(it.key(), roots))
+            to.insert(it.key(), it.value());
+    }
+}
+
 QStringList outermost(QStringList paths)
 {
     paths.sort();

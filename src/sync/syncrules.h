@@ -58,6 +58,8 @@ QStringList caseClashes(const VYNSyncFileList &vault, const QStringList &vaultSk
 bool vaultRefusesName(const QString &name, bool isDir);
 // Drops every entry at one of the roots or below one.
 void removeBelow(VYNSyncFileList &list, const QSet<QString> &roots);
+// Copies the entries of from at one of the roots or below one into to, where to has none.
+void keepBelow(const VYNSyncState &from, const QSet<QString> &roots, VYNSyncState &to);
 // Keeps the paths no other one of them lies below, sorted.
 QStringList outermost(QStringList paths);
 

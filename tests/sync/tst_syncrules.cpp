@@ -79,6 +79,7 @@ private slots:
     void caseClashes_data();
     void caseClashes();
     void removeBelowTakesSubtreesOnly();
+    void keepBelowAddsWhatIsMissing();
     void sortOrders();
 };
 
@@ -286,6 +287,14 @@ void TestSyncRules::removeBelowTakesSubtreesOnly()
     SyncRules::removeBelow(list, { "Docs" });
     QCOMPARE(sortedKeys(list), (QStringList { "Docs.txt", "Docs2", "x/Docs" }));
     QCOMPARE(SyncRules::outermost({ "a/b", "a", "c/d", "a/b/c", "ab" }), (QStringList { "a", "ab", "c/d" }));
+}
+
+void TestSyncRules::keepBelowAddsWhatIsMissing()
+{
+    const VYNSyncState last { { "Docs", 0 }, { "Docs/a", 5 }, { "Docs/b", 6 }, { "Docs2", 7 }, { "x", 8 } };
+    VYNSyncState next { { "Docs/b", 9 }, { "y", 1 } };
+    SyncRules::keepBelow(last, { "Docs" }, next);
+    QCOMPARE(next, (VYNSyncState { { "Docs", 0 }, { "Docs/a", 5 }, { "Docs/b", 9 }, { "y", 1 } }));
 }
 
 void TestSyncRules::sortOrders()
