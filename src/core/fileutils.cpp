@@ -76,8 +76,10 @@ int FileUtils::spaceError(const QFileDevice &file)
     return 0;
 }
 
-bool FileUtils::moveReplace(const QString &source, const QString &destination)
+bool FileUtils::moveReplace(const QString &source, const QString &destination, bool *moved)
 {
+    if (moved)
+        *moved = false;
     if (!syncFile(source)) {
         const int err = errno; // before the log call can change it
         LOG_ERROR << "moveReplace: cannot sync" << source << std::strerror(err);
@@ -88,6 +90,8 @@ bool FileUtils::moveReplace(const QString &source, const QString &destination)
         LOG_ERROR << "moveReplace: rename failed" << source << destination << std::strerror(err);
         return false;
     }
+    if (moved)
+        *moved = true;
     // Until its folder is synced a crash of the machine can still undo the rename.
     if (!syncParentFolder(destination)) {
         const int err = errno;

@@ -573,7 +573,9 @@ int VYNSync::encryptVaultItem(
     try {
         file->encryptOpened(reading);
     } catch (...) {
-        parent->freeChild(file);
+        // Content that took its place, though not durably, stays its item's.
+        if (!QFileInfo::exists(file->getFullPhysicalFileName_imp()))
+            parent->freeChild(file);
         throw;
     }
     if (source->changedSinceOpened()) {

@@ -27,27 +27,44 @@ inline std::atomic<unsigned long long> &onlyInode()
     static std::atomic<unsigned long long> inode { 0 };
     return inode;
 }
+// Syncs of a failing folder still let through before the first fails, and those failed.
+inline std::atomic<int> &passing()
+{
+    static std::atomic<int> count { 0 };
+    return count;
+}
+inline std::atomic<int> &failed()
+{
+    static std::atomic<int> count { 0 };
+    return count;
+}
 }
 
 class FailingFolderSync
 {
 public:
     FailingFolderSync() { ++failingfoldersync::active(); }
-    // Only the folder that stands at path now.
-    explicit FailingFolderSync(const char *path)
+    // Only the folder that stands at path now (null: every folder), once the first syncs of it
+    // passed.
+    explicit FailingFolderSync(const char *path, int passing = 0)
     {
         struct stat info;
-        if (::stat(path, &info) == 0) {
+        if (path && ::stat(path, &info) == 0) {
             failingfoldersync::onlyDevice() = info.st_dev;
             failingfoldersync::onlyInode() = info.st_ino;
         }
+        failingfoldersync::passing() = passing;
+        failingfoldersync::failed() = 0;
         ++failingfoldersync::active();
     }
     ~FailingFolderSync()
     {
         --failingfoldersync::active();
         failingfoldersync::onlyInode() = 0;
+        failingfoldersync::passing() = 0;
     }
+    // How many syncs failed since it was made.
+    static int failures() { return failingfoldersync::failed(); }
     FailingFolderSync(const FailingFolderSync &) = delete;
     FailingFolderSync &operator=(const FailingFolderSync &) = delete;
 };
@@ -57,7 +74,9 @@ extern "C" int fsync(int fd)
     struct stat info;
     if (failingfoldersync::active() > 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         const unsigned long long inode = failingfoldersync::onlyInode();
-        if (inode == 0 || (info.st_ino == inode && info.st_dev == failingfoldersync::onlyDevice())) {
+        if ((inode == 0 || (info.st_ino == inode && info.st_dev == failingfoldersync::onlyDevice()))
+            && failingfoldersync::passing().fetch_sub(1) <= 0) {
+            ++failingfoldersync::failed();
             errno = EIO;
             return -1;
         }

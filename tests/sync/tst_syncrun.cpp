@@ -1,3 +1,4 @@
+#include "failingfoldersync.h"
 #include "killshim.h"
 #include "synctestutil.h"
 #include "testmain.h"
@@ -118,6 +119,7 @@ private slots:
     void fileChangedWhileCopiedIsLeftForTheNextRound_data();
     void fileChangedWhileCopiedIsLeftForTheNextRound();
     void failedCopiesStayOutOfTheState();
+    void copyIntoTheVaultWhoseFolderSyncFailsLeavesNoStrayData();
     void vaultEditSavedAndReloadedReachesTheDisk();
     void unloadedVaultAndEmptyFolderProposeNothing();
     void partialCopiesOfAKilledRunGo();
@@ -651,6 +653,44 @@ void TestSyncRun::failedCopiesStayOutOfTheState()
     QCOMPARE(sync.scanVault(vault), 0);
     QCOMPARE(sortedKeys(vault->getSyncEntries(VYNVault::SyncToDisk)), (QStringList { "changed.txt", "lost.txt" }));
     QVERIFY(vault->getSyncEntries(VYNVault::SyncDeleteFromVault).isEmpty());
+}
+
+// Each folder sync of a run failing in turn: the run says so, and a stored file it adds is its
+// item's, never one nothing names.
+void TestSyncRun::copyIntoTheVaultWhoseFolderSyncFailsLeavesNoStrayData()
+{
+    const QRegularExpression storageName(QStringLiteral("^[0-9a-f]{2}/[0-9a-f]{32}$"));
+    for (int passing = 0;; ++passing) {
+        QVERIFY2(passing < 40, "the run never ended without a failed folder sync");
+        QDir(tmp.path()).removeRecursively();
+        init();
+        VaultSetup setup(tmp.filePath("vault"), key);
+        VYNVault *vault = vaultWithPeer(setup);
+        QVERIFY(vault);
+        QVERIFY(writeTimedFile(local() + "/new.txt", "new", testTime()));
+        VYNSync sync;
+        int failures = 0;
+        {
+            const FailingFolderSync failing(nullptr, passing);
+            sync.syncFolders(vault);
+            failures = FailingFolderSync::failures();
+        }
+        QCOMPARE(vault->getSyncFailures() > 0, failures > 0);
+        QStringList stored;
+        QDirIterator files(setup.dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next().mid(setup.dir.size() + 1);
+            if (storageName.match(path).hasMatch())
+                stored << path;
+        }
+        auto *file = qobject_cast<VYNFile *>(VYNSync::findVaultItem(vault, "/new.txt"));
+        const QStringList named { file ? file->getFullPhysicalFileName().mid(setup.dir.size() + 1) : QString() };
+        QCOMPARE(stored, file ? named : QStringList());
+        if (file)
+            QCOMPARE(vaultFileBytes(vault, "/new.txt", scratch()), QByteArray("new"));
+        if (failures == 0)
+            break;
+    }
 }
 
 void TestSyncRun::vaultEditSavedAndReloadedReachesTheDisk()
