@@ -76,8 +76,10 @@ int FileUtils::spaceError(const QFileDevice &file)
     return 0;
 }
 
-bool FileUtils::moveReplace(const QString &source, const QString &destination)
+bool FileUtils::moveReplace(const QString &source, const QString &destination, bool *moved)
 {
+    if (moved)
+        *moved = false;
     // errno stays as the failing call left it, so a caller can name the system's reason.
     const auto failed = [](const char *what, const QString &path) {
         const int err = errno; // before the log call can change it
@@ -89,6 +91,8 @@ bool FileUtils::moveReplace(const QString &source, const QString &destination)
         return failed("cannot sync", source);
     if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0)
         return failed("rename failed", source + QStringLiteral(" -> ") + destination);
+    if (moved)
+        *moved = true;
     // Until its folder is synced a crash of the machine can still undo the rename.
     if (!syncParentFolder(destination))
         return failed("folder not synced", destination);

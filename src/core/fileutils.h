@@ -43,8 +43,10 @@ public:
     FileUtils() = delete;
 
     // Moves source over destination atomically (flush, fsync, rename(2)); the old destination
-    // stays when the source is missing. False with errno as the failing step left it.
-    static bool moveReplace(const QString &source, const QString &destination);
+    // stays until the new one is in place, and stays when the source is missing. False also when
+    // the folder could not be synced after the rename: moved, when given, then tells that the
+    // destination already holds the new content. errno stays as the failing step left it.
+    static bool moveReplace(const QString &source, const QString &destination, bool *moved = nullptr);
     // Copies to a sibling temporary file, then renames it over the destination.
     static bool copyReplace(const QString &source, const QString &destination);
     // Moves the symbolic link at source itself to destination, never what it leads to: renamed,

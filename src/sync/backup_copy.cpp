@@ -96,7 +96,11 @@ int Backup::copyFolderInto(const QString &source, int targetFd, const QString &t
         return SourceMissing;
     }
     const int result = copyTree(fd.get(), source, targetFd, target, refuseLinks);
-    ::fsync(targetFd);
+    // Until the folder is synced a crash of the machine can still undo what was made in it.
+    if (result == Copied && ::fsync(targetFd) != 0) {
+        fail(QStringLiteral("folder not synced %1:").arg(target), errno);
+        return FilesFailed;
+    }
     return result;
 }
 
@@ -159,10 +163,12 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
                 continue;
             }
             const Fd made(makeFolderAt(targetFd, entry.nativeName, to));
-            if (!made.isOpen() || copyTree(sub.get(), from, made.get(), to, refuseLinks) != Copied)
+            if (!made.isOpen() || copyTree(sub.get(), from, made.get(), to, refuseLinks) != Copied) {
                 ++failed;
-            else
-                ::fsync(made.get());
+            } else if (::fsync(made.get()) != 0) {
+                fail(QStringLiteral("folder not synced %1:").arg(to), errno);
+                ++failed;
+            }
         } else if (!S_ISREG(entry.info.st_mode)) {
             LOG_INFO << "skipping" << from << "(neither a file nor a folder)";
             if (refuseLinks) {

@@ -65,7 +65,8 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
         if (!v.isDir && !d.isDir) {
             const quint32 vaultTime = seconds(v.modified);
             const quint32 diskTime = seconds(d.modified);
-            if (vaultTime == diskTime)
+            // Within one second only another size tells an edit from a disk that keeps coarser times.
+            if (vaultTime == diskTime && v.size == d.size)
                 continue;
             // A side that still holds what the last run recorded did not change: the other one
             // wins, whichever clock stamped the later time.
@@ -166,6 +167,16 @@ void removeBelow(VYNSyncFileList &list, const QSet<QString> &roots)
             it = list.erase(it);
         else
             ++it;
+    }
+}
+
+void keepBelow(const VYNSyncState &from, const QSet<QString> &roots, VYNSyncState &to)
+{
+    if (roots.isEmpty())
+        return;
+    for (auto it = from.constBegin(); it != from.constEnd(); ++it) {
+        if (!to.contains(it.key()) && atOrBelow(it.key(), roots))
+            to.insert(it.key(), it.value());
     }
 }
 

@@ -41,8 +41,9 @@ quint32 fileTag(const QString &name, const QDateTime &modified, qint64 size);
 quint32 folderTag(const QString &name, quint32 entriesXor);
 
 // The decision table over the vault listing, the disk listing and the state. Of a file whose
-// times differ by whole seconds, a side that still has its recorded tag did not change and the
-// other wins; when both changed, or nothing was recorded, the newer time wins. A path gone from
+// times differ by whole seconds, or whose sizes differ within one second, a side that still has
+// its recorded tag did not change and the other wins; when both changed, or nothing was
+// recorded, the newer time wins (within one second, neither). A path gone from
 // one side since the last run is proposed for deletion on the other. False when cancelled answered true before an
 // entry; out then holds the changes decided so far.
 bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state, VYNSyncChanges &out,
@@ -57,6 +58,8 @@ QStringList caseClashes(const VYNSyncFileList &vault, const QStringList &vaultSk
 bool vaultRefusesName(const QString &name, bool isDir);
 // Drops every entry at one of the roots or below one.
 void removeBelow(VYNSyncFileList &list, const QSet<QString> &roots);
+// Copies the entries of from at one of the roots or below one into to, where to has none.
+void keepBelow(const VYNSyncState &from, const QSet<QString> &roots, VYNSyncState &to);
 // Keeps the paths no other one of them lies below, sorted.
 QStringList outermost(QStringList paths);
 

@@ -195,7 +195,7 @@ VYNSync::PeerResult VYNSync::listPeer(
             reportFailure(vault, tr("Skipped %1: the vault folder is missing").arg(peer.vaultFolder));
             return PeerSkipped;
         }
-        getFolderInfo(QString(), lists.vault, lists.disk, folder, &index, &skipped);
+        getFolderInfo(QString(), lists.vault, lists.disk, folder, &index, &skipped, &lists.unchanged);
     }
     LOG_DEBUG << "vault contains" << lists.vault.size() << "files";
     leaveAlone(vault, peer, index, skipped, lists);
@@ -236,6 +236,8 @@ void VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSync
     }
     SyncRules::removeBelow(lists.vault, roots);
     SyncRules::removeBelow(lists.disk, roots);
+    SyncRules::removeBelow(lists.unchanged, roots);
+    lists.leftAlone = roots;
 }
 
 QString VYNSync::folderPrefix(const QString &folder)

@@ -77,11 +77,13 @@ public:
     // engine is cancelled (2). Nothing calls it.
     int getFolderInfoByStack(const QString &localFolder, VYNSyncFileList &listing);
     // Lists a vault container below prefix against the disk listing: a folder not loaded yet whose
-    // tag equals its disk twin's is skipped on both sides (into skipped), its index never read.
-    // The caller holds the vault's write lock. Hidden children take no part. Throws VYNException
-    // when a folder's index cannot be read.
+    // tag equals its disk twin's is skipped on both sides (into skipped), its index never read;
+    // its disk entries, which both sides hold, go into unchanged. The caller holds the vault's
+    // write lock. Hidden children take no part. Throws VYNException when a folder's index cannot
+    // be read.
     static int getFolderInfo(const QString &prefix, VYNSyncFileList &listing, VYNSyncFileList &diskListing,
-        VYNItemContainer *container, const VYNSyncDiskIndex *index = nullptr, QStringList *skipped = nullptr);
+        VYNItemContainer *container, const VYNSyncDiskIndex *index = nullptr, QStringList *skipped = nullptr,
+        VYNSyncFileList *unchanged = nullptr);
     static VYNItemContainer *findVaultFolder(VYNItemContainer *container, const QString &vaultPath);
     static VYNItem *findVaultItem(VYNItemContainer *container, const QString &vaultPath);
 

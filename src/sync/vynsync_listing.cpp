@@ -214,14 +214,23 @@ quint32 listFolder(const DiskWalker &walker, int fd, const QByteArray &nativeDir
     return entriesXor;
 }
 
-void removeDiskSubtree(VYNSyncFileList &disk, const VYNSyncDiskIndex *index, const QString &path)
+// Moves the entry at path and those below it out of the disk listing, into taken when given.
+void removeDiskSubtree(
+    VYNSyncFileList &disk, const VYNSyncDiskIndex *index, const QString &path, VYNSyncFileList *taken)
 {
-    disk.remove(path);
+    auto take = [&disk, taken](VYNSyncFileList::iterator it) {
+        if (taken)
+            taken->insert(it.key(), it.value());
+        return disk.erase(it);
+    };
+    const auto at = disk.find(path);
+    if (at != disk.end())
+        take(at);
     if (!index) {
         const QString prefix = path + QLatin1Char('/');
         for (auto it = disk.begin(); it != disk.end();) {
             if (it.key().startsWith(prefix))
-                it = disk.erase(it);
+                it = take(it);
             else
                 ++it;
         }
@@ -231,7 +240,7 @@ void removeDiskSubtree(VYNSyncFileList &disk, const VYNSyncDiskIndex *index, con
     if (below == index->entries.constEnd())
         return;
     for (const QString &entry : below.value())
-        removeDiskSubtree(disk, index, entry);
+        removeDiskSubtree(disk, index, entry, taken);
 }
 
 QStringList vaultPathParts(const QString &vaultPath)
@@ -304,7 +313,7 @@ int VYNSync::getFolderInfoByStack(const QString &localFolder, VYNSyncFileList &l
 }
 
 int VYNSync::getFolderInfo(const QString &prefix, VYNSyncFileList &listing, VYNSyncFileList &diskListing,
-    VYNItemContainer *container, const VYNSyncDiskIndex *index, QStringList *skipped)
+    VYNItemContainer *container, const VYNSyncDiskIndex *index, QStringList *skipped, VYNSyncFileList *unchanged)
 {
     const int count = container->childCount_imp();
     // Read as empty, a damaged folder would have its copies on disk deleted.
@@ -323,7 +332,7 @@ int VYNSync::getFolderInfo(const QString &prefix, VYNSyncFileList &listing, VYNS
             // The stored hash of a folder never opened since the load: equal tags mean equal
             // trees, and its index need not be decrypted.
             if (twin != diskListing.constEnd() && twin->tag != 0 && twin->tag == folder->getHash()) {
-                removeDiskSubtree(diskListing, index, info.path);
+                removeDiskSubtree(diskListing, index, info.path, unchanged);
                 if (skipped)
                     skipped->append(info.path);
                 continue;
@@ -342,7 +351,7 @@ int VYNSync::getFolderInfo(const QString &prefix, VYNSyncFileList &listing, VYNS
         info.isDir = folder != nullptr;
         listing.insert(info.path, info);
         if (folder && folder->isLoaded())
-            getFolderInfo(info.path + QLatin1Char('/'), listing, diskListing, folder, index, skipped);
+            getFolderInfo(info.path + QLatin1Char('/'), listing, diskListing, folder, index, skipped, unchanged);
     }
     return 0;
 }

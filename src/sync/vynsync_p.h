@@ -16,6 +16,10 @@ struct VYNSync::PeerLists
 {
     VYNSyncFileList vault;
     VYNSyncFileList disk;
+    // What neither listing holds, yet the new state must name: the entries of folders skipped as
+    // unchanged, as both sides hold them, and the roots left alone, whose last record stays.
+    VYNSyncFileList unchanged;
+    QSet<QString> leftAlone;
     VYNSyncState state;
     QString statePath;
 };

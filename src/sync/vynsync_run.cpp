@@ -408,6 +408,10 @@ bool VYNSync::syncPeer(
     // millisecond, and so its tag.
     for (auto it = listed.constBegin(); it != listed.constEnd(); ++it)
         state.insert(it.key(), it->isDir ? 0 : qint32(it->tag));
+    // Neither side of what the run skipped or left alone changed through it.
+    for (auto it = lists.unchanged.constBegin(); it != lists.unchanged.constEnd(); ++it)
+        state.insert(it.key(), it->isDir ? 0 : qint32(it->tag));
+    SyncRules::keepBelow(lists.state, lists.leftAlone, state);
     // The state says what both sides hold: it follows the save that puts this run's copies into
     // the vault's indexes, so that a run cut short before that leaves the last run's state, and
     // the next run copies again instead of proposing to delete what the vault never held.
@@ -569,7 +573,9 @@ int VYNSync::encryptVaultItem(
     try {
         file->encryptOpened(reading);
     } catch (...) {
-        parent->freeChild(file);
+        // Content that took its place, though not durably, stays its item's.
+        if (!QFileInfo::exists(file->getFullPhysicalFileName_imp()))
+            parent->freeChild(file);
         throw;
     }
     if (source->changedSinceOpened()) {

@@ -204,9 +204,10 @@ void VYNCryptoThread::encryptIntoVault()
 
     const QString source = localPath.startsWith(QLatin1Char('/')) ? localPath : QLatin1Char('/') + localPath;
     int r = staged.isEmpty() ? int(VYNException::EncryptFailed) : encrypt(source, staged, internalPath);
+    bool durable = true;
     if (r == VYNException::NoError) {
         try {
-            file->takeStorage(staged);
+            durable = file->takeStorage(staged);
         } catch (const VYNException &e) {
             LOG_ERROR << "the new content was not stored:" << e.what();
             r = VYNException::EncryptFailed;
@@ -214,15 +215,21 @@ void VYNCryptoThread::encryptIntoVault()
     }
     if (r != VYNException::NoError) {
         // A replaced file keeps its item and its old content; a new one goes again.
+        if (!staged.isEmpty())
+            QFile::remove(staged); // there when only its folder could not be synced
         result = (r == VYNException::Cancelled || canceled) ? VYNException::Cancelled : VYNException::EncryptFailed;
         fileLock.unlock();
         if (!existing)
             removeFailedItem(file);
         return;
     }
+    // The item follows its storage file even when a crash could still undo the move: the job
+    // is not done then.
     file->setModified(FileUtils::lastModified(localPath));
     file->setCreated(FileUtils::created(localPath));
     file->storageReplaced();
+    if (!durable)
+        result = VYNException::WriteFailed;
     if (replacing) {
         fileLock.unlock();
         VYNFile::commitReplacement(vault);

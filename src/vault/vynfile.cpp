@@ -148,17 +148,21 @@ QString VYNFile::stagedStoragePath() const
     return storage.isEmpty() ? QString() : FileUtils::siblingTempName(storage);
 }
 
-void VYNFile::takeStorage(const QString &staged)
+bool VYNFile::takeStorage(const QString &staged)
 {
     const QString storage = getFullPhysicalFileName_imp();
-    if (storage.isEmpty() || !FileUtils::moveReplace(staged, storage)) {
+    bool moved = false;
+    const bool durable = !storage.isEmpty() && FileUtils::moveReplace(staged, storage, &moved);
+    if (!moved) {
         LOG_ERROR << "the new content of" << name << "could not replace its storage file" << storage;
         QFile::remove(staged);
         throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
     }
+    if (!durable)
+        LOG_ERROR << "the new content of" << name << "is in its storage file, but a crash could still undo that";
     takeStorageSize(FileUtils::fileSizeOrZero(storage));
     if (!file.isOpen())
-        return;
+        return durable;
     // Writes through the mount must reach the new file, not the one the rename unlinked.
     const QIODevice::OpenMode mode = openMode();
     file.close();
@@ -169,6 +173,7 @@ void VYNFile::takeStorage(const QString &staged)
     } catch (const VYNException &e) {
         LOG_ERROR << "the mount's handles of" << name << "lost their file:" << e.what();
     }
+    return durable;
 }
 
 void VYNFile::storageReplaced()
@@ -210,10 +215,12 @@ bool VYNFile::takeStaged(const QString &staged, const QDateTime &created, const 
         VYNItemTryLocker locker(this, true);
         // Content a record already names; a new item's first content has nothing to keep.
         const bool replacing = QFileInfo::exists(getFullPhysicalFileName_imp());
-        takeStorage(staged);
+        const bool durable = takeStorage(staged);
         setDates(created, modified);
         parent->setModified(getModified());
         storageReplaced();
+        if (!durable)
+            throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
         return replacing;
     } catch (...) {
         QFile::remove(staged);
@@ -251,6 +258,7 @@ bool VYNFile::encryptHeld(const QString &sourcePath)
     const int result = encryptFile(sourcePath, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
     if (result != FileCipherResult::Done) {
         LOG_ERROR << "encrypting" << sourcePath << "failed with" << result;
+        QFile::remove(staged); // there when only its folder could not be synced
         throw VYNException(exceptionCode(result));
     }
     return takeStaged(staged, FileUtils::created(sourcePath), FileUtils::lastModified(sourcePath));
@@ -269,6 +277,7 @@ bool VYNFile::encryptOpened(QFile &source)
         = encryptOpenedFile(source, created, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
     if (result != FileCipherResult::Done) {
         LOG_ERROR << "encrypting an opened file into" << name << "failed with" << result;
+        QFile::remove(staged); // there when only its folder could not be synced
         throw VYNException(exceptionCode(result));
     }
     // Read again: the content copied is the file as it stands now.

@@ -64,8 +64,10 @@ public:
     // (indexes, journal, revisions) stay; the sizes follow the new file, and a storage file the
     // mount holds open is opened again on it. The caller holds this file's write lock and calls
     // storageReplaced once the dates are set. Throws VYNException when the move fails: the old
-    // content stays and staged is removed.
-    void takeStorage(const QString &staged);
+    // content stays and staged is removed. False when the new content took its place but the
+    // folder could not be synced: the item follows it all the same, and the caller goes on as
+    // for a replacement, then reports the failure.
+    bool takeStorage(const QString &staged);
     // Marks the folder for saving and notes the new record for the vault's journal.
     void storageReplaced();
     // Every replacement ends here once its caller holds no item lock (the vault's save mutex

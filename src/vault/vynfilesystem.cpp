@@ -672,12 +672,15 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
         }
     }
     VYNFile *copy = nullptr;
+    bool durable = true;
     try {
         if (target->findChild(name))
             target->removeItem(name);
         copy = target->addFile(name);
         const QString storage = copy->getFullPhysicalFileName();
-        if (hasData && !FileUtils::moveReplace(staged, storage)) {
+        bool moved = false;
+        durable = !hasData || FileUtils::moveReplace(staged, storage, &moved);
+        if (!durable && !moved) {
             LOG_ERROR << "cannot move" << staged << "to" << storage;
             VYNItemTryLocker locker(target, true);
             target->freeChild(copy);
@@ -688,11 +691,14 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
             QFile::remove(staged);
         throw;
     }
+    // Moved in, the data is the copy's even when a crash could still undo that: not done then.
     copy->setSize(file->getSize());
     copy->setPhysicalSize(hasData ? FileUtils::fileSize(copy->getFullPhysicalFileName()) : 0);
     copy->setCreated(file->getCreated());
     copy->setModified(file->getModified());
     copy->setModified(QDateTime::currentDateTime());
+    if (!durable)
+        throw VYNException(VYNException::CopyFailed);
 }
 
 // A lookup would read a never-opened folder too, but would take a failed read for an empty one.

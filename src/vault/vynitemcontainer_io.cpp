@@ -807,9 +807,13 @@ int VYNItemContainer::writeIndexFile(
         QFile::remove(tmpPath);
         return spaceError ? VYNException::DiskFull : VYNException::GeneralError;
     }
-    if (!FileUtils::moveReplace(tmpPath, path)) {
+    bool moved = false;
+    if (!FileUtils::moveReplace(tmpPath, path, &moved)) {
         LOG_ERROR << "rename" << tmpPath << "to" << path << "failed";
         QFile::remove(tmpPath);
+        // In place but not yet durable: still this program's index, never taken for another's.
+        if (moved)
+            noteOwnIndexTime(vault, path);
         return VYNException::GeneralError;
     }
     noteOwnIndexTime(vault, path);

@@ -2,8 +2,8 @@
 #define FAILINGFOLDERSYNC_H
 
 // Include in one file of a test program only: it defines fsync for the whole program, so that
-// while a FailingFolderSync lives, an fsync of a folder fails with EIO, as a failing disk's does.
-// Files are synced as usual.
+// while a FailingFolderSync lives, an fsync of a folder (or of the one folder it names) fails
+// with EIO, as a failing disk's does. Files are synced as usual.
 
 #include <atomic>
 #include <cerrno>
@@ -16,13 +16,55 @@ inline std::atomic<int> &active()
     static std::atomic<int> count { 0 };
     return count;
 }
+// The device and inode of the one folder that fails; inode 0: every folder.
+inline std::atomic<unsigned long long> &onlyDevice()
+{
+    static std::atomic<unsigned long long> device { 0 };
+    return device;
+}
+inline std::atomic<unsigned long long> &onlyInode()
+{
+    static std::atomic<unsigned long long> inode { 0 };
+    return inode;
+}
+// Syncs of a failing folder still let through before the first fails, and those failed.
+inline std::atomic<int> &passing()
+{
+    static std::atomic<int> count { 0 };
+    return count;
+}
+inline std::atomic<int> &failed()
+{
+    static std::atomic<int> count { 0 };
+    return count;
+}
 }
 
 class FailingFolderSync
 {
 public:
     FailingFolderSync() { ++failingfoldersync::active(); }
-    ~FailingFolderSync() { --failingfoldersync::active(); }
+    // Only the folder that stands at path now (null: every folder), once the first syncs of it
+    // passed.
+    explicit FailingFolderSync(const char *path, int passing = 0)
+    {
+        struct stat info;
+        if (path && ::stat(path, &info) == 0) {
+            failingfoldersync::onlyDevice() = info.st_dev;
+            failingfoldersync::onlyInode() = info.st_ino;
+        }
+        failingfoldersync::passing() = passing;
+        failingfoldersync::failed() = 0;
+        ++failingfoldersync::active();
+    }
+    ~FailingFolderSync()
+    {
+        --failingfoldersync::active();
+        failingfoldersync::onlyInode() = 0;
+        failingfoldersync::passing() = 0;
+    }
+    // How many syncs failed since it was made.
+    static int failures() { return failingfoldersync::failed(); }
     FailingFolderSync(const FailingFolderSync &) = delete;
     FailingFolderSync &operator=(const FailingFolderSync &) = delete;
 };
@@ -31,8 +73,13 @@ extern "C" int fsync(int fd)
 {
     struct stat info;
     if (failingfoldersync::active() > 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        errno = EIO;
-        return -1;
+        const unsigned long long inode = failingfoldersync::onlyInode();
+        if ((inode == 0 || (info.st_ino == inode && info.st_dev == failingfoldersync::onlyDevice()))
+            && failingfoldersync::passing().fetch_sub(1) <= 0) {
+            ++failingfoldersync::failed();
+            errno = EIO;
+            return -1;
+        }
     }
     using Fsync = int (*)(int);
     static const Fsync real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));

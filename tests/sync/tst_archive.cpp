@@ -464,13 +464,17 @@ void TestArchive::startArchiveRunsAsATaskOfTheVault()
 
 void TestArchive::aPassUnderAClockAheadLeavesLaterPassesAlone_data()
 {
+    QTest::addColumn<bool>("datedAhead"); // the file as a save under that clock dates it
     QTest::addColumn<bool>("changedAfter");
-    QTest::newRow("no change since") << false;
-    QTest::newRow("one change at the real clock between") << true;
+    QTest::newRow("no change since") << false << false;
+    QTest::newRow("no change since, the file dated a year ahead too") << true << false;
+    QTest::newRow("one change at the real clock between") << false << true;
+    QTest::newRow("one change at the real clock between, the file dated ahead before") << true << true;
 }
 
 void TestArchive::aPassUnderAClockAheadLeavesLaterPassesAlone()
 {
+    QFETCH(bool, datedAhead);
     QFETCH(bool, changedAfter);
     const QString unusable = fakeClockUnusable();
     if (!unusable.isEmpty())
@@ -480,7 +484,8 @@ void TestArchive::aPassUnderAClockAheadLeavesLaterPassesAlone()
     VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
     const auto realPass = [&bench] { return VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false); };
     QCOMPARE(realPass(), 0);
-    QVERIFY(bench.rewrite(101, QDateTime::currentDateTime()));
+    const QDateTime now = QDateTime::currentDateTime();
+    QVERIFY(bench.rewrite(101, datedAhead ? now.addYears(1) : now));
 
     QProcess ahead;
     ahead.setProcessEnvironment(clockMovedEnvironment(QStringLiteral("+1y")));
@@ -496,11 +501,20 @@ void TestArchive::aPassUnderAClockAheadLeavesLaterPassesAlone()
     QCOMPARE(named.size(), 2);
     QVERIFY(named.last().mid(33).toLongLong(nullptr, 16) > yearAhead);
 
+    QStringList before = bench.archived();
     if (changedAfter) {
         QVERIFY(bench.rewrite(102, QDateTime::currentDateTime()));
         QCOMPARE(realPass(), 0);
+        // One revision more, of the new content, and none pruned.
+        QStringList after = bench.archived();
+        QCOMPARE(after.removeAll(storageFile(102)), 1);
+        QCOMPARE(before.removeAll(storageFile(101)), 1);
+        for (const QString &kept : qAsConst(before))
+            QVERIFY2(after.removeAll(kept) == 1, qPrintable(kept));
+        QCOMPARE(after.size(), 1);
+        QVERIFY2(after.first().endsWith(":102"), qPrintable(after.first()));
+        before = bench.archived();
     }
-    const QStringList before = bench.archived();
     for (int pass = 0; pass < 3; ++pass)
         QCOMPARE(realPass(), 0);
     QCOMPARE(bench.archived(), before);

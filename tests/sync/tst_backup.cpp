@@ -1,4 +1,5 @@
 #include "backup.h"
+#include "failingfoldersync.h"
 #include "synctestutil.h"
 #include "testmain.h"
 #include "vaultservices.h"
@@ -10,6 +11,11 @@
 #include <QThreadPool>
 #include <QtEndian>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -99,6 +105,8 @@ private slots:
     void failedWriteLeavesNoTarget();
     void headerNotWrittenLeavesNoFolder();
     void restoreMakesTarget();
+    void copyNotDoneWhenAFolderIsNotSynced_data();
+    void copyNotDoneWhenAFolderIsNotSynced();
     void removeBackupKeeps_data();
     void removeBackupKeeps();
     void pruneAfterKeepsNewBackup();
@@ -375,6 +383,43 @@ void TestBackup::restoreMakesTarget()
     QCOMPARE(readTestFile(root() + "/t/index.dat"), QByteArray("i"));
     QCOMPARE(readTestFile(root() + "/t/keep"), QByteArray("k"));
     QCOMPARE(backup.folderToFolder(root() + "/missing", root() + "/t"), int(Backup::SourceMissing));
+}
+
+void TestBackup::copyNotDoneWhenAFolderIsNotSynced_data()
+{
+    QTest::addColumn<int>("form"); // 0 the backup's, 1 a restore to a path, 2 a restore into an opened folder
+    QTest::addColumn<QString>("failing"); // below the target
+    const QStringList forms { "a backup", "a restore", "a restore into an opened folder" };
+    for (int form = 0; form < forms.size(); ++form) {
+        QTest::newRow(qPrintable(forms.at(form) + ", the target folder")) << form << QString();
+        QTest::newRow(qPrintable(forms.at(form) + ", a folder inside")) << form << QString("/ab");
+    }
+}
+
+void TestBackup::copyNotDoneWhenAFolderIsNotSynced()
+{
+    QFETCH(int, form);
+    QFETCH(QString, failing);
+    const QString vault = makeVaultFolder();
+    const QString target = root() + "/target";
+    QVERIFY(QDir().mkpath(target + "/ab"));
+    Backup backup;
+    int result = Backup::Copied;
+    {
+        const FailingFolderSync failingSync(QFile::encodeName(target + failing).constData());
+        if (form == 0) {
+            result = backup.folderToFolder(vault, target, "V", 0, vaultKey);
+        } else if (form == 1) {
+            result = backup.folderToFolder(vault, target);
+        } else {
+            const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            result = backup.restoreInto(vault, fd, target);
+            ::close(fd);
+        }
+    }
+    QCOMPARE(result, int(Backup::FilesFailed));
+    QCOMPARE(backup.errorText(), QString::fromLocal8Bit(std::strerror(EIO)));
 }
 
 void TestBackup::removeBackupKeeps_data()

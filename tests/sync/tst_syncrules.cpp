@@ -79,6 +79,7 @@ private slots:
     void caseClashes_data();
     void caseClashes();
     void removeBelowTakesSubtreesOnly();
+    void keepBelowAddsWhatIsMissing();
     void sortOrders();
 };
 
@@ -195,6 +196,20 @@ void TestSyncRules::decisionTable_data()
     QTest::newRow("no tag recorded (an older state): the later time wins")
         << listOf({ tagged("a", t0) }) << listOf({ tagged("a", dayBefore, 9) }) << stateOf({ "a" })
         << QStringList { "a" } << QStringList {} << QStringList {} << QStringList {} << qint64(9);
+    // Within one second: a size that changed tells an edit apart from a disk that keeps coarser times.
+    const QDateTime sameSecond = t0.addMSecs(400);
+    QTest::newRow("same second, the disk edited to another size: the disk wins")
+        << listOf({ tagged("a", t0) }) << listOf({ tagged("a", sameSecond, 12) }) << recorded("a", tagged("a", t0))
+        << QStringList {} << QStringList { "a" } << QStringList {} << QStringList {} << qint64(12);
+    QTest::newRow("same second, the vault edited to another size: the vault wins")
+        << listOf({ tagged("a", sameSecond, 12) }) << listOf({ tagged("a", t0) }) << recorded("a", tagged("a", t0))
+        << QStringList { "a" } << QStringList {} << QStringList {} << QStringList {} << qint64(10);
+    QTest::newRow("same second and size, the disk's time coarser: nothing")
+        << listOf({ tagged("a", sameSecond) }) << listOf({ tagged("a", t0) }) << recorded("a", tagged("a", sameSecond))
+        << QStringList {} << QStringList {} << QStringList {} << QStringList {} << qint64(0);
+    QTest::newRow("same second, both edited to other sizes: nothing")
+        << listOf({ tagged("a", t0, 11) }) << listOf({ tagged("a", sameSecond, 12) }) << recorded("a", tagged("a", t0))
+        << QStringList {} << QStringList {} << QStringList {} << QStringList {} << qint64(0);
     QTest::newRow("a mix") << listOf({ file("v", t0, 1), file("s", t0, 2), file("both", t0, 4) })
                            << listOf({ file("d", t0, 8), file("gone", t0, 16), file("both", t0, 4) })
                            << stateOf({ "s", "gone", "both" }) << QStringList { "v" } << QStringList { "d" }
@@ -272,6 +287,14 @@ void TestSyncRules::removeBelowTakesSubtreesOnly()
     SyncRules::removeBelow(list, { "Docs" });
     QCOMPARE(sortedKeys(list), (QStringList { "Docs.txt", "Docs2", "x/Docs" }));
     QCOMPARE(SyncRules::outermost({ "a/b", "a", "c/d", "a/b/c", "ab" }), (QStringList { "a", "ab", "c/d" }));
+}
+
+void TestSyncRules::keepBelowAddsWhatIsMissing()
+{
+    const VYNSyncState last { { "Docs", 0 }, { "Docs/a", 5 }, { "Docs/b", 6 }, { "Docs2", 7 }, { "x", 8 } };
+    VYNSyncState next { { "Docs/b", 9 }, { "y", 1 } };
+    SyncRules::keepBelow(last, { "Docs" }, next);
+    QCOMPARE(next, (VYNSyncState { { "Docs", 0 }, { "Docs/a", 5 }, { "Docs/b", 9 }, { "y", 1 } }));
 }
 
 void TestSyncRules::sortOrders()

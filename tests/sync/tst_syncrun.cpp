@@ -1,3 +1,4 @@
+#include "failingfoldersync.h"
 #include "killshim.h"
 #include "synctestutil.h"
 #include "testmain.h"
@@ -118,6 +119,7 @@ private slots:
     void fileChangedWhileCopiedIsLeftForTheNextRound_data();
     void fileChangedWhileCopiedIsLeftForTheNextRound();
     void failedCopiesStayOutOfTheState();
+    void copyIntoTheVaultWhoseFolderSyncFailsLeavesNoStrayData();
     void vaultEditSavedAndReloadedReachesTheDisk();
     void unloadedVaultAndEmptyFolderProposeNothing();
     void partialCopiesOfAKilledRunGo();
@@ -132,6 +134,8 @@ private slots:
     void killedFirstRunProposesNoDeletion();
     void movedClockLosesNoEdit_data();
     void movedClockLosesNoEdit();
+    void folderLeftAloneForARunKeepsItsRecord_data();
+    void folderLeftAloneForARunKeepsItsRecord();
     void copyToAFullDiskSaysWhy();
 
 private:
@@ -651,6 +655,44 @@ void TestSyncRun::failedCopiesStayOutOfTheState()
     QVERIFY(vault->getSyncEntries(VYNVault::SyncDeleteFromVault).isEmpty());
 }
 
+// Each folder sync of a run failing in turn: the run says so, and a stored file it adds is its
+// item's, never one nothing names.
+void TestSyncRun::copyIntoTheVaultWhoseFolderSyncFailsLeavesNoStrayData()
+{
+    const QRegularExpression storageName(QStringLiteral("^[0-9a-f]{2}/[0-9a-f]{32}$"));
+    for (int passing = 0;; ++passing) {
+        QVERIFY2(passing < 40, "the run never ended without a failed folder sync");
+        QDir(tmp.path()).removeRecursively();
+        init();
+        VaultSetup setup(tmp.filePath("vault"), key);
+        VYNVault *vault = vaultWithPeer(setup);
+        QVERIFY(vault);
+        QVERIFY(writeTimedFile(local() + "/new.txt", "new", testTime()));
+        VYNSync sync;
+        int failures = 0;
+        {
+            const FailingFolderSync failing(nullptr, passing);
+            sync.syncFolders(vault);
+            failures = FailingFolderSync::failures();
+        }
+        QCOMPARE(vault->getSyncFailures() > 0, failures > 0);
+        QStringList stored;
+        QDirIterator files(setup.dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next().mid(setup.dir.size() + 1);
+            if (storageName.match(path).hasMatch())
+                stored << path;
+        }
+        auto *file = qobject_cast<VYNFile *>(VYNSync::findVaultItem(vault, "/new.txt"));
+        const QStringList named { file ? file->getFullPhysicalFileName().mid(setup.dir.size() + 1) : QString() };
+        QCOMPARE(stored, file ? named : QStringList());
+        if (file)
+            QCOMPARE(vaultFileBytes(vault, "/new.txt", scratch()), QByteArray("new"));
+        if (failures == 0)
+            break;
+    }
+}
+
 void TestSyncRun::vaultEditSavedAndReloadedReachesTheDisk()
 {
     VaultSetup setup(tmp.filePath("vault"), key);
@@ -1001,6 +1043,7 @@ void TestSyncRun::movedClockLosesNoEdit_data()
 {
     // Clocks as libfaketime takes them ("" the real one); times in seconds after testTime(), the
     // edits stamped as their clock would.
+    QTest::addColumn<QString>("path"); // one folder down: the second run skips that folder as unchanged
     QTest::addColumn<QString>("clockBefore"); // for the first two runs
     QTest::addColumn<int>("first");
     QTest::addColumn<QString>("clockAfter"); // for the edits and the run after them
@@ -1009,18 +1052,22 @@ void TestSyncRun::movedClockLosesNoEdit_data()
     QTest::addColumn<QByteArray>("expected");
     const int day = 24 * 3600;
     const int year = 365 * day;
-    QTest::newRow("clock back a day, a disk edit")
-        << "" << 0 << "-1d" << QVariant() << QVariant(-day) << QByteArray("disk edit");
-    QTest::newRow("clock a year ahead, then back, a vault edit")
-        << "+1y" << year << "" << QVariant(60) << QVariant() << QByteArray("vault edit");
-    QTest::newRow("both changed, the disk later")
-        << "" << 0 << "" << QVariant(100) << QVariant(200) << QByteArray("disk edit");
-    QTest::newRow("both changed, the vault later")
-        << "" << 0 << "" << QVariant(200) << QVariant(100) << QByteArray("vault edit");
+    for (const QString &path : { QStringLiteral("a.txt"), QStringLiteral("docs/a.txt") }) {
+        const QByteArray where = path.contains('/') ? QByteArray(", one folder down") : QByteArray();
+        QTest::newRow("clock back a day, a disk edit" + where)
+            << path << "" << 0 << "-1d" << QVariant() << QVariant(-day) << QByteArray("disk edit");
+        QTest::newRow("clock a year ahead, then back, a vault edit" + where)
+            << path << "+1y" << year << "" << QVariant(60) << QVariant() << QByteArray("vault edit");
+        QTest::newRow("both changed, the disk later" + where)
+            << path << "" << 0 << "" << QVariant(100) << QVariant(200) << QByteArray("disk edit");
+        QTest::newRow("both changed, the vault later" + where)
+            << path << "" << 0 << "" << QVariant(200) << QVariant(100) << QByteArray("vault edit");
+    }
 }
 
 void TestSyncRun::movedClockLosesNoEdit()
 {
+    QFETCH(QString, path);
     QFETCH(QString, clockBefore);
     QFETCH(int, first);
     QFETCH(QString, clockAfter);
@@ -1043,28 +1090,73 @@ void TestSyncRun::movedClockLosesNoEdit()
     VaultSetup setup(tmp.filePath("vault"), key);
     VYNVault *vault = vaultWithPeer(setup);
     QVERIFY(vault);
-    QVERIFY(putVaultFile(vault, "/a.txt", "first", testTime(first), scratch()));
+    QVERIFY(putVaultFile(vault, "/" + path, "first", testTime(first), scratch()));
     QVERIFY(vault->save() == 0 && !vault->saveVaultVersion());
     setup.drop();
     QCOMPARE(runHelper(setup.dir, clocked(clockBefore)), 0);
     QCOMPARE(runHelper(setup.dir, clocked(clockBefore)), 0);
-    QCOMPARE(readTestFile(local() + "/a.txt"), QByteArray("first"));
+    QCOMPARE(readTestFile(local() + "/" + path), QByteArray("first"));
 
     if (vaultEdit.isValid()) {
         vault = setup.open(key);
         QVERIFY(vault && vault->load() == 0);
-        QVERIFY(putVaultFile(vault, "/a.txt", "vault edit", testTime(vaultEdit.toInt()), scratch()));
+        QVERIFY(putVaultFile(vault, "/" + path, "vault edit", testTime(vaultEdit.toInt()), scratch()));
         QCOMPARE(vault->save(), 0);
         setup.drop();
     }
     if (diskEdit.isValid())
-        QVERIFY(writeTimedFile(local() + "/a.txt", "disk edit", testTime(diskEdit.toInt())));
+        QVERIFY(writeTimedFile(local() + "/" + path, "disk edit", testTime(diskEdit.toInt())));
     QCOMPARE(runHelper(setup.dir, clocked(clockAfter)), 0);
 
     vault = setup.open(key);
     QVERIFY(vault && vault->load() == 0);
-    QCOMPARE(readTestFile(local() + "/a.txt"), expected);
-    QCOMPARE(vaultFileBytes(vault, "/a.txt", scratch()), expected);
+    QCOMPARE(readTestFile(local() + "/" + path), expected);
+    QCOMPARE(vaultFileBytes(vault, "/" + path, scratch()), expected);
+}
+
+void TestSyncRun::folderLeftAloneForARunKeepsItsRecord_data()
+{
+    QTest::addColumn<bool>("linkInItsPlace"); // else a folder beside it whose name differs only in letter case
+    QTest::newRow("a link out in its place") << true;
+    QTest::newRow("a case-only twin beside it") << false;
+}
+
+// A run that leaves a folder alone touches neither side of it: the next run still knows which
+// side changed, whatever the times say.
+void TestSyncRun::folderLeftAloneForARunKeepsItsRecord()
+{
+    QFETCH(bool, linkInItsPlace);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/docs/a.txt", "first", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/top.txt", "top", testTime(), scratch()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(sync.syncFolders(vault), 0);
+
+    const QString docs = local() + "/docs";
+    const QString elsewhere = local(linkInItsPlace ? "elsewhere" : "local/DOCS");
+    if (linkInItsPlace)
+        QVERIFY(QFile::rename(docs, elsewhere) && QFile::link(elsewhere, docs));
+    else
+        QVERIFY(writeTimedFile(elsewhere + "/b.txt", "b", testTime()));
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY2(!linesOf(lines).filter("Left alone").isEmpty(), qPrintable(linesOf(lines).join("\n")));
+    if (linkInItsPlace)
+        QVERIFY(QFile::remove(docs) && QFile::rename(elsewhere, docs));
+    else
+        QVERIFY(QDir(elsewhere).removeRecursively());
+
+    // Edited under a clock put back a day.
+    QVERIFY(writeTimedFile(docs + "/a.txt", "disk edit", testTime(-24 * 3600)));
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    const Report report = reportOf(reports);
+    QVERIFY(report.fromVault.isEmpty() && report.fromDisk.isEmpty());
+    QCOMPARE(readTestFile(docs + "/a.txt"), QByteArray("disk edit"));
+    QCOMPARE(vaultFileBytes(vault, "/docs/a.txt", scratch()), QByteArray("disk edit"));
 }
 
 void TestSyncRun::copyToAFullDiskSaysWhy()

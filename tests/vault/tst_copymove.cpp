@@ -1,3 +1,4 @@
+#include "failingfoldersync.h"
 #include "fileutils.h"
 #include "fuseoperations.h"
 #include "testmain.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +44,7 @@ private slots:
     void failedStorageCopyAddsNothing_data();
     void failedStorageCopyAddsNothing();
     void unportableNameKeepsReplacedItem();
+    void copyWhoseFolderSyncFailsLeavesNoStrayData();
     void moveWithinVaultKeepsStorage();
     void moveOntoUnloadedVaultRefused();
     void crossVaultMoveOfFile();
@@ -382,6 +385,44 @@ void TestCopyMove::failedStorageCopyAddsNothing()
         QCOMPARE(plainOf(targetPath + QStringLiteral("/a.txt")), QByteArray("kept"));
     QCOMPARE(filesBelow(work->getVaultDir()), storedBefore);
     QCOMPARE(filesBelow(targetDir), targetBefore);
+}
+
+// Each folder sync of a copy failing in turn: it is never done, and the stored file it adds is
+// its item's, never one nothing names.
+void TestCopyMove::copyWhoseFolderSyncFailsLeavesNoStrayData()
+{
+    const QRegularExpression storageName(QStringLiteral("/[0-9a-f]{2}/[0-9a-f]{32}$"));
+    const QString copyPath = QStringLiteral("Work/Other/a.txt");
+    for (int passing = 0;; ++passing) {
+        QVERIFY2(passing < 20, "the copy never ended without a failed folder sync");
+        if (other->findChild(QStringLiteral("a.txt"))) {
+            other->removeItem(QStringLiteral("a.txt"));
+            QCOMPARE(work->save(), int(VYNException::NoError));
+            settle();
+        }
+        const QSet<QString> before = filesBelow(work->getVaultDir());
+        bool copied = false;
+        int failures = 0;
+        {
+            const FailingFolderSync failing(nullptr, passing);
+            copied
+                = VYNFileSystem::instance()->copyItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Work/Other"));
+            failures = FailingFolderSync::failures();
+        }
+        settle();
+        QStringList added = (filesBelow(work->getVaultDir()) - before).values().filter(storageName);
+        auto *copy = qobject_cast<VYNFile *>(item(copyPath));
+        QCOMPARE(copied, failures == 0);
+        if (copy) {
+            QCOMPARE(added, QStringList { copy->getFullPhysicalFileName() });
+            QCOMPARE(copy->getPhysicalSize(), fileA->getPhysicalSize());
+            QCOMPARE(plainOf(copyPath), contentA);
+        } else {
+            QCOMPARE(added, QStringList());
+        }
+        if (copied)
+            break;
+    }
 }
 
 // A name an older vault allowed but a new file item refuses: the same-named item stays.

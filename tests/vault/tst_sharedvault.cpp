@@ -2,6 +2,8 @@
 // the records this program read over the newer ones another program saved since. Each side is
 // a vault object of its own on the same folder, as each program loads it.
 
+#include "failingfoldersync.h"
+#include "fileutils.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaulttestfixture.h"
@@ -12,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -54,6 +57,7 @@ private slots:
     void initTestCase() { QVERIFY(tmp.isValid()); }
     void aSaveKeepsWhatTheOtherProgramSaved_data();
     void aSaveKeepsWhatTheOtherProgramSaved();
+    void ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave();
 
 private:
     QTemporaryDir tmp;
@@ -146,6 +150,38 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved()
     QCOMPARE(bItem ? bItem->getModified().toUTC() : QDateTime(), bDate);
     for (const QString &name : qAsConst(names))
         QCOMPARE(decryptedContent(docs->findChild(name), tmp.path() + "/out/" + name), name.toUtf8());
+}
+
+// A save whose index took its place but whose folder could not be synced failed; the index is
+// this program's all the same, and the next save writes over it without a word.
+void TestSharedVault::ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave()
+{
+    const QString dir = tmp.path() + "/vault-own";
+    const QString sources = tmp.path() + "/sources-own";
+    VaultSetup setup(dir, key);
+    VYNVault *vault = setup.create();
+    VYNFolder *docs = vault->addFolder("Docs");
+    writeTestFile(sources + "/b.txt", "b.txt");
+    docs->addFile(sources + "/b.txt")->encrypt(sources + "/b.txt");
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->saveVaultVersion());
+    const QString indexFolder = FileUtils::absolutePath(VYNItemContainer::getIndexFilePhysicalName(docs, true));
+
+    QThread::msleep(10);
+    apply(vault, Date2020, "b.txt", sources);
+    {
+        const FailingFolderSync failing(QFile::encodeName(indexFolder).constData());
+        QVERIFY(vault->save() != 0);
+        QVERIFY(FailingFolderSync::failures() > 0);
+    }
+    apply(vault, Date2021, "b.txt", sources);
+    QSignalSpy told(vault, &VYNVault::folderChangedElsewhere);
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(told.size(), 0);
+
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    QCOMPARE(check.vault->findContainerByPath("/Docs")->findChild("b.txt")->getModified().toUTC(), when2021);
 }
 
 KW_TEST_GUILESS_MAIN(TestSharedVault)

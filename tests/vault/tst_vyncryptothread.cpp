@@ -1,3 +1,4 @@
+#include "failingfoldersync.h"
 #include "filesizelimit.h"
 #include "fileutils.h"
 #include "testmain.h"
@@ -13,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -80,6 +82,8 @@ private slots:
     void cancel();
     void writeFailureKeepsOld_data();
     void writeFailureKeepsOld();
+    void folderSyncFailureLeavesTheItemAsItsStorage_data();
+    void folderSyncFailureLeavesTheItemAsItsStorage();
     void decryptRefusals_data();
     void decryptRefusals();
     void dotDotFolderRefused_data();
@@ -515,6 +519,61 @@ void TestVYNCryptoThread::writeFailureKeepsOld()
     QCOMPARE(docs->findChild(QStringLiteral("c.bin")), file);
     QCOMPARE(file->getSize(), qint64(old.size()));
     QCOMPARE(decrypted(file), old);
+}
+
+void TestVYNCryptoThread::folderSyncFailureLeavesTheItemAsItsStorage_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("a replaced file") << true;
+}
+
+// Each folder sync of the job failing in turn: the job is never done, every stored file is its
+// item's, and the item follows whichever content that file holds.
+void TestVYNCryptoThread::folderSyncFailureLeavesTheItemAsItsStorage()
+{
+    QFETCH(bool, replacing);
+    const QByteArray content = randomBytes(90000, 12);
+    for (int passing = 0;; ++passing) {
+        QVERIFY2(passing < 20, "the job never ended without a failed folder sync");
+        const QString name = QStringLiteral("f%1.bin").arg(passing);
+        VYNFile *old = replacing ? encryptNew(name, "old") : nullptr;
+        QVERIFY(!replacing || old);
+        const QByteArray stored = old ? readTestFile(old->getFullPhysicalFileName()) : QByteArray();
+        const QString source = local + QStringLiteral("/new/") + name;
+        QVERIFY(writeTestFile(source, content));
+        VYNCryptoThread thread;
+        setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
+        int result = -1;
+        int failures = 0;
+        {
+            // A replaced file's storage folder alone: the commit of its record after the move
+            // reports on its own.
+            const QByteArray folder
+                = old ? QFile::encodeName(FileUtils::absolutePath(old->getFullPhysicalFileName())) : QByteArray();
+            const FailingFolderSync failing(old ? folder.constData() : nullptr, passing);
+            result = runJob(thread);
+            failures = FailingFolderSync::failures();
+        }
+        QCOMPARE(result == 0, failures == 0);
+        QStringList named;
+        for (int i = 0; i < docs->childCount(); ++i)
+            named << qobject_cast<VYNFile *>(docs->childAt(i))->getFullPhysicalFileName().mid(vaultDir.size() + 1);
+        named.sort();
+        // The folder indexes a commit of the replacement saves are no stored files.
+        QStringList files = storageFiles().filter(QRegularExpression(QStringLiteral("^[0-9a-f]{2}/")));
+        files.sort();
+        QCOMPARE(files, named);
+        auto *file = qobject_cast<VYNFile *>(docs->findChild(name));
+        if (file) {
+            QVERIFY(!tempLeftBeside(file->getFullPhysicalFileName()));
+            const bool replaced = readTestFile(file->getFullPhysicalFileName()) != stored;
+            QCOMPARE(file->getSize(), qint64(replaced ? content.size() : 3));
+            QCOMPARE(decrypted(file), replaced ? content : QByteArray("old"));
+        }
+        if (result == 0)
+            break;
+    }
 }
 
 void TestVYNCryptoThread::decryptRefusals_data()

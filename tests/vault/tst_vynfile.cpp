@@ -1,3 +1,4 @@
+#include "failingfoldersync.h"
 #include "filecipher.h"
 #include "filesizelimit.h"
 #include "fileutils.h"
@@ -58,6 +59,8 @@ private slots:
     void encryptTakesSourceFields();
     void encryptMissingSourceThrows();
     void encryptFailureKeepsOldContent();
+    void encryptWhoseFolderSyncFailsFollowsTheStorage_data();
+    void encryptWhoseFolderSyncFailsFollowsTheStorage();
     void decryptReplacesTarget();
     void decryptMissingStorageThrows();
     void decryptOntoFolderThrowsLocked();
@@ -337,6 +340,61 @@ void TestVYNFile::encryptFailureKeepsOldContent()
     QCOMPARE(readTestFile(storage), stored);
     QCOMPARE(file->getSize(), qint64(13));
     QCOMPARE(file->getFullPhysicalFileName(), storage);
+}
+
+void TestVYNFile::encryptWhoseFolderSyncFailsFollowsTheStorage_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("new content of a stored file") << true;
+    QTest::newRow("the first content of a file") << false;
+}
+
+// Each folder sync of the encryption failing in turn: it is never done, and the item follows
+// whichever content its storage file holds, with no staged copy left beside it.
+void TestVYNFile::encryptWhoseFolderSyncFailsFollowsTheStorage()
+{
+    QFETCH(bool, replacing);
+    const QByteArray content = randomBytes(4000, 3);
+    for (int passing = 0;; ++passing) {
+        QVERIFY2(passing < 20, "the encryption never ended without a failed folder sync");
+        const QString name = QStringLiteral("f%1.bin").arg(passing);
+        VYNFile *file = replacing ? encryptedFile("first version", name) : nullptr;
+        const QString source = tmp->path() + QStringLiteral("/src/") + name;
+        QVERIFY(writeTestFile(source, content));
+        if (!file)
+            file = folder->addFile(source);
+        QVERIFY(file);
+        const QString storage = file->getFullPhysicalFileName();
+        QVERIFY(FileUtils::mkpath(FileUtils::absolutePath(storage)));
+        const QByteArray stored = readTestFile(storage);
+        markSaved();
+        bool thrown = false;
+        {
+            const FailingFolderSync failing(nullptr, passing);
+            try {
+                file->encrypt(source);
+            } catch (const VYNException &) {
+                thrown = true;
+            }
+            QCOMPARE(thrown, FailingFolderSync::failures() > 0);
+        }
+        const QStringList beside = QDir(FileUtils::absolutePath(storage)).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(beside.filter(QStringLiteral(".tmp")), QStringList());
+        if (!thrown)
+            break;
+        const QByteArray now = readTestFile(storage);
+        if (now == stored) {
+            QCOMPARE(file->getSize(), qint64(replacing ? 13 : 0));
+            continue;
+        }
+        QCOMPARE(file->getSize(), qint64(content.size()));
+        QCOMPARE(file->getPhysicalSize(), qint64(now.size()));
+        QCOMPARE(file->getModified(), FileUtils::lastModified(source));
+        QVERIFY(folder->isSaveNeeded());
+        const QString out = tmp->path() + QStringLiteral("/src/") + name + QStringLiteral(".out");
+        file->decrypt(out);
+        QCOMPARE(readTestFile(out), content);
+    }
 }
 
 void TestVYNFile::decryptReplacesTarget()
