@@ -664,6 +664,18 @@ int VYNItemContainer::takeNewerIndex(VYNVault *vault, const SaveChain &chain)
         return VYNException::NoError;
     if (folder->takeNewerIndex_imp(vault, path)) {
         vault->folderSavedAgain(folder);
+        // The views show what was taken, as after the index watch's reload; the notice needs the
+        // vault's write lock, and a vault held past a moment goes without it.
+        const QString shown = top ? QStringLiteral("/") : folder->getInternalPath_imp();
+        own.reset();
+        held.clear();
+        try {
+            VYNItemTryLocker notice(vault, true, saveLockMs);
+            vault->notifyRefresh_imp(shown, false);
+        } catch (const VYNException &e) {
+            if (e.code() != VYNException::Locked)
+                throw;
+        }
         return VYNException::NoError;
     }
     // Nothing is written over the other program's index: the save of this folder waits.

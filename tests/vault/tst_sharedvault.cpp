@@ -144,8 +144,15 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved()
     QCOMPARE(b.vault->save(), 0);
     apply(a.vault, place, ownChange, ownName, sources + "/own");
     QSignalSpy told(a.vault, &VYNVault::folderChangedElsewhere);
+    QSignalSpy refreshed(a.vault, &VYNVault::vaultRefresh);
     const int saved = a.vault->save();
     QCOMPARE(saved != 0, held);
+    // What was taken is shown, as after a reload of the index.
+    a.vault->heartbeat();
+    QStringList shown;
+    for (const QList<QVariant> &notice : qAsConst(refreshed))
+        shown << notice.at(0).toString();
+    QCOMPARE(shown.contains(place == "/" ? QString("Work/") : QString("Work/Docs")), !held);
     if (held) {
         QCOMPARE(told.size(), 1);
         QCOMPARE(told.first().at(1).toString(), place == "/" ? QString("Work") : QString("Work/Docs"));
