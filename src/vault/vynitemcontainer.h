@@ -202,8 +202,9 @@ protected:
     // damaged one, with the children as they were.
     void readRecords(QDataStream &in, int storedVersion, QList<VYNItem *> &items);
     // Reads the folder index at path into items whose container is this one; 0, 12 for an
-    // index of another key, 1 when it cannot be read. Throws for a damaged record.
-    int readIndexFile(VYNVault *vault, const QString &path, QList<VYNItem *> &items);
+    // index of another key, 1 when it cannot be read. Throws for a damaged record. The vault
+    // reads its "index.dat".
+    virtual int readIndexFile(VYNVault *vault, const QString &path, QList<VYNItem *> &items);
     // The stream an index payload is read from: the file's own, or one on the unpacked bytes;
     // null for a damaged compressed payload.
     static QDataStream *payloadStream(
@@ -228,10 +229,14 @@ protected:
     // under the chain's read locks; the files are written with no item lock held, so the mount
     // waits for a save only while one folder's records are copied.
     static int saveChain(VYNVault *vault, const SaveChain &chain);
-    // Before a folder's index is written over a newer one: takeNewerIndex_imp under the folder's
-    // write lock; NoError to write, Locked when the save of this folder waits.
+    // Before a folder's index is written over a newer one (the vault's "index.dat" with a chain
+    // of the vault alone): takeNewerIndex_imp under the folder's write lock; NoError to write,
+    // Locked when the save of this folder waits.
     static int takeNewerIndex(VYNVault *vault, const SaveChain &chain);
     bool isNewerOnDisk(const QString &path) const;
+    // The index at path as this vault object has just read or written it: the identity the
+    // newer-index check and the index watch go by.
+    static void noteOwnIndexTime(const VYNVault *vault, const QString &path);
     // The records of the children, each under its lock; with format 2 or later the sub-folders to
     // save go to subfolders. The caller holds this container's lock.
     // With records, each child's record is noted there as the bytes' hash.

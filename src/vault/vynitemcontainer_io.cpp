@@ -89,19 +89,19 @@ namespace {
 QMutex indexTimesMutex;
 QHash<QPair<const VYNVault *, QString>, QDateTime> ownIndexTimes;
 
-void noteOwnIndexTime(const VYNVault *vault, const QString &path)
-{
-    const QDateTime time = FileUtils::lastModified(path);
-    QMutexLocker locker(&indexTimesMutex);
-    ownIndexTimes.insert(qMakePair(vault, path), time);
-}
-
 QDateTime ownIndexTime(const VYNVault *vault, const QString &path)
 {
     QMutexLocker locker(&indexTimesMutex);
     return ownIndexTimes.value(qMakePair(vault, path));
 }
 
+}
+
+void VYNItemContainer::noteOwnIndexTime(const VYNVault *vault, const QString &path)
+{
+    const QDateTime time = FileUtils::lastModified(path);
+    QMutexLocker locker(&indexTimesMutex);
+    ownIndexTimes.insert(qMakePair(vault, path), time);
 }
 
 int VYNItemContainer::runLoad(bool throughSlot)
@@ -631,21 +631,25 @@ bool VYNItemContainer::isNewerOnDisk(const QString &path) const
     if (const_cast<VYNItemContainer *>(this)->getVault(vault) != VYNItem::VaultFound)
         return false;
     const QDateTime own = ownIndexTime(vault, path);
-    return own.isValid() && QFileInfo::exists(path) && FileUtils::lastModified(path) != own;
+    // Only a file there can be another program's index: anything else the write itself fails on.
+    return own.isValid() && QFileInfo(path).isFile() && FileUtils::lastModified(path) != own;
 }
 
 int VYNItemContainer::takeNewerIndex(VYNVault *vault, const SaveChain &chain)
 {
     VYNItemContainer *folder = chain.last();
-    if (chain.size() < 2 || vault->getWriteFormatVersion() < 2)
+    if (vault->getWriteFormatVersion() < 2)
         return VYNException::NoError;
+    const bool top = chain.size() < 2;
     std::vector<std::unique_ptr<VYNItemTryLocker>> held;
     // A folder moved or removed meanwhile is left to the save below, which finds it so.
-    if (!lockChain(chain.mid(0, chain.size() - 1), held) || !chain.at(chain.size() - 2)->children.contains(folder))
+    if (!top
+        && (!lockChain(chain.mid(0, chain.size() - 1), held) || !chain.at(chain.size() - 2)->children.contains(folder)))
         return VYNException::NoError;
-    if (!folder->saveNeeded.load() || !folder->loaded.load())
+    // The vault writes its "index.dat" at every save, changed here or not.
+    if (!folder->loaded.load() || (!top && !folder->saveNeeded.load()))
         return VYNException::NoError;
-    const QString path = getIndexFilePhysicalName(folder, true);
+    const QString path = top ? vault->getIndexFileName() : getIndexFilePhysicalName(folder, true);
     if (path.isEmpty() || !folder->isNewerOnDisk(path))
         return VYNException::NoError;
     std::unique_ptr<VYNItemTryLocker> own;
@@ -660,6 +664,18 @@ int VYNItemContainer::takeNewerIndex(VYNVault *vault, const SaveChain &chain)
         return VYNException::NoError;
     if (folder->takeNewerIndex_imp(vault, path)) {
         vault->folderSavedAgain(folder);
+        // The views show what was taken, as after the index watch's reload; the notice needs the
+        // vault's write lock, and a vault held past a moment goes without it.
+        const QString shown = top ? QStringLiteral("/") : folder->getInternalPath_imp();
+        own.reset();
+        held.clear();
+        try {
+            VYNItemTryLocker notice(vault, true, saveLockMs);
+            vault->notifyRefresh_imp(shown, false);
+        } catch (const VYNException &e) {
+            if (e.code() != VYNException::Locked)
+                throw;
+        }
         return VYNException::NoError;
     }
     // Nothing is written over the other program's index: the save of this folder waits.

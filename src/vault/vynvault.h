@@ -303,6 +303,9 @@ private:
     bool unloadVault(bool deleteData, QStringList *leftBehind = nullptr);
     bool deleteStoredData_imp(QStringList &leftBehind);
     int readIndex(VYNCryptoFile &file, int storedVersion);
+    // The records of "index.dat" at path, for a save that finds it newer than this program's;
+    // the date before them goes to newerIndexModified.
+    int readIndexFile(VYNVault *vault, const QString &path, QList<VYNItem *> &items) override;
     // Opens "index.dat" for reading: NoError, WrongKey or GeneralError, each told in the log.
     int openIndex(VYNCryptoFile &file, int &fileCipher, int &storedVersion);
     VYNItemTryLocker *getItemAttempt(const QString &path, bool write, bool probeChildren, bool exactCase);
@@ -400,6 +403,8 @@ private:
     std::atomic<int> targetFormatVersion { 0 };
     // Guarded by the save mutex, but for its pending notes.
     VYNJournal journal { QString() };
+    // The date of another program's "index.dat" that this save read; guarded by the save mutex.
+    QDateTime newerIndexModified;
 };
 
 #endif

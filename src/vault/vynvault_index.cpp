@@ -89,6 +89,10 @@ int VYNVault::load_imp()
         return read;
     cipherId = fileCipher;
     saveNeeded.store(false);
+    // As read, before the journal's changes: those are this program's, still unsaved.
+    noteSavedRecords_imp(getWriteFormatVersion());
+    indexTime = FileUtils::lastModified(indexPath);
+    noteOwnIndexTime(this, indexPath);
     replayJournal(indexPath);
 
     addIndexWatcher_imp(this, indexPath);
@@ -231,6 +235,24 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
     return VYNException::NoError;
 }
 
+int VYNVault::readIndexFile(VYNVault *, const QString &path, QList<VYNItem *> &items)
+{
+    VYNCryptoFile file(path);
+    int fileCipher = cipherId;
+    int storedVersion = 0;
+    const int opened = openIndex(file, fileCipher, storedVersion);
+    if (opened != VYNException::NoError)
+        return opened;
+    const IndexReader index(file, storedVersion, &VYNVault::payloadStream);
+    QDataStream *in = index.records();
+    // Format 1 nests every folder in "index.dat": never merged record by record.
+    if (!in || storedVersion < 2)
+        return VYNException::GeneralError;
+    readRecords(*in, storedVersion, items);
+    newerIndexModified = index.modified;
+    return VYNException::NoError;
+}
+
 int VYNVault::save() const
 {
     auto *self = const_cast<VYNVault *>(this);
@@ -275,6 +297,13 @@ int VYNVault::saveIndex()
         LOG_ERROR << "could not write index list: the vault folder is unavailable";
         return VYNException::GeneralError;
     }
+    // Another program's newer "index.dat" is taken first, with this program's changes on top;
+    // where that cannot be done, it is not written over.
+    newerIndexModified = QDateTime();
+    if (takeNewerIndex(this, SaveChain { this }) != VYNException::NoError)
+        return VYNException::Locked;
+    if (newerIndexModified.isValid() && getModified() < newerIndexModified)
+        setModifiedExactly(newerIndexModified);
     // A vault saved for the first time has no watch to drop.
     const bool watched = isIndexWatched(indexPath);
     if (watched)
@@ -291,6 +320,7 @@ int VYNVault::saveIndex()
         return file.openSpaceFailure() ? VYNException::DiskFull : opened;
     }
     QByteArray records;
+    QHash<QUuid, uint> snapshot;
     SaveChain below;
     quint64 mark = 0;
     // Whatever was noted for the journal by then is in this save; a failure gives it back.
@@ -307,7 +337,7 @@ int VYNVault::saveIndex()
         VYNDataStream out(&records, QIODevice::WriteOnly);
         out << vaultType.load() << name << getCreated() << getModified();
         try {
-            childResult = snapshotRecords_imp(format, out, &below);
+            childResult = snapshotRecords_imp(format, out, &below, &snapshot);
         } catch (...) {
             saveNeeded.store(true);
             journal.restorePending(journalled);
@@ -374,6 +404,17 @@ int VYNVault::saveIndex()
         journal.restorePending(journalled);
         return VYNException::GeneralError;
     }
+    noteOwnIndexTime(this, indexPath);
+    try {
+        VYNItemTryLocker locker(this, false);
+        savedRecords = snapshot;
+        indexTime = FileUtils::lastModified(indexPath);
+    } catch (const VYNException &) {
+        // Held past the limit: the records of the save before stay, so a later merge finds more
+        // changed here than there were and waits rather than take a record over one of these.
+        LOG_WARNING << "the saved records of" << indexPath << "could not be noted";
+    }
+    folderSavedAgain(this);
     addIndexWatcher_imp(this, indexPath);
     saveRunning = false;
     journalAfterSave(indexPath);

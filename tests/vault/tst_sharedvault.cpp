@@ -1,6 +1,7 @@
 // Two programs on one vault folder (two accounts sharing a drive): a folder's save never writes
-// the records this program read over the newer ones another program saved since. Each side is
-// a vault object of its own on the same folder, as each program loads it.
+// the records this program read over the newer ones another program saved since, in a folder
+// index or in the vault's own "index.dat". Each side is a vault object of its own on the same
+// folder, as each program loads it.
 
 #include "failingfoldersync.h"
 #include "fileutils.h"
@@ -18,14 +19,20 @@
 
 namespace {
 
-enum Change { None, Date2020, Date2021, Remove, AddNew, AddOther };
+enum Change { None, Date2020, Date2021, Remove, AddNew, AddOther, AddFolder };
 
 const QDateTime when2020(QDate(2020, 5, 1), QTime(10, 0), Qt::UTC);
 const QDateTime when2021(QDate(2021, 5, 1), QTime(10, 0), Qt::UTC);
 
-void apply(VYNVault *vault, int change, const QString &name, const QString &sourceDir)
+// The folder the rows change: "/Docs", or the vault's top level.
+VYNItemContainer *placeIn(VYNVault *vault, const QString &place)
 {
-    VYNItemContainer *docs = vault->findContainerByPath("/Docs");
+    return place == "/" ? vault : vault->findContainerByPath(place);
+}
+
+void apply(VYNVault *vault, const QString &place, int change, const QString &name, const QString &sourceDir)
+{
+    VYNItemContainer *docs = placeIn(vault, place);
     switch (change) {
     case Date2020:
     case Date2021:
@@ -42,6 +49,9 @@ void apply(VYNVault *vault, int change, const QString &name, const QString &sour
         docs->addFile(source)->encrypt(source);
         break;
     }
+    case AddFolder:
+        docs->addFolder(name);
+        break;
     default:
         break;
     }
@@ -66,31 +76,41 @@ private:
 
 void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved_data()
 {
+    QTest::addColumn<QString>("place"); // the folder both change
     QTest::addColumn<int>("otherChange"); // made by B and saved first
     QTest::addColumn<QString>("otherName");
     QTest::addColumn<int>("ownChange"); // made by A, then A saves
     QTest::addColumn<QString>("ownName");
-    QTest::addColumn<bool>("held"); // A's save of /Docs waits, and A is told
-    QTest::addColumn<QStringList>("names"); // /Docs as saved at the end
+    QTest::addColumn<bool>("held"); // A's save of the folder waits, and A is told
+    QTest::addColumn<QStringList>("names"); // the folder as saved at the end
     QTest::addColumn<QDateTime>("bDate"); // b.txt's date as saved at the end
 
     const QDateTime old(QDate(2019, 1, 1), QTime(0, 0), Qt::UTC);
-    QTest::newRow("B changed a file A left alone") << int(Date2020) << "b.txt" << int(AddNew) << "new.txt" << false
-                                                   << QStringList { "a.txt", "b.txt", "c.txt", "new.txt" } << when2020;
-    QTest::newRow("B removed a file A left alone") << int(Remove) << "c.txt" << int(AddNew) << "new.txt" << false
-                                                   << QStringList { "a.txt", "b.txt", "new.txt" } << old;
-    QTest::newRow("both added a file") << int(AddOther) << "other.txt" << int(AddNew) << "new.txt" << false
-                                       << QStringList { "a.txt", "b.txt", "c.txt", "new.txt", "other.txt" } << old;
-    QTest::newRow("A changed a file B left alone") << int(Date2020) << "a.txt" << int(Date2021) << "b.txt" << false
-                                                   << QStringList { "a.txt", "b.txt", "c.txt" } << when2021;
-    QTest::newRow("both changed one file") << int(Date2020) << "b.txt" << int(Date2021) << "b.txt" << true
-                                           << QStringList { "a.txt", "b.txt", "c.txt" } << when2020;
-    QTest::newRow("A changed a file B removed") << int(Remove) << "b.txt" << int(Date2021) << "b.txt" << true
-                                                << QStringList { "a.txt", "c.txt" } << QDateTime();
+    for (const QString place : { "/Docs", "/" }) {
+        const QString at = place == "/" ? QString(" at the top level") : QString();
+        const auto row = [&](const char *tag) -> QTestData & { return QTest::newRow(qPrintable(tag + at)) << place; };
+        row("B changed a file A left alone") << int(Date2020) << "b.txt" << int(AddNew) << "new.txt" << false
+                                             << QStringList { "a.txt", "b.txt", "c.txt", "new.txt" } << when2020;
+        row("B removed a file A left alone") << int(Remove) << "c.txt" << int(AddNew) << "new.txt" << false
+                                             << QStringList { "a.txt", "b.txt", "new.txt" } << old;
+        row("both added a file") << int(AddOther) << "other.txt" << int(AddNew) << "new.txt" << false
+                                 << QStringList { "a.txt", "b.txt", "c.txt", "new.txt", "other.txt" } << old;
+        row("B added a folder A left alone") << int(AddFolder) << "Other" << int(AddNew) << "new.txt" << false
+                                             << QStringList { "Other", "a.txt", "b.txt", "c.txt", "new.txt" } << old;
+        row("A added a folder B left alone") << int(Date2020) << "b.txt" << int(AddFolder) << "Mine" << false
+                                             << QStringList { "Mine", "a.txt", "b.txt", "c.txt" } << when2020;
+        row("A changed a file B left alone") << int(Date2020) << "a.txt" << int(Date2021) << "b.txt" << false
+                                             << QStringList { "a.txt", "b.txt", "c.txt" } << when2021;
+        row("both changed one file") << int(Date2020) << "b.txt" << int(Date2021) << "b.txt" << true
+                                     << QStringList { "a.txt", "b.txt", "c.txt" } << when2020;
+        row("A changed a file B removed") << int(Remove) << "b.txt" << int(Date2021) << "b.txt" << true
+                                          << QStringList { "a.txt", "c.txt" } << QDateTime();
+    }
 }
 
 void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved()
 {
+    QFETCH(QString, place);
     QFETCH(int, otherChange);
     QFETCH(QString, otherName);
     QFETCH(int, ownChange);
@@ -103,7 +123,8 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved()
     {
         VaultSetup made(dir, key);
         VYNVault *vault = made.create();
-        VYNFolder *docs = vault->addFolder("Docs");
+        vault->addFolder("Docs");
+        VYNItemContainer *docs = placeIn(vault, place);
         for (const QString name : { "a.txt", "b.txt", "c.txt" }) {
             writeTestFile(sources + "/" + name, name.toUtf8());
             VYNFile *file = docs->addFile(sources + "/" + name);
@@ -116,21 +137,29 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved()
     VaultSetup a(dir, key);
     VaultSetup b(dir, key);
     QVERIFY(a.open(key) && a.vault->load() == 0);
-    QVERIFY(a.vault->findContainerByPath("/Docs")->childCount() == 3);
+    const int count = place == "/" ? 4 : 3; // the top level holds "Docs" too
+    QCOMPARE(placeIn(a.vault, place)->childCount(), count);
     QVERIFY(b.open(key) && b.vault->load() == 0);
-    QVERIFY(b.vault->findContainerByPath("/Docs")->childCount() == 3);
+    QCOMPARE(placeIn(b.vault, place)->childCount(), count);
 
     // B's index gets a file time of its own, as a later write by another program has.
     QThread::msleep(10);
-    apply(b.vault, otherChange, otherName, sources);
+    apply(b.vault, place, otherChange, otherName, sources);
     QCOMPARE(b.vault->save(), 0);
-    apply(a.vault, ownChange, ownName, sources + "/own");
+    apply(a.vault, place, ownChange, ownName, sources + "/own");
     QSignalSpy told(a.vault, &VYNVault::folderChangedElsewhere);
+    QSignalSpy refreshed(a.vault, &VYNVault::vaultRefresh);
     const int saved = a.vault->save();
     QCOMPARE(saved != 0, held);
+    // What was taken is shown, as after a reload of the index.
+    a.vault->heartbeat();
+    QStringList shown;
+    for (const QList<QVariant> &notice : qAsConst(refreshed))
+        shown << notice.at(0).toString();
+    QCOMPARE(shown.contains(place == "/" ? QString("Work/") : QString("Work/Docs")), !held);
     if (held) {
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().at(1).toString(), QString("Work/Docs"));
+        QCOMPARE(told.first().at(1).toString(), place == "/" ? QString("Work") : QString("Work/Docs"));
         // Told once: the next try says nothing new.
         QVERIFY(a.vault->save() != 0);
         QCOMPARE(told.size(), 1);
@@ -140,16 +169,26 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved()
 
     VaultSetup check(dir, key);
     QVERIFY(check.open(key) && check.vault->load() == 0);
-    VYNItemContainer *docs = check.vault->findContainerByPath("/Docs");
+    VYNItemContainer *docs = placeIn(check.vault, place);
     QStringList found;
-    for (int i = 0; i < docs->childCount(); ++i)
-        found << docs->childAt(i)->getName();
+    for (int i = 0; i < docs->childCount(); ++i) {
+        // At the top level, the folder the other rows change is no part of the row.
+        if (docs != check.vault || docs->childAt(i)->getName() != "Docs")
+            found << docs->childAt(i)->getName();
+    }
     found.sort();
     QCOMPARE(found, names);
     VYNItem *bItem = docs->findChild("b.txt");
     QCOMPARE(bItem ? bItem->getModified().toUTC() : QDateTime(), bDate);
-    for (const QString &name : qAsConst(names))
-        QCOMPARE(decryptedContent(docs->findChild(name), tmp.path() + "/out/" + name), name.toUtf8());
+    // A file B changed and A left alone keeps B's date.
+    if (otherChange == Date2020 && otherName != ownName)
+        QCOMPARE(docs->findChild(otherName)->getModified().toUTC(), when2020);
+    for (const QString &name : qAsConst(names)) {
+        if (name.endsWith(".txt"))
+            QCOMPARE(decryptedContent(docs->findChild(name), tmp.path() + "/out/" + name), name.toUtf8());
+        else
+            QVERIFY(docs->findChild(name)->type() == VYNItem::TypeFolder);
+    }
 }
 
 // A save whose index took its place but whose folder could not be synced failed; the index is
