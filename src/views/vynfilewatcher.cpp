@@ -652,6 +652,20 @@ int VYNFileWatcher::holdChangedCopies(const QString &root)
     return moved;
 }
 
+int VYNFileWatcher::sweepEarlierRun()
+{
+    return FileUtils::sweepTempRoot([](const QString &root) {
+        const int kept = holdChangedCopies(root);
+        if (kept > 0)
+            LOG_INFO << "kept" << kept << "changed copies an earlier run left, for the logon";
+    });
+}
+
+VYNFileWatcher::Recovery VYNFileWatcher::recoverKeptCopies()
+{
+    return recoverHeldCopies(tempFolder);
+}
+
 VYNFileWatcher::Recovery VYNFileWatcher::recoverHeldCopies(const QString &root)
 {
     Recovery recovery;

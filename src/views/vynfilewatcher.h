@@ -63,6 +63,10 @@ public:
     static int holdChangedCopies(const QString &root);
     // This watcher's own list of its copies, beside the temp root; empty without a temp root.
     QString ledgerPath() const;
+    // Start-up, this instance alone on the temp root: what an earlier run left there is swept,
+    // but for the copies it left changed (holdChangedCopies). The number of files wiped; -1 when
+    // another instance uses the temp root or there is none.
+    int sweepEarlierRun();
 
     // What a logon made of the copies kept aside (by a crash or a lock).
     struct Recovery
@@ -83,6 +87,8 @@ public:
     // index unreadable, a write or save that fails) stays for the next logon; one whose file was
     // changed or removed since is offered to the user, never wiped.
     static Recovery recoverHeldCopies(const QString &root);
+    // The same at this watcher's logon, for what is kept of its temp root.
+    Recovery recoverKeptCopies();
     // Moves the kept copies into a folder the user chose (under a free name each); what could
     // not be moved stays where it was. The number moved.
     static int keepOfferedIn(const QStringList &paths, const QString &folder);
