@@ -663,7 +663,80 @@ int VYNFileWatcher::sweepEarlierRun()
 
 VYNFileWatcher::Recovery VYNFileWatcher::recoverKeptCopies()
 {
-    return recoverHeldCopies(tempFolder);
+    Recovery recovery = recoverHeldCopies(tempFolder);
+    if (recovery.heldPlace.isEmpty())
+        recovery.heldPlace = tempFolder;
+    // Those the lock could not move aside are where they were: tried as the held ones are.
+    const QStringList paths = keptInPlace.keys();
+    for (const QString &path : paths) {
+        const Signature now = signatureOf(path);
+        if (now.exists && now != keptInPlace.value(path)) {
+            // <temp root>/<vault id>/<vault name>/<path in the vault>
+            const QStringList parts = path.mid(tempFolder.size() + 1).split(QLatin1Char('/'));
+            if (parts.size() < 3 || !recoverCopy(path, QUuid(parts.first()), parts.mid(1), recovery))
+                continue;
+        }
+        // In its vault now, or gone: a plain copy like any other.
+        keptInPlace.remove(path);
+        wipeCopy(path);
+        wipeFolder(FileUtils::absolutePath(path));
+    }
+    writeLedger();
+    return recovery;
+}
+
+bool VYNFileWatcher::recoverCopy(
+    const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery)
+{
+    const QString shown = names.join(QLatin1Char('/'));
+    VYNFileSystem *fileSystem = VYNFileSystem::instance();
+    VYNVault *vault = nullptr;
+    for (int i = 0; i < fileSystem->childCount() && !vault; ++i) {
+        VYNVault *child = fileSystem->childAt(i)->asVault();
+        if (child && child->getUuid() == vaultId)
+            vault = child;
+    }
+    const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
+        [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
+    if (!vault && !listed) {
+        // Its vault is no longer in the list: no logon will write it back.
+        recovery.offered << path;
+        recovery.offeredNames << shown;
+        return false;
+    }
+    if (!vault || !vault->isLoaded()) {
+        recovery.waiting << tr("%1 (its vault is not open)").arg(shown);
+        return false;
+    }
+    try {
+        bool unreadable = false;
+        VYNFile *file = fileAt(vault, names.mid(1), unreadable);
+        if (unreadable) {
+            recovery.waiting << tr("%1 (the index of its folder cannot be read)").arg(shown);
+            return false;
+        }
+        const QDateTime copyTime = FileUtils::lastModified(path);
+        // A vault file changed after the copy was last written keeps its own content.
+        if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {
+            recovery.offered << path;
+            recovery.offeredNames << shown;
+            return false;
+        }
+        file->setModified(copyTime);
+        file->encrypt(path);
+        const int saved = vault->save();
+        if (saved != VYNException::NoError) {
+            LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
+            recovery.waiting << tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved);
+            return false;
+        }
+    } catch (const VYNException &e) {
+        LOG_ERROR << "a kept copy could not be written back" << path << e.what();
+        recovery.waiting << tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what()));
+        return false;
+    }
+    recovery.writtenBack << shown;
+    return true;
 }
 
 VYNFileWatcher::Recovery VYNFileWatcher::recoverHeldCopies(const QString &root)
@@ -673,7 +746,6 @@ VYNFileWatcher::Recovery VYNFileWatcher::recoverHeldCopies(const QString &root)
     if (held.isEmpty())
         return recovery;
     recovery.heldPlace = held;
-    VYNFileSystem *fileSystem = VYNFileSystem::instance();
     QDirIterator it(held, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -681,55 +753,8 @@ VYNFileWatcher::Recovery VYNFileWatcher::recoverHeldCopies(const QString &root)
         const QStringList parts = path.mid(held.size() + 1).split(QLatin1Char('/'));
         if (parts.size() < 4)
             continue; // a list of opened copies, kept for the sweep
-        const QUuid vaultId(parts.at(1));
-        const QString shown = parts.mid(2).join(QLatin1Char('/'));
-        VYNVault *vault = nullptr;
-        for (int i = 0; i < fileSystem->childCount() && !vault; ++i) {
-            VYNVault *child = fileSystem->childAt(i)->asVault();
-            if (child && child->getUuid() == vaultId)
-                vault = child;
-        }
-        const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
-            [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
-        if (!vault && !listed) {
-            // Its vault is no longer in the list: no logon will write it back.
-            recovery.offered << path;
-            recovery.offeredNames << shown;
-            continue;
-        }
-        if (!vault || !vault->isLoaded()) {
-            recovery.waiting << tr("%1 (its vault is not open)").arg(shown);
-            continue;
-        }
-        try {
-            bool unreadable = false;
-            VYNFile *file = fileAt(vault, parts.mid(3), unreadable);
-            if (unreadable) {
-                recovery.waiting << tr("%1 (the index of its folder cannot be read)").arg(shown);
-                continue;
-            }
-            const QDateTime copyTime = FileUtils::lastModified(path);
-            // A vault file changed after the copy was last written keeps its own content.
-            if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {
-                recovery.offered << path;
-                recovery.offeredNames << shown;
-                continue;
-            }
-            file->setModified(copyTime);
-            file->encrypt(path);
-            const int saved = vault->save();
-            if (saved != VYNException::NoError) {
-                LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
-                recovery.waiting << tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved);
-                continue;
-            }
-        } catch (const VYNException &e) {
-            LOG_ERROR << "a kept copy could not be written back" << path << e.what();
-            recovery.waiting << tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what()));
-            continue;
-        }
-        recovery.writtenBack << shown;
-        FileUtils::removeFile(path, true);
+        if (recoverCopy(path, QUuid(parts.at(1)), parts.mid(2), recovery))
+            FileUtils::removeFile(path, true);
     }
     removeEmptyFoldersBelow(held);
     return recovery;

@@ -87,7 +87,8 @@ public:
     // index unreadable, a write or save that fails) stays for the next logon; one whose file was
     // changed or removed since is offered to the user, never wiped.
     static Recovery recoverHeldCopies(const QString &root);
-    // The same at this watcher's logon, for what is kept of its temp root.
+    // The same at this watcher's logon, for its temp root, and for the copies it kept where they
+    // were because they could not be moved aside.
     Recovery recoverKeptCopies();
     // Moves the kept copies into a folder the user chose (under a free name each); what could
     // not be moved stays where it was. The number moved.
@@ -156,6 +157,9 @@ private:
     // Moves a copy whose change is in no vault to where the next logon writes it back; the new
     // path, empty when it could not be moved.
     QString holdCopy(const QString &path, QString &batch);
+    // Writes one kept copy back into its file (names: the vault's name, then the path below it);
+    // true once that is saved. Otherwise the copy stays, and recovery says why or offers it.
+    static bool recoverCopy(const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery);
     // What each copy was when it was last in its vault, kept beside the temp root so the
     // start-up after a crash can tell a changed copy from one that is not.
     void writeLedger() const;
@@ -163,7 +167,7 @@ private:
     QFileSystemWatcher *fsWatcher;
     QHash<QString, Copy> watchList;
     // Copies kept where they were because they could not be moved aside: still in the list of
-    // copies, so the next start keeps them.
+    // copies, so the next start keeps them, and tried again at the next logon.
     QHash<QString, Signature> keptInPlace;
     const QString instanceId; // names this watcher's list among those of other instances
     ErrorReporter reporter;

@@ -40,6 +40,8 @@ private slots:
     void missingCopyIsAwaitedAndStillCleared();
     void failedSaveIsReported();
     void failedCommitAndSaveKeepTheCopy();
+    void copyKeptInPlaceIsTriedAtTheNextLogon_data();
+    void copyKeptInPlaceIsTriedAtTheNextLogon();
     void heldCopyWaitsForTheFaultToGo_data();
     void heldCopyWaitsForTheFaultToGo();
     void everyInstanceListsItsOwnCopies();
@@ -64,6 +66,9 @@ private:
     VYNFile *openCopy(
         const QString &name, const QByteArray &content, QString *copyPath, VYNItemContainer *folder = nullptr);
     QString tempRoot() const { return tmp.filePath("temp"); }
+    // A temp root whose name leaves no room for the folder kept beside it: "<root>.held" would be
+    // longer than a name may be, so no copy can be moved aside.
+    QString rootWithoutHeldFolder() const { return tmp.filePath(QString(251, QLatin1Char('r'))); }
     QString storage(VYNFile *file) const { return file->getFullPhysicalFileName(); }
     QByteArray decrypted(VYNFile *file);
     // Waits until every change noticed has been written back (or found to need nothing), and
@@ -115,6 +120,7 @@ void TestVynFileWatcher::cleanup()
         QDir(held).removeRecursively();
     QDir(tmp.filePath("vault")).removeRecursively();
     QDir(tempRoot()).removeRecursively();
+    QDir(rootWithoutHeldFolder()).removeRecursively();
     QDir(tmp.filePath("src")).removeRecursively();
 }
 
@@ -574,6 +580,58 @@ void TestVynFileWatcher::failedCommitAndSaveKeepTheCopy()
     const VYNFileWatcher::Recovery recovered = VYNFileWatcher::recoverHeldCopies(tempRoot());
     QCOMPARE(recovered.writtenBack, QStringList { "Home/a/letter.txt" });
     QVERIFY(heldCopies().isEmpty());
+    vault->unload();
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
+}
+
+void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon_data()
+{
+    QTest::addColumn<bool>("faultGone"); // the vault can take the change again by the logon
+    QTest::newRow("the fault gone") << true;
+    QTest::newRow("the fault still there") << false;
+}
+
+// The lock can neither write a change back nor move its copy aside: the copy stays where it is,
+// and the next logon writes it back as it does a held one, or keeps it for the one after.
+void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon()
+{
+    QFETCH(bool, faultGone);
+    watcher->tempFolder = rootWithoutHeldFolder();
+    VYNVault *vault = nullptr;
+    QString path;
+    VYNFile *file = openedLetter(vault, path);
+    QVERIFY(file);
+    const QStringList blocked { vault->getIndexFileName(), vault->getJournalFileName() };
+    for (const QString &name : blocked) {
+        QFile::rename(name, name + ".aside");
+        QVERIFY(QDir().mkpath(name + "/blocked"));
+    }
+    QVERIFY(writeTestFile(path, "edited"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QVERIFY(settled());
+    watcher->clear();
+    QTRY_COMPARE(reported.size(), 2);
+    QVERIFY2(reported.last().contains(path) && reported.last().contains("next logon"), qPrintable(reported.last()));
+    QCOMPARE(readTestFile(path), QByteArray("edited"));
+
+    if (faultGone) {
+        for (const QString &name : blocked) {
+            QVERIFY(QDir(name).removeRecursively());
+            QFile::rename(name + ".aside", name);
+        }
+    }
+    const VYNFileWatcher::Recovery recovery = watcher->recoverKeptCopies();
+    if (!faultGone) {
+        QCOMPARE(recovery.waiting.size(), 1);
+        QVERIFY(recovery.isWarning());
+        QCOMPARE(readTestFile(path), QByteArray("edited"));
+        return;
+    }
+    QCOMPARE(recovery.writtenBack, QStringList { "Home/a/letter.txt" });
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(rootWithoutHeldFolder()));
     vault->unload();
     QCOMPARE(vault->load(), int(VYNException::NoError));
     QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
