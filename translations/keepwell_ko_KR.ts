@@ -2089,6 +2089,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
 %1
 변경 내용은 %2에 보관되어 있습니다. 보관할 폴더를 선택하거나 다음 로그온 때까지 그대로 두십시오.</translation>
     </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>이전 실행이 %1에 열린 파일을 남겼으나, 금고에 아직 들어가지 않은 변경 내용이 있는지 확인할 수 없었습니다. 그 옆에 보관할 폴더를 만들 수 없었기 때문입니다. 어느 것도 지워지지 않았습니다. 본인만 읽을 수 있는 상태로 그곳에 남아 있습니다. 아직 필요한 파일은 그곳에서 여십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

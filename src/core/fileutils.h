@@ -100,8 +100,9 @@ public:
     // wipeContents wipes them and everything is moved out to "<folder>.swept" (private too),
     // whose removal goes on in the background. Returns the number of files; -1 when another
     // process uses the folder or there is none. beforeSweep, when given, runs with the folder
-    // held alone, before anything in it is touched, and may take out what must not be wiped.
-    static int sweepTempRoot(const std::function<void(const QString &root)> &beforeSweep = {});
+    // held alone, before anything in it is touched, and may take out what must not be wiped; the
+    // folders it returns are left as they are, with all they hold (the folder itself: all of it).
+    static int sweepTempRoot(const std::function<QStringList(const QString &root)> &beforeSweep = {});
     // "<root>.held" beside a temp root, private as tempPath() is and falling back as it does
     // ("-<uid>", then a fresh folder kept for this run): what an earlier run left in the temp
     // root that must outlive the sweep. Empty when it cannot be had.

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -622,15 +623,18 @@ QString VYNFileWatcher::holdCopy(const QString &path, QString &batch)
     return moveAside(tempFolder, held, batch, path);
 }
 
-int VYNFileWatcher::holdChangedCopies(const QString &root)
+VYNFileWatcher::HeldCopies VYNFileWatcher::holdChangedCopies(const QString &root)
 {
+    HeldCopies kept;
     const QString held = FileUtils::heldFolder(root);
-    if (held.isEmpty())
-        return 0;
+    if (held.isEmpty()) {
+        LOG_ERROR << "no folder to keep changed copies in beside" << root << "; nothing in it is wiped";
+        kept.unchecked = true;
+        return kept;
+    }
     QStringList ledgers;
     const QHash<QString, Signature> stored = readLedgers(held, ledgers);
     const QString batch = held + QLatin1Char('/') + QUuid::createUuid().toString();
-    int moved = 0;
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         const QString &path = it.key();
         // Read back from a file of ours, and still checked: only a copy inside the root moves.
@@ -641,24 +645,39 @@ int VYNFileWatcher::holdChangedCopies(const QString &root)
             continue; // in its vault already: the sweep wipes it
         const QString target = moveAside(root, held, batch, path);
         if (target.isEmpty()) {
-            LOG_ERROR << "a changed copy could not be kept aside, it is wiped" << path;
+            LOG_ERROR << "a changed copy could not be kept aside; it stays where it is" << path;
+            kept.inPlace.insert(path, it.value());
             continue;
         }
         LOG_INFO << "kept a changed copy for the logon" << target;
-        ++moved;
+        ++kept.moved;
     }
     for (const QString &ledger : qAsConst(ledgers))
         QFile::remove(ledger);
-    return moved;
+    return kept;
 }
 
 int VYNFileWatcher::sweepEarlierRun()
 {
-    return FileUtils::sweepTempRoot([](const QString &root) {
-        const int kept = holdChangedCopies(root);
-        if (kept > 0)
-            LOG_INFO << "kept" << kept << "changed copies an earlier run left, for the logon";
+    HeldCopies kept;
+    const int wiped = FileUtils::sweepTempRoot([&kept](const QString &root) {
+        kept = holdChangedCopies(root);
+        if (kept.moved > 0)
+            LOG_INFO << "kept" << kept.moved << "changed copies an earlier run left, for the logon";
+        if (kept.unchecked)
+            return QStringList { root };
+        QStringList folders;
+        for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
+            folders << FileUtils::absolutePath(it.key());
+        return folders;
     });
+    // Listed as this run's own, so that a crash of it keeps them too.
+    for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
+        keptInPlace.insert(it.key(), it.value());
+    leftUnchecked = kept.unchecked;
+    if (!kept.inPlace.isEmpty())
+        writeLedger();
+    return wiped;
 }
 
 VYNFileWatcher::Recovery VYNFileWatcher::recoverKeptCopies()
@@ -682,6 +701,8 @@ VYNFileWatcher::Recovery VYNFileWatcher::recoverKeptCopies()
         wipeFolder(FileUtils::absolutePath(path));
     }
     writeLedger();
+    if (leftUnchecked && !std::exchange(uncheckedTold, true))
+        recovery.unchecked = tempFolder;
     return recovery;
 }
 
@@ -773,6 +794,12 @@ QString VYNFileWatcher::Recovery::text() const
             "yet:\n%1\nThey are kept in %2, readable by you alone. Open them from there, or free the drive "
             "(or open the vault) and log on again: they are written back at the next logon.")
                     .arg(waiting.join(QLatin1Char('\n')), heldPlace);
+    if (!unchecked.isEmpty())
+        told << VYNFileWatcher::tr(
+            "An earlier run left opened files in %1 that could not be checked for changes not yet in their "
+            "vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay "
+            "there, readable by you alone. Open from there any you still need.")
+                    .arg(unchecked);
     return told.join(QStringLiteral("\n\n"));
 }
 

@@ -57,15 +57,38 @@ public:
 
     void setErrorReporter(ErrorReporter reporter);
 
+    // What identifies one state of a copy; a change of any field is a change of the copy.
+    struct Signature
+    {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const Signature &other) const;
+        bool operator!=(const Signature &other) const { return !(*this == other); }
+    };
+
+    // What the start-up did with the copies an earlier run left changed.
+    struct HeldCopies
+    {
+        int moved = 0; // aside, into "<root>.held"
+        // Those that could not be moved: left where they are, with what each was when last in its vault.
+        QHash<QString, Signature> inPlace;
+        // No "<root>.held" to read the lists of copies from: no copy can be told from a changed one.
+        bool unchecked = false;
+    };
     // Start-up, with the temp root held alone, before it is swept: the copies an earlier run left
     // changed since they were last in their vaults are moved aside ("<root>.held"), so the sweep
-    // does not wipe them. Every instance's list of its copies is read. The number moved.
-    static int holdChangedCopies(const QString &root);
+    // does not wipe them. Every instance's list of its copies is read.
+    static HeldCopies holdChangedCopies(const QString &root);
     // This watcher's own list of its copies, beside the temp root; empty without a temp root.
     QString ledgerPath() const;
     // Start-up, this instance alone on the temp root: what an earlier run left there is swept,
-    // but for the copies it left changed (holdChangedCopies). The number of files wiped; -1 when
-    // another instance uses the temp root or there is none.
+    // but for the copies it left changed (holdChangedCopies). Those that cannot be moved aside
+    // stay where they are, with the folder that holds them, this watcher's to write back at the
+    // logon; the whole temp root stays when no copy can be told from a changed one. The number of
+    // files wiped; -1 when another instance uses the temp root or there is none.
     int sweepEarlierRun();
 
     // What a logon made of the copies kept aside (by a crash or a lock).
@@ -76,9 +99,10 @@ public:
         QStringList offered; // kept copies of files changed or removed elsewhere since
         QStringList offeredNames;
         QString heldPlace; // where the kept copies are
+        QString unchecked; // a temp root kept whole, since what an earlier run left in it could not be checked
         // The box for the written back and the waiting ones; empty: nothing to tell.
         QString text() const;
-        bool isWarning() const { return !waiting.isEmpty(); }
+        bool isWarning() const { return !waiting.isEmpty() || !unchecked.isEmpty(); }
         // The question for the offered ones; empty: none.
         QString offerText() const;
     };
@@ -96,18 +120,6 @@ public:
 
     // The temp root; the main window sets it when it prepares that folder.
     QString tempFolder;
-
-    // What identifies one state of a copy; a change of any field is a change of the copy.
-    struct Signature
-    {
-        bool exists = false;
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = -1;
-        qint64 modifiedNs = 0;
-        bool operator==(const Signature &other) const;
-        bool operator!=(const Signature &other) const { return !(*this == other); }
-    };
 
 public slots:
     void on_fileChanged(const QString &path);
@@ -169,6 +181,9 @@ private:
     // Copies kept where they were because they could not be moved aside: still in the list of
     // copies, so the next start keeps them, and tried again at the next logon.
     QHash<QString, Signature> keptInPlace;
+    // The start-up kept the temp root whole, since it could not tell the changed copies in it.
+    bool leftUnchecked = false;
+    bool uncheckedTold = false;
     const QString instanceId; // names this watcher's list among those of other instances
     ErrorReporter reporter;
     QTimer settleTimer; // looks at the pending copies while there are any

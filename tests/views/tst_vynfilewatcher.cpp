@@ -21,6 +21,34 @@
 #include <thread>
 #include <unistd.h>
 
+namespace {
+
+// A folder made read-only (bound on itself) for as long as this lives; mounting needs root.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path)
+        : path(QFile::encodeName(path))
+    {
+        mounted = ::mount(this->path.constData(), this->path.constData(), nullptr, MS_BIND, nullptr) == 0;
+        if (mounted
+            && ::mount(nullptr, this->path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            mounted = ::umount2(this->path.constData(), MNT_DETACH) != 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted)
+            ::umount2(path.constData(), MNT_DETACH);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    const QByteArray path;
+    bool mounted = false;
+};
+
+}
+
 class TestVynFileWatcher : public QObject
 {
     Q_OBJECT
@@ -41,6 +69,8 @@ private slots:
     void failedSaveIsReported();
     void failedCommitAndSaveKeepTheCopy();
     void copyKeptInPlaceIsTriedAtTheNextLogon_data();
+    void copyThatCannotBeMovedAsideIsNotSwept_data();
+    void copyThatCannotBeMovedAsideIsNotSwept();
     void copyKeptInPlaceIsTriedAtTheNextLogon();
     void heldCopyWaitsForTheFaultToGo_data();
     void heldCopyWaitsForTheFaultToGo();
@@ -83,7 +113,7 @@ private:
     // The same letter opened, its copy watched.
     VYNFile *openedLetter(VYNVault *&vault, QString &path);
     // A run that opened a file, saved an edit of it (unless edit is null) and was killed.
-    void crashWithEditedCopy(VYNFile *file, const QByteArray &edit);
+    void crashWithEditedCopy(VYNFile *file, const QByteArray &edit, const QString &root = QString());
 
     QTemporaryDir tmp;
     VYNKey key = VYNKey::fromHex(QString(256, QLatin1Char('5')));
@@ -102,6 +132,7 @@ void TestVynFileWatcher::initTestCase()
 void TestVynFileWatcher::init()
 {
     reported.clear();
+    QVERIFY(FileUtils::setTempPath(tmp.filePath("files")));
     setup.reset(new VaultSetup(tmp.filePath("vault"), key));
     QVERIFY(setup->create());
     watcher.reset(new VYNFileWatcher);
@@ -208,12 +239,12 @@ VYNFile *TestVynFileWatcher::openedLetter(VYNVault *&vault, QString &path)
     return file;
 }
 
-void TestVynFileWatcher::crashWithEditedCopy(VYNFile *file, const QByteArray &edit)
+void TestVynFileWatcher::crashWithEditedCopy(VYNFile *file, const QByteArray &edit, const QString &root)
 {
     const pid_t child = ::fork();
     if (child == 0) {
         VYNFileWatcher running;
-        running.tempFolder = tempRoot();
+        running.tempFolder = root.isEmpty() ? tempRoot() : root;
         const QString path = running.prepareCopyPath(file);
         file->decrypt(path);
         running.addFile(path, file);
@@ -480,7 +511,7 @@ void TestVynFileWatcher::copyLeftByACrash()
     crashWithEditedCopy(file, edited ? QByteArray("edited before the crash") : QByteArray());
 
     // The next start, before anyone logs on: only the changed copy outlives the sweep.
-    const int kept = VYNFileWatcher::holdChangedCopies(tempRoot());
+    const int kept = VYNFileWatcher::holdChangedCopies(tempRoot()).moved;
     QCOMPARE(kept, edited ? 1 : 0);
     QDir(tempRoot()).removeRecursively(); // what the sweep does with the rest
     // A folder where the index was: its save cannot replace it.
@@ -637,6 +668,62 @@ void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon()
     QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
 }
 
+void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told"); // what the logon tells, in part
+    QTest::newRow("the folder kept beside read-only") << "read-only"
+                                                      << "written back";
+    QTest::newRow("no folder kept beside") << "no folder"
+                                           << "could not be checked";
+}
+
+// The next start cannot move a copy a killed run left changed aside: it is left where it is, the
+// sweep takes only what is around it, and the logon writes it back, or names where it is.
+void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    const QString root = fault == "no folder" ? rootWithoutHeldFolder() : tempRoot();
+    VYNVault *vault = nullptr;
+    VYNFile *file = storedLetter(vault);
+    QVERIFY(file);
+    crashWithEditedCopy(file, "edited before the crash", root);
+    const QString copy = root + "/" + vault->getUuid().toString() + "/Home/a/letter.txt";
+    QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
+    const QString leftover = root + "/" + QUuid::createUuid().toString() + "/export.txt";
+    QVERIFY(writeTestFile(leftover, "a plain export"));
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    if (fault == "read-only") {
+        readOnly.reset(new ReadOnlyFolder(FileUtils::heldFolder(root)));
+        if (!readOnly->mounted)
+            QSKIP("a read-only bind mount needs root");
+    }
+
+    // The next start, alone on the temp root.
+    QVERIFY(FileUtils::setTempPath(root));
+    QCOMPARE(FileUtils::tempPath(), root);
+    watcher->tempFolder = root;
+    QVERIFY(watcher->sweepEarlierRun() >= 0);
+    QThreadPool::globalInstance()->waitForDone();
+    readOnly.reset();
+    QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
+    // What cannot be told apart from a changed copy is kept with it.
+    QCOMPARE(QFileInfo::exists(leftover), fault == "no folder");
+
+    const VYNFileWatcher::Recovery recovery = watcher->recoverKeptCopies();
+    const QString text = recovery.text();
+    QVERIFY2(text.contains(told), qPrintable(text));
+    if (fault == "no folder") {
+        QVERIFY2(text.contains(root) && recovery.isWarning(), qPrintable(text));
+        QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
+        return;
+    }
+    QCOMPARE(recovery.writtenBack, QStringList { "Home/a/letter.txt" });
+    QVERIFY(!QFileInfo::exists(copy));
+    QCOMPARE(decrypted(file), QByteArray("edited before the crash"));
+}
+
 void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo_data()
 {
     QTest::addColumn<QString>("fault");
@@ -661,7 +748,7 @@ void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
     const QString folderIndex = VYNItemContainer::getIndexFilePhysicalName(file->getParent(), false);
     QVERIFY(QFileInfo::exists(folderIndex));
     crashWithEditedCopy(file, "edited before the crash");
-    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()), 1);
+    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()).moved, 1);
     QDir(tempRoot()).removeRecursively();
 
     const QByteArray index = readTestFile(folderIndex);
@@ -750,7 +837,7 @@ void TestVynFileWatcher::everyInstanceListsItsOwnCopies()
     }
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
-    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()), 2);
+    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()).moved, 2);
     QDir(tempRoot()).removeRecursively();
     QCOMPARE(VYNFileWatcher::recoverHeldCopies(tempRoot()).writtenBack.size(), 2);
 }
@@ -768,7 +855,7 @@ void TestVynFileWatcher::heldFolderTakenByAnotherAccount()
     VYNFile *file = storedLetter(vault);
     QVERIFY(file);
     crashWithEditedCopy(file, "edited before the crash");
-    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()), 1);
+    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()).moved, 1);
     QDir(tempRoot()).removeRecursively();
     const QString held = FileUtils::heldFolder(tempRoot());
     QVERIFY(!held.isEmpty() && held != planted);
