@@ -107,8 +107,9 @@ public:
     // ("-<uid>", then a fresh folder kept for this run): what an earlier run left in the temp
     // root that must outlive the sweep. Empty when it cannot be had.
     static QString heldFolder(const QString &root);
-    // Makes root private as tempPath() does and every missing folder from it down to path with
-    // mode 0700; false when path is not below root or a folder cannot be had.
+    // Makes root private as tempPath() does (marked in use again when it is the folder in use,
+    // made again) and every missing folder from it down to path with mode 0700; false when path
+    // is not below root or a folder cannot be had.
     static bool makePrivatePath(const QString &root, const QString &path);
 
     static int setFileTimes(const QString &path, const QDateTime &time, int correctionSeconds);

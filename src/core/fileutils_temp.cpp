@@ -324,6 +324,12 @@ bool FileUtils::makePrivatePath(const QString &root, const QString &path)
     QDir().mkpath(QFileInfo(root).absolutePath());
     if (!makePrivateFolder(root))
         return false;
+    {
+        // The folder in use, made again once it was removed empty, is marked in use again.
+        QMutexLocker locker(&g_tempMutex);
+        if (root == g_tempRoot)
+            followTempRootLock();
+    }
     // Below a private root only this user can have put anything; a folder an older run left
     // open is closed, a link is not followed.
     QString level = root;

@@ -16,6 +16,8 @@
 
 #include <QSemaphore>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
@@ -88,6 +90,7 @@ private slots:
     void clearRemovesEmptiedFolders();
     void destructorWipesCopies();
     void copyFoldersArePrivate();
+    void sweepLockFollowsTheRootMadeAgain();
     void linkAtTempRootIsRefused();
 
 private:
@@ -1063,6 +1066,26 @@ void TestVynFileWatcher::copyFoldersArePrivate()
     QVERIFY(setup->vault->removeItem("p.txt"));
     QVERIFY(watcher->prepareCopyPath(detached).isEmpty());
     QVERIFY(watcher->prepareCopyPath(nullptr).isEmpty());
+}
+
+// The temp root, removed with the last copy in it and made again for the next one opened, is still
+// marked as in use: another instance's start-up must not sweep the copies open in it.
+void TestVynFileWatcher::sweepLockFollowsTheRootMadeAgain()
+{
+    QVERIFY(FileUtils::setTempPath(tempRoot()));
+    QVERIFY(watcher->sweepEarlierRun() >= 0);
+    QString first;
+    QVERIFY(openCopy("first.txt", "first", &first));
+    watcher->discardCopy(first);
+    QVERIFY(!QFileInfo::exists(tempRoot()));
+    QString second;
+    QVERIFY(openCopy("second.txt", "second", &second));
+    // Another instance's sweep: its own descriptor of the folder, alone.
+    const int other = ::open(QFile::encodeName(tempRoot()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    const int taken = ::flock(other, LOCK_EX | LOCK_NB);
+    ::close(other);
+    QCOMPARE(taken, -1);
 }
 
 void TestVynFileWatcher::linkAtTempRootIsRefused()
