@@ -980,6 +980,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>جارٍ الحذف...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>فتح النسخة المحفوظة</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>الاستبدال بنسخة الخزنة</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,14 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>Deleting...</source>
         <translation>Löschen...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Aufbewahrte Kopie öffnen</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Durch die Fassung im Tresor ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,14 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>Deleting...</source>
         <translation>Eliminando...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Abrir la copia conservada</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Reemplazar por la versión de la caja fuerte</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,14 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>Deleting...</source>
         <translation>Suppression...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Ouvrir la copie conservée</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Remplacer par la version du coffre</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,14 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>Deleting...</source>
         <translation>Eliminazione...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Apri la copia conservata</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Sostituisci con la versione della cassaforte</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -975,6 +975,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>削除しています...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>保管されたコピーを開く</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>金庫の版で置き換える</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

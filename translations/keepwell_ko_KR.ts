@@ -975,6 +975,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>삭제하는 중...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>보관된 사본 열기</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>금고의 버전으로 바꾸기</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

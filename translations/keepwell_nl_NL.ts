@@ -976,6 +976,14 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>Deleting...</source>
         <translation>Verwijderen...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Bewaarde kopie openen</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Vervangen door de versie in de kluis</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

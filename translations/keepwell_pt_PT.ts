@@ -976,6 +976,14 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>Deleting...</source>
         <translation>A eliminar...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Abrir a cópia mantida</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Substituir pela versão do cofre</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,14 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>Deleting...</source>
         <translation>Tar bort...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Öppna den behållna kopian</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Ersätt med valvets version</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>Pozulýar...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Saklanan nusgany aç</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Kasadaky görnüşi bilen çalyş</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

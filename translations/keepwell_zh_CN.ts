@@ -975,6 +975,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>正在删除...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>打开保留的副本</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>用保险库中的版本替换</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

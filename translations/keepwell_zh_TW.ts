@@ -975,6 +975,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>正在刪除...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>開啟保留的副本</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>以保險庫中的版本取代</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

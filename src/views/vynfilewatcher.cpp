@@ -93,8 +93,42 @@ void VYNFileWatcher::addFile(const QString &path, VYNItem *item)
     copy.stored = signatureOf(path);
     copy.seen = copy.stored;
     watchList.insert(path, copy);
+    // A copy kept there before is this one now: listed once, as it is.
+    keptInPlace.remove(path);
     fsWatcher->addPath(path);
     writeLedger();
+}
+
+bool VYNFileWatcher::holdsKeptChange(const QString &path) const
+{
+    if (watchList.contains(path))
+        return false;
+    const Signature now = signatureOf(path);
+    if (!now.exists)
+        return false;
+    const auto kept = keptInPlace.constFind(path);
+    if (kept != keptInPlace.constEnd())
+        return now != kept.value();
+    return leftUnchecked && path.startsWith(tempFolder + QLatin1Char('/'));
+}
+
+void VYNFileWatcher::reopenKeptCopy(const QString &path, VYNItem *item)
+{
+    // What it was when last in its vault; unknown (so changed) for one of an unchecked temp root.
+    const Signature stored = keptInPlace.value(path);
+    addFile(path, item);
+    const auto listed = watchList.find(path);
+    if (listed == watchList.end())
+        return;
+    listed->stored = stored;
+    writeLedger();
+}
+
+QString VYNFileWatcher::keptText(const QString &name, const QString &place)
+{
+    return tr("The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you "
+              "alone, and written back at your next logon; you can also open it from there.")
+        .arg(name, place);
 }
 
 void VYNFileWatcher::removeFile(const QString &path)
@@ -135,6 +169,7 @@ void VYNFileWatcher::discardCopy(const QString &path)
 {
     fsWatcher->removePath(path);
     watchList.remove(path);
+    keptInPlace.remove(path);
     forgetFolderWatch(path);
     wipeCopy(path);
     writeLedger();
@@ -164,9 +199,7 @@ void VYNFileWatcher::clearBelow(const QString &prefix)
             LOG_WARNING << "kept a copy whose last change is not in the vault" << path << held;
             if (held.isEmpty())
                 keptInPlace.insert(path, listed->stored);
-            report(tr("The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by "
-                      "you alone, and written back at your next logon; you can also open it from there.")
-                       .arg(path, held.isEmpty() ? path : held));
+            report(keptText(path, held.isEmpty() ? path : held));
         } else {
             wipeCopy(path);
         }

@@ -49,6 +49,14 @@ public:
     bool hasPendingChanges() const;
     // Wipes and deletes one copy, watched or not, and the folders it leaves empty.
     void discardCopy(const QString &path);
+    // A copy kept at path, not watched, that may hold a change its file does not: one the lock or
+    // the start-up kept there, or one an earlier run left in a temp root that could not be checked.
+    // Opening its file again must not write over it unasked.
+    bool holdsKeptChange(const QString &path) const;
+    // That copy watched again as it is, for item: its change still counts as not in the vault.
+    void reopenKeptCopy(const QString &path, VYNItem *item);
+    // What the user is told of a copy whose last changes are not in the vault: kept in place.
+    static QString keptText(const QString &name, const QString &place);
 
     // Where the copy of a vault file goes: temp root / braced vault id / item path. Creates the
     // missing folders readable by the user alone; empty when the item has no vault or the

@@ -73,6 +73,7 @@ private slots:
     void copyKeptInPlaceIsTriedAtTheNextLogon_data();
     void copyThatCannotBeMovedAsideIsNotSwept_data();
     void copyThatCannotBeMovedAsideIsNotSwept();
+    void reopenedKeptCopyIsListedOnce();
     void copyKeptInPlaceIsTriedAtTheNextLogon();
     void heldCopyWaitsForTheFaultToGo_data();
     void heldCopyWaitsForTheFaultToGo();
@@ -711,6 +712,7 @@ void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept()
     QThreadPool::globalInstance()->waitForDone();
     readOnly.reset();
     QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
+    QVERIFY(watcher->holdsKeptChange(copy));
     // What cannot be told apart from a changed copy is kept with it.
     QCOMPARE(QFileInfo::exists(leftover), fault == "no folder");
 
@@ -725,6 +727,44 @@ void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept()
     QCOMPARE(recovery.writtenBack, QStringList { "Home/a/letter.txt" });
     QVERIFY(!QFileInfo::exists(copy));
     QCOMPARE(decrypted(file), QByteArray("edited before the crash"));
+}
+
+// A copy the lock kept where it was, replaced by the vault's version when its file is opened
+// again: the list of opened copies names it once, as it is now, so a crash does not take the
+// vault's own content for a change to keep.
+void TestVynFileWatcher::reopenedKeptCopyIsListedOnce()
+{
+    VYNVault *vault = nullptr;
+    QString path;
+    VYNFile *file = openedLetter(vault, path);
+    QVERIFY(file);
+    const QStringList blocked { vault->getIndexFileName(), vault->getJournalFileName() };
+    for (const QString &name : blocked) {
+        QFile::rename(name, name + ".aside");
+        QVERIFY(QDir().mkpath(name + "/blocked"));
+    }
+    QVERIFY(writeTestFile(path, "edited"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QVERIFY(settled());
+    {
+        ReadOnlyFolder readOnly(FileUtils::heldFolder(tempRoot()));
+        if (!readOnly.mounted)
+            QSKIP("a read-only bind mount needs root");
+        watcher->clear();
+    }
+    QCOMPARE(readTestFile(path), QByteArray("edited"));
+    for (const QString &name : blocked) {
+        QVERIFY(QDir(name).removeRecursively());
+        QFile::rename(name + ".aside", name);
+    }
+
+    // Opened again, the kept edit given up for the vault's version.
+    file->decrypt(path);
+    watcher->addFile(path, file);
+    const VYNFileWatcher::HeldCopies kept = VYNFileWatcher::holdChangedCopies(tempRoot());
+    QCOMPARE(kept.moved, 0);
+    QVERIFY(kept.inPlace.isEmpty());
 }
 
 void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo_data()
