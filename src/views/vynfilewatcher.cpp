@@ -743,6 +743,12 @@ bool VYNFileWatcher::recoverCopy(
     const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery)
 {
     const QString shown = names.join(QLatin1Char('/'));
+    // Kept for a later logon, with why and where.
+    const auto waits = [&](const QString &why) {
+        recovery.waiting << why;
+        recovery.waitingPaths << path;
+        return false;
+    };
     VYNFileSystem *fileSystem = VYNFileSystem::instance();
     VYNVault *vault = nullptr;
     for (int i = 0; i < fileSystem->childCount() && !vault; ++i) {
@@ -758,17 +764,13 @@ bool VYNFileWatcher::recoverCopy(
         recovery.offeredNames << shown;
         return false;
     }
-    if (!vault || !vault->isLoaded()) {
-        recovery.waiting << tr("%1 (its vault is not open)").arg(shown);
-        return false;
-    }
+    if (!vault || !vault->isLoaded())
+        return waits(tr("%1 (its vault is not open)").arg(shown));
     try {
         bool unreadable = false;
         VYNFile *file = fileAt(vault, names.mid(1), unreadable);
-        if (unreadable) {
-            recovery.waiting << tr("%1 (the index of its folder cannot be read)").arg(shown);
-            return false;
-        }
+        if (unreadable)
+            return waits(tr("%1 (the index of its folder cannot be read)").arg(shown));
         const QDateTime copyTime = FileUtils::lastModified(path);
         // A vault file changed after the copy was last written keeps its own content.
         if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {
@@ -781,13 +783,11 @@ bool VYNFileWatcher::recoverCopy(
         const int saved = vault->save();
         if (saved != VYNException::NoError) {
             LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
-            recovery.waiting << tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved);
-            return false;
+            return waits(tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved));
         }
     } catch (const VYNException &e) {
         LOG_ERROR << "a kept copy could not be written back" << path << e.what();
-        recovery.waiting << tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what()));
-        return false;
+        return waits(tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what())));
     }
     recovery.writtenBack << shown;
     return true;
@@ -826,7 +826,7 @@ QString VYNFileWatcher::Recovery::text() const
             "Changes that an earlier run left in opened files could not be written back into their vaults "
             "yet:\n%1\nThey are kept in %2, readable by you alone. Open them from there, or free the drive "
             "(or open the vault) and log on again: they are written back at the next logon.")
-                    .arg(waiting.join(QLatin1Char('\n')), heldPlace);
+                    .arg(waiting.join(QLatin1Char('\n')), waitingPaths.join(QStringLiteral(", ")));
     if (!unchecked.isEmpty())
         told << VYNFileWatcher::tr(
             "An earlier run left opened files in %1 that could not be checked for changes not yet in their "
@@ -844,7 +844,7 @@ QString VYNFileWatcher::Recovery::offerText() const
         "These files were changed or removed elsewhere since an earlier run opened them, so the changes that "
         "run left were not written back:\n%1\nThe changes are kept in %2. Choose a folder to keep them in, or "
         "leave them there until your next logon.")
-        .arg(offeredNames.join(QLatin1Char('\n')), heldPlace);
+        .arg(offeredNames.join(QLatin1Char('\n')), offered.join(QStringLiteral(", ")));
 }
 
 int VYNFileWatcher::keepOfferedIn(const QStringList &paths, const QString &folder)

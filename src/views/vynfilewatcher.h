@@ -104,7 +104,8 @@ public:
     {
         QStringList writtenBack; // the files' names, vault first
         QStringList waiting; // a name and why it could not be written back: kept for a later logon
-        QStringList offered; // kept copies of files changed or removed elsewhere since
+        QStringList waitingPaths; // where each of those is kept
+        QStringList offered; // kept copies of files changed or removed elsewhere since (where each is)
         QStringList offeredNames;
         QString heldPlace; // where the kept copies are
         QString unchecked; // a temp root kept whole, since what an earlier run left in it could not be checked

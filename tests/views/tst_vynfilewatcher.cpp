@@ -660,7 +660,7 @@ void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon()
     const VYNFileWatcher::Recovery recovery = watcher->recoverKeptCopies();
     if (!faultGone) {
         QCOMPARE(recovery.waiting.size(), 1);
-        QVERIFY(recovery.isWarning());
+        QVERIFY2(recovery.isWarning() && recovery.text().contains(path), qPrintable(recovery.text()));
         QCOMPARE(readTestFile(path), QByteArray("edited"));
         return;
     }
@@ -836,12 +836,13 @@ void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
     undo();
     QVERIFY(failed.writtenBack.isEmpty() && failed.offered.isEmpty());
     QCOMPARE(failed.waiting.size(), 1);
-    const QString told = failed.text();
-    QVERIFY2(told.contains("Home/a/letter.txt") && told.contains(FileUtils::heldFolder(tempRoot()))
-            && told.contains(why) && failed.isWarning(),
-        qPrintable(told));
     const QStringList held = heldCopies();
     QCOMPARE(held.size(), 1);
+    // Named with the copy's own place.
+    const QString told = failed.text();
+    QVERIFY2(
+        told.contains("Home/a/letter.txt") && told.contains(held.first()) && told.contains(why) && failed.isWarning(),
+        qPrintable(told));
     QCOMPARE(readTestFile(held.first()), QByteArray("edited before the crash"));
 
     const VYNFileWatcher::Recovery later = VYNFileWatcher::recoverHeldCopies(tempRoot());
@@ -957,7 +958,8 @@ void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept()
     QCOMPARE(heldCopies().size(), 1);
     const VYNFileWatcher::Recovery recovery = VYNFileWatcher::recoverHeldCopies(tempRoot());
     QCOMPARE(recovery.offeredNames, QStringList { "Home/a/letter.txt" });
-    QVERIFY(recovery.offerText().contains(recovery.heldPlace));
+    QCOMPARE(recovery.offered.size(), 1);
+    QVERIFY2(recovery.offerText().contains(recovery.offered.first()), qPrintable(recovery.offerText()));
     const QString chosen = tmp.filePath("chosen");
     QVERIFY(QDir().mkpath(chosen));
     QVERIFY(writeTestFile(chosen + "/letter.txt", "already there"));
