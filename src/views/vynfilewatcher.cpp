@@ -217,6 +217,9 @@ void VYNFileWatcher::wipeFolder(const QString &folder)
 {
     if (tempFolder.isEmpty() || !folder.startsWith(tempFolder + QLatin1Char('/')) || !QFileInfo(folder).isDir())
         return;
+    // In a temp root that could not be checked, what lies beside a copy may be an earlier run's edit.
+    if (leftUnchecked)
+        return;
     for (auto it = keptInPlace.constBegin(); it != keptInPlace.constEnd(); ++it) {
         if (it.key().startsWith(folder + QLatin1Char('/')))
             return;

@@ -721,6 +721,15 @@ void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept()
     QVERIFY2(text.contains(told), qPrintable(text));
     if (fault == "no folder") {
         QVERIFY2(text.contains(root) && recovery.isWarning(), qPrintable(text));
+        // A file beside it opened and locked: its folder is not wiped whole.
+        VYNFile *beside = storeFile(file->getParent(), "beside.txt", "beside");
+        QVERIFY(beside && vault->save() == VYNException::NoError);
+        const QString besidePath = watcher->prepareCopyPath(beside);
+        QCOMPARE(FileUtils::absolutePath(besidePath), FileUtils::absolutePath(copy));
+        beside->decrypt(besidePath);
+        watcher->addFile(besidePath, beside);
+        watcher->clear();
+        QVERIFY(!QFileInfo::exists(besidePath));
         QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
         return;
     }
