@@ -980,6 +980,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>جارٍ الحذف...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>فتح النسخة المحفوظة</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>الاستبدال بنسخة الخزنة</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2108,6 +2116,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>تغيّرت هذه الملفات أو حُذفت في مكان آخر منذ أن فتحها تشغيل سابق، لذلك لم تُكتب التغييرات التي تركها ذلك التشغيل:
 %1
 التغييرات محفوظة في %2. اختر مجلدًا لحفظها فيه، أو اتركها هناك حتى تسجيل دخولك التالي.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>ترك تشغيل سابق ملفات مفتوحة في %1 تعذّر التحقق منها بحثًا عن تغييرات لم تصل إلى خزائنها بعد، إذ تعذّر إنشاء مجلد بجانبه لحفظها فيه. لم يُمسح أي منها: تبقى هناك، ولا يقرؤها أحد سواك. افتح من هناك ما لا تزال تحتاج إليه.</translation>
     </message>
 </context>
 <context>

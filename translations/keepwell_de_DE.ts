@@ -976,6 +976,14 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>Deleting...</source>
         <translation>Löschen...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Aufbewahrte Kopie öffnen</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Durch die Fassung im Tresor ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2092,6 +2100,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Diese Dateien wurden an anderer Stelle geändert oder entfernt, seit ein früherer Programmlauf sie geöffnet hat, daher wurden die Änderungen dieses Laufs nicht zurückgeschrieben:
 %1
 Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie sie bis zu Ihrer nächsten Anmeldung dort.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>Ein früherer Lauf hat geöffnete Dateien in %1 hinterlassen, die nicht auf Änderungen geprüft werden konnten, die noch nicht in ihren Tresoren sind, da daneben kein Ordner angelegt werden konnte, um sie aufzubewahren. Keine davon wurde gelöscht: Sie bleiben dort, nur für Sie lesbar. Öffnen Sie von dort, was Sie noch brauchen.</translation>
     </message>
 </context>
 <context>

@@ -976,6 +976,14 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>Deleting...</source>
         <translation>Eliminando...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Abrir la copia conservada</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Reemplazar por la versión de la caja fuerte</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2092,6 +2100,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Estos archivos se cambiaron o eliminaron en otro lugar desde que una ejecución anterior los abrió, por lo que los cambios que dejó esa ejecución no se escribieron de vuelta:
 %1
 Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>Una ejecución anterior dejó archivos abiertos en %1 que no se pudieron comprobar en busca de cambios que aún no están en sus cajas fuertes, ya que no se pudo crear una carpeta a su lado para conservarlos. No se borró ninguno: permanecen allí, legibles solo por usted. Abra desde allí los que aún necesite.</translation>
     </message>
 </context>
 <context>

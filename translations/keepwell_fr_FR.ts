@@ -976,6 +976,14 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>Deleting...</source>
         <translation>Suppression...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Ouvrir la copie conservée</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Remplacer par la version du coffre</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2092,6 +2100,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Ces fichiers ont été modifiés ou supprimés ailleurs depuis qu&apos;une exécution précédente les a ouverts ; les modifications laissées par cette exécution n&apos;ont donc pas été réécrites :
 %1
 Les modifications sont conservées dans %2. Choisissez un dossier où les garder, ou laissez-les là jusqu&apos;à votre prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n&apos;a pas pu vérifier s&apos;ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n&apos;a pu être créé à côté pour les conserver. Aucun n&apos;a été effacé : ils restent là, lisibles par vous seul. Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
     </message>
 </context>
 <context>

@@ -976,6 +976,14 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>Deleting...</source>
         <translation>Eliminazione...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Apri la copia conservata</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Sostituisci con la versione della cassaforte</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2092,6 +2100,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Questi file sono stati modificati o rimossi altrove da quando un&apos;esecuzione precedente li ha aperti, quindi le modifiche lasciate da quell&apos;esecuzione non sono state riscritte:
 %1
 Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>Un&apos;esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: restano lì, leggibili solo da lei. Apra da lì quelli che le servono ancora.</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>削除しています...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>保管されたコピーを開く</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>金庫の版で置き換える</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2088,6 +2096,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>これらのファイルは、前回の実行で開かれた後に別の場所で変更または削除されたため、その実行が残した変更は書き戻されませんでした:
 %1
 変更は %2 に保管されています。保管するフォルダーを選ぶか、次回のログオンまでそのままにしてください。</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>以前の実行が %1 に開いたファイルを残しましたが、金庫にまだ入っていない変更があるかを確認できませんでした。その横に保管用のフォルダーを作成できなかったためです。どれも消去されていません。あなただけが読める状態でそこに残っています。まだ必要なものはそこから開いてください。</translation>
     </message>
 </context>
 <context>

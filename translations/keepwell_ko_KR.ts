@@ -975,6 +975,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>삭제하는 중...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>보관된 사본 열기</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>금고의 버전으로 바꾸기</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2088,6 +2096,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>이 파일들은 이전 실행이 연 이후 다른 곳에서 변경되거나 제거되었으므로, 그 실행이 남긴 변경 내용은 다시 기록되지 않았습니다:
 %1
 변경 내용은 %2에 보관되어 있습니다. 보관할 폴더를 선택하거나 다음 로그온 때까지 그대로 두십시오.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>이전 실행이 %1에 열린 파일을 남겼으나, 금고에 아직 들어가지 않은 변경 내용이 있는지 확인할 수 없었습니다. 그 옆에 보관할 폴더를 만들 수 없었기 때문입니다. 어느 것도 지워지지 않았습니다. 본인만 읽을 수 있는 상태로 그곳에 남아 있습니다. 아직 필요한 파일은 그곳에서 여십시오.</translation>
     </message>
 </context>
 <context>

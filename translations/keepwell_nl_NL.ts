@@ -976,6 +976,14 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>Deleting...</source>
         <translation>Verwijderen...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Bewaarde kopie openen</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Vervangen door de versie in de kluis</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2092,6 +2100,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Deze bestanden zijn elders gewijzigd of verwijderd sinds een eerdere sessie ze opende, dus de wijzigingen van die sessie zijn niet teruggeschreven:
 %1
 De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>Een eerdere uitvoering liet geopende bestanden achter in %1 die niet konden worden gecontroleerd op wijzigingen die nog niet in hun kluizen staan, omdat er ernaast geen map kon worden gemaakt om ze in te bewaren. Geen ervan is gewist: ze blijven daar, alleen door u leesbaar. Open van daaruit wat u nog nodig hebt.</translation>
     </message>
 </context>
 <context>

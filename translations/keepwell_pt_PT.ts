@@ -976,6 +976,14 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>Deleting...</source>
         <translation>A eliminar...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Abrir a cópia mantida</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Substituir pela versão do cofre</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2092,6 +2100,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Estes ficheiros foram alterados ou removidos noutro lado desde que uma execução anterior os abriu, por isso as alterações deixadas por essa execução não foram escritas de volta:
 %1
 As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início de sessão.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>Uma execução anterior deixou ficheiros abertos em %1 que não puderam ser verificados quanto a alterações que ainda não estão nos seus cofres, pois não foi possível criar ao lado uma pasta para os guardar. Nenhum foi apagado: ficam lá, legíveis apenas por si. Abra a partir daí os que ainda precisar.</translation>
     </message>
 </context>
 <context>

@@ -976,6 +976,14 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>Deleting...</source>
         <translation>Tar bort...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Öppna den behållna kopian</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Ersätt med valvets version</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2092,6 +2100,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>De här filerna har ändrats eller tagits bort på annat håll sedan en tidigare körning öppnade dem, så ändringarna som den körningen lämnade skrevs inte tillbaka:
 %1
 Ändringarna behålls i %2. Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>En tidigare körning lämnade öppnade filer i %1 som inte kunde kontrolleras för ändringar som ännu inte finns i deras valv, eftersom ingen mapp kunde skapas bredvid för att behålla dem i. Ingen av dem raderades: de ligger kvar där, läsbara bara för dig. Öppna därifrån dem du fortfarande behöver.</translation>
     </message>
 </context>
 <context>

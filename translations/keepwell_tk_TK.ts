@@ -976,6 +976,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>Pozulýar...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>Saklanan nusgany aç</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>Kasadaky görnüşi bilen çalyş</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2092,6 +2100,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Bu faýllar öňki işlediş olary açandan bäri başga ýerde üýtgedildi ýa-da aýryldy, şonuň üçin şol işledişiň galdyran üýtgeşmeleri yzyna ýazylmady:
 %1
 Üýtgeşmeler %2 içinde saklanýar. Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýerde goýuň.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>Öňki işleýiş %1 içinde açyk faýllary galdyrdy, olaryň kasalaryna entek ýazylmadyk üýtgeşmeleriniň bardygyny barlap bolmady, sebäbi olary saklamak üçin onuň gapdalynda bukja döredip bolmady. Olaryň hiç biri pozulmady: olar diňe size okalýan ýagdaýda şol ýerde galýar. Entek gerek bolanlaryny şol ýerden açyň.</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>正在删除...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>打开保留的副本</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>用保险库中的版本替换</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2088,6 +2096,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>这些文件在上次运行打开后已在别处被更改或删除，因此那次运行留下的更改没有写回：
 %1
 这些更改保存在 %2。请选择一个文件夹来保存它们，或将它们留在那里直到您下次登录。</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>先前的运行在 %1 中留下了已打开的文件，无法检查其中是否有尚未写入保险库的更改，因为无法在其旁边创建用于保存它们的文件夹。它们都没有被擦除：它们仍留在那里，仅您本人可读。请从那里打开您仍需要的文件。</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Deleting...</source>
         <translation>正在刪除...</translation>
     </message>
+    <message>
+        <source>Open the Kept Copy</source>
+        <translation>開啟保留的副本</translation>
+    </message>
+    <message>
+        <source>Replace with the Vault&apos;s Version</source>
+        <translation>以保險庫中的版本取代</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2088,6 +2096,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>這些檔案在上次執行開啟後已在別處被變更或移除，因此那次執行留下的變更沒有寫回：
 %1
 這些變更保存在 %2。請選擇一個資料夾來保存它們，或將它們留在那裡直到您下次登入。</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
+        <translation>先前的執行在 %1 中留下了已開啟的檔案，無法檢查其中是否有尚未寫入保險庫的變更，因為無法在其旁邊建立用來保存它們的資料夾。它們都沒有被抹除：它們仍留在那裡，僅您本人可讀。請從那裡開啟您仍需要的檔案。</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@ void MainWindow::logon()
         showMountNotice();
         showLockStoppedNotices();
         // The vaults are loaded now: what a crash left in opened copies goes back into them.
-        const VYNFileWatcher::Recovery recovered = VYNFileWatcher::recoverHeldCopies(ShellValues::tempRootPath);
+        const VYNFileWatcher::Recovery recovered = fileWatcher->recoverKeptCopies();
         if (!recovered.text().isEmpty())
             inform(recovered.isWarning() ? QMessageBox::Warning : QMessageBox::Information, recovered.text());
         offerKeptCopies(recovered);

@@ -65,6 +65,19 @@ void MainWindow::openFileInEditor(VYNFile *item)
     const QString path = fileWatcher->prepareCopyPath(item);
     if (path.isEmpty())
         throw VYNException(VYNException::InvalidName);
+    if (fileWatcher->holdsKeptChange(path)) {
+        // Kept because its change could not be saved: written over only when the user says so.
+        const QPointer<VYNFile> guarded(item);
+        const int answer
+            = showMessage(QMessageBox::Warning, windowTitle(), VYNFileWatcher::keptText(item->getName(), path),
+                { tr("Open the Kept Copy"), tr("Replace with the Vault's Version"),
+                    QCoreApplication::translate("MainWindowClass", "Cancel") });
+        if (!guarded || answer < 0 || answer > 1)
+            return;
+        // Opened as it is, it is watched again, its change still not in the vault.
+        if (answer == 0)
+            fileWatcher->reopenKeptCopy(path, item);
+    }
     {
         WaitCursor cursor(this);
         // A change of the open copy that the watcher has not written back yet goes in first:

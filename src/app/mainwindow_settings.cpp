@@ -159,14 +159,10 @@ namespace {
 
 // A crash or a kill leaves plain copies (opened files, drag-out exports, a re-encryption's
 // staging copy) in the temp root: they go before anyone logs on, except the opened copies
-// changed since they were last in their vaults, which wait aside for the logon.
-void clearEarlierRun()
+// changed since they were last in their vaults, which wait for the logon.
+void clearEarlierRun(VYNFileWatcher &watcher)
 {
-    const int wiped = FileUtils::sweepTempRoot([](const QString &root) {
-        const int kept = VYNFileWatcher::holdChangedCopies(root);
-        if (kept > 0)
-            LOG_INFO << "kept" << kept << "changed copies an earlier run left, for the logon";
-    });
+    const int wiped = watcher.sweepEarlierRun();
     if (wiped >= 0)
         LOG_INFO << "wiped" << wiped << "files an earlier run left in the temporary folder";
     else
@@ -187,7 +183,7 @@ void MainWindow::setTempPath()
     // Only the single instance may take what an earlier run left for leftovers. A dead mount is
     // no one's, whoever else runs.
     if (lockFile && lockFile->isLocked())
-        clearEarlierRun();
+        clearEarlierRun(*fileWatcher);
     FuseWorker::detachStaleMounts();
 }
 

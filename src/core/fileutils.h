@@ -102,14 +102,16 @@ public:
     // wipeContents wipes them and everything is moved out to "<folder>.swept" (private too),
     // whose removal goes on in the background. Returns the number of files; -1 when another
     // process uses the folder or there is none. beforeSweep, when given, runs with the folder
-    // held alone, before anything in it is touched, and may take out what must not be wiped.
-    static int sweepTempRoot(const std::function<void(const QString &root)> &beforeSweep = {});
+    // held alone, before anything in it is touched, and may take out what must not be wiped; the
+    // folders it returns are left as they are, with all they hold (the folder itself: all of it).
+    static int sweepTempRoot(const std::function<QStringList(const QString &root)> &beforeSweep = {});
     // "<root>.held" beside a temp root, private as tempPath() is and falling back as it does
     // ("-<uid>", then a fresh folder kept for this run): what an earlier run left in the temp
     // root that must outlive the sweep. Empty when it cannot be had.
     static QString heldFolder(const QString &root);
-    // Makes root private as tempPath() does and every missing folder from it down to path with
-    // mode 0700; false when path is not below root or a folder cannot be had.
+    // Makes root private as tempPath() does (marked in use again when it is the folder in use,
+    // made again) and every missing folder from it down to path with mode 0700; false when path
+    // is not below root or a folder cannot be had.
     static bool makePrivatePath(const QString &root, const QString &path);
 
     static int setFileTimes(const QString &path, const QDateTime &time, int correctionSeconds);

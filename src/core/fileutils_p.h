@@ -25,6 +25,8 @@ bool openParentOf(const QString &path, int *parentFd, QByteArray *name);
 // folder above it and never through a link, at any level. The number of entries below that are
 // no folders (files, links and the like); listed is set when the folder holds anything at all.
 int overwriteBelow(int folderFd, const char (&block)[4096], bool &listed);
+// The same for one entry of the open folder: a file, or a folder and what is below it.
+int overwriteEntryAt(int folderFd, const char *name, const char (&block)[4096], bool &listed);
 
 // Calls each with the name of every entry of the open folder but "." and ".."; 0 or the errno
 // of the listing. The folder's own descriptor is not moved on: it is listed through a copy.

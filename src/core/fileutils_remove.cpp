@@ -124,31 +124,34 @@ bool removeByDescriptor(const QString &path, bool wipe, bool below)
     return err == 0;
 }
 
+int overwriteEntryAt(int folderFd, const char *name, const char (&block)[4096], bool &listed)
+{
+    listed = true;
+    struct stat info;
+    if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return 0;
+    if (S_ISDIR(info.st_mode)) {
+        const int fd = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return 0;
+        const int files = overwriteBelow(fd, block, listed);
+        ::close(fd);
+        return files;
+    }
+    if (S_ISREG(info.st_mode)) {
+        const int fd = ::openat(folderFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            overwrite(fd, block);
+            ::close(fd);
+        }
+    }
+    return 1;
+}
+
 int overwriteBelow(int folderFd, const char (&block)[4096], bool &listed)
 {
     int files = 0;
-    forEachEntry(folderFd, [&](const char *name) {
-        listed = true;
-        struct stat info;
-        if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-            return;
-        if (S_ISDIR(info.st_mode)) {
-            const int fd = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd >= 0) {
-                files += overwriteBelow(fd, block, listed);
-                ::close(fd);
-            }
-            return;
-        }
-        if (S_ISREG(info.st_mode)) {
-            const int fd = ::openat(folderFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                overwrite(fd, block);
-                ::close(fd);
-            }
-        }
-        ++files;
-    });
+    forEachEntry(folderFd, [&](const char *name) { files += overwriteEntryAt(folderFd, name, block, listed); });
     return files;
 }
 

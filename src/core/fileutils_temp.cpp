@@ -133,17 +133,56 @@ void removeTreeLater(int parentFd, const QByteArray &name, int folderFd)
     });
 }
 
+// Whether the entry at relative (below the temp root) is a folder to keep, holds one, or neither.
+enum class Keeping { None, Whole, Around };
+Keeping keepingOf(const QByteArray &relative, const std::vector<QByteArray> &kept)
+{
+    Keeping keeping = Keeping::None;
+    for (const QByteArray &folder : kept) {
+        if (folder == relative)
+            return Keeping::Whole;
+        if (folder.startsWith(relative + '/'))
+            keeping = Keeping::Around;
+    }
+    return keeping;
+}
+
+// Calls each(folderFd, name) for the entries of the open folder (at relative below the temp root)
+// that are no folder to keep and hold none; the folders that hold one are walked the same way.
+template<typename Each>
+void forEachSwept(int folderFd, const QByteArray &relative, const std::vector<QByteArray> &kept, const Each &each)
+{
+    std::vector<QByteArray> names;
+    forEachEntry(folderFd, [&](const char *name) { names.emplace_back(name); });
+    for (const QByteArray &name : names) {
+        const QByteArray path = relative.isEmpty() ? name : relative + '/' + name;
+        const Keeping keeping = keepingOf(path, kept);
+        if (keeping == Keeping::None) {
+            each(folderFd, name);
+        } else if (keeping == Keeping::Around) {
+            const int fd = ::openat(folderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0) {
+                forEachSwept(fd, path, kept, each);
+                ::close(fd);
+            }
+        }
+    }
+}
+
 // The leftovers of the temp root (open as rootFd) wiped, then moved to a private folder beside
 // it and removed from there in the background: on a file system that trims freed blocks at
 // once, removing ten thousand files takes seconds, and a copy opened meanwhile at a name of an
-// old one must not go with it. The number of files; an entry that cannot be moved is removed in
-// place.
-int sweepLeftovers(int rootFd, const QString &root)
+// old one must not go with it. The folders kept (their paths below the root) and what they hold
+// are left as they are. The number of files; an entry that cannot be moved is removed in place.
+int sweepLeftovers(int rootFd, const QString &root, const std::vector<QByteArray> &kept)
 {
     char block[4096];
     fillWipeBlock(block);
     bool listed = false;
-    const int files = overwriteBelow(rootFd, block, listed);
+    int files = 0;
+    forEachSwept(rootFd, QByteArray(), kept, [&](int folderFd, const QByteArray &name) {
+        files += overwriteEntryAt(folderFd, name.constData(), block, listed);
+    });
     // The new bytes reach the disk before any name goes: removed first, they might never be
     // written and the old ones would stay on the disk. One sync for the whole file system.
     if (listed)
@@ -153,19 +192,15 @@ int sweepLeftovers(int rootFd, const QString &root)
     const int asideFd = openParentOf(root + QStringLiteral(".swept"), &parentFd, &asideName)
         ? openPrivateFolderAt(parentFd, asideName, listed)
         : -1;
+    forEachSwept(rootFd, QByteArray(), kept, [asideFd](int folderFd, const QByteArray &name) {
+        const QByteArray target = QFile::encodeName(bracedUuid());
+        if (asideFd < 0 || ::renameat(folderFd, name.constData(), asideFd, target.constData()) != 0)
+            FileUtils::removeAt(folderFd, name);
+    });
     if (asideFd < 0) {
         if (parentFd >= 0)
             ::close(parentFd);
-        if (listed)
-            FileUtils::removeContentsAt(rootFd);
         return files;
-    }
-    std::vector<QByteArray> names;
-    forEachEntry(rootFd, [&](const char *name) { names.emplace_back(name); });
-    for (const QByteArray &name : names) {
-        const QByteArray target = QFile::encodeName(bracedUuid());
-        if (::renameat(rootFd, name.constData(), asideFd, target.constData()) != 0)
-            FileUtils::removeAt(rootFd, name);
     }
     // Also what an earlier sweep had not removed yet when its process ended.
     removeTreeLater(parentFd, asideName, asideFd);
@@ -223,7 +258,7 @@ QString FileUtils::heldFolder(const QString &root)
     return held;
 }
 
-int FileUtils::sweepTempRoot(const std::function<void(const QString &root)> &beforeSweep)
+int FileUtils::sweepTempRoot(const std::function<QStringList(const QString &root)> &beforeSweep)
 {
     const QString root = tempPath();
     if (root.isEmpty())
@@ -243,12 +278,18 @@ int FileUtils::sweepTempRoot(const std::function<void(const QString &root)> &bef
     // leftovers. A lock on an open descriptor ends with the process, also after a SIGKILL.
     int wiped = -1;
     if (::flock(g_tempRootLock, LOCK_EX | LOCK_NB) == 0) {
+        QStringList keep;
         if (beforeSweep) {
             locker.unlock(); // it may ask for tempPath() itself
-            beforeSweep(root);
+            keep = beforeSweep(root);
             locker.relock();
         }
-        wiped = sweepLeftovers(g_tempRootLock, root);
+        std::vector<QByteArray> kept;
+        for (const QString &folder : qAsConst(keep)) {
+            if (folder.startsWith(root + QLatin1Char('/')))
+                kept.push_back(QFile::encodeName(folder.mid(root.size() + 1)));
+        }
+        wiped = keep.contains(root) ? 0 : sweepLeftovers(g_tempRootLock, root, kept);
     }
     // Another instance's sweep holds it alone for a moment at most.
     for (int tries = 0; ::flock(g_tempRootLock, LOCK_SH | LOCK_NB) != 0 && tries < 50; ++tries)
@@ -283,6 +324,12 @@ bool FileUtils::makePrivatePath(const QString &root, const QString &path)
     QDir().mkpath(QFileInfo(root).absolutePath());
     if (!makePrivateFolder(root))
         return false;
+    {
+        // The folder in use, made again once it was removed empty, is marked in use again.
+        QMutexLocker locker(&g_tempMutex);
+        if (root == g_tempRoot)
+            followTempRootLock();
+    }
     // Below a private root only this user can have put anything; a folder an older run left
     // open is closed, a link is not followed.
     QString level = root;

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -92,8 +93,42 @@ void VYNFileWatcher::addFile(const QString &path, VYNItem *item)
     copy.stored = signatureOf(path);
     copy.seen = copy.stored;
     watchList.insert(path, copy);
+    // A copy kept there before is this one now: listed once, as it is.
+    keptInPlace.remove(path);
     fsWatcher->addPath(path);
     writeLedger();
+}
+
+bool VYNFileWatcher::holdsKeptChange(const QString &path) const
+{
+    if (watchList.contains(path))
+        return false;
+    const Signature now = signatureOf(path);
+    if (!now.exists)
+        return false;
+    const auto kept = keptInPlace.constFind(path);
+    if (kept != keptInPlace.constEnd())
+        return now != kept.value();
+    return leftUnchecked && path.startsWith(tempFolder + QLatin1Char('/'));
+}
+
+void VYNFileWatcher::reopenKeptCopy(const QString &path, VYNItem *item)
+{
+    // What it was when last in its vault; unknown (so changed) for one of an unchecked temp root.
+    const Signature stored = keptInPlace.value(path);
+    addFile(path, item);
+    const auto listed = watchList.find(path);
+    if (listed == watchList.end())
+        return;
+    listed->stored = stored;
+    writeLedger();
+}
+
+QString VYNFileWatcher::keptText(const QString &name, const QString &place)
+{
+    return tr("The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you "
+              "alone, and written back at your next logon; you can also open it from there.")
+        .arg(name, place);
 }
 
 void VYNFileWatcher::removeFile(const QString &path)
@@ -134,6 +169,7 @@ void VYNFileWatcher::discardCopy(const QString &path)
 {
     fsWatcher->removePath(path);
     watchList.remove(path);
+    keptInPlace.remove(path);
     forgetFolderWatch(path);
     wipeCopy(path);
     writeLedger();
@@ -163,9 +199,7 @@ void VYNFileWatcher::clearBelow(const QString &prefix)
             LOG_WARNING << "kept a copy whose last change is not in the vault" << path << held;
             if (held.isEmpty())
                 keptInPlace.insert(path, listed->stored);
-            report(tr("The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by "
-                      "you alone, and written back at your next logon; you can also open it from there.")
-                       .arg(path, held.isEmpty() ? path : held));
+            report(keptText(path, held.isEmpty() ? path : held));
         } else {
             wipeCopy(path);
         }
@@ -182,6 +216,9 @@ void VYNFileWatcher::clearBelow(const QString &prefix)
 void VYNFileWatcher::wipeFolder(const QString &folder)
 {
     if (tempFolder.isEmpty() || !folder.startsWith(tempFolder + QLatin1Char('/')) || !QFileInfo(folder).isDir())
+        return;
+    // In a temp root that could not be checked, what lies beside a copy may be an earlier run's edit.
+    if (leftUnchecked)
         return;
     for (auto it = keptInPlace.constBegin(); it != keptInPlace.constEnd(); ++it) {
         if (it.key().startsWith(folder + QLatin1Char('/')))
@@ -622,15 +659,18 @@ QString VYNFileWatcher::holdCopy(const QString &path, QString &batch)
     return moveAside(tempFolder, held, batch, path);
 }
 
-int VYNFileWatcher::holdChangedCopies(const QString &root)
+VYNFileWatcher::HeldCopies VYNFileWatcher::holdChangedCopies(const QString &root)
 {
+    HeldCopies kept;
     const QString held = FileUtils::heldFolder(root);
-    if (held.isEmpty())
-        return 0;
+    if (held.isEmpty()) {
+        LOG_ERROR << "no folder to keep changed copies in beside" << root << "; nothing in it is wiped";
+        kept.unchecked = true;
+        return kept;
+    }
     QStringList ledgers;
     const QHash<QString, Signature> stored = readLedgers(held, ledgers);
     const QString batch = held + QLatin1Char('/') + QUuid::createUuid().toString();
-    int moved = 0;
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         const QString &path = it.key();
         // Read back from a file of ours, and still checked: only a copy inside the root moves.
@@ -641,15 +681,119 @@ int VYNFileWatcher::holdChangedCopies(const QString &root)
             continue; // in its vault already: the sweep wipes it
         const QString target = moveAside(root, held, batch, path);
         if (target.isEmpty()) {
-            LOG_ERROR << "a changed copy could not be kept aside, it is wiped" << path;
+            LOG_ERROR << "a changed copy could not be kept aside; it stays where it is" << path;
+            kept.inPlace.insert(path, it.value());
             continue;
         }
         LOG_INFO << "kept a changed copy for the logon" << target;
-        ++moved;
+        ++kept.moved;
     }
     for (const QString &ledger : qAsConst(ledgers))
         QFile::remove(ledger);
-    return moved;
+    return kept;
+}
+
+int VYNFileWatcher::sweepEarlierRun()
+{
+    HeldCopies kept;
+    const int wiped = FileUtils::sweepTempRoot([&kept](const QString &root) {
+        kept = holdChangedCopies(root);
+        if (kept.moved > 0)
+            LOG_INFO << "kept" << kept.moved << "changed copies an earlier run left, for the logon";
+        if (kept.unchecked)
+            return QStringList { root };
+        QStringList folders;
+        for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
+            folders << FileUtils::absolutePath(it.key());
+        return folders;
+    });
+    // Listed as this run's own, so that a crash of it keeps them too.
+    for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
+        keptInPlace.insert(it.key(), it.value());
+    leftUnchecked = kept.unchecked;
+    if (!kept.inPlace.isEmpty())
+        writeLedger();
+    return wiped;
+}
+
+VYNFileWatcher::Recovery VYNFileWatcher::recoverKeptCopies()
+{
+    Recovery recovery = recoverHeldCopies(tempFolder);
+    if (recovery.heldPlace.isEmpty())
+        recovery.heldPlace = tempFolder;
+    // Those the lock could not move aside are where they were: tried as the held ones are.
+    const QStringList paths = keptInPlace.keys();
+    for (const QString &path : paths) {
+        const Signature now = signatureOf(path);
+        if (now.exists && now != keptInPlace.value(path)) {
+            // <temp root>/<vault id>/<vault name>/<path in the vault>
+            const QStringList parts = path.mid(tempFolder.size() + 1).split(QLatin1Char('/'));
+            if (parts.size() < 3 || !recoverCopy(path, QUuid(parts.first()), parts.mid(1), recovery))
+                continue;
+        }
+        // In its vault now, or gone: a plain copy like any other.
+        keptInPlace.remove(path);
+        wipeCopy(path);
+        wipeFolder(FileUtils::absolutePath(path));
+    }
+    writeLedger();
+    if (leftUnchecked && !std::exchange(uncheckedTold, true))
+        recovery.unchecked = tempFolder;
+    return recovery;
+}
+
+bool VYNFileWatcher::recoverCopy(
+    const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery)
+{
+    const QString shown = names.join(QLatin1Char('/'));
+    // Kept for a later logon, with why and where.
+    const auto waits = [&](const QString &why) {
+        recovery.waiting << why;
+        recovery.waitingPaths << path;
+        return false;
+    };
+    VYNFileSystem *fileSystem = VYNFileSystem::instance();
+    VYNVault *vault = nullptr;
+    for (int i = 0; i < fileSystem->childCount() && !vault; ++i) {
+        VYNVault *child = fileSystem->childAt(i)->asVault();
+        if (child && child->getUuid() == vaultId)
+            vault = child;
+    }
+    const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
+        [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
+    if (!vault && !listed) {
+        // Its vault is no longer in the list: no logon will write it back.
+        recovery.offered << path;
+        recovery.offeredNames << shown;
+        return false;
+    }
+    if (!vault || !vault->isLoaded())
+        return waits(tr("%1 (its vault is not open)").arg(shown));
+    try {
+        bool unreadable = false;
+        VYNFile *file = fileAt(vault, names.mid(1), unreadable);
+        if (unreadable)
+            return waits(tr("%1 (the index of its folder cannot be read)").arg(shown));
+        const QDateTime copyTime = FileUtils::lastModified(path);
+        // A vault file changed after the copy was last written keeps its own content.
+        if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {
+            recovery.offered << path;
+            recovery.offeredNames << shown;
+            return false;
+        }
+        file->setModified(copyTime);
+        file->encrypt(path);
+        const int saved = vault->save();
+        if (saved != VYNException::NoError) {
+            LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
+            return waits(tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved));
+        }
+    } catch (const VYNException &e) {
+        LOG_ERROR << "a kept copy could not be written back" << path << e.what();
+        return waits(tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what())));
+    }
+    recovery.writtenBack << shown;
+    return true;
 }
 
 VYNFileWatcher::Recovery VYNFileWatcher::recoverHeldCopies(const QString &root)
@@ -659,7 +803,6 @@ VYNFileWatcher::Recovery VYNFileWatcher::recoverHeldCopies(const QString &root)
     if (held.isEmpty())
         return recovery;
     recovery.heldPlace = held;
-    VYNFileSystem *fileSystem = VYNFileSystem::instance();
     QDirIterator it(held, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -667,55 +810,8 @@ VYNFileWatcher::Recovery VYNFileWatcher::recoverHeldCopies(const QString &root)
         const QStringList parts = path.mid(held.size() + 1).split(QLatin1Char('/'));
         if (parts.size() < 4)
             continue; // a list of opened copies, kept for the sweep
-        const QUuid vaultId(parts.at(1));
-        const QString shown = parts.mid(2).join(QLatin1Char('/'));
-        VYNVault *vault = nullptr;
-        for (int i = 0; i < fileSystem->childCount() && !vault; ++i) {
-            VYNVault *child = fileSystem->childAt(i)->asVault();
-            if (child && child->getUuid() == vaultId)
-                vault = child;
-        }
-        const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
-            [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
-        if (!vault && !listed) {
-            // Its vault is no longer in the list: no logon will write it back.
-            recovery.offered << path;
-            recovery.offeredNames << shown;
-            continue;
-        }
-        if (!vault || !vault->isLoaded()) {
-            recovery.waiting << tr("%1 (its vault is not open)").arg(shown);
-            continue;
-        }
-        try {
-            bool unreadable = false;
-            VYNFile *file = fileAt(vault, parts.mid(3), unreadable);
-            if (unreadable) {
-                recovery.waiting << tr("%1 (the index of its folder cannot be read)").arg(shown);
-                continue;
-            }
-            const QDateTime copyTime = FileUtils::lastModified(path);
-            // A vault file changed after the copy was last written keeps its own content.
-            if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {
-                recovery.offered << path;
-                recovery.offeredNames << shown;
-                continue;
-            }
-            file->setModified(copyTime);
-            file->encrypt(path);
-            const int saved = vault->save();
-            if (saved != VYNException::NoError) {
-                LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
-                recovery.waiting << tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved);
-                continue;
-            }
-        } catch (const VYNException &e) {
-            LOG_ERROR << "a kept copy could not be written back" << path << e.what();
-            recovery.waiting << tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what()));
-            continue;
-        }
-        recovery.writtenBack << shown;
-        FileUtils::removeFile(path, true);
+        if (recoverCopy(path, QUuid(parts.at(1)), parts.mid(2), recovery))
+            FileUtils::removeFile(path, true);
     }
     removeEmptyFoldersBelow(held);
     return recovery;
@@ -733,7 +829,13 @@ QString VYNFileWatcher::Recovery::text() const
             "Changes that an earlier run left in opened files could not be written back into their vaults "
             "yet:\n%1\nThey are kept in %2, readable by you alone. Open them from there, or free the drive "
             "(or open the vault) and log on again: they are written back at the next logon.")
-                    .arg(waiting.join(QLatin1Char('\n')), heldPlace);
+                    .arg(waiting.join(QLatin1Char('\n')), waitingPaths.join(QStringLiteral(", ")));
+    if (!unchecked.isEmpty())
+        told << VYNFileWatcher::tr(
+            "An earlier run left opened files in %1 that could not be checked for changes not yet in their "
+            "vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay "
+            "there, readable by you alone. Open from there any you still need.")
+                    .arg(unchecked);
     return told.join(QStringLiteral("\n\n"));
 }
 
@@ -745,7 +847,7 @@ QString VYNFileWatcher::Recovery::offerText() const
         "These files were changed or removed elsewhere since an earlier run opened them, so the changes that "
         "run left were not written back:\n%1\nThe changes are kept in %2. Choose a folder to keep them in, or "
         "leave them there until your next logon.")
-        .arg(offeredNames.join(QLatin1Char('\n')), heldPlace);
+        .arg(offeredNames.join(QLatin1Char('\n')), offered.join(QStringLiteral(", ")));
 }
 
 int VYNFileWatcher::keepOfferedIn(const QStringList &paths, const QString &folder)

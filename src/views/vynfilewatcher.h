@@ -49,6 +49,14 @@ public:
     bool hasPendingChanges() const;
     // Wipes and deletes one copy, watched or not, and the folders it leaves empty.
     void discardCopy(const QString &path);
+    // A copy kept at path, not watched, that may hold a change its file does not: one the lock or
+    // the start-up kept there, or one an earlier run left in a temp root that could not be checked.
+    // Opening its file again must not write over it unasked.
+    bool holdsKeptChange(const QString &path) const;
+    // That copy watched again as it is, for item: its change still counts as not in the vault.
+    void reopenKeptCopy(const QString &path, VYNItem *item);
+    // What the user is told of a copy whose last changes are not in the vault: kept in place.
+    static QString keptText(const QString &name, const QString &place);
 
     // Where the copy of a vault file goes: temp root / braced vault id / item path. Creates the
     // missing folders readable by the user alone; empty when the item has no vault or the
@@ -56,39 +64,6 @@ public:
     QString prepareCopyPath(VYNItem *item);
 
     void setErrorReporter(ErrorReporter reporter);
-
-    // Start-up, with the temp root held alone, before it is swept: the copies an earlier run left
-    // changed since they were last in their vaults are moved aside ("<root>.held"), so the sweep
-    // does not wipe them. Every instance's list of its copies is read. The number moved.
-    static int holdChangedCopies(const QString &root);
-    // This watcher's own list of its copies, beside the temp root; empty without a temp root.
-    QString ledgerPath() const;
-
-    // What a logon made of the copies kept aside (by a crash or a lock).
-    struct Recovery
-    {
-        QStringList writtenBack; // the files' names, vault first
-        QStringList waiting; // a name and why it could not be written back: kept for a later logon
-        QStringList offered; // kept copies of files changed or removed elsewhere since
-        QStringList offeredNames;
-        QString heldPlace; // where the kept copies are
-        // The box for the written back and the waiting ones; empty: nothing to tell.
-        QString text() const;
-        bool isWarning() const { return !waiting.isEmpty(); }
-        // The question for the offered ones; empty: none.
-        QString offerText() const;
-    };
-    // After the logon, the vaults loaded: each kept copy is written back into its item and only
-    // then removed. A copy that cannot be written back yet (its vault not open, its folder's
-    // index unreadable, a write or save that fails) stays for the next logon; one whose file was
-    // changed or removed since is offered to the user, never wiped.
-    static Recovery recoverHeldCopies(const QString &root);
-    // Moves the kept copies into a folder the user chose (under a free name each); what could
-    // not be moved stays where it was. The number moved.
-    static int keepOfferedIn(const QStringList &paths, const QString &folder);
-
-    // The temp root; the main window sets it when it prepares that folder.
-    QString tempFolder;
 
     // What identifies one state of a copy; a change of any field is a change of the copy.
     struct Signature
@@ -101,6 +76,59 @@ public:
         bool operator==(const Signature &other) const;
         bool operator!=(const Signature &other) const { return !(*this == other); }
     };
+
+    // What the start-up did with the copies an earlier run left changed.
+    struct HeldCopies
+    {
+        int moved = 0; // aside, into "<root>.held"
+        // Those that could not be moved: left where they are, with what each was when last in its vault.
+        QHash<QString, Signature> inPlace;
+        // No "<root>.held" to read the lists of copies from: no copy can be told from a changed one.
+        bool unchecked = false;
+    };
+    // Start-up, with the temp root held alone, before it is swept: the copies an earlier run left
+    // changed since they were last in their vaults are moved aside ("<root>.held"), so the sweep
+    // does not wipe them. Every instance's list of its copies is read.
+    static HeldCopies holdChangedCopies(const QString &root);
+    // This watcher's own list of its copies, beside the temp root; empty without a temp root.
+    QString ledgerPath() const;
+    // Start-up, this instance alone on the temp root: what an earlier run left there is swept,
+    // but for the copies it left changed (holdChangedCopies). Those that cannot be moved aside
+    // stay where they are, with the folder that holds them, this watcher's to write back at the
+    // logon; the whole temp root stays when no copy can be told from a changed one. The number of
+    // files wiped; -1 when another instance uses the temp root or there is none.
+    int sweepEarlierRun();
+
+    // What a logon made of the copies kept aside (by a crash or a lock).
+    struct Recovery
+    {
+        QStringList writtenBack; // the files' names, vault first
+        QStringList waiting; // a name and why it could not be written back: kept for a later logon
+        QStringList waitingPaths; // where each of those is kept
+        QStringList offered; // kept copies of files changed or removed elsewhere since (where each is)
+        QStringList offeredNames;
+        QString heldPlace; // where the kept copies are
+        QString unchecked; // a temp root kept whole, since what an earlier run left in it could not be checked
+        // The box for the written back and the waiting ones; empty: nothing to tell.
+        QString text() const;
+        bool isWarning() const { return !waiting.isEmpty() || !unchecked.isEmpty(); }
+        // The question for the offered ones; empty: none.
+        QString offerText() const;
+    };
+    // After the logon, the vaults loaded: each kept copy is written back into its item and only
+    // then removed. A copy that cannot be written back yet (its vault not open, its folder's
+    // index unreadable, a write or save that fails) stays for the next logon; one whose file was
+    // changed or removed since is offered to the user, never wiped.
+    static Recovery recoverHeldCopies(const QString &root);
+    // The same at this watcher's logon, for its temp root, and for the copies it kept where they
+    // were because they could not be moved aside.
+    Recovery recoverKeptCopies();
+    // Moves the kept copies into a folder the user chose (under a free name each); what could
+    // not be moved stays where it was. The number moved.
+    static int keepOfferedIn(const QStringList &paths, const QString &folder);
+
+    // The temp root; the main window sets it when it prepares that folder.
+    QString tempFolder;
 
 public slots:
     void on_fileChanged(const QString &path);
@@ -150,6 +178,9 @@ private:
     // Moves a copy whose change is in no vault to where the next logon writes it back; the new
     // path, empty when it could not be moved.
     QString holdCopy(const QString &path, QString &batch);
+    // Writes one kept copy back into its file (names: the vault's name, then the path below it);
+    // true once that is saved. Otherwise the copy stays, and recovery says why or offers it.
+    static bool recoverCopy(const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery);
     // What each copy was when it was last in its vault, kept beside the temp root so the
     // start-up after a crash can tell a changed copy from one that is not.
     void writeLedger() const;
@@ -157,8 +188,11 @@ private:
     QFileSystemWatcher *fsWatcher;
     QHash<QString, Copy> watchList;
     // Copies kept where they were because they could not be moved aside: still in the list of
-    // copies, so the next start keeps them.
+    // copies, so the next start keeps them, and tried again at the next logon.
     QHash<QString, Signature> keptInPlace;
+    // The start-up kept the temp root whole, since it could not tell the changed copies in it.
+    bool leftUnchecked = false;
+    bool uncheckedTold = false;
     const QString instanceId; // names this watcher's list among those of other instances
     ErrorReporter reporter;
     QTimer settleTimer; // looks at the pending copies while there are any

@@ -144,8 +144,7 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
         // Kept, and named with where it is.
         QCOMPARE(held.size(), 1);
         QCOMPARE(readTestFile(held.first()), QByteArray("the letter, edited before the crash"));
-        QVERIFY2(dialogs.records.first().text.contains(tempRoot + QStringLiteral(".held")),
-            qPrintable(dialogs.records.first().text));
+        QVERIFY2(dialogs.records.first().text.contains(held.first()), qPrintable(dialogs.records.first().text));
     }
     QVERIFY(!QFileInfo::exists(tempRoot + QStringLiteral("/") + rootVault("V")->getUuid().toString()));
 }

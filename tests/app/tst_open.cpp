@@ -24,6 +24,8 @@ private slots:
     void failedDecryptionKeepsTheEarlierCopy();
     void quickReopenKeepsTheEdit();
     void quickReopenAfterAFailedWriteBackKeepsTheCopy();
+    void reopenOverAKeptCopyAsks_data();
+    void reopenOverAKeptCopyAsks();
     void vaultFolderGone();
     void vaultIndexMissing_data();
     void vaultIndexMissing();
@@ -275,6 +277,60 @@ void TestOpen::quickReopenAfterAFailedWriteBackKeepsTheCopy()
     QVERIFY(writeTestFile(path, later));
     FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(60));
     QTRY_COMPARE(fixture.plainBytes(file), later);
+}
+
+void TestOpen::reopenOverAKeptCopyAsks_data()
+{
+    QTest::addColumn<int>("answer"); // the button clicked
+    QTest::addColumn<QByteArray>("opened"); // the copy's content afterwards; empty: not opened
+    QTest::newRow("open the kept copy") << 0 << QByteArray("kept");
+    QTest::newRow("replace it with the vault's version") << 1 << QByteArray("stored");
+    QTest::newRow("cancel") << 2 << QByteArray();
+}
+
+// The lock could neither save an edit nor move its copy aside (no folder can be made beside the
+// temporary one), so the copy stays where it is: opening the file again asks before anything
+// is written over it.
+void TestOpen::reopenOverAKeptCopyAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(QByteArray, opened);
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("notes.txt"), "stored");
+    EditFixture::show(vault);
+    VYNFileWatcher *watcher = fixture.window->fileWatcher;
+    const QString usual = ShellValues::tempRootPath;
+    const auto restore = qScopeGuard([usual] { ShellValues::tempRootPath = usual; });
+    ShellValues::tempRootPath = watcher->tempFolder = fixture.vaults.filePath(QString(251, QLatin1Char('r')));
+    doubleClick(fixture, file);
+    const QString path = copyPath(file);
+    QCOMPARE(readTestFile(path), QByteArray("stored"));
+
+    const QByteArray edited = randomBytes(200000, 5);
+    QVERIFY(writeTestFile(path, edited));
+    FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(60));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    {
+        FileSizeLimit full(64 * 1024);
+        watcher->clear();
+    }
+    QTRY_COMPARE(dialogs.records.size(), 2);
+    QCOMPARE(readTestFile(path), edited);
+
+    dialogs << ScriptedDialogs::button(answer);
+    doubleClick(fixture, file);
+    QCOMPARE(dialogs.records.size(), 3);
+    QVERIFY2(dialogs.records.last().text.contains(path), qPrintable(dialogs.records.last().text));
+    QCOMPARE(dialogs.records.last().buttons.size(), 3);
+    QCOMPARE(opener.urls.size(), opened.isEmpty() ? 1 : 2);
+    QCOMPARE(readTestFile(path), opened == "stored" ? QByteArray("stored") : edited);
+    QCOMPARE(watcher->contains(path), !opened.isEmpty());
+    // Opened as it is, its change is still the copy's alone; replaced, the copy is the vault's.
+    if (!opened.isEmpty())
+        QCOMPARE(watcher->settleCopy(path), opened == "stored");
 }
 
 void TestOpen::vaultFolderGone()

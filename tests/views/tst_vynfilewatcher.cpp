@@ -16,10 +16,40 @@
 
 #include <QSemaphore>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+// A folder made read-only (bound on itself) for as long as this lives; mounting needs root.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path)
+        : path(QFile::encodeName(path))
+    {
+        mounted = ::mount(this->path.constData(), this->path.constData(), nullptr, MS_BIND, nullptr) == 0;
+        if (mounted
+            && ::mount(nullptr, this->path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            mounted = ::umount2(this->path.constData(), MNT_DETACH) != 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted)
+            ::umount2(path.constData(), MNT_DETACH);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    const QByteArray path;
+    bool mounted = false;
+};
+
+}
 
 class TestVynFileWatcher : public QObject
 {
@@ -40,6 +70,11 @@ private slots:
     void missingCopyIsAwaitedAndStillCleared();
     void failedSaveIsReported();
     void failedCommitAndSaveKeepTheCopy();
+    void copyKeptInPlaceIsTriedAtTheNextLogon_data();
+    void copyThatCannotBeMovedAsideIsNotSwept_data();
+    void copyThatCannotBeMovedAsideIsNotSwept();
+    void reopenedKeptCopyIsListedOnce();
+    void copyKeptInPlaceIsTriedAtTheNextLogon();
     void heldCopyWaitsForTheFaultToGo_data();
     void heldCopyWaitsForTheFaultToGo();
     void everyInstanceListsItsOwnCopies();
@@ -56,6 +91,7 @@ private slots:
     void clearRemovesEmptiedFolders();
     void destructorWipesCopies();
     void copyFoldersArePrivate();
+    void sweepLockFollowsTheRootMadeAgain();
     void linkAtTempRootIsRefused();
 
 private:
@@ -64,6 +100,9 @@ private:
     VYNFile *openCopy(
         const QString &name, const QByteArray &content, QString *copyPath, VYNItemContainer *folder = nullptr);
     QString tempRoot() const { return tmp.filePath("temp"); }
+    // A temp root whose name leaves no room for the folder kept beside it: "<root>.held" would be
+    // longer than a name may be, so no copy can be moved aside.
+    QString rootWithoutHeldFolder() const { return tmp.filePath(QString(251, QLatin1Char('r'))); }
     QString storage(VYNFile *file) const { return file->getFullPhysicalFileName(); }
     QByteArray decrypted(VYNFile *file);
     // Waits until every change noticed has been written back (or found to need nothing), and
@@ -78,7 +117,7 @@ private:
     // The same letter opened, its copy watched.
     VYNFile *openedLetter(VYNVault *&vault, QString &path);
     // A run that opened a file, saved an edit of it (unless edit is null) and was killed.
-    void crashWithEditedCopy(VYNFile *file, const QByteArray &edit);
+    void crashWithEditedCopy(VYNFile *file, const QByteArray &edit, const QString &root = QString());
 
     QTemporaryDir tmp;
     VYNKey key = VYNKey::fromHex(QString(256, QLatin1Char('5')));
@@ -97,6 +136,7 @@ void TestVynFileWatcher::initTestCase()
 void TestVynFileWatcher::init()
 {
     reported.clear();
+    QVERIFY(FileUtils::setTempPath(tmp.filePath("files")));
     setup.reset(new VaultSetup(tmp.filePath("vault"), key));
     QVERIFY(setup->create());
     watcher.reset(new VYNFileWatcher);
@@ -115,6 +155,7 @@ void TestVynFileWatcher::cleanup()
         QDir(held).removeRecursively();
     QDir(tmp.filePath("vault")).removeRecursively();
     QDir(tempRoot()).removeRecursively();
+    QDir(rootWithoutHeldFolder()).removeRecursively();
     QDir(tmp.filePath("src")).removeRecursively();
 }
 
@@ -202,12 +243,12 @@ VYNFile *TestVynFileWatcher::openedLetter(VYNVault *&vault, QString &path)
     return file;
 }
 
-void TestVynFileWatcher::crashWithEditedCopy(VYNFile *file, const QByteArray &edit)
+void TestVynFileWatcher::crashWithEditedCopy(VYNFile *file, const QByteArray &edit, const QString &root)
 {
     const pid_t child = ::fork();
     if (child == 0) {
         VYNFileWatcher running;
-        running.tempFolder = tempRoot();
+        running.tempFolder = root.isEmpty() ? tempRoot() : root;
         const QString path = running.prepareCopyPath(file);
         file->decrypt(path);
         running.addFile(path, file);
@@ -474,7 +515,7 @@ void TestVynFileWatcher::copyLeftByACrash()
     crashWithEditedCopy(file, edited ? QByteArray("edited before the crash") : QByteArray());
 
     // The next start, before anyone logs on: only the changed copy outlives the sweep.
-    const int kept = VYNFileWatcher::holdChangedCopies(tempRoot());
+    const int kept = VYNFileWatcher::holdChangedCopies(tempRoot()).moved;
     QCOMPARE(kept, edited ? 1 : 0);
     QDir(tempRoot()).removeRecursively(); // what the sweep does with the rest
     // A folder where the index was: its save cannot replace it.
@@ -579,6 +620,162 @@ void TestVynFileWatcher::failedCommitAndSaveKeepTheCopy()
     QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
 }
 
+void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon_data()
+{
+    QTest::addColumn<bool>("faultGone"); // the vault can take the change again by the logon
+    QTest::newRow("the fault gone") << true;
+    QTest::newRow("the fault still there") << false;
+}
+
+// The lock can neither write a change back nor move its copy aside: the copy stays where it is,
+// and the next logon writes it back as it does a held one, or keeps it for the one after.
+void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon()
+{
+    QFETCH(bool, faultGone);
+    watcher->tempFolder = rootWithoutHeldFolder();
+    VYNVault *vault = nullptr;
+    QString path;
+    VYNFile *file = openedLetter(vault, path);
+    QVERIFY(file);
+    const QStringList blocked { vault->getIndexFileName(), vault->getJournalFileName() };
+    for (const QString &name : blocked) {
+        QFile::rename(name, name + ".aside");
+        QVERIFY(QDir().mkpath(name + "/blocked"));
+    }
+    QVERIFY(writeTestFile(path, "edited"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QVERIFY(settled());
+    watcher->clear();
+    QTRY_COMPARE(reported.size(), 2);
+    QVERIFY2(reported.last().contains(path) && reported.last().contains("next logon"), qPrintable(reported.last()));
+    QCOMPARE(readTestFile(path), QByteArray("edited"));
+
+    if (faultGone) {
+        for (const QString &name : blocked) {
+            QVERIFY(QDir(name).removeRecursively());
+            QFile::rename(name + ".aside", name);
+        }
+    }
+    const VYNFileWatcher::Recovery recovery = watcher->recoverKeptCopies();
+    if (!faultGone) {
+        QCOMPARE(recovery.waiting.size(), 1);
+        QVERIFY2(recovery.isWarning() && recovery.text().contains(path), qPrintable(recovery.text()));
+        QCOMPARE(readTestFile(path), QByteArray("edited"));
+        return;
+    }
+    QCOMPARE(recovery.writtenBack, QStringList { "Home/a/letter.txt" });
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(rootWithoutHeldFolder()));
+    vault->unload();
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
+}
+
+void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told"); // what the logon tells, in part
+    QTest::newRow("the folder kept beside read-only") << "read-only"
+                                                      << "written back";
+    QTest::newRow("no folder kept beside") << "no folder"
+                                           << "could not be checked";
+}
+
+// The next start cannot move a copy a killed run left changed aside: it is left where it is, the
+// sweep takes only what is around it, and the logon writes it back, or names where it is.
+void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    const QString root = fault == "no folder" ? rootWithoutHeldFolder() : tempRoot();
+    VYNVault *vault = nullptr;
+    VYNFile *file = storedLetter(vault);
+    QVERIFY(file);
+    crashWithEditedCopy(file, "edited before the crash", root);
+    const QString copy = root + "/" + vault->getUuid().toString() + "/Home/a/letter.txt";
+    QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
+    const QString leftover = root + "/" + QUuid::createUuid().toString() + "/export.txt";
+    QVERIFY(writeTestFile(leftover, "a plain export"));
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    if (fault == "read-only") {
+        readOnly.reset(new ReadOnlyFolder(FileUtils::heldFolder(root)));
+        if (!readOnly->mounted)
+            QSKIP("a read-only bind mount needs root");
+    }
+
+    // The next start, alone on the temp root.
+    QVERIFY(FileUtils::setTempPath(root));
+    QCOMPARE(FileUtils::tempPath(), root);
+    watcher->tempFolder = root;
+    QVERIFY(watcher->sweepEarlierRun() >= 0);
+    QThreadPool::globalInstance()->waitForDone();
+    readOnly.reset();
+    QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
+    QVERIFY(watcher->holdsKeptChange(copy));
+    // What cannot be told apart from a changed copy is kept with it.
+    QCOMPARE(QFileInfo::exists(leftover), fault == "no folder");
+
+    const VYNFileWatcher::Recovery recovery = watcher->recoverKeptCopies();
+    const QString text = recovery.text();
+    QVERIFY2(text.contains(told), qPrintable(text));
+    if (fault == "no folder") {
+        QVERIFY2(text.contains(root) && recovery.isWarning(), qPrintable(text));
+        // A file beside it opened and locked: its folder is not wiped whole.
+        VYNFile *beside = storeFile(file->getParent(), "beside.txt", "beside");
+        QVERIFY(beside && vault->save() == VYNException::NoError);
+        const QString besidePath = watcher->prepareCopyPath(beside);
+        QCOMPARE(FileUtils::absolutePath(besidePath), FileUtils::absolutePath(copy));
+        beside->decrypt(besidePath);
+        watcher->addFile(besidePath, beside);
+        watcher->clear();
+        QVERIFY(!QFileInfo::exists(besidePath));
+        QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
+        return;
+    }
+    QCOMPARE(recovery.writtenBack, QStringList { "Home/a/letter.txt" });
+    QVERIFY(!QFileInfo::exists(copy));
+    QCOMPARE(decrypted(file), QByteArray("edited before the crash"));
+}
+
+// A copy the lock kept where it was, replaced by the vault's version when its file is opened
+// again: the list of opened copies names it once, as it is now, so a crash does not take the
+// vault's own content for a change to keep.
+void TestVynFileWatcher::reopenedKeptCopyIsListedOnce()
+{
+    VYNVault *vault = nullptr;
+    QString path;
+    VYNFile *file = openedLetter(vault, path);
+    QVERIFY(file);
+    const QStringList blocked { vault->getIndexFileName(), vault->getJournalFileName() };
+    for (const QString &name : blocked) {
+        QFile::rename(name, name + ".aside");
+        QVERIFY(QDir().mkpath(name + "/blocked"));
+    }
+    QVERIFY(writeTestFile(path, "edited"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QVERIFY(settled());
+    {
+        ReadOnlyFolder readOnly(FileUtils::heldFolder(tempRoot()));
+        if (!readOnly.mounted)
+            QSKIP("a read-only bind mount needs root");
+        watcher->clear();
+    }
+    QCOMPARE(readTestFile(path), QByteArray("edited"));
+    for (const QString &name : blocked) {
+        QVERIFY(QDir(name).removeRecursively());
+        QFile::rename(name + ".aside", name);
+    }
+
+    // Opened again, the kept edit given up for the vault's version.
+    file->decrypt(path);
+    watcher->addFile(path, file);
+    const VYNFileWatcher::HeldCopies kept = VYNFileWatcher::holdChangedCopies(tempRoot());
+    QCOMPARE(kept.moved, 0);
+    QVERIFY(kept.inPlace.isEmpty());
+}
+
 void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo_data()
 {
     QTest::addColumn<QString>("fault");
@@ -603,7 +800,7 @@ void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
     const QString folderIndex = VYNItemContainer::getIndexFilePhysicalName(file->getParent(), false);
     QVERIFY(QFileInfo::exists(folderIndex));
     crashWithEditedCopy(file, "edited before the crash");
-    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()), 1);
+    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()).moved, 1);
     QDir(tempRoot()).removeRecursively();
 
     const QByteArray index = readTestFile(folderIndex);
@@ -648,12 +845,13 @@ void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
     undo();
     QVERIFY(failed.writtenBack.isEmpty() && failed.offered.isEmpty());
     QCOMPARE(failed.waiting.size(), 1);
-    const QString told = failed.text();
-    QVERIFY2(told.contains("Home/a/letter.txt") && told.contains(FileUtils::heldFolder(tempRoot()))
-            && told.contains(why) && failed.isWarning(),
-        qPrintable(told));
     const QStringList held = heldCopies();
     QCOMPARE(held.size(), 1);
+    // Named with the copy's own place.
+    const QString told = failed.text();
+    QVERIFY2(
+        told.contains("Home/a/letter.txt") && told.contains(held.first()) && told.contains(why) && failed.isWarning(),
+        qPrintable(told));
     QCOMPARE(readTestFile(held.first()), QByteArray("edited before the crash"));
 
     const VYNFileWatcher::Recovery later = VYNFileWatcher::recoverHeldCopies(tempRoot());
@@ -692,7 +890,7 @@ void TestVynFileWatcher::everyInstanceListsItsOwnCopies()
     }
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
-    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()), 2);
+    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()).moved, 2);
     QDir(tempRoot()).removeRecursively();
     QCOMPARE(VYNFileWatcher::recoverHeldCopies(tempRoot()).writtenBack.size(), 2);
 }
@@ -710,7 +908,7 @@ void TestVynFileWatcher::heldFolderTakenByAnotherAccount()
     VYNFile *file = storedLetter(vault);
     QVERIFY(file);
     crashWithEditedCopy(file, "edited before the crash");
-    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()), 1);
+    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()).moved, 1);
     QDir(tempRoot()).removeRecursively();
     const QString held = FileUtils::heldFolder(tempRoot());
     QVERIFY(!held.isEmpty() && held != planted);
@@ -769,7 +967,8 @@ void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept()
     QCOMPARE(heldCopies().size(), 1);
     const VYNFileWatcher::Recovery recovery = VYNFileWatcher::recoverHeldCopies(tempRoot());
     QCOMPARE(recovery.offeredNames, QStringList { "Home/a/letter.txt" });
-    QVERIFY(recovery.offerText().contains(recovery.heldPlace));
+    QCOMPARE(recovery.offered.size(), 1);
+    QVERIFY2(recovery.offerText().contains(recovery.offered.first()), qPrintable(recovery.offerText()));
     const QString chosen = tmp.filePath("chosen");
     QVERIFY(QDir().mkpath(chosen));
     QVERIFY(writeTestFile(chosen + "/letter.txt", "already there"));
@@ -918,6 +1117,26 @@ void TestVynFileWatcher::copyFoldersArePrivate()
     QVERIFY(setup->vault->removeItem("p.txt"));
     QVERIFY(watcher->prepareCopyPath(detached).isEmpty());
     QVERIFY(watcher->prepareCopyPath(nullptr).isEmpty());
+}
+
+// The temp root, removed with the last copy in it and made again for the next one opened, is still
+// marked as in use: another instance's start-up must not sweep the copies open in it.
+void TestVynFileWatcher::sweepLockFollowsTheRootMadeAgain()
+{
+    QVERIFY(FileUtils::setTempPath(tempRoot()));
+    QVERIFY(watcher->sweepEarlierRun() >= 0);
+    QString first;
+    QVERIFY(openCopy("first.txt", "first", &first));
+    watcher->discardCopy(first);
+    QVERIFY(!QFileInfo::exists(tempRoot()));
+    QString second;
+    QVERIFY(openCopy("second.txt", "second", &second));
+    // Another instance's sweep: its own descriptor of the folder, alone.
+    const int other = ::open(QFile::encodeName(tempRoot()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    const int taken = ::flock(other, LOCK_EX | LOCK_NB);
+    ::close(other);
+    QCOMPARE(taken, -1);
 }
 
 void TestVynFileWatcher::linkAtTempRootIsRefused()
