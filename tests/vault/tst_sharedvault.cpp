@@ -207,13 +207,13 @@ void TestSharedVault::ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave()
     const QString indexFolder = FileUtils::absolutePath(VYNItemContainer::getIndexFilePhysicalName(docs, true));
 
     QThread::msleep(10);
-    apply(vault, Date2020, "b.txt", sources);
+    apply(vault, "/Docs", Date2020, "b.txt", sources);
     {
         const FailingFolderSync failing(QFile::encodeName(indexFolder).constData());
         QVERIFY(vault->save() != 0);
         QVERIFY(FailingFolderSync::failures() > 0);
     }
-    apply(vault, Date2021, "b.txt", sources);
+    apply(vault, "/Docs", Date2021, "b.txt", sources);
     QSignalSpy told(vault, &VYNVault::folderChangedElsewhere);
     QCOMPARE(vault->save(), 0);
     QCOMPARE(told.size(), 0);
