@@ -12,6 +12,7 @@
 #include <QtConcurrent>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -36,6 +37,35 @@ public:
 };
 
 std::atomic<int> SlowFolder::reads { 0 };
+
+// Whether a walk had ended when the vault went, seen from a thread of its own: 1 it had, 0 it
+// had not, -1 the vault was still loaded when asked.
+class UnloadWatch
+{
+public:
+    UnloadWatch(VYNVault *vault, const QFuture<void> &walk)
+        : thread(QThread::create([this, vault, &walk] {
+            while (watching && vault->isLoaded())
+                QThread::usleep(50);
+            if (!vault->isLoaded())
+                ended = walk.isFinished() ? 1 : 0;
+        }))
+    {
+        thread->start();
+    }
+    ~UnloadWatch() { walkEndedFirst(); }
+    int walkEndedFirst()
+    {
+        watching = false;
+        thread->wait(10000);
+        return ended;
+    }
+
+private:
+    std::atomic<bool> watching { true };
+    std::atomic<int> ended { -1 };
+    std::unique_ptr<QThread> thread;
+};
 
 }
 
@@ -68,16 +98,7 @@ void TestLockDuringRebuild::lockWaitsForTheWalk()
     s.window->trackItemTask(walk);
     QTRY_VERIFY(SlowFolder::reads > 5);
 
-    // Whether the walk had ended when the vault went, seen from a thread of its own.
-    std::atomic<bool> watching { true };
-    std::atomic<int> walkEndedFirst { -1 };
-    std::unique_ptr<QThread> watcher(QThread::create([&] {
-        while (watching && s.vault->isLoaded())
-            QThread::usleep(50);
-        if (!s.vault->isLoaded())
-            walkEndedFirst = walk.isFinished() ? 1 : 0;
-    }));
-    watcher->start();
+    UnloadWatch unloaded(s.vault, walk);
 
     const QString big = s.localFile(QStringLiteral("big.bin"), randomBytes(4 * 65536, 7));
     std::atomic<bool> inFile { false };
@@ -95,12 +116,10 @@ void TestLockDuringRebuild::lockWaitsForTheWalk()
     ScriptedDialogs script;
     QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Work"), { big }));
     s.window->unloadVaultsIfLocked();
-    watching = false;
-    QVERIFY(watcher->wait(10000));
+    QCOMPARE(unloaded.walkEndedFirst(), 1);
     qInfo("the lock took %lld ms; folders read by the walk: %d of 300", lockMs, SlowFolder::reads.load());
     QVERIFY(lockMs >= 0);
     QVERIFY(!s.vault->isLoaded());
-    QCOMPARE(walkEndedFirst.load(), 1);
     QCOMPARE(script.records.size(), 0);
     QVERIFY(VYNSearchIndex::instance()->find(QStringLiteral("f")).isEmpty());
 }
@@ -119,23 +138,13 @@ void TestLockDuringRebuild::walkStartedDuringTheWaitIsWaitedFor()
         lateWalk = QtConcurrent::run([] { VYNSearchIndex::instance()->rebuildSearchIndex(); });
         s.window->trackItemTask(lateWalk);
     });
-    std::atomic<bool> watching { true };
-    std::atomic<int> walkEndedFirst { -1 };
-    std::unique_ptr<QThread> watcher(QThread::create([&] {
-        while (watching && s.vault->isLoaded())
-            QThread::usleep(50);
-        if (!s.vault->isLoaded())
-            walkEndedFirst = lateWalk.isFinished() ? 1 : 0;
-    }));
-    watcher->start();
+    UnloadWatch unloaded(s.vault, lateWalk);
     s.window->on_actionLock_triggered();
     QVERIFY(lateWalk.isStarted());
     QTRY_VERIFY_WITH_TIMEOUT(lateWalk.isFinished(), 20000);
     s.window->unloadVaultsIfLocked();
     QTRY_VERIFY_WITH_TIMEOUT(!s.vault->isLoaded(), 10000);
-    watching = false;
-    QVERIFY(watcher->wait(10000));
-    QCOMPARE(walkEndedFirst.load(), 1);
+    QCOMPARE(unloaded.walkEndedFirst(), 1);
 }
 
 KW_TEST_MAIN(TestLockDuringRebuild)

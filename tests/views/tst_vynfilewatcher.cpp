@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include <QSemaphore>
 #include <csignal>
@@ -47,6 +48,36 @@ public:
 
     const QByteArray path;
     bool mounted = false;
+};
+
+// Folders where a vault's index and journal belong, while it lives or until unblock(): neither can
+// be written, so no change reaches the vault.
+class BlockedSaves
+{
+public:
+    explicit BlockedSaves(VYNVault *vault)
+        : names { vault->getIndexFileName(), vault->getJournalFileName() }
+    {
+        for (const QString &name : names) {
+            QFile::rename(name, name + ".aside"); // the journal may not be there yet
+            ok = QDir().mkpath(name + "/blocked") && ok;
+        }
+    }
+    ~BlockedSaves() { unblock(); }
+    bool unblock()
+    {
+        bool back = true;
+        for (const QString &name : std::exchange(names, {})) {
+            back = QDir(name).removeRecursively() && back;
+            QFile::rename(name + ".aside", name); // nothing is aside where no journal was
+        }
+        return back;
+    }
+
+    bool ok = true;
+
+private:
+    QStringList names;
 };
 
 }
@@ -116,6 +147,8 @@ private:
     VYNFile *storedLetter(VYNVault *&vault);
     // The same letter opened, its copy watched.
     VYNFile *openedLetter(VYNVault *&vault, QString &path);
+    // The copy at path edited by the user, later than the vault's, and the watcher through with it.
+    bool editCopy(const QString &path, const QByteArray &content);
     // A run that opened a file, saved an edit of it (unless edit is null) and was killed.
     void crashWithEditedCopy(VYNFile *file, const QByteArray &edit, const QString &root = QString());
 
@@ -194,6 +227,14 @@ bool TestVynFileWatcher::settled()
         QTest::qWait(20);
     QCoreApplication::sendPostedEvents(watcher.get());
     return !watcher->hasPendingChanges();
+}
+
+bool TestVynFileWatcher::editCopy(const QString &path, const QByteArray &content)
+{
+    if (!writeTestFile(path, content) || FileUtils::setModificationTime(path, oldDate.addSecs(10)) != 0)
+        return false;
+    watcher->on_fileChanged(path);
+    return settled();
 }
 
 QStringList TestVynFileWatcher::heldCopies() const
@@ -552,10 +593,7 @@ void TestVynFileWatcher::failedSaveIsReported()
     QVERIFY(file);
     // A folder where the vault index belongs: the index cannot be put in place.
     QVERIFY(QDir().mkpath(tmp.filePath("vault/index.dat/blocked")));
-    QVERIFY(writeTestFile(path, "changed"));
-    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
-    watcher->on_fileChanged(path);
-    QVERIFY(settled());
+    QVERIFY(editCopy(path, "changed"));
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains("could not be saved"), qPrintable(reported.first()));
     // Written back all the same; the autosave tries the index again later.
@@ -571,17 +609,10 @@ void TestVynFileWatcher::failedCommitAndSaveKeepTheCopy()
     QString path;
     VYNFile *file = openedLetter(vault, path);
     QVERIFY(file);
-    // Folders where the index and the journal belong: neither can be written.
-    const QStringList blocked { vault->getIndexFileName(), vault->getJournalFileName() };
-    for (const QString &name : blocked) {
-        QVERIFY(name.startsWith(tmp.path() + "/"));
-        QFile::rename(name, name + ".aside");
-        QVERIFY(QDir().mkpath(name + "/blocked"));
-    }
-    QVERIFY(writeTestFile(path, "edited"));
-    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
-    watcher->on_fileChanged(path);
-    QVERIFY(settled());
+    QVERIFY(vault->getIndexFileName().startsWith(tmp.path() + "/"));
+    BlockedSaves blocked(vault);
+    QVERIFY(blocked.ok);
+    QVERIFY(editCopy(path, "edited"));
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains("could not be saved") && reported.first().contains(path),
         qPrintable(reported.first()));
@@ -608,10 +639,7 @@ void TestVynFileWatcher::failedCommitAndSaveKeepTheCopy()
     QCOMPARE(failing.waiting.size(), 1);
     QCOMPARE(heldCopies(), held);
 
-    for (const QString &name : blocked) {
-        QVERIFY(QDir(name).removeRecursively());
-        QFile::rename(name + ".aside", name);
-    }
+    QVERIFY(blocked.unblock());
     const VYNFileWatcher::Recovery recovered = VYNFileWatcher::recoverHeldCopies(tempRoot());
     QCOMPARE(recovered.writtenBack, QStringList { "Home/a/letter.txt" });
     QVERIFY(heldCopies().isEmpty());
@@ -637,25 +665,16 @@ void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon()
     QString path;
     VYNFile *file = openedLetter(vault, path);
     QVERIFY(file);
-    const QStringList blocked { vault->getIndexFileName(), vault->getJournalFileName() };
-    for (const QString &name : blocked) {
-        QFile::rename(name, name + ".aside");
-        QVERIFY(QDir().mkpath(name + "/blocked"));
-    }
-    QVERIFY(writeTestFile(path, "edited"));
-    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
-    watcher->on_fileChanged(path);
-    QVERIFY(settled());
+    BlockedSaves blocked(vault);
+    QVERIFY(blocked.ok);
+    QVERIFY(editCopy(path, "edited"));
     watcher->clear();
     QTRY_COMPARE(reported.size(), 2);
     QVERIFY2(reported.last().contains(path) && reported.last().contains("next logon"), qPrintable(reported.last()));
     QCOMPARE(readTestFile(path), QByteArray("edited"));
 
     if (faultGone) {
-        for (const QString &name : blocked) {
-            QVERIFY(QDir(name).removeRecursively());
-            QFile::rename(name + ".aside", name);
-        }
+        QVERIFY(blocked.unblock());
     }
     const VYNFileWatcher::Recovery recovery = watcher->recoverKeptCopies();
     if (!faultGone) {
@@ -747,15 +766,9 @@ void TestVynFileWatcher::reopenedKeptCopyIsListedOnce()
     QString path;
     VYNFile *file = openedLetter(vault, path);
     QVERIFY(file);
-    const QStringList blocked { vault->getIndexFileName(), vault->getJournalFileName() };
-    for (const QString &name : blocked) {
-        QFile::rename(name, name + ".aside");
-        QVERIFY(QDir().mkpath(name + "/blocked"));
-    }
-    QVERIFY(writeTestFile(path, "edited"));
-    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
-    watcher->on_fileChanged(path);
-    QVERIFY(settled());
+    BlockedSaves blocked(vault);
+    QVERIFY(blocked.ok);
+    QVERIFY(editCopy(path, "edited"));
     {
         ReadOnlyFolder readOnly(FileUtils::heldFolder(tempRoot()));
         if (!readOnly.mounted)
@@ -763,10 +776,7 @@ void TestVynFileWatcher::reopenedKeptCopyIsListedOnce()
         watcher->clear();
     }
     QCOMPARE(readTestFile(path), QByteArray("edited"));
-    for (const QString &name : blocked) {
-        QVERIFY(QDir(name).removeRecursively());
-        QFile::rename(name + ".aside", name);
-    }
+    QVERIFY(blocked.unblock());
 
     // Opened again, the kept edit given up for the vault's version.
     file->decrypt(path);
