@@ -231,8 +231,9 @@ protected:
     static int saveChain(VYNVault *vault, const SaveChain &chain);
     // Before a folder's index is written over a newer one (the vault's "index.dat" with a chain
     // of the vault alone): takeNewerIndex_imp under the folder's write lock; NoError to write,
-    // Locked when the save of this folder waits.
-    static int takeNewerIndex(VYNVault *vault, const SaveChain &chain);
+    // Locked when the save of this folder waits. A folder with nothing unsaved is left to the index
+    // watch unless evenIfSaved.
+    static int takeNewerIndex(VYNVault *vault, const SaveChain &chain, bool evenIfSaved = false);
     bool isNewerOnDisk(const QString &path) const;
     // The index at path as this vault object has just read or written it: the identity the
     // newer-index check and the index watch go by.

@@ -635,7 +635,7 @@ bool VYNItemContainer::isNewerOnDisk(const QString &path) const
     return own.isValid() && QFileInfo(path).isFile() && FileUtils::lastModified(path) != own;
 }
 
-int VYNItemContainer::takeNewerIndex(VYNVault *vault, const SaveChain &chain)
+int VYNItemContainer::takeNewerIndex(VYNVault *vault, const SaveChain &chain, bool evenIfSaved)
 {
     VYNItemContainer *folder = chain.last();
     if (vault->getWriteFormatVersion() < 2)
@@ -647,7 +647,7 @@ int VYNItemContainer::takeNewerIndex(VYNVault *vault, const SaveChain &chain)
         && (!lockChain(chain.mid(0, chain.size() - 1), held) || !chain.at(chain.size() - 2)->children.contains(folder)))
         return VYNException::NoError;
     // The vault writes its "index.dat" at every save, changed here or not.
-    if (!folder->loaded.load() || (!top && !folder->saveNeeded.load()))
+    if (!folder->loaded.load() || (!top && !evenIfSaved && !folder->saveNeeded.load()))
         return VYNException::NoError;
     const QString path = top ? vault->getIndexFileName() : getIndexFilePhysicalName(folder, true);
     if (path.isEmpty() || !folder->isNewerOnDisk(path))

@@ -191,6 +191,12 @@ public:
     // it is saved again.
     void reportChangedElsewhere(VYNItemContainer *folder, const QString &folderPath);
     void folderSavedAgain(VYNItemContainer *folder);
+    // Before an edit is written into item: the index of its folder that another program saved
+    // since this one read it is taken in first, with this program's unsaved changes on top, as a
+    // save takes it. NoError when the folder is up to date; Locked when it cannot be brought up
+    // to date safely now (both changed one item, or the folder is held); GeneralError when the
+    // item is in no folder of this vault.
+    int takeNewerIndexAbove(VYNItem *item);
     // Renames a damaged file beside itself, never over another; the new path, empty on failure.
     static QString setDamagedAside(const QString &path);
     // How "index.dat" reads without loading it: Done, WrongKey (its key check fails, as with

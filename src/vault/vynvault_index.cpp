@@ -289,6 +289,26 @@ void VYNVault::noteSaveResult(int result)
     emit saveFailed(this, result, ++failedSaves);
 }
 
+int VYNVault::takeNewerIndexAbove(VYNItem *item)
+{
+    // The save mutex first, as a save takes it before its locks.
+    QMutexLocker saveLock(&saveMutex);
+    SaveChain chain;
+    for (VYNItemContainer *folder = item ? item->getParent() : nullptr; folder; folder = folder->getParent()) {
+        chain.prepend(folder);
+        if (folder == this)
+            break;
+    }
+    // Each folder of the chain is checked to be in the one above it, under its lock, on the way.
+    if (chain.isEmpty() || chain.first() != this)
+        return VYNException::GeneralError;
+    newerIndexModified = QDateTime();
+    const int result = takeNewerIndex(this, chain, true);
+    if (chain.size() < 2 && newerIndexModified.isValid() && getModified() < newerIndexModified)
+        setModifiedExactly(newerIndexModified);
+    return result;
+}
+
 int VYNVault::saveIndex()
 {
     LOG_DEBUG << "saving vault";

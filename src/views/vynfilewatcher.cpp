@@ -466,6 +466,14 @@ void VYNFileWatcher::renewWatch(const QString &path)
     fsWatcher->addPath(path);
 }
 
+void VYNFileWatcher::keepChangedElsewhere(const QString &path)
+{
+    report(tr("The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by "
+              "another program on the same vault), so your change was not saved into it. Your edit stays "
+              "in this copy; the lock keeps it in %2.")
+               .arg(path, FileUtils::heldFolder(tempFolder)));
+}
+
 void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
 {
     copy.pending = false;
@@ -480,15 +488,23 @@ void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
         if (copy.item)
             report(tr("The file %1 is no longer in an open vault; the change was not saved.").arg(path));
         else
-            report(tr("The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by "
-                      "another program on the same vault), so your change was not saved into it. Your edit stays "
-                      "in this copy; the lock keeps it in %2.")
-                       .arg(path, FileUtils::heldFolder(tempFolder)));
+            keepChangedElsewhere(path);
         return;
     }
     // Its permissions changed, or it was saved and changed back: nothing new to store.
     if (before.exists && before == copy.stored) {
         renewWatch(path);
+        return;
+    }
+    // Another program's newer index of its folder first: the stored data its record names is
+    // never written over. A record changed there replaces this item, which then leaves its vault.
+    VYNVault *owner = nullptr;
+    file->getVault(owner);
+    const int taken = owner->takeNewerIndexAbove(file);
+    if (taken != VYNException::NoError || writableFile(copy) != file) {
+        LOG_ERROR << "the vault file of this copy was changed by another program; not written into" << path << taken;
+        fsWatcher->removePath(path);
+        keepChangedElsewhere(path);
         return;
     }
 
@@ -774,6 +790,14 @@ bool VYNFileWatcher::recoverCopy(
         VYNFile *file = fileAt(vault, names.mid(1), unreadable);
         if (unreadable)
             return waits(tr("%1 (the index of its folder cannot be read)").arg(shown));
+        // Another program's newer index of its folder first, as at a write-back: where it cannot
+        // be taken, the record here may name stored data that program has written since.
+        if (file && vault->takeNewerIndexAbove(file) != VYNException::NoError) {
+            recovery.offered << path;
+            recovery.offeredNames << shown;
+            return false;
+        }
+        file = file ? fileAt(vault, names.mid(1), unreadable) : nullptr;
         const QDateTime copyTime = FileUtils::lastModified(path);
         // A vault file changed after the copy was last written keeps its own content.
         if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {

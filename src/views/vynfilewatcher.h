@@ -163,6 +163,9 @@ private:
     // Whether the copy has been left alone long enough to be read as its writer meant it.
     bool hasSettled(const Copy &copy) const;
     void writeBack(const QString &path, Copy &copy);
+    // Tells that the vault file of the copy at path was changed elsewhere, so the copy, not
+    // written into it, is kept.
+    void keepChangedElsewhere(const QString &path);
     void renewWatch(const QString &path);
     // The copy stays missing: followed by name through its folder until it is written again.
     void awaitReturn(const QString &path, Copy &copy);

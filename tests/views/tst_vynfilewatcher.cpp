@@ -111,7 +111,9 @@ private slots:
     void everyInstanceListsItsOwnCopies();
     void heldFolderTakenByAnotherAccount();
     void clearWipesWhatAnEditorLeftBeside();
+    void editOfAFileChangedElsewhereIsKept_data();
     void editOfAFileChangedElsewhereIsKept();
+    void otherFileChangedElsewhereLetsTheEditIn();
     void copyLeftByACrash_data();
     void copyLeftByACrash();
     void goneItemIsReported_data();
@@ -213,7 +215,11 @@ VYNFile *TestVynFileWatcher::openCopy(
 QByteArray TestVynFileWatcher::decrypted(VYNFile *file)
 {
     const QString out = tmp.filePath("out.bin");
-    file->decrypt(out);
+    try {
+        file->decrypt(out);
+    } catch (const VYNException &e) {
+        return QByteArray("unreadable: ") + e.what();
+    }
     const QByteArray bytes = readTestFile(out);
     QFile::remove(out);
     return bytes;
@@ -938,15 +944,34 @@ void TestVynFileWatcher::clearWipesWhatAnEditorLeftBeside()
     QVERIFY(!QFileInfo::exists(tempRoot()));
 }
 
+void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept_data()
+{
+    QTest::addColumn<bool>("reloaded");
+    QTest::addColumn<bool>("unsavedHere");
+    QTest::addColumn<bool>("letterChangedHere");
+    QTest::newRow("B reloaded first") << true << false << false;
+    QTest::newRow("B not reloaded yet") << false << false << false;
+    QTest::newRow("B's folder has unsaved changes") << false << true << false;
+    QTest::newRow("B changed the letter's record too") << false << false << true;
+}
+
 // Two programs on one vault: A saves a new content of the file B has open; B's write-back of its
 // own edit is refused, B is told, and the edit is kept through B's lock and offered at its logon.
+// So also when B has not read A's index yet: A's content is never written over.
 void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept()
 {
+    QFETCH(bool, reloaded);
+    QFETCH(bool, unsavedHere);
+    QFETCH(bool, letterChangedHere);
     VYNVault *vault = nullptr;
     QString path;
     VYNFile *file = openedLetter(vault, path);
     QVERIFY(file);
     const QString folderIndex = VYNItemContainer::getIndexFilePhysicalName(file->getParent(), false);
+    VYNFile *added = unsavedHere ? storeFile(file->getParent(), "new.txt", "B's new file") : nullptr;
+    QVERIFY(!unsavedHere || added);
+    if (letterChangedHere)
+        file->setModified(oldDate.addSecs(300));
 
     VaultSetup other(vault->getVaultDir(), key, "Home");
     QVERIFY(other.open(key));
@@ -958,20 +983,39 @@ void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept()
     FileUtils::setModificationTime(source, oldDate.addSecs(7200));
     theirs->encrypt(source);
     QCOMPARE(other.vault->save(), int(VYNException::NoError));
-    vault->reloadChangedIndex(folderIndex);
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (reloaded) {
+        vault->reloadChangedIndex(folderIndex);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QVERIFY(writeTestFile(path, "B's edit"));
     QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(600)), 0);
     watcher->on_fileChanged(path);
     QVERIFY(settled());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What A stored is still there, for A and for B.
+    QCOMPARE(decrypted(theirs), QByteArray("A's change"));
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains("changed elsewhere") && reported.first().contains(path),
         qPrintable(reported.first()));
     auto *now = qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"));
     QVERIFY(now);
-    QCOMPARE(decrypted(now), QByteArray("A's change"));
+    if (!letterChangedHere)
+        QCOMPARE(decrypted(now), QByteArray("A's change"));
+    if (unsavedHere) {
+        QCOMPARE(vault->save(), int(VYNException::NoError));
+        VaultSetup third(vault->getVaultDir(), key, "Home");
+        QVERIFY(third.open(key));
+        QCOMPARE(third.vault->load(), int(VYNException::NoError));
+        auto *fromB = qobject_cast<VYNFile *>(third.vault->findItem("/a/new.txt"));
+        QVERIFY(fromB);
+        QCOMPARE(decrypted(fromB), QByteArray("B's new file"));
+        auto *read = qobject_cast<VYNFile *>(third.vault->findItem("/a/letter.txt"));
+        QVERIFY(read);
+        QCOMPARE(decrypted(read), QByteArray("A's change"));
+    }
 
     watcher->clear();
     QCOMPARE(heldCopies().size(), 1);
@@ -988,6 +1032,44 @@ void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept()
     QVERIFY(heldCopies().isEmpty());
     QCOMPARE(decrypted(now), QByteArray("A's change"));
     QDir(chosen).removeRecursively();
+}
+
+// Two programs on one vault: A saves a change of another file in the folder of the file B has
+// open, and B has not read it yet; B's edit goes in, A's change stays.
+void TestVynFileWatcher::otherFileChangedElsewhereLetsTheEditIn()
+{
+    VYNVault *vault = nullptr;
+    QString path;
+    VYNFile *file = openedLetter(vault, path);
+    QVERIFY(file);
+
+    VaultSetup other(vault->getVaultDir(), key, "Home");
+    QVERIFY(other.open(key));
+    QCOMPARE(other.vault->load(), int(VYNException::NoError));
+    auto *folder = qobject_cast<VYNItemContainer *>(other.vault->findItem("/a"));
+    QVERIFY(folder);
+    QVERIFY(storeFile(folder, "theirs.txt", "A's new file"));
+    QCOMPARE(other.vault->save(), int(VYNException::NoError));
+
+    QVERIFY(writeTestFile(path, "B's edit"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(600)), 0);
+    watcher->on_fileChanged(path);
+    QVERIFY(settled());
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QCOMPARE(decrypted(file), QByteArray("B's edit"));
+    QVERIFY(vault->findItem("/a/theirs.txt"));
+
+    VaultSetup third(vault->getVaultDir(), key, "Home");
+    QVERIFY(third.open(key));
+    QCOMPARE(third.vault->load(), int(VYNException::NoError));
+    auto *letter = qobject_cast<VYNFile *>(third.vault->findItem("/a/letter.txt"));
+    QVERIFY(letter);
+    QCOMPARE(decrypted(letter), QByteArray("B's edit"));
+    auto *theirs = qobject_cast<VYNFile *>(third.vault->findItem("/a/theirs.txt"));
+    QVERIFY(theirs);
+    QCOMPARE(decrypted(theirs), QByteArray("A's new file"));
+    watcher->clear();
+    QVERIFY(heldCopies().isEmpty());
 }
 
 void TestVynFileWatcher::goneItemIsReported_data()
