@@ -184,7 +184,8 @@ void TestPasswordChange::failingListWriteChangesNothing()
     dialogs << changeAnswer(firstPassword(), secondPassword(), QStringLiteral("new hint"))
             << ScriptedDialogs::button(0);
     home.window->on_actionChange_Password_triggered();
-    QCOMPARE(dialogs.texts(), QStringList({ QString(), "The password could not be changed." }));
+    QCOMPARE(dialogs.texts(),
+        QStringList({ QString(), "The password could not be changed.\n\nThe system gave this reason: File exists." }));
     QCOMPARE(listCheck(firstPassword()), 0);
     QCOMPARE(folderDigests(home.vaultFolder("V")), vBefore);
     QCOMPARE(folderDigests(home.vaultFolder("W")), wBefore);

@@ -205,7 +205,9 @@ void TestShowContainer::failedVaultListSaveIsShown()
     dialogs << ScriptedDialogs::button(0);
     window->saveChanges(VYNFileSystem::instance());
     QCOMPARE(dialogs.records.size(), 1);
-    QCOMPARE(dialogs.records.first().text, QStringLiteral("The vault list could not be saved."));
+    // The exclusive create of the temporary file meets the folder.
+    QCOMPARE(dialogs.records.first().text,
+        QStringLiteral("The vault list could not be saved.\n\nThe system gave this reason: File exists."));
     QCOMPARE(readTestFile(LogonHome::listFile()), before);
 }
 

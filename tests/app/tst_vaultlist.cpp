@@ -37,11 +37,13 @@ const QString holdsAVault
     = QStringLiteral("The selected folder already contains a vault. Use Add Existing Vault to open it.");
 
 // What New Vault and Add Existing Vault say of a folder they cannot write.
-QString notWritten(const QString &folder)
+// With the system's reason where it gave one.
+QString notWritten(const QString &folder, const QString &reason = QString())
 {
-    return QStringLiteral("Unable to write vault structure in \"%1\". Please make sure that you can write to this "
-                          "folder, then try again.")
-        .arg(folder);
+    const QString text = QStringLiteral("Unable to write vault structure in \"%1\". Please make sure that you can "
+                                        "write to this folder, then try again.")
+                             .arg(folder);
+    return reason.isEmpty() ? text : text + QStringLiteral("\n\nThe system gave this reason: %1.").arg(reason);
 }
 
 QString storedVersionName(const QString &folder)
@@ -219,8 +221,10 @@ void TestVaultList::newVaultNotStoredLeavesTheList()
 void TestVaultList::newVaultInAPlaceNotWritable_data()
 {
     QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("a file where a folder on the way would be") << false;
-    QTest::newRow("an empty folder the user cannot write") << true;
+    QTest::addColumn<QString>("reason"); // the system's, as the box gives it
+    // mkdir of the folder on the way meets the file.
+    QTest::newRow("a file where a folder on the way would be") << false << "File exists";
+    QTest::newRow("an empty folder the user cannot write") << true << QString();
 }
 
 // A warning that names the folder, with the window as its parent, and the program goes on with
@@ -228,6 +232,7 @@ void TestVaultList::newVaultInAPlaceNotWritable_data()
 void TestVaultList::newVaultInAPlaceNotWritable()
 {
     QFETCH(bool, readOnlyFolder);
+    QFETCH(QString, reason);
     if (readOnlyFolder)
         KW_CASE_AS_UNPRIVILEGED_USER();
     VaultListHome home;
@@ -248,7 +253,7 @@ void TestVaultList::newVaultInAPlaceNotWritable()
 
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(dialogs.records.last().className, QStringLiteral("QMessageBox"));
-    QCOMPARE(dialogs.records.last().text, notWritten(folder));
+    QCOMPARE(dialogs.records.last().text, notWritten(folder, reason));
     QCOMPARE(dialogs.records.last().parent, home.window.get());
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
     QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
