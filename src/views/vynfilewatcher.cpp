@@ -499,8 +499,8 @@ void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
     // Another program's newer index of its folder first: the stored data its record names is
     // never written over. A record changed there replaces this item, which then leaves its vault.
     VYNVault *owner = nullptr;
-    file->getVault(owner);
-    const int taken = owner->takeNewerIndexAbove(file);
+    const int taken = file->getVault(owner) == VYNItem::VaultFound && owner ? owner->takeNewerIndexAbove(file)
+                                                                            : int(VYNException::GeneralError);
     if (taken != VYNException::NoError || writableFile(copy) != file) {
         LOG_ERROR << "the vault file of this copy was changed by another program; not written into" << path << taken;
         fsWatcher->removePath(path);
