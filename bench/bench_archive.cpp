@@ -1,6 +1,9 @@
 // Archive pass over an unchanged format-3 vault: N storage files in the 256 storage folders, each
-// with one revision as new as itself, so the pass lists and compares everything and copies
-// nothing. Prints the time per storage file and the ratio of 200,000 files to 100,000.
+// with one revision of the same bytes, so the pass lists and compares everything and copies
+// nothing. The revisions are as an earlier version made them, without their source's time: the
+// first pass reads each pair and gives it that time, and the quickest of the passes (what every
+// later pass costs) is the figure. Prints the time per storage file and the ratio of 200,000 files
+// to 100,000.
 
 #define BENCH_WITH_VAULT
 #include "benchcommon.h"
@@ -52,7 +55,8 @@ struct ArchivedVault
             const QString uuid32 = FileUtils::uuidHex(QUuid::createUuid());
             const QString storage = dir + QLatin1Char('/') + uuid32.left(2) + QLatin1Char('/') + uuid32;
             const qint64 size = 512 + i % 4096;
-            const QDateTime time = QDateTime::fromSecsSinceEpoch(base + i, Qt::UTC);
+            // Below the second, as a file system with fine times keeps them.
+            const QDateTime time = QDateTime::fromSecsSinceEpoch(base + i, Qt::UTC).addMSecs(1 + i % 999);
             if (!makeSparseFile(storage, size, time)
                 || !makeSparseFile(
                     storage + VYNArchive::revisionSuffix(time.toMSecsSinceEpoch()), size, time.addSecs(1)))

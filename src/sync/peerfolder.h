@@ -56,6 +56,8 @@ public:
         // The name leads to this very file now, through no link.
         bool isAt(const QString &path) const;
         qint64 sizeOpened() const { return qint64(opened.st_size); }
+        // Its modification time at the opening, to the nanosecond the file system keeps.
+        struct timespec modifiedOpened() const { return opened.st_mtim; }
         int permissions() const { return int(opened.st_mode & 0777); }
 
     private:

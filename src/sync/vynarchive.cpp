@@ -111,8 +111,19 @@ QString fileNameOf(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// The opened storage file holds the same bytes as the copy name in the opened folder. Neither
-// time is asked: a clock set wrong when either was written says nothing about their content.
+// A copy carries the modification time its source had when it was copied: a stamp, not a reading
+// of the clock. Set on the copy's descriptor.
+bool stampAsSource(int copyFd, const PeerFolder::File &source)
+{
+    const struct timespec times[2] = { { 0, UTIME_OMIT }, source.modifiedOpened() };
+    return ::futimens(copyFd, times) == 0;
+}
+
+// The opened storage file holds the same bytes as the copy name in the opened folder. No clock is
+// asked: a copy whose stamp is its source's own time, to a nanosecond, was made of the file as it
+// is now (a rewrite leaves another time, whatever the clock said). Any other copy is compared
+// byte for byte, and stamped when it holds the same bytes, so the next pass needs no reading.
+// A whole-second time (a file system with coarse times) is no proof.
 bool sameContent(const PeerFolder::File &source, int folderFd, const QString &name)
 {
     const PeerFolder::Descriptor copy(
@@ -121,6 +132,9 @@ bool sameContent(const PeerFolder::File &source, int folderFd, const QString &na
     if (!copy.isOpen() || ::fstat(copy.get(), &info) != 0 || !S_ISREG(info.st_mode)
         || qint64(info.st_size) != source.sizeOpened())
         return false;
+    const struct timespec stamp = source.modifiedOpened();
+    if (stamp.tv_nsec != 0 && info.st_mtim.tv_sec == stamp.tv_sec && info.st_mtim.tv_nsec == stamp.tv_nsec)
+        return true;
     std::vector<char> ours(static_cast<size_t>(copyChunk));
     std::vector<char> theirs(static_cast<size_t>(copyChunk));
     for (off_t at = 0;;) {
@@ -128,8 +142,10 @@ bool sameContent(const PeerFolder::File &source, int folderFd, const QString &na
         const ssize_t b = ::pread(copy.get(), theirs.data(), theirs.size(), at);
         if (a < 0 || b < 0 || a != b)
             return false;
-        if (a == 0)
+        if (a == 0) {
+            stampAsSource(copy.get(), source); // unstamped, it is only compared again next time
             return true;
+        }
         if (std::memcmp(ours.data(), theirs.data(), size_t(a)) != 0)
             return false;
         at += a;
@@ -193,6 +209,9 @@ bool copyToTemporary(const PeerFolder::File &source, const QString &shown, int f
             break;
         copied += got;
     }
+    // Stamped before the sync, so the time is as durable as the bytes.
+    if (ok && !stampAsSource(out, source))
+        LOG_WARNING << "archive: copy not stamped with its source's time" << shown << errnoText(errno);
     if (ok && ::fsync(out) != 0) {
         LOG_ERROR << "archive: copy not synced" << shown << errnoText(errno);
         ok = false;

@@ -136,6 +136,8 @@ private slots:
     void startArchiveRunsAsATaskOfTheVault();
     void aPassUnderAClockAheadLeavesLaterPassesAlone_data();
     void aPassUnderAClockAheadLeavesLaterPassesAlone();
+    void revisionsCarryTheirSourcesTime_data();
+    void revisionsCarryTheirSourcesTime();
 
 private:
     QTemporaryDir tmp;
@@ -518,6 +520,56 @@ void TestArchive::aPassUnderAClockAheadLeavesLaterPassesAlone()
     for (int pass = 0; pass < 3; ++pass)
         QCOMPARE(realPass(), 0);
     QCOMPARE(bench.archived(), before);
+}
+
+void TestArchive::revisionsCarryTheirSourcesTime_data()
+{
+    QTest::addColumn<int>("msecs"); // of the storage file's time
+    QTest::newRow("a time to the millisecond") << 250;
+    // As a file system with coarse times keeps it: no proof of an unchanged file.
+    QTest::newRow("a time of whole seconds") << 0;
+}
+
+// A revision carries the time its storage file had when it was copied, and one made before that
+// is given it by the next pass that finds the same bytes; a later pass takes such a revision for
+// the file as it is without reading either. A time of whole seconds is no proof: a change of the
+// same size within that second gets its revision.
+void TestArchive::revisionsCarryTheirSourcesTime()
+{
+    QFETCH(int, msecs);
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), 3, false);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    const auto realPass = [&bench] { return VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false); };
+    const auto newestTime = [&bench] {
+        const QFileInfoList revisions
+            = QDir(bench.archiveFolder).entryInfoList({ bench.uuid32 + "n*" }, QDir::Files, QDir::Name);
+        return revisions.isEmpty() ? QDateTime() : revisions.last().lastModified().toUTC();
+    };
+    const QDateTime written = ArchiveBench::passTime(5).addMSecs(msecs).toUTC();
+
+    // A revision made before revisions carried their source's time, of the same bytes.
+    QCOMPARE(bench.pass(), 0);
+    QVERIFY(bench.rewrite(100, written));
+    QVERIFY(newestTime() != written);
+    const QStringList before = bench.archived();
+    QCOMPARE(realPass(), 0);
+    QCOMPARE(bench.archived(), before);
+    QCOMPARE(newestTime(), written);
+
+    // A revision made now carries it from the start.
+    QVERIFY(bench.rewrite(101, written.addSecs(10)));
+    QCOMPARE(realPass(), 0);
+    QCOMPARE(newestTime(), written.addSecs(10));
+    QCOMPARE(realPass(), 0);
+    QCOMPARE(bench.archived().size(), before.size() + 1);
+
+    if (msecs != 0)
+        return;
+    // Other bytes of the same size within the same second.
+    QVERIFY(writeTimedFile(bench.storage, QByteArray(101, 'z'), written.addSecs(10)));
+    QCOMPARE(realPass(), 0);
+    QCOMPARE(bench.archived().size(), before.size() + 2);
 }
 
 KW_TEST_GUILESS_MAIN(TestArchive)
