@@ -901,8 +901,17 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
     QVERIFY(writeTestFile(point + "/Docs/big.bin", big));
     for (const char *path : { "/a.txt", "/Docs/b.txt", "/Docs/big.bin" })
         QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<VYNFile *>(vault->findItem(path))->isOpen(), 10000);
-    // A release marks the vault after the file is closed.
-    QTRY_VERIFY_WITH_TIMEOUT(vault->save() == int(VYNException::NoError) && !vault->isSaveNeeded(), 10000);
+    // A release marks the vault a moment after the file is closed: saved once no mark follows the
+    // save. (Not a QTRY: it asks its condition again after it held, and a save has effects.)
+    QElapsedTimer clock;
+    clock.start();
+    bool saved = false;
+    while (!saved && clock.elapsed() < 10000) {
+        saved = vault->save() == int(VYNException::NoError) && !vault->isSaveNeeded();
+        QTest::qWait(50);
+        saved = saved && !vault->isSaveNeeded();
+    }
+    QVERIFY(saved);
     QVERIFY(!vault->saveVaultVersion());
 
     ReadOnlyBind readOnly(setup->dir);
