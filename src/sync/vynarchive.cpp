@@ -111,6 +111,13 @@ QString fileNameOf(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+// A copy listed with its source's own size and time, to a nanosecond below the second, is of
+// the file as it is (see sameContent): no need to open either.
+bool stampedAsSource(const ArchiveEntry &source, const ArchiveEntry &copy)
+{
+    return copy.size == source.size && copy.modifiedNs == source.modifiedNs && source.modifiedNs % 1000000000 != 0;
+}
+
 // A copy carries the modification time its source had when it was copied: a stamp, not a reading
 // of the clock. Set on the copy's descriptor.
 bool stampAsSource(int copyFd, const PeerFolder::File &source)
@@ -279,6 +286,8 @@ void planCurrent(const ArchiveListing &inVault, Plan &toCopy, Plan &toDelete, Pr
             continue;
         }
         if (newest && storage && !newest->folder && !storage->folder) {
+            if (stampedAsSource(*storage, *newest))
+                continue;
             const qint64 msecs = revisionMsecs(*newest);
             const bool sameSize = newest->size == storage->size;
             if (!sameSize)
@@ -301,7 +310,7 @@ void planOlder(
             continue;
         }
         const ArchiveEntry copy = found.value();
-        if (!current.folder && !copy.folder) {
+        if (!current.folder && !copy.folder && !stampedAsSource(current, copy)) {
             const bool sameSize = copy.size == current.size;
             if (!sameSize)
                 logChanged(current, copy);
@@ -430,6 +439,7 @@ void listFolder(const QByteArray &topNative, const QString &prefix, ArchiveListi
         entry.path = relative.left(storageKeyLength);
         entry.modified = QDateTime::fromMSecsSinceEpoch(
             qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
+        entry.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
         entry.size = qint64(info.st_size);
         entry.folder = folder;
         bool ok = false;

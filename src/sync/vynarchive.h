@@ -16,6 +16,7 @@ struct ArchiveEntry
 {
     QString path; // relative to the listed folder, at most 35 characters (uu/uuid32); the key
     QDateTime modified; // the file system's, in UTC
+    qint64 modifiedNs = 0; // the same to the nanosecond the file system keeps
     qint64 size = 0;
     bool folder = false;
     QDateTime revisionTime; // from the name's 16 digits after "uu/uuid32n"; the epoch without them
