@@ -131,6 +131,7 @@ private slots:
     void firstRunOfANewLinkCopiesEveryLevel();
     void diskNameTheVaultCannotHoldIsLeftAlone_data();
     void diskNameTheVaultCannotHoldIsLeftAlone();
+    void killedFirstRunProposesNoDeletion_data();
     void killedFirstRunProposesNoDeletion();
     void movedClockLosesNoEdit_data();
     void movedClockLosesNoEdit();
@@ -1002,14 +1003,23 @@ void TestSyncRun::diskNameTheVaultCannotHoldIsLeftAlone()
 
 // Killed at each rename of a first run, also right after the state file's, before the vault's
 // save that makes the state true.
+void TestSyncRun::killedFirstRunProposesNoDeletion_data()
+{
+    QTest::addColumn<QString>("call"); // killed right after its n-th success, for every n in turn
+    QTest::newRow("rename") << "rename";
+    QTest::newRow("fsync") << "fsync";
+    QTest::newRow("write") << "write";
+}
+
 void TestSyncRun::killedFirstRunProposesNoDeletion()
 {
+    QFETCH(QString, call);
     if (!killShimUsable())
         QSKIP("the kill shim cannot be preloaded in a sanitizer build");
     const QStringList files { "b.txt", "c.txt", "docs/a.txt" };
     int kills = 0;
     for (int n = 1;; ++n) {
-        QVERIFY2(n < 200, "the run never ended without a kill");
+        QVERIFY2(n < 400, "the run never ended without a kill");
         QDir(tmp.path()).removeRecursively();
         init();
         VaultSetup setup(tmp.filePath("vault"), key);
@@ -1018,8 +1028,8 @@ void TestSyncRun::killedFirstRunProposesNoDeletion()
         setup.drop();
         for (const QString &name : files)
             QVERIFY(writeTimedFile(local() + "/" + name, name.toUtf8(), testTime()));
-        const int exit = runHelper(setup.dir, killAtEnvironment("rename", n));
-        QVERIFY2(exit == -1 || exit == 0, qPrintable(QString("helper exit %1 at rename %2").arg(exit).arg(n)));
+        const int exit = runHelper(setup.dir, killAtEnvironment(call, n));
+        QVERIFY2(exit == -1 || exit == 0, qPrintable(QString("helper exit %1 at %2 %3").arg(exit).arg(call).arg(n)));
 
         vault = setup.open(key);
         QVERIFY(vault && vault->load() == 0);
@@ -1028,7 +1038,8 @@ void TestSyncRun::killedFirstRunProposesNoDeletion()
         QCOMPARE(sync.syncFolders(vault), 0);
         const Report report = reportOf(reports);
         QVERIFY2(report.fromVault.isEmpty() && report.fromDisk.isEmpty(),
-            qPrintable(QString("killed at rename %1: %2").arg(n).arg((report.fromVault + report.fromDisk).join(", "))));
+            qPrintable(
+                QString("killed at %1 %2: %3").arg(call).arg(n).arg((report.fromVault + report.fromDisk).join(", "))));
         QCOMPARE(filesBelow(local()), files);
         for (const QString &name : files)
             QCOMPARE(vaultFileBytes(vault, "/" + name, scratch()), name.toUtf8());
@@ -1036,6 +1047,7 @@ void TestSyncRun::killedFirstRunProposesNoDeletion()
             break;
         ++kills;
     }
+    qInfo("killed after each of %d calls of %s", kills, qPrintable(call));
     QVERIFY(kills > 0);
 }
 
