@@ -95,7 +95,6 @@ void VYNFileSystemModel::setRoot(VYNItem *item)
     rowItems.clear();
     rowsTaken = false;
     endResetModel();
-    emit modelSorted();
 }
 
 void VYNFileSystemModel::setThumbnailMode(bool on)

@@ -22,8 +22,8 @@ public:
     static VYNFileSystemModel *instance(QObject *parent = nullptr);
     ~VYNFileSystemModel() override;
 
-    // Type 7 stands for the file-system root. Sorts by the last requested order, resets, and
-    // then emits modelSorted.
+    // Type 7 stands for the file-system root. Sorts by the last requested order and resets;
+    // modelSorted stays the header's own, so the folder tree is not reset by every command.
     void setRoot(VYNItem *item);
     VYNItemContainer *root() const { return rootItem; }
     // Takes the current container's children again, sorted, and tells the views row by row

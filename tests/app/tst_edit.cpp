@@ -277,7 +277,7 @@ void TestEdit::deleteWithTheFolderHeldAfterwards()
     fixture.select({ file });
     std::unique_ptr<HeldElsewhere> held;
     const QMetaObject::Connection shown
-        = connect(VYNFileSystemModel::instance(), &VYNFileSystemModel::modelSorted, this, [&] {
+        = connect(VYNFileSystemModel::instance(), &QAbstractItemModel::modelReset, this, [&] {
               if (!held)
                   held.reset(new HeldElsewhere(docs));
           });

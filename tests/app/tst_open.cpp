@@ -447,7 +447,7 @@ void TestOpen::vaultHeldOnceShownIsStillEntered()
     fixture.window->searchIndexReady = true;
     std::unique_ptr<HeldElsewhere> held;
     const QMetaObject::Connection shown
-        = connect(VYNFileSystemModel::instance(), &VYNFileSystemModel::modelSorted, this, [&] {
+        = connect(VYNFileSystemModel::instance(), &QAbstractItemModel::modelReset, this, [&] {
               if (!held && VYNFileSystemModel::instance()->root() == vault)
                   held.reset(new HeldElsewhere(vault));
           });

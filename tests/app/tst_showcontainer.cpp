@@ -138,6 +138,11 @@ void TestShowContainer::disconnectFollowsTheSelection()
     tree->show();
     tree->setFocus();
     QVERIFY(tree->hasFocus());
+    // Showing leaves the tree as it is; the commands then select the shown container in it, and
+    // the next show, with the tree focused, reads that selection.
+    window->showContainer(containerAt(shown));
+    window->selectCurrentFolderInTree();
+    tree->setFocus();
     window->showContainer(containerAt(shown));
     // The show hands the focus to the item view when it is done.
     tree->setFocus();

@@ -222,13 +222,16 @@ void TestVYNFileSystemModel::vaultIcons()
 void TestVYNFileSystemModel::sortAndSetRootAnnounceOnceAfterTheReset_data()
 {
     QTest::addColumn<bool>("bySort");
-    QTest::newRow("sort") << true;
-    QTest::newRow("setRoot") << false;
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("sort") << true << QStringList { "aboutToReset", "reset", "sorted" };
+    // Only the header's sort announces a sort: showing a container must not reset the folder tree.
+    QTest::newRow("setRoot") << false << QStringList { "aboutToReset", "reset" };
 }
 
 void TestVYNFileSystemModel::sortAndSetRootAnnounceOnceAfterTheReset()
 {
     QFETCH(bool, bySort);
+    QFETCH(QStringList, expected);
     addFileItem(vault, "b.txt");
     addFileItem(vault, "A.txt");
     vault->addFolder("z");
@@ -238,7 +241,7 @@ void TestVYNFileSystemModel::sortAndSetRootAnnounceOnceAfterTheReset()
         model->sort(1, Qt::AscendingOrder);
     else
         model->setRoot(vault);
-    QCOMPARE(events, (QStringList { "aboutToReset", "reset", "sorted" }));
+    QCOMPARE(events, expected);
 
     // By type: containers first, then names ignoring case.
     QStringList names;
