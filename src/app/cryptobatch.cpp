@@ -50,8 +50,13 @@ QStringList takeSpecialFiles(TransferList &entries)
 {
     QStringList taken;
     const auto special = [&taken](const TransferEntry &entry) {
-        if (entry.isFolder || entry.isLink)
+        if (entry.isFolder)
             return false;
+        // A link inside an added folder may lead anywhere: it is named, never followed.
+        if (entry.isLink) {
+            taken.append(entry.localPath);
+            return true;
+        }
         const QByteArray path = QFile::encodeName(entry.localPath);
         struct stat info;
         if (::stat(path.constData(), &info) == 0) {

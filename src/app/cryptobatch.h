@@ -21,8 +21,8 @@ void sortForEncryption(TransferList &entries);
 // The vault folder an entry goes into: targetPath + vaultPath, cut before its last "/".
 QString containerPath(const QString &targetPath, const QString &vaultPath);
 
-// Takes the entries that are neither folders nor regular files (FIFOs, sockets, devices) out of
-// an expansion; their local paths.
+// Takes the entries that are neither folders nor regular files (FIFOs, sockets, devices, links
+// kept as themselves) out of an expansion; their local paths.
 QStringList takeSpecialFiles(TransferList &entries);
 
 // Local folders of an expansion whose listing holds entries the expansion left out (special

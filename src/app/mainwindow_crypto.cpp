@@ -159,27 +159,20 @@ struct EncryptState
     bool ok = true;
     bool yesToAll = false;
     bool overwriteThis = false; // " Yes " for the current file
-    int files = 0; // in the batch: "Yes to All" only means something for more than one
 };
-
-int fileCount(const QList<TransferEntry> &entries)
-{
-    return int(std::count_if(entries.cbegin(), entries.cend(), [](const TransferEntry &e) { return !e.isFolder; }));
-}
 
 enum class ReplaceAnswer { Yes, YesToAll, No, None };
 
-// The replace question, with "Yes to All" only where more than one file may follow.
-ReplaceAnswer askReplace(MainWindow *window, const QString &question, bool offerAll)
+// The replace question has the same three buttons in every batch, one file or many.
+ReplaceAnswer askReplace(MainWindow *window, const QString &question)
 {
     const int answer = window->showMessage(QMessageBox::Question, window->title(), question,
-        offerAll ? QStringList { WindowText::tr(" Yes "), WindowText::tr("Yes to All"), WindowText::tr(" No ") }
-                 : QStringList { WindowText::tr(" Yes "), WindowText::tr(" No ") });
+        QStringList { WindowText::tr(" Yes "), WindowText::tr("Yes to All"), WindowText::tr(" No ") });
     if (answer < 0)
         return ReplaceAnswer::None;
     if (answer == 0)
         return ReplaceAnswer::Yes;
-    return offerAll && answer == 1 ? ReplaceAnswer::YesToAll : ReplaceAnswer::No;
+    return answer == 1 ? ReplaceAnswer::YesToAll : ReplaceAnswer::No;
 }
 
 // A file went in: the status bar's figures of its vault, and the window repainted.
@@ -214,11 +207,11 @@ AfterRun afterEncryptRun(
         state.ok = false;
         return AfterRun::NextEntry;
     case VYNException::FileExists: {
-        // The file's own name: the vault path is the program's, not the user's.
+        // Its place in the vault: a batch may hold several files of one name in other folders.
         const QString question
             = MainWindow::tr("%1 already contains a file name '%2'. Would you like to replace the existing file?")
-                  .arg(window->title(), QFileInfo(entry.vaultPath).fileName());
-        const ReplaceAnswer answer = askReplace(window, question, state.files > 1);
+                  .arg(window->title(), entry.vaultPath);
+        const ReplaceAnswer answer = askReplace(window, question);
         if (answer == ReplaceAnswer::No) {
             tools.dialog.cancel();
             return AfterRun::EndBatch;
@@ -303,12 +296,11 @@ void deleteFileReference(MainWindow *window, const QString &vaultPath)
 
 // Asks before a local file is replaced; false ends the batch: " No ", or no answer at all (the
 // lock closed the box), so nothing is replaced without one.
-bool mayReplaceLocalFile(MainWindow *window, const QString &path, bool offerAll, bool &yesToAll)
+bool mayReplaceLocalFile(MainWindow *window, const QString &path, bool &yesToAll)
 {
     const ReplaceAnswer answer = askReplace(window,
         MainWindow::tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
-            .arg(path),
-        offerAll);
+            .arg(path));
     if (answer == ReplaceAnswer::No || answer == ReplaceAnswer::None)
         return false;
     yesToAll = yesToAll || answer == ReplaceAnswer::YesToAll;
@@ -478,7 +470,8 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
 
     EncryptState state;
     TransferList entries;
-    state.ok = Utils::expandDirTree(localPaths, entries, QString(), QString()) == Utils::Expanded;
+    state.ok
+        = Utils::expandDirTree(localPaths, entries, QString(), QString(), Utils::KeepLinksBelow) == Utils::Expanded;
     dialog.setShowFilePercent(firstIsFolder(localPaths) || entries.size() > 1);
     // Only regular files go into a vault; FIFOs, sockets and devices are named at the end.
     const QStringList leftOut = CryptoBatch::takeSpecialFiles(entries);
@@ -497,7 +490,6 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
         state.ok = false;
     }
     CryptoBatch::sortForEncryption(entries);
-    state.files = fileCount(entries);
     QVector<bool> done(entries.size(), false);
     struct Report
     {
@@ -643,8 +635,7 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
             done[i] = true;
             continue;
         }
-        if (QFileInfo::exists(entry.localPath) && !yesToAll
-            && !mayReplaceLocalFile(this, entry.localPath, fileCount(entries) > 1, yesToAll))
+        if (QFileInfo::exists(entry.localPath) && !yesToAll && !mayReplaceLocalFile(this, entry.localPath, yesToAll))
             break;
         dialog.setRemainingSize(remaining);
         dialog.setFileSize(quint64(qMax<qint64>(0, entry.size)));

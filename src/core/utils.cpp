@@ -129,7 +129,8 @@ int expandPaths(const QStringList &paths, TransferList &out, const QString &vaul
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                                         .entryList();
         expanding.append(canonical);
-        result &= expandPaths(entries, out, vaultPath, path, expanding, links);
+        result &= expandPaths(
+            entries, out, vaultPath, path, expanding, links == Utils::KeepLinksBelow ? Utils::KeepLinks : links);
         expanding.removeLast();
     }
     return result;

@@ -51,9 +51,10 @@ public:
 
     // Appends the dropped paths and, below each folder, its contents in pre-order. Stopped when
     // a folder path has no name (the paths after it are then left out). With KeepLinks a
-    // symbolic link, at any level, is one entry of its own and is not entered.
+    // symbolic link, at any level, is one entry of its own and is not entered; with
+    // KeepLinksBelow the given paths are followed as picked and only the links inside them are.
     enum ExpandResult : int { ExpandStopped = 0, Expanded = 1 };
-    enum Links { FollowLinks, KeepLinks };
+    enum Links { FollowLinks, KeepLinks, KeepLinksBelow };
     static int expandDirTree(const QStringList &paths, TransferList &out, const QString &vaultBase,
         const QString &localBase, Links links = FollowLinks);
 

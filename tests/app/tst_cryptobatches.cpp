@@ -49,6 +49,7 @@ private slots:
     void hiddenEntriesAreTaken();
     void specialFilesAreSkippedAndNamed_data();
     void specialFilesAreSkippedAndNamed();
+    void pickedLinkIsAddedByItsTarget();
 
     void existingLocalFile_data();
     void existingLocalFile();
@@ -279,7 +280,7 @@ void TestCryptoBatches::nameClash()
         script << (answer < 0 ? ScriptedDialogs::closed() : ScriptedDialogs::button(answer));
     QCOMPARE(s.window->encryptItems(target, { a, b }), result);
     QCOMPARE(script.records.size(), questions);
-    QCOMPARE(script.records.first().text, replaceQuestion(QStringLiteral("b.txt")));
+    QCOMPARE(script.records.first().text, replaceQuestion(QStringLiteral("/b.txt")));
     QCOMPARE(script.records.first().buttons, (QStringList { " Yes ", "Yes to All", " No " }));
     for (const QString &name : { QStringLiteral("a.txt"), QStringLiteral("b.txt") }) {
         const QByteArray expected = (replaced.contains(name) ? "new " : "old ") + name.left(1).toLatin1();
@@ -293,11 +294,12 @@ void TestCryptoBatches::nameClashOfOneFile_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("replaced");
     QTest::newRow("Yes") << 0 << true;
-    QTest::newRow("No") << 1 << false;
+    QTest::newRow("Yes to All") << 1 << true;
+    QTest::newRow("No") << 2 << false;
 }
 
-// One file that is there already: the question names it as the user knows it and has no "Yes to
-// All", which would mean nothing for one file.
+// One file that is there already: the same three buttons as for many, and the file named by its
+// place in the vault, which tells it from a file of the same name in another folder.
 void TestCryptoBatches::nameClashOfOneFile()
 {
     QFETCH(int, answer);
@@ -314,8 +316,8 @@ void TestCryptoBatches::nameClashOfOneFile()
     script << ScriptedDialogs::button(answer);
     QCOMPARE(s.window->encryptItems(docsPath, { note }), replaced);
     QCOMPARE(script.records.size(), 1);
-    QCOMPARE(script.records.first().text, replaceQuestion(QStringLiteral("note.txt")));
-    QCOMPARE(script.records.first().buttons, (QStringList { " Yes ", " No " }));
+    QCOMPARE(script.records.first().text, replaceQuestion(QStringLiteral("/note.txt")));
+    QCOMPARE(script.records.first().buttons, (QStringList { " Yes ", "Yes to All", " No " }));
     QCOMPARE(s.stored(QStringLiteral("docs/note.txt")), QByteArray(replaced ? "new note" : "old note"));
 }
 
@@ -448,6 +450,10 @@ void TestCryptoBatches::specialFilesAreSkippedAndNamed_data()
     QTest::newRow("device picked") << "device" << false;
     // A link to nothing is neither: it once gave a box of its own in the middle of the batch.
     QTest::newRow("broken link in a folder") << "broken link" << true;
+    // A link inside an added folder may lead anywhere; it once stored another file's bytes.
+    QTest::newRow("link to a file outside, in a folder") << "link to outside file" << true;
+    QTest::newRow("link to a folder outside, in a folder") << "link to outside folder" << true;
+    QTest::newRow("link to a file beside it, in a folder") << "link to plain.txt" << true;
 }
 
 // Only regular files go in: the others are left out, the batch ends, and its end box names
@@ -467,6 +473,13 @@ void TestCryptoBatches::specialFilesAreSkippedAndNamed()
         QVERIFY(server.listen(special));
     else if (kind == QLatin1String("broken link"))
         QCOMPARE(::symlink("gone", native.constData()), 0);
+    else if (kind == QLatin1String("link to outside file"))
+        QVERIFY(QFile::link(s.localFile(QStringLiteral("secret.txt"), "secret"), special));
+    else if (kind == QLatin1String("link to outside folder")) {
+        s.localFile(QStringLiteral("elsewhere/secret.txt"), "secret");
+        QVERIFY(QFile::link(s.local + QStringLiteral("/elsewhere"), special));
+    } else if (kind == QLatin1String("link to plain.txt"))
+        QVERIFY(QFile::link(plain, special));
     else if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
         QSKIP("no device node can be made here (not root)");
     // A late writer, as data that reaches the FIFO after a while.
@@ -493,6 +506,18 @@ void TestCryptoBatches::specialFilesAreSkippedAndNamed()
         QStringList { QStringLiteral("Only files and folders can be encrypted into a vault. These were left "
                                      "out:\n%1")
                           .arg(special) });
+}
+
+// The user chose the link itself: what it leads to is what they meant to add.
+void TestCryptoBatches::pickedLinkIsAddedByItsTarget()
+{
+    CryptoSetup s;
+    const QString picked = s.local + QStringLiteral("/note.txt");
+    QVERIFY(QFile::link(s.localFile(QStringLiteral("real/note.txt"), "the note"), picked));
+    ScriptedDialogs script;
+    QVERIFY(s.window->encryptItems(target, { picked }));
+    QCOMPARE(s.stored(QStringLiteral("note.txt")), QByteArray("the note"));
+    QCOMPARE(textsOf(script), QStringList());
 }
 
 void TestCryptoBatches::existingLocalFile_data()
