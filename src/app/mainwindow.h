@@ -544,6 +544,9 @@ public:
     std::unique_ptr<QMenu> localContextMenu();
     std::unique_ptr<QMenu> headerContextMenu();
     QPointer<QMessageBox> searchWaitBox;
+    // While the first search waits for the index, keys go on into the field and are searched at
+    // the end, never against a half-built index.
+    bool searchWaitingForIndex = false;
 
 public slots:
     void on_qSearchLed_textChanged(const QString &text);

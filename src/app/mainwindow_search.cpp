@@ -38,6 +38,36 @@ void rebuildIndexGuarded()
     }
 }
 
+// The wait box is modal, so it receives what the user goes on typing: the field takes it.
+class KeysToField : public QObject
+{
+public:
+    KeysToField(QObject *box, QWidget *field)
+        : QObject(box)
+        , field(field)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::ShortcutOverride:
+            if (field)
+                QCoreApplication::sendEvent(field, event);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> field;
+};
+
 } // namespace
 
 void MainWindow::rebuildSearchIndexAsync()
@@ -62,8 +92,11 @@ void MainWindow::startSearchRebuild()
     searchWaitBox->setText(tr("Please wait untill build of search index finished..."));
     // Without this Qt adds an OK button.
     searchWaitBox->setStandardButtons(QMessageBox::NoButton);
+    searchWaitBox->installEventFilter(new KeysToField(searchWaitBox, ui->qSearchLed));
     DialogHostRun::tieToLock(*this, searchWaitBox);
+    searchWaitingForIndex = true;
     ModalRunner::runModal(searchWaitBox);
+    searchWaitingForIndex = false;
 }
 
 namespace {
@@ -106,6 +139,8 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
         leaveSearchMode();
         return;
     }
+    if (searchWaitingForIndex)
+        return;
     if (!searchIndexReady) {
         startSearchRebuild();
         // The finished rebuild has already searched the text of then; a lock meanwhile left
@@ -136,6 +171,7 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
 void MainWindow::rebuildSearchIndexFinished()
 {
     disconnect(&searchWatcher, &QFutureWatcher<void>::finished, this, &MainWindow::rebuildSearchIndexFinished);
+    searchWaitingForIndex = false;
     if (searchWaitBox)
         searchWaitBox->accept();
     on_qSearchLed_textChanged(ui->qSearchLed->text());

@@ -21,6 +21,7 @@ class TestSearch : public QObject
 private slots:
     void initTestCase();
     void firstLetterWaitsForTheIndex();
+    void keysTypedDuringTheWaitAreKept();
     void noMatchAndClearing();
     void resultsFollowTheNameArrow();
     void keyboardSelectionAfterASearch();
@@ -94,6 +95,29 @@ void TestSearch::firstLetterWaitsForTheIndex()
     // The next letters search the built index at once.
     QTest::keyClicks(browser.widget<QLineEdit>("qSearchLed"), QStringLiteral("L"));
     QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(shownNames(browser.treeView()), QStringList { "almond.txt" });
+}
+
+// The wait box has the keyboard while the index is built: what the user types there goes on into
+// the field, and the search at the end takes the whole text.
+void TestSearch::keysTypedDuringTheWaitAreKept()
+{
+    BrowseWindow browser;
+    addFileItem(browser.v, QStringLiteral("Apple.txt"));
+    addFileItem(browser.v, QStringLiteral("almond.txt"));
+    addFileItem(browser.v, QStringLiteral("alpine.txt"));
+    browser.window->showContainer(browser.v);
+    auto *field = browser.widget<QLineEdit>("qSearchLed");
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([](QDialog *box) {
+        QTest::keyClicks(box, QStringLiteral("lm"));
+        QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 10000);
+    });
+
+    QTest::keyClicks(field, QStringLiteral("a"));
+
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(field->text(), QStringLiteral("alm"));
     QCOMPARE(shownNames(browser.treeView()), QStringList { "almond.txt" });
 }
 
