@@ -41,6 +41,14 @@ void VYNProgressDialog::setTexts(const QString &information, const QString &file
 void VYNProgressDialog::setValue(int value)
 {
     ui->progBarMain->setValue(value);
+    // A batch counted by items (a delete) has no sizes: its estimate follows the bar.
+    if (estimate.totalBytes != 0)
+        return;
+    const int minimum = ui->progBarMain->minimum();
+    const ProgressEstimate::Step step = estimate.updateUnits(
+        quint64(qMax(0, value - minimum)), quint64(qMax(0, ui->progBarMain->maximum() - minimum)), elapsedMs());
+    secondsLeft = step.secondsLeft;
+    updateEstimate();
 }
 
 void VYNProgressDialog::setMinimum(int minimum)
@@ -65,6 +73,10 @@ void VYNProgressDialog::updateProgress(int percent)
 
 void VYNProgressDialog::updateEstimate()
 {
+    if (secondsLeft == ProgressEstimate::noEstimate) {
+        ui->lblEstimate->setText(tr("Estimated Time to Complete:"));
+        return;
+    }
     ui->lblEstimate->setText(QStringLiteral("%1    %2 %3")
                                  .arg(tr("Estimated Time to Complete:"))
                                  .arg(ProgressEstimate::estimateNumber(secondsLeft))
@@ -114,13 +126,13 @@ void VYNProgressDialog::reset()
     ui->lblInformation->clear();
     ui->lblFileName->clear();
     ui->lblFilePercent->clear();
-    ui->lblEstimate->setText(QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes")));
     ui->progBarMain->setValue(0);
     estimate.fileBytes = 0;
     estimate.remainingBytes = 0;
     estimate.totalBytes = 0;
-    secondsLeft = 0;
-    estimate.nextEstimateMs = 0;
+    estimate.restart();
+    secondsLeft = ProgressEstimate::noEstimate;
+    updateEstimate();
     showFilePercent = false;
     clock.start();
 }

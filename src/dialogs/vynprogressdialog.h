@@ -56,7 +56,8 @@ public slots:
     void show();
     void cancel();
     void on_btnCancel_released();
-    // Back to the start of a batch; the rate and the worker's reports are kept.
+    // Back to the start of a batch, with no estimate until its own rate is measured; the
+    // worker's reports are kept.
     void reset();
     void crypto_progress(int percent);
     void crypto_Message(const QString &text);
@@ -73,7 +74,7 @@ private:
     bool accessDenied = false;
     Ui::VYNProgressDialog *ui;
     bool cancelled = false;
-    int secondsLeft = 0;
+    int secondsLeft = ProgressEstimate::noEstimate;
     ProgressEstimate estimate; // the sizes, the rate and the time of its next measurement
     QElapsedTimer clock; // invalid until reset()
     bool showFilePercent = false;

@@ -25,6 +25,9 @@ int bar(const VYNProgressDialog &dialog)
     return dialog.findChild<QProgressBar *>("progBarMain")->value();
 }
 
+// Points of a batch: elapsed milliseconds and the bar's percent.
+using Points = QList<QPair<int, int>>;
+
 } // namespace
 
 class TestVynProgressDialog : public QObject
@@ -41,6 +44,8 @@ private slots:
     void emptyBatchShowsAFullBar();
     void hiddenDialogIgnoresProgress();
     void rateIsMeasuredAgainAfterAQuarterSecond();
+    void estimateFollowsTheLastSeconds_data();
+    void estimateFollowsTheLastSeconds();
     void filePercentAndTexts();
     void cancelAndWorkerReports();
     void showMakesItModeless();
@@ -136,14 +141,18 @@ void TestVynProgressDialog::estimateLabels()
     QFETCH(int, seconds);
     QFETCH(QString, text);
 
-    // Nothing of the one file done: its bytes at the first rate, plus the started second.
+    // Half of a file of two million bytes done in the first second: a million bytes a second for
+    // what is left of the batch, plus the started second.
+    const quint64 rate = 1000000;
     VYNProgressDialog dialog(nullptr, nullptr);
+    dialog.setElapsedTimeSource([] { return quint64(1000); });
     dialog.reset();
-    const quint64 bytes = quint64(qMax(0, seconds - 1)) * 1500000;
-    dialog.setTotalSize(bytes + 1);
-    dialog.setRemainingSize(bytes + 1);
-    dialog.setFileSize(bytes + 1);
-    dialog.updateProgress(0);
+    const quint64 remaining = quint64(qMax(0, seconds - 1)) * rate + rate + 1;
+    dialog.setTotalSize(remaining);
+    dialog.setRemainingSize(remaining);
+    dialog.setFileSize(2 * rate);
+    dialog.updateProgress(50);
+    QCOMPARE(dialog.measuredRate(), rate);
     QCOMPARE(dialog.estimatedSeconds(), qMax(1, seconds));
     if (seconds == 0) {
         dialog.setRemainingSize(0);
@@ -227,9 +236,11 @@ void TestVynProgressDialog::rateIsMeasuredAgainAfterAQuarterSecond()
     dialog.setTotalSize(3000000);
     dialog.setRemainingSize(3000000);
     dialog.setFileSize(1000000);
-    // Without reset the clock never started: no measurement however long the batch runs.
+    // Without reset the clock never started: no measurement however long the batch runs, and
+    // no estimate without one.
     dialog.updateProgress(50);
-    QCOMPARE(dialog.measuredRate(), quint64(1500000));
+    QCOMPARE(dialog.measuredRate(), quint64(0));
+    QCOMPARE(dialog.estimatedSeconds(), int(ProgressEstimate::noEstimate));
 
     dialog.setElapsedTimeSource([&elapsed] { return elapsed; });
     dialog.reset();
@@ -249,15 +260,67 @@ void TestVynProgressDialog::rateIsMeasuredAgainAfterAQuarterSecond()
     dialog.updateProgress(100);
     QCOMPARE(dialog.measuredRate(), quint64(400000));
     QCOMPARE(dialog.estimatedSeconds(), 6);
-    // reset keeps the measured rate and measures again at the next batch's first signal.
+    // A new batch says nothing until its own first signal measures it.
     dialog.reset();
-    QCOMPARE(dialog.measuredRate(), quint64(400000));
+    QCOMPARE(dialog.measuredRate(), quint64(0));
+    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:"));
     dialog.setTotalSize(1000000);
     dialog.setRemainingSize(1000000);
     dialog.setFileSize(1000000);
     elapsed = 100;
     dialog.updateProgress(10);
     QCOMPARE(dialog.measuredRate(), quint64(1000000));
+}
+
+// Points of a batch (elapsed ms, percent of the bar) and what the label says after the last: the
+// speed of the last seconds counts, not the average since the start, and a batch counted by items
+// (a delete, which sets the bar itself) is estimated as one counted by bytes.
+void TestVynProgressDialog::estimateFollowsTheLastSeconds_data()
+{
+    QTest::addColumn<bool>("byItems");
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<QString>("text");
+
+    using P = QPair<int, int>;
+    // 50 % in the first 10 s, then 10 % in the next 20 s: 30 % left at 1 % every 2 s.
+    const QList<P> slowing { P(1000, 5), P(10000, 50), P(15000, 52), P(20000, 55), P(25000, 57), P(30000, 60) };
+    for (bool byItems : { false, true }) {
+        const char *kind = byItems ? "items" : "bytes";
+        QTest::newRow(qPrintable(QStringLiteral("%1: no signal yet").arg(kind))) << byItems << QList<P>() << "";
+        QTest::newRow(qPrintable(QStringLiteral("%1: nothing done yet").arg(kind)))
+            << byItems << QList<P> { P(3000, 0) } << "";
+        QTest::newRow(qPrintable(QStringLiteral("%1: a third in a minute").arg(kind)))
+            << byItems << QList<P> { P(20000, 11), P(40000, 22), P(60000, 33) } << "    2 minutes";
+        QTest::newRow(qPrintable(QStringLiteral("%1: slowing down").arg(kind))) << byItems << slowing << "    1 minute";
+        QTest::newRow(qPrintable(QStringLiteral("%1: stalled for the last seconds").arg(kind)))
+            << byItems << QList<P> { P(1000, 10), P(4000, 40), P(12000, 40) } << "";
+    }
+}
+
+void TestVynProgressDialog::estimateFollowsTheLastSeconds()
+{
+    QFETCH(bool, byItems);
+    QFETCH(Points, points);
+    QFETCH(QString, text);
+    quint64 elapsed = 0;
+    VYNProgressDialog dialog(nullptr, nullptr);
+    dialog.setElapsedTimeSource([&elapsed] { return elapsed; });
+    dialog.reset();
+    const quint64 total = 100000000;
+    if (!byItems) {
+        dialog.setTotalSize(total);
+        dialog.setRemainingSize(total);
+        dialog.setFileSize(total);
+    }
+    dialog.show();
+    for (const QPair<int, int> &point : points) {
+        elapsed = quint64(point.first);
+        if (byItems)
+            dialog.setValue(point.second);
+        else
+            dialog.crypto_progress(point.second);
+    }
+    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:") + text);
 }
 
 void TestVynProgressDialog::filePercentAndTexts()
@@ -270,7 +333,7 @@ void TestVynProgressDialog::filePercentAndTexts()
     dialog.reset();
     QCOMPARE(dialog.findChild<QLabel *>("lblInformation")->text(), QString());
     QCOMPARE(dialog.findChild<QLabel *>("lblFileName")->text(), QString());
-    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:    0 minutes"));
+    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:"));
     dialog.setTexts("Decrypting...", "photo.jpg");
     QCOMPARE(dialog.findChild<QLabel *>("lblInformation")->text(), QStringLiteral("Decrypting..."));
     QCOMPARE(dialog.findChild<QLabel *>("lblFileName")->text(), QStringLiteral("photo.jpg"));
