@@ -232,12 +232,29 @@ bool VYNSync::syncPeer(
     const PeerFolder disk(peer.localFolder);
     VYNSyncChanges changes;
     SyncRules::decide(lists.vault, lists.disk, lists.state, changes);
+    // Each file counts as well as its bytes (a file's own cost: its open, create and sync), so a
+    // run of many small files moves the bar file by file; each new figure is said once.
+    // Folders are made, not copied: their listed sizes count for nothing, or the bar would stop
+    // short of its end.
+    constexpr qint64 fileCost = 65536;
+    qint64 totalCost = 0;
+    for (const VYNSyncFileList *list : { &changes.toDisk, &changes.toVault }) {
+        for (const VYNSyncFileInfo &entry : *list) {
+            if (!entry.isDir)
+                totalCost += entry.size + fileCost;
+        }
+    }
     qint64 done = 0;
+    int shown = -1;
     auto advance = [&](qint64 size) {
-        if (changes.totalBytes <= 0)
+        if (totalCost <= 0)
             return;
-        done += size;
-        emit syncProgress(int(done * 100 / changes.totalBytes));
+        done += size + fileCost;
+        const int percent = int(qMin<qint64>(done * 100 / totalCost, 100));
+        if (percent == shown)
+            return;
+        shown = percent;
+        emit syncProgress(percent);
     };
     // A path that could not be copied stays out of the state: the next run copies it again
     // instead of proposing to delete the only copy.

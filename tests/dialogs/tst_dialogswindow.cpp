@@ -10,6 +10,7 @@
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "utils.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynarchive.h"
@@ -17,6 +18,7 @@
 #include "vynfolderproperty.h"
 #include "vynprogressdialog.h"
 #include "vynsettings.h"
+#include "vynsync.h"
 #include "vynsyncprogressdialog.h"
 #include "vynsyncstatusdialog.h"
 #include "windowshots.h"
@@ -27,11 +29,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <memory>
@@ -97,6 +101,7 @@ private slots:
     void folderProperties();
     void syncProgressWithAQuestion();
     void syncProgressKeepsAFileBehindALink();
+    void syncProgressHalfWayThroughARun();
     void restoreWithThreeRevisions();
     void restoreRefusesALinkedRevision();
     void syncStatus();
@@ -292,6 +297,48 @@ void TestDialogsWindow::syncProgressKeepsAFileBehindALink()
                 .contains("Not deleted " + peer + "/Reports/budget.ods: its path passes through a link"));
     QVERIFY(!shot.isNull());
     QVERIFY(saveShot(shot, "sync_progress_link_kept.png"));
+}
+
+// A real run of 2,000 small files into a vault, shot when its bar first passes half-way: the
+// bar follows the files, as the log of copies does.
+void TestDialogsWindow::syncProgressHalfWayThroughARun()
+{
+    QTemporaryDir tmp;
+    VaultServices::setMountType(VaultServices::MountNone);
+    VaultSetup setup(tmp.filePath("vault"), VYNKey::fromHex(QString(256, QLatin1Char('2'))));
+    VYNVault *vault = setup.create();
+    const QString local = tmp.filePath("Documents");
+    for (int i = 0; i < 2000; ++i)
+        QVERIFY(writeTimedFile(local + QStringLiteral("/notes/note %1.txt").arg(i, 4, 10, QLatin1Char('0')),
+            QByteArray("a short note"), testTime(i)));
+    QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), local, "/"), 0);
+
+    VYNSyncProgressDialog dialog(nullptr, 1);
+    connect(vault, &VYNVault::itemSyncProgress, &dialog, &VYNSyncProgressDialog::addSyncProgress);
+    VYNSync sync;
+    connect(&sync, &VYNSync::syncProgress, &dialog, &VYNSyncProgressDialog::updateProgress);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.move(200, 150);
+    dialog.addSyncProgress("Starting...");
+    auto *bar = dialog.findChild<QProgressBar *>("progressBar");
+    QVERIFY(bar);
+    QImage shot;
+    // Shot at the first figure past half-way, while the run goes on.
+    connect(bar, &QProgressBar::valueChanged, &dialog, [&](int value) {
+        if (shot.isNull() && value >= 50) {
+            QCoreApplication::processEvents();
+            shot = dialog.screen()->grabWindow(dialog.winId()).toImage();
+        }
+    });
+    QFuture<int> run = QtConcurrent::run([&] { return sync.syncFolders(vault); });
+    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 120000);
+    QCOMPARE(run.result(), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(!shot.isNull());
+    QVERIFY(saveShot(shot, "sync_progress_half_way.png"));
+    verifyShown(shot, &dialog, { "label", "plainTextEdit", "progressBar", "btnCancel" });
+    QTRY_COMPARE(bar->value(), 100);
 }
 
 void TestDialogsWindow::restoreWithThreeRevisions()

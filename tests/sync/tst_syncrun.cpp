@@ -107,6 +107,7 @@ private slots:
     void withoutPeers();
     void cancelBeforeTheLockEndsOnlyEarlierWork();
     void firstRunCopiesBothWaysAndDeclinedDeletionComesBack();
+    void progressMovesFileByFile();
     void cancelBetweenCopiesKeepsTheState();
     void twoPeersGiveOneReport();
     void diskDeletionsOfTwoPeersKeepTheirPeerFolders();
@@ -260,6 +261,32 @@ void TestSyncRun::cancelBeforeTheLockEndsOnlyEarlierWork()
     QCOMPARE(waitingScans.size(), 1);
     QCOMPARE(busyScans.size(), 1);
     QCOMPARE(busyScans.first().first().toUInt(), 1u);
+}
+
+// Many small files before a large one: the bar moves with each file, not only with the bytes,
+// and says each new figure once.
+void TestSyncRun::progressMovesFileByFile()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(writeTimedFile(
+            local() + QStringLiteral("/a%1.txt").arg(i, 3, 10, QLatin1Char('0')), "ten bytes.", testTime(i)));
+    QVERIFY(writeTimedFile(local() + "/zbig.bin", QByteArray(8 << 20, 'z'), testTime(101)));
+
+    VYNSync sync;
+    QSignalSpy progress(&sync, &VYNSync::syncProgress);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QList<int> values;
+    for (const QList<QVariant> &signal : qAsConst(progress))
+        values << signal.first().toInt();
+    QVERIFY(values.size() >= 2);
+    QCOMPARE(values.last(), 100);
+    for (int i = 1; i < values.size(); ++i)
+        QVERIFY2(values.at(i) > values.at(i - 1), qPrintable(QString::number(i)));
+    // Before the large file, the hundred small ones are well on the bar.
+    QVERIFY2(values.at(values.size() - 2) >= 40, qPrintable(QString::number(values.at(values.size() - 2))));
 }
 
 void TestSyncRun::firstRunCopiesBothWaysAndDeclinedDeletionComesBack()
