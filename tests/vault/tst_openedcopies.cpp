@@ -1,8 +1,8 @@
 #include "fileutils.h"
+#include "openedcopies.h"
 #include "testmain.h"
 #include "vaultservices.h"
 #include "vynfile.h"
-#include "vynfilewatcher.h"
 #include "vynvault.h"
 
 #include "../common/testutil.h"
@@ -82,7 +82,7 @@ private:
 
 }
 
-class TestVynFileWatcher : public QObject
+class TestOpenedCopies : public QObject
 {
     Q_OBJECT
 
@@ -157,29 +157,29 @@ private:
     QTemporaryDir tmp;
     VYNKey key = VYNKey::fromHex(QString(256, QLatin1Char('5')));
     std::unique_ptr<VaultSetup> setup;
-    std::unique_ptr<VYNFileWatcher> watcher;
+    std::unique_ptr<OpenedCopies> watcher;
     QStringList reported;
     const QDateTime oldDate = QDateTime::fromSecsSinceEpoch(1600000000);
 };
 
-void TestVynFileWatcher::initTestCase()
+void TestOpenedCopies::initTestCase()
 {
     QVERIFY(tmp.isValid());
     VaultServices::setMountType(VaultServices::MountNone);
 }
 
-void TestVynFileWatcher::init()
+void TestOpenedCopies::init()
 {
     reported.clear();
     QVERIFY(FileUtils::setTempPath(tmp.filePath("files")));
     setup.reset(new VaultSetup(tmp.filePath("vault"), key));
     QVERIFY(setup->create());
-    watcher.reset(new VYNFileWatcher);
+    watcher.reset(new OpenedCopies);
     watcher->tempFolder = tempRoot();
     watcher->setErrorReporter([this](const QString &text) { reported.append(text); });
 }
 
-void TestVynFileWatcher::cleanup()
+void TestOpenedCopies::cleanup()
 {
     watcher.reset();
     setup.reset();
@@ -194,7 +194,7 @@ void TestVynFileWatcher::cleanup()
     QDir(tmp.filePath("src")).removeRecursively();
 }
 
-VYNFile *TestVynFileWatcher::openCopy(
+VYNFile *TestOpenedCopies::openCopy(
     const QString &name, const QByteArray &content, QString *copyPath, VYNItemContainer *folder)
 {
     const QString source = tmp.filePath("src/") + name;
@@ -212,7 +212,7 @@ VYNFile *TestVynFileWatcher::openCopy(
     return file;
 }
 
-QByteArray TestVynFileWatcher::decrypted(VYNFile *file)
+QByteArray TestOpenedCopies::decrypted(VYNFile *file)
 {
     const QString out = tmp.filePath("out.bin");
     try {
@@ -225,7 +225,7 @@ QByteArray TestVynFileWatcher::decrypted(VYNFile *file)
     return bytes;
 }
 
-bool TestVynFileWatcher::settled()
+bool TestOpenedCopies::settled()
 {
     QElapsedTimer clock;
     clock.start();
@@ -235,7 +235,7 @@ bool TestVynFileWatcher::settled()
     return !watcher->hasPendingChanges();
 }
 
-bool TestVynFileWatcher::editCopy(const QString &path, const QByteArray &content)
+bool TestOpenedCopies::editCopy(const QString &path, const QByteArray &content)
 {
     if (!writeTestFile(path, content) || FileUtils::setModificationTime(path, oldDate.addSecs(10)) != 0)
         return false;
@@ -243,7 +243,7 @@ bool TestVynFileWatcher::editCopy(const QString &path, const QByteArray &content
     return settled();
 }
 
-QStringList TestVynFileWatcher::heldCopies() const
+QStringList TestOpenedCopies::heldCopies() const
 {
     QStringList held;
     const QString folder = FileUtils::heldFolder(tempRoot());
@@ -258,7 +258,7 @@ QStringList TestVynFileWatcher::heldCopies() const
     return held;
 }
 
-VYNFile *TestVynFileWatcher::storedLetter(VYNVault *&vault)
+VYNFile *TestOpenedCopies::storedLetter(VYNVault *&vault)
 {
     vault = addRootVault(tmp.filePath("rootvault"), key, "Home");
     if (vault->saveVaultVersion())
@@ -268,7 +268,7 @@ VYNFile *TestVynFileWatcher::storedLetter(VYNVault *&vault)
     return file && vault->save() == VYNException::NoError ? file : nullptr;
 }
 
-VYNFile *TestVynFileWatcher::storeFile(VYNItemContainer *folder, const QString &name, const QByteArray &content)
+VYNFile *TestOpenedCopies::storeFile(VYNItemContainer *folder, const QString &name, const QByteArray &content)
 {
     const QString source = tmp.filePath("src/") + name;
     if (!writeTestFile(source, content))
@@ -279,7 +279,7 @@ VYNFile *TestVynFileWatcher::storeFile(VYNItemContainer *folder, const QString &
     return file;
 }
 
-VYNFile *TestVynFileWatcher::openedLetter(VYNVault *&vault, QString &path)
+VYNFile *TestOpenedCopies::openedLetter(VYNVault *&vault, QString &path)
 {
     VYNFile *file = storedLetter(vault);
     path = file ? watcher->prepareCopyPath(file) : QString();
@@ -290,11 +290,11 @@ VYNFile *TestVynFileWatcher::openedLetter(VYNVault *&vault, QString &path)
     return file;
 }
 
-void TestVynFileWatcher::crashWithEditedCopy(VYNFile *file, const QByteArray &edit, const QString &root)
+void TestOpenedCopies::crashWithEditedCopy(VYNFile *file, const QByteArray &edit, const QString &root)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        VYNFileWatcher running;
+        OpenedCopies running;
         running.tempFolder = root.isEmpty() ? tempRoot() : root;
         const QString path = running.prepareCopyPath(file);
         file->decrypt(path);
@@ -310,7 +310,7 @@ void TestVynFileWatcher::crashWithEditedCopy(VYNFile *file, const QByteArray &ed
     QVERIFY(WIFSIGNALED(status));
 }
 
-void TestVynFileWatcher::newTimeIsWrittenBackAndSaved()
+void TestOpenedCopies::newTimeIsWrittenBackAndSaved()
 {
     QString path;
     VYNFile *file = openCopy("notes.txt", "first", &path);
@@ -349,7 +349,7 @@ void TestVynFileWatcher::newTimeIsWrittenBackAndSaved()
     QCOMPARE(decrypted(reloaded), QByteArray("third"));
 }
 
-void TestVynFileWatcher::sameSecondDoesNothing()
+void TestOpenedCopies::sameSecondDoesNothing()
 {
     QString path;
     VYNFile *file = openCopy("same.txt", "kept", &path);
@@ -365,7 +365,7 @@ void TestVynFileWatcher::sameSecondDoesNothing()
     QVERIFY(reported.isEmpty());
 }
 
-void TestVynFileWatcher::rewritesKeepTheLastContent_data()
+void TestOpenedCopies::rewritesKeepTheLastContent_data()
 {
     // Each rewrite as `cat new > copy` does it: the copy truncated, then written.
     QTest::addColumn<QList<QByteArray>>("contents");
@@ -374,7 +374,7 @@ void TestVynFileWatcher::rewritesKeepTheLastContent_data()
     QTest::newRow("empty for a while") << QList<QByteArray> { "written at last" } << 1200;
 }
 
-void TestVynFileWatcher::rewritesKeepTheLastContent()
+void TestOpenedCopies::rewritesKeepTheLastContent()
 {
     QFETCH(QList<QByteArray>, contents);
     QFETCH(int, emptyMs);
@@ -409,7 +409,7 @@ void TestVynFileWatcher::rewritesKeepTheLastContent()
     QCOMPARE(decrypted(reloaded), contents.last());
 }
 
-void TestVynFileWatcher::lockWritesTheLastChangeBackFirst()
+void TestOpenedCopies::lockWritesTheLastChangeBackFirst()
 {
     QString path;
     VYNFile *file = openCopy("locked.txt", "before", &path);
@@ -422,7 +422,7 @@ void TestVynFileWatcher::lockWritesTheLastChangeBackFirst()
     QVERIFY(reported.isEmpty());
 }
 
-void TestVynFileWatcher::replacedCopyIsWaitedFor()
+void TestOpenedCopies::replacedCopyIsWaitedFor()
 {
     QString path;
     VYNFile *file = openCopy("swap.txt", "old", &path);
@@ -452,7 +452,7 @@ void TestVynFileWatcher::replacedCopyIsWaitedFor()
     QTRY_COMPARE_WITH_TIMEOUT(file->getModified(), evenLater, 10000);
 }
 
-void TestVynFileWatcher::copyWrittenAgainLaterIsWrittenBack_data()
+void TestOpenedCopies::copyWrittenAgainLaterIsWrittenBack_data()
 {
     QTest::addColumn<int>("awayMs");
     QTest::newRow("1.5 s away") << 1500;
@@ -460,7 +460,7 @@ void TestVynFileWatcher::copyWrittenAgainLaterIsWrittenBack_data()
 }
 
 // An editor that deletes the copy and writes it again a while later: the name is followed.
-void TestVynFileWatcher::copyWrittenAgainLaterIsWrittenBack()
+void TestOpenedCopies::copyWrittenAgainLaterIsWrittenBack()
 {
     QFETCH(int, awayMs);
     QString path;
@@ -494,7 +494,7 @@ void TestVynFileWatcher::copyWrittenAgainLaterIsWrittenBack()
     QVERIFY(reported.isEmpty());
 }
 
-void TestVynFileWatcher::missingCopyIsAwaitedAndStillCleared()
+void TestOpenedCopies::missingCopyIsAwaitedAndStillCleared()
 {
     QString path;
     VYNFile *file = openCopy("lost.txt", "content", &path);
@@ -522,7 +522,7 @@ void TestVynFileWatcher::missingCopyIsAwaitedAndStillCleared()
     QCOMPARE(readTestFile(storage(file)), stored);
 }
 
-void TestVynFileWatcher::copyLeftByACrash_data()
+void TestOpenedCopies::copyLeftByACrash_data()
 {
     QTest::addColumn<bool>("edited"); // the copy saved by its editor before the crash
     QTest::addColumn<QString>("meanwhile"); // what happens to the vault before the logon
@@ -547,7 +547,7 @@ void TestVynFileWatcher::copyLeftByACrash_data()
 
 // A run killed with a changed copy: the next start keeps it aside, and the logon writes it
 // back or tells which copies went.
-void TestVynFileWatcher::copyLeftByACrash()
+void TestOpenedCopies::copyLeftByACrash()
 {
     QFETCH(bool, edited);
     QFETCH(QString, meanwhile);
@@ -562,7 +562,7 @@ void TestVynFileWatcher::copyLeftByACrash()
     crashWithEditedCopy(file, edited ? QByteArray("edited before the crash") : QByteArray());
 
     // The next start, before anyone logs on: only the changed copy outlives the sweep.
-    const int kept = VYNFileWatcher::holdChangedCopies(tempRoot()).moved;
+    const int kept = OpenedCopies::holdChangedCopies(tempRoot()).moved;
     QCOMPARE(kept, edited ? 1 : 0);
     QDir(tempRoot()).removeRecursively(); // what the sweep does with the rest
     // A folder where the index was: its save cannot replace it.
@@ -578,7 +578,7 @@ void TestVynFileWatcher::copyLeftByACrash()
     if (meanwhile == "unsavable")
         QVERIFY(QFile::rename(index, index + ".aside") && QDir().mkdir(index));
 
-    const VYNFileWatcher::Recovery recovery = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    const OpenedCopies::Recovery recovery = OpenedCopies::recoverHeldCopies(tempRoot());
     const QString text = (recovery.text() + recovery.offerText()).trimmed();
     if (meanwhile == "unsavable")
         QVERIFY(QDir().rmdir(index) && QFile::rename(index + ".aside", index));
@@ -592,7 +592,7 @@ void TestVynFileWatcher::copyLeftByACrash()
     resetFileSystemRoot();
 }
 
-void TestVynFileWatcher::failedSaveIsReported()
+void TestOpenedCopies::failedSaveIsReported()
 {
     QString path;
     VYNFile *file = openCopy("unsaved.txt", "content", &path);
@@ -609,7 +609,7 @@ void TestVynFileWatcher::failedSaveIsReported()
 
 // Neither the journal nor the index can take the new record: the copy is the edit's one home,
 // through the lock and a restart, until a logon can write it back.
-void TestVynFileWatcher::failedCommitAndSaveKeepTheCopy()
+void TestOpenedCopies::failedCommitAndSaveKeepTheCopy()
 {
     VYNVault *vault = nullptr;
     QString path;
@@ -638,15 +638,15 @@ void TestVynFileWatcher::failedCommitAndSaveKeepTheCopy()
 
     // A restart: the sweep takes what is in the temp root, not what is kept.
     watcher.reset();
-    VYNFileWatcher::holdChangedCopies(tempRoot());
+    OpenedCopies::holdChangedCopies(tempRoot());
     QDir(tempRoot()).removeRecursively();
     QCOMPARE(heldCopies(), held);
-    const VYNFileWatcher::Recovery failing = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    const OpenedCopies::Recovery failing = OpenedCopies::recoverHeldCopies(tempRoot());
     QCOMPARE(failing.waiting.size(), 1);
     QCOMPARE(heldCopies(), held);
 
     QVERIFY(blocked.unblock());
-    const VYNFileWatcher::Recovery recovered = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    const OpenedCopies::Recovery recovered = OpenedCopies::recoverHeldCopies(tempRoot());
     QCOMPARE(recovered.writtenBack, QStringList { "Home/a/letter.txt" });
     QVERIFY(heldCopies().isEmpty());
     vault->unload();
@@ -654,7 +654,7 @@ void TestVynFileWatcher::failedCommitAndSaveKeepTheCopy()
     QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
 }
 
-void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon_data()
+void TestOpenedCopies::copyKeptInPlaceIsTriedAtTheNextLogon_data()
 {
     QTest::addColumn<bool>("faultGone"); // the vault can take the change again by the logon
     QTest::newRow("the fault gone") << true;
@@ -663,7 +663,7 @@ void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon_data()
 
 // The lock can neither write a change back nor move its copy aside: the copy stays where it is,
 // and the next logon writes it back as it does a held one, or keeps it for the one after.
-void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon()
+void TestOpenedCopies::copyKeptInPlaceIsTriedAtTheNextLogon()
 {
     QFETCH(bool, faultGone);
     watcher->tempFolder = rootWithoutHeldFolder();
@@ -682,7 +682,7 @@ void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon()
     if (faultGone) {
         QVERIFY(blocked.unblock());
     }
-    const VYNFileWatcher::Recovery recovery = watcher->recoverKeptCopies();
+    const OpenedCopies::Recovery recovery = watcher->recoverKeptCopies();
     if (!faultGone) {
         QCOMPARE(recovery.waiting.size(), 1);
         QVERIFY2(recovery.isWarning() && recovery.text().contains(path), qPrintable(recovery.text()));
@@ -697,7 +697,7 @@ void TestVynFileWatcher::copyKeptInPlaceIsTriedAtTheNextLogon()
     QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
 }
 
-void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept_data()
+void TestOpenedCopies::copyThatCannotBeMovedAsideIsNotSwept_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("told"); // what the logon tells, in part
@@ -709,7 +709,7 @@ void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept_data()
 
 // The next start cannot move a copy a killed run left changed aside: it is left where it is, the
 // sweep takes only what is around it, and the logon writes it back, or names where it is.
-void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept()
+void TestOpenedCopies::copyThatCannotBeMovedAsideIsNotSwept()
 {
     QFETCH(QString, fault);
     QFETCH(QString, told);
@@ -741,7 +741,7 @@ void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept()
     // What cannot be told apart from a changed copy is kept with it.
     QCOMPARE(QFileInfo::exists(leftover), fault == "no folder");
 
-    const VYNFileWatcher::Recovery recovery = watcher->recoverKeptCopies();
+    const OpenedCopies::Recovery recovery = watcher->recoverKeptCopies();
     const QString text = recovery.text();
     QVERIFY2(text.contains(told), qPrintable(text));
     if (fault == "no folder") {
@@ -766,7 +766,7 @@ void TestVynFileWatcher::copyThatCannotBeMovedAsideIsNotSwept()
 // A copy the lock kept where it was, replaced by the vault's version when its file is opened
 // again: the list of opened copies names it once, as it is now, so a crash does not take the
 // vault's own content for a change to keep.
-void TestVynFileWatcher::reopenedKeptCopyIsListedOnce()
+void TestOpenedCopies::reopenedKeptCopyIsListedOnce()
 {
     VYNVault *vault = nullptr;
     QString path;
@@ -787,12 +787,12 @@ void TestVynFileWatcher::reopenedKeptCopyIsListedOnce()
     // Opened again, the kept edit given up for the vault's version.
     file->decrypt(path);
     watcher->addFile(path, file);
-    const VYNFileWatcher::HeldCopies kept = VYNFileWatcher::holdChangedCopies(tempRoot());
+    const OpenedCopies::HeldCopies kept = OpenedCopies::holdChangedCopies(tempRoot());
     QCOMPARE(kept.moved, 0);
     QVERIFY(kept.inPlace.isEmpty());
 }
 
-void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo_data()
+void TestOpenedCopies::heldCopyWaitsForTheFaultToGo_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("why"); // what the user is told of it, in part
@@ -806,7 +806,7 @@ void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo_data()
 
 // A copy a killed run left changed meets a logon that cannot write it back: it stays kept and the
 // user is told; the next logon without the fault writes it back and only then removes it.
-void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
+void TestOpenedCopies::heldCopyWaitsForTheFaultToGo()
 {
     QFETCH(QString, fault);
     QFETCH(QString, why);
@@ -816,7 +816,7 @@ void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
     const QString folderIndex = VYNItemContainer::getIndexFilePhysicalName(file->getParent(), false);
     QVERIFY(QFileInfo::exists(folderIndex));
     crashWithEditedCopy(file, "edited before the crash");
-    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()).moved, 1);
+    QCOMPARE(OpenedCopies::holdChangedCopies(tempRoot()).moved, 1);
     QDir(tempRoot()).removeRecursively();
 
     const QByteArray index = readTestFile(folderIndex);
@@ -857,7 +857,7 @@ void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
         };
     }
 
-    const VYNFileWatcher::Recovery failed = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    const OpenedCopies::Recovery failed = OpenedCopies::recoverHeldCopies(tempRoot());
     undo();
     QVERIFY(failed.writtenBack.isEmpty() && failed.offered.isEmpty());
     QCOMPARE(failed.waiting.size(), 1);
@@ -870,7 +870,7 @@ void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
         qPrintable(told));
     QCOMPARE(readTestFile(held.first()), QByteArray("edited before the crash"));
 
-    const VYNFileWatcher::Recovery later = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    const OpenedCopies::Recovery later = OpenedCopies::recoverHeldCopies(tempRoot());
     QCOMPARE(later.writtenBack, QStringList { "Home/a/letter.txt" });
     QVERIFY(later.waiting.isEmpty());
     QVERIFY(heldCopies().isEmpty());
@@ -881,7 +881,7 @@ void TestVynFileWatcher::heldCopyWaitsForTheFaultToGo()
 }
 
 // Two instances on one temp root, both killed with an edited copy: each one's list names its own.
-void TestVynFileWatcher::everyInstanceListsItsOwnCopies()
+void TestOpenedCopies::everyInstanceListsItsOwnCopies()
 {
     VYNVault *vault = nullptr;
     VYNFile *file = storedLetter(vault);
@@ -891,10 +891,10 @@ void TestVynFileWatcher::everyInstanceListsItsOwnCopies()
     QCOMPARE(vault->save(), int(VYNException::NoError));
     const pid_t child = ::fork();
     if (child == 0) {
-        VYNFileWatcher first;
-        VYNFileWatcher second;
+        OpenedCopies first;
+        OpenedCopies second;
         first.tempFolder = second.tempFolder = tempRoot();
-        const QList<QPair<VYNFileWatcher *, VYNFile *>> opened { { &first, file }, { &second, other } };
+        const QList<QPair<OpenedCopies *, VYNFile *>> opened { { &first, file }, { &second, other } };
         for (const auto &one : opened) {
             const QString path = one.first->prepareCopyPath(one.second);
             one.second->decrypt(path);
@@ -906,13 +906,13 @@ void TestVynFileWatcher::everyInstanceListsItsOwnCopies()
     }
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
-    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()).moved, 2);
+    QCOMPARE(OpenedCopies::holdChangedCopies(tempRoot()).moved, 2);
     QDir(tempRoot()).removeRecursively();
-    QCOMPARE(VYNFileWatcher::recoverHeldCopies(tempRoot()).writtenBack.size(), 2);
+    QCOMPARE(OpenedCopies::recoverHeldCopies(tempRoot()).writtenBack.size(), 2);
 }
 
 // Another account made "<temp root>.held" first: the copies are kept all the same, elsewhere.
-void TestVynFileWatcher::heldFolderTakenByAnotherAccount()
+void TestOpenedCopies::heldFolderTakenByAnotherAccount()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to give a folder to another account");
@@ -924,16 +924,16 @@ void TestVynFileWatcher::heldFolderTakenByAnotherAccount()
     VYNFile *file = storedLetter(vault);
     QVERIFY(file);
     crashWithEditedCopy(file, "edited before the crash");
-    QCOMPARE(VYNFileWatcher::holdChangedCopies(tempRoot()).moved, 1);
+    QCOMPARE(OpenedCopies::holdChangedCopies(tempRoot()).moved, 1);
     QDir(tempRoot()).removeRecursively();
     const QString held = FileUtils::heldFolder(tempRoot());
     QVERIFY(!held.isEmpty() && held != planted);
     QCOMPARE(QDir(planted).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
-    QCOMPARE(VYNFileWatcher::recoverHeldCopies(tempRoot()).writtenBack, QStringList { "Home/a/letter.txt" });
+    QCOMPARE(OpenedCopies::recoverHeldCopies(tempRoot()).writtenBack, QStringList { "Home/a/letter.txt" });
     QDir(planted).removeRecursively();
 }
 
-void TestVynFileWatcher::clearWipesWhatAnEditorLeftBeside()
+void TestOpenedCopies::clearWipesWhatAnEditorLeftBeside()
 {
     QString path;
     QVERIFY(openCopy("notes.txt", "plain", &path));
@@ -944,7 +944,7 @@ void TestVynFileWatcher::clearWipesWhatAnEditorLeftBeside()
     QVERIFY(!QFileInfo::exists(tempRoot()));
 }
 
-void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept_data()
+void TestOpenedCopies::editOfAFileChangedElsewhereIsKept_data()
 {
     QTest::addColumn<bool>("reloaded");
     QTest::addColumn<bool>("unsavedHere");
@@ -958,7 +958,7 @@ void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept_data()
 // Two programs on one vault: A saves a new content of the file B has open; B's write-back of its
 // own edit is refused, B is told, and the edit is kept through B's lock and offered at its logon.
 // So also when B has not read A's index yet: A's content is never written over.
-void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept()
+void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
 {
     QFETCH(bool, reloaded);
     QFETCH(bool, unsavedHere);
@@ -1019,14 +1019,14 @@ void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept()
 
     watcher->clear();
     QCOMPARE(heldCopies().size(), 1);
-    const VYNFileWatcher::Recovery recovery = VYNFileWatcher::recoverHeldCopies(tempRoot());
+    const OpenedCopies::Recovery recovery = OpenedCopies::recoverHeldCopies(tempRoot());
     QCOMPARE(recovery.offeredNames, QStringList { "Home/a/letter.txt" });
     QCOMPARE(recovery.offered.size(), 1);
     QVERIFY2(recovery.offerText().contains(recovery.offered.first()), qPrintable(recovery.offerText()));
     const QString chosen = tmp.filePath("chosen");
     QVERIFY(QDir().mkpath(chosen));
     QVERIFY(writeTestFile(chosen + "/letter.txt", "already there"));
-    QCOMPARE(VYNFileWatcher::keepOfferedIn(recovery.offered, chosen), 1);
+    QCOMPARE(OpenedCopies::keepOfferedIn(recovery.offered, chosen), 1);
     QCOMPARE(readTestFile(chosen + "/letter (1).txt"), QByteArray("B's edit"));
     QCOMPARE(readTestFile(chosen + "/letter.txt"), QByteArray("already there"));
     QVERIFY(heldCopies().isEmpty());
@@ -1036,7 +1036,7 @@ void TestVynFileWatcher::editOfAFileChangedElsewhereIsKept()
 
 // Two programs on one vault: A saves a change of another file in the folder of the file B has
 // open, and B has not read it yet; B's edit goes in, A's change stays.
-void TestVynFileWatcher::otherFileChangedElsewhereLetsTheEditIn()
+void TestOpenedCopies::otherFileChangedElsewhereLetsTheEditIn()
 {
     VYNVault *vault = nullptr;
     QString path;
@@ -1072,14 +1072,14 @@ void TestVynFileWatcher::otherFileChangedElsewhereLetsTheEditIn()
     QVERIFY(heldCopies().isEmpty());
 }
 
-void TestVynFileWatcher::goneItemIsReported_data()
+void TestOpenedCopies::goneItemIsReported_data()
 {
     QTest::addColumn<bool>("unload");
     QTest::newRow("item removed") << false;
     QTest::newRow("vault unloaded") << true;
 }
 
-void TestVynFileWatcher::goneItemIsReported()
+void TestOpenedCopies::goneItemIsReported()
 {
     QFETCH(bool, unload);
     QString path;
@@ -1115,7 +1115,7 @@ void TestVynFileWatcher::goneItemIsReported()
     QVERIFY2(reported.last().contains(path) && reported.last().contains(held.first()), qPrintable(reported.last()));
 }
 
-void TestVynFileWatcher::addTwiceKeepsFirstItem()
+void TestOpenedCopies::addTwiceKeepsFirstItem()
 {
     QString path;
     VYNFile *first = openCopy("a.txt", "a", &path);
@@ -1133,7 +1133,7 @@ void TestVynFileWatcher::addTwiceKeepsFirstItem()
     QVERIFY(!QFileInfo::exists(storage(second)));
 }
 
-void TestVynFileWatcher::removeUnlistedOnlyLogs()
+void TestOpenedCopies::removeUnlistedOnlyLogs()
 {
     QString path;
     QVERIFY(openCopy("r.txt", "r", &path));
@@ -1149,7 +1149,7 @@ void TestVynFileWatcher::removeUnlistedOnlyLogs()
     QVERIFY(QFileInfo::exists(path));
 }
 
-void TestVynFileWatcher::clearRemovesEmptiedFolders_data()
+void TestOpenedCopies::clearRemovesEmptiedFolders_data()
 {
     QTest::addColumn<QString>("stranger");
     QTest::newRow("all emptied") << QString();
@@ -1157,7 +1157,7 @@ void TestVynFileWatcher::clearRemovesEmptiedFolders_data()
     QTest::newRow("hidden file only") << QString(".~lock.a.txt#");
 }
 
-void TestVynFileWatcher::clearRemovesEmptiedFolders()
+void TestOpenedCopies::clearRemovesEmptiedFolders()
 {
     QFETCH(QString, stranger);
     VYNFolder *sub = setup->vault->addFolder("sub");
@@ -1182,7 +1182,7 @@ void TestVynFileWatcher::clearRemovesEmptiedFolders()
     QVERIFY(QFileInfo::exists(tmp.filePath("vault")));
 }
 
-void TestVynFileWatcher::destructorWipesCopies()
+void TestOpenedCopies::destructorWipesCopies()
 {
     QString path;
     QVERIFY(openCopy("d.txt", "secret", &path));
@@ -1190,7 +1190,7 @@ void TestVynFileWatcher::destructorWipesCopies()
     QVERIFY(!QFileInfo::exists(path));
 }
 
-void TestVynFileWatcher::copyFoldersArePrivate()
+void TestOpenedCopies::copyFoldersArePrivate()
 {
     QString path;
     VYNFile *file = openCopy("p.txt", "p", &path);
@@ -1213,7 +1213,7 @@ void TestVynFileWatcher::copyFoldersArePrivate()
 
 // The temp root, removed with the last copy in it and made again for the next one opened, is still
 // marked as in use: another instance's start-up must not sweep the copies open in it.
-void TestVynFileWatcher::sweepLockFollowsTheRootMadeAgain()
+void TestOpenedCopies::sweepLockFollowsTheRootMadeAgain()
 {
     QVERIFY(FileUtils::setTempPath(tempRoot()));
     QVERIFY(watcher->sweepEarlierRun() >= 0);
@@ -1231,7 +1231,7 @@ void TestVynFileWatcher::sweepLockFollowsTheRootMadeAgain()
     QCOMPARE(taken, -1);
 }
 
-void TestVynFileWatcher::linkAtTempRootIsRefused()
+void TestOpenedCopies::linkAtTempRootIsRefused()
 {
     const QString elsewhere = tmp.filePath("elsewhere");
     QVERIFY(QDir().mkpath(elsewhere));
@@ -1243,5 +1243,5 @@ void TestVynFileWatcher::linkAtTempRootIsRefused()
     QDir(elsewhere).removeRecursively();
 }
 
-KW_TEST_MAIN(TestVynFileWatcher)
-#include "tst_vynfilewatcher.moc"
+KW_TEST_GUILESS_MAIN(TestOpenedCopies)
+#include "tst_openedcopies.moc"

@@ -1,0 +1,894 @@
+#include "openedcopies.h"
+
+#include "fileutils.h"
+#include "utils.h"
+#include "vyndatastream.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynfilesystem.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+#include <algorithm>
+#include <utility>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A change is written back once the copy has been left alone this long: long enough for the
+// writes of one save, short enough to feel immediate.
+const int quietMs = 500;
+// A copy emptied over stored content: an editor that truncates and then writes is still busy.
+const int emptyQuietMs = 3000;
+// An editor that saves through a new file and a rename leaves the name missing briefly.
+const int missingWaitMs = 1000;
+// The longest a lock or an unload waits for copies still being written.
+const int settleWaitMs = 2500;
+const int lookMs = 100;
+
+void logError(const QString &text)
+{
+    LOG_WARNING << "not shown:" << text;
+}
+}
+
+bool OpenedCopies::Signature::operator==(const Signature &other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+        && modifiedNs == other.modifiedNs;
+}
+
+OpenedCopies::Signature OpenedCopies::signatureOf(const QString &path)
+{
+    OpenedCopies::Signature signature;
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return signature;
+    signature.exists = true;
+    signature.device = quint64(info.st_dev);
+    signature.inode = quint64(info.st_ino);
+    signature.size = qint64(info.st_size);
+    signature.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return signature;
+}
+
+OpenedCopies::OpenedCopies(ErrorReporter shown)
+    : fsWatcher(new QFileSystemWatcher)
+    , instanceId(FileUtils::uuidHex(QUuid::createUuid()))
+    , fallback(shown ? std::move(shown) : ErrorReporter(logError))
+    , reporter(fallback)
+{
+    connect(fsWatcher, &QFileSystemWatcher::fileChanged, this, &OpenedCopies::on_fileChanged);
+    connect(fsWatcher, &QFileSystemWatcher::directoryChanged, this, &OpenedCopies::on_folderChanged);
+    settleTimer.setInterval(lookMs);
+    connect(&settleTimer, &QTimer::timeout, this, &OpenedCopies::settlePending);
+}
+
+OpenedCopies::~OpenedCopies()
+{
+    clear();
+    delete fsWatcher;
+}
+
+bool OpenedCopies::contains(const QString &path) const
+{
+    return watchList.contains(path);
+}
+
+void OpenedCopies::addFile(const QString &path, VYNItem *item)
+{
+    if (watchList.contains(path)) {
+        LOG_ERROR << "file already monitored" << path;
+        return;
+    }
+    Copy copy;
+    copy.item = item;
+    copy.stored = signatureOf(path);
+    copy.seen = copy.stored;
+    watchList.insert(path, copy);
+    // A copy kept there before is this one now: listed once, as it is.
+    keptInPlace.remove(path);
+    fsWatcher->addPath(path);
+    writeLedger();
+}
+
+bool OpenedCopies::holdsKeptChange(const QString &path) const
+{
+    if (watchList.contains(path))
+        return false;
+    const Signature now = signatureOf(path);
+    if (!now.exists)
+        return false;
+    const auto kept = keptInPlace.constFind(path);
+    if (kept != keptInPlace.constEnd())
+        return now != kept.value();
+    return leftUnchecked && path.startsWith(tempFolder + QLatin1Char('/'));
+}
+
+void OpenedCopies::reopenKeptCopy(const QString &path, VYNItem *item)
+{
+    // What it was when last in its vault; unknown (so changed) for one of an unchecked temp root.
+    const Signature stored = keptInPlace.value(path);
+    addFile(path, item);
+    const auto listed = watchList.find(path);
+    if (listed == watchList.end())
+        return;
+    listed->stored = stored;
+    writeLedger();
+}
+
+QString OpenedCopies::keptText(const QString &name, const QString &place)
+{
+    return tr("The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you "
+              "alone, and written back at your next logon; you can also open it from there.")
+        .arg(name, place);
+}
+
+void OpenedCopies::removeFile(const QString &path)
+{
+    if (!watchList.contains(path)) {
+        LOG_ERROR << "file not found in watchlist" << path;
+        return;
+    }
+    fsWatcher->removePath(path);
+    watchList.remove(path);
+    forgetFolderWatch(path);
+    writeLedger();
+}
+
+void OpenedCopies::clear()
+{
+    clearBelow(QString());
+}
+
+void OpenedCopies::clearVault(const QUuid &vaultId)
+{
+    if (!tempFolder.isEmpty())
+        clearBelow(tempFolder + QLatin1Char('/') + vaultId.toString() + QLatin1Char('/'));
+}
+
+void OpenedCopies::settleVault(const QUuid &vaultId)
+{
+    if (!tempFolder.isEmpty())
+        settleBelow(tempFolder + QLatin1Char('/') + vaultId.toString() + QLatin1Char('/'));
+}
+
+bool OpenedCopies::hasPendingChanges() const
+{
+    return std::any_of(watchList.cbegin(), watchList.cend(), [](const Copy &copy) { return copy.pending; });
+}
+
+void OpenedCopies::discardCopy(const QString &path)
+{
+    fsWatcher->removePath(path);
+    watchList.remove(path);
+    keptInPlace.remove(path);
+    forgetFolderWatch(path);
+    wipeCopy(path);
+    writeLedger();
+}
+
+void OpenedCopies::clearBelow(const QString &prefix)
+{
+    settleBelow(prefix);
+    // A copy whose watch was lost (an editor left it missing for too long) is still plaintext on
+    // disk, so the listed paths are wiped as well as the watched ones.
+    QStringList paths = fsWatcher->files();
+    std::reverse(paths.begin(), paths.end());
+    for (auto it = watchList.constBegin(); it != watchList.constEnd(); ++it) {
+        if (!paths.contains(it.key()))
+            paths.append(it.key());
+    }
+    QString batch;
+    QStringList folders;
+    for (const QString &path : qAsConst(paths)) {
+        if (!path.startsWith(prefix))
+            continue;
+        fsWatcher->removePath(path);
+        const auto listed = watchList.constFind(path);
+        if (listed != watchList.constEnd() && !isInVault(path, listed.value())) {
+            // Wiped, the user's last save would be gone: it goes where the next logon writes it back.
+            const QString held = holdCopy(path, batch);
+            LOG_WARNING << "kept a copy whose last change is not in the vault" << path << held;
+            if (held.isEmpty())
+                keptInPlace.insert(path, listed->stored);
+            report(keptText(path, held.isEmpty() ? path : held));
+        } else {
+            wipeCopy(path);
+        }
+        watchList.remove(path);
+        forgetFolderWatch(path);
+        folders.append(FileUtils::absolutePath(path));
+    }
+    // What an editor left beside a copy (a backup "name~", a lock file) is as plain as the copy.
+    for (const QString &folder : qAsConst(folders))
+        wipeFolder(folder);
+    writeLedger();
+}
+
+void OpenedCopies::wipeFolder(const QString &folder)
+{
+    if (tempFolder.isEmpty() || !folder.startsWith(tempFolder + QLatin1Char('/')) || !QFileInfo(folder).isDir())
+        return;
+    // In a temp root that could not be checked, what lies beside a copy may be an earlier run's edit.
+    if (leftUnchecked)
+        return;
+    for (auto it = keptInPlace.constBegin(); it != keptInPlace.constEnd(); ++it) {
+        if (it.key().startsWith(folder + QLatin1Char('/')))
+            return;
+    }
+    for (auto it = watchList.constBegin(); it != watchList.constEnd(); ++it) {
+        if (it.key().startsWith(folder + QLatin1Char('/')))
+            return;
+    }
+    FileUtils::removeDir(folder, true);
+    removeEmptyFoldersAbove(folder);
+}
+
+bool OpenedCopies::settleCopy(const QString &path)
+{
+    settleWhere([&path](const QString &listed) { return listed == path; });
+    const auto listed = watchList.constFind(path);
+    return listed == watchList.constEnd() || isInVault(path, listed.value());
+}
+
+void OpenedCopies::settleBelow(const QString &prefix)
+{
+    settleWhere([&prefix](const QString &path) { return path.startsWith(prefix); });
+}
+
+void OpenedCopies::settleWhere(const std::function<bool(const QString &path)> &matches)
+{
+    // Only what can still reach a vault is waited for: the rest is kept by clearBelow.
+    auto below = [this, &matches] {
+        for (auto it = watchList.cbegin(); it != watchList.cend(); ++it) {
+            if (it->pending && matches(it.key()) && writableFile(it.value()))
+                return true;
+        }
+        return false;
+    };
+    // A change whose notice has not arrived yet is taken up as one; one whose write-back failed
+    // as it stands has been told already, and is kept.
+    for (auto it = watchList.begin(); it != watchList.end(); ++it) {
+        if (!matches(it.key()) || it->pending)
+            continue;
+        const Signature now = signatureOf(it.key());
+        if (now.exists && now != it->stored && now != it->seen && writableFile(it.value())) {
+            it->away = false;
+            it->pending = true;
+            it->seen = now;
+            it->quiet.start();
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (below() && clock.elapsed() < settleWaitMs && !settling) {
+        settlePending();
+        if (below())
+            Utils::waitWithEvents(20);
+    }
+}
+
+void OpenedCopies::wipeCopy(const QString &path)
+{
+    const QFileInfo info(path);
+    if ((info.exists() && !info.isDir()) || info.isSymLink())
+        FileUtils::removeFile(path, true);
+    removeEmptyFoldersAbove(path);
+}
+
+void OpenedCopies::removeEmptyFoldersAbove(const QString &path)
+{
+    // Only folders below the temp root are ours to remove; the root itself goes once empty.
+    if (tempFolder.isEmpty() || !path.startsWith(tempFolder + QLatin1Char('/')))
+        return;
+    QString current = path;
+    while (current.length() > tempFolder.length()) {
+        current = current.left(current.lastIndexOf(QLatin1Char('/')));
+        const QDir folder(current);
+        if (!folder.entryList(QDir::Files | QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot).isEmpty())
+            break;
+        QDir().rmdir(current);
+    }
+}
+
+QString OpenedCopies::prepareCopyPath(VYNItem *item)
+{
+    VYNVault *vault = nullptr;
+    if (!item || tempFolder.isEmpty() || item->getVault(vault) != VYNItem::VaultFound) {
+        LOG_ERROR << "no vault for the copy";
+        return QString();
+    }
+    const QString vaultFolder = tempFolder + QLatin1Char('/') + vault->getUuid().toString();
+    QString itemPath = item->getPath();
+    while (itemPath.startsWith(QLatin1Char('/')))
+        itemPath.remove(0, 1);
+    const QString path = vaultFolder + QLatin1Char('/') + itemPath;
+    // The item names come from the index; a path that leaves the vault's folder is refused.
+    if (itemPath.isEmpty() || QDir::cleanPath(path) != path || !path.startsWith(vaultFolder + QLatin1Char('/'))) {
+        LOG_ERROR << "refusing copy path" << path;
+        return QString();
+    }
+    if (!FileUtils::makePrivatePath(tempFolder, path.left(path.lastIndexOf(QLatin1Char('/')))))
+        return QString();
+    return path;
+}
+
+void OpenedCopies::setErrorReporter(ErrorReporter value)
+{
+    reporter = value ? std::move(value) : fallback;
+}
+
+void OpenedCopies::report(const QString &text)
+{
+    // After the work that found it: a box run from inside a write-back or a lock would run events
+    // in the middle of them. A watcher that goes first drops it (its destructor keeps only the log).
+    QMetaObject::invokeMethod(
+        this, [this, text] { reporter(text); }, Qt::QueuedConnection);
+}
+
+void OpenedCopies::on_fileChanged(const QString &path)
+{
+    const auto listed = watchList.find(path);
+    if (listed == watchList.end())
+        return;
+    // Read once the writes have settled: the first notice of a rewrite may come after its
+    // truncation, before its data.
+    listed->pending = true;
+    listed->seen = signatureOf(path);
+    listed->quiet.start();
+    if (!settleTimer.isActive())
+        settleTimer.start();
+}
+
+bool OpenedCopies::hasSettled(const Copy &copy) const
+{
+    const qint64 quiet = copy.quiet.elapsed();
+    if (!copy.seen.exists)
+        return quiet >= missingWaitMs;
+    if (copy.seen.size == 0 && copy.stored.size > 0)
+        return quiet >= emptyQuietMs;
+    return quiet >= quietMs;
+}
+
+void OpenedCopies::settlePending()
+{
+    if (settling)
+        return;
+    settling = true;
+    QStringList ready;
+    for (auto it = watchList.begin(); it != watchList.end(); ++it) {
+        if (!it->pending)
+            continue;
+        const Signature now = signatureOf(it.key());
+        if (now != it->seen) {
+            it->seen = now;
+            it->quiet.start();
+            // Replaced through a rename: the watch is on the new file from now on.
+            if (now.exists && !fsWatcher->files().contains(it.key()))
+                fsWatcher->addPath(it.key());
+        } else if (hasSettled(it.value())) {
+            ready.append(it.key());
+        }
+    }
+    for (const QString &path : qAsConst(ready)) {
+        const auto it = watchList.find(path);
+        if (it == watchList.end())
+            continue;
+        if (it->seen.exists)
+            writeBack(path, it.value());
+        else
+            awaitReturn(path, it.value());
+    }
+    if (!hasPendingChanges())
+        settleTimer.stop();
+    settling = false;
+}
+
+VYNFile *OpenedCopies::writableFile(const Copy &copy)
+{
+    auto *file = qobject_cast<VYNFile *>(copy.item.data());
+    VYNVault *vault = nullptr;
+    return file && file->getVault(vault) == VYNItem::VaultFound && vault->isLoaded() ? file : nullptr;
+}
+
+bool OpenedCopies::isInVault(const QString &path, const Copy &copy) const
+{
+    if (copy.pending)
+        return false;
+    const Signature now = signatureOf(path);
+    return !now.exists || now == copy.stored;
+}
+
+void OpenedCopies::awaitReturn(const QString &path, Copy &copy)
+{
+    // Some editors delete the copy and write it again much later: nothing is lost while it is
+    // away, and what appears under its name is the next change.
+    copy.pending = false;
+    copy.away = true;
+    fsWatcher->removePath(path);
+    const QString folder = FileUtils::absolutePath(path);
+    if (!fsWatcher->directories().contains(folder) && !fsWatcher->addPath(folder))
+        LOG_WARNING << "cannot watch the folder of a missing copy" << folder;
+    LOG_INFO << "the copy is missing; waiting for its name to come back" << path;
+    // Written again between the last look and the folder's watch.
+    takeReturn(path, copy);
+}
+
+bool OpenedCopies::takeReturn(const QString &path, Copy &copy)
+{
+    if (!copy.away)
+        return false;
+    const Signature now = signatureOf(path);
+    if (!now.exists)
+        return false;
+    copy.away = false;
+    copy.pending = true;
+    copy.seen = now;
+    copy.quiet.start();
+    fsWatcher->addPath(path);
+    forgetFolderWatch(path);
+    if (!settleTimer.isActive())
+        settleTimer.start();
+    return true;
+}
+
+void OpenedCopies::on_folderChanged(const QString &folder)
+{
+    for (auto it = watchList.begin(); it != watchList.end(); ++it) {
+        if (it->away && FileUtils::absolutePath(it.key()) == folder)
+            takeReturn(it.key(), it.value());
+    }
+}
+
+void OpenedCopies::forgetFolderWatch(const QString &path)
+{
+    const QString folder = FileUtils::absolutePath(path);
+    if (!fsWatcher->directories().contains(folder))
+        return;
+    for (auto it = watchList.cbegin(); it != watchList.cend(); ++it) {
+        if (it->away && it.key() != path && FileUtils::absolutePath(it.key()) == folder)
+            return;
+    }
+    fsWatcher->removePath(folder);
+}
+
+void OpenedCopies::renewWatch(const QString &path)
+{
+    fsWatcher->removePath(path);
+    fsWatcher->addPath(path);
+}
+
+void OpenedCopies::keepChangedElsewhere(const QString &path)
+{
+    report(tr("The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by "
+              "another program on the same vault), so your change was not saved into it. Your edit stays "
+              "in this copy; the lock keeps it in %2.")
+               .arg(path, FileUtils::heldFolder(tempFolder)));
+}
+
+void OpenedCopies::writeBack(const QString &path, Copy &copy)
+{
+    copy.pending = false;
+    const Signature before = copy.seen;
+
+    // Gone, detached or in an unloaded vault: writing it back would touch a dead item or save
+    // an emptied vault, so the change is reported and the copy stays listed for clear().
+    VYNFile *file = writableFile(copy);
+    if (!file) {
+        LOG_ERROR << "the vault file of this copy is gone" << path;
+        fsWatcher->removePath(path);
+        if (copy.item)
+            report(tr("The file %1 is no longer in an open vault; the change was not saved.").arg(path));
+        else
+            keepChangedElsewhere(path);
+        return;
+    }
+    // Its permissions changed, or it was saved and changed back: nothing new to store.
+    if (before.exists && before == copy.stored) {
+        renewWatch(path);
+        return;
+    }
+    // Another program's newer index of its folder first: the stored data its record names is
+    // never written over. A record changed there replaces this item, which then leaves its vault.
+    VYNVault *owner = nullptr;
+    const int taken = file->getVault(owner) == VYNItem::VaultFound && owner ? owner->takeNewerIndexAbove(file)
+                                                                            : int(VYNException::GeneralError);
+    if (taken != VYNException::NoError || writableFile(copy) != file) {
+        LOG_ERROR << "the vault file of this copy was changed by another program; not written into" << path << taken;
+        fsWatcher->removePath(path);
+        keepChangedElsewhere(path);
+        return;
+    }
+
+    const QDateTime modified = QFileInfo(path).lastModified();
+    LOG_DEBUG << "setting mod time" << modified.toString();
+    file->setModified(modified);
+    try {
+        // In the vault for good once it returns: the record is in the journal or a saved index.
+        file->encrypt(path);
+    } catch (const VYNException &e) {
+        // Not yet a change the vault keeps: the copy stays its only home.
+        LOG_ERROR << "a copy could not be written back" << path << e.what();
+        report(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at "
+                  "its next change or at your next logon.")
+                   .arg(path, QString::fromUtf8(e.what())));
+        renewWatch(path);
+        return;
+    }
+    const Signature after = signatureOf(path);
+    if (after == before) {
+        copy.stored = before;
+        writeLedger();
+    } else {
+        // Written again while it was read: what was stored may be torn, so it goes in once more.
+        copy.pending = true;
+        copy.seen = after;
+        copy.quiet.start();
+        settleTimer.start();
+    }
+    VYNVault *vault = nullptr;
+    try {
+        if (file->getVault(vault) == VYNItem::VaultFound) {
+            const int result = vault->save();
+            if (result != VYNException::NoError) {
+                LOG_ERROR << "vault save failed" << result;
+                report(tr("The vault %1 could not be saved (error %2).").arg(vault->getName()).arg(result));
+            }
+        }
+    } catch (const VYNException &e) {
+        report(QString::fromUtf8(e.what()));
+    }
+    renewWatch(path);
+}
+
+// ---- what a crash leaves ----------------------------------------------------------------------
+
+namespace {
+
+QDataStream &operator<<(QDataStream &out, const OpenedCopies::Signature &s)
+{
+    return out << s.exists << s.device << s.inode << s.size << s.modifiedNs;
+}
+
+QDataStream &operator>>(QDataStream &in, OpenedCopies::Signature &s)
+{
+    return in >> s.exists >> s.device >> s.inode >> s.size >> s.modifiedNs;
+}
+
+// Empty folders below (not including) top, deepest first.
+void removeEmptyFoldersBelow(const QString &top)
+{
+    QStringList folders;
+    QDirIterator it(top, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &folder : qAsConst(folders))
+        QDir().rmdir(folder);
+}
+
+const QString ledgerPrefix = QStringLiteral("opened");
+
+// Moves a copy from the temp root into batch below held, under the same path below the root; the
+// new path, empty when it could not be moved.
+QString moveAside(const QString &root, const QString &held, const QString &batch, const QString &path)
+{
+    const QString target = batch + path.mid(root.size());
+    if (!FileUtils::makePrivatePath(held, FileUtils::absolutePath(target)) || !QFile::rename(path, target))
+        return QString();
+    return target;
+}
+
+// The copies and what each was when last in its vault, of every list below held.
+QHash<QString, OpenedCopies::Signature> readLedgers(const QString &held, QStringList &files)
+{
+    QHash<QString, OpenedCopies::Signature> stored;
+    const QStringList names = QDir(held).entryList({ ledgerPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        const QString path = held + QLatin1Char('/') + name;
+        files << path;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        VYNDataStream in(&file);
+        quint32 count = 0;
+        in >> count;
+        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            QString copy;
+            OpenedCopies::Signature signature;
+            in >> copy >> signature;
+            if (in.status() == QDataStream::Ok)
+                stored.insert(copy, signature);
+        }
+    }
+    return stored;
+}
+
+// The file below the vault by its names; null, with unreadable set, when a folder on the way
+// cannot be read, so that the file only looks gone.
+VYNFile *fileAt(VYNVault *vault, const QStringList &names, bool &unreadable)
+{
+    VYNItemTryLocker locker(vault, false);
+    VYNItemContainer *current = vault;
+    for (int i = 0; i < names.size(); ++i) {
+        VYNItem *child = current->findChild(names.at(i));
+        if (!child) {
+            unreadable = current->isIndexDamaged();
+            return nullptr;
+        }
+        if (i == names.size() - 1)
+            return qobject_cast<VYNFile *>(child);
+        if (child->type() != VYNItem::TypeFolder)
+            return nullptr;
+        current = static_cast<VYNItemContainer *>(child);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString OpenedCopies::ledgerPath() const
+{
+    const QString held = FileUtils::heldFolder(tempFolder);
+    return held.isEmpty() ? QString() : held + QLatin1Char('/') + ledgerPrefix + QLatin1Char('-') + instanceId;
+}
+
+void OpenedCopies::writeLedger() const
+{
+    if (tempFolder.isEmpty())
+        return;
+    const QString ledger = ledgerPath();
+    if (ledger.isEmpty())
+        return;
+    if (watchList.isEmpty() && keptInPlace.isEmpty()) {
+        QFile::remove(ledger);
+        return;
+    }
+    QByteArray bytes;
+    {
+        VYNDataStream out(&bytes, QIODevice::WriteOnly);
+        out << quint32(watchList.size() + keptInPlace.size());
+        for (auto it = watchList.cbegin(); it != watchList.cend(); ++it)
+            out << it.key() << it->stored;
+        for (auto it = keptInPlace.cbegin(); it != keptInPlace.cend(); ++it)
+            out << it.key() << it.value();
+    }
+    if (!FileUtils::writeFileAtomic(ledger, bytes, 0600))
+        LOG_WARNING << "the list of opened copies could not be written" << ledger;
+}
+
+QString OpenedCopies::holdCopy(const QString &path, QString &batch)
+{
+    const QString held = FileUtils::heldFolder(tempFolder);
+    if (held.isEmpty() || tempFolder.isEmpty() || !path.startsWith(tempFolder + QLatin1Char('/')))
+        return QString();
+    if (batch.isEmpty())
+        batch = held + QLatin1Char('/') + QUuid::createUuid().toString();
+    return moveAside(tempFolder, held, batch, path);
+}
+
+OpenedCopies::HeldCopies OpenedCopies::holdChangedCopies(const QString &root)
+{
+    HeldCopies kept;
+    const QString held = FileUtils::heldFolder(root);
+    if (held.isEmpty()) {
+        LOG_ERROR << "no folder to keep changed copies in beside" << root << "; nothing in it is wiped";
+        kept.unchecked = true;
+        return kept;
+    }
+    QStringList ledgers;
+    const QHash<QString, Signature> stored = readLedgers(held, ledgers);
+    const QString batch = held + QLatin1Char('/') + QUuid::createUuid().toString();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const QString &path = it.key();
+        // Read back from a file of ours, and still checked: only a copy inside the root moves.
+        if (!path.startsWith(root + QLatin1Char('/')) || QDir::cleanPath(path) != path)
+            continue;
+        const Signature now = signatureOf(path);
+        if (!now.exists || now == it.value())
+            continue; // in its vault already: the sweep wipes it
+        const QString target = moveAside(root, held, batch, path);
+        if (target.isEmpty()) {
+            LOG_ERROR << "a changed copy could not be kept aside; it stays where it is" << path;
+            kept.inPlace.insert(path, it.value());
+            continue;
+        }
+        LOG_INFO << "kept a changed copy for the logon" << target;
+        ++kept.moved;
+    }
+    for (const QString &ledger : qAsConst(ledgers))
+        QFile::remove(ledger);
+    return kept;
+}
+
+int OpenedCopies::sweepEarlierRun()
+{
+    HeldCopies kept;
+    const int wiped = FileUtils::sweepTempRoot([&kept](const QString &root) {
+        kept = holdChangedCopies(root);
+        if (kept.moved > 0)
+            LOG_INFO << "kept" << kept.moved << "changed copies an earlier run left, for the logon";
+        if (kept.unchecked)
+            return QStringList { root };
+        QStringList folders;
+        for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
+            folders << FileUtils::absolutePath(it.key());
+        return folders;
+    });
+    // Listed as this run's own, so that a crash of it keeps them too.
+    for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
+        keptInPlace.insert(it.key(), it.value());
+    leftUnchecked = kept.unchecked;
+    if (!kept.inPlace.isEmpty())
+        writeLedger();
+    return wiped;
+}
+
+OpenedCopies::Recovery OpenedCopies::recoverKeptCopies()
+{
+    Recovery recovery = recoverHeldCopies(tempFolder);
+    if (recovery.heldPlace.isEmpty())
+        recovery.heldPlace = tempFolder;
+    // Those the lock could not move aside are where they were: tried as the held ones are.
+    const QStringList paths = keptInPlace.keys();
+    for (const QString &path : paths) {
+        const Signature now = signatureOf(path);
+        if (now.exists && now != keptInPlace.value(path)) {
+            // <temp root>/<vault id>/<vault name>/<path in the vault>
+            const QStringList parts = path.mid(tempFolder.size() + 1).split(QLatin1Char('/'));
+            if (parts.size() < 3 || !recoverCopy(path, QUuid(parts.first()), parts.mid(1), recovery))
+                continue;
+        }
+        // In its vault now, or gone: a plain copy like any other.
+        keptInPlace.remove(path);
+        wipeCopy(path);
+        wipeFolder(FileUtils::absolutePath(path));
+    }
+    writeLedger();
+    if (leftUnchecked && !std::exchange(uncheckedTold, true))
+        recovery.unchecked = tempFolder;
+    return recovery;
+}
+
+bool OpenedCopies::recoverCopy(const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery)
+{
+    const QString shown = names.join(QLatin1Char('/'));
+    // Kept for a later logon, with why and where.
+    const auto waits = [&](const QString &why) {
+        recovery.waiting << why;
+        recovery.waitingPaths << path;
+        return false;
+    };
+    VYNFileSystem *fileSystem = VYNFileSystem::instance();
+    VYNVault *vault = nullptr;
+    for (int i = 0; i < fileSystem->childCount() && !vault; ++i) {
+        VYNVault *child = fileSystem->childAt(i)->asVault();
+        if (child && child->getUuid() == vaultId)
+            vault = child;
+    }
+    const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
+        [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
+    if (!vault && !listed) {
+        // Its vault is no longer in the list: no logon will write it back.
+        recovery.offered << path;
+        recovery.offeredNames << shown;
+        return false;
+    }
+    if (!vault || !vault->isLoaded())
+        return waits(tr("%1 (its vault is not open)").arg(shown));
+    try {
+        bool unreadable = false;
+        VYNFile *file = fileAt(vault, names.mid(1), unreadable);
+        if (unreadable)
+            return waits(tr("%1 (the index of its folder cannot be read)").arg(shown));
+        // Another program's newer index of its folder first, as at a write-back: where it cannot
+        // be taken, the record here may name stored data that program has written since.
+        if (file && vault->takeNewerIndexAbove(file) != VYNException::NoError) {
+            recovery.offered << path;
+            recovery.offeredNames << shown;
+            return false;
+        }
+        file = file ? fileAt(vault, names.mid(1), unreadable) : nullptr;
+        const QDateTime copyTime = FileUtils::lastModified(path);
+        // A vault file changed after the copy was last written keeps its own content.
+        if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {
+            recovery.offered << path;
+            recovery.offeredNames << shown;
+            return false;
+        }
+        file->setModified(copyTime);
+        file->encrypt(path);
+        const int saved = vault->save();
+        if (saved != VYNException::NoError) {
+            LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
+            return waits(tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved));
+        }
+    } catch (const VYNException &e) {
+        LOG_ERROR << "a kept copy could not be written back" << path << e.what();
+        return waits(tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what())));
+    }
+    recovery.writtenBack << shown;
+    return true;
+}
+
+OpenedCopies::Recovery OpenedCopies::recoverHeldCopies(const QString &root)
+{
+    Recovery recovery;
+    const QString held = FileUtils::heldFolder(root);
+    if (held.isEmpty())
+        return recovery;
+    recovery.heldPlace = held;
+    QDirIterator it(held, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // <held>/<batch>/<vault id>/<vault name>/<path in the vault>
+        const QStringList parts = path.mid(held.size() + 1).split(QLatin1Char('/'));
+        if (parts.size() < 4)
+            continue; // a list of opened copies, kept for the sweep
+        if (recoverCopy(path, QUuid(parts.at(1)), parts.mid(2), recovery))
+            FileUtils::removeFile(path, true);
+    }
+    removeEmptyFoldersBelow(held);
+    return recovery;
+}
+
+QString OpenedCopies::Recovery::text() const
+{
+    QStringList told;
+    if (!writtenBack.isEmpty())
+        told << OpenedCopies::tr(
+            "Changes that an earlier run left in opened files were written back into their vaults:\n%1")
+                    .arg(writtenBack.join(QLatin1Char('\n')));
+    if (!waiting.isEmpty())
+        told << OpenedCopies::tr(
+            "Changes that an earlier run left in opened files could not be written back into their vaults "
+            "yet:\n%1\nThey are kept in %2, readable by you alone. Open them from there, or free the drive "
+            "(or open the vault) and log on again: they are written back at the next logon.")
+                    .arg(waiting.join(QLatin1Char('\n')), waitingPaths.join(QStringLiteral(", ")));
+    if (!unchecked.isEmpty())
+        told << OpenedCopies::tr(
+            "An earlier run left opened files in %1 that could not be checked for changes not yet in their "
+            "vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay "
+            "there, readable by you alone. Open from there any you still need.")
+                    .arg(unchecked);
+    return told.join(QStringLiteral("\n\n"));
+}
+
+QString OpenedCopies::Recovery::offerText() const
+{
+    if (offered.isEmpty())
+        return QString();
+    return OpenedCopies::tr(
+        "These files were changed or removed elsewhere since an earlier run opened them, so the changes that "
+        "run left were not written back:\n%1\nThe changes are kept in %2. Choose a folder to keep them in, or "
+        "leave them there until your next logon.")
+        .arg(offeredNames.join(QLatin1Char('\n')), offered.join(QStringLiteral(", ")));
+}
+
+int OpenedCopies::keepOfferedIn(const QStringList &paths, const QString &folder)
+{
+    int moved = 0;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        QString target = folder + QLatin1Char('/') + info.fileName();
+        for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+            target = folder + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(" (%1)").arg(n)
+                + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+        // Copied whole before the kept one goes; on another drive a rename cannot do it.
+        if (!QFile::copy(path, target) || !FileUtils::syncFile(target)) {
+            LOG_ERROR << "a kept copy could not be put in the folder chosen" << path << target;
+            QFile::remove(target);
+            continue;
+        }
+        FileUtils::removeFile(path, true);
+        ++moved;
+    }
+    return moved;
+}

@@ -1,0 +1,211 @@
+#ifndef OPENEDCOPIES_H
+#define OPENEDCOPIES_H
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+
+#include <functional>
+
+class QFileSystemWatcher;
+class VYNFile;
+class VYNItem;
+
+// The bookkeeping of the plain copies of vault files opened in desktop applications: watches
+// them and encrypts a copy back into its item, then saves the vault, once a change of it has
+// settled: its size, time (to the nanosecond) and inode left alone for a short quiet period, longer
+// for a copy emptied over stored data, since an editor that truncates and then writes passes
+// through that state. Keeps what could not be written back, lists its copies for the next start
+// and recovers what an earlier run kept. Headless: what it has to tell goes to its error reporter
+// (the window's file watcher shows it). GUI thread.
+class OpenedCopies : public QObject
+{
+    // Its texts are the file watcher's, as the window shows them.
+    Q_DECLARE_TR_FUNCTIONS(VYNFileWatcher)
+
+public:
+    // Tells the user one error text; logged only unless replaced.
+    using ErrorReporter = std::function<void(const QString &text)>;
+
+    // What the user is told goes to shown (logged only without one) until setErrorReporter.
+    explicit OpenedCopies(ErrorReporter shown = ErrorReporter());
+    ~OpenedCopies() override;
+
+    bool contains(const QString &path) const;
+    void addFile(const QString &path, VYNItem *item);
+    void removeFile(const QString &path);
+    // Wipes and deletes every copy listed or watched, and the folders left empty up to the temp
+    // root, once its last change is written back; a copy whose change cannot be is kept, and a
+    // warning names it.
+    void clear();
+    // The same for the copies of one vault's files (the folder of its braced id), before the vault goes.
+    void clearVault(const QUuid &vaultId);
+    // Writes the changes of one vault's copies back now (waiting a little for those still being
+    // written), before the vault is saved and unloaded.
+    void settleVault(const QUuid &vaultId);
+    // The same for one copy, before it is replaced; false while the copy holds a change its item
+    // does not (one that could not be written back), which replacing it would lose.
+    bool settleCopy(const QString &path);
+    // A change noticed and not yet written back (or found to need nothing).
+    bool hasPendingChanges() const;
+    // Wipes and deletes one copy, watched or not, and the folders it leaves empty.
+    void discardCopy(const QString &path);
+    // A copy kept at path, not watched, that may hold a change its file does not: one the lock or
+    // the start-up kept there, or one an earlier run left in a temp root that could not be checked.
+    // Opening its file again must not write over it unasked.
+    bool holdsKeptChange(const QString &path) const;
+    // That copy watched again as it is, for item: its change still counts as not in the vault.
+    void reopenKeptCopy(const QString &path, VYNItem *item);
+    // What the user is told of a copy whose last changes are not in the vault: kept in place.
+    static QString keptText(const QString &name, const QString &place);
+
+    // Where the copy of a vault file goes: temp root / braced vault id / item path. Creates the
+    // missing folders readable by the user alone; empty when the item has no vault or the
+    // folders cannot be made.
+    QString prepareCopyPath(VYNItem *item);
+
+    void setErrorReporter(ErrorReporter reporter);
+
+    // What identifies one state of a copy; a change of any field is a change of the copy.
+    struct Signature
+    {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const Signature &other) const;
+        bool operator!=(const Signature &other) const { return !(*this == other); }
+    };
+
+    // What the start-up did with the copies an earlier run left changed.
+    struct HeldCopies
+    {
+        int moved = 0; // aside, into "<root>.held"
+        // Those that could not be moved: left where they are, with what each was when last in its vault.
+        QHash<QString, Signature> inPlace;
+        // No "<root>.held" to read the lists of copies from: no copy can be told from a changed one.
+        bool unchecked = false;
+    };
+    // Start-up, with the temp root held alone, before it is swept: the copies an earlier run left
+    // changed since they were last in their vaults are moved aside ("<root>.held"), so the sweep
+    // does not wipe them. Every instance's list of its copies is read.
+    static HeldCopies holdChangedCopies(const QString &root);
+    // This watcher's own list of its copies, beside the temp root; empty without a temp root.
+    QString ledgerPath() const;
+    // Start-up, this instance alone on the temp root: what an earlier run left there is swept,
+    // but for the copies it left changed (holdChangedCopies). Those that cannot be moved aside
+    // stay where they are, with the folder that holds them, this watcher's to write back at the
+    // logon; the whole temp root stays when no copy can be told from a changed one. The number of
+    // files wiped; -1 when another instance uses the temp root or there is none.
+    int sweepEarlierRun();
+
+    // What a logon made of the copies kept aside (by a crash or a lock).
+    struct Recovery
+    {
+        QStringList writtenBack; // the files' names, vault first
+        QStringList waiting; // a name and why it could not be written back: kept for a later logon
+        QStringList waitingPaths; // where each of those is kept
+        QStringList offered; // kept copies of files changed or removed elsewhere since (where each is)
+        QStringList offeredNames;
+        QString heldPlace; // where the kept copies are
+        QString unchecked; // a temp root kept whole, since what an earlier run left in it could not be checked
+        // The box for the written back and the waiting ones; empty: nothing to tell.
+        QString text() const;
+        bool isWarning() const { return !waiting.isEmpty() || !unchecked.isEmpty(); }
+        // The question for the offered ones; empty: none.
+        QString offerText() const;
+    };
+    // After the logon, the vaults loaded: each kept copy is written back into its item and only
+    // then removed. A copy that cannot be written back yet (its vault not open, its folder's
+    // index unreadable, a write or save that fails) stays for the next logon; one whose file was
+    // changed or removed since is offered to the user, never wiped.
+    static Recovery recoverHeldCopies(const QString &root);
+    // The same at this watcher's logon, for its temp root, and for the copies it kept where they
+    // were because they could not be moved aside.
+    Recovery recoverKeptCopies();
+    // Moves the kept copies into a folder the user chose (under a free name each); what could
+    // not be moved stays where it was. The number moved.
+    static int keepOfferedIn(const QStringList &paths, const QString &folder);
+
+    // The temp root; the main window sets it when it prepares that folder.
+    QString tempFolder;
+
+    void on_fileChanged(const QString &path);
+
+private:
+    struct Copy
+    {
+        // Guarded: an item deleted while its copy is open reads as null, never as freed memory.
+        QPointer<VYNItem> item;
+        Signature stored; // the copy as it was when last written back, or when handed over
+        Signature seen; // at the last look
+        QElapsedTimer quiet; // since the copy last changed or was reported changed
+        bool pending = false; // a change not yet settled and written back
+        // Deleted by its editor and not written again yet: its folder is watched for the name.
+        bool away = false;
+    };
+
+    static Signature signatureOf(const QString &path);
+    void wipeCopy(const QString &path);
+    // A copy's folder, wiped whole once no copy of it is listed or kept there.
+    void wipeFolder(const QString &folder);
+    // The folders above path that it left empty, up to the temp root.
+    void removeEmptyFoldersAbove(const QString &path);
+    // Wipes the copies whose path starts with prefix (every copy for an empty one).
+    void clearBelow(const QString &prefix);
+    // Writes back the changes of the copies below prefix, waiting at most a limit for them to settle.
+    void settleBelow(const QString &prefix);
+    // The same for the copies whose path matches.
+    void settleWhere(const std::function<bool(const QString &path)> &matches);
+    // Looks at every pending copy once and writes back those that settled.
+    void settlePending();
+    // Whether the copy has been left alone long enough to be read as its writer meant it.
+    bool hasSettled(const Copy &copy) const;
+    void writeBack(const QString &path, Copy &copy);
+    // Tells that the vault file of the copy at path was changed elsewhere, so the copy, not
+    // written into it, is kept.
+    void keepChangedElsewhere(const QString &path);
+    void renewWatch(const QString &path);
+    // The copy stays missing: followed by name through its folder until it is written again.
+    void awaitReturn(const QString &path, Copy &copy);
+    void on_folderChanged(const QString &folder);
+    // Takes a copy that came back as a change of it; false while it is still missing.
+    bool takeReturn(const QString &path, Copy &copy);
+    void forgetFolderWatch(const QString &path);
+    // No change of it waits, and the copy is as it was last written back (or gone).
+    bool isInVault(const QString &path, const Copy &copy) const;
+    // The copy's file item while it is in a loaded vault, else null.
+    static VYNFile *writableFile(const Copy &copy);
+    void report(const QString &text);
+    // Moves a copy whose change is in no vault to where the next logon writes it back; the new
+    // path, empty when it could not be moved.
+    QString holdCopy(const QString &path, QString &batch);
+    // Writes one kept copy back into its file (names: the vault's name, then the path below it);
+    // true once that is saved. Otherwise the copy stays, and recovery says why or offers it.
+    static bool recoverCopy(const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery);
+    // What each copy was when it was last in its vault, kept beside the temp root so the
+    // start-up after a crash can tell a changed copy from one that is not.
+    void writeLedger() const;
+
+    QFileSystemWatcher *fsWatcher;
+    QHash<QString, Copy> watchList;
+    // Copies kept where they were because they could not be moved aside: still in the list of
+    // copies, so the next start keeps them, and tried again at the next logon.
+    QHash<QString, Signature> keptInPlace;
+    // The start-up kept the temp root whole, since it could not tell the changed copies in it.
+    bool leftUnchecked = false;
+    bool uncheckedTold = false;
+    const QString instanceId; // names this watcher's list among those of other instances
+    const ErrorReporter fallback; // what setErrorReporter without a reporter goes back to
+    ErrorReporter reporter;
+    QTimer settleTimer; // looks at the pending copies while there are any
+    bool settling = false; // a look is running: a box it shows must not start another
+};
+
+#endif
