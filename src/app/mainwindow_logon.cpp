@@ -168,9 +168,12 @@ void MainWindow::offerKeptCopies(const VYNFileWatcher::Recovery &recovered)
     const QString folder = chooseVaultFolder(tr("Keep the Changes In"), QDir::homePath(), false);
     if (folder.isEmpty())
         return;
-    const int kept = VYNFileWatcher::keepOfferedIn(recovered.offered, folder);
-    if (kept < recovered.offered.size())
-        warn(tr("Some of the changes could not be put in %1; they stay in %2.").arg(folder, recovered.heldPlace));
+    QStringList left;
+    VYNFileWatcher::keepOfferedIn(recovered.offered, folder, &left);
+    // Each by its own place: the kept copies lie in folders of their own below the held one.
+    if (!left.isEmpty())
+        warn(tr("Some of the changes could not be put in %1; they stay in %2.")
+                 .arg(folder, left.join(QStringLiteral(", "))));
 }
 
 void MainWindow::extendToolsMenu()

@@ -473,6 +473,21 @@ void OpenedCopies::keepChangedElsewhere(const QString &path)
                .arg(path, FileUtils::heldFolder(tempFolder)));
 }
 
+void OpenedCopies::waitForBusyFolder(const QString &path, Copy &copy)
+{
+    // Another thread holds the folder (a save, the mount, a sync): nothing changed elsewhere, so
+    // the change is tried again shortly, as a pending one, and the user is told once that it waits.
+    LOG_WARNING << "the folder of this copy is busy; its change waits" << path;
+    if (!std::exchange(copy.waitTold, true))
+        report(tr("The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the "
+                  "folder is free.")
+                   .arg(path));
+    copy.pending = true;
+    copy.quiet.start();
+    settleTimer.start();
+    renewWatch(path);
+}
+
 void OpenedCopies::writeBack(const QString &path, Copy &copy)
 {
     copy.pending = false;
@@ -514,6 +529,10 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy)
         // In the vault for good once it returns: the record is in the journal or a saved index.
         file->encrypt(path);
     } catch (const VYNException &e) {
+        if (e.code() == VYNException::Locked) {
+            waitForBusyFolder(path, copy);
+            return;
+        }
         // Not yet a change the vault keeps: the copy stays its only home.
         LOG_ERROR << "a copy could not be written back" << path << e.what();
         report(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at "
@@ -872,7 +891,7 @@ QString OpenedCopies::Recovery::offerText() const
         .arg(offeredNames.join(QLatin1Char('\n')), offered.join(QStringLiteral(", ")));
 }
 
-int OpenedCopies::keepOfferedIn(const QStringList &paths, const QString &folder)
+int OpenedCopies::keepOfferedIn(const QStringList &paths, const QString &folder, QStringList *left)
 {
     int moved = 0;
     for (const QString &path : paths) {
@@ -885,6 +904,8 @@ int OpenedCopies::keepOfferedIn(const QStringList &paths, const QString &folder)
         if (!QFile::copy(path, target) || !FileUtils::syncFile(target)) {
             LOG_ERROR << "a kept copy could not be put in the folder chosen" << path << target;
             QFile::remove(target);
+            if (left)
+                left->append(path);
             continue;
         }
         FileUtils::removeFile(path, true);

@@ -130,8 +130,8 @@ public:
     // were because they could not be moved aside.
     Recovery recoverKeptCopies();
     // Moves the kept copies into a folder the user chose (under a free name each); what could
-    // not be moved stays where it was. The number moved.
-    static int keepOfferedIn(const QStringList &paths, const QString &folder);
+    // not be moved stays where it was, and is listed in left. The number moved.
+    static int keepOfferedIn(const QStringList &paths, const QString &folder, QStringList *left = nullptr);
 
     // The temp root; the main window sets it when it prepares that folder.
     QString tempFolder;
@@ -149,6 +149,7 @@ private:
         bool pending = false; // a change not yet settled and written back
         // Deleted by its editor and not written again yet: its folder is watched for the name.
         bool away = false;
+        bool waitTold = false; // the user knows its change waits for a busy folder
     };
 
     static Signature signatureOf(const QString &path);
@@ -168,6 +169,8 @@ private:
     // Whether the copy has been left alone long enough to be read as its writer meant it.
     bool hasSettled(const Copy &copy) const;
     void writeBack(const QString &path, Copy &copy);
+    // Another thread holds the copy's folder: the change is tried again, never taken as lost.
+    void waitForBusyFolder(const QString &path, Copy &copy);
     // Tells that the vault file of the copy at path was changed elsewhere, so the copy, not
     // written into it, is kept.
     void keepChangedElsewhere(const QString &path);

@@ -114,6 +114,7 @@ private slots:
     void editOfAFileChangedElsewhereIsKept_data();
     void editOfAFileChangedElsewhereIsKept();
     void otherFileChangedElsewhereLetsTheEditIn();
+    void busyFolderMakesTheEditWait();
     void copyLeftByACrash_data();
     void copyLeftByACrash();
     void goneItemIsReported_data();
@@ -520,6 +521,38 @@ void TestOpenedCopies::missingCopyIsAwaitedAndStillCleared()
     QVERIFY(writeTestFile(path, "plaintext"));
     QTest::qWait(1500);
     QCOMPARE(readTestFile(storage(file)), stored);
+}
+
+// Another thread holds the file's folder past the write-back's wait: the edit waits for it and
+// goes in once it is free; it was not changed elsewhere, and the user is not told it was.
+void TestOpenedCopies::busyFolderMakesTheEditWait()
+{
+    VYNVault *vault = nullptr;
+    QString path;
+    VYNFile *file = openedLetter(vault, path);
+    QVERIFY(file);
+    VYNItemTryLocker::setDefaultTimeout(1000);
+    const auto restore = qScopeGuard([] { VYNItemTryLocker::setDefaultTimeout(20000); });
+    QSemaphore held;
+    QSemaphore release;
+    std::thread holder([&] {
+        VYNItemTryLocker locker(file->getParent(), true, 20000);
+        held.release();
+        release.acquire();
+    });
+    held.acquire();
+    QVERIFY(writeTestFile(path, "edited while busy"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 10000);
+    release.release();
+    holder.join();
+    QVERIFY(settled());
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(!reported.first().contains("changed elsewhere"), qPrintable(reported.first()));
+    QVERIFY2(reported.first().contains("waits"), qPrintable(reported.first()));
+    QCOMPARE(decrypted(file), QByteArray("edited while busy"));
+    QVERIFY(watcher->contains(path));
 }
 
 void TestOpenedCopies::copyLeftByACrash_data()
@@ -1026,6 +1059,10 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
     const QString chosen = tmp.filePath("chosen");
     QVERIFY(QDir().mkpath(chosen));
     QVERIFY(writeTestFile(chosen + "/letter.txt", "already there"));
+    // A folder that cannot take it leaves the copy where it is, named by its own place.
+    QStringList left;
+    QCOMPARE(OpenedCopies::keepOfferedIn(recovery.offered, tmp.filePath("no such folder"), &left), 0);
+    QCOMPARE(left, recovery.offered);
     QCOMPARE(OpenedCopies::keepOfferedIn(recovery.offered, chosen), 1);
     QCOMPARE(readTestFile(chosen + "/letter (1).txt"), QByteArray("B's edit"));
     QCOMPARE(readTestFile(chosen + "/letter.txt"), QByteArray("already there"));
