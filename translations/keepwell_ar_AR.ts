@@ -2121,6 +2121,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>ترك تشغيل سابق ملفات مفتوحة في %1 تعذّر التحقق منها بحثًا عن تغييرات لم تصل إلى خزائنها بعد، إذ تعذّر إنشاء مجلد بجانبه لحفظها فيه. لم يُمسح أي منها: تبقى هناك، ولا يقرؤها أحد سواك. افتح من هناك ما لا تزال تحتاج إليه.</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>مجلد %1 مشغول في خزنته، لذا ينتظر تغييرك: سيُكتب مرة أخرى فور تحرر المجلد.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -2105,6 +2105,10 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Ein früherer Lauf hat geöffnete Dateien in %1 hinterlassen, die nicht auf Änderungen geprüft werden konnten, die noch nicht in ihren Tresoren sind, da daneben kein Ordner angelegt werden konnte, um sie aufzubewahren. Keine davon wurde gelöscht: Sie bleiben dort, nur für Sie lesbar. Öffnen Sie von dort, was Sie noch brauchen.</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>Der Ordner von %1 ist in seinem Tresor gerade belegt, daher wartet Ihre Änderung: Sie wird zurückgeschrieben, sobald der Ordner frei ist.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -2105,6 +2105,10 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Una ejecución anterior dejó archivos abiertos en %1 que no se pudieron comprobar en busca de cambios que aún no están en sus cajas fuertes, ya que no se pudo crear una carpeta a su lado para conservarlos. No se borró ninguno: permanecen allí, legibles solo por usted. Abra desde allí los que aún necesite.</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>La carpeta de %1 está ocupada en su caja fuerte, así que su cambio espera: se escribirá en cuanto la carpeta quede libre.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -2105,6 +2105,10 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n&apos;a pas pu vérifier s&apos;ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n&apos;a pu être créé à côté pour les conserver. Aucun n&apos;a été effacé : ils restent là, lisibles par vous seul. Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>Le dossier de %1 est occupé dans son coffre, votre modification attend donc : elle sera réécrite dès que le dossier sera libre.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

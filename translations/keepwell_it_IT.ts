@@ -2105,6 +2105,10 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Un&apos;esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: restano lì, leggibili solo da lei. Apra da lì quelli che le servono ancora.</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>La cartella di %1 è occupata nella sua cassaforte, quindi la modifica attende: verrà riscritta appena la cartella sarà libera.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

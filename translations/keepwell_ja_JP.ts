@@ -2101,6 +2101,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>以前の実行が %1 に開いたファイルを残しましたが、金庫にまだ入っていない変更があるかを確認できませんでした。その横に保管用のフォルダーを作成できなかったためです。どれも消去されていません。あなただけが読める状態でそこに残っています。まだ必要なものはそこから開いてください。</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>%1 のフォルダーは保管庫内で使用中のため、変更は待機しています。フォルダーが空き次第、書き戻されます。</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

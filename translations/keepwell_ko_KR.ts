@@ -2101,6 +2101,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>이전 실행이 %1에 열린 파일을 남겼으나, 금고에 아직 들어가지 않은 변경 내용이 있는지 확인할 수 없었습니다. 그 옆에 보관할 폴더를 만들 수 없었기 때문입니다. 어느 것도 지워지지 않았습니다. 본인만 읽을 수 있는 상태로 그곳에 남아 있습니다. 아직 필요한 파일은 그곳에서 여십시오.</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>%1의 폴더가 금고에서 사용 중이므로 변경 내용이 대기 중입니다. 폴더가 비는 즉시 다시 기록됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

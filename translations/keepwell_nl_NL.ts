@@ -2105,6 +2105,10 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Een eerdere uitvoering liet geopende bestanden achter in %1 die niet konden worden gecontroleerd op wijzigingen die nog niet in hun kluizen staan, omdat er ernaast geen map kon worden gemaakt om ze in te bewaren. Geen ervan is gewist: ze blijven daar, alleen door u leesbaar. Open van daaruit wat u nog nodig hebt.</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>De map van %1 is bezet in zijn kluis, dus uw wijziging wacht: ze wordt teruggeschreven zodra de map vrij is.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -2105,6 +2105,10 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Uma execução anterior deixou ficheiros abertos em %1 que não puderam ser verificados quanto a alterações que ainda não estão nos seus cofres, pois não foi possível criar ao lado uma pasta para os guardar. Nenhum foi apagado: ficam lá, legíveis apenas por si. Abra a partir daí os que ainda precisar.</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>A pasta de %1 está ocupada no seu cofre, por isso a sua alteração aguarda: será gravada assim que a pasta ficar livre.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -2105,6 +2105,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>En tidigare körning lämnade öppnade filer i %1 som inte kunde kontrolleras för ändringar som ännu inte finns i deras valv, eftersom ingen mapp kunde skapas bredvid för att behålla dem i. Ingen av dem raderades: de ligger kvar där, läsbara bara för dig. Öppna därifrån dem du fortfarande behöver.</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>Mappen för %1 är upptagen i sitt valv, så din ändring väntar: den skrivs tillbaka så snart mappen är ledig.</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -2101,6 +2101,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>先前的运行在 %1 中留下了已打开的文件，无法检查其中是否有尚未写入保险库的更改，因为无法在其旁边创建用于保存它们的文件夹。它们都没有被擦除：它们仍留在那里，仅您本人可读。请从那里打开您仍需要的文件。</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>%1 的文件夹在其保险库中正忙，因此您的更改正在等待：文件夹空闲后即会写回。</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>

@@ -2101,6 +2101,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>先前的執行在 %1 中留下了已開啟的檔案，無法檢查其中是否有尚未寫入保險庫的變更，因為無法在其旁邊建立用來保存它們的資料夾。它們都沒有被抹除：它們仍留在那裡，僅您本人可讀。請從那裡開啟您仍需要的檔案。</translation>
     </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>%1 的資料夾在其保險庫中正忙，因此您的變更正在等待：資料夾空閒後即會寫回。</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
