@@ -1364,6 +1364,8 @@ void TestSyncRun::twoSidedChangesLoseNothing_data()
         { "a (conflict).txt=vault edit", "a.txt=disk edit, later" }, both);
     row("a failed copy into the vault, nothing else", "", "edit 100000 disk edit", "disk", { "a.txt=disk edit" }, "");
     row("a failed copy to disk, nothing else", "edit 100000 vault edit", "", "vault", { "a.txt=vault edit" }, "");
+    row("edited on both to the same bytes", "edit 100000 same edit", "edit 200000 same edit", "", { "a.txt=same edit" },
+        "");
     row("edited in the vault only", "edit 100000 vault edit", "", "", { "a.txt=vault edit" }, "");
     row("edited on disk only, within the second", "", "edit 300 disk edit", "", { "a.txt=disk edit" }, "");
 }
