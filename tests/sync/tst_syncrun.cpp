@@ -1,4 +1,5 @@
 #include "failingfoldersync.h"
+#include "fileutils.h"
 #include "killshim.h"
 #include "synctestutil.h"
 #include "testmain.h"
@@ -182,6 +183,7 @@ private slots:
     void copyToAFullDiskSaysWhy();
     void twoSidedChangesLoseNothing_data();
     void twoSidedChangesLoseNothing();
+    void conflictCopyIsNamedByTheRunsTime();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -1487,6 +1489,43 @@ void TestSyncRun::twoSidedChangesLoseNothing()
     QCOMPARE(diskContents(local()), disk);
     const Report next = reportOf(reports);
     QCOMPARE(next.fromVault + next.fromDisk, first.fromVault + first.fromDisk);
+}
+
+// The copy kept beside a file both sides changed is named by the run's local time, with a number
+// where that name is taken already.
+void TestSyncRun::conflictCopyIsNamedByTheRunsTime()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/a.txt", "base", testTime(), scratch()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(putVaultFile(vault, "/a.txt", "vault edit", testTime(100), scratch()));
+    QVERIFY(writeTimedFile(local() + "/a.txt", "disk edit", testTime(200)));
+    // Every name the run could give in the next half minute is taken on disk.
+    const QDateTime before = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int second = 0; second <= 30; ++second) {
+        taken << FileUtils::conflictCopyName("a.txt", before.addSecs(second));
+        QVERIFY(writeTimedFile(local() + "/" + taken.last(), "taken", testTime()));
+    }
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    const QDateTime after = QDateTime::currentDateTime();
+
+    QStringList copies;
+    for (int second = before.toSecsSinceEpoch(); second <= after.toSecsSinceEpoch(); ++second) {
+        const QString name = FileUtils::conflictCopyName("a.txt", QDateTime::fromSecsSinceEpoch(second), 2);
+        if (VYNSync::findVaultItem(vault, "/" + name))
+            copies << name;
+    }
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(vaultFileBytes(vault, "/" + copies.first(), scratch()), QByteArray("vault edit"));
+    QCOMPARE(vaultFileBytes(vault, "/a.txt", scratch()), QByteArray("disk edit"));
+    QVERIFY2(!linesOf(lines).filter("/" + copies.first()).isEmpty(), qPrintable(linesOf(lines).join("\n")));
+    for (const QString &name : qAsConst(taken))
+        QCOMPARE(readTestFile(local() + "/" + name), QByteArray("taken"));
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)
