@@ -184,6 +184,8 @@ private slots:
     void twoSidedChangesLoseNothing_data();
     void twoSidedChangesLoseNothing();
     void conflictCopyIsNamedByTheRunsTime();
+    void killedRunWithAConflictLosesNeitherVersion_data();
+    void killedRunWithAConflictLosesNeitherVersion();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -1526,6 +1528,57 @@ void TestSyncRun::conflictCopyIsNamedByTheRunsTime()
     QVERIFY2(!linesOf(lines).filter("/" + copies.first()).isEmpty(), qPrintable(linesOf(lines).join("\n")));
     for (const QString &name : qAsConst(taken))
         QCOMPARE(readTestFile(local() + "/" + name), QByteArray("taken"));
+}
+
+void TestSyncRun::killedRunWithAConflictLosesNeitherVersion_data()
+{
+    killedFirstRunProposesNoDeletion_data();
+}
+
+// Killed at each rename, fsync and write of a run that keeps a vault edit beside a later disk
+// edit: after the next two runs both sides hold the disk's edit under the name and the vault's
+// beside it.
+void TestSyncRun::killedRunWithAConflictLosesNeitherVersion()
+{
+    QFETCH(QString, call);
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    int kills = 0;
+    for (int n = 1;; ++n) {
+        QVERIFY2(n < 400, "the run never ended without a kill");
+        QDir(tmp.path()).removeRecursively();
+        init();
+        VaultSetup setup(tmp.filePath("vault"), key);
+        VYNVault *vault = vaultWithPeer(setup);
+        QVERIFY(vault);
+        QVERIFY(putVaultFile(vault, "/a.txt", "base", testTime(), scratch()));
+        {
+            VYNSync sync;
+            QCOMPARE(sync.syncFolders(vault), 0);
+        }
+        QVERIFY(putVaultFile(vault, "/a.txt", "vault edit", testTime(100), scratch()));
+        QVERIFY(writeTimedFile(local() + "/a.txt", "disk edit, later", testTime(200)));
+        QVERIFY(vault->save() == 0 && !vault->saveVaultVersion());
+        setup.drop();
+        int exit = 0;
+        Report report;
+        killedThenRunAgain(setup, call, n, exit, vault, report);
+        if (QTest::currentTestFailed())
+            return;
+        VYNSync sync;
+        QCOMPARE(sync.syncFolders(vault), 0);
+        const QString at = QString("killed at %1 %2: ").arg(call).arg(n);
+        const QStringList held = vaultContents(vault, scratch());
+        QVERIFY2(
+            diskContents(local()) == held, qPrintable(at + held.join(", ") + " | " + diskContents(local()).join(", ")));
+        QVERIFY2(held.contains("a.txt=disk edit, later") && held.contains("a (conflict).txt=vault edit"),
+            qPrintable(at + held.join(", ")));
+        if (exit == 0)
+            break;
+        ++kills;
+    }
+    qInfo("killed after each of %d calls of %s", kills, qPrintable(call));
+    QVERIFY(kills > 0);
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)
