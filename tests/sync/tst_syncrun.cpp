@@ -199,6 +199,19 @@ private:
             return nullptr;
         return vault;
     }
+    // A vault whose a.txt both sides hold as a run recorded, then edited in the vault ("vault
+    // edit") and later on disk; null on failure.
+    VYNVault *editedOnBothSides(VaultSetup &setup, const QByteArray &diskEdit)
+    {
+        VYNVault *vault = vaultWithPeer(setup);
+        if (!vault || !putVaultFile(vault, "/a.txt", "base", testTime(), scratch()))
+            return nullptr;
+        VYNSync sync;
+        if (sync.syncFolders(vault) != 0 || !putVaultFile(vault, "/a.txt", "vault edit", testTime(100), scratch())
+            || !writeTimedFile(local() + "/a.txt", diskEdit, testTime(200)))
+            return nullptr;
+        return vault;
+    }
     QString stateFile(VYNVault *vault)
     {
         VYNSyncPeerList peers;
@@ -1498,13 +1511,9 @@ void TestSyncRun::twoSidedChangesLoseNothing()
 void TestSyncRun::conflictCopyIsNamedByTheRunsTime()
 {
     VaultSetup setup(tmp.filePath("vault"), key);
-    VYNVault *vault = vaultWithPeer(setup);
+    VYNVault *vault = editedOnBothSides(setup, "disk edit");
     QVERIFY(vault);
-    QVERIFY(putVaultFile(vault, "/a.txt", "base", testTime(), scratch()));
     VYNSync sync;
-    QCOMPARE(sync.syncFolders(vault), 0);
-    QVERIFY(putVaultFile(vault, "/a.txt", "vault edit", testTime(100), scratch()));
-    QVERIFY(writeTimedFile(local() + "/a.txt", "disk edit", testTime(200)));
     // Every name the run could give in the next half minute is taken on disk.
     const QDateTime before = QDateTime::currentDateTime();
     QStringList taken;
@@ -1549,16 +1558,8 @@ void TestSyncRun::killedRunWithAConflictLosesNeitherVersion()
         QDir(tmp.path()).removeRecursively();
         init();
         VaultSetup setup(tmp.filePath("vault"), key);
-        VYNVault *vault = vaultWithPeer(setup);
-        QVERIFY(vault);
-        QVERIFY(putVaultFile(vault, "/a.txt", "base", testTime(), scratch()));
-        {
-            VYNSync sync;
-            QCOMPARE(sync.syncFolders(vault), 0);
-        }
-        QVERIFY(putVaultFile(vault, "/a.txt", "vault edit", testTime(100), scratch()));
-        QVERIFY(writeTimedFile(local() + "/a.txt", "disk edit, later", testTime(200)));
-        QVERIFY(vault->save() == 0 && !vault->saveVaultVersion());
+        VYNVault *vault = editedOnBothSides(setup, "disk edit, later");
+        QVERIFY(vault && vault->save() == 0 && !vault->saveVaultVersion());
         setup.drop();
         int exit = 0;
         Report report;
