@@ -2514,6 +2514,30 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>لم تُكتب حالة المزامنة: تعذّر حفظ الخزنة</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>تم نسخ %1 مرة أخرى: حُذف من القرص لكنه عُدّل في الخزنة منذ آخر مزامنة</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>تم نسخ %1 مرة أخرى: حُذف مجلده من القرص، لكنه أُضيف أو عُدّل في الخزنة منذ آخر مزامنة</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>تم نسخ %1 مرة أخرى: حُذف من الخزنة لكنه عُدّل على القرص منذ آخر مزامنة</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>تم نسخ %1 مرة أخرى: حُذف مجلده من الخزنة، لكنه أُضيف أو عُدّل على القرص منذ آخر مزامنة</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>عُدّل %1 في الجانبين: يحتوي على نسخة الخزنة، وحُفظت نسخة القرص باسم %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>عُدّل %1 في الجانبين: يحتوي على نسخة القرص، وحُفظت نسخة الخزنة باسم %2</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2590,6 +2614,18 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>لم يُحذف %1: مساره يمر عبر رابط أو يخرج من المجلد المتزامن</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>حيث عُدّل ملف في الجانبين، أو عُدّل في جانب وحُذف في الآخر، حُفظت النسختان كلتاهما: تذكر القائمة كل ملف والنسخة المحفوظة بجانبه.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>انتهت المزامنة مع وجود تعارضات.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>تعذّر حفظ الإجابة «عدم الحذف»: ستسأل المزامنة التالية مرة أخرى</translation>
     </message>
 </context>
 <context>

@@ -2498,6 +2498,30 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Synchronisationsstatus nicht geschrieben: der Tresor konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1 zurückkopiert: Die Datei wurde auf dem Datenträger gelöscht, im Tresor aber seit der letzten Synchronisierung geändert</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1 zurückkopiert: Sein Ordner wurde auf dem Datenträger gelöscht, die Datei aber seit der letzten Synchronisierung im Tresor hinzugefügt oder geändert</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1 zurückkopiert: Die Datei wurde im Tresor gelöscht, auf dem Datenträger aber seit der letzten Synchronisierung geändert</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1 zurückkopiert: Sein Ordner wurde im Tresor gelöscht, die Datei aber seit der letzten Synchronisierung auf dem Datenträger hinzugefügt oder geändert</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 wurde auf beiden Seiten geändert: Die Datei enthält jetzt die Fassung des Tresors, die Fassung des Datenträgers bleibt als %2 erhalten</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 wurde auf beiden Seiten geändert: Die Datei enthält jetzt die Fassung des Datenträgers, die Fassung des Tresors bleibt als %2 erhalten</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2574,6 +2598,18 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 nicht gelöscht: der Pfad führt durch einen Link oder aus dem synchronisierten Ordner hinaus</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>Wo eine Datei auf beiden Seiten geändert oder auf einer Seite geändert und auf der anderen gelöscht wurde, bleiben beide Fassungen erhalten: Die Liste nennt jede solche Datei und die Kopie daneben.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>Die Synchronisierung wurde mit Konflikten beendet.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>Die Antwort „Nicht löschen“ konnte nicht gespeichert werden: Die nächste Synchronisierung fragt erneut</translation>
     </message>
 </context>
 <context>

@@ -2498,6 +2498,30 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
         <source>Sync state not written: the vault could not be saved</source>
         <translation>No se escribió el estado de sincronización: no se pudo guardar la caja fuerte</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1 copiado de nuevo: se eliminó en el disco, pero se modificó en la bóveda desde la última sincronización</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1 copiado de nuevo: su carpeta se eliminó en el disco, pero se añadió o modificó en la bóveda desde la última sincronización</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1 copiado de nuevo: se eliminó en la bóveda, pero se modificó en el disco desde la última sincronización</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1 copiado de nuevo: su carpeta se eliminó en la bóveda, pero se añadió o modificó en el disco desde la última sincronización</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 se modificó en ambos lados: contiene la versión de la bóveda, y la versión del disco se conserva como %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 se modificó en ambos lados: contiene la versión del disco, y la versión de la bóveda se conserva como %2</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2574,6 +2598,18 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 no se eliminó: su ruta pasa por un enlace o sale de la carpeta sincronizada</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>Donde un archivo se modificó en ambos lados, o se modificó en uno y se eliminó en el otro, se conservan ambas versiones: la lista nombra cada archivo y la copia guardada a su lado.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>La sincronización terminó con conflictos.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>No se pudo guardar la respuesta No eliminar: la próxima sincronización volverá a preguntar</translation>
     </message>
 </context>
 <context>

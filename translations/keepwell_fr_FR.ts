@@ -2498,6 +2498,30 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
         <source>Sync state not written: the vault could not be saved</source>
         <translation>État de synchronisation non écrit : le coffre n&apos;a pas pu être enregistré</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1 recopié : il a été supprimé sur le disque, mais modifié dans le coffre depuis la dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1 recopié : son dossier a été supprimé sur le disque, mais il a été ajouté ou modifié dans le coffre depuis la dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1 recopié : il a été supprimé dans le coffre, mais modifié sur le disque depuis la dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1 recopié : son dossier a été supprimé dans le coffre, mais il a été ajouté ou modifié sur le disque depuis la dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 a été modifié des deux côtés : il contient la version du coffre, et la version du disque est conservée sous %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 a été modifié des deux côtés : il contient la version du disque, et la version du coffre est conservée sous %2</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2574,6 +2598,18 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 non supprimé : son chemin passe par un lien ou sort du dossier synchronisé</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>Lorsqu&apos;un fichier a été modifié des deux côtés, ou modifié d&apos;un côté et supprimé de l&apos;autre, les deux versions sont conservées : la liste indique chaque fichier et la copie gardée à côté.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>La synchronisation s&apos;est terminée avec des conflits.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>La réponse Ne pas supprimer n&apos;a pas pu être enregistrée : la prochaine synchronisation demandera de nouveau</translation>
     </message>
 </context>
 <context>

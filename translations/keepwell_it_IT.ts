@@ -2498,6 +2498,30 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Stato di sincronizzazione non scritto: non è stato possibile salvare la cassaforte</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1 ricopiato: è stato eliminato sul disco, ma modificato nella cassaforte dall&apos;ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1 ricopiato: la sua cartella è stata eliminata sul disco, ma è stato aggiunto o modificato nella cassaforte dall&apos;ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1 ricopiato: è stato eliminato nella cassaforte, ma modificato sul disco dall&apos;ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1 ricopiato: la sua cartella è stata eliminata nella cassaforte, ma è stato aggiunto o modificato sul disco dall&apos;ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 è stato modificato da entrambe le parti: contiene la versione della cassaforte, e la versione del disco è conservata come %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 è stato modificato da entrambe le parti: contiene la versione del disco, e la versione della cassaforte è conservata come %2</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2574,6 +2598,18 @@ Se continui, non potrai più recuperarlo.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 non eliminato: il percorso passa per un collegamento o esce dalla cartella sincronizzata</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>Dove un file è stato modificato da entrambe le parti, o modificato da una parte ed eliminato dall&apos;altra, entrambe le versioni sono conservate: l&apos;elenco indica ogni file e la copia conservata accanto.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>La sincronizzazione è terminata con conflitti.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>Non è stato possibile registrare la risposta Non eliminare: la prossima sincronizzazione lo chiederà di nuovo</translation>
     </message>
 </context>
 <context>

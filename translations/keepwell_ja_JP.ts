@@ -2494,6 +2494,30 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>同期状態を書き込みませんでした: 金庫を保存できませんでした</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1 をコピーし直しました: ディスク上では削除されましたが、前回の同期以降に保管庫で変更されています</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1 をコピーし直しました: ディスク上ではフォルダーが削除されましたが、前回の同期以降に保管庫で追加または変更されています</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1 をコピーし直しました: 保管庫では削除されましたが、前回の同期以降にディスク上で変更されています</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1 をコピーし直しました: 保管庫ではフォルダーが削除されましたが、前回の同期以降にディスク上で追加または変更されています</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 は両方で変更されました: 保管庫の版を保持し、ディスクの版は %2 として残しました</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 は両方で変更されました: ディスクの版を保持し、保管庫の版は %2 として残しました</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2570,6 +2594,18 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 は削除されませんでした: パスがリンクを経由しているか、同期フォルダーの外を指しています</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>両方で変更されたファイル、または一方で変更され他方で削除されたファイルは、両方の版を残しました: 一覧に各ファイルとその横に残したコピーが示されています。</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>同期は競合ありで終了しました。</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>「削除しない」の回答を記録できませんでした: 次回の同期で再度確認します</translation>
     </message>
 </context>
 <context>

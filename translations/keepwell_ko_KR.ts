@@ -2494,6 +2494,30 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>동기화 상태를 쓰지 않았습니다: 금고를 저장할 수 없습니다</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1을(를) 다시 복사했습니다: 디스크에서는 삭제되었지만 마지막 동기화 이후 보관함에서 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1을(를) 다시 복사했습니다: 디스크에서는 폴더가 삭제되었지만 마지막 동기화 이후 보관함에서 추가되거나 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1을(를) 다시 복사했습니다: 보관함에서는 삭제되었지만 마지막 동기화 이후 디스크에서 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1을(를) 다시 복사했습니다: 보관함에서는 폴더가 삭제되었지만 마지막 동기화 이후 디스크에서 추가되거나 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1이(가) 양쪽에서 변경되었습니다: 보관함의 버전을 담고 있으며, 디스크의 버전은 %2(으)로 보관되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1이(가) 양쪽에서 변경되었습니다: 디스크의 버전을 담고 있으며, 보관함의 버전은 %2(으)로 보관되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2570,6 +2594,18 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 삭제 안 됨: 경로가 링크를 거치거나 동기화 폴더 밖으로 나갑니다</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>양쪽에서 변경되었거나 한쪽에서 변경되고 다른 쪽에서 삭제된 파일은 두 버전을 모두 보관했습니다: 목록에 각 파일과 그 옆에 보관된 복사본이 나와 있습니다.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>동기화가 충돌과 함께 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>&apos;삭제 안 함&apos; 응답을 기록할 수 없습니다: 다음 동기화에서 다시 묻습니다</translation>
     </message>
 </context>
 <context>

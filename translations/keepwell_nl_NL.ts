@@ -2498,6 +2498,30 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Synchronisatiestatus niet geschreven: de kluis kon niet worden opgeslagen</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1 teruggekopieerd: het bestand is op de schijf verwijderd, maar sinds de laatste synchronisatie in de kluis gewijzigd</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1 teruggekopieerd: de map is op de schijf verwijderd, maar het bestand is sinds de laatste synchronisatie in de kluis toegevoegd of gewijzigd</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1 teruggekopieerd: het bestand is in de kluis verwijderd, maar sinds de laatste synchronisatie op de schijf gewijzigd</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1 teruggekopieerd: de map is in de kluis verwijderd, maar het bestand is sinds de laatste synchronisatie op de schijf toegevoegd of gewijzigd</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 is aan beide kanten gewijzigd: het bestand bevat nu de versie van de kluis, de versie van de schijf is bewaard als %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 is aan beide kanten gewijzigd: het bestand bevat nu de versie van de schijf, de versie van de kluis is bewaard als %2</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2574,6 +2598,18 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 niet verwijderd: het pad loopt via een koppeling of leidt buiten de gesynchroniseerde map</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>Waar een bestand aan beide kanten is gewijzigd, of aan de ene kant gewijzigd en aan de andere verwijderd, zijn beide versies bewaard: de lijst noemt elk bestand en de kopie ernaast.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>De synchronisatie is voltooid met conflicten.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>Het antwoord Niet verwijderen kon niet worden vastgelegd: de volgende synchronisatie vraagt het opnieuw</translation>
     </message>
 </context>
 <context>

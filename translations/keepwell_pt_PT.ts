@@ -2498,6 +2498,30 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Estado de sincronização não escrito: não foi possível guardar o cofre</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1 copiado de volta: foi eliminado no disco, mas alterado no cofre desde a última sincronização</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1 copiado de volta: a sua pasta foi eliminada no disco, mas foi adicionado ou alterado no cofre desde a última sincronização</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1 copiado de volta: foi eliminado no cofre, mas alterado no disco desde a última sincronização</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1 copiado de volta: a sua pasta foi eliminada no cofre, mas foi adicionado ou alterado no disco desde a última sincronização</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 foi alterado em ambos os lados: contém a versão do cofre, e a versão do disco é guardada como %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 foi alterado em ambos os lados: contém a versão do disco, e a versão do cofre é guardada como %2</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2574,6 +2598,18 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 não eliminado: o caminho passa por uma ligação ou sai da pasta sincronizada</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>Onde um ficheiro foi alterado em ambos os lados, ou alterado num lado e eliminado no outro, ambas as versões são guardadas: a lista indica cada ficheiro e a cópia guardada ao lado.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>A sincronização terminou com conflitos.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>Não foi possível registar a resposta Não eliminar: a próxima sincronização volta a perguntar</translation>
     </message>
 </context>
 <context>

@@ -2498,6 +2498,30 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Synkroniseringsstatus skrevs inte: valvet kunde inte sparas</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1 kopierades tillbaka: den togs bort på disken men har ändrats i valvet sedan den senaste synkroniseringen</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1 kopierades tillbaka: dess mapp togs bort på disken, men den har lagts till eller ändrats i valvet sedan den senaste synkroniseringen</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1 kopierades tillbaka: den togs bort i valvet men har ändrats på disken sedan den senaste synkroniseringen</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1 kopierades tillbaka: dess mapp togs bort i valvet, men den har lagts till eller ändrats på disken sedan den senaste synkroniseringen</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 ändrades på båda sidor: den innehåller valvets version, och diskens version sparas som %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 ändrades på båda sidor: den innehåller diskens version, och valvets version sparas som %2</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2574,6 +2598,18 @@ Om du fortsätter går filen inte att återställa.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 togs inte bort: sökvägen går via en länk eller leder utanför den synkroniserade mappen</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>Där en fil ändrades på båda sidor, eller ändrades på ena sidan och togs bort på den andra, sparas båda versionerna: listan anger varje fil och kopian som sparats bredvid den.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>Synkroniseringen avslutades med konflikter.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>Svaret Ta inte bort kunde inte sparas: nästa synkronisering frågar igen</translation>
     </message>
 </context>
 <context>

@@ -2498,6 +2498,30 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Eşitleme durumu yazılmadı: kasa kaydedilemedi</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>%1 geri kopyalandı: diskte silindi, ancak son eşitlemeden bu yana kasada değiştirildi</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>%1 geri kopyalandı: klasörü diskte silindi, ancak son eşitlemeden bu yana kasada eklendi veya değiştirildi</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>%1 geri kopyalandı: kasada silindi, ancak son eşitlemeden bu yana diskte değiştirildi</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>%1 geri kopyalandı: klasörü kasada silindi, ancak son eşitlemeden bu yana diskte eklendi veya değiştirildi</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 her iki tarafta da değiştirildi: kasanın sürümünü içeriyor, diskin sürümü %2 olarak saklandı</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 her iki tarafta da değiştirildi: diskin sürümünü içeriyor, kasanın sürümü %2 olarak saklandı</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2574,6 +2598,18 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>%1 silinmedi: yolu bir bağlantıdan geçiyor ya da eşitlenen klasörün dışına çıkıyor</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>Bir dosyanın her iki tarafta değiştirildiği ya da bir tarafta değiştirilip diğerinde silindiği yerlerde her iki sürüm de saklandı: liste her dosyayı ve yanında saklanan kopyayı gösterir.</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>Eşitleme çakışmalarla bitti.</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>Silme yanıtı kaydedilemedi: bir sonraki eşitleme yeniden soracak</translation>
     </message>
 </context>
 <context>

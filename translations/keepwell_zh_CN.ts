@@ -2494,6 +2494,30 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>未写入同步状态：无法保存保险库</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>已复制回 %1：它在磁盘上已被删除，但自上次同步以来在保险库中被修改过</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>已复制回 %1：它的文件夹在磁盘上已被删除，但自上次同步以来它在保险库中被添加或修改过</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>已复制回 %1：它在保险库中已被删除，但自上次同步以来在磁盘上被修改过</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>已复制回 %1：它的文件夹在保险库中已被删除，但自上次同步以来它在磁盘上被添加或修改过</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 在两侧都被修改过：它保留保险库的版本，磁盘的版本另存为 %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 在两侧都被修改过：它保留磁盘的版本，保险库的版本另存为 %2</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2570,6 +2594,18 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>未删除 %1：其路径经过一个链接，或指向同步文件夹之外</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>在两侧都被修改、或在一侧被修改而在另一侧被删除的文件，两个版本都已保留：列表中列出了每个文件及其旁边保留的副本。</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>同步已完成，但存在冲突。</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>无法记录“不删除”的回答：下次同步时会再次询问</translation>
     </message>
 </context>
 <context>

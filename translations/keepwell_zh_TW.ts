@@ -2494,6 +2494,30 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>未寫入同步狀態：無法儲存保險庫</translation>
     </message>
+    <message>
+        <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
+        <translation>已複製回 %1：它在磁碟上已被刪除，但自上次同步以來在保險庫中被修改過</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
+        <translation>已複製回 %1：它的資料夾在磁碟上已被刪除，但自上次同步以來它在保險庫中被新增或修改過</translation>
+    </message>
+    <message>
+        <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
+        <translation>已複製回 %1：它在保險庫中已被刪除，但自上次同步以來在磁碟上被修改過</translation>
+    </message>
+    <message>
+        <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
+        <translation>已複製回 %1：它的資料夾在保險庫中已被刪除，但自上次同步以來它在磁碟上被新增或修改過</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
+        <translation>%1 在兩側都被修改過：它保留保險庫的版本，磁碟的版本另存為 %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
+        <translation>%1 在兩側都被修改過：它保留磁碟的版本，保險庫的版本另存為 %2</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2570,6 +2594,18 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Not deleted %1: its path passes through a link or leads outside the synchronized folder</source>
         <translation>未刪除 %1：其路徑經過一個連結，或指向同步資料夾之外</translation>
+    </message>
+    <message>
+        <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
+        <translation>在兩側都被修改、或在一側被修改而在另一側被刪除的檔案，兩個版本都已保留：清單中列出了每個檔案及其旁邊保留的副本。</translation>
+    </message>
+    <message>
+        <source>Synchronization finished with conflicts.</source>
+        <translation>同步已完成，但存在衝突。</translation>
+    </message>
+    <message>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>無法記錄「不要刪除」的回答：下次同步時會再次詢問</translation>
     </message>
 </context>
 <context>

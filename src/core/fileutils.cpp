@@ -361,6 +361,17 @@ QString FileUtils::absolutePath(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
+QString FileUtils::conflictCopyName(const QString &name, const QDateTime &when, int number)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const int split = dot > 0 ? dot : name.size();
+    QString marker = QStringLiteral(" (conflict ") + when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
+    if (number > 1)
+        marker += QLatin1Char(' ') + QString::number(number);
+    marker += QLatin1Char(')');
+    return name.left(split) + marker + name.mid(split);
+}
+
 QString FileUtils::fileName(const QString &path)
 {
     return QFileInfo(path).fileName();

@@ -134,6 +134,11 @@ public:
     // file, in local time, as QFileInfo gives them for a path.
     static void datesOf(int fd, QDateTime &created, QDateTime &modified);
     static QString fileName(const QString &path);
+    // The name of the version kept beside name where two sides both changed it, for a run at
+    // when (shown in local time): "<stem> (conflict <yyyy-MM-dd HHmmss>)<.ext>", the suffix being
+    // the name's last one (a leading dot starts none). A number from 2 on, for a name taken, goes
+    // after the time.
+    static QString conflictCopyName(const QString &name, const QDateTime &when, int number = 1);
     static bool isDir(const QFileInfo &info);
     static bool isFile(const QFileInfo &info);
     static bool mkpath(const QString &path);

@@ -47,6 +47,44 @@ void logNewer(const QString &path, const char *which, const VYNSyncFileInfo &v, 
 
 }
 
+namespace {
+
+// A file present on one side only whose path the last run recorded: deleted on the other side,
+// unless this side changed it since, which keeps it.
+bool changedSinceRecorded(const VYNSyncFileInfo &entry, const VYNSyncState &state)
+{
+    const quint32 recorded = quint32(state.value(entry.path, 0));
+    return !entry.isDir && recorded != 0 && entry.tag != recorded;
+}
+
+// A copy whose folders the other side deleted takes them back with it: the folders leave the
+// proposed deletions for the copies.
+void keepFoldersOf(
+    const VYNSyncFileList &copies, VYNSyncFileList &deletions, VYNSyncFileList &into, QSet<QString> &keptOverDeletion)
+{
+    if (deletions.isEmpty())
+        return;
+    QList<VYNSyncFileInfo> folders;
+    for (auto it = copies.constBegin(); it != copies.constEnd(); ++it) {
+        bool inDeletedFolder = false;
+        for (int slash = it.key().lastIndexOf(QLatin1Char('/')); slash > 0;
+             slash = it.key().lastIndexOf(QLatin1Char('/'), slash - 1)) {
+            const QString folder = it.key().left(slash);
+            if (!deletions.contains(folder))
+                continue;
+            inDeletedFolder = true;
+            folders.append(deletions.take(folder));
+        }
+        if (inDeletedFolder && !it->isDir)
+            keptOverDeletion.insert(it.key());
+    }
+    // Inserted only now: copies may be into itself.
+    for (const VYNSyncFileInfo &folder : qAsConst(folders))
+        into.insert(folder.path, folder);
+}
+
+}
+
 bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state, VYNSyncChanges &out,
     const std::function<bool()> &cancelled)
 {
@@ -58,36 +96,46 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
         const VYNSyncFileInfo &v = it.value();
         const auto twin = disk.constFind(it.key());
         if (twin == disk.constEnd()) {
-            add(state.contains(it.key()) ? out.delFromVault : out.toDisk, v, out);
+            if (!state.contains(it.key())) {
+                add(out.toDisk, v, out);
+            } else if (changedSinceRecorded(v, state)) {
+                add(out.toDisk, v, out);
+                out.keptOverDeletion.insert(it.key());
+            } else {
+                add(out.delFromVault, v, out);
+            }
             continue;
         }
         const VYNSyncFileInfo &d = twin.value();
-        if (!v.isDir && !d.isDir) {
-            const quint32 vaultTime = seconds(v.modified);
-            const quint32 diskTime = seconds(d.modified);
-            // Within one second only another size tells an edit from a disk that keeps coarser times.
-            if (vaultTime == diskTime && v.size == d.size)
-                continue;
-            // A side that still holds what the last run recorded did not change: the other one
-            // wins, whichever clock stamped the later time.
-            const quint32 recorded = quint32(state.value(it.key(), 0));
-            const bool vaultKept = recorded != 0 && v.tag == recorded;
-            const bool diskKept = recorded != 0 && d.tag == recorded;
-            if (vaultKept != diskKept) {
-                if (vaultKept) {
-                    logNewer(it.key(), "changed on disk", v, d);
-                    add(out.toVault, d, out);
-                } else {
-                    logNewer(it.key(), "changed in vault", v, d);
-                    add(out.toDisk, d, out);
-                }
-            } else if (diskTime > vaultTime) {
-                logNewer(it.key(), "newer on disk", v, d);
-                add(out.toVault, d, out);
-            } else if (vaultTime > diskTime) {
-                logNewer(it.key(), "newer in vault", v, d);
-                add(out.toDisk, d, out);
-            }
+        // The same size and time to the millisecond: the same tag, the same file.
+        if (v.isDir || d.isDir || (v.size == d.size && v.modified == d.modified))
+            continue;
+        const quint32 vaultTime = seconds(v.modified);
+        const quint32 diskTime = seconds(d.modified);
+        // A side that still holds what the last run recorded did not change: the other one
+        // wins, whichever clock stamped the later time.
+        const quint32 recorded = quint32(state.value(it.key(), 0));
+        const bool vaultKept = recorded != 0 && v.tag == recorded;
+        const bool diskKept = recorded != 0 && d.tag == recorded;
+        // Within one second at the same size, a disk that keeps coarser times than the vault
+        // differs from what was recorded without any change.
+        if (vaultKept && vaultTime == diskTime && v.size == d.size)
+            continue;
+        if (vaultKept) {
+            logNewer(it.key(), "changed on disk", v, d);
+            add(out.toVault, d, out);
+        } else if (diskKept) {
+            logNewer(it.key(), "changed in vault", v, d);
+            add(out.toDisk, d, out);
+        } else if (diskTime > vaultTime) {
+            // Both changed: the later keeps the name, the other is kept beside it.
+            logNewer(it.key(), "changed on both sides, newer on disk", v, d);
+            add(out.toVault, d, out);
+            out.conflicts.insert(it.key());
+        } else {
+            logNewer(it.key(), "changed on both sides, the vault's kept", v, d);
+            add(out.toDisk, d, out);
+            out.conflicts.insert(it.key());
         }
     }
     for (auto it = disk.constBegin(); it != disk.constEnd(); ++it) {
@@ -95,8 +143,17 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
             return false;
         if (vault.contains(it.key()))
             continue;
-        add(state.contains(it.key()) ? out.delFromDisk : out.toVault, it.value(), out);
+        if (!state.contains(it.key())) {
+            add(out.toVault, it.value(), out);
+        } else if (changedSinceRecorded(it.value(), state)) {
+            add(out.toVault, it.value(), out);
+            out.keptOverDeletion.insert(it.key());
+        } else {
+            add(out.delFromDisk, it.value(), out);
+        }
     }
+    keepFoldersOf(out.toDisk, out.delFromVault, out.toDisk, out.keptOverDeletion);
+    keepFoldersOf(out.toVault, out.delFromDisk, out.toVault, out.keptOverDeletion);
     return true;
 }
 

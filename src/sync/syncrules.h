@@ -23,6 +23,12 @@ struct VYNSyncChanges
     VYNSyncFileList delFromVault;
     VYNSyncFileList delFromDisk;
     qint64 totalBytes = 0;
+    // Paths of toDisk and toVault that both sides changed since the last run (or, with nothing
+    // recorded, that both hold and that differ): the copy keeps the version it replaces beside it.
+    QSet<QString> conflicts;
+    // Paths of toDisk and toVault that the other side deleted (or whose folder it deleted) while
+    // this side changed or added them: copied back, never proposed for deletion.
+    QSet<QString> keptOverDeletion;
 
     int count() const { return toDisk.size() + toVault.size() + delFromVault.size() + delFromDisk.size(); }
 };

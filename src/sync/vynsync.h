@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <atomic>
@@ -67,6 +68,11 @@ public:
     static int readSyncDBList(const QString &path, VYNVault *vault, VYNSyncState &state);
     // 0 written; otherwise the open result, or VYNException::WriteFailed (the old file stays).
     static int writeSyncDBList(const QString &path, VYNVault *vault, const VYNSyncState &state);
+    // The user kept these proposed deletions (in-vault paths, disk paths): their record goes from
+    // the state of each link of this machine they lie in, so that the next run copies them back
+    // as new. Until then, and for a deletion nobody answered, the record stays and the next run
+    // proposes it again. Takes the run lock; 0, or the first failure's code.
+    static int forgetRecords(VYNVault *vault, const QStringList &vaultPaths, const QStringList &diskPaths);
 
     // ---- listings ----
     // Lists a disk folder by path relative to it: 0, or 1 when it does not exist. Hidden entries
@@ -165,6 +171,21 @@ private:
     // folders and names that differ only in letter case, each with everything below it.
     static void leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncDiskIndex &index,
         const QStringList &skipped, PeerLists &lists);
+    // Where both sides changed a file: the version that loses its name is renamed beside it, on
+    // its own side, as FileUtils::conflictCopyName says; the new path. Throws VYNException.
+    static QString setAsideOnDisk(int folderFd, const QString &path, const PeerLists &lists, const QDateTime &when);
+    static QString setAsideInVault(VYNItem *item, const QString &path, const PeerLists &lists, const QDateTime &when);
+    // A file both sides changed, before the copy that gives its name the other side's version:
+    // true when both hold the same bytes (nothing to copy; the disk file takes the vault's time),
+    // else the version replaced is set aside and keptAs names its new path. The caller of
+    // keepVaultVersion holds the vault.
+    static bool keepDiskVersion(VYNVault *vault, const QString &vaultPath, int folderFd, const QString &path,
+        const PeerLists &lists, const QDateTime &when, QString &keptAs);
+    static bool keepVaultVersion(VYNVault *vault, const QString &vaultPath, const PeerFolder &disk, const QString &path,
+        const PeerLists &lists, const QDateTime &when, QString &keptAs);
+    // After a copy into the vault cut short by a change on disk: the vault's item as it now is.
+    static void recordAsItIs(VYNVault *vault, const QString &vaultPath, const QString &path, VYNSyncFileList &listed,
+        QSet<QString> &recordKept);
     // False when cancelled.
     bool syncPeer(VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, PeerLists &lists, RunReport &report);
     QFuture<int> startTask(VYNVault *vault, const char *what, int (VYNSync::*body)(VYNVault *, quint64));

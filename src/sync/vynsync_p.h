@@ -3,6 +3,8 @@
 
 #include "vynsync.h"
 
+#include <QDateTime>
+
 // Shared by the source files of VYNSync only.
 
 // A copy to disk is written under a hidden name beside its target, prefix + hex digits + suffix
@@ -33,6 +35,8 @@ struct VYNSync::RunReport
     // The peer folder each path of fromDisk lies in, by its place.
     QStringList diskPeers;
     bool cancelled = false;
+    // The run's start: the time in the names of the versions it keeps beside a file.
+    QDateTime started;
 };
 
 #endif

@@ -130,6 +130,175 @@ void sortWithPeers(QStringList &paths, QStringList &peers)
 
 }
 
+// ---- two sides changed -----------------------------------------------------------------------
+
+namespace {
+
+bool sameBytes(int a, int b)
+{
+    QByteArray left(65536, Qt::Uninitialized);
+    QByteArray right(65536, Qt::Uninitialized);
+    if (::lseek(a, 0, SEEK_SET) != 0 || ::lseek(b, 0, SEEK_SET) != 0)
+        return false;
+    for (;;) {
+        const ssize_t got = ::read(a, left.data(), size_t(left.size()));
+        if (got < 0)
+            return false;
+        ssize_t other = 0;
+        while (other < got) {
+            const ssize_t more = ::read(b, right.data() + other, size_t(got - other));
+            if (more <= 0)
+                return false;
+            other += more;
+        }
+        if (got == 0) {
+            char extra;
+            return ::read(b, &extra, 1) == 0;
+        }
+        if (std::memcmp(left.constData(), right.constData(), size_t(got)) != 0)
+            return false;
+    }
+}
+
+// The disk file at name in the folder as opened, read through no link.
+PeerFolder::Descriptor openDiskFile(int folderFd, const QString &name)
+{
+    return PeerFolder::Descriptor(
+        ::openat(folderFd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// Whether the vault file holds what the disk file at name holds: decrypted beside it, as a copy
+// to disk would be, compared and dropped. The caller holds the vault.
+bool holdsTheSame(VYNFile *file, int folderFd, const QString &name)
+{
+    const PeerFolder::Descriptor disk = openDiskFile(folderFd, name);
+    if (!disk.isOpen())
+        throw VYNException(QString::fromLocal8Bit(std::strerror(errno)));
+    const QByteArray temp = hiddenTempName();
+    const PeerFolder::Descriptor made(
+        ::openat(folderFd, temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!made.isOpen())
+        throw VYNException(QString::fromLocal8Bit(std::strerror(errno)));
+    bool same = false;
+    try {
+        QFile out;
+        if (!out.open(made.get(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+            throw VYNException(VYNException::WriteFailed);
+        file->decryptInto(out);
+        same = sameBytes(made.get(), disk.get());
+    } catch (...) {
+        dropPartialCopy(folderFd, temp, made.get());
+        throw;
+    }
+    dropPartialCopy(folderFd, temp, made.get());
+    return same;
+}
+
+// Two sides holding the same bytes under other times: the disk file takes the vault's time, so
+// that both give one tag.
+void takeVaultTime(int folderFd, const QString &name, const QDateTime &time)
+{
+    const PeerFolder::Descriptor disk = openDiskFile(folderFd, name);
+    if (!disk.isOpen() || !setTimesExactly(disk.get(), time))
+        LOG_WARNING << "cannot date" << name << "as its vault twin:" << std::strerror(errno);
+}
+
+}
+
+// The version the other side's replaces: on disk renamed beside itself, before the copy goes
+// over its name. Its new name, free on both sides.
+QString VYNSync::setAsideOnDisk(int folderFd, const QString &path, const PeerLists &lists, const QDateTime &when)
+{
+    const QString name = FileUtils::fileName(path);
+    const QString folder = folderOf(path);
+    for (int number = 1; number < 1000; ++number) {
+        const QString copy = FileUtils::conflictCopyName(name, when, number);
+        const QString copyPath = folder.isEmpty() ? copy : folder + QLatin1Char('/') + copy;
+        if (lists.vault.contains(copyPath) || lists.disk.contains(copyPath))
+            continue;
+        const int error
+            = FileUtils::renameNoReplace(folderFd, QFile::encodeName(name), folderFd, QFile::encodeName(copy));
+        if (error == 0)
+            return copyPath;
+        if (error != EEXIST)
+            throw VYNException(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    throw VYNException(VYNException::FileExists);
+}
+
+// The same in the vault: the item is renamed beside itself. The caller holds the vault.
+QString VYNSync::setAsideInVault(VYNItem *item, const QString &path, const PeerLists &lists, const QDateTime &when)
+{
+    VYNItemContainer *parent = item->getParent();
+    const QString folder = folderOf(path);
+    for (int number = 1; number < 1000; ++number) {
+        const QString copy = FileUtils::conflictCopyName(item->getName(), when, number);
+        const QString copyPath = folder.isEmpty() ? copy : folder + QLatin1Char('/') + copy;
+        if (parent->findChild(copy) || lists.disk.contains(copyPath) || lists.vault.contains(copyPath))
+            continue;
+        parent->renameChild(item, copy);
+        return copyPath;
+    }
+    throw VYNException(VYNException::FileExists);
+}
+
+bool VYNSync::keepDiskVersion(VYNVault *vault, const QString &vaultPath, int folderFd, const QString &path,
+    const PeerLists &lists, const QDateTime &when, QString &keptAs)
+{
+    const QString name = FileUtils::fileName(path);
+    if (lists.vault.value(path).size == lists.disk.value(path).size) {
+        VYNItemTryLocker locker(vault, true, VYNItemTryLocker::defaultTimeout());
+        auto *file = qobject_cast<VYNFile *>(findVaultItem(vault, vaultPath));
+        if (!file)
+            return false; // the copy tells it is gone
+        if (holdsTheSame(file, folderFd, name)) {
+            takeVaultTime(folderFd, name, file->getModified());
+            return true;
+        }
+    }
+    keptAs = setAsideOnDisk(folderFd, path, lists, when);
+    return false;
+}
+
+bool VYNSync::keepVaultVersion(VYNVault *vault, const QString &vaultPath, const PeerFolder &disk, const QString &path,
+    const PeerLists &lists, const QDateTime &when, QString &keptAs)
+{
+    auto *file = qobject_cast<VYNFile *>(findVaultItem(vault, vaultPath));
+    if (!file)
+        return false; // the copy makes a new one, or refuses a folder
+    if (lists.vault.value(path).size == lists.disk.value(path).size) {
+        PeerFolder::Descriptor folder;
+        if (disk.openFolder(folderOf(path), false, folder) != PeerFolder::Opened)
+            throw VYNException(disk.errorText());
+        const QString name = FileUtils::fileName(path);
+        if (holdsTheSame(file, folder.get(), name)) {
+            takeVaultTime(folder.get(), name, file->getModified());
+            return true;
+        }
+    }
+    keptAs = setAsideInVault(file, path, lists, when);
+    return false;
+}
+
+void VYNSync::recordAsItIs(
+    VYNVault *vault, const QString &vaultPath, const QString &path, VYNSyncFileList &listed, QSet<QString> &recordKept)
+{
+    // The vault's item now holds part of the disk's new content under an older time: recorded as
+    // it is, it counts as unchanged, and the disk's as the change the next run copies.
+    auto *file = qobject_cast<VYNFile *>(findVaultItem(vault, vaultPath));
+    if (!file) {
+        listed.remove(path);
+        recordKept.insert(path);
+        return;
+    }
+    VYNSyncFileInfo info;
+    info.path = path;
+    info.modified = file->getModified();
+    info.size = file->getSize_imp();
+    info.tag = SyncRules::fileTag(file->getName(), info.modified, info.size);
+    listed.insert(path, info);
+}
+
 // ---- the run --------------------------------------------------------------------------------
 
 int VYNSync::syncFolders(VYNVault *vault)
@@ -183,6 +352,7 @@ int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
     const QString host = Utils::getHostName();
     // Partial copies older than this are no copy of this round's.
     const qint64 roundStart = QDateTime::currentMSecsSinceEpoch();
+    report.started = QDateTime::fromMSecsSinceEpoch(roundStart);
     for (const VYNSyncPeer &peer : qAsConst(peers)) {
         bool gone = false;
         if (!resolvePeerFolder(vault, peer, gone)) {
@@ -256,15 +426,41 @@ bool VYNSync::syncPeer(
         shown = percent;
         emit syncProgress(percent);
     };
-    // A path that could not be copied stays out of the state: the next run copies it again
-    // instead of proposing to delete the only copy.
+    // A path that could not be copied keeps the record it had: the side that changed is still
+    // seen as changed at the next run, and a change of the other side meanwhile as both.
+    QSet<QString> recordKept;
+    auto keepRecord = [&](const QString &path) {
+        listed.remove(path);
+        recordKept.insert(path);
+    };
     auto diskPathOrSkip = [&](const QString &path) {
         const QString diskPath = diskPathOf(peer.localFolder, path);
         if (diskPath.isEmpty()) {
             reportLine(vault, tr("Skipped %1: the name cannot be used on disk").arg(vaultPrefix + path));
-            listed.remove(path);
+            keepRecord(path);
         }
         return diskPath;
+    };
+    // What was kept over a deletion on the other side, told once copied.
+    auto tellKept = [&](const QString &path, bool toDisk) {
+        if (!changes.keptOverDeletion.contains(path))
+            return;
+        const QString folder = folderOf(path);
+        const bool itself = folder.isEmpty() || (toDisk ? lists.disk : lists.vault).contains(folder);
+        const QString shown = toDisk ? diskPathOf(peer.localFolder, path) : vaultPrefix + path;
+        QString text;
+        if (toDisk && itself)
+            text = tr("Copied back %1: it was deleted on disk but changed in the vault since the last synchronization");
+        else if (toDisk)
+            text = tr("Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since "
+                      "the last synchronization");
+        else if (itself)
+            text = tr("Copied back %1: it was deleted in the vault but changed on disk since the last synchronization");
+        else
+            text = tr("Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since "
+                      "the last synchronization");
+        reportLine(vault, text.arg(shown));
+        vault->addSyncConflict();
     };
 
     // Folders on disk, each before its contents.
@@ -291,7 +487,7 @@ bool VYNSync::syncPeer(
             reportLine(vault, linkLeftAlone(diskPath));
         else
             reportFailure(vault, tr("Failed to create folder %1").arg(diskPath));
-        listed.remove(path);
+        keepRecord(path);
     }
 
     // Folders in the vault, each before its contents.
@@ -329,17 +525,29 @@ bool VYNSync::syncPeer(
                 try {
                     PeerFolder::Descriptor folder;
                     const PeerFolder::Result opened = disk.openFolder(folderOf(entry.path), false, folder);
+                    QString keptAs;
                     if (opened == PeerFolder::LinkMet) {
                         reportLine(vault, linkLeftAlone(diskPath));
-                        listed.remove(entry.path);
+                        keepRecord(entry.path);
                     } else if (opened != PeerFolder::Opened) {
                         throw VYNException(disk.errorText());
+                    } else if (changes.conflicts.contains(entry.path)
+                        && keepDiskVersion(vault, vaultPath, folder.get(), entry.path, lists, report.started, keptAs)) {
+                        // Both hold the same: nothing to copy.
                     } else if (decryptVaultItem(vault, vaultPath, diskPath, folder.get()) != 0) {
-                        listed.remove(entry.path); // gone from the vault meanwhile
+                        keepRecord(entry.path); // gone from the vault meanwhile
+                    } else if (!keptAs.isEmpty()) {
+                        reportLine(vault,
+                            tr("%1 was changed on both sides: it holds the vault's version, and the disk's version "
+                               "is kept as %2")
+                                .arg(diskPath, diskPathOf(peer.localFolder, keptAs)));
+                        vault->addSyncConflict();
+                    } else {
+                        tellKept(entry.path, true);
                     }
                 } catch (const VYNException &e) {
                     reportFailure(vault, tr("Failed to copy %1: %2").arg(vaultPath, QString::fromUtf8(e.what())));
-                    listed.remove(entry.path);
+                    keepRecord(entry.path);
                 }
                 advance(entry.size);
             }
@@ -367,22 +575,40 @@ bool VYNSync::syncPeer(
                     throw VYNException(VYNException::InvalidName);
                 PeerFolder::File source;
                 const PeerFolder::Result opened = disk.openFile(path, source);
+                QString keptAs;
                 if (opened == PeerFolder::LinkMet) {
                     reportLine(vault, linkLeftAlone(diskPath));
+                    keepRecord(path);
                 } else if (opened != PeerFolder::Opened) {
                     throw VYNException(disk.errorText());
+                } else if (changes.conflicts.contains(path)
+                    && keepVaultVersion(vault, vaultPath, disk, path, lists, report.started, keptAs)) {
+                    // Both hold the same: nothing to copy.
                 } else {
                     const int copied = encryptVaultItem(vault, vaultPath, diskPath, &source, &replaced);
-                    if (copied == 0)
+                    if (copied == 0) {
                         listed.insert(path, entry);
-                    else if (copied == ChangedWhileCopied)
+                        if (!keptAs.isEmpty()) {
+                            reportLine(vault,
+                                tr("%1 was changed on both sides: it holds the disk's version, and the vault's "
+                                   "version is kept as %2")
+                                    .arg(vaultPath, vaultPrefix + keptAs));
+                            vault->addSyncConflict();
+                        } else {
+                            tellKept(path, false);
+                        }
+                    } else if (copied == ChangedWhileCopied) {
                         reportFailure(vault,
                             tr("Skipped %1: it changed while it was copied; the next synchronization copies it")
                                 .arg(diskPath));
+                        recordAsItIs(vault, vaultPath, path, listed, recordKept);
+                    } else {
+                        keepRecord(path);
+                    }
                 }
             } catch (const VYNException &e) {
                 reportFailure(vault, tr("Failed to copy %1: %2").arg(diskPath, QString::fromUtf8(e.what())));
-                listed.remove(path);
+                keepRecord(path);
             }
         }
         if (replaced)
@@ -390,13 +616,17 @@ bool VYNSync::syncPeer(
         letEventsRun();
     }
 
-    // Deletions are only proposed; none of them enters the new state. They join the report
-    // once this link's state is written, so a cancel never reports those of a link cut short.
+    // Deletions are only proposed, and each keeps its record until the user answers it: a run
+    // cut short before that proposes it again. They join the report once this link's state is
+    // written, so a cancel never reports those of a link cut short.
     QStringList proposedFromVault;
     QStringList proposedFromDisk;
     QStringList fromVault = changes.delFromVault.keys();
     for (const QString &path : qAsConst(fromVault))
-        listed.remove(path);
+        keepRecord(path);
+    QStringList fromDisk = changes.delFromDisk.keys();
+    for (const QString &path : qAsConst(fromDisk))
+        keepRecord(path);
     SyncRules::sortLongestFirst(fromVault);
     for (const QString &path : qAsConst(fromVault)) {
         if (cancelledSince(generation))
@@ -405,7 +635,6 @@ bool VYNSync::syncPeer(
         LOG_DEBUG << "delete from vault" << vaultPrefix + path;
         letEventsRun();
     }
-    QStringList fromDisk = changes.delFromDisk.keys();
     SyncRules::sortLongestFirst(fromDisk);
     for (const QString &path : qAsConst(fromDisk)) {
         if (cancelledSince(generation))
@@ -429,6 +658,13 @@ bool VYNSync::syncPeer(
     for (auto it = lists.unchanged.constBegin(); it != lists.unchanged.constEnd(); ++it)
         state.insert(it.key(), it->isDir ? 0 : qint32(it->tag));
     SyncRules::keepBelow(lists.state, lists.leftAlone, state);
+    for (const QString &path : qAsConst(recordKept)) {
+        const auto was = lists.state.constFind(path);
+        if (was != lists.state.constEnd())
+            state.insert(path, was.value());
+        else
+            state.remove(path);
+    }
     // The state says what both sides hold: it follows the save that puts this run's copies into
     // the vault's indexes, so that a run cut short before that leaves the last run's state, and
     // the next run copies again instead of proposing to delete what the vault never held.

@@ -3,12 +3,15 @@
 #include "vynsync.h"
 
 #include "fileutils.h"
+#include "safepath.h"
+#include "utils.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
 #include "vynexception.h"
 #include "vynlogging.h"
 #include "vynvault.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -226,5 +229,45 @@ int VYNSync::writeSyncDBList(const QString &path, VYNVault *vault, const VYNSync
     });
     if (result != 0)
         LOG_ERROR << "could not write syncfile" << path << "error=" << result;
+    return result;
+}
+
+int VYNSync::forgetRecords(VYNVault *vault, const QStringList &vaultPaths, const QStringList &diskPaths)
+{
+    QMutexLocker locker(&runLock());
+    VYNSyncPeerList peers;
+    if (readSyncList(peers, vault) != 0)
+        return VYNException::ReadFailed;
+    const QString host = Utils::getHostName();
+    int result = 0;
+    for (const VYNSyncPeer &peer : qAsConst(peers)) {
+        if (peer.host != host)
+            continue;
+        QStringList forgotten;
+        const QString vaultPrefix = folderPrefix(peer.vaultFolder);
+        for (const QString &path : vaultPaths) {
+            if (path.startsWith(vaultPrefix))
+                forgotten.append(path.mid(vaultPrefix.size()));
+        }
+        const QString localFolder = QDir::cleanPath(peer.localFolder);
+        for (const QString &path : diskPaths) {
+            if (SafePath::isBelow(localFolder, path))
+                forgotten.append(QDir(localFolder).relativeFilePath(QDir::cleanPath(path)));
+        }
+        if (forgotten.isEmpty())
+            continue;
+        const QString statePath = vault->getVaultDir() + QLatin1Char('/') + stateFileName(peer.id);
+        VYNSyncState state;
+        int done = readSyncDBList(statePath, vault, state);
+        bool changed = false;
+        for (const QString &path : qAsConst(forgotten))
+            changed = state.remove(path) > 0 || changed;
+        if (done == 0 && changed)
+            done = writeSyncDBList(statePath, vault, state);
+        if (done != 0) {
+            LOG_ERROR << "the record of" << forgotten << "could not be dropped from" << statePath << done;
+            result = done;
+        }
+    }
     return result;
 }

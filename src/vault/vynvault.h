@@ -220,10 +220,15 @@ public:
     void setSyncDone();
     int getSyncCount();
     VYNSyncFileList getSyncEntries(SyncSet set);
-    // Failures of the last synchronisation run (lines already reported); the run resets them.
+    // Failures of the last synchronisation run (lines already reported); the run resets them,
+    // and its conflicts with them.
     void addSyncFailure();
     int getSyncFailures() const;
     void resetSyncFailures();
+    // Files of the last run that both sides changed, or that one changed and the other deleted:
+    // both versions kept, each named in a line already reported.
+    void addSyncConflict();
+    int getSyncConflicts() const;
     // The lines of the sync status dialog; the caller owns list and items. Defined on the widgets
     // side (kw_views), so that this library links no Qt Widgets.
     QList<QListWidgetItem *> *getSyncStatusItems();
@@ -380,6 +385,7 @@ private:
     // Guards poolTasks; innermost, like watchMutex.
     mutable QMutex poolTaskMutex;
     std::atomic<int> syncFailures { 0 };
+    std::atomic<int> syncConflicts { 0 };
     QFuture<void> leftoverTask;
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;

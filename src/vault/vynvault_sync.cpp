@@ -231,6 +231,17 @@ int VYNVault::getSyncFailures() const
 void VYNVault::resetSyncFailures()
 {
     syncFailures.store(0);
+    syncConflicts.store(0);
+}
+
+void VYNVault::addSyncConflict()
+{
+    syncConflicts.fetch_add(1);
+}
+
+int VYNVault::getSyncConflicts() const
+{
+    return syncConflicts.load();
 }
 
 VYNSyncFileList VYNVault::getSyncEntries(SyncSet set)

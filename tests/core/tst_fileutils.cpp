@@ -26,6 +26,8 @@ private slots:
     void validFileNames();
     void sizeTexts_data();
     void sizeTexts();
+    void conflictCopyNames_data();
+    void conflictCopyNames();
     void uuidHex();
     void moveReplaceOverExisting();
     void moveReplaceMissingSourceKeepsTarget();
@@ -99,6 +101,31 @@ void TestFileUtils::validFileNames()
     QFETCH(QString, name);
     QFETCH(bool, valid);
     QCOMPARE(FileUtils::isValidFileName(name), valid);
+}
+
+void TestFileUtils::conflictCopyNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("with a suffix") << "report.txt" << 1 << "report (conflict 2026-12-17 070809).txt";
+    QTest::newRow("only the last suffix") << "backup.tar.gz" << 1 << "backup.tar (conflict 2026-12-17 070809).gz";
+    QTest::newRow("without a suffix") << "README" << 1 << "README (conflict 2026-12-17 070809)";
+    QTest::newRow("a hidden name is all stem") << ".profile" << 1 << ".profile (conflict 2026-12-17 070809)";
+    QTest::newRow("a dot at the end") << "odd." << 1 << "odd (conflict 2026-12-17 070809).";
+    QTest::newRow("a second copy") << "report.txt" << 2 << "report (conflict 2026-12-17 070809 2).txt";
+    QTest::newRow("a tenth") << "README" << 10 << "README (conflict 2026-12-17 070809 10)";
+}
+
+void TestFileUtils::conflictCopyNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QFETCH(QString, copy);
+    const QDateTime when(QDate(2026, 12, 17), QTime(7, 8, 9, 950), Qt::LocalTime);
+    QCOMPARE(FileUtils::conflictCopyName(name, when, number), copy);
+    // The local time, whatever zone the given time is in.
+    QCOMPARE(FileUtils::conflictCopyName(name, when.toUTC(), number), copy);
 }
 
 void TestFileUtils::sizeTexts_data()

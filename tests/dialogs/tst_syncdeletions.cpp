@@ -8,6 +8,7 @@
 #include "testmain.h"
 #include "utils.h"
 #include "vaultservices.h"
+#include "vynsync.h"
 #include "vynsyncprogressdialog.h"
 
 #include <QCheckBox>
@@ -61,9 +62,12 @@ private slots:
     void deletionPass();
     void questionHasNoEscape();
     void completionDuringAQuestion();
+    void aFailureOfAnyVaultOfTheRunGivesTheWarning_data();
     void aFailureOfAnyVaultOfTheRunGivesTheWarning();
     void folderSwappedForALinkAfterTheScan_data();
     void folderSwappedForALinkAfterTheScan();
+    void onlyAnAnswerSettlesAProposal_data();
+    void onlyAnAnswerSettlesAProposal();
 
 private:
     QStringList replaced(const QStringList &paths) const
@@ -292,8 +296,24 @@ void TestSyncDeletions::completionDuringAQuestion()
     QVERIFY(!dialog.isVisible());
 }
 
+void TestSyncDeletions::aFailureOfAnyVaultOfTheRunGivesTheWarning_data()
+{
+    QTest::addColumn<int>("failures"); // of the first vault's run
+    QTest::addColumn<int>("conflicts");
+    QTest::addColumn<QString>("told");
+    const QString kept = "Synchronization finished with conflicts.\n\nWhere a file was changed on both sides, or "
+                         "changed on one side and deleted on the other, both versions are kept: the list names each "
+                         "file and the copy kept beside it.";
+    QTest::newRow("a failed copy") << 1 << 0 << "Synchronization finished with errors.";
+    QTest::newRow("a file changed on both sides") << 0 << 1 << kept;
+    QTest::newRow("both") << 1 << 2 << "Synchronization finished with errors." + kept.mid(kept.indexOf("\n\n"));
+}
+
 void TestSyncDeletions::aFailureOfAnyVaultOfTheRunGivesTheWarning()
 {
+    QFETCH(int, failures);
+    QFETCH(int, conflicts);
+    QFETCH(QString, told);
     VaultSetup other(tmp.path() + "/other", VYNKey::fromHex(QString(256, QLatin1Char('5'))), "Other");
     VYNVault *clean = other.create();
     VYNSyncProgressDialog dialog(nullptr, 2);
@@ -302,12 +322,15 @@ void TestSyncDeletions::aFailureOfAnyVaultOfTheRunGivesTheWarning()
     dialog.show();
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
-    // A copy the engine could not make in the first vault's run.
-    setup->vault->addSyncFailure();
+    // What the engine met in the first vault's run.
+    for (int i = 0; i < failures; ++i)
+        setup->vault->addSyncFailure();
+    for (int i = 0; i < conflicts; ++i)
+        setup->vault->addSyncConflict();
     dialog.syncRemoveItem(setup->vault, 0, {}, {});
     QVERIFY(dialogs.records.isEmpty());
     dialog.syncRemoveItem(clean, 0, {}, {});
-    QCOMPARE(dialogs.texts(), QStringList { "Synchronization finished with errors." });
+    QCOMPARE(dialogs.texts(), QStringList { told });
     QCOMPARE(dialog.finishedVaults(), 2);
     QVERIFY(!dialog.isVisible());
 }
@@ -401,6 +424,52 @@ void TestSyncDeletions::folderSwappedForALinkAfterTheScan()
             "Done" }));
     QCOMPARE(readTestFile(peer + "/a.old/b.txt"), QByteArray("peer copy"));
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Synchronization finished with errors."));
+}
+
+void TestSyncDeletions::onlyAnAnswerSettlesAProposal_data()
+{
+    QTest::addColumn<QString>("answer"); // "D", "K", or "" for a window locking before the question
+    QTest::addColumn<bool>("inVault"); // after the next run
+    QTest::addColumn<bool>("onDisk");
+    QTest::addColumn<bool>("proposedAgain");
+    QTest::newRow("Delete") << "D" << false << false << false;
+    QTest::newRow("Don't Delete: copied back") << "K" << true << true << false;
+    QTest::newRow("not asked: proposed again") << "" << true << false << true;
+}
+
+// A run proposes the deletion of a file deleted on disk; the user's answer in the window settles
+// it, and the run after it carries out what was answered.
+void TestSyncDeletions::onlyAnAnswerSettlesAProposal()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, inVault);
+    QFETCH(bool, onDisk);
+    QFETCH(bool, proposedAgain);
+    VYNVault *vault = setup->vault;
+    QVERIFY(QDir().mkpath(local));
+    QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), local, "/"), 0);
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(QFile::remove(local + "/a.txt"));
+
+    VYNSyncProgressDialog dialog(nullptr, 1);
+    connect(&sync, &VYNSync::syncItemRemove, &dialog, &VYNSyncProgressDialog::syncRemoveItem);
+    ScriptedDialogs dialogs;
+    if (answer.isEmpty())
+        dialog.stopForLock();
+    else
+        dialogs << ::answer(answer);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(dialogs.pending(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    disconnect(&sync, &VYNSync::syncItemRemove, &dialog, &VYNSyncProgressDialog::syncRemoveItem);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().at(2).toStringList(), proposedAgain ? QStringList { "/a.txt" } : QStringList());
+    QCOMPARE(VYNSync::findVaultItem(vault, "/a.txt") != nullptr, inVault);
+    QCOMPARE(QFileInfo::exists(local + "/a.txt"), onDisk);
 }
 
 KW_TEST_MAIN(TestSyncDeletions)

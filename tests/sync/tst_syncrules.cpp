@@ -55,6 +55,18 @@ VYNSyncState stateOf(const QStringList &paths)
     return state;
 }
 
+// The listings, the state and the four sets the decision makes of them.
+void addDecisionColumns()
+{
+    QTest::addColumn<VYNSyncFileList>("vault");
+    QTest::addColumn<VYNSyncFileList>("disk");
+    QTest::addColumn<VYNSyncState>("state");
+    QTest::addColumn<QStringList>("toDisk");
+    QTest::addColumn<QStringList>("toVault");
+    QTest::addColumn<QStringList>("delFromVault");
+    QTest::addColumn<QStringList>("delFromDisk");
+}
+
 QStringList sortedKeys(const VYNSyncFileList &list)
 {
     QStringList keys = list.keys();
@@ -75,12 +87,17 @@ private slots:
     void tags();
     void decisionTable_data();
     void decisionTable();
+    void bothSidesChanged_data();
+    void bothSidesChanged();
     void decisionStopsWhenCancelled();
     void caseClashes_data();
     void caseClashes();
     void removeBelowTakesSubtreesOnly();
     void keepBelowAddsWhatIsMissing();
     void sortOrders();
+
+private:
+    void checkDecision(VYNSyncChanges &out);
 };
 
 void TestSyncRules::secondsFollowTimeT_data()
@@ -140,13 +157,7 @@ void TestSyncRules::tags()
 
 void TestSyncRules::decisionTable_data()
 {
-    QTest::addColumn<VYNSyncFileList>("vault");
-    QTest::addColumn<VYNSyncFileList>("disk");
-    QTest::addColumn<VYNSyncState>("state");
-    QTest::addColumn<QStringList>("toDisk");
-    QTest::addColumn<QStringList>("toVault");
-    QTest::addColumn<QStringList>("delFromVault");
-    QTest::addColumn<QStringList>("delFromDisk");
+    addDecisionColumns();
     QTest::addColumn<qint64>("bytes");
 
     const VYNSyncFileList none;
@@ -166,12 +177,12 @@ void TestSyncRules::decisionTable_data()
     QTest::newRow("newer in the vault takes the disk size too")
         << listOf({ file("a", t0.addSecs(1), 7) }) << listOf({ file("a", t0, 9) }) << stateOf({ "a" })
         << QStringList { "a" } << QStringList {} << QStringList {} << QStringList {} << qint64(9);
-    QTest::newRow("same second, different milliseconds")
+    QTest::newRow("same second, different milliseconds: the vault's keeps the name")
         << listOf({ file("a", t0.addMSecs(100), 7) }) << listOf({ file("a", t0.addMSecs(900), 9) }) << stateOf({})
-        << QStringList {} << QStringList {} << QStringList {} << QStringList {} << qint64(0);
-    QTest::newRow("equal times, different sizes")
-        << listOf({ file("a", t0, 7) }) << listOf({ file("a", t0, 9) }) << stateOf({}) << QStringList {}
-        << QStringList {} << QStringList {} << QStringList {} << qint64(0);
+        << QStringList { "a" } << QStringList {} << QStringList {} << QStringList {} << qint64(9);
+    QTest::newRow("equal times, different sizes: the vault's keeps the name")
+        << listOf({ file("a", t0, 7) }) << listOf({ file("a", t0, 9) }) << stateOf({}) << QStringList { "a" }
+        << QStringList {} << QStringList {} << QStringList {} << qint64(9);
     QTest::newRow("folder in the vault, file on disk")
         << listOf({ folder("a") }) << listOf({ file("a", t0.addSecs(5)) }) << stateOf({}) << QStringList {}
         << QStringList {} << QStringList {} << QStringList {} << qint64(0);
@@ -207,16 +218,17 @@ void TestSyncRules::decisionTable_data()
     QTest::newRow("same second and size, the disk's time coarser: nothing")
         << listOf({ tagged("a", sameSecond) }) << listOf({ tagged("a", t0) }) << recorded("a", tagged("a", sameSecond))
         << QStringList {} << QStringList {} << QStringList {} << QStringList {} << qint64(0);
-    QTest::newRow("same second, both edited to other sizes: nothing")
+    QTest::newRow("same second, both edited to other sizes: the vault's keeps the name")
         << listOf({ tagged("a", t0, 11) }) << listOf({ tagged("a", sameSecond, 12) }) << recorded("a", tagged("a", t0))
-        << QStringList {} << QStringList {} << QStringList {} << QStringList {} << qint64(0);
+        << QStringList { "a" } << QStringList {} << QStringList {} << QStringList {} << qint64(12);
     QTest::newRow("a mix") << listOf({ file("v", t0, 1), file("s", t0, 2), file("both", t0, 4) })
                            << listOf({ file("d", t0, 8), file("gone", t0, 16), file("both", t0, 4) })
                            << stateOf({ "s", "gone", "both" }) << QStringList { "v" } << QStringList { "d" }
                            << QStringList { "s" } << QStringList { "gone" } << qint64(27);
 }
 
-void TestSyncRules::decisionTable()
+// The decision over the row's listings and state, with its four sets as the row expects them.
+void TestSyncRules::checkDecision(VYNSyncChanges &out)
 {
     QFETCH(VYNSyncFileList, vault);
     QFETCH(VYNSyncFileList, disk);
@@ -225,15 +237,100 @@ void TestSyncRules::decisionTable()
     QFETCH(QStringList, toVault);
     QFETCH(QStringList, delFromVault);
     QFETCH(QStringList, delFromDisk);
-    QFETCH(qint64, bytes);
-    VYNSyncChanges out;
     QVERIFY(SyncRules::decide(vault, disk, state, out));
     QCOMPARE(sortedKeys(out.toDisk), toDisk);
     QCOMPARE(sortedKeys(out.toVault), toVault);
     QCOMPARE(sortedKeys(out.delFromVault), delFromVault);
     QCOMPARE(sortedKeys(out.delFromDisk), delFromDisk);
-    QCOMPARE(out.totalBytes, bytes);
     QCOMPARE(out.count(), toDisk.size() + toVault.size() + delFromVault.size() + delFromDisk.size());
+}
+
+void TestSyncRules::decisionTable()
+{
+    QFETCH(qint64, bytes);
+    VYNSyncChanges out;
+    checkDecision(out);
+    if (!QTest::currentTestFailed())
+        QCOMPARE(out.totalBytes, bytes);
+}
+
+// Where both sides changed one file since the last run, the decision says so beside the copy,
+// so that the other version is kept; a change on one side wins over a deletion on the other.
+void TestSyncRules::bothSidesChanged_data()
+{
+    addDecisionColumns();
+    QTest::addColumn<QStringList>("conflicts");
+    QTest::addColumn<QStringList>("keptOverDeletion");
+
+    const VYNSyncFileList none;
+    const VYNSyncFileInfo base = tagged("a", t0);
+    const VYNSyncState was = recorded("a", base);
+    const QStringList no;
+    const QStringList a { "a" };
+    QTest::newRow("edited on both, the disk later")
+        << listOf({ tagged("a", t0.addSecs(100), 11) }) << listOf({ tagged("a", t0.addSecs(200), 12) }) << was << no
+        << a << no << no << a << no;
+    QTest::newRow("edited on both, the vault later")
+        << listOf({ tagged("a", t0.addSecs(200), 11) }) << listOf({ tagged("a", t0.addSecs(100), 12) }) << was << a
+        << no << no << no << a << no;
+    QTest::newRow("edited on both to the same size, the disk later")
+        << listOf({ tagged("a", t0.addSecs(100)) }) << listOf({ tagged("a", t0.addSecs(101)) }) << was << no << a << no
+        << no << a << no;
+    QTest::newRow("edited on both within one second to the same size")
+        << listOf({ tagged("a", t0.addMSecs(100100)) }) << listOf({ tagged("a", t0.addMSecs(100900)) }) << was << a
+        << no << no << no << a << no;
+    QTest::newRow("the same within one second, the disk first")
+        << listOf({ tagged("a", t0.addMSecs(100900)) }) << listOf({ tagged("a", t0.addMSecs(100100)) }) << was << a
+        << no << no << no << a << no;
+    QTest::newRow("nothing recorded, both differ")
+        << listOf({ tagged("a", t0.addSecs(5)) }) << listOf({ tagged("a", t0, 12) }) << stateOf({}) << a << no << no
+        << no << a << no;
+    QTest::newRow("the same on both sides")
+        << listOf({ tagged("a", t0.addSecs(5)) }) << listOf({ tagged("a", t0.addSecs(5)) }) << was << no << no << no
+        << no << no << no;
+    QTest::newRow("edited in the vault only")
+        << listOf({ tagged("a", t0.addSecs(-50), 11) }) << listOf({ base }) << was << a << no << no << no << no << no;
+    QTest::newRow("edited in the vault within its second, the same size")
+        << listOf({ tagged("a", t0.addMSecs(300)) }) << listOf({ base }) << was << a << no << no << no << no << no;
+    QTest::newRow("edited in the vault, deleted on disk")
+        << listOf({ tagged("a", t0.addSecs(100), 11) }) << none << was << a << no << no << no << no << a;
+    QTest::newRow("deleted in the vault, edited on disk")
+        << none << listOf({ tagged("a", t0.addSecs(100), 11) }) << was << no << a << no << no << no << a;
+    QTest::newRow("deleted on disk, unchanged in the vault")
+        << listOf({ base }) << none << was << no << no << a << no << no << no;
+    QTest::newRow("deleted on disk, nothing recorded of it (an older state)")
+        << listOf({ tagged("a", t0.addSecs(100)) }) << none << stateOf({ "a" }) << no << no << a << no << no << no;
+
+    // A folder deleted on one side, a file added (or changed) in it on the other: that file and
+    // its folders go back, the rest of the deletion is proposed.
+    const VYNSyncFileInfo old = tagged("f/g/old", t0);
+    VYNSyncState folders = stateOf({ "f", "f/g" });
+    folders.insert("f/g/old", qint32(old.tag));
+    folders.insert("f/kept", qint32(tagged("f/kept", t0).tag));
+    QTest::newRow("folder deleted on disk, a file added in it in the vault")
+        << listOf({ folder("f"), folder("f/g"), old, tagged("f/g/new", t0), tagged("f/kept", t0) }) << none << folders
+        << QStringList { "f", "f/g", "f/g/new" } << no << QStringList { "f/g/old", "f/kept" } << no << no
+        << QStringList { "f/g/new" };
+    QTest::newRow("folder deleted in the vault, a file changed in it on disk")
+        << none << listOf({ folder("f"), folder("f/g"), tagged("f/g/old", t0.addSecs(3), 99), tagged("f/kept", t0) })
+        << folders << no << QStringList { "f", "f/g", "f/g/old" } << no << QStringList { "f/kept" } << no
+        << QStringList { "f/g/old" };
+}
+
+void TestSyncRules::bothSidesChanged()
+{
+    QFETCH(QStringList, conflicts);
+    QFETCH(QStringList, keptOverDeletion);
+    VYNSyncChanges out;
+    checkDecision(out);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList both = out.conflicts.values();
+    both.sort();
+    QCOMPARE(both, conflicts);
+    QStringList kept = out.keptOverDeletion.values();
+    kept.sort();
+    QCOMPARE(kept, keptOverDeletion);
 }
 
 void TestSyncRules::decisionStopsWhenCancelled()

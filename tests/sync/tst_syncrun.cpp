@@ -1,4 +1,5 @@
 #include "failingfoldersync.h"
+#include "fileutils.h"
 #include "killshim.h"
 #include "synctestutil.h"
 #include "testmain.h"
@@ -61,6 +62,46 @@ QStringList filesBelow(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         out << it.next().mid(folder.size() + 1);
+    out.sort();
+    return out;
+}
+
+// "path=content" of every file, sorted; the time in a conflict copy's name is left out.
+QString withoutConflictTime(const QString &path)
+{
+    static const QRegularExpression time(QStringLiteral(" \\(conflict \\d{4}-\\d{2}-\\d{2} \\d{6}\\)"));
+    return QString(path).replace(time, QStringLiteral(" (conflict)"));
+}
+
+QStringList diskContents(const QString &folder)
+{
+    QStringList out;
+    for (const QString &path : filesBelow(folder))
+        out << withoutConflictTime(path) + "=" + QString::fromUtf8(readTestFile(folder + "/" + path));
+    out.sort();
+    return out;
+}
+
+void listVaultFiles(VYNItemContainer *container, const QString &prefix, QStringList &paths)
+{
+    VYNItemTryLocker locker(container, false);
+    for (int i = 0; i < container->childCount_imp(); ++i) {
+        VYNItem *child = container->childAt_imp(i);
+        const QString path = prefix + "/" + child->getName();
+        if (auto *folder = qobject_cast<VYNItemContainer *>(child))
+            listVaultFiles(folder, path, paths);
+        else
+            paths << path;
+    }
+}
+
+QStringList vaultContents(VYNVault *vault, const QString &scratch)
+{
+    QStringList paths;
+    listVaultFiles(vault, QString(), paths);
+    QStringList out;
+    for (const QString &path : qAsConst(paths))
+        out << withoutConflictTime(path.mid(1)) + "=" + QString::fromUtf8(vaultFileBytes(vault, path, scratch));
     out.sort();
     return out;
 }
@@ -134,11 +175,18 @@ private slots:
     void diskNameTheVaultCannotHoldIsLeftAlone();
     void killedFirstRunProposesNoDeletion_data();
     void killedFirstRunProposesNoDeletion();
+    void killedRunProposesItsDeletionsAgain_data();
+    void killedRunProposesItsDeletionsAgain();
     void movedClockLosesNoEdit_data();
     void movedClockLosesNoEdit();
     void folderLeftAloneForARunKeepsItsRecord_data();
     void folderLeftAloneForARunKeepsItsRecord();
     void copyToAFullDiskSaysWhy();
+    void twoSidedChangesLoseNothing_data();
+    void twoSidedChangesLoseNothing();
+    void conflictCopyIsNamedByTheRunsTime();
+    void killedRunWithAConflictLosesNeitherVersion_data();
+    void killedRunWithAConflictLosesNeitherVersion();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -149,6 +197,19 @@ private:
     {
         VYNVault *vault = setup.create();
         if (VYNSync::addSyncPeer(vault, host(), local(), "/") != 0)
+            return nullptr;
+        return vault;
+    }
+    // A vault whose a.txt both sides hold as a run recorded, then edited in the vault ("vault
+    // edit") and later on disk; null on failure.
+    VYNVault *editedOnBothSides(VaultSetup &setup, const QByteArray &diskEdit)
+    {
+        VYNVault *vault = vaultWithPeer(setup);
+        if (!vault || !putVaultFile(vault, "/a.txt", "base", testTime(), scratch()))
+            return nullptr;
+        VYNSync sync;
+        if (sync.syncFolders(vault) != 0 || !putVaultFile(vault, "/a.txt", "vault edit", testTime(100), scratch())
+            || !writeTimedFile(local() + "/a.txt", diskEdit, testTime(200)))
             return nullptr;
         return vault;
     }
@@ -174,6 +235,20 @@ private:
         if (!child.waitForFinished(60000))
             return -2;
         return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    }
+
+    // The crash helper killed right after the n-th call (or its exit code when it ended first),
+    // then a run of the vault opened again in this process, and that run's report.
+    void killedThenRunAgain(VaultSetup &setup, const QString &call, int n, int &exit, VYNVault *&vault, Report &report)
+    {
+        exit = runHelper(setup.dir, killAtEnvironment(call, n));
+        QVERIFY2(exit == -1 || exit == 0, qPrintable(QString("helper exit %1 at %2 %3").arg(exit).arg(call).arg(n)));
+        vault = setup.open(key);
+        QVERIFY(vault && vault->load() == 0);
+        VYNSync sync;
+        QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+        QCOMPARE(sync.syncFolders(vault), 0);
+        report = reportOf(reports);
     }
 
     QTemporaryDir tmp;
@@ -326,12 +401,18 @@ void TestSyncRun::firstRunCopiesBothWaysAndDeclinedDeletionComesBack()
     QCOMPARE(scans.first().first().toUInt(), 0u);
     QCOMPARE(vault->getSyncCount(), 0);
 
-    // Deleted on disk: proposed, not done; declined, the next run copies it back.
+    // Deleted on disk: proposed, not done; unanswered, proposed again; declined (Don't Delete),
+    // the next run copies it back.
     QVERIFY(QFile::remove(local() + "/todo.txt"));
     reports.clear();
     QCOMPARE(sync.syncFolders(vault), 0);
     QCOMPARE(reportOf(reports).fromVault, QStringList { "/todo.txt" });
     QCOMPARE(vaultFileBytes(vault, "/todo.txt", scratch()), QByteArray("todo"));
+    reports.clear();
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(reportOf(reports).fromVault, QStringList { "/todo.txt" });
+    QVERIFY(!QFileInfo::exists(local() + "/todo.txt"));
+    QCOMPARE(VYNSync::forgetRecords(vault, { "/todo.txt" }, {}), 0);
     reports.clear();
     QCOMPARE(sync.syncFolders(vault), 0);
     QVERIFY(reportOf(reports).fromVault.isEmpty());
@@ -612,11 +693,14 @@ void TestSyncRun::fileChangedWhileCopiedIsLeftForTheNextRound()
     VaultSetup setup(tmp.filePath("vault"), key);
     VYNVault *vault = vaultWithPeer(setup);
     QVERIFY(vault);
-    if (inVault)
+    VYNSync sync;
+    if (inVault) {
+        // Both sides hold it, as a run recorded; then the disk's changes.
         QVERIFY(putVaultFile(vault, "/a.txt", "old", testTime(), scratch()));
+        QCOMPARE(sync.syncFolders(vault), 0);
+    }
     const QString disk = local() + "/a.txt";
     QVERIFY(writeTimedFile(disk, "being written", testTime(60)));
-    VYNSync sync;
     const int level = logLevel();
     setLogLevel(Debug);
     growingFile = disk;
@@ -1055,21 +1139,70 @@ void TestSyncRun::killedFirstRunProposesNoDeletion()
         setup.drop();
         for (const QString &name : files)
             QVERIFY(writeTimedFile(local() + "/" + name, name.toUtf8(), testTime()));
-        const int exit = runHelper(setup.dir, killAtEnvironment(call, n));
-        QVERIFY2(exit == -1 || exit == 0, qPrintable(QString("helper exit %1 at %2 %3").arg(exit).arg(call).arg(n)));
-
-        vault = setup.open(key);
-        QVERIFY(vault && vault->load() == 0);
-        VYNSync sync;
-        QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
-        QCOMPARE(sync.syncFolders(vault), 0);
-        const Report report = reportOf(reports);
+        int exit = 0;
+        Report report;
+        killedThenRunAgain(setup, call, n, exit, vault, report);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(report.fromVault.isEmpty() && report.fromDisk.isEmpty(),
             qPrintable(
                 QString("killed at %1 %2: %3").arg(call).arg(n).arg((report.fromVault + report.fromDisk).join(", "))));
         QCOMPARE(filesBelow(local()), files);
         for (const QString &name : files)
             QCOMPARE(vaultFileBytes(vault, "/" + name, scratch()), name.toUtf8());
+        if (exit == 0)
+            break;
+        ++kills;
+    }
+    qInfo("killed after each of %d calls of %s", kills, qPrintable(call));
+    QVERIFY(kills > 0);
+}
+
+void TestSyncRun::killedRunProposesItsDeletionsAgain_data()
+{
+    killedFirstRunProposesNoDeletion_data();
+}
+
+// Killed at each rename, fsync and write of a run that proposes deletions, before anyone answered
+// them: the next run proposes the same, and nothing deleted comes back.
+void TestSyncRun::killedRunProposesItsDeletionsAgain()
+{
+    QFETCH(QString, call);
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    const QStringList expectedFromVault { "/docs/gone.txt", "/moved.txt", "/gone.txt" };
+    const QStringList expectedFromDisk { local() + "/docs/away.txt", local() + "/away.txt" };
+    int kills = 0;
+    for (int n = 1;; ++n) {
+        QVERIFY2(n < 400, "the run never ended without a kill");
+        QDir(tmp.path()).removeRecursively();
+        init();
+        VaultSetup setup(tmp.filePath("vault"), key);
+        VYNVault *vault = vaultWithPeer(setup);
+        QVERIFY(vault);
+        for (const QString &name :
+            QStringList { "gone.txt", "moved.txt", "away.txt", "kept.txt", "docs/gone.txt", "docs/away.txt" })
+            QVERIFY(putVaultFile(vault, "/" + name, name.toUtf8(), testTime(), scratch()));
+        {
+            VYNSync sync;
+            QCOMPARE(sync.syncFolders(vault), 0);
+        }
+        // Deleted and renamed on disk, deleted in the vault.
+        QVERIFY(QFile::remove(local() + "/gone.txt") && QFile::remove(local() + "/docs/gone.txt"));
+        QVERIFY(QFile::rename(local() + "/moved.txt", local() + "/renamed.txt"));
+        QVERIFY(vault->removeItemByPath("/away.txt") && vault->removeItemByPath("/docs/away.txt"));
+        QVERIFY(vault->save() == 0 && !vault->saveVaultVersion());
+        setup.drop();
+        int exit = 0;
+        Report report;
+        killedThenRunAgain(setup, call, n, exit, vault, report);
+        if (QTest::currentTestFailed())
+            return;
+        const QString at = QString("killed at %1 %2: ").arg(call).arg(n);
+        QVERIFY2(report.fromVault == expectedFromVault, qPrintable(at + report.fromVault.join(", ")));
+        QVERIFY2(report.fromDisk == expectedFromDisk, qPrintable(at + report.fromDisk.join(", ")));
+        QCOMPARE(filesBelow(local()), (QStringList { "away.txt", "docs/away.txt", "kept.txt", "renamed.txt" }));
+        QCOMPARE(vaultFileBytes(vault, "/renamed.txt", scratch()), QByteArray("moved.txt"));
         if (exit == 0)
             break;
         ++kills;
@@ -1213,6 +1346,267 @@ void TestSyncRun::copyToAFullDiskSaysWhy()
     QCOMPARE(failed.size(), 1);
     QVERIFY2(failed.first().endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(failed.first()));
     QCOMPARE(filesBelow(local()), QStringList());
+}
+
+// Changes between two runs, as the user makes them on one side: "edit <ms after the files' time>
+// <content>", "delete", "rename <new name>" (of a.txt), "add <path> <content>" and "delete folder"
+// (of fold).
+void TestSyncRun::twoSidedChangesLoseNothing_data()
+{
+    QTest::addColumn<QString>("vaultChange");
+    QTest::addColumn<QString>("diskChange");
+    // The side whose change fails to copy at a run of its own, before the other side changes.
+    QTest::addColumn<QString>("failsFirst");
+    // What each side holds after the run and the next one, a conflict copy without its time.
+    QTest::addColumn<QStringList>("vault");
+    QTest::addColumn<QStringList>("disk");
+    // A line the run reports; none: no line of a conflict or a copy back, and no conflict copy.
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("proposed"); // deletions, in-vault paths or peer-relative disk paths
+
+    const QString old = "fold/old.txt=old";
+    const QString both = "changed on both sides";
+    const QString back = "Copied back";
+    // Rows whose two sides end the same, with nothing proposed.
+    auto row = [&](const char *name, const QString &vaultChange, const QString &diskChange, const QString &failsFirst,
+                   QStringList files, const QString &told) {
+        files << old;
+        files.sort();
+        QTest::newRow(name) << vaultChange << diskChange << failsFirst << files << files << told << QStringList();
+    };
+    row("edited on both, the disk later", "edit 100000 vault edit", "edit 200000 disk edit, longer", "",
+        { "a (conflict).txt=vault edit", "a.txt=disk edit, longer" }, both);
+    row("edited on both, the vault later", "edit 200000 vault edit, longer", "edit 100000 disk edit", "",
+        { "a (conflict).txt=disk edit", "a.txt=vault edit, longer" }, both);
+    row("edited on both to the same size, the disk later", "edit 100000 vault edit", "edit 101000 disk edit!", "",
+        { "a (conflict).txt=vault edit", "a.txt=disk edit!" }, both);
+    row("edited on both to the same size, the vault later", "edit 101000 vault edit", "edit 100000 disk edit!", "",
+        { "a (conflict).txt=disk edit!", "a.txt=vault edit" }, both);
+    row("edited on both within one second, the vault first", "edit 100100 vault edit", "edit 100900 disk edit!", "",
+        { "a (conflict).txt=disk edit!", "a.txt=vault edit" }, both);
+    row("edited on both within one second, the disk first", "edit 100900 vault edit", "edit 100100 disk edit!", "",
+        { "a (conflict).txt=disk edit!", "a.txt=vault edit" }, both);
+    row("edited in the vault, deleted on disk", "edit 100000 vault edit", "delete", "", { "a.txt=vault edit" }, back);
+    row("deleted in the vault, edited on disk", "delete", "edit 100000 disk edit", "", { "a.txt=disk edit" }, back);
+    row("renamed on disk, edited in the vault", "edit 100000 vault edit", "rename b.txt", "",
+        { "a.txt=vault edit", "b.txt=base" }, back);
+    row("renamed in the vault, edited on disk", "rename b.txt", "edit 100000 disk edit", "",
+        { "a.txt=disk edit", "b.txt=base" }, back);
+    QTest::newRow("folder deleted on disk, a file added in it in the vault")
+        << "add fold/new.txt new"
+        << "delete folder"
+        << "" << QStringList { "a.txt=base", "fold/new.txt=new", old }
+        << QStringList { "a.txt=base", "fold/new.txt=new" } << back << QStringList { "/fold/old.txt" };
+    QTest::newRow("folder deleted in the vault, a file added in it on disk")
+        << "delete folder"
+        << "add fold/new.txt new"
+        << "" << QStringList { "a.txt=base", "fold/new.txt=new" }
+        << QStringList { "a.txt=base", "fold/new.txt=new", old } << back << QStringList { "fold/old.txt" };
+    row("a failed copy into the vault, then a vault edit", "edit 200000 vault edit, later", "edit 100000 disk edit",
+        "disk", { "a (conflict).txt=disk edit", "a.txt=vault edit, later" }, both);
+    row("a failed copy to disk, then a disk edit", "edit 100000 vault edit", "edit 200000 disk edit, later", "vault",
+        { "a (conflict).txt=vault edit", "a.txt=disk edit, later" }, both);
+    row("a failed copy into the vault, nothing else", "", "edit 100000 disk edit", "disk", { "a.txt=disk edit" }, "");
+    row("a failed copy to disk, nothing else", "edit 100000 vault edit", "", "vault", { "a.txt=vault edit" }, "");
+    row("edited on both to the same bytes", "edit 100000 same edit", "edit 200000 same edit", "", { "a.txt=same edit" },
+        "");
+    row("edited in the vault only", "edit 100000 vault edit", "", "", { "a.txt=vault edit" }, "");
+    row("edited on disk only, within the second", "", "edit 300 disk edit", "", { "a.txt=disk edit" }, "");
+}
+
+void TestSyncRun::twoSidedChangesLoseNothing()
+{
+    QFETCH(QString, vaultChange);
+    QFETCH(QString, diskChange);
+    QFETCH(QString, failsFirst);
+    QFETCH(QStringList, vault);
+    QFETCH(QStringList, disk);
+    QFETCH(QString, told);
+    QFETCH(QStringList, proposed);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *v = vaultWithPeer(setup);
+    QVERIFY(v);
+    QVERIFY(putVaultFile(v, "/a.txt", "base", testTime(), scratch()));
+    QVERIFY(putVaultFile(v, "/fold/old.txt", "old", testTime(), scratch()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(v), 0);
+    QCOMPARE(sync.syncFolders(v), 0);
+
+    auto changeVault = [&](const QString &change) {
+        const QStringList words = change.split(' ');
+        if (words.first() == "edit")
+            return putVaultFile(
+                       v, "/a.txt", words.mid(2).join(' ').toUtf8(), testTime(0, words.at(1).toInt()), scratch())
+                != nullptr;
+        if (change == "delete")
+            return v->removeItemByPath("/a.txt");
+        if (change == "delete folder")
+            return v->removeItemByPath("/fold");
+        if (words.first() == "add")
+            return putVaultFile(v, "/" + words.at(1), words.mid(2).join(' ').toUtf8(), testTime(), scratch())
+                != nullptr;
+        if (words.first() == "rename") {
+            VYNItem *item = VYNSync::findVaultItem(v, "/a.txt");
+            item->getParent()->renameChild(item, words.at(1));
+            return true;
+        }
+        return change.isEmpty();
+    };
+    auto changeDisk = [&](const QString &change) {
+        const QStringList words = change.split(' ');
+        if (words.first() == "edit")
+            return writeTimedFile(
+                local() + "/a.txt", words.mid(2).join(' ').toUtf8(), testTime(0, words.at(1).toInt()));
+        if (change == "delete")
+            return QFile::remove(local() + "/a.txt");
+        if (change == "delete folder")
+            return QDir(local() + "/fold").removeRecursively();
+        if (words.first() == "add")
+            return writeTimedFile(local() + "/" + words.at(1), words.mid(2).join(' ').toUtf8(), testTime());
+        if (words.first() == "rename")
+            return QFile::rename(local() + "/a.txt", local() + "/" + words.at(1));
+        return change.isEmpty();
+    };
+
+    if (failsFirst == "vault") {
+        // Its stored data is away for one run.
+        QVERIFY(changeVault(vaultChange));
+        auto *file = qobject_cast<VYNFile *>(VYNSync::findVaultItem(v, "/a.txt"));
+        const QString stored = file->getFullPhysicalFileName();
+        QVERIFY(QFile::rename(stored, stored + ".away"));
+        QSignalSpy lines(v, &VYNVault::itemSyncProgress);
+        QCOMPARE(sync.syncFolders(v), 0);
+        QCOMPARE(linesOf(lines).filter("Failed to copy").size(), 1);
+        QVERIFY(QFile::rename(stored + ".away", stored));
+        QVERIFY(changeDisk(diskChange));
+    } else if (failsFirst == "disk") {
+        // The disk file is away while the run would read it.
+        QVERIFY(changeDisk(diskChange));
+        const QString file = local() + "/a.txt";
+        const QMetaObject::Connection away = connect(
+            v, &VYNVault::itemSyncProgress, &sync,
+            [file](const QString &line) {
+                if (line.startsWith("Copy ") && line.contains("a.txt"))
+                    QFile::rename(file, file + ".away");
+            },
+            Qt::DirectConnection);
+        QSignalSpy lines(v, &VYNVault::itemSyncProgress);
+        QCOMPARE(sync.syncFolders(v), 0);
+        disconnect(away);
+        QCOMPARE(linesOf(lines).filter("Failed to copy").size(), 1);
+        QVERIFY(QFile::rename(file + ".away", file));
+        QVERIFY(changeVault(vaultChange));
+    } else {
+        QVERIFY(changeVault(vaultChange));
+        QVERIFY(changeDisk(diskChange));
+    }
+
+    QSignalSpy lines(v, &VYNVault::itemSyncProgress);
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.syncFolders(v), 0);
+    const QStringList said = linesOf(lines);
+    // Nothing either side held is gone after the run.
+    const QStringList held = vaultContents(v, scratch()) + diskContents(local());
+    for (const QString &file : vault + disk) {
+        const QString content = file.mid(file.indexOf('=') + 1);
+        QVERIFY2(held.filter(QRegularExpression("=" + QRegularExpression::escape(content) + "$")).size() > 0,
+            qPrintable(content + " is lost: " + held.join(", ")));
+    }
+    if (told.isEmpty()) {
+        QVERIFY2(said.filter("changed on both sides").isEmpty() && said.filter("Copied back").isEmpty(),
+            qPrintable(said.join("\n")));
+    } else {
+        QVERIFY2(!said.filter(told).isEmpty(), qPrintable(said.join("\n")));
+        QCOMPARE(v->getSyncConflicts(), 1);
+    }
+    const Report first = reportOf(reports);
+    QCOMPARE(first.fromVault + first.fromDisk,
+        proposed.isEmpty() || proposed.first().startsWith('/') ? proposed
+                                                               : QStringList { local() + "/" + proposed.first() });
+
+    reports.clear();
+    QCOMPARE(sync.syncFolders(v), 0);
+    QCOMPARE(v->getSyncConflicts(), 0);
+    QCOMPARE(vaultContents(v, scratch()), vault);
+    QCOMPARE(diskContents(local()), disk);
+    const Report next = reportOf(reports);
+    QCOMPARE(next.fromVault + next.fromDisk, first.fromVault + first.fromDisk);
+}
+
+// The copy kept beside a file both sides changed is named by the run's local time, with a number
+// where that name is taken already.
+void TestSyncRun::conflictCopyIsNamedByTheRunsTime()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = editedOnBothSides(setup, "disk edit");
+    QVERIFY(vault);
+    VYNSync sync;
+    // Every name the run could give in the next half minute is taken on disk.
+    const QDateTime before = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int second = 0; second <= 30; ++second) {
+        taken << FileUtils::conflictCopyName("a.txt", before.addSecs(second));
+        QVERIFY(writeTimedFile(local() + "/" + taken.last(), "taken", testTime()));
+    }
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    const QDateTime after = QDateTime::currentDateTime();
+
+    QStringList copies;
+    for (int second = before.toSecsSinceEpoch(); second <= after.toSecsSinceEpoch(); ++second) {
+        const QString name = FileUtils::conflictCopyName("a.txt", QDateTime::fromSecsSinceEpoch(second), 2);
+        if (VYNSync::findVaultItem(vault, "/" + name))
+            copies << name;
+    }
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(vaultFileBytes(vault, "/" + copies.first(), scratch()), QByteArray("vault edit"));
+    QCOMPARE(vaultFileBytes(vault, "/a.txt", scratch()), QByteArray("disk edit"));
+    QVERIFY2(!linesOf(lines).filter("/" + copies.first()).isEmpty(), qPrintable(linesOf(lines).join("\n")));
+    for (const QString &name : qAsConst(taken))
+        QCOMPARE(readTestFile(local() + "/" + name), QByteArray("taken"));
+}
+
+void TestSyncRun::killedRunWithAConflictLosesNeitherVersion_data()
+{
+    killedFirstRunProposesNoDeletion_data();
+}
+
+// Killed at each rename, fsync and write of a run that keeps a vault edit beside a later disk
+// edit: after the next two runs both sides hold the disk's edit under the name and the vault's
+// beside it.
+void TestSyncRun::killedRunWithAConflictLosesNeitherVersion()
+{
+    QFETCH(QString, call);
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    int kills = 0;
+    for (int n = 1;; ++n) {
+        QVERIFY2(n < 400, "the run never ended without a kill");
+        QDir(tmp.path()).removeRecursively();
+        init();
+        VaultSetup setup(tmp.filePath("vault"), key);
+        VYNVault *vault = editedOnBothSides(setup, "disk edit, later");
+        QVERIFY(vault && vault->save() == 0 && !vault->saveVaultVersion());
+        setup.drop();
+        int exit = 0;
+        Report report;
+        killedThenRunAgain(setup, call, n, exit, vault, report);
+        if (QTest::currentTestFailed())
+            return;
+        VYNSync sync;
+        QCOMPARE(sync.syncFolders(vault), 0);
+        const QString at = QString("killed at %1 %2: ").arg(call).arg(n);
+        const QStringList held = vaultContents(vault, scratch());
+        QVERIFY2(
+            diskContents(local()) == held, qPrintable(at + held.join(", ") + " | " + diskContents(local()).join(", ")));
+        QVERIFY2(held.contains("a.txt=disk edit, later") && held.contains("a (conflict).txt=vault edit"),
+            qPrintable(at + held.join(", ")));
+        if (exit == 0)
+            break;
+        ++kills;
+    }
+    qInfo("killed after each of %d calls of %s", kills, qPrintable(call));
+    QVERIFY(kills > 0);
 }
 
 KW_TEST_GUILESS_MAIN(TestSyncRun)

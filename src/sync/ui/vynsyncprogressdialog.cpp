@@ -11,6 +11,7 @@
 #include "vynexception.h"
 #include "vynitem.h"
 #include "vynlogging.h"
+#include "vynsync.h"
 #include "vynvault.h"
 
 #include <QCheckBox>
@@ -103,15 +104,25 @@ void VYNSyncProgressDialog::completeOne()
     }
     ui->btnCancel->setText(tr("Close"));
     bool failed = !refusals.isEmpty();
-    for (const QPointer<VYNVault> &vault : qAsConst(runVaults))
+    bool conflicts = false;
+    for (const QPointer<VYNVault> &vault : qAsConst(runVaults)) {
         failed = failed || (vault && vault->getSyncFailures() > 0);
+        conflicts = conflicts || (vault && vault->getSyncConflicts() > 0);
+    }
+    const QString bothKept = tr("Where a file was changed on both sides, or changed on one side and deleted on the "
+                                "other, both versions are kept: the list names each file and the copy kept beside it.");
     QMessageBox::Icon icon = QMessageBox::Information;
     QString text = tr("Repair completed successfully.");
     if (mode == SyncMode && failed) {
         icon = QMessageBox::Warning;
         text = tr("Synchronization finished with errors.");
+        if (conflicts)
+            text += QStringLiteral("\n\n") + bothKept;
         if (!refusals.isEmpty())
             text += QStringLiteral("\n\n") + refusals.join(QStringLiteral("\n\n"));
+    } else if (mode == SyncMode && conflicts) {
+        icon = QMessageBox::Warning;
+        text = tr("Synchronization finished with conflicts.") + QStringLiteral("\n\n") + bothKept;
     } else if (mode == SyncMode) {
         text = tr("Synchronization completed successfully.");
     } else if (!repairWarning.isEmpty()) {
@@ -155,8 +166,11 @@ void VYNSyncProgressDialog::syncRemoveItem(
         runVaults.append(vault);
     const QPointer<VYNSyncProgressDialog> self(this);
     ++removing;
+    // What the user answered Don't Delete: its record goes, so that the next run copies it back.
+    QStringList keptInVault;
+    QStringList keptOnDisk;
     removeList(
-        vault, totalSize, fromVault, "vault",
+        vault, totalSize, fromVault, "vault", keptInVault,
         [vault](const QString &path) {
             try {
                 const std::unique_ptr<VYNItemTryLocker> held(
@@ -179,8 +193,17 @@ void VYNSyncProgressDialog::syncRemoveItem(
         for (int i = 0; i < fromDisk.size() && i < diskPeers.size(); ++i)
             peerOf.insert(fromDisk.at(i), diskPeers.at(i));
         removeList(
-            vault, totalSize, fromDisk, "disk", [](const QString &path) { return QFileInfo(path).size(); },
+            vault, totalSize, fromDisk, "disk", keptOnDisk, [](const QString &path) { return QFileInfo(path).size(); },
             [&peerOf](const QString &path) { return removeFromPeer(peerOf.value(path), path); });
+    }
+    if (!keptInVault.isEmpty() || !keptOnDisk.isEmpty()) {
+        // Behind the run lock, which a run of another vault may hold for long; the vault waits
+        // for its tasks before it goes.
+        vault->startPoolTask("sync record of kept deletions", [vault, keptInVault, keptOnDisk]() {
+            if (VYNSync::forgetRecords(vault, keptInVault, keptOnDisk) != 0)
+                vault->reportSyncProgress(
+                    tr("The answer Don't Delete could not be recorded: the next synchronization asks again"));
+        });
     }
     if (!self)
         return;
@@ -200,8 +223,8 @@ void VYNSyncProgressDialog::syncRemoveItem(
 }
 
 template<typename SizeOf, typename Remove>
-void VYNSyncProgressDialog::removeList(
-    VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where, SizeOf sizeOf, Remove remove)
+void VYNSyncProgressDialog::removeList(VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where,
+    QStringList &kept, SizeOf sizeOf, Remove remove)
 {
     const QPointer<VYNSyncProgressDialog> self(this);
     Choice remembered = Ask;
@@ -217,8 +240,10 @@ void VYNSyncProgressDialog::removeList(
                 remembered = choice;
         }
         const QString place = QString::fromLatin1(where);
-        if (choice == Keep) {
+        if (choice == Keep || choice == Unanswered) {
             vault->reportSyncProgress(QStringLiteral("Don't delete from %1 %2").arg(place, path));
+            if (choice == Keep)
+                kept.append(path);
         } else {
             const Outcome outcome = remove(path);
             if (outcome == Removed) {
@@ -238,8 +263,8 @@ void VYNSyncProgressDialog::removeList(
 VYNSyncProgressDialog::Choice VYNSyncProgressDialog::askDeletion(const QString &path, bool &remember)
 {
     if (stoppedForLock) {
-        LOG_INFO << "not asked, the window is locking; kept:" << path;
-        return Keep;
+        LOG_INFO << "not asked, the window is locking; proposed again by the next run:" << path;
+        return Unanswered;
     }
     VYNMessageBox box(QMessageBox::Question, DialogCommon::windowTitle() + tr(" - File Deletion Verification"),
         tr("The file listed below will be permanently deleted. Do you wish to continue?\nYou will not be able to "

@@ -65,16 +65,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum Choice { Ask, Delete, Keep };
+    // Unanswered: not asked (the window is locking); the deletion stays proposed.
+    enum Choice { Ask, Delete, Keep, Unanswered };
     // What a deletion came to: Removed, Failed, or Refused as the path passes through a link or
     // leaves its peer folder.
     enum Outcome { Removed, Failed, Refused };
-    // Delete or Keep; remember tells whether the box was ticked.
+    // Delete, Keep or Unanswered; remember tells whether the box was ticked.
     Choice askDeletion(const QString &path, bool &remember);
     static Outcome removeFromPeer(const QString &peerFolder, const QString &path);
     template<typename SizeOf, typename Remove>
-    void removeList(
-        VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where, SizeOf sizeOf, Remove remove);
+    // kept gains each path the user answered Don't Delete.
+    void removeList(VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where, QStringList &kept,
+        SizeOf sizeOf, Remove remove);
     void advance(qint64 size, qint64 totalSize);
     void completeOne();
 
