@@ -314,6 +314,10 @@ private:
     int readIndexFile(VYNVault *vault, const QString &path, QList<VYNItem *> &items) override;
     // Opens "index.dat" for reading: NoError, WrongKey or GeneralError, each told in the log.
     int openIndex(VYNCryptoFile &file, int &fileCipher, int &storedVersion);
+    // Opens "index.dat" at path and hands the stream of its records to read, with the version
+    // that wrote them and the vault's date before them; read's result, or why it was not reached.
+    int readIndexRecords(const QString &path,
+        const std::function<int(QDataStream &in, int storedVersion, const QDateTime &modified)> &read);
     VYNItemTryLocker *getItemAttempt(const QString &path, bool write, bool probeChildren, bool exactCase);
     void clearIndexWatch();
     // QFileSystemWatcher belongs to the vault's thread; other threads queue their changes.

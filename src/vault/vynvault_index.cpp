@@ -237,20 +237,14 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
 
 int VYNVault::readIndexFile(VYNVault *, const QString &path, QList<VYNItem *> &items)
 {
-    VYNCryptoFile file(path);
-    int fileCipher = cipherId;
-    int storedVersion = 0;
-    const int opened = openIndex(file, fileCipher, storedVersion);
-    if (opened != VYNException::NoError)
-        return opened;
-    const IndexReader index(file, storedVersion, &VYNVault::payloadStream);
-    QDataStream *in = index.records();
-    // Format 1 nests every folder in "index.dat": never merged record by record.
-    if (!in || storedVersion < 2)
-        return VYNException::GeneralError;
-    readRecords(*in, storedVersion, items);
-    newerIndexModified = index.modified;
-    return VYNException::NoError;
+    return readIndexRecords(path, [this, &items](QDataStream &in, int storedVersion, const QDateTime &modified) {
+        // Format 1 nests every folder in "index.dat": never merged record by record.
+        if (storedVersion < 2)
+            return int(VYNException::GeneralError);
+        readRecords(in, storedVersion, items);
+        newerIndexModified = modified;
+        return int(VYNException::NoError);
+    });
 }
 
 int VYNVault::save() const
