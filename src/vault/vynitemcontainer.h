@@ -242,8 +242,9 @@ protected:
     // save go to subfolders. The caller holds this container's lock.
     // With records, each child's record is noted there as the bytes' hash.
     int snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders, QHash<QUuid, uint> *records = nullptr);
-    // A child's record as a save writes it, hashed.
-    static uint recordHash(VYNItem *child, int format, const QString &ownPath);
+    // A child's record as a save writes it, hashed without its parent path.
+    static uint recordHash(VYNItem *child, int format);
+    static uint recordBytesHash(const char *record, int size);
     // The records of the children as they stand, into savedRecords.
     void noteSavedRecords_imp(int format);
     // The index at path was written by another program since this one read or wrote it: its

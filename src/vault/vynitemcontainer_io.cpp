@@ -429,8 +429,8 @@ int VYNItemContainer::snapshotRecords_imp(
                     return;
                 auto *buffer = qobject_cast<QBuffer *>(out.device());
                 if (buffer)
-                    records->insert(
-                        child->uuid, qHash(buffer->data().mid(int(start), int(out.device()->pos() - start))));
+                    records->insert(child->uuid,
+                        recordBytesHash(buffer->data().constData() + start, int(out.device()->pos() - start)));
             }
         } note { records, out, child, start };
         // The whole record under the child's lock: the mount changes a file under its own lock. A

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <QtEndian>
 
 #include <algorithm>
 #include <memory>
@@ -39,29 +40,36 @@ void VYNItemContainer::noteOwnIndexTime(const VYNVault *vault, const QString &pa
     ownIndexTimes.insert(qMakePair(vault, path), time);
 }
 
-uint VYNItemContainer::recordHash(VYNItem *child, int format, const QString &ownPath)
+uint VYNItemContainer::recordBytesHash(const char *record, int size)
+{
+    // The parent path says where the folder is, not what the record holds: a folder or vault
+    // renamed above changes no record below it. Type, then the path's length and characters.
+    if (size < 8)
+        return qHashBits(record, size_t(size));
+    const quint32 length = qFromBigEndian<quint32>(record + 4);
+    const int pathBytes = length == 0xFFFFFFFFu ? 0 : int(qMin<quint32>(length, quint32(size - 8)));
+    const uint typeHash = qHashBits(record, 4);
+    return qHashBits(record + 8 + pathBytes, size_t(size - 8 - pathBytes), typeHash);
+}
+
+uint VYNItemContainer::recordHash(VYNItem *child, int format)
 {
     QByteArray bytes;
     VYNDataStream out(&bytes, QIODevice::WriteOnly);
-    if (child->type() == TypeFile)
-        child->serialize_imp(out, format);
-    else
-        child->writeRecord(out, format, ownPath);
-    return qHash(bytes);
+    child->writeRecord(out, format, QString());
+    return recordBytesHash(bytes.constData(), bytes.size());
 }
 
 void VYNItemContainer::noteSavedRecords_imp(int format)
 {
-    const QString ownPath = getPath_imp();
     savedRecords.clear();
     for (VYNItem *child : qAsConst(children))
-        savedRecords.insert(child->uuid, recordHash(child, format, ownPath));
+        savedRecords.insert(child->uuid, recordHash(child, format));
 }
 
 bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
 {
     const int format = vault->getWriteFormatVersion();
-    const QString ownPath = getPath_imp();
     const QList<VYNItem *> before = children;
     QList<VYNItem *> onDisk;
     try {
@@ -84,12 +92,12 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
         if (folder && leftover.contains(item) && folder->saveNeeded.load())
             return false;
         const auto saved = savedRecords.constFind(item->uuid);
-        return saved != savedRecords.constEnd() && saved.value() == recordHash(item, format, ownPath);
+        return saved != savedRecords.constEnd() && saved.value() == recordHash(item, format);
     };
     // What the other program saved, for the records of the merged list.
     QHash<QUuid, uint> taken;
     for (VYNItem *item : qAsConst(onDisk))
-        taken.insert(item->uuid, recordHash(item, format, ownPath));
+        taken.insert(item->uuid, recordHash(item, format));
     QList<VYNItem *> merged;
     QList<VYNItem *> dropMine;
     QList<VYNItem *> dropDisk;

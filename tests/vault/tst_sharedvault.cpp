@@ -68,6 +68,8 @@ private slots:
     void aSaveKeepsWhatTheOtherProgramSaved_data();
     void aSaveKeepsWhatTheOtherProgramSaved();
     void ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave();
+    void aRenameAboveMakesNoConflict_data();
+    void aRenameAboveMakesNoConflict();
 
 private:
     QTemporaryDir tmp;
@@ -221,6 +223,61 @@ void TestSharedVault::ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave()
     VaultSetup check(dir, key);
     QVERIFY(check.open(key) && check.vault->load() == 0);
     QCOMPARE(check.vault->findContainerByPath("/Docs")->findChild("b.txt")->getModified().toUTC(), when2021);
+}
+
+void TestSharedVault::aRenameAboveMakesNoConflict_data()
+{
+    QTest::addColumn<bool>("vaultRenamed"); // else "/Docs"
+    QTest::newRow("a folder renamed") << false;
+    QTest::newRow("the vault renamed") << true;
+}
+
+// A renames the folder above, or the vault, and changes c.txt; B changed b.txt in that folder
+// and saved first. Nothing is in conflict: both changes are saved.
+void TestSharedVault::aRenameAboveMakesNoConflict()
+{
+    QFETCH(bool, vaultRenamed);
+    const QString dir = tmp.path() + "/vault-rename-" + QTest::currentDataTag();
+    const QString sources = tmp.path() + "/sources-rename";
+    {
+        VaultSetup made(dir, key);
+        VYNVault *vault = made.create();
+        VYNFolder *docs = vault->addFolder("Docs");
+        for (const QString name : { "b.txt", "c.txt" }) {
+            writeTestFile(sources + "/" + name, name.toUtf8());
+            docs->addFile(sources + "/" + name)->encrypt(sources + "/" + name);
+        }
+        QCOMPARE(vault->save(), 0);
+        QVERIFY(!vault->saveVaultVersion());
+    }
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QCOMPARE(placeIn(a.vault, "/Docs")->childCount(), 2);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    QCOMPARE(placeIn(b.vault, "/Docs")->childCount(), 2);
+
+    QThread::msleep(10);
+    apply(b.vault, "/Docs", Date2020, "b.txt", sources);
+    QCOMPARE(b.vault->save(), 0);
+    if (vaultRenamed) {
+        a.vault->setName("Renamed");
+        a.vault->setSaveNeeded();
+    } else {
+        a.vault->renameItem("Docs", "Renamed");
+    }
+    const QString docsPath = vaultRenamed ? "/Docs" : "/Renamed";
+    apply(a.vault, docsPath, Date2021, "c.txt", sources);
+    QSignalSpy told(a.vault, &VYNVault::folderChangedElsewhere);
+    QCOMPARE(a.vault->save(), 0);
+    QCOMPARE(told.size(), 0);
+
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    VYNItemContainer *docs = check.vault->findContainerByPath(docsPath);
+    QVERIFY(docs);
+    QCOMPARE(docs->findChild("b.txt")->getModified().toUTC(), when2020);
+    QCOMPARE(docs->findChild("c.txt")->getModified().toUTC(), when2021);
 }
 
 KW_TEST_GUILESS_MAIN(TestSharedVault)
