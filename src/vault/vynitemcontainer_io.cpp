@@ -386,7 +386,20 @@ int VYNItemContainer::save_imp()
     }
     if (chain.first() != vault)
         return VYNException::GeneralError;
-    return saveChain(vault, chain);
+    return publicResult(saveChain(vault, chain));
+}
+
+int VYNItemContainer::publicResult(int result)
+{
+    return result == HeldByMerge ? int(VYNException::Locked) : result;
+}
+
+int VYNItemContainer::firstFailure(int sofar, int next)
+{
+    // A folder that waits for a merge says less than a failure elsewhere.
+    if (sofar == VYNException::NoError || (sofar == HeldByMerge && next != VYNException::NoError))
+        return next;
+    return sofar;
 }
 
 bool VYNItemContainer::lockChain(const SaveChain &chain, std::vector<std::unique_ptr<VYNItemTryLocker>> &held)
@@ -410,8 +423,7 @@ bool VYNItemContainer::lockChain(const SaveChain &chain, std::vector<std::unique
     return true;
 }
 
-int VYNItemContainer::snapshotRecords_imp(
-    int format, QDataStream &out, SaveChain *subfolders, QHash<QUuid, uint> *records)
+int VYNItemContainer::snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders, SavedRecords *records)
 {
     const QString ownPath = getPath_imp();
     int result = VYNException::NoError;
@@ -419,7 +431,7 @@ int VYNItemContainer::snapshotRecords_imp(
         const qint64 start = out.device()->pos();
         struct NoteRecord
         {
-            QHash<QUuid, uint> *records;
+            SavedRecords *records;
             QDataStream &out;
             VYNItem *child;
             qint64 start;
@@ -430,7 +442,8 @@ int VYNItemContainer::snapshotRecords_imp(
                 auto *buffer = qobject_cast<QBuffer *>(out.device());
                 if (buffer)
                     records->insert(child->uuid,
-                        recordBytesHash(buffer->data().constData() + start, int(out.device()->pos() - start)));
+                        { recordBytesHash(buffer->data().constData() + start, int(out.device()->pos() - start)),
+                            child->name });
             }
         } note { records, out, child, start };
         // The whole record under the child's lock: the mount changes a file under its own lock. A
@@ -469,9 +482,10 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
 {
     VYNItemContainer *folder = chain.last();
     const int format = vault->getWriteFormatVersion();
-    if (takeNewerIndex(vault, chain) != VYNException::NoError)
-        return VYNException::Locked;
-    QHash<QUuid, uint> snapshot;
+    // A folder whose newer index cannot be taken in now holds back only its own write: the
+    // folders below it are saved, and the one above writes its index over its record as before.
+    const bool waits = takeNewerIndex(vault, chain) != VYNException::NoError;
+    SavedRecords snapshot;
     SaveChain below;
     QByteArray records;
     QString path;
@@ -488,7 +502,7 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
             vault->saveNeeded.store(true);
             return VYNException::Locked;
         }
-        write = folder->saveNeeded.load() && folder->loaded.load();
+        write = !waits && folder->saveNeeded.load() && folder->loaded.load();
         if (write) {
             path = getIndexFilePhysicalName(folder, true);
             if (path.isEmpty()) {
@@ -527,10 +541,10 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
         const int r = saveChain(vault, next);
         if (r != VYNException::NoError)
             unsaved.append(sub);
-        result = result != VYNException::NoError ? result : r;
+        result = firstFailure(result, r);
     }
     if (!write)
-        return result;
+        return waits ? firstFailure(HeldByMerge, result) : result;
     if (!unsaved.isEmpty()) {
         // A folder these records name that has no index on disk yet (or was taken out meanwhile,
         // and may be gone: a pointer compare first) holds this index back with it.

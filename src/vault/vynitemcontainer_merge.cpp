@@ -3,10 +3,12 @@
 #include "fileutils.h"
 #include "vyndatastream.h"
 #include "vynexception.h"
+#include "vynfile.h"
 #include "vynitemcontainer_p.h"
 #include "vynlogging.h"
 #include "vynvault.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -64,7 +66,30 @@ void VYNItemContainer::noteSavedRecords_imp(int format)
 {
     savedRecords.clear();
     for (VYNItem *child : qAsConst(children))
-        savedRecords.insert(child->uuid, recordHash(child, format));
+        savedRecords.insert(child->uuid, { recordHash(child, format), child->name });
+}
+
+namespace {
+
+// An own item the other program removed is kept only where its changes can still be had.
+QString changedBothText(const QString &name, const QString &folder, const QString &beside)
+{
+    return QCoreApplication::translate("MainWindowClass",
+        "\"%1\" in %2 was changed by another program and here: the other program's version is kept as \"%1\", "
+        "the version made here as \"%3\".")
+        .arg(name, folder, beside);
+}
+
+bool storedDataKept(VYNItem *item)
+{
+    if (auto *file = qobject_cast<VYNFile *>(item)) {
+        const QString storage = file->getFullPhysicalFileName_imp();
+        return file->getSize_imp() == 0 || (!storage.isEmpty() && QFileInfo::exists(storage));
+    }
+    const VYNItemContainer *folder = asContainer(item);
+    return folder && folder->isLoaded();
+}
+
 }
 
 bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
@@ -87,22 +112,31 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
     for (VYNItem *child : qAsConst(children))
         mine.insert(child->uuid, child);
     const auto unchanged = [&](VYNItem *item) {
-        // A folder with unsaved changes below it has changed, whatever its record says yet.
+        // A folder with unsaved changes below it has changed, whatever its record says yet. One
+        // never read holds none: its record is as it was read.
         const VYNItemContainer *folder = item->type() == TypeFolder ? asContainer(item) : nullptr;
-        if (folder && leftover.contains(item) && folder->saveNeeded.load())
+        if (folder && leftover.contains(item) && folder->loaded.load() && folder->saveNeeded.load())
             return false;
         const auto saved = savedRecords.constFind(item->uuid);
-        return saved != savedRecords.constEnd() && saved.value() == recordHash(item, format);
+        return saved != savedRecords.constEnd() && saved.value().hash == recordHash(item, format);
+    };
+    const auto renamed = [&](VYNItem *item) {
+        const auto saved = savedRecords.constFind(item->uuid);
+        return saved != savedRecords.constEnd() && saved.value().name != item->name;
     };
     // What the other program saved, for the records of the merged list.
-    QHash<QUuid, uint> taken;
+    SavedRecords taken;
     for (VYNItem *item : qAsConst(onDisk))
-        taken.insert(item->uuid, recordHash(item, format));
+        taken.insert(item->uuid, { recordHash(item, format), item->name });
+    const QString shown = getPath_imp();
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList notices;
     QList<VYNItem *> merged;
-    QList<VYNItem *> dropMine;
     QList<VYNItem *> dropDisk;
+    // Own files the other program changed too: kept beside its version, on stored data of their own.
+    QList<VYNItem *> beside;
+    // Own folders that take the other program's name (and, left alone here, its dates).
     QList<QPair<VYNItem *, VYNItem *>> renamedThere;
-    bool safe = true;
     for (VYNItem *disk : qAsConst(onDisk)) {
         if (matched.contains(disk) && !leftover.contains(disk)) {
             merged.append(disk); // the same record in both
@@ -112,55 +146,109 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
         if (!own) {
             // Removed here: it goes unless the other program changed it meanwhile.
             const bool removedHere = savedRecords.contains(disk->uuid);
-            safe = safe && !(removedHere && !unchanged(disk));
-            if (removedHere)
+            if (removedHere && unchanged(disk)) {
                 dropDisk.append(disk);
-            else
-                merged.append(disk);
+                continue;
+            }
+            merged.append(disk);
+            if (removedHere)
+                notices << QCoreApplication::translate("MainWindowClass",
+                    "\"%1\" in %2, removed here, was changed by another program: its version is kept.")
+                               .arg(disk->name, shown);
             continue;
         }
-        if (unchanged(own) && own->type() == TypeFile) {
-            merged.append(disk);
-            dropMine.append(own);
-        } else if (own->type() == TypeFolder && disk->type() == TypeFolder) {
+        if (own->type() == TypeFolder && disk->type() == TypeFolder) {
             // A folder keeps its object and what is loaded below it; its own index is merged by
             // its save. Renamed or dated there only: that record is taken.
-            if (unchanged(own) && !unchanged(disk))
+            if (unchanged(own) && !unchanged(disk)) {
                 renamedThere.append(qMakePair(own, disk));
+            } else if (renamed(disk) && own->name != disk->name) {
+                if (renamed(own))
+                    notices << QCoreApplication::translate("MainWindowClass",
+                        "The folder \"%1\" in %2 was renamed by another program to \"%3\": that name is kept, and "
+                        "the name given here, \"%1\", is not. Nothing inside it is lost.")
+                                   .arg(own->name, shown, disk->name);
+                renamedThere.append(qMakePair(own, disk));
+            }
             merged.append(own);
             dropDisk.append(disk);
+        } else if (unchanged(own)) {
+            merged.append(disk);
         } else if (unchanged(disk)) {
             merged.append(own);
             dropDisk.append(disk);
         } else {
-            safe = false;
+            // Both changed it: the other program's version keeps the name.
             merged.append(disk);
-            dropMine.append(own);
+            beside.append(own);
         }
     }
     for (VYNItem *own : qAsConst(mine)) {
-        // Gone on disk: removed there, unless it is new here.
-        if (!savedRecords.contains(own->uuid)) {
+        // Gone on disk: removed there, unless it is new here or changed here and still there.
+        const bool keep = !savedRecords.contains(own->uuid) || (!unchanged(own) && storedDataKept(own));
+        if (keep)
             merged.append(own);
-        } else {
-            safe = safe && unchanged(own);
-            dropMine.append(own);
+    }
+    // Names as the merged list will hold them: what came from the other program first, then the
+    // rest here; an own item whose name is taken is kept beside under a conflict name.
+    QSet<QString> names;
+    const auto finalName = [&](VYNItem *item) {
+        for (const auto &pair : qAsConst(renamedThere)) {
+            if (pair.first == item)
+                return pair.second->name;
+        }
+        return item->name;
+    };
+    QList<VYNItem *> ownNamed;
+    for (VYNItem *item : qAsConst(merged)) {
+        const auto there = taken.constFind(item->uuid);
+        if (there != taken.constEnd() && there.value().name == finalName(item))
+            names.insert(finalName(item).toCaseFolded());
+        else
+            ownNamed.append(item);
+    }
+    QList<QPair<VYNItem *, QString>> renamedHere;
+    const auto besideName = [&](VYNItem *item) {
+        QString name = FileUtils::conflictCopyName(item->name, now, item->type() == TypeFolder);
+        for (int n = 2; names.contains(name.toCaseFolded()); ++n)
+            name = FileUtils::conflictCopyName(item->name, now, item->type() == TypeFolder) + QLatin1Char(' ')
+                + QString::number(n);
+        names.insert(name.toCaseFolded());
+        return name;
+    };
+    for (VYNItem *item : qAsConst(ownNamed)) {
+        const QString name = finalName(item);
+        if (!names.contains(name.toCaseFolded())) {
+            names.insert(name.toCaseFolded());
+            continue;
+        }
+        const QString other = besideName(item);
+        renamedHere.append(qMakePair(item, other));
+        // The mount moved a file changed here to data of its own: the other program changed it too.
+        const auto *file = qobject_cast<VYNFile *>(item);
+        const bool changedThere = file && savedRecords.contains(file->copiedFrom());
+        notices << (changedThere ? changedBothText(name, shown, other)
+                                 : QCoreApplication::translate("MainWindowClass",
+                                     "Another program saved an item named \"%1\" in %2 too: that one keeps the name, "
+                                     "and the one made here is kept as \"%3\".")
+                                       .arg(name, shown, other));
+    }
+    for (VYNItem *own : qAsConst(beside)) {
+        auto *file = qobject_cast<VYNFile *>(own);
+        if (!file || !file->takeStorageOfItsOwn(vault)) {
+            // Nothing is written over the other program's index while this version has no place.
+            LOG_ERROR << "the version made here of" << own->name << "could not be kept beside the other program's";
+            restoreChildren_imp(before, onDisk);
+            return false;
         }
     }
-    QSet<QString> names;
-    for (VYNItem *item : qAsConst(merged)) {
-        const auto there = std::find_if(renamedThere.cbegin(), renamedThere.cend(),
-            [item](const QPair<VYNItem *, VYNItem *> &pair) { return pair.first == item; });
-        const QString key = (there != renamedThere.cend() ? there->second->name : item->name).toCaseFolded();
-        safe = safe && !names.contains(key);
-        names.insert(key);
-    }
-    if (!safe) {
-        LOG_ERROR << "the index" << path << "was changed by another program in what is unsaved here; not written over";
-        restoreChildren_imp(before, onDisk);
-        return false;
+    for (VYNItem *own : qAsConst(beside)) {
+        const QString other = besideName(own);
+        renamedHere.append(qMakePair(own, other));
+        notices << changedBothText(own->name, shown, other);
     }
     LOG_INFO << "the index" << path << "was changed by another program; its changes are taken with these on top";
+    merged += beside;
     for (VYNItem *own : qAsConst(merged)) {
         if (leftover.contains(own))
             takeChild_imp(own);
@@ -168,13 +256,20 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
     clear_imp(); // what the other program removed, or replaced by a changed record
     setChildren_imp(merged);
     for (const auto &pair : qAsConst(renamedThere)) {
+        const bool aloneHere = unchanged(pair.first);
         if (pair.first->name != pair.second->name)
             pair.first->setName_imp(pair.second->name);
-        pair.first->setCreated(pair.second->getCreated());
-        pair.first->setModifiedExactly(pair.second->getModified());
+        if (aloneHere) {
+            pair.first->setCreated(pair.second->getCreated());
+            pair.first->setModifiedExactly(pair.second->getModified());
+        }
     }
+    for (const auto &pair : qAsConst(renamedHere))
+        pair.first->setName_imp(pair.second);
     for (VYNItem *disk : qAsConst(dropDisk))
         discardUnattached(disk);
+    if (!notices.isEmpty())
+        vault->noteConflicts(notices);
     savedRecords = taken;
     indexTime = FileUtils::lastModified(path);
     noteOwnIndexTime(vault, path);
