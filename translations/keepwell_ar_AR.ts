@@ -895,14 +895,6 @@ Your own settings folder is used instead:
         <translation>لم يتم حفظ هذه العناصر المحددة في %1:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>غيّر برنامج آخر المجلد %1 بينما لم تكن التغييرات التي أُجريت هنا على الملفات نفسها قد حُفظت بعد. لم يُكتب شيء فوق تغييرات البرنامج الآخر، ولم تُحفظ التغييرات التي أُجريت هنا.
-
-للاحتفاظ بالنسخة التي أُجريت هنا، احفظ تلك الملفات خارج الخزنة الآن (حفظ الملفات في)، ثم أغلق البرنامج وشغّله مرة أخرى، وأضفها من جديد: حتى ذلك الحين تحتفظ الخزنة بنسخة البرنامج الآخر.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>اختر مجلدًا...</translation>
     </message>
@@ -987,6 +979,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>الاستبدال بنسخة الخزنة</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>قام برنامج آخر بحفظ المجلد %1، ولا يمكن قراءة فهرسه هنا: فهو تالف أو كُتب بمفتاح آخر. لم يُكتب شيء فوقه. التغييرات التي أُجريت هنا في هذا المجلد لم تُحفظ بعد؛ وكل التغييرات الأخرى تُحفظ كالمعتاد.
+
+تُعاد محاولة المجلد عند كل حفظ. إذا بقي الأمر كذلك، فاحفظ الملفات المتغيرة في هذا المجلد خارج الخزنة (حفظ الملفات في)، ثم أصلح الخزنة (خصائص الخزنة، &quot;إصلاح الخزنة&quot;).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>غيّر برنامج آخر العناصر نفسها في الخزنة %1 التي غيّرها هذا البرنامج. لم يُفقد شيء:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1406,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>هذا المجلد تالف: لا يمكن قراءة فهرسه. أصلح الخزنة لاستعادة ملفاته.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>تم تغيير &quot;%1&quot; في %2 بواسطة برنامج آخر وهنا أيضًا: نسخة البرنامج الآخر محفوظة باسم &quot;%1&quot;، والنسخة التي أُجريت هنا باسم &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>تم تغيير &quot;%1&quot; في %2، الذي حُذف هنا، بواسطة برنامج آخر: نسخته محفوظة.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>أعاد برنامج آخر تسمية المجلد &quot;%1&quot; في %2 إلى &quot;%3&quot;: يُحتفظ بهذا الاسم، أما الاسم المعطى هنا، &quot;%1&quot;، فلا. لم يُفقد شيء مما بداخله.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>حفظ برنامج آخر أيضًا عنصرًا باسم &quot;%1&quot; في %2: يحتفظ ذلك العنصر بالاسم، ويُحتفظ بالعنصر الذي أُنشئ هنا باسم &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

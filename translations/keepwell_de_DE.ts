@@ -891,14 +891,6 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <translation>Diese ausgewählten Elemente wurden nicht in %1 gespeichert:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>Ein anderes Programm hat den Ordner %1 geändert, während hier vorgenommene Änderungen an denselben Dateien noch nicht gespeichert waren. Nichts wurde über die Änderungen des anderen Programms geschrieben, und die hier vorgenommenen Änderungen sind nicht gespeichert.
-
-Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus dem Tresor heraus (Datei(en) speichern unter), beenden und starten Sie das Programm neu und fügen Sie sie wieder hinzu: bis dahin behält der Tresor die Fassung des anderen Programms.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>Ordner wählen...</translation>
     </message>
@@ -983,6 +975,22 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Durch die Fassung im Tresor ersetzen</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Ein anderes Programm hat den Ordner %1 gespeichert, und sein Index kann hier nicht gelesen werden: Er ist beschädigt oder wurde mit einem anderen Schlüssel geschrieben. Nichts wurde darüber geschrieben. Die hier in diesem Ordner gemachten Änderungen sind noch nicht gespeichert; alle anderen Änderungen werden wie gewohnt gespeichert.
+
+Der Ordner wird bei jedem Speichern erneut versucht. Bleibt es so, speichern Sie die geänderten Dateien dieses Ordners aus dem Tresor heraus (Datei(en) speichern unter) und reparieren Sie den Tresor (Tresoreigenschaften, „Tresor reparieren“).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Ein anderes Programm hat dieselben Elemente des Tresors %1 geändert wie dieses Programm. Nichts ging verloren:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1402,22 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>Dieser Ordner ist beschädigt: sein Index kann nicht gelesen werden. Reparieren Sie den Tresor, um seine Dateien zurückzuholen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>„%1“ in %2 wurde von einem anderen Programm und hier geändert: Die Fassung des anderen Programms bleibt als „%1“, die hier gemachte als „%3“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>„%1“ in %2, hier entfernt, wurde von einem anderen Programm geändert: Seine Fassung bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>Der Ordner „%1“ in %2 wurde von einem anderen Programm in „%3“ umbenannt: Dieser Name bleibt, der hier gegebene Name „%1“ nicht. Nichts darin geht verloren.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Ein anderes Programm hat in %2 ebenfalls ein Element namens „%1“ gespeichert: Es behält den Namen, das hier gemachte bleibt als „%3“.</translation>
     </message>
 </context>
 <context>

@@ -891,14 +891,6 @@ En su lugar se usa su propia carpeta de configuración:
         <translation>Estos elementos seleccionados no se guardaron en %1:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>Otro programa cambió la carpeta %1 mientras los cambios hechos aquí en los mismos archivos aún no se habían guardado. No se escribió nada sobre los cambios del otro programa, y los cambios hechos aquí no se han guardado.
-
-Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la caja fuerte (Guardar archivo(s) en), cierre y vuelva a iniciar el programa, y añádalos de nuevo: hasta entonces la caja fuerte conserva la versión del otro programa.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>Elegir una carpeta...</translation>
     </message>
@@ -983,6 +975,22 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Reemplazar por la versión de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Otro programa guardó la carpeta %1 y su índice no se puede leer aquí: está dañado o se escribió con otra clave. No se escribió nada encima. Los cambios hechos aquí en esa carpeta aún no están guardados; todos los demás cambios se guardan como siempre.
+
+La carpeta se vuelve a intentar en cada guardado. Si sigue así, guarde los archivos modificados de esa carpeta fuera de la caja fuerte (Guardar archivo(s) en) y repare la caja fuerte (Propiedades de la caja fuerte, &quot;Reparar caja fuerte&quot;).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Otro programa cambió los mismos elementos de la caja fuerte %1 que este programa. No se perdió nada:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1402,22 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>Esta carpeta está dañada: su índice no se puede leer. Repare la caja fuerte para recuperar sus archivos.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; en %2 fue cambiado por otro programa y aquí: la versión del otro programa se conserva como &quot;%1&quot; y la hecha aquí como &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; en %2, eliminado aquí, fue cambiado por otro programa: se conserva su versión.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>La carpeta &quot;%1&quot; en %2 fue renombrada por otro programa a &quot;%3&quot;: se conserva ese nombre y no el dado aquí, &quot;%1&quot;. No se pierde nada de su contenido.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Otro programa también guardó un elemento llamado &quot;%1&quot; en %2: ese conserva el nombre y el hecho aquí se conserva como &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

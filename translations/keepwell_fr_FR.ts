@@ -891,14 +891,6 @@ Votre propre dossier de paramètres est utilisé à la place :
         <translation>Ces éléments sélectionnés n&apos;ont pas été enregistrés dans %1 :</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>Un autre programme a modifié le dossier %1 alors que des modifications faites ici aux mêmes fichiers n&apos;étaient pas encore enregistrées. Rien n&apos;a été écrit par-dessus les modifications de l&apos;autre programme, et les modifications faites ici ne sont pas enregistrées.
-
-Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du coffre (Enregistrer les fichiers dans), quittez et relancez le programme, puis ajoutez-les à nouveau : d&apos;ici là, le coffre garde la version de l&apos;autre programme.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>Choisir un dossier...</translation>
     </message>
@@ -983,6 +975,22 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Remplacer par la version du coffre</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Un autre programme a enregistré le dossier %1, et son index ne peut pas être lu ici : il est endommagé ou a été écrit avec une autre clé. Rien n&apos;a été écrit par-dessus. Les modifications faites ici dans ce dossier ne sont pas encore enregistrées ; toutes les autres modifications sont enregistrées comme d&apos;habitude.
+
+Le dossier est réessayé à chaque enregistrement. Si cela persiste, enregistrez les fichiers modifiés de ce dossier hors du coffre (Enregistrer les fichiers dans), puis réparez le coffre (Propriétés du coffre, « Réparer le coffre »).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Un autre programme a modifié les mêmes éléments du coffre %1 que ce programme. Rien n&apos;a été perdu :
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1402,22 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>Ce dossier est endommagé : son index ne peut pas être lu. Réparez le coffre pour récupérer ses fichiers.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>« %1 » dans %2 a été modifié par un autre programme et ici : la version de l&apos;autre programme est conservée sous « %1 », celle faite ici sous « %3 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>« %1 » dans %2, supprimé ici, a été modifié par un autre programme : sa version est conservée.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>Le dossier « %1 » dans %2 a été renommé « %3 » par un autre programme : ce nom est conservé, et le nom donné ici, « %1 », ne l&apos;est pas. Rien de son contenu n&apos;est perdu.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Un autre programme a aussi enregistré un élément nommé « %1 » dans %2 : celui-ci garde le nom, et celui fait ici est conservé sous « %3 ».</translation>
     </message>
 </context>
 <context>

@@ -891,14 +891,6 @@ Viene invece usata la tua cartella delle impostazioni:
         <translation>Questi elementi selezionati non sono stati salvati in %1:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>Un altro programma ha modificato la cartella %1 mentre le modifiche fatte qui agli stessi file non erano ancora salvate. Nulla è stato scritto sopra le modifiche dell&apos;altro programma, e le modifiche fatte qui non sono salvate.
-
-Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte (Salva file in), chiudi e riavvia il programma e aggiungili di nuovo: fino ad allora la cassaforte conserva la versione dell&apos;altro programma.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>Scegli una cartella...</translation>
     </message>
@@ -983,6 +975,22 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Sostituisci con la versione della cassaforte</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Un altro programma ha salvato la cartella %1 e il suo indice non può essere letto qui: è danneggiato o è stato scritto con un&apos;altra chiave. Non è stato scritto nulla sopra. Le modifiche fatte qui in quella cartella non sono ancora salvate; tutte le altre modifiche vengono salvate come sempre.
+
+La cartella viene riprovata a ogni salvataggio. Se resta così, salva i file modificati di quella cartella fuori dalla cassaforte (Salva file in) e ripara la cassaforte (Proprietà della cassaforte, &quot;Ripara cassaforte&quot;).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Un altro programma ha modificato gli stessi elementi della cassaforte %1 di questo programma. Non è andato perso nulla:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1402,22 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>Questa cartella è danneggiata: il suo indice non può essere letto. Ripara la cassaforte per recuperarne i file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; in %2 è stato modificato da un altro programma e qui: la versione dell&apos;altro programma è conservata come &quot;%1&quot;, quella fatta qui come &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; in %2, rimosso qui, è stato modificato da un altro programma: la sua versione è conservata.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>La cartella &quot;%1&quot; in %2 è stata rinominata da un altro programma in &quot;%3&quot;: quel nome è conservato, quello dato qui, &quot;%1&quot;, no. Nulla al suo interno va perso.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Un altro programma ha salvato anch&apos;esso un elemento chiamato &quot;%1&quot; in %2: quello mantiene il nome, quello fatto qui è conservato come &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

@@ -890,14 +890,6 @@ Your own settings folder is used instead:
         <translation>選択した次の項目は %1 に保存されませんでした:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>ここで同じファイルに加えた変更がまだ保存されていない間に、別のプログラムがフォルダー %1 を変更しました。別のプログラムの変更の上には何も書き込まれておらず、ここで加えた変更は保存されていません。
-
-ここで作成した版を残すには、今それらのファイルを金庫の外に保存し (ファイルの保存先)、プログラムを終了して再び起動し、もう一度追加してください。それまでは金庫には別のプログラムの版が保持されます。</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>フォルダーを選択...</translation>
     </message>
@@ -982,6 +974,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>金庫の版で置き換える</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>別のプログラムがフォルダー %1 を保存しましたが、そのインデックスをここでは読み取れません。破損しているか、別のキーで書き込まれています。その上には何も書き込まれていません。このフォルダーでここで行った変更はまだ保存されていません。その他の変更はすべて通常どおり保存されます。
+
+このフォルダーは保存のたびに再試行されます。この状態が続く場合は、そのフォルダーの変更したファイルを金庫の外に保存し（ファイルの保存先）、金庫を修復してください（金庫のプロパティ、「金庫を修復」）。</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>別のプログラムが、このプログラムと同じ金庫 %1 の項目を変更しました。失われたものはありません:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1401,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>このフォルダーは破損しています。インデックスを読み取れません。ファイルを取り戻すには金庫を修復してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>%2 の「%1」は別のプログラムとここの両方で変更されました。別のプログラムの版は「%1」として、ここで作成した版は「%3」として保持されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>ここで削除した %2 の「%1」は別のプログラムによって変更されていました。そのプログラムの版が保持されます。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>%2 のフォルダー「%1」は別のプログラムによって「%3」に名前が変更されました。その名前が保持され、ここで付けた名前「%1」は保持されません。中身は何も失われません。</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>別のプログラムも %2 に「%1」という名前の項目を保存しました。その項目が名前を保持し、ここで作成した項目は「%3」として保持されます。</translation>
     </message>
 </context>
 <context>

@@ -890,14 +890,6 @@ Your own settings folder is used instead:
         <translation>선택한 다음 항목은 %1에 저장되지 않았습니다:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>여기에서 같은 파일에 한 변경이 아직 저장되지 않은 동안 다른 프로그램이 폴더 %1을(를) 변경했습니다. 다른 프로그램의 변경 위에는 아무것도 쓰지 않았으며, 여기에서 한 변경은 저장되지 않았습니다.
-
-여기에서 만든 버전을 유지하려면 지금 그 파일들을 금고 밖으로 저장하고(파일 저장 위치), 프로그램을 종료했다가 다시 시작한 뒤 다시 추가하십시오. 그때까지 금고는 다른 프로그램의 버전을 유지합니다.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>폴더 선택...</translation>
     </message>
@@ -982,6 +974,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>금고의 버전으로 바꾸기</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>다른 프로그램이 폴더 %1을(를) 저장했지만 여기서는 그 인덱스를 읽을 수 없습니다. 손상되었거나 다른 키로 기록되었습니다. 그 위에는 아무것도 기록되지 않았습니다. 이 폴더에서 여기서 만든 변경 사항은 아직 저장되지 않았으며, 다른 모든 변경 사항은 평소처럼 저장됩니다.
+
+이 폴더는 저장할 때마다 다시 시도됩니다. 계속 그렇다면 이 폴더의 변경된 파일을 금고 밖에 저장하고(파일 저장 위치) 금고를 복구하십시오(금고 속성, &quot;금고 복구&quot;).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>다른 프로그램이 이 프로그램과 같은 금고 %1의 항목을 변경했습니다. 잃어버린 것은 없습니다:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1401,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>이 폴더는 손상되었습니다. 인덱스을 읽을 수 없습니다. 파일을 되찾으려면 금고를 복구하십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>%2의 &quot;%1&quot;이(가) 다른 프로그램과 여기에서 모두 변경되었습니다. 다른 프로그램의 버전은 &quot;%1&quot;(으)로, 여기서 만든 버전은 &quot;%3&quot;(으)로 보존됩니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>여기서 삭제한 %2의 &quot;%1&quot;이(가) 다른 프로그램에 의해 변경되었습니다. 그 버전이 보존됩니다.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>%2의 폴더 &quot;%1&quot;이(가) 다른 프로그램에 의해 &quot;%3&quot;(으)로 이름이 바뀌었습니다. 그 이름이 유지되고 여기서 준 이름 &quot;%1&quot;은(는) 유지되지 않습니다. 안의 내용은 잃지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>다른 프로그램도 %2에 &quot;%1&quot;(이)라는 항목을 저장했습니다. 그 항목이 이름을 유지하고 여기서 만든 항목은 &quot;%3&quot;(으)로 보존됩니다.</translation>
     </message>
 </context>
 <context>

@@ -891,14 +891,6 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <translation>Deze geselecteerde items zijn niet opgeslagen in %1:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>Een ander programma heeft de map %1 gewijzigd terwijl wijzigingen die hier in dezelfde bestanden zijn gemaakt nog niet waren opgeslagen. Er is niets over de wijzigingen van het andere programma geschreven, en de hier gemaakte wijzigingen zijn niet opgeslagen.
-
-Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis op (Bestand(en) opslaan in), sluit u het programma af en start u het opnieuw, en voegt u ze weer toe: tot dan houdt de kluis de versie van het andere programma.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>Kies een map...</translation>
     </message>
@@ -983,6 +975,22 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Vervangen door de versie in de kluis</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Een ander programma heeft de map %1 opgeslagen, en de index ervan kan hier niet worden gelezen: hij is beschadigd of met een andere sleutel geschreven. Er is niets overheen geschreven. De wijzigingen die hier in die map zijn gemaakt, zijn nog niet opgeslagen; alle andere wijzigingen worden zoals gewoonlijk opgeslagen.
+
+De map wordt bij elke opslag opnieuw geprobeerd. Blijft het zo, sla dan de gewijzigde bestanden van die map buiten de kluis op (Bestand(en) opslaan in) en herstel de kluis (Kluiseigenschappen, &quot;Kluis herstellen&quot;).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Een ander programma heeft dezelfde items van de kluis %1 gewijzigd als dit programma. Er is niets verloren gegaan:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1402,22 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>Deze map is beschadigd: de index kan niet worden gelezen. Herstel de kluis om de bestanden terug te halen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; in %2 is door een ander programma en hier gewijzigd: de versie van het andere programma blijft als &quot;%1&quot;, de hier gemaakte versie als &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; in %2, hier verwijderd, is door een ander programma gewijzigd: die versie blijft behouden.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>De map &quot;%1&quot; in %2 is door een ander programma hernoemd naar &quot;%3&quot;: die naam blijft, de hier gegeven naam &quot;%1&quot; niet. Er gaat niets in verloren.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Een ander programma heeft in %2 ook een item met de naam &quot;%1&quot; opgeslagen: dat houdt de naam, het hier gemaakte blijft als &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

@@ -891,14 +891,6 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <translation>Estes itens selecionados não foram salvos em %1:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>Outro programa alterou a pasta %1 enquanto as alterações feitas aqui nos mesmos ficheiros ainda não estavam guardadas. Nada foi escrito por cima das alterações do outro programa, e as alterações feitas aqui não estão guardadas.
-
-Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Guardar ficheiro(s) em), feche e volte a iniciar o programa e adicione-os de novo: até lá o cofre mantém a versão do outro programa.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>Escolher uma pasta...</translation>
     </message>
@@ -983,6 +975,22 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Substituir pela versão do cofre</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Outro programa guardou a pasta %1 e o seu índice não pode ser lido aqui: está danificado ou foi escrito com outra chave. Nada foi escrito por cima. As alterações feitas aqui nessa pasta ainda não estão guardadas; todas as outras alterações são guardadas como habitualmente.
+
+A pasta é tentada de novo a cada gravação. Se continuar assim, guarde os ficheiros alterados dessa pasta fora do cofre (Guardar ficheiro(s) em) e repare o cofre (Propriedades do cofre, &quot;Reparar cofre&quot;).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Outro programa alterou os mesmos itens do cofre %1 que este programa. Nada se perdeu:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1402,22 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>Esta pasta está danificada: o seu índice não pode ser lido. Repare o cofre para recuperar os seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; em %2 foi alterado por outro programa e aqui: a versão do outro programa fica como &quot;%1&quot; e a feita aqui como &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; em %2, removido aqui, foi alterado por outro programa: a sua versão é mantida.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>A pasta &quot;%1&quot; em %2 foi renomeada por outro programa para &quot;%3&quot;: esse nome é mantido e o nome dado aqui, &quot;%1&quot;, não. Nada no seu interior se perde.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Outro programa também guardou um item chamado &quot;%1&quot; em %2: esse mantém o nome e o feito aqui fica como &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

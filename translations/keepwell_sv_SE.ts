@@ -891,14 +891,6 @@ Din egen inställningsmapp används i stället:
         <translation>Dessa valda objekt sparades inte i %1:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>Ett annat program ändrade mappen %1 medan ändringar som gjorts här i samma filer ännu inte var sparade. Inget skrevs över det andra programmets ändringar, och ändringarna som gjorts här är inte sparade.
-
-För att behålla versionen som gjorts här sparar du nu de filerna utanför valvet (Spara fil(er) i), avslutar och startar programmet igen och lägger till dem på nytt: till dess behåller valvet det andra programmets version.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>Välj en mapp...</translation>
     </message>
@@ -983,6 +975,22 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Ersätt med valvets version</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Ett annat program har sparat mappen %1, och dess index kan inte läsas här: det är skadat eller skrevs med en annan nyckel. Ingenting skrevs över det. Ändringarna som gjorts här i mappen är inte sparade än; alla andra ändringar sparas som vanligt.
+
+Mappen provas igen vid varje sparning. Om det fortsätter så, spara de ändrade filerna i mappen utanför valvet (Spara fil(er) i) och reparera valvet (Valvets egenskaper, &quot;Reparera valv&quot;).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Ett annat program ändrade samma objekt i valvet %1 som det här programmet. Ingenting gick förlorat:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1402,22 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>Den här mappen är skadad: dess index kan inte läsas. Reparera valvet för att få tillbaka dess filer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; i %2 ändrades av ett annat program och här: det andra programmets version behålls som &quot;%1&quot;, versionen som gjordes här som &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; i %2, borttaget här, ändrades av ett annat program: dess version behålls.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>Mappen &quot;%1&quot; i %2 döptes om av ett annat program till &quot;%3&quot;: det namnet behålls, och namnet som gavs här, &quot;%1&quot;, gör det inte. Ingenting i den går förlorat.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Ett annat program sparade också ett objekt med namnet &quot;%1&quot; i %2: det behåller namnet, och det som gjordes här behålls som &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

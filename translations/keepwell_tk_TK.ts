@@ -891,14 +891,6 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <translation>Bu saýlanan elementler %1 ýerine ýazdyrylmady:</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>Şu ýerde şol bir faýllara girizilen üýtgeşmeler entek ýazdyrylmadyk wagty başga bir programma %1 bukjasyny üýtgetdi. Beýleki programmanyň üýtgeşmeleriniň üstüne hiç zat ýazylmady, şu ýerde girizilen üýtgeşmeler bolsa ýazdyrylmady.
-
-Şu ýerde edilen görnüşi saklamak üçin şol faýllary häzir kasanyň daşyna ýazdyryň (Dosyaları şuraya kaydet), programmany ýapyp täzeden açyň we olary gaýtadan goşuň: oňa çenli kasa beýleki programmanyň görnüşini saklaýar.</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>Bukja saýlaň...</translation>
     </message>
@@ -983,6 +975,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Kasadaky görnüşi bilen çalyş</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Başka bir program %1 klasörünü kaydetti ve dizini burada okunamıyor: hasarlı ya da başka bir anahtarla yazılmış. Üzerine hiçbir şey yazılmadı. Bu klasörde burada yapılan değişiklikler henüz kaydedilmedi; diğer tüm değişiklikler her zamanki gibi kaydedilir.
+
+Klasör her kayıtta yeniden denenir. Böyle kalırsa, o klasörün değişen dosyalarını kasanın dışına kaydedin (Dosyaları şuraya kaydet) ve kasayı onarın (Kasa özellikleri, &quot;Kasayı onar&quot;).</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Başka bir program, %1 kasasında bu programla aynı öğeleri değiştirdi. Hiçbir şey kaybolmadı:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1402,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>Bu klasör hasarlı: dizini okunamıyor. Dosyalarını geri getirmek için kasayı onarın.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>%2 içindeki &quot;%1&quot; başka bir program tarafından ve burada değiştirildi: diğer programın sürümü &quot;%1&quot; olarak, burada yapılan sürüm &quot;%3&quot; olarak tutuldu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>Burada kaldırılan %2 içindeki &quot;%1&quot; başka bir program tarafından değiştirildi: onun sürümü tutuldu.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>%2 içindeki &quot;%1&quot; klasörü başka bir program tarafından &quot;%3&quot; olarak yeniden adlandırıldı: bu ad tutuldu, burada verilen &quot;%1&quot; adı tutulmadı. İçindeki hiçbir şey kaybolmadı.</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Başka bir program da %2 içine &quot;%1&quot; adlı bir öğe kaydetti: o öğe adı korur, burada yapılan &quot;%3&quot; olarak tutuldu.</translation>
     </message>
 </context>
 <context>

@@ -890,14 +890,6 @@ Your own settings folder is used instead:
         <translation>以下选中的项目未保存到 %1：</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>在此处对相同文件所做的更改尚未保存时，另一个程序更改了文件夹 %1。没有任何内容写在另一个程序的更改之上，此处所做的更改也未保存。
-
-要保留此处所做的版本，请现在将这些文件保存到保险库之外（将文件保存到），退出并重新启动程序，然后再把它们添加回来：在此之前，保险库保留另一个程序的版本。</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>选择文件夹...</translation>
     </message>
@@ -982,6 +974,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>用保险库中的版本替换</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>另一个程序保存了文件夹 %1，但此处无法读取其索引：它已损坏或是用另一个密钥写入的。没有任何内容覆盖它。此处在该文件夹中所做的更改尚未保存；其他所有更改照常保存。
+
+每次保存时都会再次尝试该文件夹。如果一直如此，请将该文件夹中已更改的文件保存到保险库之外（将文件保存到），然后修复保险库（保险库属性，“修复保险库”）。</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>另一个程序更改了保险库 %1 中与本程序相同的项目。没有丢失任何内容：
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1401,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>此文件夹已损坏：无法读取其索引。请修复保险库以取回其中的文件。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>%2 中的“%1”已被另一个程序和此处同时更改：另一个程序的版本保留为“%1”，此处所做的版本保留为“%3”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>此处已删除的 %2 中的“%1”已被另一个程序更改：保留其版本。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>%2 中的文件夹“%1”已被另一个程序重命名为“%3”：保留该名称，此处所起的名称“%1”未保留。其中的内容均未丢失。</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>另一个程序也在 %2 中保存了名为“%1”的项目：该项目保留此名称，此处所做的项目保留为“%3”。</translation>
     </message>
 </context>
 <context>

@@ -890,14 +890,6 @@ Your own settings folder is used instead:
         <translation>以下選取的項目未儲存到 %1：</translation>
     </message>
     <message>
-        <source>Another program changed the folder %1 while changes made here to the same files were not saved yet. Nothing was written over the other program&apos;s changes, and the changes made here are not saved.
-
-To keep the version made here, save those files out of the vault now (Save File(s) to), quit and start the program again, and add them back: until then the vault keeps the other program&apos;s version.</source>
-        <translation>在此處對相同檔案所做的變更尚未儲存時，另一個程式變更了資料夾 %1。沒有任何內容寫在另一個程式的變更之上，此處所做的變更也未儲存。
-
-若要保留此處所做的版本，請現在將這些檔案儲存到保險庫之外（將檔案儲存至），結束並重新啟動程式，然後再把它們加回來：在此之前，保險庫保留另一個程式的版本。</translation>
-    </message>
-    <message>
         <source>Choose a Folder...</source>
         <translation>選擇資料夾...</translation>
     </message>
@@ -982,6 +974,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>Replace with the Vault&apos;s Version</source>
         <translation>以保險庫中的版本取代</translation>
+    </message>
+    <message>
+        <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
+
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>另一個程式儲存了資料夾 %1，但此處無法讀取其索引：它已損壞或是以另一個金鑰寫入。沒有任何內容覆寫它。此處在該資料夾中所做的變更尚未儲存；其他所有變更照常儲存。
+
+每次儲存時都會再次嘗試該資料夾。如果一直如此，請將該資料夾中已變更的檔案儲存到保險庫之外（將檔案儲存至），然後修復保險庫（保險庫內容，「修復保險庫」）。</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>另一個程式變更了保險庫 %1 中與本程式相同的項目。沒有遺失任何內容：
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1401,22 @@ To keep the version made here, save those files out of the vault now (Save File(
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>此資料夾已損毀：無法讀取其索引。請修復保險庫以取回其中的檔案。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>%2 中的「%1」已被另一個程式和此處同時變更：另一個程式的版本保留為「%1」，此處所做的版本保留為「%3」。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>此處已刪除的 %2 中的「%1」已被另一個程式變更：保留其版本。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>%2 中的資料夾「%1」已被另一個程式重新命名為「%3」：保留該名稱，此處所取的名稱「%1」未保留。其中的內容均未遺失。</translation>
+    </message>
+    <message>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>另一個程式也在 %2 中儲存了名為「%1」的項目：該項目保留此名稱，此處所做的項目保留為「%3」。</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,7 @@ void MainWindow::on_actionLock_triggered()
         disconnect(vault, &VYNVault::mountFailed, this, nullptr);
         disconnect(vault, &VYNVault::saveFailed, this, nullptr);
         disconnect(vault, &VYNVault::folderChangedElsewhere, this, nullptr);
+        disconnect(vault, &VYNVault::conflictsKept, this, nullptr);
     }
 
     showContainer(root);

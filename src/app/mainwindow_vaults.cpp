@@ -69,12 +69,25 @@ void MainWindow::connectVault(VYNVault *vault)
             if (isLoginPageShown())
                 return;
             AutoLockPause pause(*this);
-            warn(tr("Another program changed the folder %1 while changes made here to the same files were not saved "
-                    "yet. Nothing was written over the other program's changes, and the changes made here are not "
-                    "saved.\n\nTo keep the version made here, save those files out of the vault now (Save File(s) "
-                    "to), quit and start the program again, and add them back: until then the vault keeps the other "
-                    "program's version.")
+            warn(tr("Another program saved the folder %1, and its index cannot be read here: it is damaged or was "
+                    "written with another key. Nothing was written over it. The changes made here in that folder "
+                    "are not saved yet; every other change is saved as usual.\n\nThe folder is tried again at each "
+                    "save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), "
+                    "and repair the vault (Vault properties, \"Repair vault\").")
                      .arg(folderPath));
+        },
+        Qt::QueuedConnection);
+    // Queued: sent by a save on the pool, once for what each merge kept.
+    disconnect(vault, &VYNVault::conflictsKept, this, nullptr);
+    connect(
+        vault, &VYNVault::conflictsKept, this,
+        [this](VYNVault *changed, const QStringList &lines) {
+            if (isLoginPageShown())
+                return;
+            AutoLockPause pause(*this);
+            warn(tr("Another program changed the same items of the vault %1 as this program did. Nothing was "
+                    "lost:\n\n%2")
+                     .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
         },
         Qt::QueuedConnection);
     // Refused before the vault was connected: the reason waits on the vault.

@@ -310,6 +310,15 @@ bool FileUtils::isValidFileName(const QString &name)
     return checkFileName(name) == NameValid;
 }
 
+QString FileUtils::conflictCopyName(const QString &name, const QDateTime &when, bool folder)
+{
+    // A leading dot starts a name, not an extension.
+    const int dot = folder ? -1 : name.lastIndexOf(QLatin1Char('.'));
+    const int split = dot > 0 ? dot : name.size();
+    return name.left(split) + QStringLiteral(" (conflict ")
+        + when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmmss")) + QLatin1Char(')') + name.mid(split);
+}
+
 bool FileUtils::fitsDiskName(const QString &name)
 {
     return QFile::encodeName(name).size() <= NAME_MAX;

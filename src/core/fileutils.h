@@ -124,6 +124,9 @@ public:
     static bool isValidFileName(const QString &name);
     // Whether the name, as the file system stores it, fits one directory entry (255 bytes).
     static bool fitsDiskName(const QString &name);
+    // The name of the version kept beside another one that took its name:
+    // "<stem> (conflict <yyyy-MM-dd HHmmss>)<.ext>", at when in local time. A folder has no ext.
+    static QString conflictCopyName(const QString &name, const QDateTime &when, bool folder = false);
     static qint64 fileSize(const QString &path);
     static QDateTime created(const QString &path);
     static QDateTime lastModified(const QString &path);

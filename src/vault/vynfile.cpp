@@ -70,6 +70,7 @@ VYNFile::VYNFile(VYNItemContainer *parent)
 VYNFile::VYNFile(VYNItemContainer *parent, FromRecord tag)
     : VYNItem(QStringLiteral("file"), tag)
     , namedOnDisk(true)
+    , storageOwned(false)
 {
     attachTo(parent);
 }
@@ -161,9 +162,15 @@ bool VYNFile::takeStorage(const QString &staged)
     if (!durable)
         LOG_ERROR << "the new content of" << name << "is in its storage file, but a crash could still undo that";
     takeStorageSize(FileUtils::fileSizeOrZero(storage));
-    if (!file.isOpen())
-        return durable;
     // Writes through the mount must reach the new file, not the one the rename unlinked.
+    reopenOnStorage();
+    return durable;
+}
+
+void VYNFile::reopenOnStorage()
+{
+    if (!file.isOpen())
+        return;
     const QIODevice::OpenMode mode = openMode();
     file.close();
     forgetKey();
@@ -173,7 +180,43 @@ bool VYNFile::takeStorage(const QString &staged)
     } catch (const VYNException &e) {
         LOG_ERROR << "the mount's handles of" << name << "lost their file:" << e.what();
     }
-    return durable;
+}
+
+bool VYNFile::takeStorageOfItsOwn(VYNVault *vault)
+{
+    const QString storage = getFullPhysicalFileName_imp();
+    const QUuid id = QUuid::createUuid();
+    const QString copy = storagePath(vault->getVaultDir_imp(), id);
+    if (storage.isEmpty() || copy.isEmpty() || !parent)
+        return false;
+    if (QFileInfo::exists(storage)) {
+        FileUtils::mkpath(FileUtils::absolutePath(copy));
+        if (!FileUtils::copyReplace(storage, copy)) {
+            LOG_ERROR << "the stored data of" << name << "could not be copied to" << copy;
+            return false;
+        }
+    }
+    const QUuid old = uuid;
+    setUuid(id);
+    replacedId = old;
+    storageOwned.store(true);
+    parent->setSaveNeeded();
+    vault->noteJournalChange(parent, old, true);
+    vault->noteJournalChange(parent, id, false);
+    vault->queueStoredDeletion(storage, parent);
+    const qint64 at = position;
+    reopenOnStorage();
+    position = at;
+    return true;
+}
+
+bool VYNFile::ensureOwnStorage()
+{
+    // Never in place into data another program may name: its own changes would meet these.
+    if (storageOwned.load())
+        return true;
+    VYNVault *vault = vaultAbove();
+    return vault && takeStorageOfItsOwn(vault);
 }
 
 void VYNFile::storageReplaced()
@@ -526,6 +569,8 @@ qint64 VYNFile::write(char *buffer, qint64 length)
     if (!key)
         return IoFailed;
     length = qMin(length, maxTransfer);
+    if (!ensureOwnStorage())
+        return IoFailed;
     if (position > storageSize && !writeZerosUpTo(position))
         return IoFailed;
     encryptBuffer(buffer, int(length), quint64(position), iv, cipherId, *key);
@@ -630,6 +675,8 @@ qint64 VYNFile::pos()
 bool VYNFile::resize(qint64 plainSize)
 {
     lastWriteError = EIO;
+    if (!ensureOwnStorage())
+        return false;
     const qint64 stored = plainSize + FileHeaderSize;
     bool ok;
     if (key && stored > storageSize)

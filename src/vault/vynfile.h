@@ -82,7 +82,18 @@ public:
     bool mayBeNamedOnDisk() const { return namedOnDisk.load(); }
     void noteNamedOnDisk() { namedOnDisk.store(true); }
 
+    // Moves the item to stored data of its own, a copy of what it names now under a new id: from
+    // then on its changes never reach data another program's index names. The old data goes
+    // once the folder's index without it is saved. The caller holds the folder's write lock.
+    bool takeStorageOfItsOwn(VYNVault *vault);
+    // The id whose data the last such move copied; null before one.
+    QUuid copiedFrom() const { return replacedId; }
+
+    bool ownsStorage() const { return storageOwned.load(); }
+
     // Positioned access for the mount, on its one thread: offsets are plain (without the header).
+    // The first write or resize of data this program did not make takes stored data of its own
+    // first, so its caller then holds the folder's write lock (ownsStorage tells).
     bool open(QIODevice::OpenMode mode);
     bool isOpen() const;
     // Open on storage that is no longer this item's (a move took it to another vault): closed
@@ -126,6 +137,9 @@ private:
     // True when it replaced content a record already named.
     bool takeStaged(const QString &staged, const QDateTime &created, const QDateTime &modified);
     void forgetKey();
+    // A storage file the mount holds open is opened again at the item's storage path.
+    void reopenOnStorage();
+    bool ensureOwnStorage();
 
     char iv[16] = {};
     QFile file;
@@ -139,6 +153,10 @@ private:
     QByteArray zeros; // one chunk, made on the first gap
     int lastWriteError = 0;
     std::atomic<bool> namedOnDisk { false };
+    // Its stored data was made by this program (a new item, or one moved to data of its own):
+    // no other program's index names it yet, so the mount writes it in place.
+    std::atomic<bool> storageOwned { true };
+    QUuid replacedId;
 };
 
 #endif

@@ -49,6 +49,15 @@ private:
     std::atomic<int> state;
 };
 
+// A child's record as this program last read or wrote it: its hash, and its name apart, so that
+// a merge knows which side renamed it.
+struct SavedRecord
+{
+    uint hash = 0;
+    QString name;
+};
+using SavedRecords = QHash<QUuid, SavedRecord>;
+
 class VYNItemContainer : public VYNItem
 {
     Q_OBJECT
@@ -228,7 +237,12 @@ protected:
     // Saves the last folder of the chain and the changed ones below it. Its records are taken
     // under the chain's read locks; the files are written with no item lock held, so the mount
     // waits for a save only while one folder's records are copied.
+    // HeldByMerge when nothing failed but a folder waits for a merge (Locked to callers).
     static int saveChain(VYNVault *vault, const SaveChain &chain);
+    enum { HeldByMerge = -1 };
+    static int publicResult(int result);
+    // The result of a save of several folders: the first failure, one that waits counting last.
+    static int firstFailure(int sofar, int next);
     // Before a folder's index is written over a newer one (the vault's "index.dat" with a chain
     // of the vault alone): takeNewerIndex_imp under the folder's write lock; NoError to write,
     // Locked when the save of this folder waits. A folder with nothing unsaved is left to the index
@@ -241,9 +255,10 @@ protected:
     // The records of the children, each under its lock; with format 2 or later the sub-folders to
     // save go to subfolders. The caller holds this container's lock.
     // With records, each child's record is noted there as the bytes' hash.
-    int snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders, QHash<QUuid, uint> *records = nullptr);
-    // A child's record as a save writes it, hashed.
-    static uint recordHash(VYNItem *child, int format, const QString &ownPath);
+    int snapshotRecords_imp(int format, QDataStream &out, SaveChain *subfolders, SavedRecords *records = nullptr);
+    // A child's record as a save writes it, hashed without its parent path.
+    static uint recordHash(VYNItem *child, int format);
+    static uint recordBytesHash(const char *record, int size);
     // The records of the children as they stand, into savedRecords.
     void noteSavedRecords_imp(int format);
     // The index at path was written by another program since this one read or wrote it: its
@@ -261,7 +276,7 @@ protected:
     QDateTime indexTime;
     // Each child's record in the index as last read or written here: what changed since, here
     // or on disk.
-    QHash<QUuid, uint> savedRecords;
+    SavedRecords savedRecords;
 
 private:
     friend class VYNItem;

@@ -8,6 +8,10 @@
 // Shared by the source files of VYNItemContainer only.
 namespace VYNItemContainerPrivate {
 
+// How long a save waits for one item it reads: the mount holds a file or folder for a request's
+// length, and the save holds the folders above while it waits.
+const int saveLockMs = 500;
+
 // Sizes come from records written elsewhere: their sum stops at the ends of the range instead
 // of overflowing.
 inline qint64 addSize(qint64 sum, qint64 size)

@@ -191,6 +191,10 @@ public:
     // it is saved again.
     void reportChangedElsewhere(VYNItemContainer *folder, const QString &folderPath);
     void folderSavedAgain(VYNItemContainer *folder);
+    // What a merge of another program's index kept of both sides, one line each; told through
+    // conflictsKept once the save or merge that settled them ends.
+    void noteConflicts(const QStringList &lines);
+    void tellConflicts();
     // Before an edit is written into item: the index of its folder that another program saved
     // since this one read it is taken in first, with this program's unsaved changes on top, as a
     // save takes it. NoError when the folder is up to date; Locked when it cannot be brought up
@@ -292,6 +296,9 @@ signals:
     void mountFailed(VYNVault *vault, const QString &reason);
     // Another program changed the folder's index in what is unsaved here; its save waits.
     void folderChangedElsewhere(VYNVault *vault, const QString &folderPath);
+    // Another program and this one changed the same items: what each line says was kept of both.
+    // From any thread, possibly under the save mutex: receivers connect queued.
+    void conflictsKept(VYNVault *vault, const QStringList &lines);
     // A save of the vault could not be written (code: DiskFull when its drive is full); failures
     // counts the failed saves in a row, 1 for the first since the last good one. From any
     // thread, possibly under the save mutex: receivers connect queued.
@@ -307,6 +314,8 @@ private:
     static bool releaseMountedFiles(VYNItemContainer *container);
 
     int saveIndex();
+    // Saves the folders of the top level while "index.dat" waits; result as it stands before.
+    int saveFoldersBelow(int result);
     // Counts a save's result and tells a failure through saveFailed.
     void noteSaveResult(int result);
     // The quiet time before the next autosave: the usual one, doubled after each failed save.
@@ -319,6 +328,10 @@ private:
     int readIndexFile(VYNVault *vault, const QString &path, QList<VYNItem *> &items) override;
     // Opens "index.dat" for reading: NoError, WrongKey or GeneralError, each told in the log.
     int openIndex(VYNCryptoFile &file, int &fileCipher, int &storedVersion);
+    // Opens "index.dat" at path and hands the stream of its records to read, with the version
+    // that wrote them and the vault's date before them; read's result, or why it was not reached.
+    int readIndexRecords(const QString &path,
+        const std::function<int(QDataStream &in, int storedVersion, const QDateTime &modified)> &read);
     VYNItemTryLocker *getItemAttempt(const QString &path, bool write, bool probeChildren, bool exactCase);
     void clearIndexWatch();
     // QFileSystemWatcher belongs to the vault's thread; other threads queue their changes.
@@ -366,6 +379,7 @@ private:
     QStringList damageReported;
     QSet<QString> damageTold;
     QSet<QUuid> changedElsewhereTold;
+    QStringList conflictLines;
     QDateTime journalLoss;
     bool journalLossTold = false;
     QString vaultDir;

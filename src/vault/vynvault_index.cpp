@@ -237,20 +237,14 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
 
 int VYNVault::readIndexFile(VYNVault *, const QString &path, QList<VYNItem *> &items)
 {
-    VYNCryptoFile file(path);
-    int fileCipher = cipherId;
-    int storedVersion = 0;
-    const int opened = openIndex(file, fileCipher, storedVersion);
-    if (opened != VYNException::NoError)
-        return opened;
-    const IndexReader index(file, storedVersion, &VYNVault::payloadStream);
-    QDataStream *in = index.records();
-    // Format 1 nests every folder in "index.dat": never merged record by record.
-    if (!in || storedVersion < 2)
-        return VYNException::GeneralError;
-    readRecords(*in, storedVersion, items);
-    newerIndexModified = index.modified;
-    return VYNException::NoError;
+    return readIndexRecords(path, [this, &items](QDataStream &in, int storedVersion, const QDateTime &modified) {
+        // Format 1 nests every folder in "index.dat": never merged record by record.
+        if (storedVersion < 2)
+            return int(VYNException::GeneralError);
+        readRecords(in, storedVersion, items);
+        newerIndexModified = modified;
+        return int(VYNException::NoError);
+    });
 }
 
 int VYNVault::save() const
@@ -274,6 +268,7 @@ int VYNVault::save() const
     }
     const int result = self->saveIndex();
     self->noteSaveResult(result);
+    self->tellConflicts();
     return result;
 }
 
@@ -306,6 +301,7 @@ int VYNVault::takeNewerIndexAbove(VYNItem *item)
     const int result = takeNewerIndex(this, chain, true);
     if (chain.size() < 2 && newerIndexModified.isValid() && getModified() < newerIndexModified)
         setModifiedExactly(newerIndexModified);
+    tellConflicts();
     return result;
 }
 
@@ -318,10 +314,12 @@ int VYNVault::saveIndex()
         return VYNException::GeneralError;
     }
     // Another program's newer "index.dat" is taken first, with this program's changes on top;
-    // where that cannot be done, it is not written over.
+    // where that cannot be done, it is not written over, and the folders are saved as usual.
     newerIndexModified = QDateTime();
-    if (takeNewerIndex(this, SaveChain { this }) != VYNException::NoError)
-        return VYNException::Locked;
+    if (takeNewerIndex(this, SaveChain { this }) != VYNException::NoError) {
+        saveNeeded.store(true);
+        return publicResult(saveFoldersBelow(HeldByMerge));
+    }
     if (newerIndexModified.isValid() && getModified() < newerIndexModified)
         setModifiedExactly(newerIndexModified);
     // A vault saved for the first time has no watch to drop.
@@ -340,7 +338,7 @@ int VYNVault::saveIndex()
         return file.openSpaceFailure() ? VYNException::DiskFull : opened;
     }
     QByteArray records;
-    QHash<QUuid, uint> snapshot;
+    SavedRecords snapshot;
     SaveChain below;
     quint64 mark = 0;
     // Whatever was noted for the journal by then is in this save; a failure gives it back.
@@ -367,10 +365,13 @@ int VYNVault::saveIndex()
         }
     }
     // The folders first: "index.dat" never names a folder whose own index is missing.
-    for (VYNItemContainer *sub : qAsConst(below)) {
-        const int r = saveChain(this, SaveChain { this, sub });
-        childResult = childResult != VYNException::NoError ? childResult : r;
-    }
+    for (VYNItemContainer *sub : qAsConst(below))
+        childResult = firstFailure(childResult, saveChain(this, SaveChain { this, sub }));
+    // A folder that waits for a merge has its index on disk, and holds back nothing else, unless
+    // the journal holds entries: the new "index.dat" would end them, its own among them.
+    const bool folderHeld = childResult == HeldByMerge && !journalHoldsEntries();
+    if (folderHeld)
+        childResult = VYNException::NoError;
     if (childResult != VYNException::NoError) {
         // A folder was skipped or could not be written: "index.dat" stays as it is, so the journal
         // still follows it with every entry, and the vault waits, marked, for the next save.
@@ -380,7 +381,7 @@ int VYNVault::saveIndex()
         journal.restorePending(journalled);
         if (watched)
             addIndexWatcher_imp(this, indexPath);
-        return childResult;
+        return publicResult(childResult);
     }
 
     const int pad = int(file.pos() % 16);
@@ -438,8 +439,29 @@ int VYNVault::saveIndex()
     addIndexWatcher_imp(this, indexPath);
     saveRunning = false;
     journalAfterSave(indexPath);
+    if (folderHeld) {
+        // What the waiting folder's index on disk may still name stays until it is saved too.
+        saveNeeded.store(true);
+        return VYNException::Locked;
+    }
     storedDataReleased(nullptr, mark);
     return VYNException::NoError;
+}
+
+int VYNVault::saveFoldersBelow(int result)
+{
+    SaveChain below;
+    {
+        VYNItemTryLocker locker(this, false);
+        for (VYNItem *child : qAsConst(children)) {
+            auto *folder = child->type() == TypeFolder ? qobject_cast<VYNItemContainer *>(child) : nullptr;
+            if (folder)
+                below.append(folder);
+        }
+    }
+    for (VYNItemContainer *sub : qAsConst(below))
+        result = firstFailure(result, saveChain(this, SaveChain { this, sub }));
+    return result;
 }
 
 int VYNVault::saveIfNeeded()

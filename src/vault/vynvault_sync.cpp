@@ -76,7 +76,22 @@ int VYNVault::probeIndex()
     const QString indexPath = getIndexFileName();
     if (indexPath.isEmpty())
         return VYNException::GeneralError;
-    VYNCryptoFile file(indexPath);
+    return readIndexRecords(indexPath, [this](QDataStream &in, int storedVersion, const QDateTime &) {
+        // Every record, read apart from the tree: both forms parse alike.
+        while (!in.atEnd()) {
+            VYNItem *item = readRecord(in, qMax(storedVersion, 2), this);
+            if (!item)
+                return int(VYNException::GeneralError);
+            discardUnattached(item);
+        }
+        return int(VYNException::NoError);
+    });
+}
+
+int VYNVault::readIndexRecords(
+    const QString &path, const std::function<int(QDataStream &in, int storedVersion, const QDateTime &modified)> &read)
+{
+    VYNCryptoFile file(path);
     int fileCipher = cipherId;
     int storedVersion = 0;
     const int opened = openIndex(file, fileCipher, storedVersion);
@@ -86,14 +101,7 @@ int VYNVault::probeIndex()
     QDataStream *in = index.records();
     if (!in)
         return VYNException::GeneralError;
-    // Every record, read apart from the tree: both forms parse alike.
-    while (!in->atEnd()) {
-        VYNItem *item = readRecord(*in, qMax(storedVersion, 2), this);
-        if (!item)
-            return VYNException::GeneralError;
-        discardUnattached(item);
-    }
-    return VYNException::NoError;
+    return read(*in, storedVersion, index.modified);
 }
 
 QStringList VYNVault::getDamagedIndexes()

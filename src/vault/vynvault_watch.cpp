@@ -197,3 +197,20 @@ void VYNVault::folderSavedAgain(VYNItemContainer *folder)
     QMutexLocker locker(&damageMutex);
     changedElsewhereTold.remove(folder->getUuid());
 }
+
+void VYNVault::noteConflicts(const QStringList &lines)
+{
+    QMutexLocker locker(&damageMutex);
+    conflictLines += lines;
+}
+
+void VYNVault::tellConflicts()
+{
+    QStringList lines;
+    {
+        QMutexLocker locker(&damageMutex);
+        lines.swap(conflictLines);
+    }
+    if (!lines.isEmpty())
+        emit conflictsKept(this, lines);
+}

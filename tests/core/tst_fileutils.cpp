@@ -21,6 +21,8 @@ class TestFileUtils : public QObject
     Q_OBJECT
 
 private slots:
+    void conflictCopyName_data();
+    void conflictCopyName();
     void init();
     void validFileNames_data();
     void validFileNames();
@@ -797,6 +799,27 @@ void TestFileUtils::copyWithEvents()
     QCOMPARE(FileUtils::copyWithEvents(path(QStringLiteral("source")), path(QStringLiteral("source/below"))),
         int(FileUtils::TargetNotOpened));
     QCOMPARE(log.count('E', QStringLiteral("error opening")), 2);
+}
+
+void TestFileUtils::conflictCopyName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("file") << "report.txt" << false << "report (conflict 2026-03-04 050607).txt";
+    QTest::newRow("two dots") << "a.tar.gz" << false << "a.tar (conflict 2026-03-04 050607).gz";
+    QTest::newRow("no extension") << "README" << false << "README (conflict 2026-03-04 050607)";
+    QTest::newRow("leading dot") << ".bashrc" << false << ".bashrc (conflict 2026-03-04 050607)";
+    QTest::newRow("folder with a dot") << "v1.2" << true << "v1.2 (conflict 2026-03-04 050607)";
+}
+
+void TestFileUtils::conflictCopyName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(QString, expected);
+    const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::LocalTime);
+    QCOMPARE(FileUtils::conflictCopyName(name, when, folder), expected);
 }
 
 KW_TEST_GUILESS_MAIN(TestFileUtils)

@@ -5,6 +5,7 @@
 
 #include "failingfoldersync.h"
 #include "fileutils.h"
+#include "fuseoperations.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaulttestfixture.h"
@@ -12,6 +13,7 @@
 #include "vynfile.h"
 #include "vynvault.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +59,29 @@ void apply(VYNVault *vault, const QString &place, int change, const QString &nam
     }
 }
 
+// A saved vault at dir holding the given folders ("F0/") and files ("F0/x.txt"), each file with
+// its name as content, or with content where given.
+bool makeVault(const QString &dir, const VYNKey &key, const QStringList &paths, const QString &sources,
+    const QByteArray &content = QByteArray())
+{
+    VaultSetup made(dir, key);
+    VYNVault *vault = made.create();
+    for (const QString &path : paths) {
+        const int slash = path.lastIndexOf('/', path.endsWith('/') ? path.size() - 2 : -1);
+        VYNItemContainer *parent = slash < 0 ? vault : vault->findContainerByPath("/" + path.left(slash));
+        if (!parent)
+            return false;
+        if (path.endsWith('/')) {
+            parent->addFolder(path.mid(slash + 1).chopped(1));
+            continue;
+        }
+        const QString name = path.mid(slash + 1);
+        writeTestFile(sources + "/" + name, content.isNull() ? name.toUtf8() : content);
+        parent->addFile(sources + "/" + name)->encrypt(sources + "/" + name);
+    }
+    return vault->save() == 0 && !vault->saveVaultVersion();
+}
+
 }
 
 class TestSharedVault : public QObject
@@ -68,6 +93,13 @@ private slots:
     void aSaveKeepsWhatTheOtherProgramSaved_data();
     void aSaveKeepsWhatTheOtherProgramSaved();
     void ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave();
+    void bothWroteOneFileThroughTheMount_data();
+    void bothWroteOneFileThroughTheMount();
+    void anUnreadableIndexHoldsOnlyItsFolder();
+    void aFolderKeepsTheOtherProgramsName_data();
+    void aFolderKeepsTheOtherProgramsName();
+    void aRenameAboveMakesNoConflict_data();
+    void aRenameAboveMakesNoConflict();
 
 private:
     QTemporaryDir tmp;
@@ -81,8 +113,8 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved_data()
     QTest::addColumn<QString>("otherName");
     QTest::addColumn<int>("ownChange"); // made by A, then A saves
     QTest::addColumn<QString>("ownName");
-    QTest::addColumn<bool>("held"); // A's save of the folder waits, and A is told
-    QTest::addColumn<QStringList>("names"); // the folder as saved at the end
+    QTest::addColumn<bool>("told"); // A is told what was kept of both
+    QTest::addColumn<QStringList>("names"); // the folder as saved at the end; "(conflict)" for the time
     QTest::addColumn<QDateTime>("bDate"); // b.txt's date as saved at the end
 
     const QDateTime old(QDate(2019, 1, 1), QTime(0, 0), Qt::UTC);
@@ -102,9 +134,14 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved_data()
         row("A changed a file B left alone") << int(Date2020) << "a.txt" << int(Date2021) << "b.txt" << false
                                              << QStringList { "a.txt", "b.txt", "c.txt" } << when2021;
         row("both changed one file") << int(Date2020) << "b.txt" << int(Date2021) << "b.txt" << true
-                                     << QStringList { "a.txt", "b.txt", "c.txt" } << when2020;
-        row("A changed a file B removed") << int(Remove) << "b.txt" << int(Date2021) << "b.txt" << true
+                                     << QStringList { "a.txt", "b (conflict).txt", "b.txt", "c.txt" } << when2020;
+        // B's save freed the stored data: A's new date has nothing left to name.
+        row("A changed a file B removed") << int(Remove) << "b.txt" << int(Date2021) << "b.txt" << false
                                           << QStringList { "a.txt", "c.txt" } << QDateTime();
+        row("A removed a file B changed") << int(Date2020) << "b.txt" << int(Remove) << "b.txt" << true
+                                          << QStringList { "a.txt", "b.txt", "c.txt" } << when2020;
+        row("both added one name") << int(AddOther) << "new.txt" << int(AddNew) << "new.txt" << true
+                                   << QStringList { "a.txt", "b.txt", "c.txt", "new (conflict).txt", "new.txt" } << old;
     }
 }
 
@@ -115,7 +152,7 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved()
     QFETCH(QString, otherName);
     QFETCH(int, ownChange);
     QFETCH(QString, ownName);
-    QFETCH(bool, held);
+    QFETCH(bool, told);
     QFETCH(QStringList, names);
     QFETCH(QDateTime, bDate);
     const QString dir = tmp.path() + "/vault-" + QTest::currentDataTag();
@@ -147,24 +184,25 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved()
     apply(b.vault, place, otherChange, otherName, sources);
     QCOMPARE(b.vault->save(), 0);
     apply(a.vault, place, ownChange, ownName, sources + "/own");
-    QSignalSpy told(a.vault, &VYNVault::folderChangedElsewhere);
+    QSignalSpy held(a.vault, &VYNVault::folderChangedElsewhere);
+    QSignalSpy kept(a.vault, &VYNVault::conflictsKept);
     QSignalSpy refreshed(a.vault, &VYNVault::vaultRefresh);
-    const int saved = a.vault->save();
-    QCOMPARE(saved != 0, held);
+    QCOMPARE(a.vault->save(), 0);
     // What was taken is shown, as after a reload of the index.
     a.vault->heartbeat();
     QStringList shown;
     for (const QList<QVariant> &notice : qAsConst(refreshed))
         shown << notice.at(0).toString();
-    QCOMPARE(shown.contains(place == "/" ? QString("Work/") : QString("Work/Docs")), !held);
-    if (held) {
-        QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().at(1).toString(), place == "/" ? QString("Work") : QString("Work/Docs"));
-        // Told once: the next try says nothing new.
-        QVERIFY(a.vault->save() != 0);
-        QCOMPARE(told.size(), 1);
-    } else {
-        QCOMPARE(told.size(), 0);
+    QVERIFY(shown.contains(place == "/" ? QString("Work/") : QString("Work/Docs")));
+    QCOMPARE(held.size(), 0);
+    QCOMPARE(kept.size(), told ? 1 : 0);
+    if (told) {
+        const QStringList lines = kept.first().at(1).toStringList();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(ownName.left(ownName.indexOf('.'))), qPrintable(lines.first()));
+        // Told once: the next save says nothing new.
+        QCOMPARE(a.vault->save(), 0);
+        QCOMPARE(kept.size(), 1);
     }
 
     VaultSetup check(dir, key);
@@ -176,16 +214,28 @@ void TestSharedVault::aSaveKeepsWhatTheOtherProgramSaved()
         if (docs != check.vault || docs->childAt(i)->getName() != "Docs")
             found << docs->childAt(i)->getName();
     }
-    found.sort();
-    QCOMPARE(found, names);
+    const QRegularExpression stamp(" \\(conflict \\d{4}-\\d\\d-\\d\\d \\d{6}\\)");
+    QStringList general;
+    for (const QString &name : qAsConst(found))
+        general << QString(name).replace(stamp, " (conflict)");
+    general.sort();
+    QCOMPARE(general, names);
+    // The version kept beside holds what A made.
+    if (told && ownChange == Date2021) {
+        for (const QString &name : qAsConst(found)) {
+            if (name.startsWith("b (conflict"))
+                QCOMPARE(docs->findChild(name)->getModified().toUTC(), when2021);
+        }
+    }
     VYNItem *bItem = docs->findChild("b.txt");
     QCOMPARE(bItem ? bItem->getModified().toUTC() : QDateTime(), bDate);
     // A file B changed and A left alone keeps B's date.
     if (otherChange == Date2020 && otherName != ownName)
         QCOMPARE(docs->findChild(otherName)->getModified().toUTC(), when2020);
-    for (const QString &name : qAsConst(names)) {
+    for (const QString &name : qAsConst(found)) {
+        const QString base = QString(name).replace(stamp, QString());
         if (name.endsWith(".txt"))
-            QCOMPARE(decryptedContent(docs->findChild(name), tmp.path() + "/out/" + name), name.toUtf8());
+            QCOMPARE(decryptedContent(docs->findChild(name), tmp.path() + "/out/" + name), base.toUtf8());
         else
             QVERIFY(docs->findChild(name)->type() == VYNItem::TypeFolder);
     }
@@ -221,6 +271,202 @@ void TestSharedVault::ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave()
     VaultSetup check(dir, key);
     QVERIFY(check.open(key) && check.vault->load() == 0);
     QCOMPARE(check.vault->findContainerByPath("/Docs")->findChild("b.txt")->getModified().toUTC(), when2021);
+}
+
+void TestSharedVault::bothWroteOneFileThroughTheMount_data()
+{
+    QTest::addColumn<bool>("appended"); // else each wrote the file anew
+    QTest::newRow("each appended a line") << true;
+    QTest::newRow("each wrote it anew") << false;
+}
+
+// B and A each write /F0/x.txt through their own mount before either saves; B saves first. A
+// also added files in /F1 and at the top level. After a fresh load both versions are there,
+// each whole, A was told with both names, and A's other changes are saved.
+void TestSharedVault::bothWroteOneFileThroughTheMount()
+{
+    QFETCH(bool, appended);
+    const QString dir = tmp.path() + "/vault-mount-" + QTest::currentDataTag();
+    const QString sources = tmp.path() + "/sources-mount";
+    const QByteArray base = "base line\n";
+    QVERIFY(makeVault(dir, key, { "F0/", "F1/", "F0/x.txt" }, sources, base));
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    FuseOperations mountA(a.vault);
+    FuseOperations mountB(b.vault);
+    const auto write = [&](FuseOperations &mount, const QByteArray &line, quint64 &handle) {
+        QCOMPARE(mount.open("/F0/x.txt", O_RDWR, handle), 0);
+        if (!appended)
+            QCOMPARE(mount.ftruncate("/F0/x.txt", 0, handle), 0);
+        const qint64 at = appended ? base.size() : 0;
+        QCOMPARE(mount.write("/F0/x.txt", line.constData(), size_t(line.size()), at, handle), int(line.size()));
+    };
+    quint64 handleA = 0;
+    quint64 handleB = 0;
+    write(mountA, "written by A\n", handleA);
+    write(mountB, "written by B, longer\n", handleB);
+    QCOMPARE(mountB.release("/F0/x.txt", handleB), 0);
+    QThread::msleep(10);
+    QCOMPARE(b.vault->save(), 0);
+    QCOMPARE(mountA.release("/F0/x.txt", handleA), 0);
+    for (const QString path : { "/F1/f1.txt", "/top.txt" }) {
+        quint64 made = 0;
+        QCOMPARE(mountA.create(path, O_RDWR | O_CREAT, made), 0);
+        QCOMPARE(mountA.write(path, "new", 3, 0, made), 3);
+        QCOMPARE(mountA.release(path, made), 0);
+    }
+    QSignalSpy kept(a.vault, &VYNVault::conflictsKept);
+    QCOMPARE(a.vault->save(), 0);
+    QCOMPARE(kept.size(), 1);
+    const QStringList lines = kept.first().at(1).toStringList();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(
+        lines.first().contains("\"x.txt\"") && lines.first().contains("\"x (conflict "), qPrintable(lines.first()));
+
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    VYNItemContainer *f0 = check.vault->findContainerByPath("/F0");
+    QCOMPARE(f0->childCount(), 2);
+    const QByteArray start = appended ? base : QByteArray();
+    QCOMPARE(decryptedContent(f0->findChild("x.txt"), tmp.path() + "/out/x.txt"), start + "written by B, longer\n");
+    VYNItem *beside = f0->childAt(0)->getName() == "x.txt" ? f0->childAt(1) : f0->childAt(0);
+    QVERIFY2(beside->getName().startsWith("x (conflict ") && beside->getName().endsWith(").txt"),
+        qPrintable(beside->getName()));
+    QCOMPARE(decryptedContent(beside, tmp.path() + "/out/beside.txt"), start + "written by A\n");
+    QCOMPARE(decryptedContent(check.vault->findItem("/F1/f1.txt"), tmp.path() + "/out/f1.txt"), QByteArray("new"));
+    QCOMPARE(decryptedContent(check.vault->findItem("/top.txt"), tmp.path() + "/out/top.txt"), QByteArray("new"));
+}
+
+// Another program left "/F0" with an index this one cannot read. A's changes there wait, and A is
+// told once which folder; its new files in "/F1" and at the top level are saved all the same.
+void TestSharedVault::anUnreadableIndexHoldsOnlyItsFolder()
+{
+    const QString dir = tmp.path() + "/vault-unreadable";
+    const QString sources = tmp.path() + "/sources-unreadable";
+    QVERIFY(makeVault(dir, key, { "F0/", "F1/" }, sources));
+    VaultSetup a(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    VYNItemContainer *f0 = placeIn(a.vault, "/F0");
+    QCOMPARE(f0->childCount(), 0);
+    QCOMPARE(placeIn(a.vault, "/F1")->childCount(), 0);
+    const QString f0Index = VYNItemContainer::getIndexFilePhysicalName(f0, false);
+
+    QThread::msleep(10);
+    const QByteArray damaged(600, 'x');
+    writeTestFile(f0Index, damaged);
+    apply(a.vault, "/F0", AddNew, "zero.txt", sources);
+    apply(a.vault, "/F1", AddNew, "one.txt", sources);
+    apply(a.vault, "/", AddNew, "top.txt", sources);
+    QSignalSpy held(a.vault, &VYNVault::folderChangedElsewhere);
+    QVERIFY(a.vault->save() != 0);
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(held.first().at(1).toString(), QString("Work/F0"));
+    QVERIFY(a.vault->save() != 0);
+    QCOMPARE(held.size(), 1);
+
+    QCOMPARE(readTestFile(f0Index), damaged);
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    QCOMPARE(decryptedContent(check.vault->findItem("/top.txt"), tmp.path() + "/out/u-top.txt"), QByteArray("top.txt"));
+    QCOMPARE(
+        decryptedContent(check.vault->findItem("/F1/one.txt"), tmp.path() + "/out/u-one.txt"), QByteArray("one.txt"));
+}
+
+void TestSharedVault::aFolderKeepsTheOtherProgramsName_data()
+{
+    QTest::addColumn<bool>("readHere"); // A read "/Docs" before B's save
+    QTest::addColumn<QString>("ownName"); // A's new name for it; empty: left alone
+    QTest::newRow("renamed there, never read here") << false << QString();
+    QTest::newRow("renamed there, read here and left alone") << true << QString();
+    QTest::newRow("renamed in both") << true << "Mine";
+}
+
+// B renames "/Docs" to "Theirs" and saves; A then saves the top level with a new file there. The
+// folder keeps B's name; where A renamed it too, A is told that its name was not kept.
+void TestSharedVault::aFolderKeepsTheOtherProgramsName()
+{
+    QFETCH(bool, readHere);
+    QFETCH(QString, ownName);
+    const QString dir = tmp.path() + "/vault-names-" + QTest::currentDataTag();
+    const QString sources = tmp.path() + "/sources-names";
+    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/b.txt" }, sources));
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    if (readHere)
+        QCOMPARE(placeIn(a.vault, "/Docs")->childCount(), 1);
+
+    QThread::msleep(10);
+    b.vault->renameItem("Docs", "Theirs");
+    QCOMPARE(b.vault->save(), 0);
+    if (!ownName.isEmpty())
+        a.vault->renameItem("Docs", ownName);
+    apply(a.vault, "/", AddNew, "top.txt", sources);
+    QSignalSpy kept(a.vault, &VYNVault::conflictsKept);
+    QCOMPARE(a.vault->save(), 0);
+    QCOMPARE(kept.size(), ownName.isEmpty() ? 0 : 1);
+    if (!ownName.isEmpty()) {
+        const QString line = kept.first().at(1).toStringList().join('\n');
+        QVERIFY2(line.contains("\"Theirs\"") && line.contains("\"Mine\""), qPrintable(line));
+    }
+
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    QStringList found;
+    for (int i = 0; i < check.vault->childCount(); ++i)
+        found << check.vault->childAt(i)->getName();
+    found.sort();
+    QCOMPARE(found, QStringList({ "Theirs", "top.txt" }));
+    QCOMPARE(
+        decryptedContent(check.vault->findItem("/Theirs/b.txt"), tmp.path() + "/out/names-b.txt"), QByteArray("b.txt"));
+}
+
+void TestSharedVault::aRenameAboveMakesNoConflict_data()
+{
+    QTest::addColumn<bool>("vaultRenamed"); // else "/Docs"
+    QTest::newRow("a folder renamed") << false;
+    QTest::newRow("the vault renamed") << true;
+}
+
+// A renames the folder above, or the vault, and changes c.txt; B changed b.txt in that folder
+// and saved first. Nothing is in conflict: both changes are saved.
+void TestSharedVault::aRenameAboveMakesNoConflict()
+{
+    QFETCH(bool, vaultRenamed);
+    const QString dir = tmp.path() + "/vault-rename-" + QTest::currentDataTag();
+    const QString sources = tmp.path() + "/sources-rename";
+    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/b.txt", "Docs/c.txt" }, sources));
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QCOMPARE(placeIn(a.vault, "/Docs")->childCount(), 2);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    QCOMPARE(placeIn(b.vault, "/Docs")->childCount(), 2);
+
+    QThread::msleep(10);
+    apply(b.vault, "/Docs", Date2020, "b.txt", sources);
+    QCOMPARE(b.vault->save(), 0);
+    if (vaultRenamed) {
+        a.vault->setName("Renamed");
+        a.vault->setSaveNeeded();
+    } else {
+        a.vault->renameItem("Docs", "Renamed");
+    }
+    const QString docsPath = vaultRenamed ? "/Docs" : "/Renamed";
+    apply(a.vault, docsPath, Date2021, "c.txt", sources);
+    QSignalSpy told(a.vault, &VYNVault::folderChangedElsewhere);
+    QCOMPARE(a.vault->save(), 0);
+    QCOMPARE(told.size(), 0);
+
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    VYNItemContainer *docs = check.vault->findContainerByPath(docsPath);
+    QVERIFY(docs);
+    QCOMPARE(docs->findChild("b.txt")->getModified().toUTC(), when2020);
+    QCOMPARE(docs->findChild("c.txt")->getModified().toUTC(), when2021);
 }
 
 KW_TEST_GUILESS_MAIN(TestSharedVault)

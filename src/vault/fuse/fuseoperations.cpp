@@ -376,11 +376,11 @@ int FuseOperations::openFile(VYNFile *file, bool write, quint64 &handle)
     return 0;
 }
 
-VYNItem *FuseOperations::childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder)
+VYNItem *FuseOperations::childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder, bool writing)
 {
     QString parentPath, name;
     splitPath(path, parentPath, name);
-    folder.reset(vaultPtr->getItem(parentPath, false, timeout(), false, true));
+    folder.reset(vaultPtr->getItem(parentPath, writing, timeout(), false, true));
     VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
     if (!parent)
         return nullptr;
@@ -494,9 +494,10 @@ int FuseOperations::withHandleFile(
     VYNFile *file = h->file.data();
     if (!file)
         return -ENOENT;
-    // Removal takes the parent's write lock, so while this lock is held the file stays.
+    // Removal takes the parent's write lock, so while this lock is held the file stays. A first
+    // change of data this program did not make gives the file a new id, under that write lock.
     std::unique_ptr<VYNItemTryLocker> folder;
-    if (childUnderLock(path, folder) != file)
+    if (childUnderLock(path, folder, write && !file->ownsStorage()) != file)
         return -ENOENT;
     // A change of the file's size, time or data excludes a save reading its record.
     VYNItemTryLocker fileLocker(file, write);
@@ -575,7 +576,7 @@ int FuseOperations::truncate(const QString &path, qint64 size)
         int resized = 0;
         {
             std::unique_ptr<VYNItemTryLocker> folder;
-            VYNItem *item = childUnderLock(path, folder);
+            VYNItem *item = childUnderLock(path, folder, true);
             auto *file = qobject_cast<VYNFile *>(item);
             if (!file)
                 return item ? -EISDIR : -ENOENT;

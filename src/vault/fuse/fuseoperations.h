@@ -87,7 +87,8 @@ private:
     int withHandleFile(const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action);
     // The item at path, looked up under its folder's read lock, which folder keeps while the
     // caller uses the item: no removal can detach it meanwhile. Null when there is none.
-    VYNItem *childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder);
+    // The folder held for writing where the file may move to stored data of its own.
+    VYNItem *childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder, bool writing = false);
     int openFile(VYNFile *file, bool write, quint64 &handle);
     // Removes the file a create made and could not open, if it is still there.
     void forgetCreated(const QString &path, const QUuid &id);
