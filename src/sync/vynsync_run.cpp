@@ -497,10 +497,13 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
         throw VYNException(VYNException::WriteFailed);
     }
     try {
-        // The file it replaces keeps the mode the user gave it, before any content goes in.
+        // The file it replaces keeps the mode the user gave it, before any content goes in: only
+        // one of the user's own that no one else may write, and never a set-id bit. Whoever can
+        // write the folder can plant a file open to all at the name.
         struct stat replaced;
         if (::fstatat(folderFd, name.constData(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(replaced.st_mode)
-            && ::fchmod(made.get(), replaced.st_mode & 07777) != 0) {
+            && replaced.st_uid == ::geteuid() && (replaced.st_mode & (S_IWGRP | S_IWOTH)) == 0
+            && ::fchmod(made.get(), replaced.st_mode & 0777) != 0) {
             LOG_ERROR << "cannot give the copy of" << vaultPath << "the mode of" << diskPath << std::strerror(errno);
             throw VYNException(VYNException::WriteFailed);
         }
