@@ -988,6 +988,22 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>الاستبدال بنسخة الخزنة</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>تتم مزامنة الخزنة %1 مع المجلد %2 على هذا الحاسوب، وهو رابط أُنشئ قبل أن يحفظ هذا الإصدار المجلدات التي تختارها. تُنسخ ملفاتها إلى هناك دون تشفير.
+
+هل تريد مزامنة الخزنة مع %2؟</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - المزامنة</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>لا يمكن مزامنة %1 مع الخزنة: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2510,6 +2526,26 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>لم تُكتب حالة المزامنة: تعذّر حفظ الخزنة</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>إنه مجلد الخزنة %1 أو يقع داخله أو يحتويه</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>إنه مجلد إعدادات البرنامج</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>تم تخطي %1: %2، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر مجلدًا آخر.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>تم تخطي %1: لم يُؤكَّد هذا المجلد للمزامنة على هذا الحاسوب، لذلك لم يُكتب فيه أي شيء من الخزنة. أكّده عندما تسأل المزامنة التالية.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>تم تخطي %1: المجلد المختار لشريك المزامنة هذا على هذا الحاسوب هو %2 وليس هذا، لذلك لم يُكتب فيه أي شيء من الخزنة. ربما غيّر شخص يستطيع الكتابة في مجلد الخزنة قائمة الشركاء: أزل شريك المزامنة هذا من خصائص الخزنة وأضف المجلد الذي تريده من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2995,6 +3031,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>اكتمل الإصلاح، لكن بعض التغييرات التي أُجريت على الخزنة بعد %1 فُقدت مع سجلها التالف وتعذرت استعادتها.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>لا يمكن مزامنة %1 مع الخزنة: %2.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,22 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Durch die Fassung im Tresor ersetzen</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>Der Tresor %1 wird mit dem Ordner %2 auf diesem Computer synchronisiert, eine Verknüpfung aus der Zeit, bevor diese Version die von Ihnen gewählten Ordner festhielt. Seine Dateien werden unverschlüsselt dorthin kopiert.
+
+Möchten Sie den Tresor mit %2 synchronisieren?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synchronisierung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kann nicht mit dem Tresor synchronisiert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2494,6 +2510,26 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Synchronisationsstatus nicht geschrieben: der Tresor konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>er ist der Tresorordner %1, liegt darin oder enthält ihn</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>er ist der Einstellungsordner des Programms</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 übersprungen: %2, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Eigenschaften des Tresors und wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 übersprungen: Dieser Ordner wurde auf diesem Computer nicht für die Synchronisierung bestätigt, daher wurde nichts aus dem Tresor dorthin geschrieben. Bestätigen Sie ihn, wenn die nächste Synchronisierung danach fragt.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 übersprungen: Der für diesen Sync-Partner auf diesem Computer gewählte Ordner ist %2, nicht dieser, daher wurde nichts aus dem Tresor dorthin geschrieben. Jemand, der in den Tresorordner schreiben kann, hat möglicherweise dessen Liste der Partner geändert: Entfernen Sie diesen Sync-Partner in den Eigenschaften des Tresors und fügen Sie den gewünschten Ordner erneut hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2975,6 +3011,10 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>Die Reparatur ist abgeschlossen, aber einige Änderungen am Tresor nach %1 sind mit seinem beschädigten Journal verloren gegangen und konnten nicht zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kann nicht mit dem Tresor synchronisiert werden: %2.</translation>
     </message>
 </context>
 <context>

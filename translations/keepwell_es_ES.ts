@@ -984,6 +984,22 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Reemplazar por la versión de la caja fuerte</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>La caja fuerte %1 se sincroniza con la carpeta %2 de este equipo, un vínculo creado antes de que esta versión guardara las carpetas que usted elige. Sus archivos se copian allí sin cifrar.
+
+¿Desea sincronizar la caja fuerte con %2?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Sincronización</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 no se puede sincronizar con la caja fuerte: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2494,6 +2510,26 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
         <source>Sync state not written: the vault could not be saved</source>
         <translation>No se escribió el estado de sincronización: no se pudo guardar la caja fuerte</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>es la carpeta de la caja fuerte %1, está dentro de ella o la contiene</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>es la carpeta de configuración del programa</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>Se omitió %1: %2, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>Se omitió %1: esta carpeta no se confirmó para la sincronización en este equipo, así que no se escribió nada de la caja fuerte allí. Confírmela cuando la próxima sincronización lo pregunte.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>Se omitió %1: la carpeta elegida para este par de sincronización en este equipo es %2, no esta, así que no se escribió nada de la caja fuerte allí. Alguien que puede escribir en la carpeta de la caja fuerte puede haber cambiado su lista de pares: quite este par de sincronización en las propiedades de la caja fuerte y vuelva a añadir la carpeta que desee.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2975,6 +3011,10 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>La reparación ha terminado, pero algunos cambios hechos en la caja fuerte después de %1 se perdieron con su diario dañado y no se pudieron recuperar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 no se puede sincronizar con la caja fuerte: %2.</translation>
     </message>
 </context>
 <context>

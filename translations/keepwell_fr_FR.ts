@@ -984,6 +984,22 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Remplacer par la version du coffre</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>Le coffre %1 est synchronisé avec le dossier %2 sur cet ordinateur, un lien créé avant que cette version ne conserve les dossiers que vous choisissez. Ses fichiers y sont copiés en clair.
+
+Voulez-vous synchroniser le coffre avec %2 ?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synchronisation</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 ne peut pas être synchronisé avec le coffre : %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2494,6 +2510,26 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
         <source>Sync state not written: the vault could not be saved</source>
         <translation>État de synchronisation non écrit : le coffre n&apos;a pas pu être enregistré</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>c&apos;est le dossier du coffre %1, il s&apos;y trouve ou le contient</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>c&apos;est le dossier des paramètres du programme</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 ignoré : %2, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 ignoré : ce dossier n&apos;a pas été confirmé pour la synchronisation sur cet ordinateur, donc rien du coffre n&apos;y a été écrit. Confirmez-le lorsque la prochaine synchronisation le demandera.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 ignoré : le dossier choisi pour ce partenaire de synchronisation sur cet ordinateur est %2, pas celui-ci, donc rien du coffre n&apos;y a été écrit. Quelqu&apos;un qui peut écrire dans le dossier du coffre a peut-être modifié sa liste de partenaires : retirez ce partenaire de synchronisation dans les propriétés du coffre et ajoutez de nouveau le dossier voulu.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2975,6 +3011,10 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>La réparation est terminée, mais certaines modifications apportées au coffre après %1 ont été perdues avec son journal endommagé et n&apos;ont pas pu être récupérées.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 ne peut pas être synchronisé avec le coffre : %2.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,22 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Sostituisci con la versione della cassaforte</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>La cassaforte %1 è sincronizzata con la cartella %2 su questo computer, un collegamento creato prima che questa versione conservasse le cartelle scelte. I suoi file vi vengono copiati non cifrati.
+
+Vuoi sincronizzare la cassaforte con %2?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 non può essere sincronizzata con la cassaforte: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2494,6 +2510,26 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Stato di sincronizzazione non scritto: non è stato possibile salvare la cassaforte</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>è la cartella della cassaforte %1, si trova al suo interno o la contiene</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>è la cartella delle impostazioni del programma</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 saltato: %2, quindi lì non è stato scritto nulla della cassaforte. Rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 saltato: questa cartella non è stata confermata per la sincronizzazione su questo computer, quindi lì non è stato scritto nulla della cassaforte. Confermala quando la prossima sincronizzazione lo chiederà.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 saltato: la cartella scelta per questo partner di sincronizzazione su questo computer è %2, non questa, quindi lì non è stato scritto nulla della cassaforte. Qualcuno che può scrivere nella cartella della cassaforte potrebbe averne cambiato l&apos;elenco dei partner: rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e aggiungi di nuovo la cartella desiderata.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2975,6 +3011,10 @@ Se continui, non potrai più recuperarlo.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>La riparazione è terminata, ma alcune modifiche apportate alla cassaforte dopo %1 sono andate perse con il suo registro danneggiato e non è stato possibile recuperarle.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 non può essere sincronizzata con la cassaforte: %2.</translation>
     </message>
 </context>
 <context>

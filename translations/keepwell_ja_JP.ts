@@ -983,6 +983,22 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>金庫の版で置き換える</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>金庫 %1 はこのコンピューターのフォルダー %2 と同期されています。これは、このバージョンが選択したフォルダーを記録する前に作られた同期先です。ファイルは暗号化されずにそこへコピーされます。
+
+金庫を %2 と同期しますか?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - 同期</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 は金庫と同期できません: %2。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2490,6 +2506,26 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>同期状態を書き込みませんでした: 金庫を保存できませんでした</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>金庫のフォルダー %1 そのもの、その中、またはそれを含むフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>プログラムの設定フォルダーです</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 をスキップしました: %2 ため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 をスキップしました: このフォルダーはこのコンピューターでの同期が確認されていないため、金庫の内容は何も書き込まれていません。次回の同期で確認を求められたら確認してください。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 をスキップしました: このコンピューターでこの同期先に選択されたフォルダーはこれではなく %2 のため、金庫の内容は何も書き込まれていません。金庫のフォルダーに書き込める誰かが同期先の一覧を変更した可能性があります。金庫のプロパティでこの同期先を削除し、目的のフォルダーをもう一度追加してください。</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2970,6 +3006,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>修復は完了しましたが、%1 以降に金庫に加えた変更の一部は破損したジャーナルとともに失われ、取り戻せませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 は金庫と同期できません: %2。</translation>
     </message>
 </context>
 <context>

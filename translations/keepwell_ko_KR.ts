@@ -983,6 +983,22 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>금고의 버전으로 바꾸기</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>금고 %1은(는) 이 컴퓨터의 폴더 %2와(과) 동기화됩니다. 이 버전이 선택한 폴더를 기록하기 전에 만들어진 동기화 대상입니다. 파일은 암호화되지 않은 채로 그곳에 복사됩니다.
+
+금고를 %2와(과) 동기화하시겠습니까?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - 동기화</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1은(는) 금고와 동기화할 수 없습니다: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2490,6 +2506,26 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>동기화 상태를 쓰지 않았습니다: 금고를 저장할 수 없습니다</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>금고 폴더 %1 자체이거나 그 안에 있거나 그것을 포함합니다</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>프로그램의 설정 폴더입니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 건너뜀: %2. 따라서 금고의 내용은 아무것도 기록되지 않았습니다. 금고 속성에서 이 동기화 대상을 제거하고 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 건너뜀: 이 폴더는 이 컴퓨터에서 동기화가 확인되지 않았으므로 금고의 내용은 아무것도 기록되지 않았습니다. 다음 동기화에서 물으면 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 건너뜀: 이 컴퓨터에서 이 동기화 대상에 선택된 폴더는 이것이 아니라 %2이므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고 폴더에 쓸 수 있는 누군가가 대상 목록을 바꿨을 수 있습니다. 금고 속성에서 이 동기화 대상을 제거하고 원하는 폴더를 다시 추가하세요.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2970,6 +3006,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>복구가 완료되었지만 %1 이후 금고에 적용한 일부 변경 사항은 손상된 저널과 함께 손실되어 되찾을 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1은(는) 금고와 동기화할 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>

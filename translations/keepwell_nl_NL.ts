@@ -984,6 +984,22 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Vervangen door de versie in de kluis</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>De kluis %1 wordt gesynchroniseerd met de map %2 op deze computer, een koppeling van voordat deze versie de door u gekozen mappen bijhield. De bestanden worden daar onversleuteld naartoe gekopieerd.
+
+Wilt u de kluis met %2 synchroniseren?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synchronisatie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kan niet met de kluis worden gesynchroniseerd: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2494,6 +2510,26 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Synchronisatiestatus niet geschreven: de kluis kon niet worden opgeslagen</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>het is de kluismap %1, ligt daarin of bevat die</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>het is de instellingenmap van het programma</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 overgeslagen: %2, dus er is niets van de kluis naartoe geschreven. Verwijder deze synchronisatiepartner in de eigenschappen van de kluis en kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 overgeslagen: deze map is op deze computer niet bevestigd voor synchronisatie, dus er is niets van de kluis naartoe geschreven. Bevestig de map wanneer de volgende synchronisatie erom vraagt.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 overgeslagen: de voor deze synchronisatiepartner op deze computer gekozen map is %2, niet deze, dus er is niets van de kluis naartoe geschreven. Iemand die in de kluismap kan schrijven, heeft mogelijk de lijst met partners gewijzigd: verwijder deze synchronisatiepartner in de eigenschappen van de kluis en voeg de gewenste map opnieuw toe.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2975,6 +3011,10 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>Het herstel is klaar, maar enkele wijzigingen in de kluis na %1 zijn met het beschadigde journaal verloren gegaan en konden niet worden teruggehaald.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kan niet met de kluis worden gesynchroniseerd: %2.</translation>
     </message>
 </context>
 <context>

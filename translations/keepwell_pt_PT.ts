@@ -984,6 +984,22 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Substituir pela versão do cofre</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>O cofre %1 é sincronizado com a pasta %2 neste computador, uma ligação criada antes de esta versão guardar as pastas que escolhe. Os seus ficheiros são copiados para lá sem encriptação.
+
+Pretende sincronizar o cofre com %2?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Sincronização</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 não pode ser sincronizada com o cofre: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2494,6 +2510,26 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Estado de sincronização não escrito: não foi possível guardar o cofre</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>é a pasta do cofre %1, está dentro dela ou contém-na</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>é a pasta de definições do programa</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 ignorado: %2, por isso nada do cofre foi escrito aí. Remova este parceiro de sincronização nas propriedades do cofre e escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 ignorado: esta pasta não foi confirmada para sincronização neste computador, por isso nada do cofre foi escrito aí. Confirme-a quando a próxima sincronização perguntar.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 ignorado: a pasta escolhida para este parceiro de sincronização neste computador é %2, não esta, por isso nada do cofre foi escrito aí. Alguém que pode escrever na pasta do cofre pode ter alterado a sua lista de parceiros: remova este parceiro de sincronização nas propriedades do cofre e adicione novamente a pasta pretendida.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2975,6 +3011,10 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>A reparação terminou, mas algumas alterações feitas ao cofre depois de %1 perderam-se com o seu diário danificado e não puderam ser recuperadas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 não pode ser sincronizada com o cofre: %2.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,22 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Ersätt med valvets version</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>Valvet %1 synkroniseras med mappen %2 på den här datorn, en länk som skapades innan den här versionen sparade de mappar du väljer. Dess filer kopieras dit okrypterade.
+
+Vill du synkronisera valvet med %2?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synkronisering</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kan inte synkroniseras med valvet: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2494,6 +2510,26 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Synkroniseringsstatus skrevs inte: valvet kunde inte sparas</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>det är valvmappen %1, ligger i den eller innehåller den</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>det är programmets inställningsmapp</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 hoppades över: %2, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 hoppades över: mappen har inte bekräftats för synkronisering på den här datorn, så inget från valvet skrevs dit. Bekräfta den när nästa synkronisering frågar.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 hoppades över: mappen som valts för den här synkroniseringspartnern på den här datorn är %2, inte den här, så inget från valvet skrevs dit. Någon som kan skriva i valvmappen kan ha ändrat dess lista över partner: ta bort den här synkroniseringspartnern i valvets egenskaper och lägg till den mapp du vill ha igen.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2975,6 +3011,10 @@ Om du fortsätter går filen inte att återställa.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>Reparationen är klar, men vissa ändringar i valvet efter %1 gick förlorade med dess skadade journal och kunde inte återställas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kan inte synkroniseras med valvet: %2.</translation>
     </message>
 </context>
 <context>

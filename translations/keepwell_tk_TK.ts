@@ -984,6 +984,22 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Kasadaky görnüşi bilen çalyş</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>%1 kasası bu bilgisayardaki %2 klasörüyle eşitleniyor; bu, bu sürüm seçtiğiniz klasörleri saklamaya başlamadan önce oluşturulmuş bir bağlantı. Dosyaları oraya şifrelenmeden kopyalanır.
+
+Kasayı %2 ile eşitlemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Eşitleme</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kasayla eşitlenemez: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2494,6 +2510,26 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>Eşitleme durumu yazılmadı: kasa kaydedilemedi</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>kasa klasörü %1&apos;in kendisi, içinde ya da onu içeriyor</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>programın ayarlar klasörü</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 atlandı: %2; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bu eşitleme ortağını kasa özelliklerinden kaldırın ve başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 atlandı: bu klasör bu bilgisayarda eşitleme için onaylanmadı; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bir sonraki eşitleme sorduğunda onaylayın.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 atlandı: bu bilgisayarda bu eşitleme ortağı için seçilen klasör bu değil, %2; bu yüzden oraya kasadan hiçbir şey yazılmadı. Kasa klasörüne yazabilen biri ortak listesini değiştirmiş olabilir: bu eşitleme ortağını kasa özelliklerinden kaldırın ve istediğiniz klasörü yeniden ekleyin.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2975,6 +3011,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>Onarım tamamlandı, ancak %1 sonrasında kasada yapılan bazı değişiklikler hasarlı günlükle birlikte kayboldu ve geri getirilemedi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kasayla eşitlenemez: %2.</translation>
     </message>
 </context>
 <context>

@@ -983,6 +983,22 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>用保险库中的版本替换</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>保险库 %1 与此计算机上的文件夹 %2 同步，这是在此版本开始保存您所选文件夹之前建立的同步对象。其文件会以未加密的形式复制到那里。
+
+是否要将保险库与 %2 同步？</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - 同步</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 无法与保险库同步：%2。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2490,6 +2506,26 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>未写入同步状态：无法保存保险库</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>它是保险库文件夹 %1、位于其中或包含它</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>它是程序的设置文件夹</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>已跳过 %1：%2，因此没有向其中写入保险库的任何内容。请在保险库属性中移除此同步对象，并选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>已跳过 %1：此文件夹未在此计算机上确认用于同步，因此没有向其中写入保险库的任何内容。请在下次同步询问时确认。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>已跳过 %1：此计算机上为此同步对象选择的文件夹是 %2，而不是这个，因此没有向其中写入保险库的任何内容。能够写入保险库文件夹的人可能更改了其同步对象列表：请在保险库属性中移除此同步对象，然后重新添加所需的文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2970,6 +3006,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>修复已完成，但在 %1 之后对保险库所做的部分更改已随损坏的日志丢失，无法找回。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 无法与保险库同步：%2。</translation>
     </message>
 </context>
 <context>

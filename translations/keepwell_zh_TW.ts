@@ -983,6 +983,22 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>以保險庫中的版本取代</translation>
     </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>保險庫 %1 與這部電腦上的資料夾 %2 同步，這是在此版本開始保存您所選資料夾之前建立的同步對象。其檔案會以未加密的形式複製到那裡。
+
+是否要將保險庫與 %2 同步？</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - 同步</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 無法與保險庫同步：%2。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2490,6 +2506,26 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <source>Sync state not written: the vault could not be saved</source>
         <translation>未寫入同步狀態：無法儲存保險庫</translation>
     </message>
+    <message>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>它是保險庫資料夾 %1、位於其中或包含它</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>它是程式的設定資料夾</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>已略過 %1：%2，因此沒有將保險庫的任何內容寫入其中。請在保險庫屬性中移除此同步對象，並選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>已略過 %1：此資料夾未在這部電腦上確認用於同步，因此沒有將保險庫的任何內容寫入其中。請在下次同步詢問時確認。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>已略過 %1：這部電腦上為此同步對象選擇的資料夾是 %2，而不是這個，因此沒有將保險庫的任何內容寫入其中。能夠寫入保險庫資料夾的人可能變更了其同步對象清單：請在保險庫屬性中移除此同步對象，然後重新加入所需的資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>
@@ -2970,6 +3006,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>修復已完成，但在 %1 之後對保險庫所做的部分變更已隨損毀的日誌遺失，無法找回。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 無法與保險庫同步：%2。</translation>
     </message>
 </context>
 <context>

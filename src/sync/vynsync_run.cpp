@@ -203,7 +203,7 @@ int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
         // Whoever can write the vault folder can change a link's local folder: plain copies go
         // only into a folder of the user's own, and nothing (not even a leftover's removal) into
         // another.
-        const QString refused = refusedFolderText(peer.localFolder);
+        const QString refused = refusedPeerText(vault, peer);
         if (!refused.isEmpty()) {
             reportFailure(vault, refused);
             emit peerRefused(vault, refused);

@@ -151,11 +151,14 @@ int VYNSync::addSyncPeer(VYNVault *vault, const QString &host, const QString &lo
     }
     if (findPeer(list, host, localFolder, vaultFolder) >= 0)
         return 2;
+    if (!unusableFolderText(vault, localFolder).isEmpty())
+        return 4;
     list.append(VYNSyncPeer { QUuid::createUuid(), host, localFolder, vaultFolder });
     if (writeSyncList(list, vault) != 0) {
         LOG_ERROR << "write synclist failed";
         return 3;
     }
+    keepPeerFolder(vault, list.last());
     return 0;
 }
 
