@@ -2495,10 +2495,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>تعذّر نسخ %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>تعذّرت كتابة ملف حالة المزامنة</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>أُزيلت %1 نسخ غير مكتملة خلّفتها مزامنة سابقة في %2</translation>
     </message>
@@ -2523,10 +2519,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>تُرك %1 كما هو: لا تستطيع الخزنة حفظ هذا الاسم (يحتوي على أحد \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>لم تُكتب حالة المزامنة: تعذّر حفظ الخزنة</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>إنه مجلد الخزنة %1 أو يقع داخله أو يحتويه</translation>
     </message>
@@ -2545,6 +2537,14 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>تم تخطي %1: المجلد المختار لشريك المزامنة هذا على هذا الحاسوب هو %2 وليس هذا، لذلك لم يُكتب فيه أي شيء من الخزنة. ربما غيّر شخص يستطيع الكتابة في مجلد الخزنة قائمة الشركاء: أزل شريك المزامنة هذا من خصائص الخزنة وأضف المجلد الذي تريده من جديد.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>لم تُكتب حالة المزامنة: تعذّر حفظ الخزنة: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>تعذّرت كتابة ملف حالة المزامنة: %1</translation>
     </message>
 </context>
 <context>

@@ -2479,10 +2479,6 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
         <translation>%1 konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Die Synchronisierungsstatusdatei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>%1 unvollständige Kopien entfernt, die eine frühere Synchronisierung in %2 hinterlassen hat</translation>
     </message>
@@ -2507,10 +2503,6 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
         <translation>%1 nicht angetastet: der Tresor kann diesen Namen nicht aufnehmen (er enthält eines von \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Synchronisationsstatus nicht geschrieben: der Tresor konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>er ist der Tresorordner %1, liegt darin oder enthält ihn</translation>
     </message>
@@ -2529,6 +2521,14 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 übersprungen: Der für diesen Sync-Partner auf diesem Computer gewählte Ordner ist %2, nicht dieser, daher wurde nichts aus dem Tresor dorthin geschrieben. Jemand, der in den Tresorordner schreiben kann, hat möglicherweise dessen Liste der Partner geändert: Entfernen Sie diesen Sync-Partner in den Eigenschaften des Tresors und fügen Sie den gewünschten Ordner erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Synchronisationsstatus nicht geschrieben: der Tresor konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Die Synchronisierungsstatusdatei konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

@@ -2479,10 +2479,6 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
         <translation>No se pudo copiar %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>No se pudo escribir el archivo de estado de sincronización</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Se eliminaron %1 copias incompletas que una sincronización anterior dejó en %2</translation>
     </message>
@@ -2507,10 +2503,6 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
         <translation>No se tocó %1: la caja fuerte no admite este nombre (contiene uno de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>No se escribió el estado de sincronización: no se pudo guardar la caja fuerte</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>es la carpeta de la caja fuerte %1, está dentro de ella o la contiene</translation>
     </message>
@@ -2529,6 +2521,14 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>Se omitió %1: la carpeta elegida para este par de sincronización en este equipo es %2, no esta, así que no se escribió nada de la caja fuerte allí. Alguien que puede escribir en la carpeta de la caja fuerte puede haber cambiado su lista de pares: quite este par de sincronización en las propiedades de la caja fuerte y vuelva a añadir la carpeta que desee.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>No se escribió el estado de sincronización: no se pudo guardar la caja fuerte: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>No se pudo escribir el archivo de estado de sincronización: %1</translation>
     </message>
 </context>
 <context>

@@ -2479,10 +2479,6 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
         <translation>Impossible de copier %1 : %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Impossible d&apos;écrire le fichier d&apos;état de synchronisation</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>%1 copies inachevées laissées dans %2 par une synchronisation précédente ont été supprimées</translation>
     </message>
@@ -2507,10 +2503,6 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
         <translation>%1 laissé tel quel : le coffre ne peut pas contenir ce nom (il contient l&apos;un de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>État de synchronisation non écrit : le coffre n&apos;a pas pu être enregistré</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>c&apos;est le dossier du coffre %1, il s&apos;y trouve ou le contient</translation>
     </message>
@@ -2529,6 +2521,14 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 ignoré : le dossier choisi pour ce partenaire de synchronisation sur cet ordinateur est %2, pas celui-ci, donc rien du coffre n&apos;y a été écrit. Quelqu&apos;un qui peut écrire dans le dossier du coffre a peut-être modifié sa liste de partenaires : retirez ce partenaire de synchronisation dans les propriétés du coffre et ajoutez de nouveau le dossier voulu.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>État de synchronisation non écrit : le coffre n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Impossible d&apos;écrire le fichier d&apos;état de synchronisation : %1</translation>
     </message>
 </context>
 <context>

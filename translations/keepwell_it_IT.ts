@@ -2479,10 +2479,6 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
         <translation>Impossibile copiare %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Impossibile scrivere il file di stato della sincronizzazione</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Rimosse %1 copie incomplete lasciate in %2 da una sincronizzazione precedente</translation>
     </message>
@@ -2507,10 +2503,6 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
         <translation>%1 lasciato com&apos;è: la cassaforte non può contenere questo nome (contiene uno di \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Stato di sincronizzazione non scritto: non è stato possibile salvare la cassaforte</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>è la cartella della cassaforte %1, si trova al suo interno o la contiene</translation>
     </message>
@@ -2529,6 +2521,14 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 saltato: la cartella scelta per questo partner di sincronizzazione su questo computer è %2, non questa, quindi lì non è stato scritto nulla della cassaforte. Qualcuno che può scrivere nella cartella della cassaforte potrebbe averne cambiato l&apos;elenco dei partner: rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e aggiungi di nuovo la cartella desiderata.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Stato di sincronizzazione non scritto: non è stato possibile salvare la cassaforte: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Impossibile scrivere il file di stato della sincronizzazione: %1</translation>
     </message>
 </context>
 <context>

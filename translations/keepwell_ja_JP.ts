@@ -2475,10 +2475,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 をコピーできませんでした: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>同期状態ファイルを書き込めませんでした</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>以前の同期が %2 に残した未完成のコピー %1 個を削除しました</translation>
     </message>
@@ -2503,10 +2499,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 はそのままにしました: この名前は金庫に保存できません (\ : * ? &quot; &lt; &gt; | のいずれかを含みます)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>同期状態を書き込みませんでした: 金庫を保存できませんでした</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>金庫のフォルダー %1 そのもの、その中、またはそれを含むフォルダーです</translation>
     </message>
@@ -2525,6 +2517,14 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 をスキップしました: このコンピューターでこの同期先に選択されたフォルダーはこれではなく %2 のため、金庫の内容は何も書き込まれていません。金庫のフォルダーに書き込める誰かが同期先の一覧を変更した可能性があります。金庫のプロパティでこの同期先を削除し、目的のフォルダーをもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>同期状態を書き込みませんでした: 金庫を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>同期状態ファイルを書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>

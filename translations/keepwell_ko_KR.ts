@@ -2475,10 +2475,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1을(를) 복사하지 못했습니다: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>동기화 상태 파일을 기록하지 못했습니다</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>이전 동기화가 %2에 남긴 완료되지 않은 사본 %1개를 제거했습니다</translation>
     </message>
@@ -2503,10 +2499,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1은(는) 그대로 두었습니다: 금고에 이 이름을 저장할 수 없습니다 (\ : * ? &quot; &lt; &gt; | 중 하나가 들어 있습니다)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>동기화 상태를 쓰지 않았습니다: 금고를 저장할 수 없습니다</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>금고 폴더 %1 자체이거나 그 안에 있거나 그것을 포함합니다</translation>
     </message>
@@ -2525,6 +2517,14 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 건너뜀: 이 컴퓨터에서 이 동기화 대상에 선택된 폴더는 이것이 아니라 %2이므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고 폴더에 쓸 수 있는 누군가가 대상 목록을 바꿨을 수 있습니다. 금고 속성에서 이 동기화 대상을 제거하고 원하는 폴더를 다시 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>동기화 상태를 쓰지 않았습니다: 금고를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>동기화 상태 파일을 기록하지 못했습니다: %1</translation>
     </message>
 </context>
 <context>

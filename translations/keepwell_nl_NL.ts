@@ -2479,10 +2479,6 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
         <translation>Kopiëren van %1 mislukt: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Het synchronisatiestatusbestand kon niet worden geschreven</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>%1 onvoltooide kopieën verwijderd die een eerdere synchronisatie in %2 had achtergelaten</translation>
     </message>
@@ -2507,10 +2503,6 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
         <translation>%1 ongemoeid gelaten: de kluis kan deze naam niet bevatten (hij bevat een van \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Synchronisatiestatus niet geschreven: de kluis kon niet worden opgeslagen</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>het is de kluismap %1, ligt daarin of bevat die</translation>
     </message>
@@ -2529,6 +2521,14 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 overgeslagen: de voor deze synchronisatiepartner op deze computer gekozen map is %2, niet deze, dus er is niets van de kluis naartoe geschreven. Iemand die in de kluismap kan schrijven, heeft mogelijk de lijst met partners gewijzigd: verwijder deze synchronisatiepartner in de eigenschappen van de kluis en voeg de gewenste map opnieuw toe.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Synchronisatiestatus niet geschreven: de kluis kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Het synchronisatiestatusbestand kon niet worden geschreven: %1</translation>
     </message>
 </context>
 <context>

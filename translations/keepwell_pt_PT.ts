@@ -2479,10 +2479,6 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
         <translation>Não foi possível copiar %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Não foi possível escrever o ficheiro de estado da sincronização</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Foram removidas %1 cópias incompletas que uma sincronização anterior deixou em %2</translation>
     </message>
@@ -2507,10 +2503,6 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
         <translation>%1 deixado intacto: o cofre não pode guardar este nome (contém um de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Estado de sincronização não escrito: não foi possível guardar o cofre</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>é a pasta do cofre %1, está dentro dela ou contém-na</translation>
     </message>
@@ -2529,6 +2521,14 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 ignorado: a pasta escolhida para este parceiro de sincronização neste computador é %2, não esta, por isso nada do cofre foi escrito aí. Alguém que pode escrever na pasta do cofre pode ter alterado a sua lista de parceiros: remova este parceiro de sincronização nas propriedades do cofre e adicione novamente a pasta pretendida.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Estado de sincronização não escrito: não foi possível guardar o cofre: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Não foi possível escrever o ficheiro de estado da sincronização: %1</translation>
     </message>
 </context>
 <context>

@@ -2479,10 +2479,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Det gick inte att kopiera %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Det gick inte att skriva synkroniseringsstatusfilen</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Tog bort %1 ofullständiga kopior som en tidigare synkronisering lämnade i %2</translation>
     </message>
@@ -2507,10 +2503,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 lämnades orörd: valvet kan inte rymma det här namnet (det innehåller något av \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Synkroniseringsstatus skrevs inte: valvet kunde inte sparas</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>det är valvmappen %1, ligger i den eller innehåller den</translation>
     </message>
@@ -2529,6 +2521,14 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 hoppades över: mappen som valts för den här synkroniseringspartnern på den här datorn är %2, inte den här, så inget från valvet skrevs dit. Någon som kan skriva i valvmappen kan ha ändrat dess lista över partner: ta bort den här synkroniseringspartnern i valvets egenskaper och lägg till den mapp du vill ha igen.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Synkroniseringsstatus skrevs inte: valvet kunde inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Det gick inte att skriva synkroniseringsstatusfilen: %1</translation>
     </message>
 </context>
 <context>

@@ -2479,10 +2479,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 kopyalanamadı: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Eşitleme durum dosyası yazılamadı</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Önceki bir eşitlemenin %2 içinde bıraktığı %1 yarım kopya kaldırıldı</translation>
     </message>
@@ -2507,10 +2503,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 olduğu gibi bırakıldı: kasa bu adı tutamaz (\ : * ? &quot; &lt; &gt; | karakterlerinden birini içeriyor)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Eşitleme durumu yazılmadı: kasa kaydedilemedi</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>kasa klasörü %1&apos;in kendisi, içinde ya da onu içeriyor</translation>
     </message>
@@ -2529,6 +2521,14 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 atlandı: bu bilgisayarda bu eşitleme ortağı için seçilen klasör bu değil, %2; bu yüzden oraya kasadan hiçbir şey yazılmadı. Kasa klasörüne yazabilen biri ortak listesini değiştirmiş olabilir: bu eşitleme ortağını kasa özelliklerinden kaldırın ve istediğiniz klasörü yeniden ekleyin.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Eşitleme durumu yazılmadı: kasa kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Eşitleme durum dosyası yazılamadı: %1</translation>
     </message>
 </context>
 <context>

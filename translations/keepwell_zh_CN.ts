@@ -2475,10 +2475,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>无法复制 %1：%2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>无法写入同步状态文件</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>已删除之前同步在 %2 中留下的 %1 个未完成副本</translation>
     </message>
@@ -2503,10 +2499,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>未处理 %1：保险库无法保存此名称（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>未写入同步状态：无法保存保险库</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>它是保险库文件夹 %1、位于其中或包含它</translation>
     </message>
@@ -2525,6 +2517,14 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>已跳过 %1：此计算机上为此同步对象选择的文件夹是 %2，而不是这个，因此没有向其中写入保险库的任何内容。能够写入保险库文件夹的人可能更改了其同步对象列表：请在保险库属性中移除此同步对象，然后重新添加所需的文件夹。</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>未写入同步状态：无法保存保险库：%1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>无法写入同步状态文件：%1</translation>
     </message>
 </context>
 <context>

@@ -2475,10 +2475,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>無法複製 %1：%2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>無法寫入同步狀態檔案</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>已移除先前同步在 %2 中留下的 %1 個未完成副本</translation>
     </message>
@@ -2503,10 +2499,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>未處理 %1：保險庫無法保存此名稱（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>未寫入同步狀態：無法儲存保險庫</translation>
-    </message>
-    <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>它是保險庫資料夾 %1、位於其中或包含它</translation>
     </message>
@@ -2525,6 +2517,14 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>已略過 %1：這部電腦上為此同步對象選擇的資料夾是 %2，而不是這個，因此沒有將保險庫的任何內容寫入其中。能夠寫入保險庫資料夾的人可能變更了其同步對象清單：請在保險庫屬性中移除此同步對象，然後重新加入所需的資料夾。</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>未寫入同步狀態：無法儲存保險庫：%1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>無法寫入同步狀態檔案：%1</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,9 @@ public:
     // VYNException::ReadFailed for a payload that does not read whole.
     static int readSyncDBList(const QString &path, VYNVault *vault, VYNSyncState &state);
     // 0 written; otherwise the open result, or VYNException::WriteFailed (the old file stays).
-    static int writeSyncDBList(const QString &path, VYNVault *vault, const VYNSyncState &state);
+    // reason, when given, takes the system's text of a failed write ("No space left on device").
+    static int writeSyncDBList(
+        const QString &path, VYNVault *vault, const VYNSyncState &state, QString *reason = nullptr);
 
     // ---- listings ----
     // Lists a disk folder by path relative to it: 0, or 1 when it does not exist. Hidden entries

@@ -34,6 +34,13 @@
 
 namespace {
 
+// What the user reads for a failed save or write: the system's reason for a full drive.
+QString failureCause(int code)
+{
+    return code == VYNException::DiskFull ? QString::fromLocal8Bit(std::strerror(ENOSPC))
+                                          : VYNException::standardText(code);
+}
+
 // A disk path below the peer's folder; empty for a name that could lead elsewhere.
 QString diskPathOf(const QString &localFolder, const QString &path)
 {
@@ -415,10 +422,14 @@ bool VYNSync::syncPeer(
     // The state says what both sides hold: it follows the save that puts this run's copies into
     // the vault's indexes, so that a run cut short before that leaves the last run's state, and
     // the next run copies again instead of proposing to delete what the vault never held.
-    if (vault->saveIfNeeded() != VYNException::NoError)
-        reportFailure(vault, tr("Sync state not written: the vault could not be saved"));
-    else if (writeSyncDBList(lists.statePath, vault, state) != 0)
-        reportFailure(vault, tr("Failed to write sync state file"));
+    QString reason;
+    const int saved = vault->saveIfNeeded();
+    if (saved != VYNException::NoError)
+        reportFailure(vault, tr("Sync state not written: the vault could not be saved: %1").arg(failureCause(saved)));
+    else if (writeSyncDBList(lists.statePath, vault, state, &reason) != 0)
+        reportFailure(vault,
+            tr("Failed to write sync state file: %1")
+                .arg(reason.isEmpty() ? failureCause(VYNException::WriteFailed) : reason));
     report.fromVault += proposedFromVault;
     report.fromDisk += proposedFromDisk;
     for (int i = 0; i < proposedFromDisk.size(); ++i)
