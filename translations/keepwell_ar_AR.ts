@@ -1914,6 +1914,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>المراجعة ليست ملفًا عاديًا.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>أُعيدت كتابة الإصدار السابق %1، لكنه لم يُحفظ بأمان على القرص بعد: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>تعذّرت مزامنة مجلده، لذلك قد يُلغيه تعطّل مفاجئ.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>تعذّر حفظ الخزنة.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

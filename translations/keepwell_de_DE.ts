@@ -1906,6 +1906,18 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <source>the revision is not a regular file.</source>
         <translation>die Revision ist keine normale Datei.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>Die frühere Version %1 ist zurückgeschrieben, aber noch nicht sicher auf dem Datenträger: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>sein Ordner konnte nicht synchronisiert werden, daher könnte ein Absturz es noch rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>der Tresor konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

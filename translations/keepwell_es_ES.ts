@@ -1906,6 +1906,18 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <source>the revision is not a regular file.</source>
         <translation>la revisión no es un archivo normal.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>La versión anterior %1 se ha restaurado, pero todavía no está guardada de forma segura en el disco: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>no se pudo sincronizar su carpeta, así que un fallo aún podría deshacerlo.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>no se pudo guardar la caja fuerte.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1906,6 +1906,18 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
         <source>the revision is not a regular file.</source>
         <translation>la révision n&apos;est pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>La version précédente %1 est réécrite, mais elle n&apos;est pas encore en sécurité sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>son dossier n&apos;a pas pu être synchronisé, donc un plantage pourrait encore l&apos;annuler.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>le coffre n&apos;a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1906,6 +1906,18 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <source>the revision is not a regular file.</source>
         <translation>la revisione non è un file normale.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>La versione precedente %1 è stata riscritta, ma non è ancora al sicuro sul disco: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>non è stato possibile sincronizzare la sua cartella, quindi un arresto anomalo potrebbe ancora annullarlo.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>non è stato possibile salvare la cassaforte.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

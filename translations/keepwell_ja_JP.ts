@@ -1904,6 +1904,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>リビジョンは通常のファイルではありません。</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>以前のバージョン %1 は書き戻されましたが、まだ安全にディスクに保存されていません: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>フォルダーを同期できなかったため、クラッシュで元に戻る可能性があります。</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>金庫を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1904,6 +1904,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>리비전이 일반 파일이 아닙니다.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>이전 버전 %1을(를) 다시 썼지만 아직 디스크에 안전하게 저장되지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>폴더를 동기화할 수 없어 충돌이 일어나면 되돌려질 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>금고를 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

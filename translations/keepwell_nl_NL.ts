@@ -1906,6 +1906,18 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <source>the revision is not a regular file.</source>
         <translation>de revisie is geen gewoon bestand.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>De eerdere versie %1 is teruggezet, maar staat nog niet veilig op schijf: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>de map ervan kon niet worden gesynchroniseerd, dus een crash kan het nog ongedaan maken.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>de kluis kon niet worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1906,6 +1906,18 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <source>the revision is not a regular file.</source>
         <translation>a revisão não é um ficheiro normal.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>A versão anterior %1 foi reposta, mas ainda não está guardada em segurança no disco: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>não foi possível sincronizar a sua pasta, por isso uma falha ainda pode anulá-lo.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>não foi possível guardar o cofre.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

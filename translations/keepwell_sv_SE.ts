@@ -1906,6 +1906,18 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <source>the revision is not a regular file.</source>
         <translation>revisionen är inte en vanlig fil.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>Den tidigare versionen %1 är återskriven, men den är ännu inte säkert sparad på disken: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>dess mapp kunde inte synkroniseras, så en krasch kan fortfarande ångra det.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>valvet kunde inte sparas.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

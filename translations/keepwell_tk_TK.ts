@@ -1906,6 +1906,18 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <source>the revision is not a regular file.</source>
         <translation>revizyon normal bir dosya değil.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>Önceki sürüm %1 geri yazıldı, ancak henüz diske güvenle kaydedilmedi: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>klasörü eşitlenemedi; bu yüzden bir çökme bunu hâlâ geri alabilir.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>kasa kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1904,6 +1904,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>该修订版本不是普通文件。</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>早期版本 %1 已写回，但尚未安全地保存到磁盘：%2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>无法同步其文件夹，因此崩溃仍可能使其失效。</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>无法保存保险库。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1904,6 +1904,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>該修訂版本不是一般檔案。</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>早期版本 %1 已寫回，但尚未安全地儲存到磁碟：%2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>無法同步其資料夾，因此當機仍可能使其失效。</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>無法儲存保險庫。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
