@@ -1000,6 +1000,10 @@ Möchten Sie den Tresor mit %2 synchronisieren?</translation>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 kann nicht mit dem Tresor synchronisiert werden: %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Eine Wiederherstellung des Tresors „%1“ wurde abgeschlossen, aber das Entfernen des alten Tresorordners wurde abgebrochen. Dieses Entfernen ist jetzt abgeschlossen; der Tresor enthält die Daten der Sicherung.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1000,6 +1000,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 no se puede sincronizar con la caja fuerte: %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Una restauración de la caja fuerte &quot;%1&quot; terminó, pero la eliminación de la carpeta antigua de la caja fuerte se interrumpió. Esa eliminación ya ha terminado; la caja fuerte contiene los datos de la copia de seguridad.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

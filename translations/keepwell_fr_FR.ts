@@ -1000,6 +1000,10 @@ Voulez-vous synchroniser le coffre avec %2 ?</translation>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 ne peut pas être synchronisé avec le coffre : %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Une restauration du coffre « %1 » était terminée, mais la suppression de l&apos;ancien dossier du coffre a été interrompue. Cette suppression est maintenant terminée ; le coffre contient les données de la sauvegarde.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1000,6 +1000,10 @@ Vuoi sincronizzare la cassaforte con %2?</translation>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 non può essere sincronizzata con la cassaforte: %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Un ripristino della cassaforte &quot;%1&quot; era terminato, ma la rimozione della vecchia cartella della cassaforte è stata interrotta. Ora quella rimozione è terminata; la cassaforte contiene i dati del backup.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -999,6 +999,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 は金庫と同期できません: %2。</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>金庫「%1」の復元は完了しましたが、金庫の古いフォルダーの削除が中断されました。その削除は今完了しました。金庫にはバックアップのデータが入っています。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -999,6 +999,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1은(는) 금고와 동기화할 수 없습니다: %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>금고 &quot;%1&quot;의 복원은 끝났지만 금고의 이전 폴더 제거가 중단되었습니다. 이제 그 제거를 마쳤으며, 금고에는 백업의 데이터가 들어 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

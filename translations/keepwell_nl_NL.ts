@@ -1000,6 +1000,10 @@ Wilt u de kluis met %2 synchroniseren?</translation>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 kan niet met de kluis worden gesynchroniseerd: %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Een herstel van de kluis &quot;%1&quot; was voltooid, maar het verwijderen van de oude map van de kluis werd afgebroken. Dat verwijderen is nu voltooid; de kluis bevat de gegevens van de back-up.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

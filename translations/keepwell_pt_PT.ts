@@ -1000,6 +1000,10 @@ Pretende sincronizar o cofre com %2?</translation>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 não pode ser sincronizada com o cofre: %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Um restauro do cofre &quot;%1&quot; foi concluído, mas a remoção da pasta antiga do cofre foi interrompida. Essa remoção está agora concluída; o cofre contém os dados da cópia de segurança.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1000,6 +1000,10 @@ Vill du synkronisera valvet med %2?</translation>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 kan inte synkroniseras med valvet: %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>En återställning av valvet &quot;%1&quot; slutfördes, men borttagningen av valvets gamla mapp avbröts. Den borttagningen är nu slutförd; valvet innehåller säkerhetskopians data.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1000,6 +1000,10 @@ Kasayı %2 ile eşitlemek istiyor musunuz?</translation>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 kasayla eşitlenemez: %2.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>&quot;%1&quot; kasasının geri yüklemesi tamamlandı, ancak kasanın eski klasörünün kaldırılması yarıda kesildi. Bu kaldırma şimdi tamamlandı; kasa yedeğin verilerini içeriyor.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

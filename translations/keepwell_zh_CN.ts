@@ -999,6 +999,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 无法与保险库同步：%2。</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>保险库“%1”的还原已完成，但删除保险库旧文件夹的操作被中断。现在已完成该删除；保险库中是备份的数据。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

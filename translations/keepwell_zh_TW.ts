@@ -999,6 +999,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 無法與保險庫同步：%2。</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>保險庫「%1」的還原已完成，但刪除保險庫舊資料夾的作業被中斷。現在已完成該刪除；保險庫中是備份的資料。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

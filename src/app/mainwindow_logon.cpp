@@ -387,6 +387,11 @@ bool MainWindow::loadVaultsOfRoot()
 void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder)
 {
     const QString name = vault->getName();
+    // A finished restore whose removal of the old folder was cut: only that removal is finished.
+    if (RestoreRecovery::removeFinishedLeft(folder) > 0)
+        warn(tr("A restore of the vault \"%1\" was finished, but the removal of the vault's old folder was cut "
+                "short. That removal is finished now; the vault holds the backup's data.")
+                 .arg(name));
     // Cut before its swap: the vault is as it was, the restore's copy goes.
     const bool putBack = RestoreRecovery::putBackCutRestore(folder);
     if (RestoreRecovery::removeStagingLeft(folder) > 0 || putBack) {

@@ -410,7 +410,25 @@ void RestoreFolders::finishSwap()
     moveMissingFiles();
     if (inside)
         discardStaging();
+    else
+        markAsideFinished();
+    reach(CleanupStarted);
     discardAsideLater();
+}
+
+void RestoreFolders::markAsideFinished()
+{
+    if (asideName.isEmpty() || !checkAt(holder.get(), asideName, asideId))
+        return;
+    const QByteArray finished = asideName + QFile::encodeName(RestoreRecovery::finishedSuffix());
+    const int err = FileUtils::renameNoReplace(holder.get(), asideName, holder.get(), finished);
+    if (err != 0) {
+        LOG_ERROR << "restore: the old folder keeps its name" << pathOf(asideName) << std::strerror(err);
+        return;
+    }
+    asideName = finished;
+    if (::fsync(holder.get()) != 0)
+        LOG_ERROR << "restore: the new name of the old folder is not yet durable" << pathOf(asideName);
 }
 
 void RestoreFolders::discard(int fd, const QByteArray &name, const Identity &identity)

@@ -131,17 +131,20 @@ QString RestoreRecovery::swappedAside(const QString &vaultFolder)
     return aside.isEmpty() ? QString() : target.absolutePath() + QLatin1Char('/') + QFile::decodeName(aside);
 }
 
-int RestoreRecovery::removeStagingLeft(const QString &vaultFolder)
+namespace {
+
+// Removes the folders of this user's beside the vault folder named the vault's name followed by
+// what the pattern matches; how many went.
+int removeLeftBeside(const QString &vaultFolder, const QString &pattern)
 {
     if (vaultFolder.isEmpty())
         return 0;
-    const QFileInfo target(resolvedVaultFolder(vaultFolder));
+    const QFileInfo target(RestoreRecovery::resolvedVaultFolder(vaultFolder));
     const int parentFd = openParent(target);
     if (parentFd < 0)
         return 0;
-    // The restore's staging folder: "<vault>.{id}.tmp", a folder of this user's.
     const QRegularExpression staging(
-        QStringLiteral("^%1\\.\\{[0-9a-f-]{36}\\}\\.tmp$").arg(QRegularExpression::escape(target.fileName())));
+        QStringLiteral("^%1%2$").arg(QRegularExpression::escape(target.fileName()), pattern));
     int removed = 0;
     for (const QString &name :
         QDir(target.absolutePath()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
@@ -159,15 +162,33 @@ int RestoreRecovery::removeStagingLeft(const QString &vaultFolder)
         if (err == 0 && ::fstatat(parentFd, native.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
             && there.st_dev == info.st_dev && there.st_ino == info.st_ino
             && ::unlinkat(parentFd, native.constData(), AT_REMOVEDIR) == 0) {
-            LOG_INFO << "the copy of a restore cut short was removed:"
-                     << target.absolutePath() + QLatin1Char('/') + name;
+            LOG_INFO << "left by a restore, removed:" << target.absolutePath() + QLatin1Char('/') + name;
             ++removed;
         } else if (own) {
-            LOG_ERROR << "the copy of a restore cut short could not be removed:"
-                      << target.absolutePath() + QLatin1Char('/') + name;
+            LOG_ERROR << "left by a restore, could not be removed:" << target.absolutePath() + QLatin1Char('/') + name;
         }
         ::close(fd);
     }
     ::close(parentFd);
     return removed;
+}
+
+} // namespace
+
+QString RestoreRecovery::finishedSuffix()
+{
+    return QStringLiteral(".removing");
+}
+
+int RestoreRecovery::removeStagingLeft(const QString &vaultFolder)
+{
+    // The restore's staging folder: "<vault>.{id}.tmp".
+    return removeLeftBeside(vaultFolder, QStringLiteral("\\.\\{[0-9a-f-]{36}\\}\\.tmp"));
+}
+
+int RestoreRecovery::removeFinishedLeft(const QString &vaultFolder)
+{
+    return removeLeftBeside(vaultFolder,
+        QRegularExpression::escape(asideSuffix()) + QStringLiteral("(_[0-9]+)?")
+            + QRegularExpression::escape(finishedSuffix()));
 }

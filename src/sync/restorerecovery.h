@@ -32,6 +32,13 @@ QString swappedAside(const QString &vaultFolder);
 // ("<vault>.{id}.tmp", folders of this user's) removed; how many were.
 int removeStagingLeft(const QString &vaultFolder);
 
+// The suffix a finished restore gives the folder it set aside before it removes it.
+QString finishedSuffix();
+// What a finished restore whose removal of the old folder was cut short left beside the vault
+// folder ("<vault>.before-restore[_n]" with finishedSuffix, folders of this user's) removed; how
+// many were. Nothing of them goes back into the vault.
+int removeFinishedLeft(const QString &vaultFolder);
+
 }
 
 #endif

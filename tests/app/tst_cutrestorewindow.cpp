@@ -72,6 +72,9 @@ void TestCutRestoreWindow::nextStartSettlesIt_data()
                                                  << "restore_cut_finished.png";
     QTest::newRow("killed after the swap, the copy not whole") << "swap" << true << false << "put back as it was"
                                                                << "restore_cut_put_back.png";
+    QTest::newRow("killed while the finished restore removed the old folder")
+        << "cleanup" << false << true << "That removal is finished now"
+        << "restore_cut_cleanup.png";
 }
 
 void TestCutRestoreWindow::nextStartSettlesIt()
