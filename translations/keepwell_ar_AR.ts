@@ -1008,6 +1008,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>اكتملت استعادة الخزنة &quot;%1&quot;، لكن إزالة المجلد القديم للخزنة انقطعت. اكتملت تلك الإزالة الآن؛ تحتوي الخزنة على بيانات النسخة الاحتياطية.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>انقطعت استعادة الخزنة &quot;%1&quot; داخل مجلدها أثناء نقل ملفات الخزنة. ملفات الخزنة من قبل الاستعادة محفوظة في %2: تحقّق من الخزنة وأعد منها ما ينقصها.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

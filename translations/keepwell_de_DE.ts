@@ -1004,6 +1004,10 @@ Möchten Sie den Tresor mit %2 synchronisieren?</translation>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>Eine Wiederherstellung des Tresors „%1“ wurde abgeschlossen, aber das Entfernen des alten Tresorordners wurde abgebrochen. Dieses Entfernen ist jetzt abgeschlossen; der Tresor enthält die Daten der Sicherung.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Eine Wiederherstellung des Tresors &quot;%1&quot; in seinen Ordner wurde abgebrochen, während sie die Dateien des Tresors verschob. Die Dateien des Tresors von vor der Wiederherstellung liegen in %2: Prüfen Sie den Tresor und verschieben Sie von dort zurück, was ihm fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

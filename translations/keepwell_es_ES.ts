@@ -1004,6 +1004,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>Una restauración de la caja fuerte &quot;%1&quot; terminó, pero la eliminación de la carpeta antigua de la caja fuerte se interrumpió. Esa eliminación ya ha terminado; la caja fuerte contiene los datos de la copia de seguridad.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Una restauración de la caja fuerte &quot;%1&quot; en su carpeta se interrumpió mientras movía los archivos de la caja fuerte. Los archivos de la caja fuerte de antes de la restauración se conservan en %2: revise la caja fuerte y devuelva desde allí lo que le falte.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1004,6 +1004,10 @@ Voulez-vous synchroniser le coffre avec %2 ?</translation>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>Une restauration du coffre « %1 » était terminée, mais la suppression de l&apos;ancien dossier du coffre a été interrompue. Cette suppression est maintenant terminée ; le coffre contient les données de la sauvegarde.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Une restauration du coffre « %1 » dans son dossier a été interrompue pendant le déplacement des fichiers du coffre. Les fichiers du coffre d&apos;avant la restauration sont conservés dans %2 : vérifiez le coffre et remettez-y depuis cet endroit ce qui lui manque.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

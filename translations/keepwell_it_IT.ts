@@ -1004,6 +1004,10 @@ Vuoi sincronizzare la cassaforte con %2?</translation>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>Un ripristino della cassaforte &quot;%1&quot; era terminato, ma la rimozione della vecchia cartella della cassaforte è stata interrotta. Ora quella rimozione è terminata; la cassaforte contiene i dati del backup.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Un ripristino della cassaforte &quot;%1&quot; nella sua cartella è stato interrotto mentre spostava i file della cassaforte. I file della cassaforte di prima del ripristino sono conservati in %2: controlla la cassaforte e riporta da lì ciò che le manca.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>金庫「%1」の復元は完了しましたが、金庫の古いフォルダーの削除が中断されました。その削除は今完了しました。金庫にはバックアップのデータが入っています。</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>金庫「%1」のフォルダー内への復元が、金庫のファイルを移動している途中で中断されました。復元前の金庫のファイルは %2 に保存されています。金庫を確認し、足りないものをそこから戻してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>금고 &quot;%1&quot;의 복원은 끝났지만 금고의 이전 폴더 제거가 중단되었습니다. 이제 그 제거를 마쳤으며, 금고에는 백업의 데이터가 들어 있습니다.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>금고 &quot;%1&quot;을(를) 해당 폴더로 복원하던 중 금고 파일을 옮기는 동안 중단되었습니다. 복원 전의 금고 파일은 %2에 보관되어 있습니다. 금고를 확인하고 부족한 것을 그곳에서 다시 옮기세요.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1004,6 +1004,10 @@ Wilt u de kluis met %2 synchroniseren?</translation>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>Een herstel van de kluis &quot;%1&quot; was voltooid, maar het verwijderen van de oude map van de kluis werd afgebroken. Dat verwijderen is nu voltooid; de kluis bevat de gegevens van de back-up.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Een herstel van de kluis &quot;%1&quot; in de eigen map werd afgebroken terwijl de bestanden van de kluis werden verplaatst. De bestanden van de kluis van vóór het herstel staan in %2: controleer de kluis en zet terug wat ontbreekt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1004,6 +1004,10 @@ Pretende sincronizar o cofre com %2?</translation>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>Um restauro do cofre &quot;%1&quot; foi concluído, mas a remoção da pasta antiga do cofre foi interrompida. Essa remoção está agora concluída; o cofre contém os dados da cópia de segurança.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Um restauro do cofre &quot;%1&quot; na sua pasta foi interrompido enquanto movia os ficheiros do cofre. Os ficheiros do cofre de antes do restauro estão guardados em %2: verifique o cofre e mova de volta a partir daí o que lhe faltar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

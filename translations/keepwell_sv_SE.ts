@@ -1004,6 +1004,10 @@ Vill du synkronisera valvet med %2?</translation>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>En återställning av valvet &quot;%1&quot; slutfördes, men borttagningen av valvets gamla mapp avbröts. Den borttagningen är nu slutförd; valvet innehåller säkerhetskopians data.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>En återställning av valvet &quot;%1&quot; till dess mapp avbröts medan valvets filer flyttades. Valvets filer från före återställningen finns kvar i %2: kontrollera valvet och flytta tillbaka det som saknas därifrån.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1004,6 +1004,10 @@ Kasayı %2 ile eşitlemek istiyor musunuz?</translation>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>&quot;%1&quot; kasasının geri yüklemesi tamamlandı, ancak kasanın eski klasörünün kaldırılması yarıda kesildi. Bu kaldırma şimdi tamamlandı; kasa yedeğin verilerini içeriyor.</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>&quot;%1&quot; kasasının kendi klasörüne geri yüklenmesi, kasanın dosyaları taşınırken yarıda kesildi. Kasanın geri yüklemeden önceki dosyaları %2 içinde saklanıyor: kasayı denetleyin ve eksik olanları oradan geri taşıyın.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

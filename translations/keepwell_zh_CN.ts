@@ -1003,6 +1003,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>保险库“%1”的还原已完成，但删除保险库旧文件夹的操作被中断。现在已完成该删除；保险库中是备份的数据。</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>将保险库“%1”还原到其文件夹时，在移动保险库文件的过程中被中断。还原前的保险库文件保存在 %2 中：请检查保险库，并从那里移回它缺少的内容。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

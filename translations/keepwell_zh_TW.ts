@@ -1003,6 +1003,10 @@ Do you want to synchronize the vault with %2?</source>
         <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>保險庫「%1」的還原已完成，但刪除保險庫舊資料夾的作業被中斷。現在已完成該刪除；保險庫中是備份的資料。</translation>
     </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>將保險庫「%1」還原到其資料夾時，在移動保險庫檔案的過程中被中斷。還原前的保險庫檔案保存在 %2 中：請檢查保險庫，並從那裡移回它缺少的內容。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

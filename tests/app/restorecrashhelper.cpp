@@ -21,7 +21,8 @@ int main(int argc, char **argv)
     const QString vaultFolder = RestoreRecovery::resolvedVaultFolder(QString::fromLocal8Bit(argv[2]));
     const QByteArray moment = argv[3];
     RestoreFolders folders;
-    if (!folders.openVault(vaultFolder, false))
+    // A fourth argument "inside": as for a vault folder that is a mount point.
+    if (!folders.openVault(vaultFolder, argc > 4 && QByteArray(argv[4]) == "inside"))
         return 2;
     Backup backup;
     QObject::connect(&backup, &Backup::progress, [&moment] {
