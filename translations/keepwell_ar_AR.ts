@@ -995,6 +995,28 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>غيّر برنامج آخر العناصر نفسها في الخزنة %1 التي غيّرها هذا البرنامج. لم يُفقد شيء:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>تتم مزامنة الخزنة %1 مع المجلد %2 على هذا الحاسوب، وهو رابط أُنشئ قبل أن يحفظ هذا الإصدار المجلدات التي تختارها. تُنسخ ملفاتها إلى هناك دون تشفير.
+
+هل تريد مزامنة الخزنة مع %2؟</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - المزامنة</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>لا يمكن مزامنة %1 مع الخزنة: %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>اكتملت استعادة الخزنة &quot;%1&quot;، لكن إزالة المجلد القديم للخزنة انقطعت. اكتملت تلك الإزالة الآن؛ تحتوي الخزنة على بيانات النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>انقطعت استعادة الخزنة &quot;%1&quot; داخل مجلدها أثناء نقل ملفات الخزنة. ملفات الخزنة من قبل الاستعادة محفوظة في %2: تحقّق من الخزنة وأعد منها ما ينقصها.</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1944,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>المراجعة ليست ملفًا عاديًا.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>أُعيدت كتابة الإصدار السابق %1، لكنه لم يُحفظ بأمان على القرص بعد: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>تعذّرت مزامنة مجلده، لذلك قد يُلغيه تعطّل مفاجئ.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>تعذّر حفظ الخزنة.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2507,10 +2541,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>تعذّر نسخ %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>تعذّرت كتابة ملف حالة المزامنة</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>أُزيلت %1 نسخ غير مكتملة خلّفتها مزامنة سابقة في %2</translation>
     </message>
@@ -2535,8 +2565,32 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>تُرك %1 كما هو: لا تستطيع الخزنة حفظ هذا الاسم (يحتوي على أحد \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>لم تُكتب حالة المزامنة: تعذّر حفظ الخزنة</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>إنه مجلد الخزنة %1 أو يقع داخله أو يحتويه</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>إنه مجلد إعدادات البرنامج</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>تم تخطي %1: %2، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر مجلدًا آخر.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>تم تخطي %1: لم يُؤكَّد هذا المجلد للمزامنة على هذا الحاسوب، لذلك لم يُكتب فيه أي شيء من الخزنة. أكّده عندما تسأل المزامنة التالية.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>تم تخطي %1: المجلد المختار لشريك المزامنة هذا على هذا الحاسوب هو %2 وليس هذا، لذلك لم يُكتب فيه أي شيء من الخزنة. ربما غيّر شخص يستطيع الكتابة في مجلد الخزنة قائمة الشركاء: أزل شريك المزامنة هذا من خصائص الخزنة وأضف المجلد الذي تريده من جديد.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>لم تُكتب حالة المزامنة: تعذّر حفظ الخزنة: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>تعذّرت كتابة ملف حالة المزامنة: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3059,6 +3113,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>اكتمل الإصلاح، لكن بعض التغييرات التي أُجريت على الخزنة بعد %1 فُقدت مع سجلها التالف وتعذرت استعادتها.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>لا يمكن مزامنة %1 مع الخزنة: %2.</translation>
     </message>
 </context>
 <context>

@@ -991,6 +991,28 @@ Der Ordner wird bei jedem Speichern erneut versucht. Bleibt es so, speichern Sie
         <translation>Ein anderes Programm hat dieselben Elemente des Tresors %1 geändert wie dieses Programm. Nichts ging verloren:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>Der Tresor %1 wird mit dem Ordner %2 auf diesem Computer synchronisiert, eine Verknüpfung aus der Zeit, bevor diese Version die von Ihnen gewählten Ordner festhielt. Seine Dateien werden unverschlüsselt dorthin kopiert.
+
+Möchten Sie den Tresor mit %2 synchronisieren?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synchronisierung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kann nicht mit dem Tresor synchronisiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Eine Wiederherstellung des Tresors „%1“ wurde abgeschlossen, aber das Entfernen des alten Tresorordners wurde abgebrochen. Dieses Entfernen ist jetzt abgeschlossen; der Tresor enthält die Daten der Sicherung.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Eine Wiederherstellung des Tresors &quot;%1&quot; in seinen Ordner wurde abgebrochen, während sie die Dateien des Tresors verschob. Die Dateien des Tresors von vor der Wiederherstellung liegen in %2: Prüfen Sie den Tresor und verschieben Sie von dort zurück, was ihm fehlt.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1936,18 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <source>the revision is not a regular file.</source>
         <translation>die Revision ist keine normale Datei.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>Die frühere Version %1 ist zurückgeschrieben, aber noch nicht sicher auf dem Datenträger: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>sein Ordner konnte nicht synchronisiert werden, daher könnte ein Absturz es noch rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>der Tresor konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2491,10 +2525,6 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
         <translation>%1 konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Die Synchronisierungsstatusdatei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>%1 unvollständige Kopien entfernt, die eine frühere Synchronisierung in %2 hinterlassen hat</translation>
     </message>
@@ -2519,8 +2549,32 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
         <translation>%1 nicht angetastet: der Tresor kann diesen Namen nicht aufnehmen (er enthält eines von \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Synchronisationsstatus nicht geschrieben: der Tresor konnte nicht gespeichert werden</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>er ist der Tresorordner %1, liegt darin oder enthält ihn</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>er ist der Einstellungsordner des Programms</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 übersprungen: %2, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Eigenschaften des Tresors und wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 übersprungen: Dieser Ordner wurde auf diesem Computer nicht für die Synchronisierung bestätigt, daher wurde nichts aus dem Tresor dorthin geschrieben. Bestätigen Sie ihn, wenn die nächste Synchronisierung danach fragt.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 übersprungen: Der für diesen Sync-Partner auf diesem Computer gewählte Ordner ist %2, nicht dieser, daher wurde nichts aus dem Tresor dorthin geschrieben. Jemand, der in den Tresorordner schreiben kann, hat möglicherweise dessen Liste der Partner geändert: Entfernen Sie diesen Sync-Partner in den Eigenschaften des Tresors und fügen Sie den gewünschten Ordner erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Synchronisationsstatus nicht geschrieben: der Tresor konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Die Synchronisierungsstatusdatei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3039,6 +3093,10 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>Die Reparatur ist abgeschlossen, aber einige Änderungen am Tresor nach %1 sind mit seinem beschädigten Journal verloren gegangen und konnten nicht zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kann nicht mit dem Tresor synchronisiert werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -991,6 +991,28 @@ La carpeta se vuelve a intentar en cada guardado. Si sigue así, guarde los arch
         <translation>Otro programa cambió los mismos elementos de la caja fuerte %1 que este programa. No se perdió nada:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>La caja fuerte %1 se sincroniza con la carpeta %2 de este equipo, un vínculo creado antes de que esta versión guardara las carpetas que usted elige. Sus archivos se copian allí sin cifrar.
+
+¿Desea sincronizar la caja fuerte con %2?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Sincronización</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 no se puede sincronizar con la caja fuerte: %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Una restauración de la caja fuerte &quot;%1&quot; terminó, pero la eliminación de la carpeta antigua de la caja fuerte se interrumpió. Esa eliminación ya ha terminado; la caja fuerte contiene los datos de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Una restauración de la caja fuerte &quot;%1&quot; en su carpeta se interrumpió mientras movía los archivos de la caja fuerte. Los archivos de la caja fuerte de antes de la restauración se conservan en %2: revise la caja fuerte y devuelva desde allí lo que le falte.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1936,18 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <source>the revision is not a regular file.</source>
         <translation>la revisión no es un archivo normal.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>La versión anterior %1 se ha restaurado, pero todavía no está guardada de forma segura en el disco: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>no se pudo sincronizar su carpeta, así que un fallo aún podría deshacerlo.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>no se pudo guardar la caja fuerte.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2491,10 +2525,6 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
         <translation>No se pudo copiar %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>No se pudo escribir el archivo de estado de sincronización</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Se eliminaron %1 copias incompletas que una sincronización anterior dejó en %2</translation>
     </message>
@@ -2519,8 +2549,32 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
         <translation>No se tocó %1: la caja fuerte no admite este nombre (contiene uno de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>No se escribió el estado de sincronización: no se pudo guardar la caja fuerte</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>es la carpeta de la caja fuerte %1, está dentro de ella o la contiene</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>es la carpeta de configuración del programa</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>Se omitió %1: %2, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>Se omitió %1: esta carpeta no se confirmó para la sincronización en este equipo, así que no se escribió nada de la caja fuerte allí. Confírmela cuando la próxima sincronización lo pregunte.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>Se omitió %1: la carpeta elegida para este par de sincronización en este equipo es %2, no esta, así que no se escribió nada de la caja fuerte allí. Alguien que puede escribir en la carpeta de la caja fuerte puede haber cambiado su lista de pares: quite este par de sincronización en las propiedades de la caja fuerte y vuelva a añadir la carpeta que desee.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>No se escribió el estado de sincronización: no se pudo guardar la caja fuerte: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>No se pudo escribir el archivo de estado de sincronización: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3039,6 +3093,10 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>La reparación ha terminado, pero algunos cambios hechos en la caja fuerte después de %1 se perdieron con su diario dañado y no se pudieron recuperar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 no se puede sincronizar con la caja fuerte: %2.</translation>
     </message>
 </context>
 <context>

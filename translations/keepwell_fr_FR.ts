@@ -991,6 +991,28 @@ Le dossier est réessayé à chaque enregistrement. Si cela persiste, enregistre
         <translation>Un autre programme a modifié les mêmes éléments du coffre %1 que ce programme. Rien n&apos;a été perdu :
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>Le coffre %1 est synchronisé avec le dossier %2 sur cet ordinateur, un lien créé avant que cette version ne conserve les dossiers que vous choisissez. Ses fichiers y sont copiés en clair.
+
+Voulez-vous synchroniser le coffre avec %2 ?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synchronisation</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 ne peut pas être synchronisé avec le coffre : %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Une restauration du coffre « %1 » était terminée, mais la suppression de l&apos;ancien dossier du coffre a été interrompue. Cette suppression est maintenant terminée ; le coffre contient les données de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Une restauration du coffre « %1 » dans son dossier a été interrompue pendant le déplacement des fichiers du coffre. Les fichiers du coffre d&apos;avant la restauration sont conservés dans %2 : vérifiez le coffre et remettez-y depuis cet endroit ce qui lui manque.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1936,18 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
         <source>the revision is not a regular file.</source>
         <translation>la révision n&apos;est pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>La version précédente %1 est réécrite, mais elle n&apos;est pas encore en sécurité sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>son dossier n&apos;a pas pu être synchronisé, donc un plantage pourrait encore l&apos;annuler.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>le coffre n&apos;a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2491,10 +2525,6 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
         <translation>Impossible de copier %1 : %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Impossible d&apos;écrire le fichier d&apos;état de synchronisation</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>%1 copies inachevées laissées dans %2 par une synchronisation précédente ont été supprimées</translation>
     </message>
@@ -2519,8 +2549,32 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
         <translation>%1 laissé tel quel : le coffre ne peut pas contenir ce nom (il contient l&apos;un de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>État de synchronisation non écrit : le coffre n&apos;a pas pu être enregistré</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>c&apos;est le dossier du coffre %1, il s&apos;y trouve ou le contient</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>c&apos;est le dossier des paramètres du programme</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 ignoré : %2, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 ignoré : ce dossier n&apos;a pas été confirmé pour la synchronisation sur cet ordinateur, donc rien du coffre n&apos;y a été écrit. Confirmez-le lorsque la prochaine synchronisation le demandera.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 ignoré : le dossier choisi pour ce partenaire de synchronisation sur cet ordinateur est %2, pas celui-ci, donc rien du coffre n&apos;y a été écrit. Quelqu&apos;un qui peut écrire dans le dossier du coffre a peut-être modifié sa liste de partenaires : retirez ce partenaire de synchronisation dans les propriétés du coffre et ajoutez de nouveau le dossier voulu.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>État de synchronisation non écrit : le coffre n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Impossible d&apos;écrire le fichier d&apos;état de synchronisation : %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3039,6 +3093,10 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>La réparation est terminée, mais certaines modifications apportées au coffre après %1 ont été perdues avec son journal endommagé et n&apos;ont pas pu être récupérées.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 ne peut pas être synchronisé avec le coffre : %2.</translation>
     </message>
 </context>
 <context>

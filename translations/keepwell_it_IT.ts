@@ -991,6 +991,28 @@ La cartella viene riprovata a ogni salvataggio. Se resta così, salva i file mod
         <translation>Un altro programma ha modificato gli stessi elementi della cassaforte %1 di questo programma. Non è andato perso nulla:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>La cassaforte %1 è sincronizzata con la cartella %2 su questo computer, un collegamento creato prima che questa versione conservasse le cartelle scelte. I suoi file vi vengono copiati non cifrati.
+
+Vuoi sincronizzare la cassaforte con %2?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 non può essere sincronizzata con la cassaforte: %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Un ripristino della cassaforte &quot;%1&quot; era terminato, ma la rimozione della vecchia cartella della cassaforte è stata interrotta. Ora quella rimozione è terminata; la cassaforte contiene i dati del backup.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Un ripristino della cassaforte &quot;%1&quot; nella sua cartella è stato interrotto mentre spostava i file della cassaforte. I file della cassaforte di prima del ripristino sono conservati in %2: controlla la cassaforte e riporta da lì ciò che le manca.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1936,18 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <source>the revision is not a regular file.</source>
         <translation>la revisione non è un file normale.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>La versione precedente %1 è stata riscritta, ma non è ancora al sicuro sul disco: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>non è stato possibile sincronizzare la sua cartella, quindi un arresto anomalo potrebbe ancora annullarlo.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>non è stato possibile salvare la cassaforte.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2491,10 +2525,6 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
         <translation>Impossibile copiare %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Impossibile scrivere il file di stato della sincronizzazione</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Rimosse %1 copie incomplete lasciate in %2 da una sincronizzazione precedente</translation>
     </message>
@@ -2519,8 +2549,32 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
         <translation>%1 lasciato com&apos;è: la cassaforte non può contenere questo nome (contiene uno di \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Stato di sincronizzazione non scritto: non è stato possibile salvare la cassaforte</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>è la cartella della cassaforte %1, si trova al suo interno o la contiene</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>è la cartella delle impostazioni del programma</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 saltato: %2, quindi lì non è stato scritto nulla della cassaforte. Rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 saltato: questa cartella non è stata confermata per la sincronizzazione su questo computer, quindi lì non è stato scritto nulla della cassaforte. Confermala quando la prossima sincronizzazione lo chiederà.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 saltato: la cartella scelta per questo partner di sincronizzazione su questo computer è %2, non questa, quindi lì non è stato scritto nulla della cassaforte. Qualcuno che può scrivere nella cartella della cassaforte potrebbe averne cambiato l&apos;elenco dei partner: rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e aggiungi di nuovo la cartella desiderata.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Stato di sincronizzazione non scritto: non è stato possibile salvare la cassaforte: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Impossibile scrivere il file di stato della sincronizzazione: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3039,6 +3093,10 @@ Se continui, non potrai più recuperarlo.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>La riparazione è terminata, ma alcune modifiche apportate alla cassaforte dopo %1 sono andate perse con il suo registro danneggiato e non è stato possibile recuperarle.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 non può essere sincronizzata con la cassaforte: %2.</translation>
     </message>
 </context>
 <context>

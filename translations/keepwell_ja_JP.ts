@@ -990,6 +990,28 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>別のプログラムが、このプログラムと同じ金庫 %1 の項目を変更しました。失われたものはありません:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>金庫 %1 はこのコンピューターのフォルダー %2 と同期されています。これは、このバージョンが選択したフォルダーを記録する前に作られた同期先です。ファイルは暗号化されずにそこへコピーされます。
+
+金庫を %2 と同期しますか?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - 同期</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 は金庫と同期できません: %2。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>金庫「%1」の復元は完了しましたが、金庫の古いフォルダーの削除が中断されました。その削除は今完了しました。金庫にはバックアップのデータが入っています。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>金庫「%1」のフォルダー内への復元が、金庫のファイルを移動している途中で中断されました。復元前の金庫のファイルは %2 に保存されています。金庫を確認し、足りないものをそこから戻してください。</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1934,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>リビジョンは通常のファイルではありません。</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>以前のバージョン %1 は書き戻されましたが、まだ安全にディスクに保存されていません: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>フォルダーを同期できなかったため、クラッシュで元に戻る可能性があります。</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>金庫を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2487,10 +2521,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 をコピーできませんでした: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>同期状態ファイルを書き込めませんでした</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>以前の同期が %2 に残した未完成のコピー %1 個を削除しました</translation>
     </message>
@@ -2515,8 +2545,32 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 はそのままにしました: この名前は金庫に保存できません (\ : * ? &quot; &lt; &gt; | のいずれかを含みます)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>同期状態を書き込みませんでした: 金庫を保存できませんでした</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>金庫のフォルダー %1 そのもの、その中、またはそれを含むフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>プログラムの設定フォルダーです</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 をスキップしました: %2 ため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 をスキップしました: このフォルダーはこのコンピューターでの同期が確認されていないため、金庫の内容は何も書き込まれていません。次回の同期で確認を求められたら確認してください。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 をスキップしました: このコンピューターでこの同期先に選択されたフォルダーはこれではなく %2 のため、金庫の内容は何も書き込まれていません。金庫のフォルダーに書き込める誰かが同期先の一覧を変更した可能性があります。金庫のプロパティでこの同期先を削除し、目的のフォルダーをもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>同期状態を書き込みませんでした: 金庫を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>同期状態ファイルを書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3034,6 +3088,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>修復は完了しましたが、%1 以降に金庫に加えた変更の一部は破損したジャーナルとともに失われ、取り戻せませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 は金庫と同期できません: %2。</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,28 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>다른 프로그램이 이 프로그램과 같은 금고 %1의 항목을 변경했습니다. 잃어버린 것은 없습니다:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>금고 %1은(는) 이 컴퓨터의 폴더 %2와(과) 동기화됩니다. 이 버전이 선택한 폴더를 기록하기 전에 만들어진 동기화 대상입니다. 파일은 암호화되지 않은 채로 그곳에 복사됩니다.
+
+금고를 %2와(과) 동기화하시겠습니까?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - 동기화</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1은(는) 금고와 동기화할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>금고 &quot;%1&quot;의 복원은 끝났지만 금고의 이전 폴더 제거가 중단되었습니다. 이제 그 제거를 마쳤으며, 금고에는 백업의 데이터가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>금고 &quot;%1&quot;을(를) 해당 폴더로 복원하던 중 금고 파일을 옮기는 동안 중단되었습니다. 복원 전의 금고 파일은 %2에 보관되어 있습니다. 금고를 확인하고 부족한 것을 그곳에서 다시 옮기세요.</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1934,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>리비전이 일반 파일이 아닙니다.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>이전 버전 %1을(를) 다시 썼지만 아직 디스크에 안전하게 저장되지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>폴더를 동기화할 수 없어 충돌이 일어나면 되돌려질 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>금고를 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2487,10 +2521,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1을(를) 복사하지 못했습니다: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>동기화 상태 파일을 기록하지 못했습니다</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>이전 동기화가 %2에 남긴 완료되지 않은 사본 %1개를 제거했습니다</translation>
     </message>
@@ -2515,8 +2545,32 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1은(는) 그대로 두었습니다: 금고에 이 이름을 저장할 수 없습니다 (\ : * ? &quot; &lt; &gt; | 중 하나가 들어 있습니다)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>동기화 상태를 쓰지 않았습니다: 금고를 저장할 수 없습니다</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>금고 폴더 %1 자체이거나 그 안에 있거나 그것을 포함합니다</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>프로그램의 설정 폴더입니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 건너뜀: %2. 따라서 금고의 내용은 아무것도 기록되지 않았습니다. 금고 속성에서 이 동기화 대상을 제거하고 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 건너뜀: 이 폴더는 이 컴퓨터에서 동기화가 확인되지 않았으므로 금고의 내용은 아무것도 기록되지 않았습니다. 다음 동기화에서 물으면 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 건너뜀: 이 컴퓨터에서 이 동기화 대상에 선택된 폴더는 이것이 아니라 %2이므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고 폴더에 쓸 수 있는 누군가가 대상 목록을 바꿨을 수 있습니다. 금고 속성에서 이 동기화 대상을 제거하고 원하는 폴더를 다시 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>동기화 상태를 쓰지 않았습니다: 금고를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>동기화 상태 파일을 기록하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3034,6 +3088,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>복구가 완료되었지만 %1 이후 금고에 적용한 일부 변경 사항은 손상된 저널과 함께 손실되어 되찾을 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1은(는) 금고와 동기화할 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>

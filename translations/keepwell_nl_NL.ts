@@ -991,6 +991,28 @@ De map wordt bij elke opslag opnieuw geprobeerd. Blijft het zo, sla dan de gewij
         <translation>Een ander programma heeft dezelfde items van de kluis %1 gewijzigd als dit programma. Er is niets verloren gegaan:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>De kluis %1 wordt gesynchroniseerd met de map %2 op deze computer, een koppeling van voordat deze versie de door u gekozen mappen bijhield. De bestanden worden daar onversleuteld naartoe gekopieerd.
+
+Wilt u de kluis met %2 synchroniseren?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synchronisatie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kan niet met de kluis worden gesynchroniseerd: %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Een herstel van de kluis &quot;%1&quot; was voltooid, maar het verwijderen van de oude map van de kluis werd afgebroken. Dat verwijderen is nu voltooid; de kluis bevat de gegevens van de back-up.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Een herstel van de kluis &quot;%1&quot; in de eigen map werd afgebroken terwijl de bestanden van de kluis werden verplaatst. De bestanden van de kluis van vóór het herstel staan in %2: controleer de kluis en zet terug wat ontbreekt.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1936,18 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <source>the revision is not a regular file.</source>
         <translation>de revisie is geen gewoon bestand.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>De eerdere versie %1 is teruggezet, maar staat nog niet veilig op schijf: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>de map ervan kon niet worden gesynchroniseerd, dus een crash kan het nog ongedaan maken.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>de kluis kon niet worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2491,10 +2525,6 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
         <translation>Kopiëren van %1 mislukt: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Het synchronisatiestatusbestand kon niet worden geschreven</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>%1 onvoltooide kopieën verwijderd die een eerdere synchronisatie in %2 had achtergelaten</translation>
     </message>
@@ -2519,8 +2549,32 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
         <translation>%1 ongemoeid gelaten: de kluis kan deze naam niet bevatten (hij bevat een van \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Synchronisatiestatus niet geschreven: de kluis kon niet worden opgeslagen</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>het is de kluismap %1, ligt daarin of bevat die</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>het is de instellingenmap van het programma</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 overgeslagen: %2, dus er is niets van de kluis naartoe geschreven. Verwijder deze synchronisatiepartner in de eigenschappen van de kluis en kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 overgeslagen: deze map is op deze computer niet bevestigd voor synchronisatie, dus er is niets van de kluis naartoe geschreven. Bevestig de map wanneer de volgende synchronisatie erom vraagt.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 overgeslagen: de voor deze synchronisatiepartner op deze computer gekozen map is %2, niet deze, dus er is niets van de kluis naartoe geschreven. Iemand die in de kluismap kan schrijven, heeft mogelijk de lijst met partners gewijzigd: verwijder deze synchronisatiepartner in de eigenschappen van de kluis en voeg de gewenste map opnieuw toe.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Synchronisatiestatus niet geschreven: de kluis kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Het synchronisatiestatusbestand kon niet worden geschreven: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3039,6 +3093,10 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>Het herstel is klaar, maar enkele wijzigingen in de kluis na %1 zijn met het beschadigde journaal verloren gegaan en konden niet worden teruggehaald.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kan niet met de kluis worden gesynchroniseerd: %2.</translation>
     </message>
 </context>
 <context>

@@ -991,6 +991,28 @@ A pasta é tentada de novo a cada gravação. Se continuar assim, guarde os fich
         <translation>Outro programa alterou os mesmos itens do cofre %1 que este programa. Nada se perdeu:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>O cofre %1 é sincronizado com a pasta %2 neste computador, uma ligação criada antes de esta versão guardar as pastas que escolhe. Os seus ficheiros são copiados para lá sem encriptação.
+
+Pretende sincronizar o cofre com %2?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Sincronização</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 não pode ser sincronizada com o cofre: %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Um restauro do cofre &quot;%1&quot; foi concluído, mas a remoção da pasta antiga do cofre foi interrompida. Essa remoção está agora concluída; o cofre contém os dados da cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Um restauro do cofre &quot;%1&quot; na sua pasta foi interrompido enquanto movia os ficheiros do cofre. Os ficheiros do cofre de antes do restauro estão guardados em %2: verifique o cofre e mova de volta a partir daí o que lhe faltar.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1936,18 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <source>the revision is not a regular file.</source>
         <translation>a revisão não é um ficheiro normal.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>A versão anterior %1 foi reposta, mas ainda não está guardada em segurança no disco: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>não foi possível sincronizar a sua pasta, por isso uma falha ainda pode anulá-lo.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>não foi possível guardar o cofre.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2491,10 +2525,6 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
         <translation>Não foi possível copiar %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Não foi possível escrever o ficheiro de estado da sincronização</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Foram removidas %1 cópias incompletas que uma sincronização anterior deixou em %2</translation>
     </message>
@@ -2519,8 +2549,32 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
         <translation>%1 deixado intacto: o cofre não pode guardar este nome (contém um de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Estado de sincronização não escrito: não foi possível guardar o cofre</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>é a pasta do cofre %1, está dentro dela ou contém-na</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>é a pasta de definições do programa</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 ignorado: %2, por isso nada do cofre foi escrito aí. Remova este parceiro de sincronização nas propriedades do cofre e escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 ignorado: esta pasta não foi confirmada para sincronização neste computador, por isso nada do cofre foi escrito aí. Confirme-a quando a próxima sincronização perguntar.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 ignorado: a pasta escolhida para este parceiro de sincronização neste computador é %2, não esta, por isso nada do cofre foi escrito aí. Alguém que pode escrever na pasta do cofre pode ter alterado a sua lista de parceiros: remova este parceiro de sincronização nas propriedades do cofre e adicione novamente a pasta pretendida.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Estado de sincronização não escrito: não foi possível guardar o cofre: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Não foi possível escrever o ficheiro de estado da sincronização: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3039,6 +3093,10 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>A reparação terminou, mas algumas alterações feitas ao cofre depois de %1 perderam-se com o seu diário danificado e não puderam ser recuperadas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 não pode ser sincronizada com o cofre: %2.</translation>
     </message>
 </context>
 <context>

@@ -991,6 +991,28 @@ Mappen provas igen vid varje sparning. Om det fortsätter så, spara de ändrade
         <translation>Ett annat program ändrade samma objekt i valvet %1 som det här programmet. Ingenting gick förlorat:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>Valvet %1 synkroniseras med mappen %2 på den här datorn, en länk som skapades innan den här versionen sparade de mappar du väljer. Dess filer kopieras dit okrypterade.
+
+Vill du synkronisera valvet med %2?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synkronisering</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kan inte synkroniseras med valvet: %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>En återställning av valvet &quot;%1&quot; slutfördes, men borttagningen av valvets gamla mapp avbröts. Den borttagningen är nu slutförd; valvet innehåller säkerhetskopians data.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>En återställning av valvet &quot;%1&quot; till dess mapp avbröts medan valvets filer flyttades. Valvets filer från före återställningen finns kvar i %2: kontrollera valvet och flytta tillbaka det som saknas därifrån.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1936,18 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <source>the revision is not a regular file.</source>
         <translation>revisionen är inte en vanlig fil.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>Den tidigare versionen %1 är återskriven, men den är ännu inte säkert sparad på disken: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>dess mapp kunde inte synkroniseras, så en krasch kan fortfarande ångra det.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>valvet kunde inte sparas.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2491,10 +2525,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Det gick inte att kopiera %1: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Det gick inte att skriva synkroniseringsstatusfilen</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Tog bort %1 ofullständiga kopior som en tidigare synkronisering lämnade i %2</translation>
     </message>
@@ -2519,8 +2549,32 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 lämnades orörd: valvet kan inte rymma det här namnet (det innehåller något av \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Synkroniseringsstatus skrevs inte: valvet kunde inte sparas</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>det är valvmappen %1, ligger i den eller innehåller den</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>det är programmets inställningsmapp</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 hoppades över: %2, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 hoppades över: mappen har inte bekräftats för synkronisering på den här datorn, så inget från valvet skrevs dit. Bekräfta den när nästa synkronisering frågar.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 hoppades över: mappen som valts för den här synkroniseringspartnern på den här datorn är %2, inte den här, så inget från valvet skrevs dit. Någon som kan skriva i valvmappen kan ha ändrat dess lista över partner: ta bort den här synkroniseringspartnern i valvets egenskaper och lägg till den mapp du vill ha igen.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Synkroniseringsstatus skrevs inte: valvet kunde inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Det gick inte att skriva synkroniseringsstatusfilen: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3039,6 +3093,10 @@ Om du fortsätter går filen inte att återställa.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>Reparationen är klar, men vissa ändringar i valvet efter %1 gick förlorade med dess skadade journal och kunde inte återställas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kan inte synkroniseras med valvet: %2.</translation>
     </message>
 </context>
 <context>

@@ -991,6 +991,28 @@ Klasör her kayıtta yeniden denenir. Böyle kalırsa, o klasörün değişen do
         <translation>Başka bir program, %1 kasasında bu programla aynı öğeleri değiştirdi. Hiçbir şey kaybolmadı:
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>%1 kasası bu bilgisayardaki %2 klasörüyle eşitleniyor; bu, bu sürüm seçtiğiniz klasörleri saklamaya başlamadan önce oluşturulmuş bir bağlantı. Dosyaları oraya şifrelenmeden kopyalanır.
+
+Kasayı %2 ile eşitlemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Eşitleme</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kasayla eşitlenemez: %2.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>&quot;%1&quot; kasasının geri yüklemesi tamamlandı, ancak kasanın eski klasörünün kaldırılması yarıda kesildi. Bu kaldırma şimdi tamamlandı; kasa yedeğin verilerini içeriyor.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>&quot;%1&quot; kasasının kendi klasörüne geri yüklenmesi, kasanın dosyaları taşınırken yarıda kesildi. Kasanın geri yüklemeden önceki dosyaları %2 içinde saklanıyor: kasayı denetleyin ve eksik olanları oradan geri taşıyın.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1936,18 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <source>the revision is not a regular file.</source>
         <translation>revizyon normal bir dosya değil.</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>Önceki sürüm %1 geri yazıldı, ancak henüz diske güvenle kaydedilmedi: %2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>klasörü eşitlenemedi; bu yüzden bir çökme bunu hâlâ geri alabilir.</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>kasa kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2491,10 +2525,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 kopyalanamadı: %2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>Eşitleme durum dosyası yazılamadı</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>Önceki bir eşitlemenin %2 içinde bıraktığı %1 yarım kopya kaldırıldı</translation>
     </message>
@@ -2519,8 +2549,32 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>%1 olduğu gibi bırakıldı: kasa bu adı tutamaz (\ : * ? &quot; &lt; &gt; | karakterlerinden birini içeriyor)</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>Eşitleme durumu yazılmadı: kasa kaydedilemedi</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>kasa klasörü %1&apos;in kendisi, içinde ya da onu içeriyor</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>programın ayarlar klasörü</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 atlandı: %2; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bu eşitleme ortağını kasa özelliklerinden kaldırın ve başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>%1 atlandı: bu klasör bu bilgisayarda eşitleme için onaylanmadı; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bir sonraki eşitleme sorduğunda onaylayın.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 atlandı: bu bilgisayarda bu eşitleme ortağı için seçilen klasör bu değil, %2; bu yüzden oraya kasadan hiçbir şey yazılmadı. Kasa klasörüne yazabilen biri ortak listesini değiştirmiş olabilir: bu eşitleme ortağını kasa özelliklerinden kaldırın ve istediğiniz klasörü yeniden ekleyin.</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>Eşitleme durumu yazılmadı: kasa kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>Eşitleme durum dosyası yazılamadı: %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3039,6 +3093,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>Onarım tamamlandı, ancak %1 sonrasında kasada yapılan bazı değişiklikler hasarlı günlükle birlikte kayboldu ve geri getirilemedi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 kasayla eşitlenemez: %2.</translation>
     </message>
 </context>
 <context>

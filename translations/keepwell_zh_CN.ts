@@ -990,6 +990,28 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>另一个程序更改了保险库 %1 中与本程序相同的项目。没有丢失任何内容：
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>保险库 %1 与此计算机上的文件夹 %2 同步，这是在此版本开始保存您所选文件夹之前建立的同步对象。其文件会以未加密的形式复制到那里。
+
+是否要将保险库与 %2 同步？</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - 同步</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 无法与保险库同步：%2。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>保险库“%1”的还原已完成，但删除保险库旧文件夹的操作被中断。现在已完成该删除；保险库中是备份的数据。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>将保险库“%1”还原到其文件夹时，在移动保险库文件的过程中被中断。还原前的保险库文件保存在 %2 中：请检查保险库，并从那里移回它缺少的内容。</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1934,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>该修订版本不是普通文件。</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>早期版本 %1 已写回，但尚未安全地保存到磁盘：%2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>无法同步其文件夹，因此崩溃仍可能使其失效。</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>无法保存保险库。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2487,10 +2521,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>无法复制 %1：%2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>无法写入同步状态文件</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>已删除之前同步在 %2 中留下的 %1 个未完成副本</translation>
     </message>
@@ -2515,8 +2545,32 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>未处理 %1：保险库无法保存此名称（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>未写入同步状态：无法保存保险库</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>它是保险库文件夹 %1、位于其中或包含它</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>它是程序的设置文件夹</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>已跳过 %1：%2，因此没有向其中写入保险库的任何内容。请在保险库属性中移除此同步对象，并选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>已跳过 %1：此文件夹未在此计算机上确认用于同步，因此没有向其中写入保险库的任何内容。请在下次同步询问时确认。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>已跳过 %1：此计算机上为此同步对象选择的文件夹是 %2，而不是这个，因此没有向其中写入保险库的任何内容。能够写入保险库文件夹的人可能更改了其同步对象列表：请在保险库属性中移除此同步对象，然后重新添加所需的文件夹。</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>未写入同步状态：无法保存保险库：%1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>无法写入同步状态文件：%1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3034,6 +3088,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>修复已完成，但在 %1 之后对保险库所做的部分更改已随损坏的日志丢失，无法找回。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 无法与保险库同步：%2。</translation>
     </message>
 </context>
 <context>

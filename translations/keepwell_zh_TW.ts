@@ -990,6 +990,28 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>另一個程式變更了保險庫 %1 中與本程式相同的項目。沒有遺失任何內容：
 
 %2</translation>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>保險庫 %1 與這部電腦上的資料夾 %2 同步，這是在此版本開始保存您所選資料夾之前建立的同步對象。其檔案會以未加密的形式複製到那裡。
+
+是否要將保險庫與 %2 同步？</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - 同步</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 無法與保險庫同步：%2。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>保險庫「%1」的還原已完成，但刪除保險庫舊資料夾的作業被中斷。現在已完成該刪除；保險庫中是備份的資料。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>將保險庫「%1」還原到其資料夾時，在移動保險庫檔案的過程中被中斷。還原前的保險庫檔案保存在 %2 中：請檢查保險庫，並從那裡移回它缺少的內容。</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1934,18 @@ You can now close this Wizard and remove the device.</source>
         <source>the revision is not a regular file.</source>
         <translation>該修訂版本不是一般檔案。</translation>
     </message>
+    <message>
+        <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
+        <translation>早期版本 %1 已寫回，但尚未安全地儲存到磁碟：%2</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced, so a crash could still undo it.</source>
+        <translation>無法同步其資料夾，因此當機仍可能使其失效。</translation>
+    </message>
+    <message>
+        <source>the vault could not be saved.</source>
+        <translation>無法儲存保險庫。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2487,10 +2521,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>無法複製 %1：%2</translation>
     </message>
     <message>
-        <source>Failed to write sync state file</source>
-        <translation>無法寫入同步狀態檔案</translation>
-    </message>
-    <message>
         <source>Removed %1 unfinished copies an earlier synchronization left in %2</source>
         <translation>已移除先前同步在 %2 中留下的 %1 個未完成副本</translation>
     </message>
@@ -2515,8 +2545,32 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>未處理 %1：保險庫無法保存此名稱（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
     </message>
     <message>
-        <source>Sync state not written: the vault could not be saved</source>
-        <translation>未寫入同步狀態：無法儲存保險庫</translation>
+        <source>it is the vault folder %1, lies inside it or holds it</source>
+        <translation>它是保險庫資料夾 %1、位於其中或包含它</translation>
+    </message>
+    <message>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>它是程式的設定資料夾</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>已略過 %1：%2，因此沒有將保險庫的任何內容寫入其中。請在保險庫屬性中移除此同步對象，並選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
+        <translation>已略過 %1：此資料夾未在這部電腦上確認用於同步，因此沒有將保險庫的任何內容寫入其中。請在下次同步詢問時確認。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>已略過 %1：這部電腦上為此同步對象選擇的資料夾是 %2，而不是這個，因此沒有將保險庫的任何內容寫入其中。能夠寫入保險庫資料夾的人可能變更了其同步對象清單：請在保險庫屬性中移除此同步對象，然後重新加入所需的資料夾。</translation>
+    </message>
+    <message>
+        <source>Sync state not written: the vault could not be saved: %1</source>
+        <translation>未寫入同步狀態：無法儲存保險庫：%1</translation>
+    </message>
+    <message>
+        <source>Failed to write sync state file: %1</source>
+        <translation>無法寫入同步狀態檔案：%1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -3034,6 +3088,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
         <translation>修復已完成，但在 %1 之後對保險庫所做的部分變更已隨損毀的日誌遺失，無法找回。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be synchronized with the vault: %2.</source>
+        <translation>%1 無法與保險庫同步：%2。</translation>
     </message>
 </context>
 <context>

@@ -687,6 +687,10 @@ public:
 
 public slots:
     void syncVaults(QList<VYNVault *> &vaultList);
+    // Asks, once for each link of this computer whose local folder was never kept as the user's
+    // choice (a list made before the choices were kept), whether plain copies may go there; a
+    // yes keeps it.
+    void confirmPeerFolders(VYNVault *vault);
     // A modal window until the engine has no task left; at once when it has none.
     void waitForEngine(VYNSync *engine);
     void updateSyncProgress(int value);

@@ -390,9 +390,25 @@ bool MainWindow::loadVaultsOfRoot()
 void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder)
 {
     const QString name = vault->getName();
+    // A finished restore whose removal of the old folder was cut: only that removal is finished.
+    if (RestoreRecovery::removeFinishedLeft(folder) > 0)
+        warn(tr("A restore of the vault \"%1\" was finished, but the removal of the vault's old folder was cut "
+                "short. That removal is finished now; the vault holds the backup's data.")
+                 .arg(name));
+    // Inside a vault folder that is a mount point: what the vault held before is kept and named.
+    const QString keptInside = RestoreRecovery::asideInside(folder);
+    if (!keptInside.isEmpty()) {
+        RestoreRecovery::removeStagingInside(folder);
+        warn(tr("A restore of the vault \"%1\" into its folder was cut short while it moved the vault's files. "
+                "The vault's files from before the restore are kept in %2: check the vault, and move back from "
+                "there what it lacks.")
+                 .arg(name, QDir::toNativeSeparators(keptInside)));
+        return;
+    }
     // Cut before its swap: the vault is as it was, the restore's copy goes.
     const bool putBack = RestoreRecovery::putBackCutRestore(folder);
-    if (RestoreRecovery::removeStagingLeft(folder) > 0 || putBack) {
+    const int copiesLeft = RestoreRecovery::removeStagingLeft(folder) + RestoreRecovery::removeStagingInside(folder);
+    if (copiesLeft > 0 || putBack) {
         warn(tr("A restore of the vault \"%1\" was cut short before it was complete. The vault was left as it "
                 "was before the restore; restore it again if you still want to.")
                  .arg(name));

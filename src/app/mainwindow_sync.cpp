@@ -90,6 +90,8 @@ void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
     syncRunning = true;
     const auto runEnded = qScopeGuard([this] { syncRunning = false; });
     try {
+        for (VYNVault *vault : qAsConst(vaultList))
+            confirmPeerFolders(vault);
         // A lock asked for meanwhile stops the run at its next file and comes once its engine
         // has ended: nothing copies into a vault behind the logon page.
         LockHold hold(*this);
@@ -157,6 +159,40 @@ void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
         }
     } catch (const VYNException &e) {
         warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::confirmPeerFolders(VYNVault *vault)
+{
+    if (!vault || !vault->isLoaded())
+        return;
+    VYNSyncPeerList peers;
+    const QString host = Utils::getHostName();
+    try {
+        // Not waited for: a vault busy elsewhere is asked about at a later run, which skips the
+        // link meanwhile and says so.
+        VYNItemTryLocker locker(vault, false, 0);
+        if (VYNSync::readSyncList(peers, vault) != 0)
+            return;
+        for (auto it = peers.begin(); it != peers.end();) {
+            // A folder kept already, or one the run refuses anyway, needs no question.
+            const bool ask = it->host == host && VYNSync::keptPeerFolder(vault, it->id).isEmpty()
+                && VYNSync::unusableFolderText(vault, it->localFolder).isEmpty();
+            it = ask ? std::next(it) : peers.erase(it);
+        }
+    } catch (const VYNException &e) {
+        LOG_INFO << "links of" << vault->getName() << "not looked at now:" << e.what();
+        return;
+    }
+    for (const VYNSyncPeer &peer : qAsConst(peers)) {
+        const QString text = tr("The vault %1 is synchronized with the folder %2 on this computer, a link made before "
+                                "this version kept the folders you choose. Its files are copied there unencrypted.\n\n"
+                                "Do you want to synchronize the vault with %2?")
+                                 .arg(vault->getName(), peer.localFolder);
+        if (askQuestion(QMessageBox::Question, title() + tr(" - Synchronization"), text,
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes)
+            VYNSync::keepPeerFolder(vault, peer);
     }
 }
 
@@ -243,6 +279,11 @@ void MainWindow::on_actionAddSyncPeer_triggered()
         const QString localFolder = dialog.selectedFiles().value(0);
         if (localFolder.isEmpty())
             return;
+        const QString unusable = VYNSync::unusableFolderText(vault, localFolder);
+        if (!unusable.isEmpty()) {
+            warn(tr("%1 cannot be synchronized with the vault: %2.").arg(localFolder, unusable));
+            return;
+        }
         if (VYNSync::addSyncPeer(vault, host, localFolder, vaultFolder) != 0) {
             LOG_ERROR << "addSyncPeer failed";
             return;

@@ -70,17 +70,26 @@ int discard(QFile &tmp, int result, bool plain)
     return result;
 }
 
-int copyAndFinish(
-    QFile &source, QFile &tmp, const QString &target, const char *iv, int cipherId, const VYNKey &key, bool plain)
+// The system's text of the target's failed write, for the caller's message.
+void noteReason(const QFile &tmp, QString *reason)
+{
+    if (reason && tmp.error() != QFileDevice::NoError)
+        *reason = tmp.errorString();
+}
+
+int copyAndFinish(QFile &source, QFile &tmp, const QString &target, const char *iv, int cipherId, const VYNKey &key,
+    bool plain, QString *reason = nullptr)
 {
     int result = copyContent(source, tmp, iv, cipherId, key);
     if (result == FileCipherResult::Done)
         result = finish(tmp, target);
+    if (result == FileCipherResult::WriteFailed)
+        noteReason(tmp, reason);
     return result != FileCipherResult::Done ? discard(tmp, result, plain) : FileCipherResult::Done;
 }
 
 int encryptOpened(QFile &in, QFile &out, const QDateTime &created, const QString &target, const QString &name,
-    int cipherId, const VYNKey &key);
+    int cipherId, const VYNKey &key, QString *reason = nullptr);
 
 } // namespace
 
@@ -94,7 +103,7 @@ int encryptFile(const QString &source, const QString &target, const QString &nam
 }
 
 int encryptOpenedFile(QFile &source, const QDateTime &created, const QString &target, const QString &name, int cipherId,
-    const VYNKey &key)
+    const VYNKey &key, QString *reason)
 {
     LOG_DEBUG << "encrypting an opened file to" << target;
     QFile out(FileUtils::siblingTempName(target));
@@ -102,7 +111,7 @@ int encryptOpenedFile(QFile &source, const QDateTime &created, const QString &ta
         LOG_ERROR << "cannot open file for write" << target;
         throw VYNException(QStringLiteral("cannot open file for write ") + target);
     }
-    return encryptOpened(source, out, created, target, name, cipherId, key);
+    return encryptOpened(source, out, created, target, name, cipherId, key, reason);
 }
 
 int decryptIntoFile(const QString &source, QFile &target, int cipherId, const VYNKey &key)
@@ -126,7 +135,7 @@ int decryptIntoFile(const QString &source, QFile &target, int cipherId, const VY
 namespace {
 
 int encryptOpened(QFile &in, QFile &out, const QDateTime &created, const QString &target, const QString &name,
-    int cipherId, const VYNKey &key)
+    int cipherId, const VYNKey &key, QString *reason)
 {
     char iv[8];
     if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), int(sizeof iv)) != 1) {
@@ -134,10 +143,14 @@ int encryptOpened(QFile &in, QFile &out, const QDateTime &created, const QString
         return discard(out, FileCipherResult::NoRandom, false);
     }
     if (writeFileHeader(&out, iv, created, name, cipherId, key) != WriteHeaderResult::Done) {
-        LOG_ERROR << "error during writeFileHeader";
-        return discard(out, FileCipherResult::HeaderNotWritten, false);
+        LOG_ERROR << "error during writeFileHeader" << out.errorString();
+        // A header the drive refused is a failed write like any other, with its reason.
+        if (out.error() == QFileDevice::NoError)
+            return discard(out, FileCipherResult::HeaderNotWritten, false);
+        noteReason(out, reason);
+        return discard(out, FileCipherResult::WriteFailed, false);
     }
-    return copyAndFinish(in, out, target, iv, cipherId, key, false);
+    return copyAndFinish(in, out, target, iv, cipherId, key, false, reason);
 }
 
 }

@@ -29,8 +29,9 @@ int encryptFile(const QString &source, const QString &target, const QString &nam
 int decryptFile(const QString &source, const QString &target, int cipherId, const VYNKey &key, int permissions = 0666);
 // The same from a source the caller opened (read from where it stands), created being the time
 // the header keeps: for a file reached by descriptor, whose name may lead elsewhere by now.
+// reason, when given, takes the system's text of a write that failed ("No space left on device").
 int encryptOpenedFile(QFile &source, const QDateTime &created, const QString &target, const QString &name, int cipherId,
-    const VYNKey &key);
+    const VYNKey &key, QString *reason = nullptr);
 // The plain content written into a target the caller opened and made, at its current position;
 // the caller syncs, names and, on failure, removes it.
 int decryptIntoFile(const QString &source, QFile &target, int cipherId, const VYNKey &key);

@@ -170,6 +170,11 @@ void VynVaultProperty::on_btnadd_clicked()
     if (ModalRunner::runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !aVault)
         return;
     const QString folder = dialog.selectedFiles().first();
+    const QString unusable = VYNSync::unusableFolderText(aVault, folder);
+    if (!unusable.isEmpty()) {
+        warn(tr("%1 cannot be synchronized with the vault: %2.").arg(folder, unusable));
+        return;
+    }
     const int rc = VYNSync::addSyncPeer(aVault, peerHost, folder, QStringLiteral("/"));
     if (rc != 0) {
         LOG_ERROR << "addSyncPeer failed" << rc;

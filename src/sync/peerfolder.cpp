@@ -89,8 +89,9 @@ QDateTime PeerFolder::File::modifiedNow() const
     return QDateTime::fromMSecsSinceEpoch(qint64(now.st_mtim.tv_sec) * 1000 + now.st_mtim.tv_nsec / 1000000, Qt::UTC);
 }
 
-PeerFolder::PeerFolder(const QString &folder, Links links)
+PeerFolder::PeerFolder(const QString &folder, Links links, Owners owners)
     : links(links)
+    , owners(owners)
     , shown(folder)
 {
     int err = 0;
@@ -198,7 +199,7 @@ PeerFolder::Result PeerFolder::walk(const QList<QByteArray> &names, int skip, bo
     struct stat info;
     if (::fstat(dir.get(), &info) != 0)
         return fail(errno, shown);
-    if (!isUsersOwn(dir.get(), info))
+    if (owners == UsersOwn && !isUsersOwn(dir.get(), info))
         return fail(EPERM, shown);
     QByteArray below = base;
     for (int i = 0; i < names.size() - skip; ++i) {

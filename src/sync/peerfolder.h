@@ -14,8 +14,8 @@
 // inside (as the sync listing follows it) is resolved first. What is read or written then goes
 // through the descriptors themselves (openat, renameat, pread), which reach the opened folder or
 // file whatever its name leads to by now. The folder itself, as opened, must be the user's own
-// (unless its file system keeps no owners): another account's folder put at its name is not
-// entered.
+// (unless its file system keeps no owners, or the folder is opened for any owner): another
+// account's folder put at its name is not entered.
 class PeerFolder
 {
 public:
@@ -69,6 +69,9 @@ public:
     };
 
     enum Links { FollowInside, NoLinks };
+    // AnyOwner: a folder the user reaches as the vault does (a vault folder on a group share),
+    // where what is written is the vault's own encrypted data, never a plain copy.
+    enum Owners { UsersOwn, AnyOwner };
 
     // Whose the folder at a path is, looked at without following a link at its own name (nor
     // through a trailing "/"). The user's files go only into a folder of the user's own.
@@ -84,7 +87,7 @@ public:
     // The account's user name; empty when it has none.
     static QString userName(uint uid);
 
-    explicit PeerFolder(const QString &folder, Links links = FollowInside);
+    explicit PeerFolder(const QString &folder, Links links = FollowInside, Owners owners = UsersOwn);
 
     // The folder at relative ("/"-separated names below the peer folder, "" for itself); with
     // create, missing folders are made as mkpath makes them.
@@ -106,6 +109,7 @@ private:
 
     QByteArray base; // canonical; empty when the peer folder cannot be resolved
     Links links;
+    Owners owners;
     QString shown;
     mutable QString error;
 };

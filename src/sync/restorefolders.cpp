@@ -243,6 +243,16 @@ bool RestoreFolders::swapBeside()
             LOG_ERROR << "restore: the old vault stays in" << pathOf(wanted);
         return false;
     }
+    // Durable before anything counts on it; else undone, so the vault is the one the user had.
+    if (::fsync(h) != 0) {
+        err = errno;
+        if (checkAt(h, vaultName, stagingId) && FileUtils::renameNoReplace(h, vaultName, h, stagingName) == 0
+            && FileUtils::renameNoReplace(h, wanted, h, vaultName) == 0)
+            ::fsync(h);
+        else
+            LOG_ERROR << "restore: the swap not made durable could not be undone" << pathOf(vaultName);
+        return fail(err, QStringLiteral("%1 not made durable:").arg(pathOf(vaultName)));
+    }
     stagingName = vaultName;
     asideName = wanted;
     asideId = vaultId;
@@ -294,6 +304,19 @@ bool RestoreFolders::swapInside()
         discard(aside.get(), asideName, asideId);
         asideName.clear();
         return false;
+    }
+    // Durable before anything counts on it; else undone, so the vault is the one the user had.
+    for (const int fd : { staging.get(), aside.get(), holder.get() }) {
+        if (::fsync(fd) == 0)
+            continue;
+        const int err = errno;
+        if (moveEntries(holder.get(), staging.get()) && moveEntries(aside.get(), holder.get())) {
+            discard(aside.get(), asideName, asideId);
+            asideName.clear();
+        } else {
+            LOG_ERROR << "restore: the swap not made durable could not be undone" << holderPath;
+        }
+        return fail(err, QStringLiteral("%1 not made durable:").arg(holderPath));
     }
     reach(AfterSwap);
     return true;
@@ -387,7 +410,25 @@ void RestoreFolders::finishSwap()
     moveMissingFiles();
     if (inside)
         discardStaging();
+    else
+        markAsideFinished();
+    reach(CleanupStarted);
     discardAsideLater();
+}
+
+void RestoreFolders::markAsideFinished()
+{
+    if (asideName.isEmpty() || !checkAt(holder.get(), asideName, asideId))
+        return;
+    const QByteArray finished = asideName + QFile::encodeName(RestoreRecovery::finishedSuffix());
+    const int err = FileUtils::renameNoReplace(holder.get(), asideName, holder.get(), finished);
+    if (err != 0) {
+        LOG_ERROR << "restore: the old folder keeps its name" << pathOf(asideName) << std::strerror(err);
+        return;
+    }
+    asideName = finished;
+    if (::fsync(holder.get()) != 0)
+        LOG_ERROR << "restore: the new name of the old folder is not yet durable" << pathOf(asideName);
 }
 
 void RestoreFolders::discard(int fd, const QByteArray &name, const Identity &identity)

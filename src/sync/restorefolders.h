@@ -20,7 +20,7 @@ class RestoreFolders
 {
 public:
     // The moments a test may act at, as another account could.
-    enum Moment { BeforeSwap, AfterSwap };
+    enum Moment { BeforeSwap, AfterSwap, CleanupStarted };
     using MomentHook = std::function<void(Moment)>;
     static void setMomentHook(MomentHook hook);
 
@@ -51,7 +51,9 @@ public:
     // the same places; what is not there stays.
     void moveMissingFiles();
     // After a swap that is kept: the files moved in, then what is left of the aside folder (and,
-    // inside, of the staging folder) removed.
+    // inside, of the staging folder) removed. Beside the vault, the aside folder first takes the
+    // name of a finished restore's leftover (RestoreRecovery::finishedSuffix), so that a removal
+    // cut short is only finished at the next start, never taken for a cut restore.
     void finishSwap();
     // Removes the staging folder: what is in it through its descriptor, its name only while it
     // leads to it.
@@ -89,6 +91,7 @@ private:
     // The entries of fromFd, but ours, moved into toFd; all or none.
     bool moveEntries(int fromFd, int toFd);
     QByteArray freeAsideName() const;
+    void markAsideFinished();
     // Empties the folder fd through it and removes name while it leads there.
     void discard(int fd, const QByteArray &name, const Identity &identity);
     // The old vault folder once aside, and the restored one once in place.

@@ -131,20 +131,18 @@ QString RestoreRecovery::swappedAside(const QString &vaultFolder)
     return aside.isEmpty() ? QString() : target.absolutePath() + QLatin1Char('/') + QFile::decodeName(aside);
 }
 
-int RestoreRecovery::removeStagingLeft(const QString &vaultFolder)
+namespace {
+
+// Removes the folders of this user's in folder whose names the pattern matches whole; how many
+// went. Nothing is followed: a folder is emptied through its descriptor, and its name removed
+// only while it still leads there.
+int removeMatching(const QString &folder, const QRegularExpression &staging)
 {
-    if (vaultFolder.isEmpty())
-        return 0;
-    const QFileInfo target(resolvedVaultFolder(vaultFolder));
-    const int parentFd = openParent(target);
+    const int parentFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (parentFd < 0)
         return 0;
-    // The restore's staging folder: "<vault>.{id}.tmp", a folder of this user's.
-    const QRegularExpression staging(
-        QStringLiteral("^%1\\.\\{[0-9a-f-]{36}\\}\\.tmp$").arg(QRegularExpression::escape(target.fileName())));
     int removed = 0;
-    for (const QString &name :
-        QDir(target.absolutePath()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (!staging.match(name).hasMatch())
             continue;
         const QByteArray native = QFile::encodeName(name);
@@ -159,15 +157,78 @@ int RestoreRecovery::removeStagingLeft(const QString &vaultFolder)
         if (err == 0 && ::fstatat(parentFd, native.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
             && there.st_dev == info.st_dev && there.st_ino == info.st_ino
             && ::unlinkat(parentFd, native.constData(), AT_REMOVEDIR) == 0) {
-            LOG_INFO << "the copy of a restore cut short was removed:"
-                     << target.absolutePath() + QLatin1Char('/') + name;
+            LOG_INFO << "left by a restore, removed:" << folder + QLatin1Char('/') + name;
             ++removed;
         } else if (own) {
-            LOG_ERROR << "the copy of a restore cut short could not be removed:"
-                      << target.absolutePath() + QLatin1Char('/') + name;
+            LOG_ERROR << "left by a restore, could not be removed:" << folder + QLatin1Char('/') + name;
         }
         ::close(fd);
     }
     ::close(parentFd);
     return removed;
+}
+
+// The same beside the vault folder, for names that are the vault folder's name and then what
+// the pattern matches.
+int removeLeftBeside(const QString &vaultFolder, const QString &pattern)
+{
+    if (vaultFolder.isEmpty())
+        return 0;
+    const QFileInfo target(RestoreRecovery::resolvedVaultFolder(vaultFolder));
+    return removeMatching(target.absolutePath(),
+        QRegularExpression(QStringLiteral("^%1%2$").arg(QRegularExpression::escape(target.fileName()), pattern)));
+}
+
+// Inside a vault folder that is a mount point, a restore works in folders of its own.
+const char kStagingInside[] = "^\\.keepwell-restore-[0-9a-f]{32}$";
+const char kAsideInside[] = "^\\.keepwell-before-restore-[0-9a-f]{32}$";
+
+} // namespace
+
+QString RestoreRecovery::finishedSuffix()
+{
+    return QStringLiteral(".removing");
+}
+
+int RestoreRecovery::removeStagingLeft(const QString &vaultFolder)
+{
+    // The restore's staging folder: "<vault>.{id}.tmp".
+    return removeLeftBeside(vaultFolder, QStringLiteral("\\.\\{[0-9a-f-]{36}\\}\\.tmp"));
+}
+
+int RestoreRecovery::removeFinishedLeft(const QString &vaultFolder)
+{
+    return removeLeftBeside(vaultFolder,
+        QRegularExpression::escape(asideSuffix()) + QStringLiteral("(_[0-9]+)?")
+            + QRegularExpression::escape(finishedSuffix()));
+}
+
+int RestoreRecovery::removeStagingInside(const QString &vaultFolder)
+{
+    if (vaultFolder.isEmpty())
+        return 0;
+    const QString folder = resolvedVaultFolder(vaultFolder);
+    const QRegularExpression staging { QLatin1String(kStagingInside) };
+    if (asideInside(vaultFolder).isEmpty())
+        return removeMatching(folder, staging);
+    // The moves began: only a copy emptied by them goes, what it still holds stays.
+    int removed = 0;
+    for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (staging.match(name).hasMatch() && ::rmdir(QFile::encodeName(folder + QLatin1Char('/') + name)) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+QString RestoreRecovery::asideInside(const QString &vaultFolder)
+{
+    if (vaultFolder.isEmpty())
+        return QString();
+    const QString folder = resolvedVaultFolder(vaultFolder);
+    const QRegularExpression aside { QLatin1String(kAsideInside) };
+    for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (aside.match(name).hasMatch())
+            return folder + QLatin1Char('/') + name;
+    }
+    return QString();
 }

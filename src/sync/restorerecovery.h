@@ -32,6 +32,21 @@ QString swappedAside(const QString &vaultFolder);
 // ("<vault>.{id}.tmp", folders of this user's) removed; how many were.
 int removeStagingLeft(const QString &vaultFolder);
 
+// The suffix a finished restore gives the folder it set aside before it removes it.
+QString finishedSuffix();
+// What a finished restore whose removal of the old folder was cut short left beside the vault
+// folder ("<vault>.before-restore[_n]" with finishedSuffix, folders of this user's) removed; how
+// many were. Nothing of them goes back into the vault.
+int removeFinishedLeft(const QString &vaultFolder);
+
+// A vault folder that is a mount point is restored inside it: the copy in a folder of its own
+// (".keepwell-restore-<id>"), then the vault's entries moved into another (".keepwell-before-
+// restore-<id>") and the copy's out of it. Cut during the copy, the copy is removed (how many
+// were; while a folder of the second kind is there, only an empty one). Cut during or after the
+// moves, that folder holds what the vault held and is kept: its path, empty if there is none.
+int removeStagingInside(const QString &vaultFolder);
+QString asideInside(const QString &vaultFolder);
+
 }
 
 #endif

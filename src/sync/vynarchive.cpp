@@ -616,8 +616,10 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
         listTree(topNative, QString(), &inVault);
         planOlder(inVault, archived, toCopy, toDelete, previous);
     }
-    const PeerFolder inVault(vaultDir, PeerFolder::NoLinks);
-    const PeerFolder inArchive(archiveRoot, PeerFolder::NoLinks);
+    // Read and written as the vault itself is, whoever owns its folder: what goes there is its
+    // own encrypted data, never a plain copy.
+    const PeerFolder inVault(vaultDir, PeerFolder::NoLinks, PeerFolder::AnyOwner);
+    const PeerFolder inArchive(archiveRoot, PeerFolder::NoLinks, PeerFolder::AnyOwner);
     dropUnchanged(toCopy, previous, inVault, inArchive);
     vault->emitItemArchiveScan(toCopy.size() + toDelete.size());
     if (countOnly)

@@ -2,12 +2,17 @@
 
 #include "vynsync_p.h"
 
+#include "fileutils.h"
 #include "utils.h"
 #include "vynexception.h"
+#include "vynfilesystem.h"
 #include "vynlogging.h"
+#include "vynsettings.h"
 #include "vynvault.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFutureInterface>
 #include <QMutex>
 #include <QThread>
@@ -263,6 +268,94 @@ QString VYNSync::refusedFolderText(const QString &localFolder)
         .arg(localFolder, name);
 }
 
+namespace {
+
+QString peerFolderKey(VYNVault *vault, const QUuid &peerId)
+{
+    return QStringLiteral("SyncPeerFolders/%1/%2")
+        .arg(FileUtils::uuidHex(vault->getUuid()), FileUtils::uuidHex(peerId));
+}
+
+// The folder as the file system resolves it, links and "..", or as written when it is not there.
+QString resolvedFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool isWithin(const QString &inner, const QString &outer)
+{
+    return inner == outer || inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString VYNSync::keptPeerFolder(VYNVault *vault, const QUuid &peerId)
+{
+    return VYNSettings::instance()->value(peerFolderKey(vault, peerId)).toString();
+}
+
+void VYNSync::keepPeerFolder(VYNVault *vault, const VYNSyncPeer &peer)
+{
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setValue(peerFolderKey(vault, peer.id), peer.localFolder);
+    if (!settings->filePath().isEmpty() && settings->write() != VYNSettings::Done)
+        LOG_ERROR << "the folder chosen for" << peer.localFolder << "is not kept in the settings";
+}
+
+QString VYNSync::unusableFolderText(VYNVault *vault, const QString &localFolder)
+{
+    const QString folder = resolvedFolder(localFolder);
+    // The folders as they stand: no vault's lock is waited for.
+    QStringList vaultDirs { vault->getVaultDir_imp() };
+    VYNFileSystem *root = VYNFileSystem::instance();
+    {
+        VYNItemTryLocker locker(root, false);
+        for (int i = 0; i < root->childCount_imp(); ++i) {
+            VYNItem *child = root->childAt_imp(i);
+            if (VYNVault *listed = child ? child->asVault() : nullptr)
+                vaultDirs << listed->getVaultDir_imp();
+        }
+    }
+    for (const QString &dir : qAsConst(vaultDirs)) {
+        const QString vaultDir = resolvedFolder(dir);
+        if (isWithin(folder, vaultDir) || isWithin(vaultDir, folder))
+            return tr("it is the vault folder %1, lies inside it or holds it").arg(QDir::toNativeSeparators(dir));
+    }
+    const QString settingsFile = VYNSettings::instance()->filePath();
+    if (!settingsFile.isEmpty() && folder == resolvedFolder(QFileInfo(settingsFile).absolutePath()))
+        return tr("it is the program's settings folder");
+    return QString();
+}
+
+QString VYNSync::refusedPeerText(VYNVault *vault, const VYNSyncPeer &peer)
+{
+    const QString refused = refusedFolderText(peer.localFolder);
+    if (!refused.isEmpty())
+        return refused;
+    const QString unusable = unusableFolderText(vault, peer.localFolder);
+    if (!unusable.isEmpty()) {
+        return tr("Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in "
+                  "the vault's properties and choose another folder.")
+            .arg(peer.localFolder, unusable);
+    }
+    const QString kept = keptPeerFolder(vault, peer.id);
+    if (kept.isEmpty()) {
+        return tr("Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of "
+                  "the vault was written there. Confirm it when the next synchronization asks.")
+            .arg(peer.localFolder);
+    }
+    if (kept != peer.localFolder) {
+        return tr("Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this "
+                  "one, so nothing of the vault was written there. Someone who can write the vault folder may have "
+                  "changed its list of peers: remove this synchronization peer in the vault's properties and add "
+                  "the folder you want again.")
+            .arg(peer.localFolder, kept);
+    }
+    return QString();
+}
+
 // ---- the change scan ------------------------------------------------------------------------
 
 int VYNSync::scanVault(VYNVault *vault)
@@ -312,8 +405,8 @@ int VYNSync::scanPeers(VYNVault *vault, quint64 generation)
         if (peer.host != host)
             continue;
         // Not counted as work to do; the run tells the user, once.
-        if (!refusedFolderText(peer.localFolder).isEmpty()) {
-            LOG_WARNING << "not scanning" << peer.localFolder << "(not the user's own folder)";
+        if (!refusedPeerText(vault, peer).isEmpty()) {
+            LOG_WARNING << "not scanning" << peer.localFolder << "(not a folder the user chose for it)";
             continue;
         }
         reportLine(

@@ -53,7 +53,9 @@ public:
     static int readSyncList(VYNSyncPeerList &list, VYNVault *vault);
     // 0 written; 1 not written (the old file stays).
     static int writeSyncList(const VYNSyncPeerList &list, VYNVault *vault);
-    // 0 added; 1 the list cannot be read (nothing written); 2 the same link exists; 3 not written.
+    // 0 added, its local folder kept as the user's choice; 1 the list cannot be read (nothing
+    // written); 2 the same link exists; 3 not written; 4 the folder can be no link's
+    // (unusableFolderText).
     static int addSyncPeer(
         VYNVault *vault, const QString &host, const QString &localFolder, const QString &vaultFolder);
     // 0 removed; 1 the list cannot be read; 2 no such link; 3 the list cannot be written (the
@@ -63,11 +65,22 @@ public:
 
     // ---- the state file of a link ----
     static QString stateFileName(const QUuid &peerId);
+
+    // Plain copies go only where the user chose: the local folder chosen in the window for a link
+    // is kept per vault and link in the user's private settings; empty when none is kept (a list
+    // made before this was kept). keepPeerFolder writes the settings at once.
+    static QString keptPeerFolder(VYNVault *vault, const QUuid &peerId);
+    static void keepPeerFolder(VYNVault *vault, const VYNSyncPeer &peer);
+    // Why a local folder can be no link's: it is a vault folder, lies inside one or holds one, or
+    // it is the settings folder. Empty when it can be.
+    static QString unusableFolderText(VYNVault *vault, const QString &localFolder);
     // 0 read (also without a file: empty); otherwise VYNCryptoFile's open result, or
     // VYNException::ReadFailed for a payload that does not read whole.
     static int readSyncDBList(const QString &path, VYNVault *vault, VYNSyncState &state);
     // 0 written; otherwise the open result, or VYNException::WriteFailed (the old file stays).
-    static int writeSyncDBList(const QString &path, VYNVault *vault, const VYNSyncState &state);
+    // reason, when given, takes the system's text of a failed write ("No space left on device").
+    static int writeSyncDBList(
+        const QString &path, VYNVault *vault, const VYNSyncState &state, QString *reason = nullptr);
     // The user kept these proposed deletions (in-vault paths, disk paths): their record goes from
     // the state of each link of this machine they lie in, so that the next run copies them back
     // as new. Until then, and for a deletion nobody answered, the record stays and the next run
@@ -138,8 +151,8 @@ signals:
     // the peer folder of each disk path, by its place, for the deletion to start from.
     void syncItemRemove(
         VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers);
-    // A link the run skipped because its local folder is not the user's own: the whole text for
-    // the user, also a progress line of the vault, once per run.
+    // A link the run skipped because its local folder is not the user's own, or not the one the
+    // user chose: the whole text for the user, also a progress line of the vault, once per run.
     void peerRefused(VYNVault *vault, QString text);
 
 private:
@@ -157,6 +170,9 @@ private:
     // What the user is told of a link whose local folder is not the user's own (another
     // account's, or a link at its name): nothing of the vault goes there. Empty otherwise.
     static QString refusedFolderText(const QString &localFolder);
+    // The same for everything that keeps a link out of a run: its folder is not the user's own,
+    // cannot be a link's, or is not the one the user chose for it on this computer.
+    static QString refusedPeerText(VYNVault *vault, const VYNSyncPeer &peer);
 
     int scan(VYNVault *vault, quint64 generation);
     int scanPeers(VYNVault *vault, quint64 generation);

@@ -34,6 +34,13 @@
 
 namespace {
 
+// What the user reads for a failed save or write: the system's reason for a full drive.
+QString failureCause(int code)
+{
+    return code == VYNException::DiskFull ? QString::fromLocal8Bit(std::strerror(ENOSPC))
+                                          : VYNException::standardText(code);
+}
+
 // A disk path below the peer's folder; empty for a name that could lead elsewhere.
 QString diskPathOf(const QString &localFolder, const QString &path)
 {
@@ -373,7 +380,7 @@ int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
         // Whoever can write the vault folder can change a link's local folder: plain copies go
         // only into a folder of the user's own, and nothing (not even a leftover's removal) into
         // another.
-        const QString refused = refusedFolderText(peer.localFolder);
+        const QString refused = refusedPeerText(vault, peer);
         if (!refused.isEmpty()) {
             reportFailure(vault, refused);
             emit peerRefused(vault, refused);
@@ -668,10 +675,14 @@ bool VYNSync::syncPeer(
     // The state says what both sides hold: it follows the save that puts this run's copies into
     // the vault's indexes, so that a run cut short before that leaves the last run's state, and
     // the next run copies again instead of proposing to delete what the vault never held.
-    if (vault->saveIfNeeded() != VYNException::NoError)
-        reportFailure(vault, tr("Sync state not written: the vault could not be saved"));
-    else if (writeSyncDBList(lists.statePath, vault, state) != 0)
-        reportFailure(vault, tr("Failed to write sync state file"));
+    QString reason;
+    const int saved = vault->saveIfNeeded();
+    if (saved != VYNException::NoError)
+        reportFailure(vault, tr("Sync state not written: the vault could not be saved: %1").arg(failureCause(saved)));
+    else if (writeSyncDBList(lists.statePath, vault, state, &reason) != 0)
+        reportFailure(vault,
+            tr("Failed to write sync state file: %1")
+                .arg(reason.isEmpty() ? failureCause(VYNException::WriteFailed) : reason));
     report.fromVault += proposedFromVault;
     report.fromDisk += proposedFromDisk;
     for (int i = 0; i < proposedFromDisk.size(); ++i)
@@ -750,10 +761,13 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
         throw VYNException(VYNException::WriteFailed);
     }
     try {
-        // The file it replaces keeps the mode the user gave it, before any content goes in.
+        // The file it replaces keeps the mode the user gave it, before any content goes in: only
+        // one of the user's own that no one else may write, and never a set-id bit. Whoever can
+        // write the folder can plant a file open to all at the name.
         struct stat replaced;
         if (::fstatat(folderFd, name.constData(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(replaced.st_mode)
-            && ::fchmod(made.get(), replaced.st_mode & 07777) != 0) {
+            && replaced.st_uid == ::geteuid() && (replaced.st_mode & (S_IWGRP | S_IWOTH)) == 0
+            && ::fchmod(made.get(), replaced.st_mode & 0777) != 0) {
             LOG_ERROR << "cannot give the copy of" << vaultPath << "the mode of" << diskPath << std::strerror(errno);
             throw VYNException(VYNException::WriteFailed);
         }

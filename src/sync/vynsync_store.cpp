@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -23,8 +24,9 @@ namespace {
 const int storedSizeField = 1;
 
 // Written whole to "<path>.tmp", synced and renamed over path: a failure leaves the old file.
-// 0, the open result, or VYNException::WriteFailed.
-int writeEncrypted(const QString &path, VYNVault *vault, const std::function<void(QDataStream &)> &fill)
+// 0, the open result, or VYNException::WriteFailed; reason, when given, takes the system's text.
+int writeEncrypted(
+    const QString &path, VYNVault *vault, const std::function<void(QDataStream &)> &fill, QString *reason = nullptr)
 {
     QByteArray payload;
     {
@@ -37,6 +39,10 @@ int writeEncrypted(const QString &path, VYNVault *vault, const std::function<voi
     const int opened = file.openByValue(
         QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), vault->getKey(), storedSizeField, QString());
     if (opened != VYNCryptoFile::Done) {
+        if (reason && file.openSpaceFailure() != 0)
+            *reason = QString::fromLocal8Bit(std::strerror(file.openSpaceFailure()));
+        else if (reason)
+            *reason = file.openFailure();
         QFile::remove(tmp);
         return opened;
     }
@@ -44,6 +50,8 @@ int writeEncrypted(const QString &path, VYNVault *vault, const std::function<voi
     file.close();
     if (!written || file.error() != QFileDevice::NoError || !FileUtils::moveReplace(tmp, path)) {
         LOG_ERROR << "could not write" << path << file.errorString();
+        if (reason && file.error() != QFileDevice::NoError)
+            *reason = file.errorString();
         QFile::remove(tmp);
         return VYNException::WriteFailed;
     }
@@ -154,11 +162,14 @@ int VYNSync::addSyncPeer(VYNVault *vault, const QString &host, const QString &lo
     }
     if (findPeer(list, host, localFolder, vaultFolder) >= 0)
         return 2;
+    if (!unusableFolderText(vault, localFolder).isEmpty())
+        return 4;
     list.append(VYNSyncPeer { QUuid::createUuid(), host, localFolder, vaultFolder });
     if (writeSyncList(list, vault) != 0) {
         LOG_ERROR << "write synclist failed";
         return 3;
     }
+    keepPeerFolder(vault, list.last());
     return 0;
 }
 
@@ -220,13 +231,16 @@ int VYNSync::readSyncDBList(const QString &path, VYNVault *vault, VYNSyncState &
     return 0;
 }
 
-int VYNSync::writeSyncDBList(const QString &path, VYNVault *vault, const VYNSyncState &state)
+int VYNSync::writeSyncDBList(const QString &path, VYNVault *vault, const VYNSyncState &state, QString *reason)
 {
-    const int result = writeEncrypted(path, vault, [&state](QDataStream &out) {
-        out << quint32(state.size());
-        for (auto it = state.constBegin(); it != state.constEnd(); ++it)
-            out << it.key() << it.value();
-    });
+    const int result = writeEncrypted(
+        path, vault,
+        [&state](QDataStream &out) {
+            out << quint32(state.size());
+            for (auto it = state.constBegin(); it != state.constEnd(); ++it)
+                out << it.key() << it.value();
+        },
+        reason);
     if (result != 0)
         LOG_ERROR << "could not write syncfile" << path << "error=" << result;
     return result;

@@ -316,11 +316,15 @@ bool VYNFile::encryptOpened(QFile &source)
     QDateTime created;
     QDateTime modified;
     FileUtils::datesOf(source.handle(), created, modified);
-    const int result
-        = encryptOpenedFile(source, created, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
+    QString reason;
+    const int result = encryptOpenedFile(
+        source, created, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey(), &reason);
     if (result != FileCipherResult::Done) {
-        LOG_ERROR << "encrypting an opened file into" << name << "failed with" << result;
+        LOG_ERROR << "encrypting an opened file into" << name << "failed with" << result << reason;
         QFile::remove(staged); // there when only its folder could not be synced
+        // The system's reason where the drive gave one ("No space left on device").
+        if (!reason.isEmpty())
+            throw VYNException(exceptionCode(result), reason);
         throw VYNException(exceptionCode(result));
     }
     // Read again: the content copied is the file as it stands now.

@@ -383,7 +383,14 @@ void VYNItem::setCreated(const QDateTime &date)
 void VYNItem::setModified(const QDateTime &date)
 {
     QMutexLocker dates(&datesMutex);
-    for (VYNItem *item = this; item && item->modified < date; item = item->parent) {
+    VYNItem *item = this;
+    // A file written under a clock put back still changes: else its tag would say it did not.
+    if (type() == TypeFile && modified != date) {
+        modified = date;
+        resetHash();
+        item = parent;
+    }
+    for (; item && item->modified < date; item = item->parent) {
         item->modified = date;
         item->resetHash();
     }

@@ -137,7 +137,8 @@ public:
         resetHash();
     }
     void setPhysicalSize(qint64 value) { physicalSize = value; }
-    // Raise the ancestors' dates where they are older; modification dates only move forward.
+    // Raise the ancestors' dates where they are older. A file takes its modification date as
+    // given; folders' dates only move forward.
     void setCreated(const QDateTime &date);
     void setModified(const QDateTime &date);
     // Takes the date as given, an earlier one too (a copy keeping its source's time).

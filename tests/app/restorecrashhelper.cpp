@@ -1,6 +1,7 @@
 // Restores a backup over a vault folder the way the restore wizard does (staging copy, then the
 // swap), and stops with SIGKILL at the moment a test names: "copy" at the copy's first progress,
-// "swap" right after the swap. Arguments: the backup folder, the vault folder, the moment.
+// "swap" right after the swap, "cleanup" once the restore is finished and its old folder's
+// removal starts. Arguments: the backup folder, the vault folder, the moment.
 #include "backup.h"
 #include "processsetup.h"
 #include "restorefolders.h"
@@ -20,7 +21,8 @@ int main(int argc, char **argv)
     const QString vaultFolder = RestoreRecovery::resolvedVaultFolder(QString::fromLocal8Bit(argv[2]));
     const QByteArray moment = argv[3];
     RestoreFolders folders;
-    if (!folders.openVault(vaultFolder, false))
+    // A fourth argument "inside": as for a vault folder that is a mount point.
+    if (!folders.openVault(vaultFolder, argc > 4 && QByteArray(argv[4]) == "inside"))
         return 2;
     Backup backup;
     QObject::connect(&backup, &Backup::progress, [&moment] {
@@ -28,11 +30,13 @@ int main(int argc, char **argv)
             std::raise(SIGKILL);
     });
     RestoreFolders::setMomentHook([&moment](RestoreFolders::Moment at) {
-        if (moment == "swap" && at == RestoreFolders::AfterSwap)
+        if ((moment == "swap" && at == RestoreFolders::AfterSwap)
+            || (moment == "cleanup" && at == RestoreFolders::CleanupStarted))
             std::raise(SIGKILL);
     });
     if (backup.restoreInto(backupFolder, folders.stagingFd(), folders.stagingPath()) != Backup::Copied
         || !folders.giveStagingVaultMode() || !folders.swap())
         return 3;
+    folders.finishSwap();
     return 0;
 }

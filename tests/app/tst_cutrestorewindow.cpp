@@ -66,12 +66,22 @@ void TestCutRestoreWindow::nextStartSettlesIt_data()
     QTest::addColumn<bool>("restored"); // the vault afterwards: the restored one, else the old
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("screenshot");
+    QTest::addColumn<bool>("inside"); // restored as into a vault folder that is a mount point
     QTest::newRow("killed during the copy") << "copy" << false << false << "before it was complete"
-                                            << "restore_cut_during_copy.png";
+                                            << "restore_cut_during_copy.png" << false;
     QTest::newRow("killed right after the swap") << "swap" << false << true << "The restore was finished"
-                                                 << "restore_cut_finished.png";
+                                                 << "restore_cut_finished.png" << false;
     QTest::newRow("killed after the swap, the copy not whole") << "swap" << true << false << "put back as it was"
-                                                               << "restore_cut_put_back.png";
+                                                               << "restore_cut_put_back.png" << false;
+    QTest::newRow("killed while the finished restore removed the old folder")
+        << "cleanup" << false << true << "That removal is finished now"
+        << "restore_cut_cleanup.png" << false;
+    QTest::newRow("killed during the copy into a vault folder that is a mount point")
+        << "copy" << false << false << "before it was complete"
+        << "restore_cut_inside_copy.png" << true;
+    QTest::newRow("killed after the moves in a vault folder that is a mount point")
+        << "swap" << false << true << "are kept in"
+        << "restore_cut_inside_moved.png" << true;
 }
 
 void TestCutRestoreWindow::nextStartSettlesIt()
@@ -81,6 +91,7 @@ void TestCutRestoreWindow::nextStartSettlesIt()
     QFETCH(bool, restored);
     QFETCH(QString, told);
     QFETCH(QString, screenshot);
+    QFETCH(bool, inside);
     LogonHome setup;
     const VYNFileSystemEntry entry = setup.setUp().first();
     const QString scratch = setup.home.path();
@@ -102,12 +113,17 @@ void TestCutRestoreWindow::nextStartSettlesIt()
 
     QProcess restore;
     restore.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    restore.start(QStringLiteral(RESTORE_CRASH_HELPER), { backup, entry.path, moment });
+    restore.start(QStringLiteral(RESTORE_CRASH_HELPER),
+        { backup, entry.path, moment, inside ? QStringLiteral("inside") : QString() });
     QVERIFY(restore.waitForFinished(60000));
     QCOMPARE(restore.exitStatus(), QProcess::CrashExit);
     const QDir beside(QFileInfo(entry.path).absolutePath());
     const QStringList filter { QFileInfo(entry.path).fileName() + QStringLiteral(".*") };
-    QCOMPARE(beside.entryList(filter, QDir::AllEntries | QDir::Hidden).size(), 1);
+    const QStringList ownInside { QStringLiteral(".keepwell-*") };
+    QCOMPARE(beside.entryList(filter, QDir::AllEntries | QDir::Hidden).size(), inside ? 0 : 1);
+    if (inside)
+        QCOMPARE(
+            QDir(entry.path).entryList(ownInside, QDir::AllEntries | QDir::Hidden).size(), moment == "copy" ? 1 : 2);
     if (damaged) {
         QDirIterator stored(entry.path, QDir::Files, QDirIterator::Subdirectories);
         bool removed = false;
@@ -141,6 +157,9 @@ void TestCutRestoreWindow::nextStartSettlesIt()
 
     // Nothing of the restore is left beside the vault folder, and the vault is one whole.
     QCOMPARE(beside.entryList(filter, QDir::AllEntries | QDir::Hidden), QStringList());
+    // Inside, what the vault held before is kept where the user was told it is.
+    if (inside)
+        QCOMPARE(QDir(entry.path).entryList(ownInside, QDir::AllEntries | QDir::Hidden).size(), restored ? 1 : 0);
     VYNVault *vault = rootVault(entry.name);
     QVERIFY(vault && vault->isLoaded());
     QCOMPARE(topNames(vault), restored ? restoredNames : oldNames);

@@ -66,6 +66,9 @@ private slots:
     void syncIconSumsDesignatedVaults();
     void statusDialogForTheShownVault();
     void peerFolderOfAnotherAccountIsToldOnce();
+    void peerFolderNotChosenHereIsAskedForOrTold_data();
+    void peerFolderNotChosenHereIsAskedForOrTold();
+    void peerFolderInsideAVaultIsRefused();
 };
 
 void TestSyncCommands::initTestCase()
@@ -328,6 +331,101 @@ void TestSyncCommands::peerFolderOfAnotherAccountIsToldOnce()
     QCOMPARE(dialogs.records.at(0).text, "Synchronization finished with errors.\n\n" + told);
     QCOMPARE(lines.count(told), 1);
     QCOMPARE(QDir(theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSyncCommands::peerFolderNotChosenHereIsAskedForOrTold_data()
+{
+    QTest::addColumn<QString>("how"); // "older list", with "yes" or "no" answered, or "rewritten"
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("a list from before, confirmed") << "older list"
+                                                   << "Yes";
+    QTest::newRow("a list from before, declined") << "older list"
+                                                  << "No";
+    QTest::newRow("the folder rewritten in the list") << "rewritten"
+                                                      << "";
+}
+
+// A link's folder the user never chose in this program's window: one from a list written before
+// the choices were kept is asked for, naming the folder; one that differs from the kept choice
+// is told, with both folders, and nothing goes there.
+void TestSyncCommands::peerFolderNotChosenHereIsAskedForOrTold()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    const QString chosen = home.path("chosen");
+    const QString listed = home.path("listed");
+    QVERIFY(QDir().mkpath(chosen) && QDir().mkpath(listed));
+    VYNSyncPeerList peers;
+    if (how == "rewritten") {
+        QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), chosen, "/"), 0);
+        QCOMPARE(VYNSync::readSyncList(peers, vault), 0);
+        peers.first().localFolder = listed;
+    } else {
+        peers.append(VYNSyncPeer { QUuid::createUuid(), Utils::getHostName(), listed, "/" });
+    }
+    QCOMPARE(VYNSync::writeSyncList(peers, vault), 0);
+    home.window->showContainer(vault);
+    int finished = -1;
+    QStringList lines;
+    ScriptedDialogs dialogs;
+    if (!answer.isEmpty())
+        dialogs << ScriptedDialogs::buttonText(answer);
+    dialogs << waitForRun(&finished, &lines) << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionSynchronize");
+    QCOMPARE(finished, 1);
+    const QStringList written = QDir(listed).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    // The completion box ends inside the progress window's run: it is recorded before it.
+    const QString closing = dialogs.records.value(dialogs.records.size() - 2).text;
+    if (answer == "Yes") {
+        QCOMPARE(dialogs.records.size(), 3);
+        QCOMPARE(dialogs.records.first().text,
+            QString("The vault V is synchronized with the folder %1 on this computer, a link made before this version "
+                    "kept the folders you choose. Its files are copied there unencrypted.\n\nDo you want to "
+                    "synchronize the vault with %1?")
+                .arg(listed));
+        QCOMPARE(VYNSync::keptPeerFolder(vault, peers.first().id), listed);
+        QVERIFY(!written.isEmpty());
+        QCOMPARE(closing, QString("Synchronization completed successfully."));
+        return;
+    }
+    QCOMPARE(dialogs.records.size(), answer.isEmpty() ? 2 : 3);
+    QCOMPARE(written, QStringList());
+    const QString told = how == "rewritten"
+        ? QString("Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, "
+                  "so nothing of the vault was written there. Someone who can write the vault folder may have changed "
+                  "its list of peers: remove this synchronization peer in the vault's properties and add the folder "
+                  "you want again.")
+              .arg(listed, chosen)
+        : QString("Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the "
+                  "vault was written there. Confirm it when the next synchronization asks.")
+              .arg(listed);
+    QCOMPARE(closing, "Synchronization finished with errors.\n\n" + told);
+    QCOMPARE(lines.count(told), 1);
+    QCOMPARE(VYNSync::keptPeerFolder(vault, peers.first().id), how == "rewritten" ? chosen : QString());
+}
+
+// A vault folder, a folder inside one or one that holds one cannot be a link's local folder.
+void TestSyncCommands::peerFolderInsideAVaultIsRefused()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    home.window->showContainer(vault);
+    const QString inside = vault->getVaultDir() + "/plain";
+    QVERIFY(QDir().mkpath(inside));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ inside }) << ScriptedDialogs::button(0);
+    trigger(*home.window, "actionAddSyncPeer");
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.last().text,
+        QString("%1 cannot be synchronized with the vault: it is the vault folder %2, lies inside it or holds it.")
+            .arg(inside, vault->getVaultDir()));
+    VYNSyncPeerList peers;
+    QCOMPARE(VYNSync::readSyncList(peers, vault), 0);
+    QCOMPARE(peers.size(), 0);
 }
 
 KW_TEST_MAIN(TestSyncCommands)

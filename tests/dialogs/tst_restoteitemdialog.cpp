@@ -3,6 +3,7 @@
 
 #include "../sync/synctestutil.h"
 #include "../vault/watchedvault.h"
+#include "failingfoldersync.h"
 #include "filecipher.h"
 #include "fileutils.h"
 #include "restoteitemdialog.h"
@@ -135,6 +136,7 @@ private slots:
     void revisionsStayListedAfterAReplacement();
     void failedRestoreChangesNothing_data();
     void failedRestoreChangesNothing();
+    void restoreNotOnDiskIsNotReportedDone();
     void clickResetsTheBar();
     void cancelDuringTheCopyWaitsForIt_data();
     void cancelDuringTheCopyWaitsForIt();
@@ -481,6 +483,28 @@ void TestRestoteItemDialog::failedRestoreChangesNothing()
     QCOMPARE(bench.file->getSize(), size);
     QCOMPARE(bench.file->getModified(), modified);
     QVERIFY(!bench.vault()->isSaveNeeded());
+}
+
+// The revision's bytes are in place, but its folder's sync failed: a crash could still undo it,
+// and the user is told so instead of seeing the dialog close as if all were well.
+void TestRestoteItemDialog::restoreNotOnDiskIsNotReportedDone()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    const QString revision = bench.putRevision(revisionName(1), 2000, false);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    RestoteItemDialog *dialog = bench.open();
+    dialog->show();
+    {
+        const FailingFolderSync failing(QFile::encodeName(QFileInfo(bench.storage).absolutePath()).constData());
+        bench.restoreButton()->click();
+        QTRY_VERIFY(bench.dialog.isNull());
+    }
+    QCOMPARE(dialogs.texts(),
+        QStringList { "The earlier version a.txt (Revision 0) is written back, but it is not yet safely on disk: its "
+                      "folder could not be synced, so a crash could still undo it." });
+    QCOMPARE(readTestFile(bench.storage), readTestFile(revision));
 }
 
 void TestRestoteItemDialog::clickResetsTheBar()

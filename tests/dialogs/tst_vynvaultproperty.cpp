@@ -349,6 +349,9 @@ void TestVynVaultProperty::addPeer_data()
     QTest::newRow("1 list unreadable") << 1 << false << "The synchronization peer could not be added.";
     QTest::newRow("2 peer exists") << 2 << false << "";
     QTest::newRow("3 not written") << 3 << false << "The synchronization peer could not be added.";
+    QTest::newRow("4 inside the vault folder")
+        << 4 << false
+        << "%1 cannot be synchronized with the vault: it is the vault folder %2, lies inside it or holds it.";
 }
 
 void TestVynVaultProperty::addPeer()
@@ -359,8 +362,10 @@ void TestVynVaultProperty::addPeer()
     VaultSetup setup(tmp.path() + "/vault", key);
     VYNVault *vault = sampleVault(setup);
     QVERIFY(vault);
-    const QString folder = tmp.path() + "/local";
+    const QString folder = result == 4 ? vault->getVaultDir() + "/plain" : tmp.path() + "/local";
     QDir().mkpath(folder);
+    if (result == 4)
+        warning = warning.arg(folder, vault->getVaultDir());
     const QString list = vault->getSyncListFileName();
     if (result == 1)
         QVERIFY(writeTestFile(list, "not a list"));

@@ -24,6 +24,11 @@ int main(int argc, char **argv)
     VYNVault *vault = setup.open(key);
     if (!vault || vault->load() != 0)
         return 2;
+    // Its links' folders are the ones the user chose: this program has no settings of its own.
+    VYNSyncPeerList peers;
+    VYNSync::readSyncList(peers, vault);
+    for (const VYNSyncPeer &peer : qAsConst(peers))
+        VYNSync::keepPeerFolder(vault, peer);
     std::printf("syncing\n");
     std::fflush(stdout);
     VYNSync sync;

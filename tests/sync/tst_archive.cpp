@@ -20,6 +20,8 @@
 
 #include <atomic>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -138,6 +140,7 @@ private slots:
     void aPassUnderAClockAheadLeavesLaterPassesAlone();
     void revisionsCarryTheirSourcesTime_data();
     void revisionsCarryTheirSourcesTime();
+    void vaultInAnotherAccountsFolderGetsItsRevision();
 
 private:
     QTemporaryDir tmp;
@@ -570,6 +573,25 @@ void TestArchive::revisionsCarryTheirSourcesTime()
     QVERIFY(writeTimedFile(bench.storage, QByteArray(101, 'z'), written.addSecs(10)));
     QCOMPARE(realPass(), 0);
     QCOMPARE(bench.archived().size(), before.size() + 2);
+}
+
+// A vault on a group share: its folder is another account's, and the user writes it through the
+// group, as the vault itself does.
+void TestArchive::vaultInAnotherAccountsFolderGetsItsRevision()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving a folder to another account (nobody) needs root");
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), 3, false);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    const QByteArray vaultDir = QFile::encodeName(bench.vault()->getVaultDir());
+    QVERIFY(::chown(vaultDir.constData(), 65534, ::getegid()) == 0 && ::chmod(vaultDir.constData(), 0770) == 0);
+    QVERIFY(::chmod(QFile::encodeName(bench.storage).constData(), 0640) == 0);
+    QCOMPARE(bench.pass(), 0);
+    QCOMPARE(bench.archived(), (QStringList { storageFile(100), rev(1, 100) }));
+    // As private as the storage file it was copied from.
+    const QString revision = bench.archiveFolder + "/" + bench.uuid32 + VYNArchive::revisionSuffix(1);
+    QCOMPARE(QFileInfo(revision).permissions(), QFileInfo(bench.storage).permissions());
 }
 
 KW_TEST_GUILESS_MAIN(TestArchive)

@@ -1,4 +1,6 @@
+#include "failingfoldersync.h"
 #include "fileutils.h"
+#include "restorefolders.h"
 #include "restorerecovery.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -17,6 +19,8 @@ class TestRestoreRecovery : public QObject
 private slots:
     void putBack_data();
     void putBack();
+    void swapNotOnDiskIsNoSwap_data();
+    void swapNotOnDiskIsNoSwap();
 };
 
 void TestRestoreRecovery::putBack_data()
@@ -82,4 +86,32 @@ void TestRestoreRecovery::putBack()
 }
 
 KW_TEST_GUILESS_MAIN(TestRestoreRecovery)
+void TestRestoreRecovery::swapNotOnDiskIsNoSwap_data()
+{
+    QTest::addColumn<bool>("inPlace"); // the vault folder is a mount point: the swap moves its entries
+    QTest::newRow("beside the vault folder") << false;
+    QTest::newRow("inside a vault folder that is a mount point") << true;
+}
+
+// The swap's renames are made durable before it counts as done: one whose folder cannot be
+// synced is undone and reported, the vault as it was.
+void TestRestoreRecovery::swapNotOnDiskIsNoSwap()
+{
+    QFETCH(bool, inPlace);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString vault = tmp.filePath("V");
+    QVERIFY(writeTestFile(vault + "/version.dat", "current"));
+    RestoreFolders folders;
+    QVERIFY(folders.openVault(vault, inPlace));
+    QVERIFY(writeTestFile(folders.stagingPath() + "/version.dat", "restored"));
+    {
+        const FailingFolderSync failing(QFile::encodeName(inPlace ? vault : tmp.path()).constData());
+        QVERIFY(!folders.swap());
+    }
+    QVERIFY2(!folders.errorText().isEmpty(), "no reason given");
+    QCOMPARE(readTestFile(vault + "/version.dat"), QByteArray("current"));
+    folders.discardStaging();
+}
+
 #include "tst_restorerecovery.moc"

@@ -2,10 +2,12 @@
 #define MOUNTTESTUTIL_H
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QString>
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -48,5 +50,54 @@ inline void detachLeftMounts(const QString &point)
             break;
     }
 }
+
+// A vault served through its mount by a child program (the FUSE crash helper), which says
+// "mounted <folder>" once the mount is up; stopped by SIGKILL, its dead mount detached.
+struct ServedMount
+{
+    QProcess helper;
+    QString point;
+
+    bool start(const QString &program, const QStringList &arguments, const QByteArray &keyLine)
+    {
+        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        helper.start(program, arguments);
+        if (!helper.waitForStarted(5000))
+            return false;
+        helper.write(keyLine + "\n");
+        // Log lines may come first.
+        QElapsedTimer clock;
+        clock.start();
+        while (helper.state() == QProcess::Running && clock.elapsed() < 20000) {
+            if (!helper.canReadLine()) {
+                helper.waitForReadyRead(100);
+                continue;
+            }
+            const QString line = QString::fromLocal8Bit(helper.readLine()).trimmed();
+            if (!line.startsWith(QLatin1String("mounted ")))
+                continue;
+            point = line.mid(8);
+            QElapsedTimer up;
+            up.start();
+            while (!isFuseMount(point) && up.elapsed() < 5000)
+                QTest::qSleep(20);
+            return isFuseMount(point);
+        }
+        return false;
+    }
+
+    // SIGKILL, then what a restart does first: the dead mount is detached.
+    void kill()
+    {
+        if (helper.state() != QProcess::NotRunning) {
+            ::kill(pid_t(helper.processId()), SIGKILL);
+            helper.waitForFinished(5000);
+        }
+        if (point.isEmpty())
+            return;
+        if (::umount2(point.toUtf8().constData(), MNT_DETACH) != 0 && isFuseMount(point))
+            QProcess::execute(QStringLiteral("fusermount"), { QStringLiteral("-uz"), point });
+    }
+};
 
 #endif

@@ -1,3 +1,4 @@
+#include "mounttestutil.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "tmpfs.h"
@@ -21,12 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool isFuseMount(const QString &path)
-{
-    struct statfs st;
-    return ::statfs(path.toUtf8().constData(), &st) == 0 && st.f_type == 0x65735546;
-}
 
 QString python()
 {
@@ -89,8 +84,8 @@ private:
     VYNKey key = VYNKey::fromHex(QString(256, 'b'));
     QString dir;
     QString name;
-    QString point;
-    QProcess helper;
+    ServedMount served;
+    QString &point = served.point;
     std::unique_ptr<Tmpfs> drive; // a small drive under the vault, for the runs that fill it
     QString room; // a file beside the vault on that drive, removed to make room
     QHash<QString, QByteArray> files;
@@ -128,43 +123,12 @@ void TestFuseCrash::cleanup()
 
 bool TestFuseCrash::startHelper(const QString &how, int autosaveMs)
 {
-    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    helper.start(FUSE_CRASH_HELPER, { dir, name, how, QString::number(autosaveMs) });
-    if (!helper.waitForStarted(5000))
-        return false;
-    helper.write((key.toHex() + "\n").toLatin1());
-    // Log lines may come first.
-    QElapsedTimer clock;
-    clock.start();
-    while (helper.state() == QProcess::Running && clock.elapsed() < 20000) {
-        if (!helper.canReadLine()) {
-            helper.waitForReadyRead(100);
-            continue;
-        }
-        const QString line = QString::fromLocal8Bit(helper.readLine()).trimmed();
-        if (line.startsWith("mounted ")) {
-            point = line.mid(8);
-            QElapsedTimer up;
-            up.start();
-            while (!isFuseMount(point) && up.elapsed() < 5000)
-                QTest::qSleep(20);
-            return isFuseMount(point);
-        }
-    }
-    return false;
+    return served.start(FUSE_CRASH_HELPER, { dir, name, how, QString::number(autosaveMs) }, key.toHex().toLatin1());
 }
 
-// SIGKILL, then what a restart does first: the dead mount is detached.
 void TestFuseCrash::killHelper()
 {
-    if (helper.state() != QProcess::NotRunning) {
-        ::kill(pid_t(helper.processId()), SIGKILL);
-        helper.waitForFinished(5000);
-    }
-    if (point.isEmpty())
-        return;
-    if (::umount2(point.toUtf8().constData(), MNT_DETACH) != 0 && isFuseMount(point))
-        QProcess::execute("fusermount", { "-uz", point });
+    served.kill();
 }
 
 // Runs the work script; the helper is killed once it has said "synced" and killAfterMs passed.

@@ -322,8 +322,12 @@ void TestVYNItem::datesPropagateUpwards()
     x->setModified(later);
     QCOMPARE(a->getModified(), later);
     QCOMPARE(vault->getModified(), later);
+    // A file written under a clock put back takes that date; its folders only move forward.
     x->setModified(old);
-    QCOMPARE(x->getModified(), later);
+    QCOMPARE(x->getModified(), old);
+    QCOMPARE(a->getModified(), later);
+    QCOMPARE(vault->getModified(), later);
+    a->setModified(old);
     QCOMPARE(a->getModified(), later);
 }
 
@@ -366,6 +370,7 @@ void TestVYNItem::changesResetTheHashUpToTheVault_data()
     QTest::addColumn<QString>("change");
     QTest::newRow("size") << "size";
     QTest::newRow("later time") << "time";
+    QTest::newRow("earlier time") << "earlier time";
     QTest::newRow("time set exactly, earlier") << "exact time";
     QTest::newRow("name") << "name";
     QTest::newRow("child added") << "add";
@@ -386,6 +391,8 @@ void TestVYNItem::changesResetTheHashUpToTheVault()
         x->setSize(x->getSize() + 1);
     else if (change == "time")
         x->setModified(kModified.addSecs(1));
+    else if (change == "earlier time")
+        x->setModified(kModified.addSecs(-1));
     else if (change == "exact time")
         x->setModifiedExactly(kModified.addSecs(-1));
     else if (change == "name")

@@ -180,8 +180,14 @@ void RestoteItemDialog::on_btnRestore_clicked()
     copying = true;
     const bool restored = restore(revision, size);
     copying = false;
-    if (restored) {
+    if (restored && notDurable.isEmpty()) {
         ui->progressBar->setValue(100);
+    } else if (restored) {
+        QMessageBox box(QMessageBox::Warning, DialogCommon::windowTitle(),
+            tr("The earlier version %1 is written back, but it is not yet safely on disk: %2")
+                .arg(row->text(NameColumn).trimmed(), notDurable),
+            QMessageBox::Ok, this);
+        ModalRunner::runModal(&box);
     } else if (!closeAsked) {
         const QString shown = row->text(NameColumn).trimmed();
         QMessageBox box(QMessageBox::Warning, DialogCommon::windowTitle(),
@@ -256,6 +262,7 @@ int RestoteItemDialog::openRevision(const QString &revision, qint64 size)
 bool RestoteItemDialog::restore(const QString &revision, qint64 size)
 {
     failure.clear();
+    notDurable.clear();
     // Beside the storage file under a name of its own: a file of that name plus ".tmp" is
     // none of the restore's.
     if (storagePath.isEmpty())
@@ -325,7 +332,8 @@ bool RestoteItemDialog::replaceStorage(const QString &temporary)
     try {
         VYNItemTryLocker locker(file, true, VYNItemTryLocker::defaultTimeout());
         // Under the file's own name, so a handle of the mount reads the restored content too.
-        file->takeStorage(temporary);
+        if (!file->takeStorage(temporary))
+            notDurable = tr("its folder could not be synced, so a crash could still undo it.");
         // Now, not the revision's time: that is mostly older than the item's, and a sync would
         // then never carry the restored content.
         file->setModified(QDateTime::currentDateTime());
@@ -336,8 +344,11 @@ bool RestoteItemDialog::replaceStorage(const QString &temporary)
         return false;
     }
     // Saved outside the item's lock: a save takes the save mutex before any item lock.
-    if (vault->save() != 0)
+    if (vault->save() != 0) {
         LOG_ERROR << "restore: the vault could not be saved yet" << vault->getName();
+        if (notDurable.isEmpty())
+            notDurable = tr("the vault could not be saved.");
+    }
     return true;
 }
 

@@ -55,6 +55,8 @@ private:
     bool copyRevision(QFile &in, const QString &revision, const QString &temporary, qint64 size);
     bool replaceStorage(const QString &temporary);
     QString failure;
+    // After a restore that replaced the content: why it is not yet safely on disk, if it is not.
+    QString notDurable;
 
     Ui::RestoteItemDialog *ui;
     QString backupRoot;
