@@ -43,9 +43,27 @@ bool fsyncPath(const QByteArray &path, int flags)
 // Makes a finished rename survive a crash of the machine.
 bool syncParentFolder(const QString &path)
 {
-    return fsyncPath(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
+    const int fd
+        = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const int err = FileUtils::syncFolder(fd);
+    ::close(fd);
+    errno = err;
+    return err == 0;
 }
 
+}
+
+int FileUtils::syncFolder(int fd)
+{
+    if (::fsync(fd) == 0)
+        return 0;
+    // File systems that cannot sync a folder at all (some network and FUSE ones) say so; their
+    // renames are as durable as they can be made.
+    if (errno == EINVAL || errno == ENOTSUP)
+        return 0;
+    return errno;
 }
 
 namespace fileutils_detail {
@@ -97,6 +115,14 @@ bool FileUtils::moveReplace(const QString &source, const QString &destination, b
     if (!syncParentFolder(destination))
         return failed("folder not synced", destination);
     return true;
+}
+
+FileUtils::MoveResult FileUtils::moveIntoPlace(const QString &source, const QString &destination)
+{
+    bool moved = false;
+    if (moveReplace(source, destination, &moved))
+        return Moved;
+    return moved ? MovedUnconfirmed : NotMoved; // errno as moveReplace left it
 }
 
 QString FileUtils::siblingTempName(const QString &path)
