@@ -1,6 +1,7 @@
 #include "filecipher.h"
 
 #include "fileutils.h"
+#include "runmark.h"
 #include "vynexception.h"
 #include "vynlogging.h"
 
@@ -88,7 +89,7 @@ int encryptFile(const QString &source, const QString &target, const QString &nam
 {
     LOG_DEBUG << "encrypting" << source << "to" << target;
     QFile in(source);
-    QFile out(FileUtils::siblingTempName(target));
+    QFile out(RunMark::uniqueTempName(target));
     openFiles(in, out, target, 0666);
     return encryptOpened(in, out, FileUtils::created(source), target, name, cipherId, key);
 }
@@ -97,7 +98,7 @@ int encryptOpenedFile(QFile &source, const QDateTime &created, const QString &ta
     const VYNKey &key)
 {
     LOG_DEBUG << "encrypting an opened file to" << target;
-    QFile out(FileUtils::siblingTempName(target));
+    QFile out(RunMark::uniqueTempName(target));
     if (!FileUtils::openNewFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered, 0666)) {
         LOG_ERROR << "cannot open file for write" << target;
         throw VYNException(QStringLiteral("cannot open file for write ") + target);

@@ -1,5 +1,6 @@
 #include "vyncryptothread.h"
 
+#include "runmark.h"
 #include "threadannotations.h"
 
 #include "fileutils.h"
@@ -232,7 +233,9 @@ void VYNCryptoThread::encryptIntoVault()
         result = VYNException::WriteFailed;
     if (replacing) {
         fileLock.unlock();
-        VYNFile::commitReplacement(vault);
+        // In its storage file, but not yet in any record on disk: not done until one holds it.
+        if (!VYNFile::commitReplacement(vault))
+            result = VYNException::WriteFailed;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "filecipher.h"
 #include "fileutils.h"
+#include "runmark.h"
 #include "vynexception.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
@@ -42,7 +43,7 @@ qint64 storedSizeOf(const QString &path)
 void makeFolderOf(const QString &path)
 {
     const QString folder = FileUtils::absolutePath(path);
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST)
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno == EEXIST)
         return;
     FileUtils::mkpath(folder);
 }
@@ -145,7 +146,7 @@ QString VYNFile::storagePath(const QString &vaultDir, const QUuid &id)
 QString VYNFile::stagedStoragePath() const
 {
     const QString storage = getFullPhysicalFileName_imp();
-    return storage.isEmpty() ? QString() : FileUtils::siblingTempName(storage);
+    return storage.isEmpty() ? QString() : RunMark::uniqueTempName(storage);
 }
 
 bool VYNFile::takeStorage(const QString &staged)

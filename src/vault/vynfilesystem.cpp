@@ -1,5 +1,6 @@
 #include "vynfilesystem.h"
 
+#include "runmark.h"
 #include "threadannotations.h"
 
 #include "filecipher.h"
@@ -664,7 +665,7 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
     QString staged;
     if (hasData) {
         staged
-            = to->getVaultDir() + QLatin1Char('/') + FileUtils::uuidHex(QUuid::createUuid()) + QStringLiteral(".tmp");
+            = RunMark::uniqueTempName(to->getVaultDir() + QLatin1Char('/') + FileUtils::uuidHex(QUuid::createUuid()));
         const QString header = target->getInternalPath() + QLatin1Char('/') + name;
         if (!writeStorageFor(source, from, to, staged, header)) {
             QFile::remove(staged);

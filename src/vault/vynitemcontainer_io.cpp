@@ -1,6 +1,7 @@
 #include "vynitemcontainer.h"
 
 #include "fileutils.h"
+#include "runmark.h"
 #include "storeddata.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
@@ -22,6 +23,9 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,26 +86,21 @@ private:
 
 // ---- loading and saving ---------------------------------------------------------------------
 
-namespace {
-
-// Each folder index's file time as this vault object last read or wrote it, by path: the
-// identity the index watch goes by. Kept apart from the folders, which a save may no longer reach.
-QMutex indexTimesMutex;
-QHash<QPair<const VYNVault *, QString>, QDateTime> ownIndexTimes;
-
-QDateTime ownIndexTime(const VYNVault *vault, const QString &path)
+void VYNItemContainer::noteOwnIndexTime(VYNVault *vault, const QString &path)
 {
-    QMutexLocker locker(&indexTimesMutex);
-    return ownIndexTimes.value(qMakePair(vault, path));
+    vault->recordOwnIndexTime(path, FileUtils::lastModified(path));
 }
 
-}
-
-void VYNItemContainer::noteOwnIndexTime(const VYNVault *vault, const QString &path)
+QDateTime VYNItemContainer::writtenTime(const QString &path)
 {
-    const QDateTime time = FileUtils::lastModified(path);
-    QMutexLocker locker(&indexTimesMutex);
-    ownIndexTimes.insert(qMakePair(vault, path), time);
+    QDateTime created;
+    QDateTime modified;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return modified;
+    FileUtils::datesOf(fd, created, modified);
+    ::close(fd);
+    return modified;
 }
 
 int VYNItemContainer::runLoad(bool throughSlot)
@@ -630,7 +629,7 @@ bool VYNItemContainer::isNewerOnDisk(const QString &path) const
     VYNVault *vault = nullptr;
     if (const_cast<VYNItemContainer *>(this)->getVault(vault) != VYNItem::VaultFound)
         return false;
-    const QDateTime own = ownIndexTime(vault, path);
+    const QDateTime own = vault->ownIndexTime(path);
     // Only a file there can be another program's index: anything else the write itself fails on.
     return own.isValid() && QFileInfo(path).isFile() && FileUtils::lastModified(path) != own;
 }
@@ -797,7 +796,7 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
 int VYNItemContainer::writeIndexFile(
     VYNVault *vault, const QString &path, const QString &headerName, const QByteArray &records)
 {
-    const QString tmpPath = path + QStringLiteral(".tmp");
+    const QString tmpPath = RunMark::tempName(path);
     const int format = vault->getWriteFormatVersion();
     VYNCryptoFile file(tmpPath);
     file.setNewFilePermissions(0666); // made exclusively, never through a link
@@ -829,10 +828,10 @@ int VYNItemContainer::writeIndexFile(
         QFile::remove(tmpPath);
         // In place but not yet durable: still this program's index, never taken for another's.
         if (moved)
-            noteOwnIndexTime(vault, path);
+            vault->recordOwnIndexTime(path, time);
         return VYNException::GeneralError;
     }
-    noteOwnIndexTime(vault, path);
+    vault->recordOwnIndexTime(path, time);
     return VYNException::NoError;
 }
 
