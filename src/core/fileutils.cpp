@@ -55,6 +55,31 @@ bool syncParentFolder(const QString &path)
 
 }
 
+void FileUtils::shareWithFolderGroup(int fd, const QString &folder)
+{
+    struct stat parent;
+    struct stat own;
+    if (::stat(QFile::encodeName(folder).constData(), &parent) != 0 || !S_ISDIR(parent.st_mode)
+        || !(parent.st_mode & S_IWGRP) || ::fstat(fd, &own) != 0 || own.st_uid != ::geteuid())
+        return;
+    // Where the user is no member of that group the group stays; its write then does no harm.
+    if (own.st_gid != parent.st_gid && ::fchown(fd, uid_t(-1), parent.st_gid) != 0)
+        LOG_WARNING << "cannot give" << folder << "'s group to what was made in it:" << std::strerror(errno);
+    const mode_t wanted = S_ISDIR(own.st_mode) ? (S_IRWXG | (parent.st_mode & S_ISGID)) : (S_IRGRP | S_IWGRP);
+    const mode_t mode = own.st_mode & 07777;
+    if ((mode | wanted) != mode && ::fchmod(fd, mode | wanted) != 0)
+        LOG_WARNING << "cannot give" << folder << "'s group write to what was made in it:" << std::strerror(errno);
+}
+
+void FileUtils::shareWithFolderGroup(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    shareWithFolderGroup(fd, QFileInfo(path).absolutePath());
+    ::close(fd);
+}
+
 int FileUtils::syncFolder(int fd)
 {
     if (::fsync(fd) == 0)

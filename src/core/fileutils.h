@@ -88,6 +88,12 @@ public:
     // fsync of an open folder: 0, or the errno of a failure. A file system that cannot sync
     // folders at all (EINVAL, ENOTSUP) is no failure.
     static int syncFolder(int fd);
+    // In a folder its group may write (a vault shared by the accounts of one group, setgid or
+    // not), a file or folder this user made there takes the folder's group and that group's
+    // write (a folder also its setgid), whatever the umask, so that every account of the group
+    // can save there too. Anywhere else, and for what is not this user's, nothing changes.
+    static void shareWithFolderGroup(const QString &path);
+    static void shareWithFolderGroup(int fd, const QString &folder);
     // Flushes a file's data to the disk; false when it cannot be opened or synced.
     static bool syncFile(const QString &path);
     // Why the last write of file failed, when it is the drive's room: ENOSPC (the drive is full),

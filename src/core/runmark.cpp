@@ -1,5 +1,6 @@
 #include "runmark.h"
 
+#include "fileutils.h"
 #include "vynlogging.h"
 
 #include <QAtomicInteger>
@@ -73,8 +74,10 @@ bool Hold::take(const QString &folder)
     path = QFile::encodeName(folder + QLatin1Char('/') + lockName(id()));
     // Readable by every program that may judge the run; only this run writes nothing to it.
     fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0 && ::flock(fd, LOCK_SH) == 0)
+    if (fd >= 0 && ::flock(fd, LOCK_SH) == 0) {
+        FileUtils::shareWithFolderGroup(fd, folder);
         return true;
+    }
     LOG_ERROR << "cannot hold the run's lock file" << QFile::decodeName(path) << std::strerror(errno);
     if (fd >= 0)
         ::close(fd);

@@ -321,7 +321,8 @@ int VYNCryptoThread::encrypt(const QString &source, const QString &storagePath, 
         return VYNException::AccessDenied;
     }
     FileUtils::mkpath(FileUtils::absolutePath(storagePath));
-    QFile out(FileUtils::siblingTempName(storagePath));
+    FileUtils::shareWithFolderGroup(FileUtils::absolutePath(storagePath));
+    QFile out(RunMark::uniqueTempName(storagePath));
     QString error;
     if (!openTarget(out, error)) {
         emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(storagePath, error));

@@ -46,6 +46,7 @@ void makeFolderOf(const QString &path)
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno == EEXIST)
         return;
     FileUtils::mkpath(folder);
+    FileUtils::shareWithFolderGroup(folder);
 }
 
 // The whole-file cipher's results as the codes of the item model's exception.
@@ -153,6 +154,7 @@ bool VYNFile::takeStorage(const QString &staged)
 {
     const QString storage = getFullPhysicalFileName_imp();
     bool moved = false;
+    FileUtils::shareWithFolderGroup(staged);
     const bool durable = !storage.isEmpty() && FileUtils::moveReplace(staged, storage, &moved);
     if (!moved) {
         LOG_ERROR << "the new content of" << name << "could not replace its storage file" << storage;
@@ -206,7 +208,7 @@ QString VYNFile::prepareStaging()
     const QString staged = stagedStoragePath();
     if (staged.isEmpty())
         throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
-    FileUtils::mkpath(FileUtils::absolutePath(staged));
+    makeFolderOf(staged);
     return staged;
 }
 
@@ -411,6 +413,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             makeFolderOf(file.fileName());
             openStorage(made);
         }
+        FileUtils::shareWithFolderGroup(int(file.handle()), FileUtils::absolutePath(file.fileName()));
         if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
             LOG_ERROR << "Could not create random bytes.";
             file.close();

@@ -603,6 +603,7 @@ bool writeStorageFor(
     const QString &source, VYNVault *from, VYNVault *to, const QString &target, const QString &headerName)
 {
     FileUtils::mkpath(FileUtils::absolutePath(target));
+    FileUtils::shareWithFolderGroup(FileUtils::absolutePath(target));
     if (sameEncryption(from, to)) {
         if (FileUtils::copyReplace(source, target))
             return true;
@@ -680,6 +681,8 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
         copy = target->addFile(name);
         const QString storage = copy->getFullPhysicalFileName();
         bool moved = false;
+        if (hasData)
+            FileUtils::shareWithFolderGroup(staged);
         durable = !hasData || FileUtils::moveReplace(staged, storage, &moved);
         if (!durable && !moved) {
             LOG_ERROR << "cannot move" << staged << "to" << storage;

@@ -765,6 +765,7 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
 
     LOG_DEBUG << "saving folder " << shownPath;
     FileUtils::mkpath(FileUtils::absolutePath(path));
+    FileUtils::shareWithFolderGroup(FileUtils::absolutePath(path));
     // A folder saved for the first time has no watch to drop.
     if (vault->isIndexWatched(path))
         vault->removeIndexWatcher(path);
@@ -822,6 +823,9 @@ int VYNItemContainer::writeIndexFile(
         QFile::remove(tmpPath);
         return spaceError ? VYNException::DiskFull : VYNException::GeneralError;
     }
+    FileUtils::shareWithFolderGroup(tmpPath);
+    // Its own time, before it is where another program may write over it.
+    const QDateTime time = writtenTime(tmpPath);
     bool moved = false;
     if (!FileUtils::moveReplace(tmpPath, path, &moved)) {
         LOG_ERROR << "rename" << tmpPath << "to" << path << "failed";

@@ -428,6 +428,7 @@ bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, in
     const QByteArray bytes = freshIv.isEmpty() ? QByteArray() : header(freshIv, vaultId, indexIdentity, cipherId, key);
     if (bytes.isEmpty() || !FileUtils::writeFileAtomic(filePath, bytes))
         return false;
+    FileUtils::shareWithFolderGroup(filePath);
     iv = freshIv;
     lastSequence = 0;
     fileSize = bytes.size();

@@ -419,15 +419,18 @@ int VYNVault::saveIndex()
         return spaceError ? VYNException::DiskFull : VYNException::GeneralError;
     }
     journalBeforeIndexReplace(tmpPath);
-    if (!FileUtils::moveReplace(tmpPath, indexPath)) {
+    FileUtils::shareWithFolderGroup(tmpPath);
+    const QDateTime writtenAt = writtenTime(tmpPath);
+    const FileUtils::MoveResult moved = FileUtils::moveIntoPlace(tmpPath, indexPath);
+    if (moved != FileUtils::Moved) {
         LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
         QFile::remove(tmpPath);
-        saveNeeded.store(true);
-        journal.restorePending(journalled);
-        return VYNException::GeneralError;
         // In place but not yet durable: still this program's index, never taken for another's.
         if (moved == FileUtils::MovedUnconfirmed)
             recordOwnIndexTime(indexPath, writtenAt);
+        saveNeeded.store(true);
+        journal.restorePending(journalled);
+        return VYNException::GeneralError;
     }
     recordOwnIndexTime(indexPath, writtenAt);
     try {
@@ -491,9 +494,6 @@ void VYNVault::storedDataReleased(const QUuid &id, quint64 mark)
     }
     if (ready.isEmpty())
         return;
-    // A damaged or hostile index may name one stored id in two places: what another item still
-    // names stays. Without every index read that cannot be known, and nothing goes.
-    QSet<QString> named;
     {
         // Each folder of a save frees what it no longer names: checked once, when the save ends.
         QMutexLocker locker(&deletionMutex);
@@ -520,6 +520,9 @@ void VYNVault::batchReleases(bool on)
 
 void VYNVault::removeReleased(const QStringList &ready)
 {
+    // A damaged or hostile index may name one stored id in two places: what another item still
+    // names stays. Without every index read that cannot be known, and nothing goes.
+    QSet<QString> named;
     const std::atomic<int> never { 0 };
     if (!collectStoredIds(this, named, never)) {
         LOG_ERROR << "an index could not be read; kept" << ready.size() << "stored files of removed items";
@@ -571,9 +574,6 @@ int VYNVault::upgradeVault()
     return VYNException::NoError;
 }
 
-void VYNVault::unload()
-{
-    unloadVault(false);
 void VYNVault::recordOwnIndexTime(const QString &path, const QDateTime &time)
 {
     QMutexLocker locker(&ownIndexMutex);
@@ -586,6 +586,9 @@ QDateTime VYNVault::ownIndexTime(const QString &path) const
     return ownIndexTimes.value(path);
 }
 
+void VYNVault::unload()
+{
+    unloadVault(false);
 }
 
 bool VYNVault::unloadDeletingData(QStringList *leftBehind)
@@ -624,12 +627,12 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
         }
         clear();
         journal.forget(); // the file stays for the next load
-    }
-    // A locked vault must not load itself again because one of its files changed.
-    clearIndexWatch();
         runHold.release();
         QMutexLocker timesLocker(&ownIndexMutex);
         ownIndexTimes.clear();
+    }
+    // A locked vault must not load itself again because one of its files changed.
+    clearIndexWatch();
     // What is still queued was removed after the last save: the index on disk names it.
     QMutexLocker locker(&deletionMutex);
     if (!pendingDeletions.isEmpty())
