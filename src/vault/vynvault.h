@@ -343,6 +343,8 @@ private:
     VYNItemContainer *resolveChain(const QList<QUuid> &chain);
     QByteArray journalPayload(const VYNJournal::Pending &pending);
     void journalBeforeIndexReplace(const QString &tmpPath);
+    // Before a full save: the journal's entries that another program appended, into the tree.
+    void takeOtherProgramsEntries();
     void batchReleases(bool on);
     void removeReleased(const QStringList &ready);
     void journalAfterSave(const QString &indexPath);

@@ -272,6 +272,10 @@ int VYNVault::save() const
         LOG_ERROR << "vault not saved: its version file is damaged" << name;
         return VYNException::GeneralError;
     }
+    // Held to the new journal's start: what another program promised meanwhile waits for it.
+    self->journal.setPath(self->getJournalFileName());
+    const VYNJournal::Lock journalLock(self->journal);
+    self->takeOtherProgramsEntries();
     self->batchReleases(true);
     const int result = self->saveIndex();
     self->batchReleases(false);
