@@ -114,6 +114,9 @@ void MainWindow::removeDeletedVault(VYNVault *vault)
         selectedVault = nullptr;
     const bool ownFolder = isVaultsOwnFolder(vault);
     const QString dir = vault->getVaultDir();
+    // Its opened copies go with it, as at Remove Vault.
+    if (fileWatcher)
+        fileWatcher->clearVault(vault->getUuid());
     vault->unload();
     VYNFileSystem::instance()->removeVaultItem(vault->getName());
     if (ownFolder)

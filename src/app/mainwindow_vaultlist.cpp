@@ -9,6 +9,7 @@
 #include "fileutils.h"
 #include "modalrunner.h"
 #include "newdevicewizard.h"
+#include "runmark.h"
 #include "ui_mainwindow.h"
 #include "vaultservices.h"
 #include "vaultunlock.h"
@@ -51,6 +52,15 @@ bool holdsFile(const QString &folder, const QString &name)
 const QStringList unfinishedVaultFiles { indexFileName, versionFileName, QStringLiteral("index.dat.tmp"),
     QStringLiteral("version.dat.tmp"), QStringLiteral("keychain.dat.tmp") };
 
+// One of those, or the temporary file of one that a run of this program was writing.
+bool isUnfinishedVaultFile(const QString &name)
+{
+    if (unfinishedVaultFiles.contains(name) || !RunMark::runOfLock(name).isEmpty())
+        return true;
+    const QString run = RunMark::runOf(name);
+    return !run.isEmpty() && unfinishedVaultFiles.contains(name.left(name.indexOf(QLatin1Char('.') + run)));
+}
+
 // What New Vault leaves when it dies before the key chain: an index of this program's own under a
 // key that was never stored, no key chain, and no other file anywhere in the folder.
 bool unfinishedNewVault(const QString &folder)
@@ -61,7 +71,7 @@ bool unfinishedNewVault(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        if (it.fileInfo().absolutePath() != top || !unfinishedVaultFiles.contains(it.fileName()))
+        if (it.fileInfo().absolutePath() != top || !isUnfinishedVaultFile(it.fileName()))
             return false;
     }
     VYNCryptoFile index(QDir(folder).filePath(indexFileName));
@@ -134,8 +144,11 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
             return false;
-        for (const QString &file : unfinishedVaultFiles)
-            QFile::remove(QDir(folder).filePath(file));
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &file : left) {
+            if (isUnfinishedVaultFile(file))
+                QFile::remove(QDir(folder).filePath(file));
+        }
     }
     // A removed vault keeps its folder: a new one there would overwrite its index and its key.
     if (holdsFile(folder, indexFileName) || holdsFile(folder, versionFileName) || holdsFile(folder, keyChainFileName)) {

@@ -43,9 +43,52 @@ bool fsyncPath(const QByteArray &path, int flags)
 // Makes a finished rename survive a crash of the machine.
 bool syncParentFolder(const QString &path)
 {
-    return fsyncPath(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
+    const int fd
+        = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const int err = FileUtils::syncFolder(fd);
+    ::close(fd);
+    errno = err;
+    return err == 0;
 }
 
+}
+
+void FileUtils::shareWithFolderGroup(int fd, const QString &folder)
+{
+    struct stat parent;
+    struct stat own;
+    if (::stat(QFile::encodeName(folder).constData(), &parent) != 0 || !S_ISDIR(parent.st_mode)
+        || !(parent.st_mode & S_IWGRP) || ::fstat(fd, &own) != 0 || own.st_uid != ::geteuid())
+        return;
+    // Where the user is no member of that group the group stays; its write then does no harm.
+    if (own.st_gid != parent.st_gid && ::fchown(fd, uid_t(-1), parent.st_gid) != 0)
+        LOG_WARNING << "cannot give" << folder << "'s group to what was made in it:" << std::strerror(errno);
+    const mode_t wanted = S_ISDIR(own.st_mode) ? (S_IRWXG | (parent.st_mode & S_ISGID)) : (S_IRGRP | S_IWGRP);
+    const mode_t mode = own.st_mode & 07777;
+    if ((mode | wanted) != mode && ::fchmod(fd, mode | wanted) != 0)
+        LOG_WARNING << "cannot give" << folder << "'s group write to what was made in it:" << std::strerror(errno);
+}
+
+void FileUtils::shareWithFolderGroup(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    shareWithFolderGroup(fd, QFileInfo(path).absolutePath());
+    ::close(fd);
+}
+
+int FileUtils::syncFolder(int fd)
+{
+    if (::fsync(fd) == 0)
+        return 0;
+    // File systems that cannot sync a folder at all (some network and FUSE ones) say so; their
+    // renames are as durable as they can be made.
+    if (errno == EINVAL || errno == ENOTSUP)
+        return 0;
+    return errno;
 }
 
 namespace fileutils_detail {
@@ -97,6 +140,14 @@ bool FileUtils::moveReplace(const QString &source, const QString &destination, b
     if (!syncParentFolder(destination))
         return failed("folder not synced", destination);
     return true;
+}
+
+FileUtils::MoveResult FileUtils::moveIntoPlace(const QString &source, const QString &destination)
+{
+    bool moved = false;
+    if (moveReplace(source, destination, &moved))
+        return Moved;
+    return moved ? MovedUnconfirmed : NotMoved; // errno as moveReplace left it
 }
 
 QString FileUtils::siblingTempName(const QString &path)

@@ -47,6 +47,11 @@ public:
     // the folder could not be synced after the rename: moved, when given, then tells that the
     // destination already holds the new content. errno stays as the failing step left it.
     static bool moveReplace(const QString &source, const QString &destination, bool *moved = nullptr);
+    // What moveIntoPlace did: MovedUnconfirmed when the destination holds the new content but
+    // its folder could not be synced, so a crash of the machine may still undo the rename
+    // ("saved, but the disk could not confirm it", never "not saved").
+    enum MoveResult : int { NotMoved = 0, Moved = 1, MovedUnconfirmed = 2 };
+    static MoveResult moveIntoPlace(const QString &source, const QString &destination);
     // Copies to a sibling temporary file, then renames it over the destination.
     static bool copyReplace(const QString &source, const QString &destination);
     // Moves the symbolic link at source itself to destination, never what it leads to: renamed,
@@ -80,6 +85,15 @@ public:
     // For the program's own folders (the settings): made with mode 0700 when missing (its parents
     // as mkpath makes them); an existing one narrowed by narrowPermissions.
     static bool mkPrivatePath(const QString &path);
+    // fsync of an open folder: 0, or the errno of a failure. A file system that cannot sync
+    // folders at all (EINVAL, ENOTSUP) is no failure.
+    static int syncFolder(int fd);
+    // In a folder its group may write (a vault shared by the accounts of one group, setgid or
+    // not), a file or folder this user made there takes the folder's group and that group's
+    // write (a folder also its setgid), whatever the umask, so that every account of the group
+    // can save there too. Anywhere else, and for what is not this user's, nothing changes.
+    static void shareWithFolderGroup(const QString &path);
+    static void shareWithFolderGroup(int fd, const QString &folder);
     // Flushes a file's data to the disk; false when it cannot be opened or synced.
     static bool syncFile(const QString &path);
     // Why the last write of file failed, when it is the drive's room: ENOSPC (the drive is full),

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <sys/utsname.h>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -43,16 +45,28 @@ std::atomic<LogLineObserver> observer { nullptr };
 
 const char kLetters[] = { 'T', 'D', 'I', 'W', 'E', 'F' };
 
+// QDebug's text stream hands a long message over in pieces while it is composed, each of more
+// than its buffer's 16384 characters; the last piece, at most that long, comes when it ends.
+const int streamBufferChars = 16384;
+// Written to a device whose message's last piece never came (a stream without spaces that ended
+// on a full buffer): what it holds is then written.
+const char endOfMessage = '\n';
+
 // A message's device must outlive the QDebug that writes into it, and a message may be composed
 // while another one on the same thread is still open (a logging call inside an argument). So each
 // thread keeps its devices and frees those whose text has arrived; the rest go with the thread.
 struct DevicePool
 {
     std::vector<LogDevice *> devices;
+    // The pieces of the messages still being composed.
+    QHash<const LogDevice *, QString> pending;
     ~DevicePool()
     {
-        for (LogDevice *d : devices)
+        for (LogDevice *d : devices) {
+            if (pending.contains(d))
+                d->write(&endOfMessage, 1);
             delete d;
+        }
     }
     void reap()
     {
@@ -104,8 +118,18 @@ qint64 LogDevice::writeData(const char *data, qint64 len)
 {
     if (len <= 0)
         return 0;
+    QString &text = pool.pending[this];
+    if (data != &endOfMessage) {
+        const QString piece = QString::fromUtf8(data, int(len));
+        text += piece;
+        if (piece.size() > streamBufferChars)
+            return len; // more to come: the line is written whole once
+    }
+    const QString message = std::exchange(text, QString());
+    pool.pending.remove(this);
     written = true;
-    writeLogLine(level, file, line, function, QString::fromUtf8(data, int(len)));
+    if (!message.isEmpty())
+        writeLogLine(level, file, line, function, message);
     return len;
 }
 

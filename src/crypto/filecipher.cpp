@@ -1,6 +1,7 @@
 #include "filecipher.h"
 
 #include "fileutils.h"
+#include "runmark.h"
 #include "vynexception.h"
 #include "vynlogging.h"
 
@@ -97,7 +98,7 @@ int encryptFile(const QString &source, const QString &target, const QString &nam
 {
     LOG_DEBUG << "encrypting" << source << "to" << target;
     QFile in(source);
-    QFile out(FileUtils::siblingTempName(target));
+    QFile out(RunMark::uniqueTempName(target));
     openFiles(in, out, target, 0666);
     return encryptOpened(in, out, FileUtils::created(source), target, name, cipherId, key);
 }
@@ -106,7 +107,7 @@ int encryptOpenedFile(QFile &source, const QDateTime &created, const QString &ta
     const VYNKey &key, QString *reason)
 {
     LOG_DEBUG << "encrypting an opened file to" << target;
-    QFile out(FileUtils::siblingTempName(target));
+    QFile out(RunMark::uniqueTempName(target));
     if (!FileUtils::openNewFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered, 0666)) {
         LOG_ERROR << "cannot open file for write" << target;
         throw VYNException(QStringLiteral("cannot open file for write ") + target);

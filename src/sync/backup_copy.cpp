@@ -97,7 +97,7 @@ int Backup::copyFolderInto(const QString &source, int targetFd, const QString &t
     }
     const int result = copyTree(fd.get(), source, targetFd, target, refuseLinks);
     // Until the folder is synced a crash of the machine can still undo what was made in it.
-    if (result == Copied && ::fsync(targetFd) != 0) {
+    if (result == Copied && (errno = FileUtils::syncFolder(targetFd)) != 0) {
         fail(QStringLiteral("folder not synced %1:").arg(target), errno);
         return FilesFailed;
     }
@@ -165,7 +165,7 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
             const Fd made(makeFolderAt(targetFd, entry.nativeName, to));
             if (!made.isOpen() || copyTree(sub.get(), from, made.get(), to, refuseLinks) != Copied) {
                 ++failed;
-            } else if (::fsync(made.get()) != 0) {
+            } else if ((errno = FileUtils::syncFolder(made.get())) != 0) {
                 fail(QStringLiteral("folder not synced %1:").arg(to), errno);
                 ++failed;
             }

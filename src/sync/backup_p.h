@@ -2,6 +2,7 @@
 #define BACKUP_P_H
 
 #include "backup.h"
+#include "fileutils.h"
 #include "vaultservices.h"
 #include "vynlogging.h"
 
@@ -199,7 +200,7 @@ inline bool listFolder(int folderFd, QVector<FolderEntry> *list)
 inline int syncFolder(const QString &path)
 {
     const Fd fd(::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.isOpen() && ::fsync(fd.get()) == 0 ? 0 : errno;
+    return fd.isOpen() ? FileUtils::syncFolder(fd.get()) : errno;
 }
 
 // The nearest folder that exists at or above path: where a folder made there would lie.

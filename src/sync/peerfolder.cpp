@@ -210,8 +210,8 @@ PeerFolder::Result PeerFolder::walk(const QList<QByteArray> &names, int skip, bo
         if (next < 0 && errno == ENOENT && create) {
             if (::mkdirat(dir.get(), name.constData(), 0777) == 0) {
                 // Durable before a sync state can name what lies in it.
-                if (::fsync(dir.get()) != 0)
-                    return fail(errno, QFile::decodeName(below));
+                if (const int err = FileUtils::syncFolder(dir.get()))
+                    return fail(err, QFile::decodeName(below));
             } else if (errno != EEXIST) {
                 return fail(errno, QFile::decodeName(below));
             }

@@ -787,8 +787,8 @@ int VYNSync::decryptVaultItem(VYNVault *vault, const QString &vaultPath, const Q
         throw;
     }
     // The new name is durable before the state can record it; the copy itself is whole.
-    if (::fsync(folderFd) != 0) {
-        LOG_ERROR << "cannot make the copy of" << vaultPath << "at" << diskPath << "durable" << std::strerror(errno);
+    if (const int err = FileUtils::syncFolder(folderFd)) {
+        LOG_ERROR << "cannot make the copy of" << vaultPath << "at" << diskPath << "durable" << std::strerror(err);
         throw VYNException(VYNException::WriteFailed);
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "vyncryptothread.h"
 
+#include "runmark.h"
 #include "threadannotations.h"
 
 #include "fileutils.h"
@@ -232,7 +233,9 @@ void VYNCryptoThread::encryptIntoVault()
         result = VYNException::WriteFailed;
     if (replacing) {
         fileLock.unlock();
-        VYNFile::commitReplacement(vault);
+        // In its storage file, but not yet in any record on disk: not done until one holds it.
+        if (!VYNFile::commitReplacement(vault))
+            result = VYNException::WriteFailed;
     }
 }
 
@@ -318,7 +321,8 @@ int VYNCryptoThread::encrypt(const QString &source, const QString &storagePath, 
         return VYNException::AccessDenied;
     }
     FileUtils::mkpath(FileUtils::absolutePath(storagePath));
-    QFile out(FileUtils::siblingTempName(storagePath));
+    FileUtils::shareWithFolderGroup(FileUtils::absolutePath(storagePath));
+    QFile out(RunMark::uniqueTempName(storagePath));
     QString error;
     if (!openTarget(out, error)) {
         emit VYNCryptToError(tr("Cannot open file for write %1\nError: %2").arg(storagePath, error));

@@ -2,6 +2,7 @@
 
 #include "filecipher.h"
 #include "fileutils.h"
+#include "runmark.h"
 #include "vynexception.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
@@ -42,9 +43,10 @@ qint64 storedSizeOf(const QString &path)
 void makeFolderOf(const QString &path)
 {
     const QString folder = FileUtils::absolutePath(path);
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST)
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno == EEXIST)
         return;
     FileUtils::mkpath(folder);
+    FileUtils::shareWithFolderGroup(folder);
 }
 
 // The whole-file cipher's results as the codes of the item model's exception.
@@ -146,13 +148,14 @@ QString VYNFile::storagePath(const QString &vaultDir, const QUuid &id)
 QString VYNFile::stagedStoragePath() const
 {
     const QString storage = getFullPhysicalFileName_imp();
-    return storage.isEmpty() ? QString() : FileUtils::siblingTempName(storage);
+    return storage.isEmpty() ? QString() : RunMark::uniqueTempName(storage);
 }
 
 bool VYNFile::takeStorage(const QString &staged)
 {
     const QString storage = getFullPhysicalFileName_imp();
     bool moved = false;
+    FileUtils::shareWithFolderGroup(staged);
     const bool durable = !storage.isEmpty() && FileUtils::moveReplace(staged, storage, &moved);
     if (!moved) {
         LOG_ERROR << "the new content of" << name << "could not replace its storage file" << storage;
@@ -248,7 +251,7 @@ QString VYNFile::prepareStaging()
     const QString staged = stagedStoragePath();
     if (staged.isEmpty())
         throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
-    FileUtils::mkpath(FileUtils::absolutePath(staged));
+    makeFolderOf(staged);
     return staged;
 }
 
@@ -457,6 +460,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             makeFolderOf(file.fileName());
             openStorage(made);
         }
+        FileUtils::shareWithFolderGroup(int(file.handle()), FileUtils::absolutePath(file.fileName()));
         if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
             LOG_ERROR << "Could not create random bytes.";
             file.close();

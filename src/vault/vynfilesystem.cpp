@@ -1,5 +1,6 @@
 #include "vynfilesystem.h"
 
+#include "runmark.h"
 #include "threadannotations.h"
 
 #include "filecipher.h"
@@ -602,6 +603,7 @@ bool writeStorageFor(
     const QString &source, VYNVault *from, VYNVault *to, const QString &target, const QString &headerName)
 {
     FileUtils::mkpath(FileUtils::absolutePath(target));
+    FileUtils::shareWithFolderGroup(FileUtils::absolutePath(target));
     if (sameEncryption(from, to)) {
         if (FileUtils::copyReplace(source, target))
             return true;
@@ -664,7 +666,7 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
     QString staged;
     if (hasData) {
         staged
-            = to->getVaultDir() + QLatin1Char('/') + FileUtils::uuidHex(QUuid::createUuid()) + QStringLiteral(".tmp");
+            = RunMark::uniqueTempName(to->getVaultDir() + QLatin1Char('/') + FileUtils::uuidHex(QUuid::createUuid()));
         const QString header = target->getInternalPath() + QLatin1Char('/') + name;
         if (!writeStorageFor(source, from, to, staged, header)) {
             QFile::remove(staged);
@@ -679,6 +681,8 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
         copy = target->addFile(name);
         const QString storage = copy->getFullPhysicalFileName();
         bool moved = false;
+        if (hasData)
+            FileUtils::shareWithFolderGroup(staged);
         durable = !hasData || FileUtils::moveReplace(staged, storage, &moved);
         if (!durable && !moved) {
             LOG_ERROR << "cannot move" << staged << "to" << storage;

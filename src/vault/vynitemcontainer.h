@@ -251,7 +251,10 @@ protected:
     bool isNewerOnDisk(const QString &path) const;
     // The index at path as this vault object has just read or written it: the identity the
     // newer-index check and the index watch go by.
-    static void noteOwnIndexTime(const VYNVault *vault, const QString &path);
+    static void noteOwnIndexTime(VYNVault *vault, const QString &path);
+    // The modification time of a file just written, taken from the file itself (before a rename
+    // puts it where another program may write over it).
+    static QDateTime writtenTime(const QString &path);
     // The records of the children, each under its lock; with format 2 or later the sub-folders to
     // save go to subfolders. The caller holds this container's lock.
     // With records, each child's record is noted there as the bytes' hash.

@@ -1,6 +1,7 @@
 #include "vynitemcontainer.h"
 
 #include "fileutils.h"
+#include "runmark.h"
 #include "storeddata.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
@@ -22,6 +23,9 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +81,23 @@ private:
 }
 
 // ---- loading and saving ---------------------------------------------------------------------
+
+void VYNItemContainer::noteOwnIndexTime(VYNVault *vault, const QString &path)
+{
+    vault->recordOwnIndexTime(path, FileUtils::lastModified(path));
+}
+
+QDateTime VYNItemContainer::writtenTime(const QString &path)
+{
+    QDateTime created;
+    QDateTime modified;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return modified;
+    FileUtils::datesOf(fd, created, modified);
+    ::close(fd);
+    return modified;
+}
 
 int VYNItemContainer::runLoad(bool throughSlot)
 {
@@ -561,6 +582,7 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
 
     LOG_DEBUG << "saving folder " << shownPath;
     FileUtils::mkpath(FileUtils::absolutePath(path));
+    FileUtils::shareWithFolderGroup(FileUtils::absolutePath(path));
     // A folder saved for the first time has no watch to drop.
     if (vault->isIndexWatched(path))
         vault->removeIndexWatcher(path);
@@ -592,7 +614,7 @@ int VYNItemContainer::saveChain(VYNVault *vault, const SaveChain &chain)
 int VYNItemContainer::writeIndexFile(
     VYNVault *vault, const QString &path, const QString &headerName, const QByteArray &records)
 {
-    const QString tmpPath = path + QStringLiteral(".tmp");
+    const QString tmpPath = RunMark::tempName(path);
     const int format = vault->getWriteFormatVersion();
     VYNCryptoFile file(tmpPath);
     file.setNewFilePermissions(0666); // made exclusively, never through a link
@@ -618,16 +640,19 @@ int VYNItemContainer::writeIndexFile(
         QFile::remove(tmpPath);
         return spaceError ? VYNException::DiskFull : VYNException::GeneralError;
     }
+    FileUtils::shareWithFolderGroup(tmpPath);
+    // Its own time, before it is where another program may write over it.
+    const QDateTime time = writtenTime(tmpPath);
     bool moved = false;
     if (!FileUtils::moveReplace(tmpPath, path, &moved)) {
         LOG_ERROR << "rename" << tmpPath << "to" << path << "failed";
         QFile::remove(tmpPath);
         // In place but not yet durable: still this program's index, never taken for another's.
         if (moved)
-            noteOwnIndexTime(vault, path);
+            vault->recordOwnIndexTime(path, time);
         return VYNException::GeneralError;
     }
-    noteOwnIndexTime(vault, path);
+    vault->recordOwnIndexTime(path, time);
     return VYNException::NoError;
 }
 

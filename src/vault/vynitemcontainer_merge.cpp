@@ -20,28 +20,6 @@
 
 // The merge of another program's newer index into this program's unsaved changes.
 
-namespace {
-
-// Each folder index's file time as this vault object last read or wrote it, by path: the
-// identity the index watch goes by. Kept apart from the folders, which a save may no longer reach.
-QMutex indexTimesMutex;
-QHash<QPair<const VYNVault *, QString>, QDateTime> ownIndexTimes;
-
-QDateTime ownIndexTime(const VYNVault *vault, const QString &path)
-{
-    QMutexLocker locker(&indexTimesMutex);
-    return ownIndexTimes.value(qMakePair(vault, path));
-}
-
-}
-
-void VYNItemContainer::noteOwnIndexTime(const VYNVault *vault, const QString &path)
-{
-    const QDateTime time = FileUtils::lastModified(path);
-    QMutexLocker locker(&indexTimesMutex);
-    ownIndexTimes.insert(qMakePair(vault, path), time);
-}
-
 uint VYNItemContainer::recordBytesHash(const char *record, int size)
 {
     // The parent path says where the folder is, not what the record holds: a folder or vault
@@ -281,7 +259,7 @@ bool VYNItemContainer::isNewerOnDisk(const QString &path) const
     VYNVault *vault = nullptr;
     if (const_cast<VYNItemContainer *>(this)->getVault(vault) != VYNItem::VaultFound)
         return false;
-    const QDateTime own = ownIndexTime(vault, path);
+    const QDateTime own = vault->ownIndexTime(path);
     // Only a file there can be another program's index: anything else the write itself fails on.
     return own.isValid() && QFileInfo(path).isFile() && FileUtils::lastModified(path) != own;
 }

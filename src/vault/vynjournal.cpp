@@ -5,8 +5,11 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
+#include <QThread>
 #include <QtEndian>
 
 #include <openssl/evp.h>
@@ -15,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +29,7 @@ const int ivSize = 8;
 const int identitySize = 16;
 const int macSize = 32;
 const int macCovered = VYNJournal::HeaderSize - macSize; // header bytes under its own checksum
+const qint64 lockWaitMs = 20000;
 
 QByteArray mac(const VYNKey &key, const QByteArray &data)
 {
@@ -368,6 +373,85 @@ VYNJournal::VYNJournal(const QString &path)
 {
 }
 
+VYNJournal::~VYNJournal()
+{
+    if (lockFd >= 0)
+        ::close(lockFd);
+}
+
+VYNJournal::Lock::Lock(VYNJournal &journal)
+    : journal(journal)
+{
+    if (journal.lockDepth > 0) {
+        ++journal.lockDepth;
+        taken = true;
+        return;
+    }
+    if (journal.filePath.isEmpty())
+        return;
+    const QString folder = QFileInfo(journal.filePath).absolutePath();
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/.journal.lock"));
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) // another account's, not writable here: a shared lock on it still excludes
+        fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        LOG_ERROR << "journal: cannot open its lock" << QFile::decodeName(path) << std::strerror(errno);
+        return;
+    }
+    FileUtils::shareWithFolderGroup(fd, folder);
+    // Tried in steps, never for longer than an item lock waits.
+    QElapsedTimer waited;
+    waited.start();
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() > lockWaitMs) {
+            LOG_ERROR << "journal: its lock could not be had" << QFile::decodeName(path) << std::strerror(errno);
+            ::close(fd);
+            return;
+        }
+        QThread::msleep(5);
+    }
+    journal.lockFd = fd;
+    journal.lockDepth = 1;
+    taken = true;
+}
+
+VYNJournal::Lock::~Lock()
+{
+    if (!taken || --journal.lockDepth > 0)
+        return;
+    ::close(journal.lockFd); // the lock goes with it
+    journal.lockFd = -1;
+}
+
+bool VYNJournal::followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *others)
+{
+    const ReadResult disk = readFile(filePath, owner, followed, cipherId, key);
+    if (disk.status == Missing) {
+        started = false; // taken into an index and removed by another program's load
+        return false;
+    }
+    if ((disk.status != Usable && disk.status != OtherSave) || disk.iv.isEmpty())
+        return false;
+    if (disk.iv != iv)
+        known.clear(); // begun anew by another program: none of its entries are this one's
+    if (disk.tornTail && ::truncate(QFile::encodeName(filePath).constData(), off_t(disk.validEnd)) != 0) {
+        LOG_ERROR << "journal: cannot cut the torn entry off" << filePath << std::strerror(errno);
+        return false;
+    }
+    for (int i = 0; others && i < disk.payloads.size(); ++i) {
+        if (!known.contains(quint64(i) + 1))
+            others->append(disk.payloads.at(i));
+    }
+    iv = disk.iv;
+    followed = disk.followedIndex;
+    lastSequence = disk.lastSequence;
+    fileSize = disk.validEnd;
+    allocated = disk.tornTail ? disk.validEnd : disk.fileSize;
+    started = true;
+    stalled = false;
+    return true;
+}
+
 void VYNJournal::noteTouched(const QList<QUuid> &chain, const QUuid &item)
 {
     QMutexLocker locker(&pendingMutex);
@@ -404,10 +488,11 @@ void VYNJournal::restorePending(const Pending &taken)
     pending.removed = taken.removed + pending.removed;
 }
 
-bool VYNJournal::resume(const ReadResult &found)
+bool VYNJournal::resume(const ReadResult &found, const QUuid &vaultId)
 {
     if (found.status != Usable)
         return false;
+    const Lock lock(*this);
     if (found.tornTail && ::truncate(QFile::encodeName(filePath).constData(), off_t(found.validEnd)) != 0) {
         LOG_ERROR << "journal: cannot cut the torn entry off" << filePath << std::strerror(errno);
         return false;
@@ -416,6 +501,11 @@ bool VYNJournal::resume(const ReadResult &found)
     lastSequence = found.lastSequence;
     fileSize = found.validEnd;
     allocated = found.tornTail ? found.validEnd : found.fileSize;
+    owner = vaultId;
+    followed = found.followedIndex;
+    known.clear();
+    for (quint64 i = 1; i <= lastSequence; ++i)
+        known.insert(i);
     started = true;
     stalled = false;
     return true;
@@ -423,12 +513,29 @@ bool VYNJournal::resume(const ReadResult &found)
 
 bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key)
 {
+    const Lock lock(*this);
+    if (!lock.held())
+        return false;
+    owner = vaultId;
+    followed = indexIdentity;
+    QList<QByteArray> others;
+    if (followDisk(cipherId, key, &others) && !others.isEmpty()) {
+        if (followed == indexIdentity)
+            return true; // another program's entries on the same index: continued
+        LOG_ERROR << "journal: holds" << others.size() << "entries of another program that no index holds yet"
+                  << filePath;
+        return false;
+    }
+    owner = vaultId;
+    followed = indexIdentity;
     started = false;
     const QByteArray freshIv = randomIv();
     const QByteArray bytes = freshIv.isEmpty() ? QByteArray() : header(freshIv, vaultId, indexIdentity, cipherId, key);
     if (bytes.isEmpty() || !FileUtils::writeFileAtomic(filePath, bytes))
         return false;
+    FileUtils::shareWithFolderGroup(filePath);
     iv = freshIv;
+    known.clear();
     lastSequence = 0;
     fileSize = bytes.size();
     allocated = fileSize;
@@ -449,6 +556,13 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
 {
     if (!started)
         return false;
+    const Lock lock(*this);
+    // After whatever another program appended meanwhile, never over it.
+    if (!lock.held() || !followDisk(cipherId, key)) {
+        started = false;
+        stalled = lastSequence > 0;
+        return false;
+    }
     const QByteArray bytes = entry(iv, lastSequence + 1, payload, cipherId, key);
     if (bytes.isEmpty())
         return false;
@@ -482,6 +596,7 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
     fileSize += bytes.size();
     allocated = grown;
     ++lastSequence;
+    known.insert(lastSequence);
     return true;
 }
 
@@ -493,6 +608,7 @@ void VYNJournal::forget()
     lastSequence = 0;
     fileSize = 0;
     allocated = 0;
+    known.clear();
     QMutexLocker locker(&pendingMutex);
     pending = Pending();
 }

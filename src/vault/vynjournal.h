@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -81,6 +82,38 @@ public:
     };
 
     explicit VYNJournal(const QString &path);
+    ~VYNJournal();
+    VYNJournal(const VYNJournal &) = delete;
+    VYNJournal &operator=(const VYNJournal &) = delete;
+
+    // The journal is written only under an advisory lock (flock) that every program on the vault
+    // takes, on ".journal.lock" beside it (the journal itself is replaced by rename, the lock
+    // file never). Held while it lives, nested as the same journal's calls take it again;
+    // false when it could not be had within the item locks' limit.
+    class Lock
+    {
+    public:
+        explicit Lock(VYNJournal &journal);
+        ~Lock();
+        Lock(const Lock &) = delete;
+        Lock &operator=(const Lock &) = delete;
+        bool held() const { return taken; }
+
+    private:
+        VYNJournal &journal;
+        bool taken = false;
+    };
+    // Under the lock: follows what another program appended since, or the journal it began anew,
+    // so that this program's next entry goes after theirs. The entries this program neither wrote
+    // nor replayed go to others, when given. False when the file is gone or cannot be read.
+    bool followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *others = nullptr);
+    void setOwner(const QUuid &vaultId) { owner = vaultId; }
+    // The entries on disk, once taken into this program's tree, count as its own.
+    void takeAllAsKnown()
+    {
+        for (quint64 i = 1; i <= lastSequence; ++i)
+            known.insert(i);
+    }
 
     QString path() const { return filePath; }
     void setPath(const QString &path) { filePath = path; }
@@ -95,10 +128,12 @@ public:
     bool isStarted() const { return started; }
     quint64 sequence() const { return lastSequence; }
     qint64 size() const { return fileSize; }
-    // Continues the journal a load found usable (a torn tail is cut off first).
-    bool resume(const ReadResult &found);
+    // Continues the journal a load found usable (a torn tail is cut off first); every entry of it
+    // counts as replayed.
+    bool resume(const ReadResult &found, const QUuid &vaultId);
     // Writes a new, empty journal that follows the given "index.dat" (atomically: an old journal
-    // stays whole until the new one is in place).
+    // stays whole until the new one is in place). A journal that already follows that "index.dat"
+    // and holds entries of another program is continued instead: they are never dropped.
     bool start(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key);
     // Whether an entry of this payload, and after it the note of a full save, leave the file no
     // larger than a load reads (MaxFileSize).
@@ -122,6 +157,11 @@ private:
     quint64 lastSequence = 0;
     qint64 fileSize = 0; // the end of the last entry
     qint64 allocated = 0; // the end of the room written ahead
+    QUuid owner; // the vault whose journal it is
+    QByteArray followed; // the "index.dat" it follows
+    QSet<quint64> known; // the entries written or replayed here
+    int lockFd = -1;
+    int lockDepth = 0;
 };
 
 #endif

@@ -258,8 +258,11 @@ QString VYNVault::getKeyChainFileName()
 int VYNVault::createStorageDirs()
 {
     const QString dir = getVaultDir();
-    for (int i = 0; i < 256; ++i)
-        FileUtils::mkpath(dir + QLatin1Char('/') + QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')));
+    for (int i = 0; i < 256; ++i) {
+        const QString folder = dir + QLatin1Char('/') + QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0'));
+        FileUtils::mkpath(folder);
+        FileUtils::shareWithFolderGroup(folder);
+    }
     Utils::platformPathHook(dir);
     return VYNException::NoError;
 }
@@ -298,6 +301,7 @@ bool VYNVault::saveVaultVersion()
                   << "write failed";
         return true;
     }
+    FileUtils::shareWithFolderGroup(path);
     return false;
 }
 

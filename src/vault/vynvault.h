@@ -1,6 +1,7 @@
 #ifndef VYNVAULT_H
 #define VYNVAULT_H
 
+#include "runmark.h"
 #include "vynciphers.h"
 #include "vynitemcontainer.h"
 #include "vynjournal.h"
@@ -61,6 +62,10 @@ class VYNVault : public VYNItemContainer
     Q_OBJECT
 
 public:
+    // Each index file's time as this vault object last read or wrote it, by path: the identity
+    // the newer-index check goes by. Released with the vault.
+    void recordOwnIndexTime(const QString &path, const QDateTime &time);
+    QDateTime ownIndexTime(const QString &path) const;
     enum { CurrentFormatVersion = 3 };
     // The four sets of a sync scan.
     enum SyncSet { SyncToDisk, SyncToVault, SyncDeleteFromDisk, SyncDeleteFromVault };
@@ -349,13 +354,17 @@ private:
     void restartSaveTimer();
     template<typename Action> void forEachDamagedFolder(const char *what, Action action);
     // Leftovers of a process that died, looked for on the pool after the session's first load:
-    // index saves cut short (".tmp" files older than the load) are removed, storage files that
+    // saves and copies cut short (".tmp" files of a run that holds its lock no more) are removed, storage files that
     // neither the tree (with the journal's changes) nor the indexes name are counted for the
     // repair and left in place. Stops within a moment of leftoverStop.
-    void checkLeftovers(const QDateTime &loadStart);
+    void checkLeftovers();
     VYNItemContainer *resolveChain(const QList<QUuid> &chain);
     QByteArray journalPayload(const VYNJournal::Pending &pending);
     void journalBeforeIndexReplace(const QString &tmpPath);
+    // Before a full save: the journal's entries that another program appended, into the tree.
+    void takeOtherProgramsEntries();
+    void batchReleases(bool on);
+    void removeReleased(const QStringList &ready);
     void journalAfterSave(const QString &indexPath);
     void replayJournal(const QString &indexPath);
     void keepJournalPrefix(const VYNJournal::ReadResult &found, const QString &indexPath, const QByteArray &identity);
@@ -401,6 +410,8 @@ private:
     std::atomic<int> syncFailures { 0 };
     std::atomic<int> syncConflicts { 0 };
     QFuture<void> leftoverTask;
+    // This run's lock file in the vault folder, held while the vault is loaded.
+    RunMark::Hold runHold;
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;
     QString pendingRefreshPath;
@@ -422,7 +433,12 @@ private:
     };
     // Guards pendingDeletions; taken last, after any item lock or the save mutex.
     mutable QMutex deletionMutex;
+    mutable QMutex ownIndexMutex;
+    QHash<QString, QDateTime> ownIndexTimes;
     QList<PendingDeletion> pendingDeletions;
+    // During a save: what its folders freed, removed once at its end after one look at every index.
+    bool releaseBatching = false;
+    QStringList releasedInSave;
     std::atomic<quint64> deletionSeq { 0 };
     // Read by the leftover check on the pool while an upgrade changes them.
     std::atomic<int> formatVersion { CurrentFormatVersion };

@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "fuseworker.h"
+#include "runmark.h"
 #include "storeddata.h"
 #include "vaultservices.h"
 #include "vyncryptofile.h"
@@ -66,7 +67,6 @@ int VYNVault::load()
 int VYNVault::load_imp()
 {
     LOG_DEBUG << "loading vault";
-    const QDateTime loadStart = QDateTime::currentDateTimeUtc();
     const bool firstLoad = !isLoaded();
     const QString indexPath = getIndexFileName();
     if (indexPath.isEmpty()) {
@@ -107,20 +107,16 @@ int VYNVault::load_imp()
         return VYNException::GeneralError;
     }
     fileSystemType = fsType;
-    // Only at the session's first load: on a reload after an outside change, the ".tmp" files
-    // older than it may be transfers of this session under way.
+    // Before this run writes anything here: its temporary files are then its own to the others.
+    runHold.take(vaultDir);
     if (firstLoad) {
         leftoverStop.store(0);
-        leftoverTask = startPoolTask("leftover check", [this, loadStart] { checkLeftovers(loadStart); });
+        leftoverTask = startPoolTask("leftover check", [this] { checkLeftovers(); });
     }
     return VYNException::NoError;
 }
 
 namespace {
-
-// File times come from a coarser clock than the load's start: a margin keeps the temporary
-// files of saves that began right after the load.
-const int tmpAgeMarginSecs = 2;
 
 bool isStorageName(const QString &name)
 {
@@ -130,11 +126,14 @@ bool isStorageName(const QString &name)
 
 } // namespace
 
-void VYNVault::checkLeftovers(const QDateTime &loadStart)
+void VYNVault::checkLeftovers()
 {
     const QString dir = vaultDir;
     if (dir.isEmpty())
         return;
+    // A temporary file's time says nothing here: the program that wrote it may run on a machine
+    // whose clock is another. Only the files of a run that holds its lock no more are left over.
+    RunMark::EndedRuns ended(dir);
     // Checked every so many names: an unload waits for this task.
     const int namesPerLook = 256;
     auto stopped = [this] { return leftoverStop.load() != 0; };
@@ -159,9 +158,8 @@ void VYNVault::checkLeftovers(const QDateTime &loadStart)
             const QString path = it.next();
             const QString fileName = it.fileName();
             if (fileName.endsWith(QLatin1String(".tmp"))) {
-                // Written before this load began: a save or copy that a crash cut short, never
-                // renamed into place. Later ones belong to saves of this process.
-                if (QFileInfo(path).lastModified() < loadStart.addSecs(-tmpAgeMarginSecs) && QFile::remove(path))
+                // A save or copy that a crash cut short, never renamed into place.
+                if (!ended.isEmpty() && ended.contains(RunMark::runOf(fileName)) && QFile::remove(path))
                     ++removed;
             } else if (folder != dir && isStorageName(fileName) && folder.endsWith(fileName.left(2))) {
                 stored.insert(fileName, path);
@@ -172,6 +170,8 @@ void VYNVault::checkLeftovers(const QDateTime &loadStart)
     }
     if (removed > 0)
         LOG_INFO << "removed" << removed << "unfinished temporary files in" << dir;
+    if (!stopped())
+        ended.removeLocks();
     if (stopped() || !isLoaded())
         return;
     // Folder index files of format 2 lie beside the storage files: every item id counts.
@@ -266,7 +266,13 @@ int VYNVault::save() const
         LOG_ERROR << "vault not saved: its version file is damaged" << name;
         return VYNException::GeneralError;
     }
+    // Held to the new journal's start: what another program promised meanwhile waits for it.
+    self->journal.setPath(self->getJournalFileName());
+    const VYNJournal::Lock journalLock(self->journal);
+    self->takeOtherProgramsEntries();
+    self->batchReleases(true);
     const int result = self->saveIndex();
+    self->batchReleases(false);
     self->noteSaveResult(result);
     self->tellConflicts();
     return result;
@@ -329,7 +335,7 @@ int VYNVault::saveIndex()
     const int format = getWriteFormatVersion();
     // Opened first: a vault folder that went away fails the save before a folder save could
     // make it again.
-    const QString tmpPath = vaultDir + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
+    const QString tmpPath = RunMark::tempName(indexPath);
     VYNCryptoFile file(tmpPath);
     file.setNewFilePermissions(0666); // made exclusively, never through a link
     const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
@@ -418,14 +424,20 @@ int VYNVault::saveIndex()
         return spaceError ? VYNException::DiskFull : VYNException::GeneralError;
     }
     journalBeforeIndexReplace(tmpPath);
-    if (!FileUtils::moveReplace(tmpPath, indexPath)) {
+    FileUtils::shareWithFolderGroup(tmpPath);
+    const QDateTime writtenAt = writtenTime(tmpPath);
+    const FileUtils::MoveResult moved = FileUtils::moveIntoPlace(tmpPath, indexPath);
+    if (moved != FileUtils::Moved) {
         LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
         QFile::remove(tmpPath);
+        // In place but not yet durable: still this program's index, never taken for another's.
+        if (moved == FileUtils::MovedUnconfirmed)
+            recordOwnIndexTime(indexPath, writtenAt);
         saveNeeded.store(true);
         journal.restorePending(journalled);
         return VYNException::GeneralError;
     }
-    noteOwnIndexTime(this, indexPath);
+    recordOwnIndexTime(indexPath, writtenAt);
     try {
         VYNItemTryLocker locker(this, false);
         savedRecords = snapshot;
@@ -508,6 +520,32 @@ void VYNVault::storedDataReleased(const QUuid &id, quint64 mark)
     }
     if (ready.isEmpty())
         return;
+    {
+        // Each folder of a save frees what it no longer names: checked once, when the save ends.
+        QMutexLocker locker(&deletionMutex);
+        if (releaseBatching) {
+            releasedInSave += ready;
+            return;
+        }
+    }
+    removeReleased(ready);
+}
+
+void VYNVault::batchReleases(bool on)
+{
+    QStringList ready;
+    {
+        QMutexLocker locker(&deletionMutex);
+        releaseBatching = on;
+        if (!on)
+            ready.swap(releasedInSave);
+    }
+    if (!ready.isEmpty())
+        removeReleased(ready);
+}
+
+void VYNVault::removeReleased(const QStringList &ready)
+{
     // A damaged or hostile index may name one stored id in two places: what another item still
     // names stays. Without every index read that cannot be known, and nothing goes.
     QSet<QString> named;
@@ -562,6 +600,18 @@ int VYNVault::upgradeVault()
     return VYNException::NoError;
 }
 
+void VYNVault::recordOwnIndexTime(const QString &path, const QDateTime &time)
+{
+    QMutexLocker locker(&ownIndexMutex);
+    ownIndexTimes.insert(path, time);
+}
+
+QDateTime VYNVault::ownIndexTime(const QString &path) const
+{
+    QMutexLocker locker(&ownIndexMutex);
+    return ownIndexTimes.value(path);
+}
+
 void VYNVault::unload()
 {
     unloadVault(false);
@@ -603,6 +653,9 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
         }
         clear();
         journal.forget(); // the file stays for the next load
+        runHold.release();
+        QMutexLocker timesLocker(&ownIndexMutex);
+        ownIndexTimes.clear();
     }
     // A locked vault must not load itself again because one of its files changed.
     clearIndexWatch();

@@ -154,6 +154,33 @@ int VYNVault::commitJournal()
     return VYNException::NoError;
 }
 
+void VYNVault::takeOtherProgramsEntries()
+{
+    journal.setOwner(getUuid());
+    QList<QByteArray> others;
+    if (!journal.followDisk(cipherId, key, &others) || others.isEmpty())
+        return;
+    // Promised by another program and in no index yet: this save holds them, so the journal it
+    // begins anew drops nothing.
+    QSet<QUuid> upserted;
+    QList<QPair<QUuid, QString>> removedStored;
+    try {
+        VYNItemTryLocker locker(this, true);
+        for (const QByteArray &payload : qAsConst(others))
+            applyJournalPayload(payload, upserted, removedStored);
+    } catch (const VYNException &e) {
+        LOG_ERROR << "journal: another program's entries could not be taken in now:" << e.what();
+        return;
+    }
+    for (const auto &removed : qAsConst(removedStored)) {
+        if (!upserted.contains(removed.first))
+            queueStoredDeletion(removed.second, nullptr);
+    }
+    journal.takeAllAsKnown();
+    saveNeeded.store(true);
+    LOG_INFO << "journal: took" << others.size() << "entries of another program into the save";
+}
+
 void VYNVault::journalBeforeIndexReplace(const QString &tmpPath)
 {
     // Told to the old journal before the new index takes its place: a crash between the two
@@ -235,7 +262,7 @@ void VYNVault::replayJournal(const QString &indexPath)
         keepJournalPrefix(found, indexPath, identity);
         return;
     }
-    journal.resume(found);
+    journal.resume(found, getUuid());
     if (!found.payloads.isEmpty()) {
         LOG_INFO << "journal: replayed" << found.payloads.size() << "entries";
         saveNeeded.store(true); // the next full save folds them

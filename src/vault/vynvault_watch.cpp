@@ -40,7 +40,8 @@ void VYNVault::addIndexWatcher_imp(VYNItemContainer *owner, const QString &path)
     QMutexLocker locker(&watchMutex);
     if (indexWatchMap.contains(path))
         return;
-    if (formatVersion < 3)
+    // With format 3 the folder indexes are seen through their folder; "index.dat" lies alone.
+    if (formatVersion < 3 || owner == this)
         watchPath(path, true);
     indexWatchMap.insert(path, owner);
 }
@@ -159,7 +160,10 @@ void VYNVault::reloadChangedIndex(const QString &path)
     VYNItemContainer *owner = watchedOwner(path);
     if (!owner)
         return;
-    reloadOwner(owner, path);
+    // As a folder index of format 3: only one newer than what this program read or wrote last,
+    // never its own save seen late.
+    if (formatVersion < 3 || owner->getIndexTime() < FileUtils::lastModified(path))
+        reloadOwner(owner, path);
     // A replaced file drops out of the watcher.
     watchPath(path, true);
     watchAgain(path, owner);

@@ -32,6 +32,8 @@ private slots:
     void vaultWithAnotherKey();
     void folderTwiceIsOneHistoryEntry();
     void vaultHeldOnceShownIsStillEntered();
+    void vaultGoneTakesItsOpenedCopies_data();
+    void vaultGoneTakesItsOpenedCopies();
 
 private:
     static QModelIndex indexOf(EditFixture &fixture, VYNItem *item);
@@ -461,6 +463,42 @@ void TestOpen::vaultHeldOnceShownIsStillEntered()
     QVERIFY2(dialogs.texts().contains(locked), qPrintable(dialogs.texts().join('|')));
     QCOMPARE(VYNFileSystemModel::instance()->root(), vault);
     QVERIFY(!fixture.window->searchIndexReady);
+}
+
+void TestOpen::vaultGoneTakesItsOpenedCopies_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Remove Vault") << "remove";
+    QTest::newRow("Delete") << "delete";
+}
+
+void TestOpen::vaultGoneTakesItsOpenedCopies()
+{
+    QFETCH(QString, command);
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Gone"));
+    VYNFolder *docs = vault->addFolder(QStringLiteral("docs"));
+    VYNFile *report = fixture.addFile(docs, QStringLiteral("report.txt"), "plain words");
+    EditFixture::show(docs);
+    const QString path = copyPath(report);
+    doubleClick(fixture, report);
+    QCOMPARE(readTestFile(path), QByteArray("plain words"));
+    const QString copies = ShellValues::tempRootPath + QLatin1Char('/') + vault->getUuid().toString();
+
+    EditFixture::show(VYNFileSystem::instance());
+    fixture.window->selectedVault = vault;
+    fixture.select({ vault });
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(QStringLiteral("Yes"));
+    if (command == QLatin1String("remove"))
+        fixture.window->on_actionRemove_Vault_triggered();
+    else
+        fixture.action("actionDeleteItem")->trigger();
+    QVERIFY(!VYNFileSystem::instance()->findChild(QStringLiteral("Gone")));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(copies));
+    QVERIFY(!fixture.window->fileWatcher->contains(path));
 }
 
 KW_TEST_MAIN(TestOpen)

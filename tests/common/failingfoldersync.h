@@ -3,7 +3,8 @@
 
 // Include in one file of a test program only: it defines fsync for the whole program, so that
 // while a FailingFolderSync lives, an fsync of a folder (or of the one folder it names) fails
-// with EIO, as a failing disk's does. Files are synced as usual.
+// with EIO, as a failing disk's does (or with the error given, as a file system that cannot sync
+// folders answers). Files are synced as usual.
 
 #include <atomic>
 #include <cerrno>
@@ -38,6 +39,11 @@ inline std::atomic<int> &failed()
     static std::atomic<int> count { 0 };
     return count;
 }
+inline std::atomic<int> &error()
+{
+    static std::atomic<int> code { EIO };
+    return code;
+}
 }
 
 class FailingFolderSync
@@ -46,8 +52,9 @@ public:
     FailingFolderSync() { ++failingfoldersync::active(); }
     // Only the folder that stands at path now (null: every folder), once the first syncs of it
     // passed.
-    explicit FailingFolderSync(const char *path, int passing = 0)
+    explicit FailingFolderSync(const char *path, int passing = 0, int error = EIO)
     {
+        failingfoldersync::error() = error;
         struct stat info;
         if (path && ::stat(path, &info) == 0) {
             failingfoldersync::onlyDevice() = info.st_dev;
@@ -62,6 +69,7 @@ public:
         --failingfoldersync::active();
         failingfoldersync::onlyInode() = 0;
         failingfoldersync::passing() = 0;
+        failingfoldersync::error() = EIO;
     }
     // How many syncs failed since it was made.
     static int failures() { return failingfoldersync::failed(); }
@@ -77,7 +85,7 @@ extern "C" int fsync(int fd)
         if ((inode == 0 || (info.st_ino == inode && info.st_dev == failingfoldersync::onlyDevice()))
             && failingfoldersync::passing().fetch_sub(1) <= 0) {
             ++failingfoldersync::failed();
-            errno = EIO;
+            errno = failingfoldersync::error();
             return -1;
         }
     }

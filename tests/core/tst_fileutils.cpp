@@ -34,6 +34,8 @@ private slots:
     void moveReplaceOverExisting();
     void moveReplaceMissingSourceKeepsTarget();
     void moveReplaceFailsWhenItsFolderIsNotSynced();
+    void folderSyncOutcomes_data();
+    void folderSyncOutcomes();
     void copyReplace();
     void writeFileAtomic();
     void newFilesAreMadeByTheCall_data();
@@ -179,6 +181,44 @@ void TestFileUtils::moveReplaceFailsWhenItsFolderIsNotSynced()
         QVERIFY(!FileUtils::moveReplace(path(QStringLiteral("new.tmp")), path(QStringLiteral("target"))));
     }
     QCOMPARE(log.count('E', "moveReplace: folder not synced"), 1);
+}
+
+void TestFileUtils::folderSyncOutcomes_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("result");
+    // A disk that fails: the new content is in place, but a crash of the machine may undo it.
+    QTest::newRow("EIO") << EIO << int(FileUtils::MovedUnconfirmed);
+    // File systems that cannot sync a folder at all (some network and FUSE ones) lose nothing by it.
+    QTest::newRow("EINVAL") << EINVAL << int(FileUtils::Moved);
+    QTest::newRow("ENOTSUP") << ENOTSUP << int(FileUtils::Moved);
+}
+
+void TestFileUtils::folderSyncOutcomes()
+{
+    QFETCH(int, error);
+    QFETCH(int, result);
+    QVERIFY(writeTestFile(path(QStringLiteral("target")), "old"));
+    QVERIFY(writeTestFile(path(QStringLiteral("new.tmp")), "new"));
+    QVERIFY(writeTestFile(path(QStringLiteral("other.tmp")), "other"));
+    const QByteArray folder = QFile::encodeName(dir->path());
+    {
+        const FailingFolderSync failing(folder.constData(), 0, error);
+        QCOMPARE(
+            int(FileUtils::moveIntoPlace(path(QStringLiteral("new.tmp")), path(QStringLiteral("target")))), result);
+        QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("new"));
+        QVERIFY(!QFile::exists(path(QStringLiteral("new.tmp"))));
+        // The callers that ask only done or not: done when the disk had nothing to confirm.
+        bool moved = false;
+        QCOMPARE(FileUtils::moveReplace(path(QStringLiteral("other.tmp")), path(QStringLiteral("target")), &moved),
+            result == FileUtils::Moved);
+        QVERIFY(moved);
+        QCOMPARE(FileUtils::writeFileAtomic(path(QStringLiteral("written")), "bytes"), result == FileUtils::Moved);
+        QCOMPARE(readTestFile(path(QStringLiteral("written"))), QByteArray("bytes"));
+    }
+    QCOMPARE(int(FileUtils::moveIntoPlace(path(QStringLiteral("missing.tmp")), path(QStringLiteral("target")))),
+        int(FileUtils::NotMoved));
+    QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("other"));
 }
 
 void TestFileUtils::moveReplaceMissingSourceKeepsTarget()

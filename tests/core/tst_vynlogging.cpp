@@ -64,6 +64,8 @@ private slots:
     void levelLetters();
     void debugSpacing();
     void messageLoggedInsideArgument();
+    void longLineIsWrittenWhole_data();
+    void longLineIsWrittenWhole();
     void hiddenLineIsNotComposed();
     void unwritableFileStillReachesStdout();
     void appendsToExistingLog();
@@ -164,6 +166,39 @@ void TestVYNLogging::messageLoggedInsideArgument()
     QVERIFY(lines[0].endsWith(QStringLiteral(" inner ")));
     QVERIFY2(lines[1].endsWith(QStringLiteral(" outer \"value\" 0 ")), qPrintable(lines[1]));
     QVERIFY(lines[5].endsWith(QStringLiteral(" outer \"value\" 2 ")));
+}
+
+void TestVYNLogging::longLineIsWrittenWhole_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("alone") << false;
+    // The inner line comes while the outer one has passed the stream's buffer.
+    QTest::newRow("a log call inside it") << true;
+}
+
+void TestVYNLogging::longLineIsWrittenWhole()
+{
+    QFETCH(bool, nested);
+    const QString filePath = dir.filePath(nested ? QStringLiteral("nested.log") : QStringLiteral("long.log"));
+    setLogFileName(filePath);
+    QVERIFY(startLogging());
+    const QString long1(20000, QLatin1Char('a'));
+    const QString long2(40000, QLatin1Char('b'));
+    {
+        LogCapture log;
+        if (nested)
+            LOG_INFO << long1 << nestedMessage() << long2 << "end";
+        else
+            LOG_INFO << long1 << long2 << "end";
+        const QStringList lines = log.lines();
+        QCOMPARE(lines.size(), nested ? 2 : 1);
+        const QString expected = "\"" + long1 + (nested ? "\" \"value\" \"" : "\" \"") + long2 + "\" end ";
+        QVERIFY(lines.last().endsWith(expected));
+    }
+    const QStringList written = fileLines(filePath);
+    QCOMPARE(written.size(), nested ? 2 : 1);
+    QVERIFY(written.last().endsWith(QStringLiteral(" end ")));
+    QVERIFY(written.last().size() > 60000);
 }
 
 void TestVYNLogging::hiddenLineIsNotComposed()

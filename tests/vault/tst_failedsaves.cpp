@@ -5,6 +5,7 @@
 
 #include "fuseoperations.h"
 #include "mounttestutil.h"
+#include "runmark.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "tmpfs.h"
@@ -443,7 +444,7 @@ void TestFailedSaves::journalNeverOutgrowsWhatALoadReads()
         folder->newFile()->setName(nameOf(i, 0));
     QCOMPARE(vault->save(), int(VYNException::NoError));
     // The folder's index cannot be written any more: every full save fails.
-    QVERIFY(QDir().mkpath(VYNItemContainer::getIndexFilePhysicalName(folder, true) + ".tmp"));
+    QVERIFY(QDir().mkpath(RunMark::tempName(VYNItemContainer::getIndexFilePhysicalName(folder, true))));
 
     FuseOperations ops(vault);
     QSignalSpy failures(vault, &VYNVault::saveFailed);
@@ -497,7 +498,7 @@ void TestFailedSaves::journalThatCouldNotGrowKeepsItsEntries()
     for (int i = 0; i < rounds * perRound; ++i)
         folder->newFile()->setName(nameOf(i, false));
     QCOMPARE(vault->save(), int(VYNException::NoError));
-    QVERIFY(QDir().mkpath(VYNItemContainer::getIndexFilePhysicalName(folder, true) + ".tmp"));
+    QVERIFY(QDir().mkpath(RunMark::tempName(VYNItemContainer::getIndexFilePhysicalName(folder, true))));
 
     FuseOperations ops(vault);
     QSet<int> promised;

@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "runmark.h"
 #include "storedformat.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -208,7 +209,7 @@ void TestFolderIndex::unchangedFolderWritesNothingButSavesItsSubFolders()
 
     // Letters cannot be written once (its temporary name is taken by a folder), Docs can.
     letters->addFile("c.txt");
-    const QString blocker = indexOf(letters) + ".tmp";
+    const QString blocker = RunMark::tempName(indexOf(letters));
     QVERIFY(QDir().mkpath(blocker));
     QVERIFY(vault->save() != 0);
     QVERIFY(!docs->isSaveNeeded());

@@ -58,6 +58,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void twoProgramsKeepEachOthersPromises_data();
+    void twoProgramsKeepEachOthersPromises();
     void reader_data();
     void reader();
     void loadAppliesOnlyAWholeJournalOfThisSave_data();
@@ -125,6 +127,40 @@ std::unique_ptr<VaultSetup> TestVaultJournal::fromDisk()
     if (!disk->open(key) || disk->vault->load() != 0)
         return nullptr;
     return disk;
+}
+
+void TestVaultJournal::twoProgramsKeepEachOthersPromises_data()
+{
+    QTest::addColumn<bool>("otherSavesInFull");
+    QTest::newRow("both promise through the journal") << false;
+    QTest::newRow("the other saves in full after") << true;
+}
+
+void TestVaultJournal::twoProgramsKeepEachOthersPromises()
+{
+    QFETCH(bool, otherSavesInFull);
+    // A second program on the same vault folder, loaded from what the first saved.
+    std::unique_ptr<VaultSetup> other = fromDisk();
+    QVERIFY(other);
+    auto otherOps = std::make_unique<FuseOperations>(other->vault);
+    QCOMPARE(ops->mkdir("/FromA"), 0);
+    QCOMPARE(ops->fsyncdir("/"), 0);
+    QCOMPARE(otherOps->mkdir("/FromB"), 0);
+    if (otherSavesInFull)
+        QCOMPARE(other->vault->save(), int(VYNException::NoError));
+    else
+        QCOMPARE(otherOps->fsyncdir("/"), 0);
+    // Both end there, without another save, as after a crash.
+    ops.reset();
+    setup.reset();
+    otherOps.reset();
+    other.reset();
+
+    std::unique_ptr<VaultSetup> disk = fromDisk();
+    QVERIFY(disk);
+    QVERIFY(disk->vault->findItem("/FromA"));
+    QVERIFY(disk->vault->findItem("/FromB"));
+    QVERIFY(disk->vault->findItem("/Docs/saved.txt"));
 }
 
 void TestVaultJournal::reader_data()

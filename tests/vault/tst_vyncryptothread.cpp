@@ -74,6 +74,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void replaceKeepsIdentity();
+    void replacementNotKeptIsNotDone();
     void replaceNeedsRoomForWholeCopy_data();
     void replaceNeedsRoomForWholeCopy();
     void encryptRefusals_data();
@@ -275,6 +276,31 @@ void TestVYNCryptoThread::replaceKeepsIdentity()
     QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(vault->pendingDeletionCount(), 0);
     QCOMPARE(decrypted(file), smaller);
+}
+
+void TestVYNCryptoThread::replacementNotKeptIsNotDone()
+{
+    VYNFile *file = encryptNew(QStringLiteral("a.txt"), "old");
+    QVERIFY(file);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    // Neither the journal nor the index can be written: the new record is in memory alone.
+    const QStringList blocked { vault->getIndexFileName(), vault->getJournalFileName() };
+    for (const QString &name : blocked) {
+        QFile::rename(name, name + QStringLiteral(".aside"));
+        QVERIFY(QDir().mkpath(name + QStringLiteral("/blocked")));
+    }
+    const QString source = local + QStringLiteral("/a.txt");
+    QVERIFY(writeTestFile(source, "new"));
+    VYNCryptoThread thread;
+    setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
+    const int result = runJob(thread);
+    for (const QString &name : blocked) {
+        QVERIFY(QDir(name).removeRecursively());
+        QFile::rename(name + QStringLiteral(".aside"), name);
+    }
+    QVERIFY(thread.replacing);
+    QCOMPARE(result, int(VYNException::WriteFailed));
+    QCOMPARE(decrypted(file), QByteArray("new"));
 }
 
 void TestVYNCryptoThread::replaceNeedsRoomForWholeCopy_data()

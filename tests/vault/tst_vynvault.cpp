@@ -1,4 +1,6 @@
+#include "fakeclock.h"
 #include "fileutils.h"
+#include "opengate.h"
 #include "storedformat.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -11,8 +13,13 @@
 #include "vynvault.h"
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +127,8 @@ private slots:
     void leftoversAfterLoad_data();
     void leftoversAfterLoad();
     void reloadLeavesTransfersAlone();
+    void writesRightAfterALoadUnderAClockAhead();
+    void removalsInManyFoldersReadEachIndexOnce();
     void zoneLessVaultDatesReadAsUtc();
 
 private:
@@ -749,18 +758,27 @@ void TestVYNVault::leftoversAfterLoad()
     const QString orphan = vaultDir() + "/ab/" + orphanHex;
     const QString misplaced = vaultDir() + "/cd/" + orphanHex; // not in the folder it starts with
     const QString tmpHex = hex();
-    const QStringList cutShort { vaultDir() + "/" + QUuid::createUuid().toString() + ".tmp",
-        vaultDir() + "/idx/" + hex() + ".tmp", vaultDir() + "/" + tmpHex.left(2) + "/" + tmpHex + ".tmp" };
-    const QString recent = vaultDir() + "/recent.tmp";
+    // A run that ended without taking its lock file away, and one still working (its lock held),
+    // whatever the files' times say.
+    const QString ended = "00000000000000e1";
+    const QString working = "00000000000000a2";
+    const auto named = [](const QString &target, const QString &run) { return target + "." + run + ".7.tmp"; };
+    const QStringList cutShort { named(vaultDir() + "/index.dat", ended), named(vaultDir() + "/idx/" + hex(), ended),
+        named(vaultDir() + "/" + tmpHex.left(2) + "/" + tmpHex, ended) };
+    QVERIFY(writeTestFile(vaultDir() + "/.run-" + ended + ".lock", QByteArray()));
+    QVERIFY(writeTestFile(vaultDir() + "/.run-" + working + ".lock", QByteArray()));
+    const int workingLock = ::open(QFile::encodeName(vaultDir() + "/.run-" + working + ".lock").constData(), O_RDONLY);
+    QVERIFY(workingLock >= 0);
+    QCOMPARE(::flock(workingLock, LOCK_SH), 0);
+    // Another program's, dated long ago by its own clock, and one of a version that names no run.
+    const QStringList kept { named(vaultDir() + "/" + tmpHex.left(2) + "/" + hex(), working),
+        vaultDir() + "/" + QUuid::createUuid().toString() + ".tmp" };
     QVERIFY(writeTestFile(orphan, QByteArray(1000, 'o')));
     QVERIFY(writeTestFile(misplaced, QByteArray(7, 'm')));
-    for (const QString &path : cutShort) {
+    for (const QString &path : cutShort + kept) {
         QVERIFY(writeTestFile(path, "partial"));
         QCOMPARE(FileUtils::setModificationTime(path, QDateTime::currentDateTime().addDays(-2)), 0);
     }
-    // Written after the load began, as a save of this process would be.
-    QVERIFY(writeTestFile(recent, "in progress"));
-    QCOMPARE(FileUtils::setModificationTime(recent, QDateTime::currentDateTime().addSecs(3600)), 0);
 
     LogCapture log;
     vault = setup.open(key);
@@ -771,7 +789,11 @@ void TestVYNVault::leftoversAfterLoad()
 
     for (const QString &path : cutShort)
         QVERIFY2(!QFile::exists(path), qPrintable(path));
-    QVERIFY(QFile::exists(recent));
+    for (const QString &path : kept)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    QVERIFY(!QFile::exists(vaultDir() + "/.run-" + ended + ".lock"));
+    QVERIFY(QFile::exists(vaultDir() + "/.run-" + working + ".lock"));
+    ::close(workingLock);
     QCOMPARE(readTestFile(orphan).size(), 1000);
     QVERIFY(QFile::exists(misplaced));
     QCOMPARE(log.count('I', "removed 3 unfinished temporary files"), 1);
@@ -805,6 +827,83 @@ void TestVYNVault::reloadLeavesTransfersAlone()
     vault->leftoverCheck().waitForFinished();
     QThreadPool::globalInstance()->waitForDone();
     QVERIFY(QFile::exists(transfer));
+}
+
+void TestVYNVault::writesRightAfterALoadUnderAClockAhead()
+{
+    const QString unusable = fakeClockUnusable();
+    if (!unusable.isEmpty())
+        QSKIP(qPrintable(unusable));
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = createVault(setup, 3);
+    QVERIFY(vault);
+    const QString source = tmp.path() + "/source.txt";
+    QVERIFY(writeTestFile(source, "old"));
+    for (int i = 0; i < 10; ++i)
+        vault->addFile(QStringLiteral("f%1.txt").arg(i))->encrypt(source);
+    vault->addFolder("Docs"); // the index folder
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    setup.drop();
+
+    // The program's clock 5 s ahead of the file system that holds the vault, as on a share.
+    QProcess ahead;
+    ahead.setProcessEnvironment(clockMovedEnvironment(QStringLiteral("+5s")));
+    ahead.start(QStringLiteral(LOAD_WRITE_HELPER), { vaultDir() });
+    QVERIFY(ahead.waitForStarted());
+    ahead.write(key.toHex().toLatin1() + '\n');
+    ahead.closeWriteChannel();
+    QVERIFY(ahead.waitForFinished(60000));
+    // Its own lines after the log's.
+    const QByteArray said = ahead.readAllStandardOutput().trimmed();
+    const QByteArray last = said.mid(said.lastIndexOf('\n') + 1);
+    if (last.startsWith("skip "))
+        QSKIP(last.constData());
+    QVERIFY2(!said.contains("unfinished temporary files"), said.constData());
+    QCOMPARE(last, QByteArray("written 10"));
+    QCOMPARE(ahead.exitCode(), 0);
+
+    vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray content
+            = decryptedContent(vault->findItem(QStringLiteral("f%1.txt").arg(i)), tmp.path() + "/out");
+        QCOMPARE(content.size(), 8 << 20);
+    }
+}
+
+void TestVYNVault::removalsInManyFoldersReadEachIndexOnce()
+{
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = createVault(setup, 3);
+    QVERIFY(vault);
+    const QString source = tmp.path() + "/source.txt";
+    QVERIFY(writeTestFile(source, "stored"));
+    vault->addFolder("Far")->addFile("kept.txt")->encrypt(source);
+    for (int i = 0; i < 10; ++i)
+        vault->addFolder(QStringLiteral("F%1").arg(i))->addFile("gone.txt")->encrypt(source);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    vault->leftoverCheck().waitForFinished();
+    QStringList stored;
+    for (int i = 0; i < 10; ++i) {
+        auto *file = qobject_cast<VYNFile *>(vault->findItem(QStringLiteral("F%1/gone.txt").arg(i)));
+        QVERIFY(file);
+        stored << file->getFullPhysicalFileName();
+        QVERIFY(file->getParent()->removeItem(file));
+    }
+    // "Far" stays unopened: the check of what is still named reads its index from the disk.
+    auto *far = qobject_cast<VYNItemContainer *>(vault->findChild("Far"));
+    QVERIFY(far && !far->isLoaded());
+    const QString farIndex = VYNItemContainer::getIndexFilePhysicalName(far, false);
+    OpenGate reads(farIndex, [](const QString &) {});
+    KW_NEED_OPEN_GATE(reads);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QCOMPARE(reads.opens(), 1);
+    for (const QString &path : qAsConst(stored))
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
 }
 
 void TestVYNVault::zoneLessVaultDatesReadAsUtc()

@@ -48,6 +48,8 @@ QMap<QString, QByteArray> filesBelow(const QString &dir)
     QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (it.fileName().startsWith(".run-"))
+            continue; // the lock of the run that has the vault loaded, while it is
         if (QFileInfo(path).isSymLink())
             files.insert(path, "link");
         else

@@ -11,6 +11,7 @@
 #include "fileutils.h"
 #include "fuseoperations.h"
 #include "processsetup.h"
+#include "runmark.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -185,7 +186,7 @@ int subFolderFailed(VYNVault *vault, const QString &scratch)
     if (!storeFile(a, QStringLiteral("new.txt"), "new", scratch)
         || !storeFile(b, QStringLiteral("b1.txt"), "b1", scratch) || !a->removeItem(QStringLiteral("gone.txt")))
         return 3;
-    const QString blocked = VYNItemContainer::getIndexFilePhysicalName(b, true) + QStringLiteral(".tmp");
+    const QString blocked = RunMark::tempName(VYNItemContainer::getIndexFilePhysicalName(b, true));
     if (!QDir().mkpath(blocked))
         return 4;
     QSemaphore writingB, holdingA;

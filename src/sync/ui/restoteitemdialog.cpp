@@ -1,5 +1,6 @@
 #include "restoteitemdialog.h"
 
+#include "runmark.h"
 #include "ui_restoteitemdialog.h"
 
 #include "dialogcommon.h"
@@ -267,7 +268,7 @@ bool RestoteItemDialog::restore(const QString &revision, qint64 size)
     // none of the restore's.
     if (storagePath.isEmpty())
         return false;
-    const QString temporary = FileUtils::siblingTempName(storagePath);
+    const QString temporary = RunMark::uniqueTempName(storagePath);
     const int fd = openRevision(revision, size);
     bool restored = false;
     if (fd >= 0) {
