@@ -60,6 +60,16 @@ const VYNFileSystemEntry *entryOf(const VYNFileSystemEntryList &list, const QStr
     return nullptr;
 }
 
+// The list in memory emptied and written empty under the key.
+bool putEmptyList(const QString &listFile, const VYNKey &key)
+{
+    VYNFileSystem::instance()->vaultList.clear();
+    if (VYNFileSystem::saveToFile(listFile, VYNFileSystemEntryList(), key) == VYNException::NoError)
+        return true;
+    LOG_ERROR << "the empty vault list could not be written" << listFile;
+    return false;
+}
+
 } // namespace
 
 int MainWindow::logonWaitStepMs()
@@ -254,9 +264,9 @@ int MainWindow::doUnlock(const QString &password)
                 settings->write();
         }
         if (loadVaultsOfRoot()) {
-            // The list opened with this password: a chain restored from before a change, or left
-            // behind by a change cut short, is brought up to it.
-            PasswordChange::followPassword(root, key);
+            // The list opened with this password: the chains a change cut short left behind are
+            // brought up to it, and no other.
+            PasswordChange::finishMarkedChains(root, key);
             return Unlocked;
         }
         // The logon page stays: nothing may act as if the user were logged on, nor may the vaults
@@ -282,7 +292,8 @@ int MainWindow::provePassword(const QString &listFile, const VYNKey &key, const 
         return Unlocked;
     if (check == VYNCryptoFile::WrongKey)
         return WrongPassword;
-    if (check == VYNCryptoFile::CutShort || check == VYNCryptoFile::NotOurs)
+    const QFileInfo list(listFile);
+    if (check == VYNCryptoFile::CutShort || check == VYNCryptoFile::NotOurs || (!list.exists() && !list.isSymLink()))
         return startEmptyVaultList(listFile, key, password) ? int(Unlocked) : int(UnlockFailed);
     LOG_ERROR << "Failure reading the filesystems file during password check. Error=" << check;
     warn(tr("Failure reading the filesystems file (err=%1)").arg(check));
@@ -291,15 +302,19 @@ int MainWindow::provePassword(const QString &listFile, const VYNKey &key, const 
 
 bool MainWindow::startEmptyVaultList(const QString &listFile, const VYNKey &key, const QString &password)
 {
-    LOG_ERROR << "the vault list" << listFile << "is damaged before its key check";
+    const bool missing = !QFileInfo::exists(listFile);
+    LOG_ERROR << "the vault list" << listFile << (missing ? "is missing" : "is damaged before its key check");
     // Nothing can prove the password against this list: it becomes the logon password only when
     // the user says so and types it once more.
-    const int answer = showMessage(QMessageBox::Warning, title(),
-        tr("The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You "
-           "can set it aside and start with an empty list. The password you type next then becomes your logon "
-           "password, and you add your vaults again with Add Existing Vault, which checks each vault's own "
-           "password.")
-            .arg(QDir::toNativeSeparators(listFile)),
+    const QString offer = missing
+        ? tr("The vault list %1 is missing, so your password cannot be checked against it. You can start with an "
+             "empty list. The password you type next then becomes your logon password, and you add your vaults "
+             "again with Add Existing Vault, which checks each vault's own password.")
+        : tr("The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You "
+             "can set it aside and start with an empty list. The password you type next then becomes your logon "
+             "password, and you add your vaults again with Add Existing Vault, which checks each vault's own "
+             "password.");
+    const int answer = showMessage(QMessageBox::Warning, title(), offer.arg(QDir::toNativeSeparators(listFile)),
         { tr("Start an empty list"), WindowText::tr("Cancel") });
     if (answer != 0)
         return false;
@@ -312,10 +327,20 @@ bool MainWindow::startEmptyVaultList(const QString &listFile, const VYNKey &key,
         warn(tr("The two passwords are not the same. Nothing was changed."));
         return false;
     }
-    if (setVaultListAside(listFile, key))
+    if (missing ? writeEmptyVaultList(listFile, key) : setVaultListAside(listFile, key))
         return true;
     warn(tr("Failure reading the filesystems file (err=%1)").arg(VYNException::ReadFailed));
     return false;
+}
+
+bool MainWindow::writeEmptyVaultList(const QString &listFile, const VYNKey &key)
+{
+    if (!putEmptyList(listFile, key))
+        return false;
+    warn(tr("An empty vault list was made in %1, under the password you typed. Your vaults themselves were not "
+            "touched: add each of them again with Add Existing Vault.")
+             .arg(QDir::toNativeSeparators(listFile)));
+    return true;
 }
 
 bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
@@ -325,9 +350,7 @@ bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
     if (aside.isEmpty())
         return false;
     // An empty list in its place: the next logon reads it without a word, and what is added is kept.
-    VYNFileSystem::instance()->vaultList.clear();
-    if (VYNFileSystem::saveToFile(listFile, VYNFileSystemEntryList(), key) != VYNException::NoError) {
-        LOG_ERROR << "the empty vault list could not be written" << listFile;
+    if (!putEmptyList(listFile, key)) {
         // Told as written it would not be: the damaged list goes back where it was.
         if (::rename(QFile::encodeName(aside).constData(), QFile::encodeName(listFile).constData()) != 0)
             LOG_ERROR << "the damaged vault list stays aside as" << aside;
