@@ -146,6 +146,12 @@ void MainWindow::logon()
         connect(passwordReminder(), &VYNExpiredDate::expired, this, &MainWindow::actionPasswordExpired_triggered,
             Qt::UniqueConnection);
         reminder->check();
+        // A date the check took back to now is kept so, also for the starts to come.
+        if (reminder->date() != lastPasswordChange) {
+            lastPasswordChange = reminder->date();
+            if (reminder->save() == VYNSettings::Failed)
+                LOG_ERROR << "the date of the password change could not be saved";
+        }
         ui->qSearchLed->setFocus();
         startTimeOut();
         showMountNotice();

@@ -134,10 +134,15 @@ Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKe
         }
     }
     setMarkedChains(marked);
-    if (root->saveToFile(listFile, newKey, &outcome.reason) != VYNException::NoError) {
-        LOG_ERROR << "error saving vault list";
-        outcome.result = ListNotWritten;
-        return outcome;
+    bool placed = false;
+    if (root->saveToFile(listFile, newKey, &outcome.reason, &placed) != VYNException::NoError) {
+        // Once in place the list is the new password's: the change has happened.
+        outcome.unconfirmed = placed;
+        if (!placed) {
+            LOG_ERROR << "error saving vault list";
+            outcome.result = ListNotWritten;
+            return outcome;
+        }
     }
     outcome.result = Changed;
     if (afterWrite)

@@ -29,6 +29,9 @@ struct Outcome
     // Vaults whose key chain still opens with the old password only: drive absent, chain missing
     // or unreadable, write failed.
     QStringList notRewrapped;
+    // The list took its place under the new key, but its folder could not be synced after it:
+    // changed all the same, with reason saying why the disk did not confirm it.
+    bool unconfirmed = false;
     // The system's words for a list that was not written, where it gave any.
     QString reason;
 };
