@@ -1,6 +1,7 @@
 #include "fileutils.h"
 #include "fileutils_p.h"
 
+#include "linuxutils.h"
 #include "vynlogging.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <climits>
@@ -507,10 +510,34 @@ int FileUtils::ownershipOf(const QString &path, bool folder)
     return noOwners ? int(OwnEntry) : found;
 }
 
+// ntfs3's, which linux/magic.h does not name.
+static constexpr long ntfsSuperMagic = 0x5346544e;
+
 bool FileUtils::keepsNoOwners(int fd)
 {
     struct statfs place;
-    return ::fstatfs(fd, &place) == 0 && (place.f_type == MSDOS_SUPER_MAGIC || place.f_type == EXFAT_SUPER_MAGIC);
+    if (::fstatfs(fd, &place) != 0)
+        return false;
+    if (place.f_type == MSDOS_SUPER_MAGIC || place.f_type == EXFAT_SUPER_MAGIC || place.f_type == ntfsSuperMagic)
+        return true;
+    // The kernel's name of what the descriptor opened; fuseblk (ntfs-3g) shares its magic with
+    // every FUSE file system, and the owner options show only in the mount table.
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size() || target.at(0) != '/')
+        return false;
+    target.resize(int(length));
+    LinuxUtils::MountEntry mount;
+    if (!LinuxUtils::mountOf(target, mount))
+        return false;
+    static const QList<QByteArray> ownerless { "vfat", "msdos", "exfat", "ntfs3", "fuseblk" };
+    if (ownerless.contains(mount.type))
+        return true;
+    // Mounted with one owner and one set of modes for every entry.
+    const QList<QByteArray> options = mount.options.split(',');
+    return std::any_of(options.cbegin(), options.cend(),
+        [](const QByteArray &option) { return option.startsWith("uid=") || option.startsWith("umask="); });
 }
 
 int FileUtils::copyWithEvents(const QString &source, const QString &destination)

@@ -175,11 +175,12 @@ public:
     // permission bits in refusedBits is set.
     static int ownership(const struct stat &info, bool folder, int refusedBits);
     // The same for the name itself, never through a link, refusing group and other write bits.
-    // Where the file system keeps no owners (FAT, exFAT: everything is the mounting user's) an
+    // Where the file system keeps no owners (keepsNoOwners: everything is the mounting user's) an
     // existing entry counts as the user's own.
     static int ownershipOf(const QString &path, bool folder);
-    // The file system of the descriptor keeps no owners (FAT, exFAT: every entry shows the mount
-    // options' owner and modes), so no account there can be told apart.
+    // The file system of the descriptor keeps no owners (FAT, exFAT, NTFS, or any mounted with a
+    // uid= or umask= option: every entry shows the mount options' owner and modes), so no account
+    // there can be told apart.
     static bool keepsNoOwners(int fd);
 
     static int copyWithEvents(const QString &source, const QString &destination);
