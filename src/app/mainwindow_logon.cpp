@@ -661,6 +661,21 @@ void MainWindow::on_actionLock_triggered()
     for (QMessageBox *box : findChildren<QMessageBox *>())
         box->reject();
     ui->centralStackedWidget->setCurrentIndex(0);
+    // Until the lock is over a password typed here could not be taken: the page says so rather
+    // than clearing it unread.
+    const QString placeholder = ui->ledPassword->placeholderText();
+    ui->ledPassword->setEnabled(false);
+    ui->btnLogin->setEnabled(false);
+    ui->btnVirKeyBoard->setEnabled(false);
+    ui->ledPassword->setPlaceholderText(tr("Please wait"));
+    const auto logonAgain = qScopeGuard([this, placeholder] {
+        ui->ledPassword->setPlaceholderText(placeholder);
+        ui->ledPassword->setEnabled(true);
+        ui->btnVirKeyBoard->setEnabled(true);
+        ui->btnLogin->setEnabled(!ui->ledPassword->text().isEmpty());
+        if (isLoginPageShown())
+            ui->ledPassword->setFocus();
+    });
     ui->statusBar->clearMessage();
     ui->qSearchLed->setEnabled(false);
     if (fileWatcher)
@@ -715,7 +730,6 @@ void MainWindow::on_actionLock_triggered()
     statusText->clear();
     statusText->hide();
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
-    ui->ledPassword->setFocus();
     trackItemTask(QtConcurrent::run([] { VYNSearchIndex::instance()->truncateSearchIndex(); }));
     if (!walksEnded)
         unloadWhenItemTasksEnd();
