@@ -44,7 +44,11 @@
 #include <QtConcurrent>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -58,6 +62,21 @@ const VYNFileSystemEntry *entryOf(const VYNFileSystemEntryList &list, const QStr
             return &entry;
     }
     return nullptr;
+}
+
+// The system's words where a vault folder is there but cannot be read; empty when it can, or
+// when it is simply missing (a drive not attached, a folder removed).
+QString folderReadFailure(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISDIR(info.st_mode) && ::access(name.constData(), R_OK | X_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
 }
 
 // The list in memory emptied and written empty under the key.
@@ -371,6 +390,15 @@ bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
 bool MainWindow::loadVaultsOfRoot()
 {
     VYNFileSystem *root = VYNFileSystem::instance();
+    // Told once, after the loop: a folder there that cannot be read is not a missing one.
+    QStringList notRead;
+    const auto tellNotRead = qScopeGuard([this, &notRead] {
+        if (notRead.isEmpty())
+            return;
+        warn(tr("These vaults could not be read, so they were not opened:\n\n%1\n\nCheck that each folder is "
+                "there and that you may open it, then lock and log on again.")
+                 .arg(notRead.join(QLatin1Char('\n'))));
+    });
     for (const QPointer<VYNVault> &vault : rootVaults()) {
         if (!vault)
             continue;
@@ -382,6 +410,12 @@ bool MainWindow::loadVaultsOfRoot()
             if (driveAttached)
                 vault->setVaultDir(VYNFileSystem::entryFolder(*entry));
             const QString folder = vault->getVaultDir();
+            const QString unreadable = folderReadFailure(folder);
+            if (!unreadable.isEmpty()) {
+                LOG_ERROR << "the folder of vault" << vault->getName() << "cannot be read:" << folder << unreadable;
+                notRead << tr("\"%1\" in %2: %3").arg(vault->getName(), QDir::toNativeSeparators(folder), unreadable);
+                continue;
+            }
             settleCutRestore(vault, folder);
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
                 if (vault->isLoaded()) {

@@ -20,6 +20,7 @@ private slots:
     void damageAtLogonIsTold();
     void damagedKeyFileIsTold_data();
     void damagedKeyFileIsTold();
+    void unreadableVaultFolderIsToldOnce();
 };
 
 void TestLogonDamage::initTestCase()
@@ -158,6 +159,33 @@ void TestLogonDamage::damagedKeyFileIsTold()
     }
     QVERIFY(!VaultListTest::rootVault("Candidate"));
     QCOMPARE(folderBytes(folder), before);
+}
+
+void TestLogonDamage::unreadableVaultFolderIsToldOnce()
+{
+    // W's folder is there, but cannot be read: a link that leads back to itself.
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    const QString folder = entries.at(1).path;
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QFile::link(folder, folder));
+    // A vault whose folder is simply gone says nothing, as before.
+    const VYNFileSystemEntry gone = setup.makeVault(QStringLiteral("Gone"));
+    QVERIFY(QDir(gone.path).removeRecursively());
+    setup.writeList({ entries.at(0), entries.at(1), gone });
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 1);
+    const QString text = dialogs.records.first().text;
+    QVERIFY2(text.contains(QStringLiteral("\"W\"")) && text.contains(folder), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Too many levels of symbolic links")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("log on again")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Gone")), qPrintable(text));
+    QVERIFY(rootVault("V")->isLoaded());
+    QVERIFY(!rootVault("W")->isLoaded());
 }
 
 KW_TEST_MAIN(TestLogonDamage)
