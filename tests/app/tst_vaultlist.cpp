@@ -883,6 +883,14 @@ void TestVaultList::doneWhenTheDiskCannotConfirmIt()
     // What the next logon reads, under the password it takes.
     QCOMPARE(storedListNames(password), listed);
     QCOMPARE(listCheck(password == firstPassword() ? secondPassword() : firstPassword()), int(VYNCryptoFile::WrongKey));
+    home.window->on_actionLock_triggered();
+    home.window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    resetFileSystemRoot();
+    VaultServices::clearMasterKey();
+    home.window = startWindow();
+    QCOMPARE(home.window->doUnlock(password), int(MainWindow::Unlocked));
+    QCOMPARE(listedNames(), listed);
 }
 
 void TestVaultList::halfMadeVaultIsMadeAgain()
