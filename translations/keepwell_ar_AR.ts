@@ -274,6 +274,29 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>تعذّر إنشاء المجلد %1 (%2). تأكد من أنك تستطيع الكتابة في مجلدك الرئيسي، ثم اقفل وسجّل الدخول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 رابط، وليس مجلدًا خاصًا بك.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 يخص حسابًا آخر.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 ليس مجلدًا خاصًا بك.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>انقله جانبًا أو احذفه، ثم اقفل وسجّل الدخول مرة أخرى: ستظهر الخزائن هناك بعد ذلك.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1017,6 +1040,44 @@ Do you want to synchronize the vault with %2?</source>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>انقطعت استعادة الخزنة &quot;%1&quot; داخل مجلدها أثناء نقل ملفات الخزنة. ملفات الخزنة من قبل الاستعادة محفوظة في %2: تحقّق من الخزنة وأعد منها ما ينقصها.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>قائمة الخزن %1 مفقودة، لذا لا يمكن التحقق من كلمة المرور بها. يمكنك البدء بقائمة فارغة. تصبح كلمة المرور التي تكتبها بعد ذلك كلمة مرور تسجيل الدخول، ثم تضيف خزنك مرة أخرى باستخدام إضافة خزنة موجودة، التي تتحقق من كلمة مرور كل خزنة.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>أُنشئت قائمة خزن فارغة في %1 بكلمة المرور التي كتبتها. لم تُمسّ خزنك نفسها: أضف كل واحدة منها مرة أخرى باستخدام إضافة خزنة موجودة.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>تعذّرت قراءة هذه الخزائن، لذا لم تُفتح:
+
+%1
+
+تحقق من وجود كل مجلد ومن أنك تستطيع فتحه، ثم اقفل وسجّل الدخول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; في %2: %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>حُفظت قائمة الخزائن الجديدة، لكن القرص لم يتمكن من تأكيد ذلك.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>تعذّر حفظ تاريخ هذا التغيير في الإعدادات: عند تشغيل البرنامج مرة أخرى، يُحسب التذكير بتغيير كلمة المرور من تغييرك السابق.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>حُفظت قائمة الخزائن، لكن القرص لم يتمكن من تأكيد ذلك.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,29 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2). Stellen Sie sicher, dass Sie in Ihren Benutzerordner schreiben können, sperren Sie dann und melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 ist eine Verknüpfung, kein eigener Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 gehört einem anderen Konto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 ist kein eigener Ordner.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>Verschieben oder entfernen Sie es, sperren Sie dann und melden Sie sich erneut an: Die Tresore werden dann dort angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1013,6 +1036,44 @@ Möchten Sie den Tresor mit %2 synchronisieren?</translation>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>Eine Wiederherstellung des Tresors &quot;%1&quot; in seinen Ordner wurde abgebrochen, während sie die Dateien des Tresors verschob. Die Dateien des Tresors von vor der Wiederherstellung liegen in %2: Prüfen Sie den Tresor und verschieben Sie von dort zurück, was ihm fehlt.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>Die Tresorliste %1 fehlt, daher kann Ihr Passwort nicht an ihr geprüft werden. Sie können mit einer leeren Liste beginnen. Das Passwort, das Sie als Nächstes eingeben, wird dann Ihr Anmeldepasswort, und Sie fügen Ihre Tresore mit „Vorhandenen Tresor hinzufügen“ wieder hinzu, das das eigene Passwort jedes Tresors prüft.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>In %1 wurde eine leere Tresorliste unter dem eingegebenen Passwort angelegt. Ihre Tresore selbst wurden nicht angetastet: Fügen Sie jeden mit „Vorhandenen Tresor hinzufügen“ wieder hinzu.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>Diese Tresore konnten nicht gelesen und daher nicht geöffnet werden:
+
+%1
+
+Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren Sie dann und melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>„%1“ in %2: %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>Die neue Tresorliste wurde gespeichert, aber der Datenträger konnte es nicht bestätigen.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>Das Datum dieser Änderung konnte nicht in den Einstellungen gespeichert werden: Nach dem nächsten Programmstart zählt die Erinnerung, Ihr Passwort zu ändern, ab Ihrer früheren Änderung.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>Die Tresorliste wurde gespeichert, aber der Datenträger konnte es nicht bestätigen.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,29 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>No se pudo crear la carpeta %1 (%2). Asegúrese de que puede escribir en su carpeta personal; después bloquee e inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 es un enlace, no una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 pertenece a otra cuenta.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 no es una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>Apártelo o elimínelo; después bloquee e inicie sesión de nuevo: las cajas fuertes se mostrarán entonces allí.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1013,6 +1036,44 @@ Do you want to synchronize the vault with %2?</source>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>Una restauración de la caja fuerte &quot;%1&quot; en su carpeta se interrumpió mientras movía los archivos de la caja fuerte. Los archivos de la caja fuerte de antes de la restauración se conservan en %2: revise la caja fuerte y devuelva desde allí lo que le falte.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>Falta la lista de cajas fuertes %1, por lo que su contraseña no se puede comprobar con ella. Puede empezar con una lista vacía. La contraseña que escriba a continuación se convierte entonces en su contraseña de inicio de sesión, y vuelve a añadir sus cajas fuertes con Añadir caja fuerte existente, que comprueba la contraseña propia de cada caja fuerte.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>Se creó una lista de cajas fuertes vacía en %1, con la contraseña que escribió. Sus cajas fuertes no se tocaron: vuelva a añadir cada una con Añadir caja fuerte existente.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>Estas cajas fuertes no se pudieron leer, así que no se abrieron:
+
+%1
+
+Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; en %2: %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>La nueva lista de cajas fuertes se guardó, pero el disco no pudo confirmarlo.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>La fecha de este cambio no se pudo guardar en la configuración: cuando el programa se inicie de nuevo, el recordatorio para cambiar la contraseña contará desde su cambio anterior.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>La lista de cajas fuertes se guardó, pero el disco no pudo confirmarlo.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,29 @@ Par exemple, pour le mot de passe « Rover#2009 », l&apos;indice pourrait être
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé (%2). Vérifiez que vous pouvez écrire dans votre dossier personnel, puis verrouillez et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 est un lien, pas un dossier à vous.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 appartient à un autre compte.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 n&apos;est pas un dossier à vous.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>Déplacez-le ou supprimez-le, puis verrouillez et reconnectez-vous : les coffres y seront alors affichés.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1013,6 +1036,44 @@ Voulez-vous synchroniser le coffre avec %2 ?</translation>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>Une restauration du coffre « %1 » dans son dossier a été interrompue pendant le déplacement des fichiers du coffre. Les fichiers du coffre d&apos;avant la restauration sont conservés dans %2 : vérifiez le coffre et remettez-y depuis cet endroit ce qui lui manque.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>La liste des coffres %1 est absente ; votre mot de passe ne peut donc pas être vérifié avec elle. Vous pouvez commencer avec une liste vide. Le mot de passe que vous saisirez ensuite deviendra votre mot de passe de connexion, et vous ajouterez de nouveau vos coffres avec Ajouter un coffre existant, qui vérifie le mot de passe propre à chaque coffre.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>Une liste des coffres vide a été créée dans %1, sous le mot de passe que vous avez saisi. Vos coffres eux-mêmes n&apos;ont pas été touchés : ajoutez de nouveau chacun d&apos;eux avec Ajouter un coffre existant.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>Ces coffres n&apos;ont pas pu être lus et n&apos;ont donc pas été ouverts :
+
+%1
+
+Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verrouillez et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>« %1 » dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>La nouvelle liste des coffres a été enregistrée, mais le disque n&apos;a pas pu le confirmer.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>La date de cette modification n&apos;a pas pu être enregistrée dans les paramètres : au prochain démarrage du programme, le rappel de changer votre mot de passe comptera à partir de votre modification précédente.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>La liste des coffres a été enregistrée, mais le disque n&apos;a pas pu le confirmer.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,29 @@ Ad esempio, per la password &quot;Rover#2009&quot; il suggerimento potrebbe esse
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>Impossibile creare la cartella %1 (%2). Verifichi di poter scrivere nella propria cartella personale, poi blocchi e acceda di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 è un collegamento, non una cartella propria.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 appartiene a un altro account.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 non è una cartella propria.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>Lo sposti o lo rimuova, poi blocchi e acceda di nuovo: le casseforti verranno allora mostrate lì.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1013,6 +1036,44 @@ Vuoi sincronizzare la cassaforte con %2?</translation>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>Un ripristino della cassaforte &quot;%1&quot; nella sua cartella è stato interrotto mentre spostava i file della cassaforte. I file della cassaforte di prima del ripristino sono conservati in %2: controlla la cassaforte e riporta da lì ciò che le manca.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>L&apos;elenco delle casseforti %1 manca, quindi la password non può essere verificata con esso. Può iniziare con un elenco vuoto. La password che digiterà poi diventerà la password di accesso, e aggiungerà di nuovo le casseforti con Aggiungi cassaforte esistente, che verifica la password propria di ogni cassaforte.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>In %1 è stato creato un elenco delle casseforti vuoto, con la password digitata. Le casseforti non sono state toccate: aggiunga di nuovo ciascuna con Aggiungi cassaforte esistente.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>Queste casseforti non hanno potuto essere lette e quindi non sono state aperte:
+
+%1
+
+Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di nuovo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; in %2: %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Attendere</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>Il nuovo elenco delle casseforti è stato salvato, ma il disco non ha potuto confermarlo.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>La data di questa modifica non è stata salvata nelle impostazioni: al prossimo avvio del programma, il promemoria per cambiare la password conterà dalla modifica precedente.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>L&apos;elenco delle casseforti è stato salvato, ma il disco non ha potuto confermarlo.</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,29 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>フォルダー %1 を作成できませんでした (%2)。ホームフォルダーに書き込めることを確認してから、ロックして再度ログオンしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 はリンクであり、あなた自身のフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 は別のアカウントのものです。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 はあなた自身のフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>これを移動または削除してから、ロックして再度ログオンしてください。そうすると金庫がそこに表示されます。</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1012,6 +1035,44 @@ Do you want to synchronize the vault with %2?</source>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>金庫「%1」のフォルダー内への復元が、金庫のファイルを移動している途中で中断されました。復元前の金庫のファイルは %2 に保存されています。金庫を確認し、足りないものをそこから戻してください。</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>金庫リスト %1 がないため、パスワードをこのリストで確認できません。空のリストで始めることができます。次に入力するパスワードがログオンパスワードになり、金庫は「既存の金庫を追加」で再度追加します。このコマンドは各金庫自身のパスワードを確認します。</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>入力したパスワードで、空の金庫リストを %1 に作成しました。金庫そのものには手を加えていません。各金庫を「既存の金庫を追加」で再度追加してください。</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>次の金庫は読み取れなかったため、開かれませんでした:
+
+%1
+
+各フォルダーが存在し、開く権限があることを確認してから、ロックして再度ログオンしてください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>「%1」(%2): %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>新しい金庫リストは保存されましたが、ディスクがそれを確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>この変更の日付を設定に保存できませんでした。プログラムを次に起動すると、パスワード変更の通知は前回の変更から数えられます。</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>金庫リストは保存されましたが、ディスクがそれを確認できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,29 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다(%2). 홈 폴더에 쓸 수 있는지 확인한 다음 잠그고 다시 로그온하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1은(는) 링크이며 사용자 자신의 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1은(는) 다른 계정의 것입니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1은(는) 사용자 자신의 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>이를 옮기거나 제거한 다음 잠그고 다시 로그온하십시오. 그러면 금고가 그곳에 표시됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1012,6 +1035,44 @@ Do you want to synchronize the vault with %2?</source>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>금고 &quot;%1&quot;을(를) 해당 폴더로 복원하던 중 금고 파일을 옮기는 동안 중단되었습니다. 복원 전의 금고 파일은 %2에 보관되어 있습니다. 금고를 확인하고 부족한 것을 그곳에서 다시 옮기세요.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>금고 목록 %1이(가) 없으므로 이 목록으로 암호를 확인할 수 없습니다. 빈 목록으로 시작할 수 있습니다. 다음에 입력하는 암호가 로그온 암호가 되며, 금고는 각 금고의 암호를 확인하는 기존 금고 추가로 다시 추가합니다.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>입력한 암호로 %1에 빈 금고 목록을 만들었습니다. 금고 자체는 변경되지 않았습니다. 각 금고를 기존 금고 추가로 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>다음 금고는 읽을 수 없어 열리지 않았습니다:
+
+%1
+
+각 폴더가 있고 열 수 있는지 확인한 다음 잠그고 다시 로그온하십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot;(%2): %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>잠시 기다려 주십시오</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>새 금고 목록은 저장되었지만 디스크가 이를 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>이 변경 날짜를 설정에 저장할 수 없습니다. 프로그램을 다시 시작하면 암호 변경 알림은 이전 변경 시점부터 계산됩니다.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>금고 목록은 저장되었지만 디스크가 이를 확인할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,29 @@ Bijvoorbeeld: bij het wachtwoord &quot;Rover#2009&quot; kan de hint zijn &quot;m
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>De map %1 kon niet worden gemaakt (%2). Zorg dat u in uw persoonlijke map kunt schrijven, vergrendel dan en meld u opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 is een koppeling, geen map van uzelf.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 is van een ander account.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 is geen map van uzelf.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>Verplaats of verwijder het, vergrendel dan en meld u opnieuw aan: de kluizen worden daar dan getoond.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1013,6 +1036,44 @@ Wilt u de kluis met %2 synchroniseren?</translation>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>Een herstel van de kluis &quot;%1&quot; in de eigen map werd afgebroken terwijl de bestanden van de kluis werden verplaatst. De bestanden van de kluis van vóór het herstel staan in %2: controleer de kluis en zet terug wat ontbreekt.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>De kluizenlijst %1 ontbreekt, dus uw wachtwoord kan er niet mee worden gecontroleerd. U kunt met een lege lijst beginnen. Het wachtwoord dat u daarna typt, wordt dan uw aanmeldwachtwoord, en u voegt uw kluizen opnieuw toe met Bestaande kluis toevoegen, dat het eigen wachtwoord van elke kluis controleert.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>In %1 is een lege kluizenlijst gemaakt onder het wachtwoord dat u typte. Uw kluizen zelf zijn niet aangeraakt: voeg elk ervan opnieuw toe met Bestaande kluis toevoegen.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>Deze kluizen konden niet worden gelezen en zijn dus niet geopend:
+
+%1
+
+Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; in %2: %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Even geduld</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>De nieuwe kluizenlijst is opgeslagen, maar de schijf kon dat niet bevestigen.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>De datum van deze wijziging kon niet in de instellingen worden opgeslagen: zodra het programma opnieuw wordt gestart, telt de herinnering om uw wachtwoord te wijzigen vanaf uw eerdere wijziging.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>De kluizenlijst is opgeslagen, maar de schijf kon dat niet bevestigen.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,29 @@ Por exemplo, para a palavra-passe &quot;Rover#2009&quot; a dica poderia ser &quo
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>Não foi possível criar a pasta %1 (%2). Verifique se pode escrever na sua pasta pessoal e, depois, bloqueie e inicie sessão novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 é uma ligação, não uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 pertence a outra conta.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 não é uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>Mova-o ou remova-o e, depois, bloqueie e inicie sessão novamente: os cofres passam então a ser mostrados aí.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1013,6 +1036,44 @@ Pretende sincronizar o cofre com %2?</translation>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>Um restauro do cofre &quot;%1&quot; na sua pasta foi interrompido enquanto movia os ficheiros do cofre. Os ficheiros do cofre de antes do restauro estão guardados em %2: verifique o cofre e mova de volta a partir daí o que lhe faltar.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>A lista de cofres %1 não existe, pelo que a sua palavra-passe não pode ser verificada com ela. Pode começar com uma lista vazia. A palavra-passe que escrever a seguir passa então a ser a sua palavra-passe de início de sessão, e volta a adicionar os seus cofres com Adicionar cofre existente, que verifica a palavra-passe de cada cofre.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>Foi criada uma lista de cofres vazia em %1, com a palavra-passe que escreveu. Os seus cofres não foram alterados: volte a adicionar cada um com Adicionar cofre existente.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>Não foi possível ler estes cofres, pelo que não foram abertos:
+
+%1
+
+Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie sessão novamente.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; em %2: %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Aguarde</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>A nova lista de cofres foi guardada, mas o disco não o pôde confirmar.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>Não foi possível guardar a data desta alteração nas definições: quando o programa for iniciado novamente, o lembrete para alterar a palavra-passe conta a partir da sua alteração anterior.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>A lista de cofres foi guardada, mas o disco não o pôde confirmar.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,29 @@ För lösenordet &quot;Rover#2009&quot; kan tipset till exempel vara &quot;min f
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>Mappen %1 kunde inte skapas (%2). Kontrollera att du kan skriva i din hemmapp, lås sedan och logga in igen.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 är en länk, inte en egen mapp.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 tillhör ett annat konto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 är inte en egen mapp.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>Flytta undan eller ta bort den, lås sedan och logga in igen: valven visas då där.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1013,6 +1036,44 @@ Vill du synkronisera valvet med %2?</translation>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>En återställning av valvet &quot;%1&quot; till dess mapp avbröts medan valvets filer flyttades. Valvets filer från före återställningen finns kvar i %2: kontrollera valvet och flytta tillbaka det som saknas därifrån.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>Valvlistan %1 saknas, så ditt lösenord kan inte kontrolleras mot den. Du kan börja med en tom lista. Lösenordet du skriver härnäst blir då ditt inloggningslösenord, och du lägger till dina valv igen med Lägg till befintligt valv, som kontrollerar varje valvs eget lösenord.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>En tom valvlista skapades i %1, under lösenordet du skrev. Dina valv har inte rörts: lägg till vart och ett igen med Lägg till befintligt valv.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>Dessa valv kunde inte läsas och öppnades därför inte:
+
+%1
+
+Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logga in igen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; i %2: %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Vänta</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>Den nya valvlistan sparades, men disken kunde inte bekräfta det.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>Datumet för den här ändringen kunde inte sparas i inställningarna: när programmet startas igen räknas påminnelsen om att byta lösenord från din tidigare ändring.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>Valvlistan sparades, men disken kunde inte bekräfta det.</translation>
     </message>
 </context>
 <context>

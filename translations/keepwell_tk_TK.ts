@@ -270,6 +270,29 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>%1 klasörü oluşturulamadı (%2). Ev klasörünüze yazabildiğinizden emin olun, ardından kilitleyip yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 bir bağlantıdır, size ait bir klasör değildir.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 başka bir hesaba ait.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 size ait bir klasör değil.</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>Onu başka yere taşıyın veya kaldırın, ardından kilitleyip yeniden oturum açın: kasalar o zaman orada gösterilir.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1013,6 +1036,44 @@ Kasayı %2 ile eşitlemek istiyor musunuz?</translation>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>&quot;%1&quot; kasasının kendi klasörüne geri yüklenmesi, kasanın dosyaları taşınırken yarıda kesildi. Kasanın geri yüklemeden önceki dosyaları %2 içinde saklanıyor: kasayı denetleyin ve eksik olanları oradan geri taşıyın.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>Kasa listesi %1 bulunamıyor, bu yüzden parolanız onunla doğrulanamıyor. Boş bir listeyle başlayabilirsiniz. Ardından yazacağınız parola oturum açma parolanız olur ve kasalarınızı, her kasanın kendi parolasını denetleyen Mevcut kasayı ekle ile yeniden eklersiniz.</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>Yazdığınız parolayla %1 içinde boş bir kasa listesi oluşturuldu. Kasalarınızın kendisine dokunulmadı: her birini Mevcut kasayı ekle ile yeniden ekleyin.</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>Bu kasalar okunamadığı için açılmadı:
+
+%1
+
+Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından kilitleyip yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; (%2): %3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Lütfen bekleyin</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>Yeni kasa listesi kaydedildi, ancak disk bunu doğrulayamadı.</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>Bu değişikliğin tarihi ayarlara kaydedilemedi: program yeniden başlatıldığında parolanızı değiştirme hatırlatıcısı önceki değişikliğinizden itibaren sayar.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>Kasa listesi kaydedildi, ancak disk bunu doğrulayamadı.</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,29 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>无法创建文件夹 %1（%2）。请确认您可以写入您的主文件夹，然后锁定并重新登录。</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 是一个链接，而不是您自己的文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 属于另一个帐户。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 不是您自己的文件夹。</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>请将其移开或删除，然后锁定并重新登录：保险库随后会显示在那里。</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1012,6 +1035,44 @@ Do you want to synchronize the vault with %2?</source>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>将保险库“%1”还原到其文件夹时，在移动保险库文件的过程中被中断。还原前的保险库文件保存在 %2 中：请检查保险库，并从那里移回它缺少的内容。</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>保险库列表 %1 不存在，因此无法用它验证您的密码。您可以从一个空列表开始。您接下来输入的密码将成为您的登录密码，然后使用“添加现有保险库”重新添加您的保险库，该命令会验证每个保险库自己的密码。</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>已使用您输入的密码在 %1 中创建了一个空的保险库列表。您的保险库本身未被改动：请使用“添加现有保险库”逐个重新添加。</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>无法读取以下保险库，因此未打开它们：
+
+%1
+
+请检查每个文件夹是否存在以及您是否可以打开它，然后锁定并重新登录。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>“%1”（%2）：%3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>新的保险库列表已保存，但磁盘无法确认。</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>无法将此次更改的日期保存到设置中：程序再次启动后，更改密码的提醒将从您上一次更改起计算。</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>保险库列表已保存，但磁盘无法确认。</translation>
     </message>
 </context>
 <context>

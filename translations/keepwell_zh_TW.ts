@@ -269,6 +269,29 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
     </message>
 </context>
 <context>
+    <name>FuseWorker</name>
+    <message>
+        <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
+        <translation>無法建立資料夾 %1（%2）。請確認您可以寫入您的主資料夾，然後鎖定並重新登入。</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder of your own.</source>
+        <translation>%1 是一個連結，而不是您自己的資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 屬於另一個帳戶。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of your own.</source>
+        <translation>%1 不是您自己的資料夾。</translation>
+    </message>
+    <message>
+        <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
+        <translation>請將其移開或刪除，然後鎖定並重新登入：保險庫隨後會顯示在那裡。</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelper</name>
     <message>
         <source>Credentials are only sent over https</source>
@@ -1012,6 +1035,44 @@ Do you want to synchronize the vault with %2?</source>
     <message>
         <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>將保險庫「%1」還原到其資料夾時，在移動保險庫檔案的過程中被中斷。還原前的保險庫檔案保存在 %2 中：請檢查保險庫，並從那裡移回它缺少的內容。</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>保險庫清單 %1 不存在，因此無法用它驗證您的密碼。您可以從一個空白清單開始。您接下來輸入的密碼將成為您的登入密碼，然後使用「新增現有保險庫」重新新增您的保險庫，該命令會驗證每個保險庫自己的密碼。</translation>
+    </message>
+    <message>
+        <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
+        <translation>已使用您輸入的密碼在 %1 中建立了一個空白的保險庫清單。您的保險庫本身未被變動：請使用「新增現有保險庫」逐一重新新增。</translation>
+    </message>
+    <message>
+        <source>These vaults could not be read, so they were not opened:
+
+%1
+
+Check that each folder is there and that you may open it, then lock and log on again.</source>
+        <translation>無法讀取以下保險庫，因此未開啟它們：
+
+%1
+
+請檢查每個資料夾是否存在以及您是否可以開啟它，然後鎖定並重新登入。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>「%1」（%2）：%3</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <source>The new vault list was saved, but the disk could not confirm it.</source>
+        <translation>新的保險庫清單已儲存，但磁碟無法確認。</translation>
+    </message>
+    <message>
+        <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
+        <translation>無法將此次變更的日期儲存到設定中：程式再次啟動後，變更密碼的提醒將從您上一次變更起計算。</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>保險庫清單已儲存，但磁碟無法確認。</translation>
     </message>
 </context>
 <context>

@@ -461,9 +461,12 @@ public:
     void tellJournalLoss(VYNVault *vault);
     // Unlocked when the typed key is proven, else the logon's result; nothing is written before.
     int provePassword(const QString &listFile, const VYNKey &key, const QString &password);
-    // A list no password can be checked against: set aside for an empty one under this key only
-    // when the user asks for it and types the password again.
+    // A list no password can be checked against (damaged or missing): an empty one under this key
+    // takes its place only when the user asks for it and types the password again.
     bool startEmptyVaultList(const QString &listFile, const VYNKey &key, const QString &password);
+    // Where the list is missing: an empty one under the key, and the user told; false when it
+    // could not be written.
+    bool writeEmptyVaultList(const QString &listFile, const VYNKey &key);
     // A vault list that cannot be read goes aside for an empty one, and the user is told; false,
     // with the list where it was, when it could not be moved or the empty one not written.
     bool setVaultListAside(const QString &listFile, const VYNKey &key);

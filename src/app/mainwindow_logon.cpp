@@ -44,7 +44,11 @@
 #include <QtConcurrent>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -58,6 +62,31 @@ const VYNFileSystemEntry *entryOf(const VYNFileSystemEntryList &list, const QStr
             return &entry;
     }
     return nullptr;
+}
+
+// The system's words where a vault folder is there but cannot be read; empty when it can, or
+// when it is simply missing (a drive not attached, a folder removed).
+QString folderReadFailure(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISDIR(info.st_mode) && ::access(name.constData(), R_OK | X_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
+}
+
+// The list in memory emptied and written empty under the key.
+bool putEmptyList(const QString &listFile, const VYNKey &key)
+{
+    VYNFileSystem::instance()->vaultList.clear();
+    if (VYNFileSystem::saveToFile(listFile, VYNFileSystemEntryList(), key) == VYNException::NoError)
+        return true;
+    LOG_ERROR << "the empty vault list could not be written" << listFile;
+    return false;
 }
 
 } // namespace
@@ -136,6 +165,12 @@ void MainWindow::logon()
         connect(passwordReminder(), &VYNExpiredDate::expired, this, &MainWindow::actionPasswordExpired_triggered,
             Qt::UniqueConnection);
         reminder->check();
+        // A date the check took back to now is kept so, also for the starts to come.
+        if (reminder->date() != lastPasswordChange) {
+            lastPasswordChange = reminder->date();
+            if (reminder->save() == VYNSettings::Failed)
+                LOG_ERROR << "the date of the password change could not be saved";
+        }
         ui->qSearchLed->setFocus();
         startTimeOut();
         showMountNotice();
@@ -257,9 +292,9 @@ int MainWindow::doUnlock(const QString &password)
                 settings->write();
         }
         if (loadVaultsOfRoot()) {
-            // The list opened with this password: a chain restored from before a change, or left
-            // behind by a change cut short, is brought up to it.
-            PasswordChange::followPassword(root, key);
+            // The list opened with this password: the chains a change cut short left behind are
+            // brought up to it, and no other.
+            PasswordChange::finishMarkedChains(root, key);
             return Unlocked;
         }
         // The logon page stays: nothing may act as if the user were logged on, nor may the vaults
@@ -285,7 +320,8 @@ int MainWindow::provePassword(const QString &listFile, const VYNKey &key, const 
         return Unlocked;
     if (check == VYNCryptoFile::WrongKey)
         return WrongPassword;
-    if (check == VYNCryptoFile::CutShort || check == VYNCryptoFile::NotOurs)
+    const QFileInfo list(listFile);
+    if (check == VYNCryptoFile::CutShort || check == VYNCryptoFile::NotOurs || (!list.exists() && !list.isSymLink()))
         return startEmptyVaultList(listFile, key, password) ? int(Unlocked) : int(UnlockFailed);
     LOG_ERROR << "Failure reading the filesystems file during password check. Error=" << check;
     warn(tr("Failure reading the filesystems file (err=%1)").arg(check));
@@ -294,15 +330,19 @@ int MainWindow::provePassword(const QString &listFile, const VYNKey &key, const 
 
 bool MainWindow::startEmptyVaultList(const QString &listFile, const VYNKey &key, const QString &password)
 {
-    LOG_ERROR << "the vault list" << listFile << "is damaged before its key check";
+    const bool missing = !QFileInfo::exists(listFile);
+    LOG_ERROR << "the vault list" << listFile << (missing ? "is missing" : "is damaged before its key check");
     // Nothing can prove the password against this list: it becomes the logon password only when
     // the user says so and types it once more.
-    const int answer = showMessage(QMessageBox::Warning, title(),
-        tr("The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You "
-           "can set it aside and start with an empty list. The password you type next then becomes your logon "
-           "password, and you add your vaults again with Add Existing Vault, which checks each vault's own "
-           "password.")
-            .arg(QDir::toNativeSeparators(listFile)),
+    const QString offer = missing
+        ? tr("The vault list %1 is missing, so your password cannot be checked against it. You can start with an "
+             "empty list. The password you type next then becomes your logon password, and you add your vaults "
+             "again with Add Existing Vault, which checks each vault's own password.")
+        : tr("The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You "
+             "can set it aside and start with an empty list. The password you type next then becomes your logon "
+             "password, and you add your vaults again with Add Existing Vault, which checks each vault's own "
+             "password.");
+    const int answer = showMessage(QMessageBox::Warning, title(), offer.arg(QDir::toNativeSeparators(listFile)),
         { tr("Start an empty list"), WindowText::tr("Cancel") });
     if (answer != 0)
         return false;
@@ -315,10 +355,20 @@ bool MainWindow::startEmptyVaultList(const QString &listFile, const VYNKey &key,
         warn(tr("The two passwords are not the same. Nothing was changed."));
         return false;
     }
-    if (setVaultListAside(listFile, key))
+    if (missing ? writeEmptyVaultList(listFile, key) : setVaultListAside(listFile, key))
         return true;
     warn(tr("Failure reading the filesystems file (err=%1)").arg(VYNException::ReadFailed));
     return false;
+}
+
+bool MainWindow::writeEmptyVaultList(const QString &listFile, const VYNKey &key)
+{
+    if (!putEmptyList(listFile, key))
+        return false;
+    warn(tr("An empty vault list was made in %1, under the password you typed. Your vaults themselves were not "
+            "touched: add each of them again with Add Existing Vault.")
+             .arg(QDir::toNativeSeparators(listFile)));
+    return true;
 }
 
 bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
@@ -328,9 +378,7 @@ bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
     if (aside.isEmpty())
         return false;
     // An empty list in its place: the next logon reads it without a word, and what is added is kept.
-    VYNFileSystem::instance()->vaultList.clear();
-    if (VYNFileSystem::saveToFile(listFile, VYNFileSystemEntryList(), key) != VYNException::NoError) {
-        LOG_ERROR << "the empty vault list could not be written" << listFile;
+    if (!putEmptyList(listFile, key)) {
         // Told as written it would not be: the damaged list goes back where it was.
         if (::rename(QFile::encodeName(aside).constData(), QFile::encodeName(listFile).constData()) != 0)
             LOG_ERROR << "the damaged vault list stays aside as" << aside;
@@ -345,6 +393,15 @@ bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
 bool MainWindow::loadVaultsOfRoot()
 {
     VYNFileSystem *root = VYNFileSystem::instance();
+    // Told once, after the loop: a folder there that cannot be read is not a missing one.
+    QStringList notRead;
+    const auto tellNotRead = qScopeGuard([this, &notRead] {
+        if (notRead.isEmpty())
+            return;
+        warn(tr("These vaults could not be read, so they were not opened:\n\n%1\n\nCheck that each folder is "
+                "there and that you may open it, then lock and log on again.")
+                 .arg(notRead.join(QLatin1Char('\n'))));
+    });
     for (const QPointer<VYNVault> &vault : rootVaults()) {
         if (!vault)
             continue;
@@ -356,6 +413,12 @@ bool MainWindow::loadVaultsOfRoot()
             if (driveAttached)
                 vault->setVaultDir(VYNFileSystem::entryFolder(*entry));
             const QString folder = vault->getVaultDir();
+            const QString unreadable = folderReadFailure(folder);
+            if (!unreadable.isEmpty()) {
+                LOG_ERROR << "the folder of vault" << vault->getName() << "cannot be read:" << folder << unreadable;
+                notRead << tr("\"%1\" in %2: %3").arg(vault->getName(), QDir::toNativeSeparators(folder), unreadable);
+                continue;
+            }
             settleCutRestore(vault, folder);
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
                 if (vault->isLoaded()) {
@@ -651,6 +714,21 @@ void MainWindow::on_actionLock_triggered()
     for (QMessageBox *box : findChildren<QMessageBox *>())
         box->reject();
     ui->centralStackedWidget->setCurrentIndex(0);
+    // Until the lock is over a password typed here could not be taken: the page says so rather
+    // than clearing it unread.
+    const QString placeholder = ui->ledPassword->placeholderText();
+    ui->ledPassword->setEnabled(false);
+    ui->btnLogin->setEnabled(false);
+    ui->btnVirKeyBoard->setEnabled(false);
+    ui->ledPassword->setPlaceholderText(tr("Please wait"));
+    const auto logonAgain = qScopeGuard([this, placeholder] {
+        ui->ledPassword->setPlaceholderText(placeholder);
+        ui->ledPassword->setEnabled(true);
+        ui->btnVirKeyBoard->setEnabled(true);
+        ui->btnLogin->setEnabled(!ui->ledPassword->text().isEmpty());
+        if (isLoginPageShown())
+            ui->ledPassword->setFocus();
+    });
     ui->statusBar->clearMessage();
     ui->qSearchLed->setEnabled(false);
     if (fileWatcher)
@@ -706,7 +784,6 @@ void MainWindow::on_actionLock_triggered()
     statusText->clear();
     statusText->hide();
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
-    ui->ledPassword->setFocus();
     trackItemTask(QtConcurrent::run([] { VYNSearchIndex::instance()->truncateSearchIndex(); }));
     if (!walksEnded)
         unloadWhenItemTasksEnd();

@@ -10,6 +10,7 @@
 #include "vynexpireddate.h"
 #include "vynfilesystem.h"
 #include "vynlogging.h"
+#include "vynsettings.h"
 
 #include <QMessageBox>
 
@@ -58,16 +59,28 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
     }
     passwordReminder()->setDate(QDateTime::currentDateTime());
     lastPasswordChange = reminder->date();
-    if (reminder->save() != 0)
+    // In place but not confirmed by the disk counts as saved, as the list does.
+    const bool dateSaved = reminder->save() != VYNSettings::Failed;
+    if (!dateSaved)
         LOG_ERROR << "the date of the password change could not be saved";
     LOG_INFO << "password changed";
+    QStringList told;
     if (!outcome.notRewrapped.isEmpty()) {
-        warn(tr("The password was changed, but the key files of these vaults could not be updated: %1. They still "
-                "open with the old password when they are added again.")
-                 .arg(outcome.notRewrapped.join(QStringLiteral(", "))));
+        told << tr("The password was changed, but the key files of these vaults could not be updated: %1. They "
+                   "still open with the old password when they are added again.")
+                    .arg(outcome.notRewrapped.join(QStringLiteral(", ")));
     } else {
-        inform(QMessageBox::Information, tr("Your password has been changed."));
+        told << tr("Your password has been changed.");
     }
+    if (outcome.unconfirmed)
+        told << withCause(tr("The new vault list was saved, but the disk could not confirm it."), outcome.reason);
+    if (!dateSaved)
+        told << tr("The date of this change could not be saved in the settings: once the program is started "
+                   "again, the reminder to change your password counts from your earlier change.");
+    if (told.size() == 1 && outcome.notRewrapped.isEmpty())
+        inform(QMessageBox::Information, told.first());
+    else
+        warn(told.join(QStringLiteral("\n\n")));
     return outcome.result;
 }
 

@@ -136,9 +136,13 @@ void MainWindow::saveChanges(VYNItemContainer *container)
         VYNFileSystem *root = VYNFileSystem::instance();
         if (container && container->type() == VYNItem::TypeRoot) {
             QString reason;
+            bool placed = false;
             const int written
-                = root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey(), &reason);
-            if (written != VYNException::NoError) {
+                = root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey(), &reason, &placed);
+            if (written != VYNException::NoError && placed) {
+                // The change is made: the next logon reads the new list.
+                warn(withCause(tr("The vault list was saved, but the disk could not confirm it."), reason));
+            } else if (written != VYNException::NoError) {
                 LOG_ERROR << "saving the vault list failed" << written << reason;
                 warn(withCause(tr("The vault list could not be saved."), reason));
             }

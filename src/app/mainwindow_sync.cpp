@@ -447,14 +447,17 @@ void MainWindow::on_actionRestore_Vault_triggered()
     RestoreWizard *wizard = new RestoreWizard(this, backupValues());
     wizard->fillVaultList();
     // The restored vault is a new object: it reports to the window as every vault does.
-    connect(wizard, &RestoreWizard::fileSystemChanged, this, [this] {
+    connect(wizard, &RestoreWizard::fileSystemChanged, this, [this, wizard] {
         try {
+            VYNFileSystem *root = VYNFileSystem::instance();
             for (const QPointer<VYNVault> &vault : rootVaults()) {
                 if (vault)
                     connectVault(vault);
             }
             // A backup older than the password brought back the key chain of that time.
-            PasswordChange::followPassword(VYNFileSystem::instance(), VaultServices::masterKey());
+            VYNVault *restored = root->findVaultByName(wizard->restoredName());
+            if (restored)
+                PasswordChange::followPassword(root, VaultServices::masterKey(), { restored->getUuid() });
         } catch (const VYNException &e) {
             LOG_ERROR << "restored vault not connected:" << e.what();
         }

@@ -321,10 +321,10 @@ void MainWindow::unloadVaultsIfLocked()
     try {
         // Saved first: items added after the lock would otherwise leave their storage files
         // unnamed by any index.
-        const bool allClosed = saveAndUnloadVaults();
-        // A vault left loaded by a failed save keeps its object and its changes for the next logon.
-        if (allClosed)
-            VYNFileSystem::instance()->clear();
+        // The vaults stay listed and unloaded, as after any lock: the next logon loads them from
+        // the list in memory, which may hold vaults whose list save failed. A vault left loaded by
+        // a failed save keeps its changes for that logon.
+        saveAndUnloadVaults();
         selectedVault = nullptr;
         showContainer(VYNFileSystem::instance());
     } catch (const VYNException &e) {

@@ -2,6 +2,7 @@
 
 #include "vaultservices.h"
 #include "vynlogging.h"
+#include "vynsettings.h"
 #include "vynvault.h"
 
 #include <QDir>
@@ -9,55 +10,96 @@
 
 namespace PasswordChange {
 
-int rewrapKeyChain(const QString &chainFile, const VYNKey &vaultKey, const VYNKey &oldKey, const VYNKey &newKey)
+// What the chain gives under key: Current when it is vaultKey.
+static int chainUnder(const QString &chainFile, const VYNKey &vaultKey, const VYNKey &key)
 {
     if (!QFileInfo::exists(chainFile))
         return ChainMissing;
     VYNKeyChain chain(chainFile);
-    // Read once more for its result: a chain that did not parse is never written back.
-    if (chain.read() != VYNKeyChain::Done)
-        return ChainUnreadable;
     VYNKey stored;
-    if (chain.getKey(QString(), &stored) != VYNKeyChain::Done)
+    // Read once more for its result: a chain that did not parse is never written back.
+    if (chain.read() != VYNKeyChain::Done || chain.getKey(QString(), &stored) != VYNKeyChain::Done)
         return ChainUnreadable;
-    if (stored.decrypt(oldKey) != CryptoResult::Done || stored.bytes() != vaultKey.bytes())
+    if (stored.decrypt(key) != CryptoResult::Done || stored.bytes() != vaultKey.bytes())
         return OtherPassword;
-    VYNKey wrapped(vaultKey);
-    if (wrapped.encrypt(newKey) != CryptoResult::Done || chain.setKey(QString(), wrapped) != VYNKeyChain::Done)
-        return ChainNotWritten;
-    return Rewrapped;
+    return Current;
 }
 
 int followPassword(const QString &chainFile, const VYNKey &vaultKey, const VYNKey &passwordKey)
 {
-    if (!QFileInfo::exists(chainFile))
-        return ChainMissing;
-    VYNKeyChain chain(chainFile);
-    VYNKey stored;
-    if (chain.read() != VYNKeyChain::Done || chain.getKey(QString(), &stored) != VYNKeyChain::Done)
-        return ChainUnreadable;
-    if (stored.decrypt(passwordKey) == CryptoResult::Done && stored.bytes() == vaultKey.bytes())
-        return Current;
+    const int found = chainUnder(chainFile, vaultKey, passwordKey);
+    if (found != OtherPassword)
+        return found;
     VYNKey wrapped(vaultKey);
-    if (wrapped.encrypt(passwordKey) != CryptoResult::Done || chain.setKey(QString(), wrapped) != VYNKeyChain::Done)
+    if (wrapped.encrypt(passwordKey) != CryptoResult::Done
+        || VYNKeyChain(chainFile).setKey(QString(), wrapped) != VYNKeyChain::Done)
         return ChainNotWritten;
     return Rewrapped;
 }
 
-void followPassword(VYNFileSystem *root, const VYNKey &passwordKey)
+QList<QUuid> followPassword(VYNFileSystem *root, const VYNKey &passwordKey, const QList<QUuid> &ids)
 {
-    const VYNFileSystemEntryList entries = root->vaultList;
-    for (const VYNFileSystemEntry &entry : entries) {
-        auto *vault = qobject_cast<VYNVault *>(root->findChild(entry.name));
-        // Only a vault that loaded with the listed key: its index proved the key is the vault's.
-        if (!vault || vault->getUuid() != entry.id || !vault->isLoaded() || VaultServices::hasOwnPassword(entry.id))
+    QList<QUuid> left;
+    for (const QUuid &id : ids) {
+        const VYNFileSystemEntry *entry = nullptr;
+        for (const VYNFileSystemEntry &listed : root->vaultList) {
+            if (listed.id == id)
+                entry = &listed;
+        }
+        // No longer listed: nothing left to follow.
+        if (!entry || VaultServices::hasOwnPassword(id))
             continue;
-        const int result = followPassword(vault->getKeyChainFileName(), entry.key, passwordKey);
-        if (result == Rewrapped)
-            LOG_INFO << "the key chain of" << entry.name << "was written again under the current password";
-        else if (result != Current)
-            LOG_ERROR << "the key chain of" << entry.name << "does not follow the current password:" << result;
+        auto *vault = qobject_cast<VYNVault *>(root->findChild(entry->name));
+        // Only a vault that loaded with the listed key: its index proved the key is the vault's.
+        if (!vault || vault->getUuid() != id || !vault->isLoaded()) {
+            left.append(id);
+            continue;
+        }
+        const int result = followPassword(vault->getKeyChainFileName(), entry->key, passwordKey);
+        if (result == Rewrapped) {
+            LOG_INFO << "the key chain of" << entry->name << "was written again under the current password";
+        } else if (result != Current) {
+            LOG_ERROR << "the key chain of" << entry->name << "does not follow the current password:" << result;
+            left.append(id);
+        }
     }
+    return left;
+}
+
+static const QString markKey = QStringLiteral("chainsToFollow");
+
+QList<QUuid> markedChains()
+{
+    QList<QUuid> ids;
+    const QStringList marked = VYNSettings::instance()->value(markKey, QStringList()).toStringList();
+    for (const QString &hex : marked) {
+        const QUuid id = QUuid::fromRfc4122(QByteArray::fromHex(hex.toLatin1()));
+        if (!id.isNull() && !ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+bool setMarkedChains(const QList<QUuid> &ids)
+{
+    QStringList marked;
+    for (const QUuid &id : ids)
+        marked.append(QString::fromLatin1(id.toRfc4122().toHex()));
+    VYNSettings *settings = VYNSettings::instance();
+    if (marked == settings->value(markKey, QStringList()).toStringList())
+        return true;
+    settings->setValue(markKey, marked);
+    if (settings->write() == VYNSettings::Done)
+        return true;
+    LOG_ERROR << "the key chains to follow could not be marked in the settings";
+    return false;
+}
+
+void finishMarkedChains(VYNFileSystem *root, const VYNKey &passwordKey)
+{
+    const QList<QUuid> marked = markedChains();
+    if (!marked.isEmpty())
+        setMarkedChains(followPassword(root, passwordKey, marked));
 }
 
 Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKey, const VYNKey &newKey,
@@ -69,36 +111,59 @@ Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKe
         outcome.result = WrongPassword;
         return outcome;
     }
-    if (root->saveToFile(listFile, newKey, &outcome.reason) != VYNException::NoError) {
-        LOG_ERROR << "error saving vault list";
-        outcome.result = ListNotWritten;
-        return outcome;
+    // The chains to rewrite, known and marked before anything is written: those under the old
+    // password, and those an earlier change cut short left to follow.
+    const VYNFileSystemEntryList entries = root->vaultList;
+    QList<QUuid> marked = markedChains();
+    for (const VYNFileSystemEntry &entry : entries) {
+        if (marked.contains(entry.id) || VaultServices::hasOwnPassword(entry.id))
+            continue;
+        const QString folder = VYNFileSystem::entryFolder(entry);
+        const int found = folder.isEmpty()
+            ? int(ChainMissing)
+            : chainUnder(QDir(folder).filePath(QStringLiteral("keychain.dat")), entry.key, oldKey);
+        if (found == Current) {
+            marked.append(entry.id);
+        } else if (found == OtherPassword) {
+            LOG_INFO << "the key chain of" << entry.name << "is wrapped with another password; left as it is";
+            // A password of its own, also for the logons to come.
+            VaultServices::setOwnPassword(entry.id, true);
+        } else {
+            LOG_ERROR << "the key chain of" << entry.name << "was not re-wrapped:" << found;
+            outcome.notRewrapped.append(entry.name);
+        }
+    }
+    setMarkedChains(marked);
+    bool placed = false;
+    if (root->saveToFile(listFile, newKey, &outcome.reason, &placed) != VYNException::NoError) {
+        // Once in place the list is the new password's: the change has happened.
+        outcome.unconfirmed = placed;
+        if (!placed) {
+            LOG_ERROR << "error saving vault list";
+            outcome.result = ListNotWritten;
+            return outcome;
+        }
     }
     outcome.result = Changed;
     if (afterWrite)
         afterWrite();
-    const VYNFileSystemEntryList entries = root->vaultList;
+    QList<QUuid> left;
     for (const VYNFileSystemEntry &entry : entries) {
+        if (!marked.contains(entry.id))
+            continue;
         const QString folder = VYNFileSystem::entryFolder(entry);
         const int result = folder.isEmpty()
             ? int(ChainMissing)
-            : rewrapKeyChain(QDir(folder).filePath(QStringLiteral("keychain.dat")), entry.key, oldKey, newKey);
-        switch (result) {
-        case Rewrapped:
-            if (afterWrite)
-                afterWrite();
-            break;
-        case OtherPassword:
-            LOG_INFO << "the key chain of" << entry.name << "is wrapped with another password; left as it is";
-            // A password of its own, also for the logons to come.
-            VaultServices::setOwnPassword(entry.id, true);
-            break;
-        default:
+            : followPassword(QDir(folder).filePath(QStringLiteral("keychain.dat")), entry.key, newKey);
+        if (result == Rewrapped && afterWrite)
+            afterWrite();
+        if (result != Rewrapped && result != Current) {
             LOG_ERROR << "the key chain of" << entry.name << "was not re-wrapped:" << result;
             outcome.notRewrapped.append(entry.name);
-            break;
+            left.append(entry.id);
         }
     }
+    setMarkedChains(left);
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <functional>
 
@@ -28,6 +29,9 @@ struct Outcome
     // Vaults whose key chain still opens with the old password only: drive absent, chain missing
     // or unreadable, write failed.
     QStringList notRewrapped;
+    // The list took its place under the new key, but its folder could not be synced after it:
+    // changed all the same, with reason saying why the disk did not confirm it.
+    bool unconfirmed = false;
     // The system's words for a list that was not written, where it gave any.
     QString reason;
 };
@@ -39,13 +43,10 @@ enum ChainResult : int { Rewrapped = 0, OtherPassword, ChainMissing, ChainUnread
 using WriteHook = std::function<void()>;
 
 // The in-memory list of root written to listFile under newKey, once oldKey has opened that file;
-// then each reachable vault's chain entry re-wrapped from oldKey to newKey.
+// then the chains marked before it (those under oldKey, and those an earlier change left to
+// follow) written under newKey. A chain of another password is marked as the vault's own.
 Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKey, const VYNKey &newKey,
     const WriteHook &afterWrite = WriteHook());
-
-// The empty-name entry of the chain re-wrapped, when under oldKey it is vaultKey; other names and
-// a chain of another password are kept byte for byte.
-int rewrapKeyChain(const QString &chainFile, const VYNKey &vaultKey, const VYNKey &oldKey, const VYNKey &newKey);
 
 // The empty-name entry written again from vaultKey under passwordKey unless it already gives
 // vaultKey under it (Current): a chain copied back from a backup older than the password, or one
@@ -53,9 +54,17 @@ int rewrapKeyChain(const QString &chainFile, const VYNKey &vaultKey, const VYNKe
 // password opened. A chain missing or unreadable is left to the repair.
 int followPassword(const QString &chainFile, const VYNKey &vaultKey, const VYNKey &passwordKey);
 
-// followPassword for every loaded vault of root, with the key of its list entry; each chain
-// written again is logged.
-void followPassword(VYNFileSystem *root, const VYNKey &passwordKey);
+// followPassword for the loaded vaults of root among ids, each with the key of its list entry;
+// each chain written again is logged. Returns the ids not done: not loaded, or not written.
+QList<QUuid> followPassword(VYNFileSystem *root, const VYNKey &passwordKey, const QList<QUuid> &ids);
+
+// The vaults whose chains a password change rewrites, marked in the settings before its first
+// write and cleared when each is done: what a change cut short leaves there, the next logon
+// finishes, and no other chain is ever written at a logon.
+QList<QUuid> markedChains();
+bool setMarkedChains(const QList<QUuid> &ids);
+// The chains the mark names brought to passwordKey; the mark keeps only those not done.
+void finishMarkedChains(VYNFileSystem *root, const VYNKey &passwordKey);
 
 }
 

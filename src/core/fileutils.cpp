@@ -1,6 +1,7 @@
 #include "fileutils.h"
 #include "fileutils_p.h"
 
+#include "linuxutils.h"
 #include "vynlogging.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <climits>
@@ -361,15 +364,6 @@ bool FileUtils::isValidFileName(const QString &name)
     return checkFileName(name) == NameValid;
 }
 
-QString FileUtils::conflictCopyName(const QString &name, const QDateTime &when, bool folder)
-{
-    // A leading dot starts a name, not an extension.
-    const int dot = folder ? -1 : name.lastIndexOf(QLatin1Char('.'));
-    const int split = dot > 0 ? dot : name.size();
-    return name.left(split) + QStringLiteral(" (conflict ")
-        + when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmmss")) + QLatin1Char(')') + name.mid(split);
-}
-
 bool FileUtils::fitsDiskName(const QString &name)
 {
     return QFile::encodeName(name).size() <= NAME_MAX;
@@ -421,9 +415,9 @@ QString FileUtils::absolutePath(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
-QString FileUtils::conflictCopyName(const QString &name, const QDateTime &when, int number)
+QString FileUtils::conflictCopyName(const QString &name, const QDateTime &when, int number, bool folder)
 {
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const int dot = folder ? -1 : name.lastIndexOf(QLatin1Char('.'));
     const int split = dot > 0 ? dot : name.size();
     QString marker = QStringLiteral(" (conflict ") + when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
     if (number > 1)
@@ -578,10 +572,34 @@ int FileUtils::ownershipOf(const QString &path, bool folder)
     return noOwners ? int(OwnEntry) : found;
 }
 
+// ntfs3's, which linux/magic.h does not name.
+static constexpr long ntfsSuperMagic = 0x5346544e;
+
 bool FileUtils::keepsNoOwners(int fd)
 {
     struct statfs place;
-    return ::fstatfs(fd, &place) == 0 && (place.f_type == MSDOS_SUPER_MAGIC || place.f_type == EXFAT_SUPER_MAGIC);
+    if (::fstatfs(fd, &place) != 0)
+        return false;
+    if (place.f_type == MSDOS_SUPER_MAGIC || place.f_type == EXFAT_SUPER_MAGIC || place.f_type == ntfsSuperMagic)
+        return true;
+    // The kernel's name of what the descriptor opened; fuseblk (ntfs-3g) shares its magic with
+    // every FUSE file system, and the owner options show only in the mount table.
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size() || target.at(0) != '/')
+        return false;
+    target.resize(int(length));
+    LinuxUtils::MountEntry mount;
+    if (!LinuxUtils::mountOf(target, mount))
+        return false;
+    static const QList<QByteArray> ownerless { "vfat", "msdos", "exfat", "ntfs3", "fuseblk" };
+    if (ownerless.contains(mount.type))
+        return true;
+    // Mounted with one owner and one set of modes for every entry.
+    const QList<QByteArray> options = mount.options.split(',');
+    return std::any_of(options.cbegin(), options.cend(),
+        [](const QByteArray &option) { return option.startsWith("uid=") || option.startsWith("umask="); });
 }
 
 int FileUtils::copyWithEvents(const QString &source, const QString &destination)

@@ -138,9 +138,6 @@ public:
     static bool isValidFileName(const QString &name);
     // Whether the name, as the file system stores it, fits one directory entry (255 bytes).
     static bool fitsDiskName(const QString &name);
-    // The name of the version kept beside another one that took its name:
-    // "<stem> (conflict <yyyy-MM-dd HHmmss>)<.ext>", at when in local time. A folder has no ext.
-    static QString conflictCopyName(const QString &name, const QDateTime &when, bool folder = false);
     static qint64 fileSize(const QString &path);
     static QDateTime created(const QString &path);
     static QDateTime lastModified(const QString &path);
@@ -153,9 +150,9 @@ public:
     static QString fileName(const QString &path);
     // The name of the version kept beside name where two sides both changed it, for a run at
     // when (shown in local time): "<stem> (conflict <yyyy-MM-dd HHmmss>)<.ext>", the suffix being
-    // the name's last one (a leading dot starts none). A number from 2 on, for a name taken, goes
-    // after the time.
-    static QString conflictCopyName(const QString &name, const QDateTime &when, int number = 1);
+    // the name's last one (a leading dot starts none; a folder has none). A number from 2 on, for a
+    // name taken, goes after the time. The sync and two programs on one vault name them alike.
+    static QString conflictCopyName(const QString &name, const QDateTime &when, int number = 1, bool folder = false);
     static bool isDir(const QFileInfo &info);
     static bool isFile(const QFileInfo &info);
     static bool mkpath(const QString &path);
@@ -197,11 +194,12 @@ public:
     // permission bits in refusedBits is set.
     static int ownership(const struct stat &info, bool folder, int refusedBits);
     // The same for the name itself, never through a link, refusing group and other write bits.
-    // Where the file system keeps no owners (FAT, exFAT: everything is the mounting user's) an
+    // Where the file system keeps no owners (keepsNoOwners: everything is the mounting user's) an
     // existing entry counts as the user's own.
     static int ownershipOf(const QString &path, bool folder);
-    // The file system of the descriptor keeps no owners (FAT, exFAT: every entry shows the mount
-    // options' owner and modes), so no account there can be told apart.
+    // The file system of the descriptor keeps no owners (FAT, exFAT, NTFS, or any mounted with a
+    // uid= or umask= option: every entry shows the mount options' owner and modes), so no account
+    // there can be told apart.
     static bool keepsNoOwners(int fd);
 
     static int copyWithEvents(const QString &source, const QString &destination);

@@ -53,9 +53,29 @@ bool LinuxUtils::readMountTable(QList<MountEntry> &entries)
     struct mntent entry;
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     while (::getmntent_r(table, &entry, buffer.data(), buffer.size()))
-        entries.append({ QByteArray(entry.mnt_fsname), QByteArray(entry.mnt_dir) });
+        entries.append({ QByteArray(entry.mnt_fsname), QByteArray(entry.mnt_dir), QByteArray(entry.mnt_type),
+            QByteArray(entry.mnt_opts) });
     ::endmntent(table);
     return true;
+}
+
+bool LinuxUtils::mountOf(const QByteArray &path, MountEntry &found)
+{
+    QList<MountEntry> entries;
+    if (!readMountTable(entries))
+        return false;
+    int longest = -1;
+    for (const MountEntry &entry : qAsConst(entries)) {
+        const QByteArray &folder = entry.folder;
+        const bool holds = folder == "/" || path == folder
+            || (path.startsWith(folder) && path.size() > folder.size() && path.at(folder.size()) == '/');
+        // A later mount on the same folder covers the earlier one.
+        if (holds && folder.size() >= longest) {
+            longest = folder.size();
+            found = entry;
+        }
+    }
+    return longest >= 0;
 }
 
 void Utils::platformPathHook(const QString &) { }

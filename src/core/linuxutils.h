@@ -22,7 +22,14 @@ struct MountEntry
 {
     QByteArray device;
     QByteArray folder;
+    QByteArray type;
+    QByteArray options;
 };
+
+// The entry of the mount that holds path (an absolute path with links resolved): the last one,
+// in table order, on the longest folder that is path or one of its parents. False when the table
+// cannot be read or names no such mount.
+bool mountOf(const QByteArray &path, MountEntry &found);
 
 // Reads the mount table in file order; false when it cannot be opened.
 bool readMountTable(QList<MountEntry> &entries);

@@ -215,14 +215,19 @@ bool startLogging()
         // O_NONBLOCK keeps a planted FIFO from holding up the start.
         const int fd = ::open(QFile::encodeName(s.fileName).constData(),
             O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode_t(0600));
+        const int openError = errno;
         int own = FileUtils::NoEntry;
         struct stat info;
-        if (fd >= 0)
+        if (fd >= 0) {
             own = ::fstat(fd, &info) == 0 ? FileUtils::ownership(info, false, 077) : int(FileUtils::WrongKind);
-        else if (errno == ELOOP)
+            // Where no owners are kept, the mount's owner and modes say nothing of who wrote it.
+            if ((own == FileUtils::OtherOwner || own == FileUtils::OthersMayWrite) && FileUtils::keepsNoOwners(fd))
+                own = FileUtils::OwnEntry;
+        } else if (openError == ELOOP) {
             own = FileUtils::LinkEntry;
-        else if (errno == ENXIO) // a FIFO no one reads
+        } else if (openError == ENXIO) { // a FIFO no one reads
             own = FileUtils::WrongKind;
+        }
         if (own == FileUtils::OwnEntry) {
             // Lines of every run accumulate.
             opened = s.file.open(

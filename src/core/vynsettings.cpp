@@ -189,12 +189,13 @@ int VYNSettings::write()
         snapshot = values;
         seen = changes;
     }
-    if (writeMap(snapshot) != Done)
+    const int result = writeMap(snapshot);
+    if (result == Failed)
         return Failed;
     QWriteLocker locker(&lock);
     if (changes == seen)
         dirty = false;
-    return Done;
+    return result;
 }
 
 int VYNSettings::writeMap(const QMap<QString, QVariant> &map)
@@ -226,7 +227,10 @@ int VYNSettings::writeMap(const QMap<QString, QVariant> &map)
     }
     const QString error = file.errorString();
     file.close();
-    if (!written || !FileUtils::moveReplace(tmp, path)) {
+    bool moved = false;
+    if (!written || !FileUtils::moveReplace(tmp, path, &moved)) {
+        if (moved)
+            return Unconfirmed;
         LOG_ERROR << "error writing settings" << error;
         QFile::remove(tmp);
         return Failed;

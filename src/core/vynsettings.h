@@ -31,8 +31,9 @@ public:
     static QVariant globalValue(const QString &fullKey);
     void setValue(const QString &key, const QVariant &value);
 
-    // Results of read and write.
-    enum Result : int { Done = 0, Failed = 1 };
+    // Results of read and write. Unconfirmed: the new file took its place, but its folder could
+    // not be synced after it.
+    enum Result : int { Done = 0, Failed = 1, Unconfirmed = 2 };
     // Done also when there is no file yet; a damaged file leaves the store empty.
     int read();
     // The old file stays until the new one is complete.

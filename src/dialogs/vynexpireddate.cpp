@@ -30,6 +30,11 @@ bool VYNExpiredDate::isExpired() const
 
 void VYNExpiredDate::check()
 {
+    // A change dated ahead of the clock (made under a clock set wrong) counts from now: else the
+    // reminder would wait for that date as well as for the period.
+    const QDateTime current = now();
+    if (changed.isValid() && changed > current)
+        changed = current;
     const bool due = isExpired();
     if (due && period > 0)
         emit expired();

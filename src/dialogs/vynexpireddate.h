@@ -28,7 +28,8 @@ public:
     QDateTime expiryDate() const;
     // True without a recorded change, else when the expiry is strictly earlier than now.
     bool isExpired() const;
-    // Emits expired() when expired and the period is above 0 (0 or less: no reminder).
+    // Emits expired() when expired and the period is above 0 (0 or less: no reminder). A date
+    // later than now becomes now first.
     void check();
     // Stores "LastChangedPasswordDate" and "DayOfChangePasswordRemind" and writes the settings file
     // when either differed from the store; VYNSettings' result (Done also when nothing changed).

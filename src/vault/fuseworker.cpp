@@ -293,16 +293,29 @@ void detachMount(const QString &path)
 }
 
 // "~/My Vaults" names the user's vaults: made 0700, narrowed when wider, and never a link or
-// another account's folder.
-bool makeMountParent(const QString &base)
+// another account's folder, which is looked at before anything is done to it. Empty when it
+// can be used, else why not and what to do, for the user.
+QString refusedMountParent(const QString &base)
 {
-    if (!FileUtils::mkPrivatePath(base))
-        return false;
-    if (FileUtils::ownershipOf(base, true) != FileUtils::OwnEntry) {
-        LOG_ERROR << "not a folder of the user's own, no vault is mounted in it:" << base;
-        return false;
+    int found = FileUtils::ownershipOf(base, true);
+    if (found == FileUtils::NoEntry || found == FileUtils::OthersMayWrite) {
+        if (!FileUtils::mkPrivatePath(base)) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            LOG_ERROR << "cannot make" << base << reason;
+            return FuseWorker::tr("The folder %1 could not be made (%2). Make sure that you can write to your "
+                                  "home folder, then lock and log on again.")
+                .arg(QDir::toNativeSeparators(base), reason);
+        }
+        found = FileUtils::ownershipOf(base, true);
     }
-    return true;
+    if (found == FileUtils::OwnEntry)
+        return QString();
+    LOG_ERROR << "not a folder of the user's own, no vault is mounted in it:" << base << found;
+    const QString what = found == FileUtils::LinkEntry ? FuseWorker::tr("%1 is a link, not a folder of your own.")
+        : found == FileUtils::OtherOwner               ? FuseWorker::tr("%1 belongs to another account.")
+                                                       : FuseWorker::tr("%1 is not a folder of your own.");
+    return what.arg(QDir::toNativeSeparators(base)) + QLatin1Char(' ')
+        + FuseWorker::tr("Move it aside or remove it, then lock and log on again: the vaults are then shown there.");
 }
 
 }
@@ -363,7 +376,14 @@ int FuseWorker::mountDir(VYNVault *vault)
     if (::stat(point.toUtf8().constData(), &st) != 0 && errno == ENOTCONN)
         detachMount(point);
     const QString base = QDir::homePath() + QStringLiteral("/My Vaults");
-    if (!makeMountParent(base) || !FileUtils::mkpath(point)
+    const QString refused = refusedMountParent(base);
+    if (!refused.isEmpty()) {
+        // Nothing runs to tell it later: told now, to whoever shows the vault.
+        failed.store(true);
+        emit mountFailed(refused);
+        return Failed;
+    }
+    if (!FileUtils::mkpath(point)
         || QFileInfo(QFileInfo(point).canonicalFilePath()).path() != QFileInfo(base).canonicalFilePath()) {
         LOG_ERROR << "cannot make the mount folder" << point;
         return Failed;

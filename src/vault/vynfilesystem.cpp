@@ -398,16 +398,18 @@ int VYNFileSystem::addNewVault(VYNVault *vault)
     return VYNException::NoError;
 }
 
-int VYNFileSystem::saveToFile(const QString &file, const VYNKey &key, QString *reason)
+int VYNFileSystem::saveToFile(const QString &file, const VYNKey &key, QString *reason, bool *placed)
 {
-    return saveToFile(file, vaultList, key, reason);
+    return saveToFile(file, vaultList, key, reason, placed);
 }
 
 int VYNFileSystem::saveToFile(
-    const QString &file, const VYNFileSystemEntryList &list, const VYNKey &key, QString *reason)
+    const QString &file, const VYNFileSystemEntryList &list, const VYNKey &key, QString *reason, bool *placed)
 {
     if (reason)
         reason->clear();
+    if (placed)
+        *placed = false;
     const QString tmp = file + QStringLiteral(".tmp");
     VYNCryptoFile out(tmp);
     // The wrapped vault keys: the user's alone from the first byte, whatever the umask.
@@ -428,11 +430,15 @@ int VYNFileSystem::saveToFile(
     const bool fileError = out.error() != QFileDevice::NoError;
     const QString error = out.errorString();
     out.close();
-    const bool moved = written && FileUtils::moveReplace(tmp, file);
+    bool inPlace = false;
+    const bool moved = written && FileUtils::moveReplace(tmp, file, &inPlace);
     const int moveError = errno;
+    if (placed)
+        *placed = inPlace;
     if (!moved) {
         LOG_ERROR << "can not write vault list" << file << error;
-        QFile::remove(tmp);
+        if (!inPlace)
+            QFile::remove(tmp);
         if (reason && !written && fileError)
             *reason = error;
         else if (reason && written)

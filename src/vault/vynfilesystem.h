@@ -93,11 +93,12 @@ public:
     QStringList vaultDirs();
 
     // NoError written; GeneralError not opened; WriteFailed a write or the replace failed (the old
-    // file stays). Codes of VYNException. reason, when given, takes the system's words for a
-    // failure where it gave any ("No space left on device"), else it is left empty.
-    int saveToFile(const QString &file, const VYNKey &key, QString *reason = nullptr);
-    static int saveToFile(
-        const QString &file, const VYNFileSystemEntryList &list, const VYNKey &key, QString *reason = nullptr);
+    // file stays), or the folder could not be synced after the new file took its place (placed,
+    // when given, is then true). Codes of VYNException. reason, when given, takes the system's
+    // words for a failure where it gave any ("No space left on device"), else it is left empty.
+    int saveToFile(const QString &file, const VYNKey &key, QString *reason = nullptr, bool *placed = nullptr);
+    static int saveToFile(const QString &file, const VYNFileSystemEntryList &list, const VYNKey &key,
+        QString *reason = nullptr, bool *placed = nullptr);
     // The encrypting file's open result (VYNCryptoFile::Result: Done, WrongKey, ...); ReadFailed for
     // a damaged payload. The list only changes on NoError.
     int readVaultFile(const QString &file, const VYNKey &key);

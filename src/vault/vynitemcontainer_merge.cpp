@@ -187,10 +187,10 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
     }
     QList<QPair<VYNItem *, QString>> renamedHere;
     const auto besideName = [&](VYNItem *item) {
-        QString name = FileUtils::conflictCopyName(item->name, now, item->type() == TypeFolder);
+        const bool folder = item->type() == TypeFolder;
+        QString name = FileUtils::conflictCopyName(item->name, now, 1, folder);
         for (int n = 2; names.contains(name.toCaseFolded()); ++n)
-            name = FileUtils::conflictCopyName(item->name, now, item->type() == TypeFolder) + QLatin1Char(' ')
-                + QString::number(n);
+            name = FileUtils::conflictCopyName(item->name, now, n, folder);
         names.insert(name.toCaseFolded());
         return name;
     };

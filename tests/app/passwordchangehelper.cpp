@@ -4,8 +4,10 @@
 #include "passwordchange.h"
 #include "processsetup.h"
 #include "vaultservices.h"
+#include "vynsettings.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <csignal>
@@ -24,6 +26,10 @@ int main(int argc, char **argv)
     const VYNKey newKey = VYNKey::fromPassword(input.readLine(), false);
     const QString listFile = QString::fromLocal8Bit(argv[1]);
     const int dieAfter = QString::fromLocal8Bit(argv[2]).toInt();
+    // The settings beside the list, as the program keeps them.
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setFileName(QFileInfo(listFile).absolutePath() + QStringLiteral("/config.dat"));
+    settings->read();
     VYNFileSystem *root = VYNFileSystem::instance();
     if (root->readVaultFile(listFile, oldKey) != 0)
         return 2;

@@ -37,6 +37,7 @@ private slots:
     void vaultLeftByTheLockIsFollowedAgain();
     void failedUnlockLeavesNothingLoaded();
     void autoLock();
+    void changeDatedAheadCountsFromTheLogon();
     void flashDriveVault_data();
     void flashDriveVault();
     void howToPage_data();
@@ -609,6 +610,23 @@ void TestLogon::versioningStartsOneArchivePass()
     // One pass for V: one revision of its file; W keeps versioning off.
     QCOMPARE(revisionsOf(inV).size(), 1);
     QCOMPARE(revisionsOf(inW).size(), 0);
+}
+
+void TestLogon::changeDatedAheadCountsFromTheLogon()
+{
+    // The password was changed under a clock a year ahead: the reminder runs from the first logon
+    // that finds the date ahead, and the next start reads it so.
+    LogonHome setup;
+    const QDateTime ahead = QDateTime::currentDateTime().addYears(1);
+    setup.setUp(
+        { { QStringLiteral("LastChangedPasswordDate"), ahead }, { QStringLiteral("DayOfChangePasswordRemind"), 30 } });
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 0);
+    const QDateTime stored = AppHome::storedValue(QStringLiteral("LastChangedPasswordDate")).toDateTime();
+    QVERIFY2(qAbs(stored.secsTo(QDateTime::currentDateTime())) < 60, qPrintable(stored.toString()));
 }
 
 KW_TEST_MAIN(TestLogon)

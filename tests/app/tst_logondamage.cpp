@@ -5,6 +5,7 @@
 #include "logonfixture.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "unprivileged.h"
 #include "vaultlisttestutil.h"
 
 using namespace LogonTest;
@@ -20,6 +21,8 @@ private slots:
     void damageAtLogonIsTold();
     void damagedKeyFileIsTold_data();
     void damagedKeyFileIsTold();
+    void unreadableVaultFolderIsToldOnce_data();
+    void unreadableVaultFolderIsToldOnce();
 };
 
 void TestLogonDamage::initTestCase()
@@ -158,6 +161,56 @@ void TestLogonDamage::damagedKeyFileIsTold()
     }
     QVERIFY(!VaultListTest::rootVault("Candidate"));
     QCOMPARE(folderBytes(folder), before);
+}
+
+void TestLogonDamage::unreadableVaultFolderIsToldOnce_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a link that leads back to itself") << "Too many levels of symbolic links";
+    QTest::newRow("a folder the user may not open") << "Permission denied";
+}
+
+void TestLogonDamage::unreadableVaultFolderIsToldOnce()
+{
+    // W's folder is there, but cannot be read.
+    QFETCH(QString, reason);
+    const bool closed = reason == QLatin1String("Permission denied");
+    if (closed && UnprivilegedRun::needed()) {
+        const UnprivilegedRun run = UnprivilegedRun::of(
+            QStringLiteral("unreadableVaultFolderIsToldOnce:") + QString::fromLatin1(QTest::currentDataTag()));
+        if (!run.started)
+            QSKIP(qPrintable(run.output));
+        QVERIFY2(run.passed, qPrintable(run.output));
+        return;
+    }
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    const QString folder = entries.at(1).path;
+    if (closed) {
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0), 0);
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(folder, folder));
+    }
+    // A vault whose folder is simply gone says nothing, as before.
+    const VYNFileSystemEntry gone = setup.makeVault(QStringLiteral("Gone"));
+    QVERIFY(QDir(gone.path).removeRecursively());
+    setup.writeList({ entries.at(0), entries.at(1), gone });
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QCOMPARE(dialogs.records.size(), 1);
+    const QString text = dialogs.records.first().text;
+    QVERIFY2(text.contains(QStringLiteral("\"W\"")) && text.contains(folder), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("log on again")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Gone")), qPrintable(text));
+    QVERIFY(rootVault("V")->isLoaded());
+    QVERIFY(!rootVault("W")->isLoaded());
+    if (closed)
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
 }
 
 KW_TEST_MAIN(TestLogonDamage)

@@ -6,6 +6,7 @@
 #include "backup.h"
 #include "filecipher.h"
 #include "filesizelimit.h"
+#include "killshim.h"
 #include "logonfixture.h"
 #include "passwordchange.h"
 #include "restorewizard.h"
@@ -88,6 +89,31 @@ ScriptedDialogs::Answer changeTo(const QString &current, const QString &next)
     });
 }
 
+// The helper's change from the first to the second password, killed after its dieAfter-th write
+// (0: none) or as env says.
+QProcess::ExitStatus runChange(int dieAfter, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(PASSWORD_CHANGE_HELPER), { LogonHome::listFile(), QString::number(dieAfter) });
+    child.waitForStarted();
+    child.write((password() + "\n" + VaultListTest::secondPassword() + "\n").toUtf8());
+    child.closeWriteChannel();
+    if (!child.waitForFinished(60000))
+        qWarning("the password change did not end");
+    return child.exitStatus();
+}
+
+// The next logon, with the new password: not a word, and every chain follows it.
+void logOnWithTheNewPassword(MainWindow &window, const VYNFileSystemEntryList &entries)
+{
+    ScriptedDialogs dialogs;
+    logOn(window, VaultListTest::secondPassword());
+    QVERIFY(browserShown(window));
+    QCOMPARE(dialogs.texts(), QStringList());
+    chainsOpenWith(entries, VaultListTest::secondPassword());
+}
+
 } // namespace
 
 class TestLogonProof : public QObject
@@ -106,6 +132,8 @@ private slots:
     void restoreOfAnOlderBackupFollowsThePassword();
     void changeKilledAfterTheListIsFinishedAtLogon();
     void chainOfItsOwnPasswordStays();
+    void chainOfAnotherPasswordWithoutAMarkStays();
+    void changeKilledRightAfterItsListRename();
 };
 
 void TestLogonProof::initTestCase()
@@ -213,23 +241,46 @@ void TestLogonProof::firstLogonOnADamagedList()
 
 void TestLogonProof::firstLogonWithoutAList()
 {
-    // Nothing to prove any password against: no password opens, and none is written down.
+    // Nothing to prove any password against: only the password typed twice opens, into an empty
+    // list, and only when the user says so.
     LogonHome setup;
-    setup.setUp();
+    const VYNFileSystemEntryList entries = setup.setUp();
     QVERIFY(damageList("missing"));
     auto window = startWindow();
     const QMap<QString, QByteArray> settingsBefore = folderBytes(AppHome::settingsFolder());
+
     ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("Cancel") << ScriptedDialogs::buttonText("Start an empty list")
+            << ScriptedDialogs::text(QStringLiteral("Other7!y")) << ScriptedDialogs::button(0);
     for (const QString &typed : { wrongPassword, password() }) {
         logOn(*window, typed);
         QVERIFY(!browserShown(*window));
-        QVERIFY2(dialogs.texts().last().startsWith("Failure reading the filesystems file"),
-            qPrintable(dialogs.texts().last()));
     }
-    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.size(), 4);
+    const QString offer = dialogs.records.at(0).text;
+    QVERIFY2(offer.contains(QDir::toNativeSeparators(LogonHome::listFile())), qPrintable(offer));
+    QVERIFY2(offer.contains("missing") && offer.contains("Add Existing Vault"), qPrintable(offer));
+    QVERIFY2(offer.contains("becomes your logon password"), qPrintable(offer));
+    QCOMPARE(dialogs.records.at(3).text, QStringLiteral("The two passwords are not the same. Nothing was changed."));
     QCOMPARE(loadedVaults(), 0);
     QCOMPARE(folderBytes(AppHome::settingsFolder()), settingsBefore);
     QVERIFY(!VaultServices::hasMasterKey());
+
+    dialogs << ScriptedDialogs::buttonText("Start an empty list") << ScriptedDialogs::text(password())
+            << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY2(browserShown(*window), qPrintable(dialogs.texts().join('|')));
+    QCOMPARE(dialogs.records.size(), 7);
+    QVERIFY2(dialogs.records.last().text.contains("Add Existing Vault"), qPrintable(dialogs.records.last().text));
+    QCOMPARE(VaultServices::checkPasswordFile(LogonHome::listFile(), VYNKey::fromPassword(password(), false)),
+        int(VYNCryptoFile::Done));
+    QCOMPARE(VYNFileSystem::instance()->childCount(), 0);
+    QVERIFY(VYNFileSystem::instance()->vaultList.isEmpty());
+    QVERIFY(QFileInfo::exists(entries.first().path + "/index.dat"));
+    window->on_actionLock_triggered();
+    logOn(*window, wrongPassword);
+    QVERIFY(!browserShown(*window));
+    QCOMPARE(dialogs.texts().last(), notCorrect);
 }
 
 void TestLogonProof::emptyListNotWrittenKeepsTheDamagedOne()
@@ -323,22 +374,12 @@ void TestLogonProof::changeKilledAfterTheListIsFinishedAtLogon()
     LogonHome setup;
     const VYNFileSystemEntryList entries = setUpWithChains(setup);
 
-    QProcess child;
-    child.start(QStringLiteral(PASSWORD_CHANGE_HELPER), { LogonHome::listFile(), QStringLiteral("1") });
-    QVERIFY(child.waitForStarted());
-    child.write((password() + "\n" + VaultListTest::secondPassword() + "\n").toUtf8());
-    child.closeWriteChannel();
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(runChange(1), QProcess::CrashExit);
     // Killed right after the list: every chain is still under the old password.
     chainsOpenWith(entries, password());
 
     auto window = startWindow();
-    ScriptedDialogs dialogs;
-    logOn(*window, VaultListTest::secondPassword());
-    QVERIFY(browserShown(*window));
-    QCOMPARE(dialogs.texts(), QStringList());
-    chainsOpenWith(entries, VaultListTest::secondPassword());
+    logOnWithTheNewPassword(*window, entries);
 }
 
 void TestLogonProof::chainOfItsOwnPasswordStays()
@@ -363,6 +404,64 @@ void TestLogonProof::chainOfItsOwnPasswordStays()
     QVERIFY(rootVault("S")->isLoaded());
     QCOMPARE(readTestFile(shared + "/keychain.dat"), sharedChain);
     chainsOpenWith(entries, password());
+}
+
+void TestLogonProof::chainOfAnotherPasswordWithoutAMarkStays()
+{
+    // Listed before the program kept such marks, or adopted from a drive: its chain opens with
+    // another password, and nothing says the logon password is meant for it.
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setUpWithChains(setup);
+    const QString other = QStringLiteral("Other5$z");
+    const VYNFileSystemEntry &w = entries.at(1);
+    QVERIFY(VaultListTest::writeChain(w.path, w.key, other));
+    const QByteArray chain = readTestFile(w.path + "/keychain.dat");
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    for (int logon = 0; logon < 2; ++logon) {
+        logOn(*window);
+        QVERIFY(browserShown(*window));
+        QVERIFY(rootVault("W")->isLoaded());
+        window->on_actionLock_triggered();
+    }
+    QCOMPARE(readTestFile(w.path + "/keychain.dat"), chain);
+    QCOMPARE(VaultListTest::chainKey(w.path, other), w.key.bytes());
+    QCOMPARE(VaultListTest::chainKey(entries.at(0).path, password()), entries.at(0).key.bytes());
+}
+
+void TestLogonProof::changeKilledRightAfterItsListRename()
+{
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setUpWithChains(setup);
+    // Killed after each rename in turn until the list is the one under the new password: every
+    // run before left the list, and so the password, as they were; each starts from the same
+    // settings.
+    const QByteArray settings = readTestFile(AppHome::configFile());
+    bool listRenamed = false;
+    for (int rename = 1; rename <= 4 && !listRenamed; ++rename) {
+        QVERIFY(writeTestFile(AppHome::configFile(), settings));
+        QCOMPARE(runChange(0, killAtEnvironment(QStringLiteral("rename"), rename)), QProcess::CrashExit);
+        listRenamed = VaultServices::checkPasswordFile(
+                          LogonHome::listFile(), VYNKey::fromPassword(VaultListTest::secondPassword(), false))
+            == int(VYNCryptoFile::Done);
+        if (!listRenamed)
+            chainsOpenWith(entries, password());
+    }
+    QVERIFY(listRenamed);
+    chainsOpenWith(entries, password());
+
+    auto window = startWindow();
+    logOnWithTheNewPassword(*window, entries);
+    // Done once: the logons after it write no chain.
+    const QByteArray chain = readTestFile(entries.at(0).path + "/keychain.dat");
+    window->on_actionLock_triggered();
+    QVERIFY(VaultListTest::writeChain(entries.at(1).path, entries.at(1).key, password()));
+    logOn(*window, VaultListTest::secondPassword());
+    QVERIFY(browserShown(*window));
+    QCOMPARE(readTestFile(entries.at(0).path + "/keychain.dat"), chain);
+    QCOMPARE(VaultListTest::chainKey(entries.at(1).path, password()), entries.at(1).key.bytes());
 }
 
 KW_TEST_MAIN(TestLogonProof)

@@ -7,9 +7,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,6 +28,7 @@ private slots:
     void initTestCase();
     void logOnAndLock();
     void lockWaitsForARun();
+    void logonPageWaitsDuringTheLocksWait();
     void answeredDriveBoxThenTheAutoLock();
 
 private:
@@ -103,6 +107,49 @@ void TestLogonWindow::lockWaitsForARun()
     QVERIFY(markedPixels(waiting, barArea) > 100);
     window->releaseLock();
     QVERIFY(window->isLoginPageShown());
+}
+
+// The lock waits up to its limit for the tree's tasks with the logon page shown: nothing typed
+// meanwhile is taken, and the page says so.
+void TestLogonWindow::logonPageWaitsDuringTheLocksWait()
+{
+    LogonHome setup;
+    setup.setUp();
+    auto window = shownAndLoggedOn();
+    QVERIFY(browserShown(*window));
+    const int waitBefore = MainWindow::itemTaskWaitMs();
+    MainWindow::setItemTaskWaitMs(20000);
+    const auto waitBack = qScopeGuard([&] { MainWindow::setItemTaskWaitMs(waitBefore); });
+    std::atomic<bool> release { false };
+    window->trackItemTask(QtConcurrent::run([&release] {
+        while (!release)
+            QThread::msleep(10);
+    }));
+    auto *field = widget<QLineEdit>(window.get(), "ledPassword");
+    auto *button = widget<QPushButton>(window.get(), "btnLogin");
+    const QString placeholder = field->placeholderText();
+    bool seen = false;
+    QTimer::singleShot(300, window.get(), [&] {
+        seen = true;
+        const auto released = qScopeGuard([&] { release = true; });
+        QVERIFY(window->isLoginPageShown());
+        QTest::keyClicks(field, password());
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!field->isEnabled());
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(field->placeholderText(), QStringLiteral("Please wait"));
+        const QImage waiting = saveShot(*window, QStringLiteral("logon_during_the_locks_wait.png"));
+        const QRect fieldArea(field->mapTo(window.get(), QPoint(0, 0)), field->size());
+        QVERIFY(markedPixels(waiting, fieldArea) > 20);
+    });
+    window->on_actionLock_triggered();
+    QVERIFY(seen);
+    QVERIFY(window->isLoginPageShown());
+    QVERIFY(field->isEnabled());
+    QCOMPARE(field->placeholderText(), placeholder);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
 }
 
 // A drive plugged in while nobody works: its vault cannot be opened and the window asks about a

@@ -69,6 +69,7 @@ private slots:
     void searchResultsFollowChanges();
     void refusedMountGivesOneNoticePerLogon();
     void refusedMountRemovesTheEmptyFolder();
+    void myVaultsRefusedIsToldOnceAtLogon();
 
 private:
     bool fuseUsable = false;
@@ -349,6 +350,35 @@ void TestMountedViews::refusedMountRemovesTheEmptyFolder()
     QVERIFY(rootVault(QStringLiteral("V"))->isLoaded());
     QVERIFY(!rootVault(QStringLiteral("V"))->isMounted());
     QVERIFY(rootVault(QStringLiteral("V"))->getMountDir().isEmpty());
+}
+
+void TestMountedViews::myVaultsRefusedIsToldOnceAtLogon()
+{
+    if (!fuseUsable)
+        QSKIP(qPrintable(fuseReason));
+    // "My Vaults" is a link to a folder elsewhere: nothing is mounted through it.
+    LogonHome setup;
+    setup.setUp({ { QStringLiteral("MountType"), 1 } });
+    const QString elsewhere = setup.home.path() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString vaults = setup.home.path() + QStringLiteral("/My Vaults");
+    QVERIFY(QFile::link(elsewhere, vaults));
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.records.size(), 1, 5000);
+    QTest::qWait(300);
+    QCOMPARE(dialogs.records.size(), 1);
+    const QString text = dialogs.records.first().text;
+    QVERIFY2(
+        text.startsWith(QStringLiteral("Your vaults cannot be shown as folders in \"My Vaults\"")), qPrintable(text));
+    QVERIFY2(text.contains(vaults) && text.contains(QStringLiteral("is a link")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("log on again")), qPrintable(text));
+    QVERIFY(QDir(elsewhere).isEmpty());
+    QVERIFY(rootVault(QStringLiteral("V"))->isLoaded());
+    QVERIFY(!rootVault(QStringLiteral("V"))->isMounted());
 }
 
 KW_TEST_MAIN(TestMountedViews)

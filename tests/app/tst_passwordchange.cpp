@@ -36,6 +36,7 @@ private slots:
     void lockDuringInvalidPasswordBoxEndsTheChange();
     void reminderAsksFirst_data();
     void reminderAsksFirst();
+    void dateNotSavedIsTold();
 };
 
 void TestPasswordChange::initTestCase()
@@ -288,6 +289,22 @@ void TestPasswordChange::reminderAsksFirst()
         QCOMPARE(fileBytes(VaultServices::vaultListFileName()), list);
         QVERIFY(!AppHome::storedValue("LastChangedPasswordDate").isValid());
     }
+}
+
+void TestPasswordChange::dateNotSavedIsTold()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    // The settings cannot be written: a folder stands where their new file goes.
+    QVERIFY(QDir().mkpath(AppHome::configFile() + ".tmp"));
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword()) << ScriptedDialogs::button(0);
+    home.window->on_actionChange_Password_triggered();
+    const QString said = dialogs.texts().last();
+    QVERIFY2(said.startsWith("Your password has been changed."), qPrintable(said));
+    QVERIFY2(said.contains("The date of this change could not be saved"), qPrintable(said));
+    QCOMPARE(listCheck(secondPassword()), 0);
+    QVERIFY(!AppHome::storedValue("LastChangedPasswordDate").isValid());
 }
 
 KW_TEST_MAIN(TestPasswordChange)

@@ -65,7 +65,8 @@ void TestPasswordChangeCrash::killedAfterEachWrite()
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     } else {
         QCOMPARE(child.exitCode(), 0);
-        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("0 3"));
+        // After the log lines.
+        QCOMPARE(child.readAllStandardOutput().trimmed().split('\n').last(), QByteArray("0 3"));
     }
 
     // The list: once written, under the new password only.

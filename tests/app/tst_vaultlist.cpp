@@ -3,6 +3,7 @@
 // adding it again, the flash-drive name, the "Add a Vault" entry and a list changed by a restore.
 
 #include "addvaultitemdelegate.h"
+#include "failingfoldersync.h"
 #include "fakedrives.h"
 #include "filesizelimit.h"
 #include "killshim.h"
@@ -95,6 +96,8 @@ private slots:
     // On a full or read-only disk the box says so in the system's words, in the language chosen too.
     void failedWriteNamesTheCause_data();
     void failedWriteNamesTheCause();
+    void doneWhenTheDiskCannotConfirmIt_data();
+    void doneWhenTheDiskCannotConfirmIt();
     // New Vault killed right after its index was put in place: the folder is taken again.
     void halfMadeVaultIsMadeAgain();
 };
@@ -831,6 +834,63 @@ void TestVaultList::failedWriteNamesTheCause()
     const QString said = dialogs.records.last().text;
     QVERIFY2(said.contains(failure), qPrintable(said));
     QVERIFY2(said.contains(cause), qPrintable(said));
+}
+
+void TestVaultList::doneWhenTheDiskCannotConfirmIt_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("password"); // the one the list opens with after it
+    QTest::newRow("password change") << "password change" << QStringList({ "V", "W" }) << secondPassword();
+    QTest::newRow("new vault") << "new vault" << QStringList({ "V", "W", "New" }) << firstPassword();
+    QTest::newRow("remove vault") << "remove vault" << QStringList({ "W" }) << firstPassword();
+}
+
+void TestVaultList::doneWhenTheDiskCannotConfirmIt()
+{
+    // The new list took its place by rename; only the sync of the settings folder after it fails.
+    QFETCH(QString, command);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, password);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    ScriptedDialogs dialogs;
+    {
+        FailingFolderSync failing(QFile::encodeName(VaultServices::settingsFolder()).constData());
+        if (command == QLatin1String("password change")) {
+            dialogs << changeAnswer(firstPassword(), secondPassword()) << ScriptedDialogs::button(0);
+            home.window->on_actionChange_Password_triggered();
+        } else if (command == QLatin1String("new vault")) {
+            dialogs << ScriptedDialogs::paths({ home.path("New") }) << ScriptedDialogs::button(0);
+            home.window->newVault(CipherAes128);
+        } else {
+            home.window->showContainer(rootVault("V"));
+            home.window->selectedVault = rootVault("V");
+            dialogs << ScriptedDialogs::buttonText("Yes") << ScriptedDialogs::button(0);
+            home.window->on_actionRemove_Vault_triggered();
+        }
+        QVERIFY(FailingFolderSync::failures() > 0);
+    }
+    const QString said = dialogs.records.last().text;
+    QVERIFY2(said.contains("saved, but the disk could not confirm it"), qPrintable(said));
+    QVERIFY2(said.contains("The system gave this reason: Input/output error."), qPrintable(said));
+    QVERIFY2(!said.contains("could not be"), qPrintable(said));
+    if (command == QLatin1String("password change")) {
+        QVERIFY2(said.startsWith("Your password has been changed."), qPrintable(said));
+        QVERIFY(VaultServices::isMasterKey(keyOf(secondPassword())));
+    }
+    QCOMPARE(listedNames(), listed);
+    // What the next logon reads, under the password it takes.
+    QCOMPARE(storedListNames(password), listed);
+    QCOMPARE(listCheck(password == firstPassword() ? secondPassword() : firstPassword()), int(VYNCryptoFile::WrongKey));
+    home.window->on_actionLock_triggered();
+    home.window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    resetFileSystemRoot();
+    VaultServices::clearMasterKey();
+    home.window = startWindow();
+    QCOMPARE(home.window->doUnlock(password), int(MainWindow::Unlocked));
+    QCOMPARE(listedNames(), listed);
 }
 
 void TestVaultList::halfMadeVaultIsMadeAgain()

@@ -5,7 +5,9 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QtConcurrent>
 
 using namespace LogonTest;
 
@@ -24,6 +26,7 @@ private slots:
     void damageQuestion();
     void drivePassFollowsTheFlashDrive();
     void unloadAfterLockSavesFirst();
+    void listSurvivesALockThatOutwaitedItsTasks();
 };
 
 void TestVaultSignals::initTestCase()
@@ -235,13 +238,45 @@ void TestVaultSignals::unloadAfterLockSavesFirst()
     rootVault("W")->addFolder(QStringLiteral("late"));
     widget<QStackedWidget>(window.get(), "centralStackedWidget")->setCurrentIndex(0);
     window->unloadVaultsIfLocked();
-    QCOMPARE(VYNFileSystem::instance()->childCount(), 0);
+    QVERIFY(!rootVault("W")->isLoaded());
 
-    // The next logon reads the list and the vaults again, the late folder with them.
+    // The next logon loads the vaults again, the late folder with them.
     logOn(*window);
     QVERIFY(browserShown(*window));
     QVERIFY(rootVault("W")->isLoaded());
     QVERIFY(containerAt("W/late"));
+}
+
+void TestVaultSignals::listSurvivesALockThatOutwaitedItsTasks()
+{
+    // A vault listed only in memory, as after a list save that failed.
+    LogonHome setup;
+    setup.setUp();
+    const VYNFileSystemEntry late = setup.makeVault(QStringLiteral("Late"));
+    auto window = startWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    VYNFileSystem *root = VYNFileSystem::instance();
+    root->vaultList.append(late);
+    root->addVault(late.name, late.path, late.cipherId, late.key)->setVaultType(late.vaultType);
+
+    // A task of the tree that outlasts the lock's wait: the vaults go only once it is over.
+    const int waitBefore = MainWindow::itemTaskWaitMs();
+    MainWindow::setItemTaskWaitMs(50);
+    const auto waitBack = qScopeGuard([&] { MainWindow::setItemTaskWaitMs(waitBefore); });
+    QFuture<void> task = QtConcurrent::run([] { QThread::msleep(400); });
+    window->trackItemTask(task);
+    window->on_actionLock_triggered();
+    QVERIFY(rootVault("V")->isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(!rootVault("V") || !rootVault("V")->isLoaded(), 10000);
+
+    QStringList listed;
+    for (const VYNFileSystemEntry &entry : root->vaultList)
+        listed << entry.name;
+    QCOMPARE(listed, QStringList({ "V", "W", "Late" }));
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QVERIFY(rootVault("Late") && rootVault("Late")->isLoaded());
 }
 
 KW_TEST_MAIN(TestVaultSignals)

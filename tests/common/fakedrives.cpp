@@ -97,9 +97,10 @@ bool FakeDrives::detach(char letter)
     return QFile::remove(blockLink(letter)) && writeTable();
 }
 
-bool FakeDrives::mount(const QString &device, const QString &folder, const QString &type)
+bool FakeDrives::mount(const QString &device, const QString &folder, const QString &type, const QString &options)
 {
-    m_mounts.append({ device, escapedField(device) + ' ' + escapedField(folder) + ' ' + type.toUtf8() + " rw 0 0\n" });
+    m_mounts.append({ device,
+        escapedField(device) + ' ' + escapedField(folder) + ' ' + type.toUtf8() + ' ' + options.toUtf8() + " 0 0\n" });
     return writeTable();
 }
 

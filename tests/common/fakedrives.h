@@ -28,8 +28,9 @@ public:
     // Removes the disk's link and every mount of its partitions.
     bool detach(char letter);
 
-    // Appends "device folder type rw 0 0" to the table, the folder escaped as the kernel does.
-    bool mount(const QString &device, const QString &folder, const QString &type = QStringLiteral("vfat"));
+    // Appends "device folder type options 0 0" to the table, the folder escaped as the kernel does.
+    bool mount(const QString &device, const QString &folder, const QString &type = QStringLiteral("vfat"),
+        const QString &options = QStringLiteral("rw"));
     bool unmount(const QString &device);
 
 private:

@@ -1,4 +1,5 @@
 #include "failingfoldersync.h"
+#include "fakedrives.h"
 #include "fileutils.h"
 #include "opengate.h"
 #include "testmain.h"
@@ -64,6 +65,8 @@ private slots:
     void isWritableFolder();
     void sizesOfFoldersAndLists();
     void copyWithEvents();
+    void drivesThatKeepNoOwners_data();
+    void drivesThatKeepNoOwners();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -859,7 +862,56 @@ void TestFileUtils::conflictCopyName()
     QFETCH(bool, folder);
     QFETCH(QString, expected);
     const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::LocalTime);
-    QCOMPARE(FileUtils::conflictCopyName(name, when, folder), expected);
+    QCOMPARE(FileUtils::conflictCopyName(name, when, 1, folder), expected);
+}
+
+void TestFileUtils::drivesThatKeepNoOwners_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<bool>("noOwners");
+    QTest::newRow("ext4") << "ext4"
+                          << "rw,relatime" << false;
+    QTest::newRow("vfat") << "vfat"
+                          << "rw,fmask=0022" << true;
+    QTest::newRow("exFAT") << "exfat"
+                           << "rw" << true;
+    QTest::newRow("NTFS, ntfs3") << "ntfs3"
+                                 << "rw" << true;
+    QTest::newRow("NTFS, ntfs-3g") << "fuseblk"
+                                   << "rw,user_id=0,group_id=0,allow_other" << true;
+    QTest::newRow("another FUSE file system") << "fuse.sshfs"
+                                              << "rw,user_id=0,group_id=0" << false;
+    QTest::newRow("mounted with uid=") << "ext4"
+                                       << "rw,uid=1000" << true;
+    QTest::newRow("mounted with umask=") << "tmpfs"
+                                         << "rw,umask=000" << true;
+}
+
+void TestFileUtils::drivesThatKeepNoOwners()
+{
+    // Every entry there shows the mount's owner and modes, as a file open to all does here.
+    QFETCH(QString, type);
+    QFETCH(QString, options);
+    QFETCH(bool, noOwners);
+    const QString drive = path(QStringLiteral("drive"));
+    QVERIFY(QDir().mkpath(drive + QStringLiteral("/inner")));
+    const QString file = drive + QStringLiteral("/inner/config.dat");
+    QVERIFY(writeTestFile(file, "x"));
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0777) == 0);
+    FakeDrives drives(path(QStringLiteral("fake")));
+    QVERIFY(drives.mount(QStringLiteral("/dev/sda1"), QStringLiteral("/"), QStringLiteral("ext4")));
+    QVERIFY(drives.mount(QStringLiteral("/dev/sdb1"), drive, type, options));
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const bool found = FileUtils::keepsNoOwners(fd);
+    ::close(fd);
+    QCOMPARE(found, noOwners);
+    QCOMPARE(FileUtils::ownershipOf(file, false), noOwners ? int(FileUtils::OwnEntry) : int(FileUtils::OthersMayWrite));
+    // Beside the drive, the folder it is mounted in keeps its owners.
+    QVERIFY(QDir().mkpath(drive + QStringLiteral("-beside")));
+    QVERIFY(::chmod(QFile::encodeName(drive + QStringLiteral("-beside")).constData(), 0777) == 0);
+    QCOMPARE(FileUtils::ownershipOf(drive + QStringLiteral("-beside"), true), int(FileUtils::OthersMayWrite));
 }
 
 KW_TEST_GUILESS_MAIN(TestFileUtils)

@@ -1,3 +1,4 @@
+#include "fakedrives.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vynlogging.h"
@@ -73,6 +74,7 @@ private slots:
     void logIsTheUsersAlone();
     void refusesWhatIsNotTheUsers_data();
     void refusesWhatIsNotTheUsers();
+    void logOnADriveThatKeepsNoOwners();
     void twoThreadsNeverInterleave();
     void levelNames();
     void platformInfo();
@@ -335,6 +337,23 @@ void TestVYNLogging::refusesWhatIsNotTheUsers()
     QCOMPARE(after.st_uid, before.st_uid);
     if (S_ISREG(after.st_mode))
         QCOMPARE(readTestFile(logFile), QByteArray("the user's\n"));
+}
+
+void TestVYNLogging::logOnADriveThatKeepsNoOwners()
+{
+    // The program folder on a FAT stick: every entry shows the mount's modes, 0755 here.
+    QTemporaryDir place;
+    const QString drive = place.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(drive));
+    const QString logFile = drive + QStringLiteral("/app.log");
+    QVERIFY(writeTestFile(logFile, "earlier\n"));
+    QCOMPARE(::chmod(QFile::encodeName(logFile).constData(), 0755), 0);
+    FakeDrives drives(place.filePath(QStringLiteral("fake")));
+    QVERIFY(drives.mount(QStringLiteral("/dev/sdb1"), drive, QStringLiteral("vfat"), QStringLiteral("rw,fmask=0022")));
+    setLogFileName(logFile);
+    QVERIFY(startLogging());
+    LOG_INFO << "a line on the stick";
+    QCOMPARE(fileLines(logFile).size(), 2);
 }
 
 void TestVYNLogging::twoThreadsNeverInterleave()

@@ -1,3 +1,4 @@
+#include "failingfoldersync.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vyndatastream.h"
@@ -93,6 +94,7 @@ private slots:
     void failedWriteKeepsDirty_data();
     void failedWriteKeepsDirty();
     void exceptionDuringWriteKeepsOldFile();
+    void writeWhoseFolderSyncFailsIsInPlace();
     void zoneLessDatesReadAsUtc_data();
     void zoneLessDatesReadAsUtc();
     void damagedFileRefused_data();
@@ -273,6 +275,24 @@ void TestVYNSettings::failedWriteKeepsDirty()
     QVERIFY(log.count('E', QStringLiteral("error writing settings")) >= 1);
     QVERIFY(!QFile::exists(path(target) + QStringLiteral(".tmp")));
     QVERIFY(QFileInfo(path(QStringLiteral("folder/inside"))).isDir());
+}
+
+void TestVYNSettings::writeWhoseFolderSyncFailsIsInPlace()
+{
+    // The new file took its place; only the disk's confirmation is missing.
+    const QString file = path(QStringLiteral("unconfirmed.dat"));
+    VYNSettings s;
+    s.setFileName(file);
+    s.setValue(QStringLiteral("a"), 1);
+    {
+        FailingFolderSync failing;
+        QCOMPARE(s.write(), int(VYNSettings::Unconfirmed));
+    }
+    QVERIFY(!s.isDirty());
+    VYNSettings fresh;
+    fresh.setFileName(file);
+    QCOMPARE(fresh.read(), int(VYNSettings::Done));
+    QCOMPARE(fresh.value(QStringLiteral("a")).toInt(), 1);
 }
 
 void TestVYNSettings::exceptionDuringWriteKeepsOldFile()

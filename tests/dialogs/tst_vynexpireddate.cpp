@@ -24,6 +24,7 @@ private slots:
     void reminder();
     void expiryKeepsTheTimeOfDay();
     void saveWritesOnlyChanges();
+    void laterDateCountsFromTheCheck();
 };
 
 void TestVynExpiredDate::reminder_data()
@@ -115,6 +116,27 @@ void TestVynExpiredDate::saveWritesOnlyChanges()
     VYNSettings broken;
     broken.setFileName(tmp.filePath("missing-folder/config.dat"));
     QCOMPARE(reminder.save(broken), int(VYNSettings::Failed));
+}
+
+void TestVynExpiredDate::laterDateCountsFromTheCheck()
+{
+    // Changed under a clock a year ahead: the period runs from the first check that finds the
+    // date ahead of it, not from that date.
+    QDateTime at = now;
+    VYNExpiredDate reminder;
+    reminder.setClock([&at] { return at; });
+    reminder.setDays(30);
+    reminder.setDate(now.addYears(1));
+    QSignalSpy spy(&reminder, &VYNExpiredDate::expired);
+    reminder.check();
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(reminder.date(), now);
+    at = now.addDays(29);
+    reminder.check();
+    QCOMPARE(spy.count(), 0);
+    at = now.addDays(31);
+    reminder.check();
+    QCOMPARE(spy.count(), 1);
 }
 
 KW_TEST_MAIN(TestVynExpiredDate)
