@@ -105,15 +105,14 @@ int cbRename(const char *from, const char *to)
     return forward([&](FuseOperations *o) { return o->rename(pathOf(from), pathOf(to)); });
 }
 
-// Items carry no owner or mode; accepted so that cp -a and friends go on.
-int cbChmod(const char *, mode_t)
+int cbChmod(const char *path, mode_t)
 {
-    return 0;
+    return forward([&](FuseOperations *o) { return o->chmod(pathOf(path)); });
 }
 
-int cbChown(const char *, uid_t, gid_t)
+int cbChown(const char *path, uid_t, gid_t)
 {
-    return 0;
+    return forward([&](FuseOperations *o) { return o->chown(pathOf(path)); });
 }
 
 int cbTruncate(const char *path, off_t size)

@@ -4,6 +4,7 @@
 #include "readonlybind.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynfile.h"
@@ -23,6 +24,7 @@
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -205,8 +207,9 @@ private slots:
     void readOnlyVaultReadsAndRefusesChanges();
 
 private:
-    // Mounts a fresh vault; skips the test where the system does not allow it.
-    bool mount(const QString &vaultName = QString());
+    // Mounts a fresh vault, in vaultDir when given; skips the test where the system does not
+    // allow it.
+    bool mount(const QString &vaultName = QString(), const QString &vaultDir = QString());
     // What a crashed mount leaves at "~/My Vaults/<name>": a FUSE mount whose connection has no
     // process any more. Empty, or why it cannot be made here.
     QString makeStaleMount(const QString &name);
@@ -217,6 +220,8 @@ private:
     QString point;
     VYNKey key;
     std::unique_ptr<VaultSetup> setup;
+    // A small drive for the vault of a test, taken down after the vault.
+    std::unique_ptr<Tmpfs> drive;
     VYNVault *vault = nullptr;
     bool fuseUsable = false;
     QString fuseReason;
@@ -246,18 +251,20 @@ void TestFuseMount::cleanup()
     setup.reset();
     vault = nullptr;
     detachLeftMounts(point);
+    drive.reset();
     point.clear();
     VaultServices::setMountType(0);
 }
 
-bool TestFuseMount::mount(const QString &vaultName)
+bool TestFuseMount::mount(const QString &vaultName, const QString &vaultDir)
 {
     if (!fuseUsable)
         return false;
     static int serial = 0;
     const QString name = vaultName.isEmpty() ? QString("Vault %1").arg(++serial) : vaultName;
     ++serial;
-    setup = std::make_unique<VaultSetup>(tmp.path() + "/vaults/" + QString::number(serial), key, name);
+    const QString dir = vaultDir.isEmpty() ? tmp.path() + "/vaults/" + QString::number(serial) : vaultDir;
+    setup = std::make_unique<VaultSetup>(dir, key, name);
     VaultServices::setMountType(1);
     vault = setup->create();
     vault->createStorageDirs();
@@ -887,6 +894,8 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges_data()
     QTest::newRow("touch of a new file") << "touch new.txt";
     QTest::newRow("touch of a stored file") << "touch a.txt";
     QTest::newRow("append") << "echo more >> a.txt";
+    QTest::newRow("chmod") << "chmod 644 a.txt";
+    QTest::newRow("chown") << "chown 0:0 a.txt";
 }
 
 // A vault on a write-protected drive: everything reads, and every change is refused at once

@@ -73,6 +73,7 @@ private slots:
     void failedCreateLeavesNoEntry();
     void handleOfRemovedFileAnswersNoEntry();
     void utimensSetsModified();
+    void caseOnlyRenameChecksTheNewLength();
     void lockedTreeGivesFailureValue();
     void requestPastTheLockLimitIsBusy_data();
     void requestPastTheLockLimitIsBusy();
@@ -213,6 +214,8 @@ void TestFuseOperations::getattrOfFolderFileAndMissing()
 
     QCOMPARE(ops->getattr("/missing", &st), -ENOENT);
     QCOMPARE(ops->getattr("/top.txt/below", &st), -ENOENT);
+    QCOMPARE(ops->getattr("/" + QString(256, QLatin1Char('n')), &st), -ENAMETOOLONG);
+    QCOMPARE(ops->getattr("/Docs/" + QString(128, QChar(0xfc)), &st), -ENAMETOOLONG);
 }
 
 void TestFuseOperations::readdirListsChildren()
@@ -490,6 +493,17 @@ void TestFuseOperations::utimensSetsModified()
     QCOMPARE(ops->utimens("/top.txt", 1400000000), 0);
     QCOMPARE(ops->release("/top.txt", handle), 0);
     QCOMPARE(item("/top.txt")->getModified().toSecsSinceEpoch(), qint64(1400000000));
+}
+
+// ß to its capital lengthens a name in UTF-8 without changing it but for its letter case.
+void TestFuseOperations::caseOnlyRenameChecksTheNewLength()
+{
+    const QString small = "/" + QString(127, QChar(0xdf));
+    const QString capital = "/" + QString(127, QChar(0x1e9e));
+    QCOMPARE(ops->mknod(small), 0);
+    QCOMPARE(ops->rename(small, capital), -ENAMETOOLONG);
+    QVERIFY(item(small));
+    QCOMPARE(item(small)->getName(), small.mid(1));
 }
 
 void TestFuseOperations::lockedTreeGivesFailureValue()

@@ -61,6 +61,15 @@ int nameRefusal(const QString &name)
     return -EINVAL;
 }
 
+// More than 255 bytes in UTF-8, the limit of a Linux name.
+bool lastNameTooLong(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int units = path.size() - slash - 1;
+    // A UTF-16 unit takes at most three bytes: short names need no encoding.
+    return units * 3 > 255 && QStringView(path).mid(slash + 1).toUtf8().size() > 255;
+}
+
 bool writes(int flags)
 {
     return (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC);
@@ -142,6 +151,9 @@ int FuseOperations::guarded(const char *what, int failure, const std::function<i
 
 int FuseOperations::getattr(const QString &path, struct stat *st)
 {
+    // Every look-up comes here first: a name no entry can have is too long, not missing.
+    if (lastNameTooLong(path))
+        return -ENAMETOOLONG;
     return guarded("fuse_getattr", -ENOENT, [&] {
         std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
         VYNItem *item = locker ? locker->getItem() : nullptr;
@@ -317,8 +329,8 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
         LOG_ERROR << "cannot do recursive move";
         return -EINVAL;
     }
-    const bool caseOnly = source == target && QString::compare(item->getName(), newName, Qt::CaseInsensitive) == 0;
-    if (const int refused = caseOnly ? 0 : nameRefusal(newName))
+    // A change of letter case alone can lengthen a name too (ß to ẞ).
+    if (const int refused = nameRefusal(newName))
         return refused;
     // Only the entry of exactly that name is replaced; one that differs in letter case is another
     // file, which the folder's one-name rule keeps.
@@ -626,6 +638,27 @@ int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
         // Once the item is free again: the vault's lock comes first.
         vaultPtr->setSaveNeeded();
         return 0;
+    });
+}
+
+int FuseOperations::chmod(const QString &path)
+{
+    return ownerOrModeChange("fuse_chmod", path);
+}
+
+int FuseOperations::chown(const QString &path)
+{
+    return ownerOrModeChange("fuse_chown", path);
+}
+
+int FuseOperations::ownerOrModeChange(const char *what, const QString &path)
+{
+    return guarded(what, -ENOENT, [&] {
+        if (const int refused = refusedWrite(what, path))
+            return refused;
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
+        // Items carry no owner or mode: accepted, so that cp -a and friends go on.
+        return locker && locker->getItem() ? 0 : -ENOENT;
     });
 }
 

@@ -30,6 +30,9 @@ class FuseOperations
 public:
     explicit FuseOperations(VYNVault *vault);
 
+    // The most one read or write request carries.
+    static constexpr int transferSize = 131072;
+
     VYNVault *vault() const { return vaultPtr; }
 
     // An unmount is finished by the kernel only once no program holds a file of the mount open,
@@ -57,6 +60,9 @@ public:
     int release(const QString &path, quint64 handle);
     int truncate(const QString &path, qint64 size);
     int ftruncate(const QString &path, qint64 size, quint64 handle);
+    // Items carry no owner or mode: 0 for an item of a writable vault.
+    int chmod(const QString &path);
+    int chown(const QString &path);
     int utimens(const QString &path, qint64 modifiedSeconds);
     // Writes go to the storage file as they come; a sync also forces them to the disk (fsync)
     // and answers only once every index naming the file's state is saved. A plain flush (every
@@ -94,6 +100,7 @@ private:
     // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
     int refusedWrite(const char *what, const QString &path);
     int saveIndexes();
+    int ownerOrModeChange(const char *what, const QString &path);
 
     VYNVault *vaultPtr;
     // Times set while a file is open: closing a written file stamps it with the current time,
