@@ -127,7 +127,7 @@ int cbFtruncate(const char *path, off_t size, struct fuse_file_info *info)
 
 int cbUtimens(const char *path, const struct timespec tv[2])
 {
-    return forward([&](FuseOperations *o) { return o->utimens(pathOf(path), tv[1].tv_sec); });
+    return forward([&](FuseOperations *o) { return o->utimens(pathOf(path), tv); });
 }
 
 int cbOpen(const char *path, struct fuse_file_info *info)
@@ -211,6 +211,8 @@ fuse_operations makeOperations()
     o.create = cbCreate;
     o.ftruncate = cbFtruncate;
     o.utimens = cbUtimens;
+    // Without it libfuse drops a request that sets one time only (touch -a, touch -m).
+    o.flag_utime_omit_ok = 1;
     return o;
 }
 
@@ -383,7 +385,9 @@ void FuseWorker::run()
     const ReleaseAtExit ended(this);
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
-    const char *argv[] = { "keepwell", point.constData(), "-s", "-o", "big_writes,max_write=131072,max_read=131072" };
+    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1")
+                                   .replace("%1", QByteArray::number(FuseOperations::transferSize));
+    const char *argv[] = { "keepwell", point.constData(), "-s", "-o", options.constData() };
     fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));
     char *parsedPoint = nullptr;
     int multithreaded = 0;

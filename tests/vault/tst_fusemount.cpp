@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "fuseoperations.h"
 #include "fuseworker.h"
 #include "mounttestutil.h"
 #include "readonlybind.h"
@@ -205,6 +206,10 @@ private slots:
     void linkCountsAreOneForFilesAndTwoPlusSubFoldersForFolders();
     void readOnlyVaultReadsAndRefusesChanges_data();
     void readOnlyVaultReadsAndRefusesChanges();
+    void programsSeeWhatThePlainDiskShows_data();
+    void programsSeeWhatThePlainDiskShows();
+    void blocksCountThePlainContent_data();
+    void blocksCountThePlainContent();
 
 private:
     // Mounts a fresh vault, in vaultDir when given; skips the test where the system does not
@@ -954,6 +959,93 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
     QCOMPARE(disk.vault->childCount(), 3);
     QCOMPARE(qobject_cast<VYNItemContainer *>(disk.vault->findItem("/Docs"))->childCount(), 2);
     QCOMPARE(decryptedContent(disk.vault->findItem("/a.txt"), tmp.path() + "/ro-a.out"), QByteArray("alpha\n"));
+}
+
+namespace {
+
+// A Python script for sh, its lines given here.
+QString python(const QString &lines)
+{
+    return "python3 - <<'EOF'\nimport os, stat\n" + lines + "\nEOF";
+}
+
+}
+
+void TestFuseMount::programsSeeWhatThePlainDiskShows_data()
+{
+    QTest::addColumn<QString>("script");
+    const QString name256(256, QLatin1Char('n'));
+    QTest::newRow("truncate -s 64M reads back zeros")
+        << "truncate -s 64M f && stat -c %s f && cmp -n 67108864 f /dev/zero && echo zeros";
+    QTest::newRow("tar -S keeps the data")
+        << "head -c 300000 /dev/urandom > f && tar -S -cf \"$T/s.tar\" f"
+           " && mkdir out && tar -xf \"$T/s.tar\" -C out && cmp f out/f && echo same";
+    QTest::newRow("du counts the data") << "head -c 100000 /dev/urandom > f && [ \"$(du -k f | cut -f1)\" -gt 0 ]"
+                                           " && [ \"$(du -sk . | cut -f1)\" -gt 0 ] && echo counted";
+    QTest::newRow("flock makes its lock file") << "flock ./lockfile -c true && ls";
+    QTest::newRow("open for reading with O_CREAT")
+        << python("os.close(os.open('p', os.O_RDONLY | os.O_CREAT))\nprint(os.path.isfile('p'))");
+    QTest::newRow("open for reading with O_CREAT | O_EXCL, twice")
+        << python("for i in range(2):\n"
+                  "    try:\n"
+                  "        os.close(os.open('p', os.O_RDONLY | os.O_CREAT | os.O_EXCL)); print('made')\n"
+                  "    except OSError as e:\n"
+                  "        print(e.strerror)");
+    QTest::newRow("open for reading with O_CREAT, 256 bytes") << python("try:\n"
+                                                                        "    os.open('"
+        + name256
+        + "', os.O_RDONLY | os.O_CREAT)\n"
+          "except OSError as e:\n"
+          "    print(e.strerror)");
+    QTest::newRow("touch -m -d") << "echo x > f && touch -d '2010-01-01 00:00' f && touch -m -d '2005-01-01 00:00' f"
+                                    " && stat -c '%X %Y' f";
+    QTest::newRow("touch -a -d") << "echo x > f && touch -d '2010-01-01 00:00' f && touch -a -d '2012-01-01 00:00' f"
+                                    " && stat -c '%X %Y' f";
+    QTest::newRow("touch -m") << "echo x > f && touch -d '2010-01-01 00:00' f && touch -m f && stat -c %X f"
+                                 " && [ \"$(stat -c %Y f)\" -gt 1300000000 ] && echo moved";
+    QTest::newRow("stat, rm, rmdir, cat and ls of 256 bytes")
+        << QString("stat %1; rm %1; rmdir %1; cat %1; ls %1; echo done").arg(name256);
+}
+
+// Programs meet the answers a local Linux file system gives, run beside a plain folder of the same
+// disk.
+void TestFuseMount::programsSeeWhatThePlainDiskShows()
+{
+    QFETCH(QString, script);
+    MOUNT_OR_SKIP();
+    QTemporaryDir plain(tmp.path() + "/plain-XXXXXX");
+    QTemporaryDir scratch(tmp.path() + "/scratch-XXXXXX");
+    QVERIFY(plain.isValid() && scratch.isValid());
+    const auto answer = [&](const QString &dir, const QString &scratchDir) {
+        QDir().mkpath(scratchDir);
+        return sh("export LC_ALL=C TZ=UTC T='" + scratchDir + "'; { " + script + "\n} 2>&1; echo \"exit $?\"", dir)
+            .output;
+    };
+    const QString onDisk = answer(plain.path(), scratch.path() + "/disk");
+    QVERIFY2(onDisk.endsWith("exit 0\n"), qPrintable(onDisk));
+    QCOMPARE(answer(point, scratch.path() + "/mount"), onDisk);
+}
+
+void TestFuseMount::blocksCountThePlainContent_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("one byte") << 1 << 1;
+    QTest::newRow("one block") << 512 << 1;
+    QTest::newRow("a byte more") << 513 << 2;
+    QTest::newRow("100000 bytes") << 100000 << 196;
+}
+
+// tar -S, du and cp --sparse take a file without blocks for a hole.
+void TestFuseMount::blocksCountThePlainContent()
+{
+    QFETCH(int, size);
+    QFETCH(int, blocks);
+    MOUNT_OR_SKIP();
+    QVERIFY(writeTestFile(point + "/f", QByteArray(size, 'x')));
+    const Run r = run("stat", { "-c", "%s %b %B %o", "f" }, point);
+    QCOMPARE(r.output.trimmed(), QString("%1 %2 512 %3").arg(size).arg(blocks).arg(FuseOperations::transferSize));
 }
 
 KW_TEST_MAIN(TestFuseMount)

@@ -160,6 +160,7 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
         if (!item)
             return -ENOENT;
         std::memset(st, 0, sizeof *st);
+        VYNItemContainer *folder = asContainer(item);
         // Plain content of the mounting user: copies made out of the mount (cp -a) stay private
         // and are never executable.
         st->st_mode = item->type() == VYNItem::TypeFile ? (S_IFREG | 0600) : (S_IFDIR | 0700);
@@ -169,10 +170,15 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
         st->st_uid = uid;
         st->st_gid = gid;
         st->st_size = item->getSize_imp();
+        // tar -S, du and cp --sparse take a file without blocks for a hole. A folder's size sums
+        // its subtree, which its entries count already.
+        st->st_blocks = folder ? 0 : blkcnt_t((st->st_size + 511) / 512);
+        st->st_blksize = transferSize;
         // find and du rely on a folder's count: its own entry, its "." and each sub-folder's "..".
-        VYNItemContainer *folder = asContainer(item);
         st->st_nlink = folder ? nlink_t(2 + folder->folderCount_imp()) : 1;
         st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
+        if (!accessTimes.isEmpty())
+            st->st_atime = accessTimes.value(item->getUuid(), st->st_atime);
         st->st_ctime = item->getCreated().toSecsSinceEpoch();
         return 0;
     });
@@ -427,9 +433,10 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         std::unique_ptr<VYNItemTryLocker> folder;
         VYNItem *item = childUnderLock(path, folder);
         QUuid made;
+        // Made whatever the access mode, as Linux does: flock and lock files open for reading.
         if (!item) {
-            if (!write)
-                return -ENOENT;
+            if (const int refused = write ? 0 : refusedWrite("fuse_create", path))
+                return refused;
             folder.reset();
             QString parentPath, name;
             splitPath(path, parentPath, name);
@@ -458,6 +465,8 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         auto *file = qobject_cast<VYNFile *>(item);
         if (!file)
             return -ENOENT;
+        if (made.isNull() && (flags & O_EXCL))
+            return -EEXIST;
         const bool ours = !made.isNull() && file->getUuid() == made;
         int opened = -EIO;
         {
@@ -620,14 +629,31 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
 
 int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
 {
+    struct timespec times[2] {};
+    times[0].tv_sec = times[1].tv_sec = time_t(modifiedSeconds);
+    return utimens(path, times);
+}
+
+int FuseOperations::utimens(const QString &path, const struct timespec times[2])
+{
     return guarded("fuse_utimens", -ENOENT, [&] {
         if (const int refused = refusedWrite("fuse_utimens", path))
             return refused;
+        const auto given = [](const struct timespec &t) { return t.tv_nsec != UTIME_OMIT; };
+        const auto seconds = [](const struct timespec &t) {
+            return t.tv_nsec == UTIME_NOW ? QDateTime::currentSecsSinceEpoch() : qint64(t.tv_sec);
+        };
         {
-            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false, true));
+            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, given(times[1]), timeout(), false, true));
             VYNItem *item = locker ? locker->getItem() : nullptr;
             if (!item)
                 return -ENOENT;
+            // Items keep no access time: one set is shown for as long as the mount lasts.
+            if (given(times[0]))
+                accessTimes.insert(item->getUuid(), seconds(times[0]));
+            if (!given(times[1]))
+                return 0;
+            const qint64 modifiedSeconds = seconds(times[1]);
             item->setModifiedExactly(QDateTime::fromSecsSinceEpoch(modifiedSeconds));
             auto *file = qobject_cast<VYNFile *>(item);
             if (file && file->isOpen())

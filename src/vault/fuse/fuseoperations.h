@@ -63,7 +63,11 @@ public:
     // Items carry no owner or mode: 0 for an item of a writable vault.
     int chmod(const QString &path);
     int chown(const QString &path);
+    // Both times set to the same whole second.
     int utimens(const QString &path, qint64 modifiedSeconds);
+    // Access, then modification time, as utimensat takes them: UTIME_OMIT leaves one as it is,
+    // UTIME_NOW sets the current time.
+    int utimens(const QString &path, const struct timespec times[2]);
     // Writes go to the storage file as they come; a sync also forces them to the disk (fsync)
     // and answers only once every index naming the file's state is saved. A plain flush (every
     // close) only checks the handle, so closing many files stays cheap.
@@ -106,6 +110,8 @@ private:
     // Times set while a file is open: closing a written file stamps it with the current time,
     // so a copy that keeps its source's time (cp -a) gets it only after the close.
     QHash<QUuid, qint64> pendingTimes;
+    // Access times set through the mount, in seconds; items keep none.
+    QHash<QUuid, qint64> accessTimes;
 };
 
 #endif
