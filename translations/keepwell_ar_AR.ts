@@ -988,6 +988,12 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>الاستبدال بنسخة الخزنة</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>هذه الأسماء ليست بترميز UTF-8 صالح، وهو ما يجب أن يكون عليه كل اسم في الخزنة، لذا تُركت؛ أعد تسميتها ثم أضفها مرة أخرى:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

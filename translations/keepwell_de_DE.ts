@@ -984,6 +984,12 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Durch die Fassung im Tresor ersetzen</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Diese Namen sind kein gültiges UTF-8, was jeder Name in einem Tresor sein muss, und wurden ausgelassen; benennen Sie sie um und fügen Sie sie erneut hinzu:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

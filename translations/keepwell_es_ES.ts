@@ -984,6 +984,12 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Reemplazar por la versión de la caja fuerte</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Estos nombres no son UTF-8 válido, como debe serlo todo nombre en una bóveda, y se han omitido; cámbieles el nombre y añádalos de nuevo:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,12 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Remplacer par la version du coffre</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Ces noms ne sont pas en UTF-8 valide, comme doit l&apos;être tout nom dans un coffre, et ont été laissés de côté ; renommez-les et ajoutez-les à nouveau :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,12 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Sostituisci con la versione della cassaforte</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Questi nomi non sono UTF-8 valido, come deve essere ogni nome in una cassaforte, e sono stati esclusi; rinominateli e aggiungeteli di nuovo:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -983,6 +983,12 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>金庫の版で置き換える</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>これらの名前は有効な UTF-8 ではありません（ボールト内の名前はすべて UTF-8 である必要があります）。そのため除外されました。名前を変更して、もう一度追加してください:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

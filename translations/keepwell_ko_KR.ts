@@ -983,6 +983,12 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>금고의 버전으로 바꾸기</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>이 이름들은 유효한 UTF-8이 아니어서(금고의 모든 이름은 UTF-8이어야 합니다) 제외되었습니다. 이름을 바꾼 후 다시 추가하십시오:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,12 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Vervangen door de versie in de kluis</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Deze namen zijn geen geldige UTF-8, wat elke naam in een kluis moet zijn, en zijn weggelaten; geef ze een andere naam en voeg ze opnieuw toe:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

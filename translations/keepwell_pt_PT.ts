@@ -984,6 +984,12 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Substituir pela versão do cofre</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Estes nomes não são UTF-8 válido, como tem de ser qualquer nome num cofre, e foram deixados de fora; mude-lhes o nome e adicione-os de novo:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,12 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Ersätt med valvets version</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Dessa namn är inte giltig UTF-8, vilket varje namn i ett valv måste vara, och utelämnades; byt namn på dem och lägg till dem igen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,12 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Kasadaky görnüşi bilen çalyş</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Bu atlar dogry UTF-8 däl (gaznadaky her at UTF-8 bolmaly), şonuň üçin goşulmady; olaryň adyny üýtgedip, täzeden goşuň:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -983,6 +983,12 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>用保险库中的版本替换</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>这些名称不是有效的 UTF-8（保险库中的每个名称都必须是 UTF-8），因此已被略过；请重命名后再次添加：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -983,6 +983,12 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>以保險庫中的版本取代</translation>
     </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>這些名稱不是有效的 UTF-8（保險庫中的每個名稱都必須是 UTF-8），因此已略過；請重新命名後再次加入：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

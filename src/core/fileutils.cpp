@@ -286,6 +286,13 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
     return result;
 }
 
+bool FileUtils::decodeUtf8(const char *bytes, int length, QString &decoded)
+{
+    decoded = QString::fromUtf8(bytes, length);
+    // The decoder replaces what is not UTF-8; a replacement character may also be a name's own.
+    return !decoded.contains(QChar::ReplacementCharacter) || decoded.toUtf8() == QByteArray::fromRawData(bytes, length);
+}
+
 FileUtils::NameCheck FileUtils::checkFileName(const QString &name, QChar *forbidden)
 {
     QString copy = name;

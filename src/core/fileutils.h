@@ -122,6 +122,9 @@ public:
     enum NameCheck { NameValid, NameOnlyDots, NameTooLong, NameForbiddenCharacter };
     static NameCheck checkFileName(const QString &name, QChar *forbidden = nullptr);
     static bool isValidFileName(const QString &name);
+    // Whether bytes are UTF-8, which every name in a vault is; decoded holds their decoding, in
+    // which a replacement character then stands for itself alone.
+    static bool decodeUtf8(const char *bytes, int length, QString &decoded);
     // Whether the name, as the file system stores it, fits one directory entry (255 bytes).
     static bool fitsDiskName(const QString &name);
     static qint64 fileSize(const QString &path);

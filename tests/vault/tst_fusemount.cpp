@@ -210,6 +210,8 @@ private slots:
     void programsSeeWhatThePlainDiskShows();
     void blocksCountThePlainContent_data();
     void blocksCountThePlainContent();
+    void namesNotInUtf8AreRefused_data();
+    void namesNotInUtf8AreRefused();
 
 private:
     // Mounts a fresh vault, in vaultDir when given; skips the test where the system does not
@@ -1046,6 +1048,43 @@ void TestFuseMount::blocksCountThePlainContent()
     QVERIFY(writeTestFile(point + "/f", QByteArray(size, 'x')));
     const Run r = run("stat", { "-c", "%s %b %B %o", "f" }, point);
     QCOMPARE(r.output.trimmed(), QString("%1 %2 512 %3").arg(size).arg(blocks).arg(FuseOperations::transferSize));
+}
+
+void TestFuseMount::namesNotInUtf8AreRefused_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("count");
+    const QString notUtf8 = "Invalid or incomplete multibyte or wide character";
+    QTest::newRow("two files whose names decode alike")
+        << "printf one > \"$(printf 'c\\377.txt')\"; printf two > \"$(printf 'c\\376.txt')\"" << notUtf8 << 2;
+    QTest::newRow("a Latin-1 name") << "echo x > \"$(printf 'lat\\351.txt')\"" << notUtf8 << 1;
+    QTest::newRow("mkdir") << "mkdir \"$(printf 'd\\377')\"" << notUtf8 << 1;
+    QTest::newRow("mknod") << python("os.mknod(b'n\\xff', stat.S_IFREG | 0o600)") << notUtf8 << 1;
+    QTest::newRow("mv") << "mv a.txt \"$(printf 'm\\377.txt')\"" << notUtf8 << 1;
+    QTest::newRow("cat of a name that decodes to a stored one") << "cat \"$(printf 'c\\377.txt')\""
+                                                                << "No such file or directory" << 1;
+}
+
+// No name is made into another by decoding: what is not UTF-8 is refused, and no file takes the
+// place of another.
+void TestFuseMount::namesNotInUtf8AreRefused()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    QFETCH(int, count);
+    MOUNT_OR_SKIP();
+    const QString replaced = QString::fromUtf8("c\xef\xbf\xbd.txt");
+    QVERIFY(writeTestFile(point + "/a.txt", "alpha"));
+    QVERIFY(writeTestFile(point + "/" + replaced, "zero"));
+    const Run r = sh("export LC_ALL=C; " + script, point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.count(error) == count, qPrintable(r.errors));
+    QCOMPARE(QDir(point).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        QStringList({ "a.txt", replaced }));
+    QCOMPARE(readTestFile(point + "/a.txt"), QByteArray("alpha"));
+    QCOMPARE(readTestFile(point + "/" + replaced), QByteArray("zero"));
+    QCOMPARE(vault->childCount(), 2);
 }
 
 KW_TEST_MAIN(TestFuseMount)
