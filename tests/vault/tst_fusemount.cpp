@@ -208,6 +208,8 @@ private slots:
     void readOnlyVaultReadsAndRefusesChanges();
     void programsSeeWhatThePlainDiskShows_data();
     void programsSeeWhatThePlainDiskShows();
+    void growthPastTheDriveIsRefusedAtOnce_data();
+    void growthPastTheDriveIsRefusedAtOnce();
     void blocksCountThePlainContent_data();
     void blocksCountThePlainContent();
     void namesNotInUtf8AreRefused_data();
@@ -979,6 +981,7 @@ void TestFuseMount::programsSeeWhatThePlainDiskShows_data()
     const QString name256(256, QLatin1Char('n'));
     QTest::newRow("truncate -s 64M reads back zeros")
         << "truncate -s 64M f && stat -c %s f && cmp -n 67108864 f /dev/zero && echo zeros";
+    QTest::newRow("truncate past the largest file") << "touch f && truncate -s 999999999999999 f; stat -c %s f";
     QTest::newRow("tar -S keeps the data")
         << "head -c 300000 /dev/urandom > f && tar -S -cf \"$T/s.tar\" f"
            " && mkdir out && tar -xf \"$T/s.tar\" -C out && cmp f out/f && echo same";
@@ -1026,6 +1029,43 @@ void TestFuseMount::programsSeeWhatThePlainDiskShows()
     const QString onDisk = answer(plain.path(), scratch.path() + "/disk");
     QVERIFY2(onDisk.endsWith("exit 0\n"), qPrintable(onDisk));
     QCOMPARE(answer(point, scratch.path() + "/mount"), onDisk);
+}
+
+void TestFuseMount::growthPastTheDriveIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("truncate") << "truncate -s 900T f";
+    QTest::newRow("truncate past the free space") << "truncate -s 300M f";
+    QTest::newRow("ftruncate") << python("os.ftruncate(os.open('f', os.O_WRONLY), 900 << 40)");
+    QTest::newRow("a write far past the end") << python("os.pwrite(os.open('f', os.O_WRONLY), b'x', 900 << 40)");
+}
+
+// A growth the vault's drive cannot hold is refused before anything is written, so the drive is
+// never filled on the way to the answer.
+void TestFuseMount::growthPastTheDriveIsRefusedAtOnce()
+{
+    QFETCH(QString, script);
+    drive = std::make_unique<Tmpfs>(tmp.path() + "/small", "size=256m");
+    KW_NEED_TMPFS(*drive);
+    const QString dir = tmp.path() + "/small/vault";
+    if (!mount(QString(), dir))
+        QSKIP(qPrintable(fuseReason.isEmpty() ? QString("no mount") : fuseReason));
+    QVERIFY(writeTestFile(point + "/f", "keep\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<VYNFile *>(vault->findItem("/f"))->isOpen(), 10000);
+    const auto freeBytes = [&] {
+        struct statvfs st;
+        return ::statvfs(dir.toUtf8().constData(), &st) == 0 ? qint64(st.f_bavail) * qint64(st.f_frsize) : -1;
+    };
+    const qint64 before = freeBytes();
+    QElapsedTimer clock;
+    clock.start();
+    const Run r = sh("export LC_ALL=C; " + script, point);
+    qInfo() << "answered in" << clock.elapsed() << "ms";
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains("File too large") || r.errors.contains("No space left on device"), qPrintable(r.errors));
+    QCOMPARE(QFileInfo(point + "/f").size(), qint64(5));
+    QCOMPARE(readTestFile(point + "/f"), QByteArray("keep\n"));
+    QVERIFY2(qAbs(freeBytes() - before) < (1 << 20), qPrintable(QString("%1 -> %2").arg(before).arg(freeBytes())));
 }
 
 void TestFuseMount::blocksCountThePlainContent_data()
