@@ -59,6 +59,7 @@ private slots:
 
     void getattrOfFolderFileAndMissing();
     void readdirListsChildren();
+    void getattrOfAFolderLeavesItsIndexUnread();
     void createWriteReadGivesTenByteItem();
     void openSharesTheStorageFile();
     void truncateShortensAndLengthensWithZeros();
@@ -218,6 +219,32 @@ void TestFuseOperations::getattrOfFolderFileAndMissing()
     QCOMPARE(ops->getattr("/top.txt/below", &st), -ENOENT);
     QCOMPARE(ops->getattr("/" + QString(256, QLatin1Char('n')), &st), -ENAMETOOLONG);
     QCOMPARE(ops->getattr("/Docs/" + QString(128, QChar(0xfc)), &st), -ENAMETOOLONG);
+}
+
+// ls -l of a big tree stats every folder: none of their indexes is read for it.
+void TestFuseOperations::getattrOfAFolderLeavesItsIndexUnread()
+{
+    saveAndReload();
+    struct stat st;
+    QCOMPARE(ops->getattr("/Docs", &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    auto *docs = qobject_cast<VYNItemContainer *>(item("/Docs"));
+    QVERIFY(docs);
+    QVERIFY(!docs->isLoaded());
+    // Not known without the index: 1, as file systems that do not count them answer.
+    QCOMPARE(st.st_nlink, nlink_t(1));
+    // Read for a listing, then counted.
+    QStringList names;
+    QCOMPARE(ops->readdir("/Docs", names), 0);
+    QCOMPARE(ops->getattr("/Docs", &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(3));
+    QCOMPARE(ops->mkdir("/Docs/More"), 0);
+    QCOMPARE(ops->getattr("/Docs", &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(4));
+    QCOMPARE(ops->rmdir("/Docs/Letters"), -ENOTEMPTY);
+    QCOMPARE(ops->rmdir("/Docs/More"), 0);
+    QCOMPARE(ops->getattr("/Docs", &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(3));
 }
 
 void TestFuseOperations::readdirListsChildren()

@@ -175,7 +175,10 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
         st->st_blocks = folder ? 0 : blkcnt_t((st->st_size + 511) / 512);
         st->st_blksize = transferSize;
         // find and du rely on a folder's count: its own entry, its "." and each sub-folder's "..".
-        st->st_nlink = folder ? nlink_t(2 + folder->folderCount_imp()) : 1;
+        // Unknown (1, as btrfs answers) for a folder whose index is not read: ls -l of a big tree
+        // reads none for it.
+        const int subFolders = folder ? folder->loadedFolderCount_imp() : -1;
+        st->st_nlink = subFolders >= 0 ? nlink_t(2 + subFolders) : 1;
         st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
         if (!accessTimes.isEmpty())
             st->st_atime = accessTimes.value(item->getUuid(), st->st_atime);
