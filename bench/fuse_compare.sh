@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The same workload on a Keepwell mount and on a gocryptfs mount, both on the same disk; prints
-# each time in seconds and the ratio Keepwell/gocryptfs; for fio, the I/O operations per second
+# The same workload on a Keepwell mount, on a plain folder and, when gocryptfs is installed (it is
+# never installed here), on a gocryptfs mount, all on the same disk; prints each time in seconds
+# and the ratios Keepwell/disk and Keepwell/gocryptfs; for fio, the I/O operations per second
 # (there a ratio above 1 is Keepwell ahead).
 # Usage: fuse_compare.sh <build folder with bench/kw_fusemount> [work folder on the disk to test]
 set -euo pipefail
@@ -9,13 +10,15 @@ work=${2:-$build/fuse-compare}
 helper=$build/bench/kw_fusemount
 [ -x "$helper" ] || { echo "missing $helper" >&2; exit 1; }
 [ -r /dev/fuse ] && [ -w /dev/fuse ] || { echo "skipped: /dev/fuse cannot be used here"; exit 0; }
-for tool in gocryptfs sqlite3 fio; do
+for tool in sqlite3 fio; do
     command -v "$tool" >/dev/null && continue
     if [ "$(id -u)" = 0 ]; then apt-get install -y -q "$tool" >/dev/null; else sudo apt-get install -y -q "$tool" >/dev/null; fi
 done
 
 rm -rf "$work"
-mkdir -p "$work/home" "$work/gocrypt.cipher" "$work/gocrypt.plain" "$work/src"
+mkdir -p "$work/home" "$work/gocrypt.cipher" "$work/gocrypt.plain" "$work/src" "$work/disk"
+gocrypt=
+command -v gocryptfs >/dev/null && gocrypt=$work/gocrypt.plain
 tar -cf "$work/src/include.tar" -C /usr include 2>/dev/null
 
 kw_pid=
@@ -35,8 +38,10 @@ for _ in $(seq 100); do grep -q '^/' "$work/mountpoint" && break; sleep 0.1; don
 keepwell=$(grep -m1 '^/' "$work/mountpoint" || true)
 [ -n "$keepwell" ] || { echo "the Keepwell mount did not come up" >&2; exit 1; }
 
-gocryptfs -q -init -extpass "echo bench-password" "$work/gocrypt.cipher" >/dev/null
-gocryptfs -q -extpass "echo bench-password" "$work/gocrypt.cipher" "$work/gocrypt.plain"
+if [ -n "$gocrypt" ]; then
+    gocryptfs -q -init -extpass "echo bench-password" "$work/gocrypt.cipher" >/dev/null
+    gocryptfs -q -extpass "echo bench-password" "$work/gocrypt.cipher" "$gocrypt"
+fi
 
 drop_caches() { sync; echo 3 >/proc/sys/vm/drop_caches 2>/dev/null || true; }
 
@@ -55,6 +60,9 @@ workload() {
     echo "write $(timed dd if=/dev/zero of="$m/big" bs=1M count=256 conv=fsync)"
     drop_caches
     echo "read $(timed dd if="$m/big" of=/dev/null bs=1M)"
+    rm -f "$m/big"
+    # A growth by truncate writes its zeros as a write of the same size does, no more.
+    echo "grow $(timed sh -c "truncate -s 256M '$m/big' && sync '$m/big'")"
     rm -f "$m/big"
     echo "untar $(timed tar -xf "$work/src/include.tar" -C "$m")"
     echo "ls-lR $(timed ls -lR "$m")"
@@ -94,7 +102,15 @@ for i in range(count):
 PY
 
 workload "$keepwell" >"$work/kw.times"
-workload "$work/gocrypt.plain" >"$work/gc.times"
-printf '%-8s %10s %10s %8s\n' step keepwell gocryptfs ratio
-paste -d ' ' "$work/kw.times" "$work/gc.times" \
-    | awk '{ printf "%-8s %10.3f %10.3f %8.2f\n", $1, $2, $4, ($4 > 0 ? $2 / $4 : 0) }'
+workload "$work/disk" >"$work/disk.times"
+if [ -n "$gocrypt" ]; then
+    workload "$gocrypt" >"$work/gc.times"
+    printf '%-8s %10s %10s %10s %8s %8s\n' step keepwell disk gocryptfs /disk /gocrypt
+    paste -d ' ' "$work/kw.times" "$work/disk.times" "$work/gc.times" \
+        | awk '{ printf "%-8s %10.3f %10.3f %10.3f %8.2f %8.2f\n", $1, $2, $4, $6, ($4 > 0 ? $2 / $4 : 0), ($6 > 0 ? $2 / $6 : 0) }'
+else
+    echo "gocryptfs is not installed: its column is left out"
+    printf '%-8s %10s %10s %8s\n' step keepwell disk /disk
+    paste -d ' ' "$work/kw.times" "$work/disk.times" \
+        | awk '{ printf "%-8s %10.3f %10.3f %8.2f\n", $1, $2, $4, ($4 > 0 ? $2 / $4 : 0) }'
+fi

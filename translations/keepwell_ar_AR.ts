@@ -1078,6 +1078,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>حُفظت قائمة الخزائن، لكن القرص لم يتمكن من تأكيد ذلك.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>هذه الأسماء ليست بترميز UTF-8 صالح، وهو ما يجب أن يكون عليه كل اسم في الخزنة، لذا تُركت؛ أعد تسميتها ثم أضفها مرة أخرى:
+%1</translation>
     </message>
 </context>
 <context>

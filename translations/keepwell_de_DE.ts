@@ -1074,6 +1074,10 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>Die Tresorliste wurde gespeichert, aber der Datenträger konnte es nicht bestätigen.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Diese Namen sind kein gültiges UTF-8, was jeder Name in einem Tresor sein muss, und wurden ausgelassen; benennen Sie sie um und fügen Sie sie erneut hinzu:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1074,6 +1074,10 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>La lista de cajas fuertes se guardó, pero el disco no pudo confirmarlo.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Estos nombres no son UTF-8 válido, como debe serlo todo nombre en una bóveda, y se han omitido; cámbieles el nombre y añádalos de nuevo:
+%1</translation>
     </message>
 </context>
 <context>

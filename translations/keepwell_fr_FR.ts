@@ -1074,6 +1074,10 @@ Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verro
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>La liste des coffres a été enregistrée, mais le disque n&apos;a pas pu le confirmer.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Ces noms ne sont pas en UTF-8 valide, comme doit l&apos;être tout nom dans un coffre, et ont été laissés de côté ; renommez-les et ajoutez-les à nouveau :
+%1</translation>
     </message>
 </context>
 <context>

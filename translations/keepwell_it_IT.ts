@@ -1074,6 +1074,10 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>L&apos;elenco delle casseforti è stato salvato, ma il disco non ha potuto confermarlo.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Questi nomi non sono UTF-8 valido, come deve essere ogni nome in una cassaforte, e sono stati esclusi; rinominateli e aggiungeteli di nuovo:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1073,6 +1073,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>金庫リストは保存されましたが、ディスクがそれを確認できませんでした。</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>これらの名前は有効な UTF-8 ではありません（ボールト内の名前はすべて UTF-8 である必要があります）。そのため除外されました。名前を変更して、もう一度追加してください:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1073,6 +1073,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>금고 목록은 저장되었지만 디스크가 이를 확인할 수 없습니다.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>이 이름들은 유효한 UTF-8이 아니어서(금고의 모든 이름은 UTF-8이어야 합니다) 제외되었습니다. 이름을 바꾼 후 다시 추가하십시오:
+%1</translation>
     </message>
 </context>
 <context>

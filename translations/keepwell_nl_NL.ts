@@ -1074,6 +1074,10 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>De kluizenlijst is opgeslagen, maar de schijf kon dat niet bevestigen.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Deze namen zijn geen geldige UTF-8, wat elke naam in een kluis moet zijn, en zijn weggelaten; geef ze een andere naam en voeg ze opnieuw toe:
+%1</translation>
     </message>
 </context>
 <context>

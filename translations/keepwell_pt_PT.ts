@@ -1074,6 +1074,10 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>A lista de cofres foi guardada, mas o disco não o pôde confirmar.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Estes nomes não são UTF-8 válido, como tem de ser qualquer nome num cofre, e foram deixados de fora; mude-lhes o nome e adicione-os de novo:
+%1</translation>
     </message>
 </context>
 <context>

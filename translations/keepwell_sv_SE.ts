@@ -1074,6 +1074,10 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>Valvlistan sparades, men disken kunde inte bekräfta det.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Dessa namn är inte giltig UTF-8, vilket varje namn i ett valv måste vara, och utelämnades; byt namn på dem och lägg till dem igen:
+%1</translation>
     </message>
 </context>
 <context>

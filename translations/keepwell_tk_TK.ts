@@ -1074,6 +1074,10 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>Kasa listesi kaydedildi, ancak disk bunu doğrulayamadı.</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Bu atlar dogry UTF-8 däl (gaznadaky her at UTF-8 bolmaly), şonuň üçin goşulmady; olaryň adyny üýtgedip, täzeden goşuň:
+%1</translation>
     </message>
 </context>
 <context>

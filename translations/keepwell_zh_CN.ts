@@ -1073,6 +1073,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>保险库列表已保存，但磁盘无法确认。</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>这些名称不是有效的 UTF-8（保险库中的每个名称都必须是 UTF-8），因此已被略过；请重命名后再次添加：
+%1</translation>
     </message>
 </context>
 <context>

@@ -1073,6 +1073,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
         <translation>保險庫清單已儲存，但磁碟無法確認。</translation>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>這些名稱不是有效的 UTF-8（保險庫中的每個名稱都必須是 UTF-8），因此已略過；請重新命名後再次加入：
+%1</translation>
     </message>
 </context>
 <context>

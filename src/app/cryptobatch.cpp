@@ -1,11 +1,14 @@
 #include "cryptobatch.h"
 
+#include "fileutils.h"
 #include "safepath.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
@@ -71,6 +74,37 @@ QStringList takeSpecialFiles(TransferList &entries)
         return true;
     };
     entries.erase(std::remove_if(entries.begin(), entries.end(), special), entries.end());
+    return taken;
+}
+
+QStringList takeNamesNotInUtf8(TransferList &entries, QSet<QString> &incomplete)
+{
+    QStringList taken;
+    // A picked path of such a name comes decoded, and under that name there is nothing.
+    const auto notUtf8 = [&taken](const TransferEntry &entry) {
+        struct stat info;
+        if (!entry.localPath.contains(QChar::ReplacementCharacter)
+            || ::lstat(QFile::encodeName(entry.localPath).constData(), &info) == 0)
+            return false;
+        taken.append(entry.localPath);
+        return true;
+    };
+    entries.erase(std::remove_if(entries.begin(), entries.end(), notUtf8), entries.end());
+    for (const TransferEntry &entry : qAsConst(entries)) {
+        if (!entry.isFolder || entry.isLink)
+            continue;
+        DIR *dir = ::opendir(QFile::encodeName(entry.localPath).constData());
+        if (!dir)
+            continue;
+        QString decoded;
+        while (const dirent *found = ::readdir(dir)) {
+            if (!FileUtils::decodeUtf8(found->d_name, int(std::strlen(found->d_name)), decoded)) {
+                taken.append(entry.localPath + QLatin1Char('/') + decoded);
+                incomplete.insert(entry.localPath);
+            }
+        }
+        ::closedir(dir);
+    }
     return taken;
 }
 

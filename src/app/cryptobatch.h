@@ -25,6 +25,11 @@ QString containerPath(const QString &targetPath, const QString &vaultPath);
 // kept as themselves) out of an expansion; their local paths.
 QStringList takeSpecialFiles(TransferList &entries);
 
+// Takes the entries whose names are not UTF-8 out of an expansion, and names those a folder's
+// listing left out (Qt lists no such name); their paths as shown, decoded with replacement
+// characters. The folders that held them go into incomplete.
+QStringList takeNamesNotInUtf8(TransferList &entries, QSet<QString> &incomplete);
+
 // Local folders of an expansion whose listing holds entries the expansion left out (special
 // files, links back into the tree): their sources are not all in the vault.
 QSet<QString> foldersWithSkippedEntries(const TransferList &entries);

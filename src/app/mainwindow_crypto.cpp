@@ -484,7 +484,17 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
         state.ok = false;
     // Entries the expansion left out (a link back into the tree): the batch did not store
     // everything it was given, and a move must not delete those sources.
-    const QSet<QString> skipped = CryptoBatch::foldersWithSkippedEntries(entries);
+    QSet<QString> skipped = CryptoBatch::foldersWithSkippedEntries(entries);
+    // Stored under their decoded names they would be other names: named at the end too.
+    const QStringList notUtf8 = CryptoBatch::takeNamesNotInUtf8(entries, skipped);
+    const auto notUtf8NamedAtTheEnd = qScopeGuard([&] {
+        if (!notUtf8.isEmpty() && !isLoginPageShown())
+            warn(tr("These names are not valid UTF-8, which every name in a vault must be, and were left out; rename "
+                    "them and add them again:\n%1")
+                     .arg(notUtf8.join(QLatin1Char('\n'))));
+    });
+    if (!notUtf8.isEmpty())
+        state.ok = false;
     if (!skipped.isEmpty()) {
         LOG_INFO << "entries left out below" << QStringList(skipped.values()).join(QLatin1String(", "));
         state.ok = false;

@@ -25,8 +25,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <limits>
 #include <vector>
 
 using namespace fileutils_detail;
@@ -338,6 +340,44 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
     if (readBack != wanted)
         result = setFileTimes(path, time, int(wanted - readBack));
     return result;
+}
+
+qint64 FileUtils::largestFileSize(int fd)
+{
+    qint64 largest = std::numeric_limits<qint64>::max();
+    const long bits = ::fpathconf(fd, _PC_FILESIZEBITS);
+    if (bits > 1 && bits < 64)
+        largest = (qint64(1) << (bits - 1)) - 1;
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0)
+        return largest;
+    // Where the C library answers 64 bits alone: ext4 counts a file's blocks in 32 bits, FAT its
+    // size.
+    if (fs.f_type == EXT4_SUPER_MAGIC)
+        largest = qMin(largest, ((qint64(1) << 32) - 1) * qint64(fs.f_bsize));
+    else if (fs.f_type == MSDOS_SUPER_MAGIC)
+        largest = 0xffffffffLL;
+    return largest;
+}
+
+int FileUtils::growthRefusal(int fd, qint64 size, qint64 end, qint64 margin)
+{
+    if (end <= size)
+        return 0;
+    if (end > largestFileSize(fd))
+        return EFBIG;
+    struct statvfs vfs;
+    if (::fstatvfs(fd, &vfs) != 0)
+        return 0; // the writes tell
+    const qint64 available = qint64(vfs.f_bavail) * qint64(vfs.f_frsize);
+    return end - size > available - margin ? ENOSPC : 0;
+}
+
+bool FileUtils::decodeUtf8(const char *bytes, int length, QString &decoded)
+{
+    decoded = QString::fromUtf8(bytes, length);
+    // The decoder replaces what is not UTF-8; a replacement character may also be a name's own.
+    return !decoded.contains(QChar::ReplacementCharacter) || decoded.toUtf8() == QByteArray::fromRawData(bytes, length);
 }
 
 FileUtils::NameCheck FileUtils::checkFileName(const QString &name, QChar *forbidden)

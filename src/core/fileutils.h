@@ -136,6 +136,14 @@ public:
     enum NameCheck { NameValid, NameOnlyDots, NameTooLong, NameForbiddenCharacter };
     static NameCheck checkFileName(const QString &name, QChar *forbidden = nullptr);
     static bool isValidFileName(const QString &name);
+    // The largest file the file system of an open file takes, in bytes.
+    static qint64 largestFileSize(int fd);
+    // Why the open file cannot grow from size to end (EFBIG past the largest file, ENOSPC when
+    // its drive would keep less than margin bytes free); 0 when it can.
+    static int growthRefusal(int fd, qint64 size, qint64 end, qint64 margin);
+    // Whether bytes are UTF-8, which every name in a vault is; decoded holds their decoding, in
+    // which a replacement character then stands for itself alone.
+    static bool decodeUtf8(const char *bytes, int length, QString &decoded);
     // Whether the name, as the file system stores it, fits one directory entry (255 bytes).
     static bool fitsDiskName(const QString &name);
     static qint64 fileSize(const QString &path);

@@ -57,21 +57,39 @@ template<typename Body> int forward(Body body)
     }
 }
 
-QString pathOf(const char *path)
+// A path as the vault names it: decoded only when its bytes are UTF-8, as every name in a vault
+// is. A decoding that replaced bytes would name another entry, and two names could become one.
+bool decodePath(const char *path, QString &decoded)
 {
-    return QString::fromUtf8(path);
+    return FileUtils::decodeUtf8(path, int(std::strlen(path)), decoded);
+}
+
+int refusedNotUtf8(const char *path)
+{
+    LOG_WARNING << "fuse: a name that is not UTF-8 is refused:" << QByteArray(path).toPercentEncoding("/");
+    return -EILSEQ;
+}
+
+// The body gets the decoded path. A path that is not UTF-8 names no entry (-ENOENT), and no new
+// entry is given it (-EILSEQ, when making is true).
+template<typename Body> int forwardPath(const char *path, bool making, Body body)
+{
+    QString decoded;
+    if (!decodePath(path, decoded))
+        return making ? refusedNotUtf8(path) : -ENOENT;
+    return forward([&](FuseOperations *o) { return body(o, decoded); });
 }
 
 int cbGetattr(const char *path, struct stat *st)
 {
-    return forward([&](FuseOperations *o) { return o->getattr(pathOf(path), st); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->getattr(p, st); });
 }
 
 int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, struct fuse_file_info *)
 {
-    return forward([&](FuseOperations *o) {
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
         QStringList names;
-        const int result = o->readdir(pathOf(path), names);
+        const int result = o->readdir(p, names);
         for (const QString &name : names) {
             if (filler(buffer, name.toUtf8().constData(), nullptr, 0) != 0)
                 break;
@@ -82,60 +100,63 @@ int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, str
 
 int cbMknod(const char *path, mode_t mode, dev_t)
 {
-    return forward([&](FuseOperations *o) { return o->mknod(pathOf(path), mode); });
+    return forwardPath(path, true, [&](FuseOperations *o, const QString &p) { return o->mknod(p, mode); });
 }
 
 int cbMkdir(const char *path, mode_t)
 {
-    return forward([&](FuseOperations *o) { return o->mkdir(pathOf(path)); });
+    return forwardPath(path, true, [&](FuseOperations *o, const QString &p) { return o->mkdir(p); });
 }
 
 int cbUnlink(const char *path)
 {
-    return forward([&](FuseOperations *o) { return o->unlink(pathOf(path)); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->unlink(p); });
 }
 
 int cbRmdir(const char *path)
 {
-    return forward([&](FuseOperations *o) { return o->rmdir(pathOf(path)); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->rmdir(p); });
 }
 
 int cbRename(const char *from, const char *to)
 {
-    return forward([&](FuseOperations *o) { return o->rename(pathOf(from), pathOf(to)); });
+    QString target;
+    if (!decodePath(to, target))
+        return refusedNotUtf8(to);
+    return forwardPath(from, false, [&](FuseOperations *o, const QString &p) { return o->rename(p, target); });
 }
 
-// Items carry no owner or mode; accepted so that cp -a and friends go on.
-int cbChmod(const char *, mode_t)
+int cbChmod(const char *path, mode_t)
 {
-    return 0;
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->chmod(p); });
 }
 
-int cbChown(const char *, uid_t, gid_t)
+int cbChown(const char *path, uid_t, gid_t)
 {
-    return 0;
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->chown(p); });
 }
 
 int cbTruncate(const char *path, off_t size)
 {
-    return forward([&](FuseOperations *o) { return o->truncate(pathOf(path), size); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->truncate(p, size); });
 }
 
 int cbFtruncate(const char *path, off_t size, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) { return o->ftruncate(pathOf(path), size, info->fh); });
+    return forwardPath(
+        path, false, [&](FuseOperations *o, const QString &p) { return o->ftruncate(p, size, info->fh); });
 }
 
 int cbUtimens(const char *path, const struct timespec tv[2])
 {
-    return forward([&](FuseOperations *o) { return o->utimens(pathOf(path), tv[1].tv_sec); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->utimens(p, tv); });
 }
 
 int cbOpen(const char *path, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) {
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
         quint64 handle = 0;
-        const int result = o->open(pathOf(path), info->flags, handle);
+        const int result = o->open(p, info->flags, handle);
         if (result == 0)
             info->fh = handle;
         return result;
@@ -144,9 +165,9 @@ int cbOpen(const char *path, struct fuse_file_info *info)
 
 int cbCreate(const char *path, mode_t, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) {
+    return forwardPath(path, true, [&](FuseOperations *o, const QString &p) {
         quint64 handle = 0;
-        const int result = o->create(pathOf(path), info->flags, handle);
+        const int result = o->create(p, info->flags, handle);
         if (result == 0)
             info->fh = handle;
         return result;
@@ -155,12 +176,14 @@ int cbCreate(const char *path, mode_t, struct fuse_file_info *info)
 
 int cbRead(const char *path, char *buffer, size_t size, off_t offset, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) { return o->read(pathOf(path), buffer, size, offset, info->fh); });
+    return forwardPath(
+        path, false, [&](FuseOperations *o, const QString &p) { return o->read(p, buffer, size, offset, info->fh); });
 }
 
 int cbWrite(const char *path, const char *data, size_t size, off_t offset, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) { return o->write(pathOf(path), data, size, offset, info->fh); });
+    return forwardPath(
+        path, false, [&](FuseOperations *o, const QString &p) { return o->write(p, data, size, offset, info->fh); });
 }
 
 int cbStatfs(const char *, struct statvfs *st)
@@ -170,22 +193,22 @@ int cbStatfs(const char *, struct statvfs *st)
 
 int cbFlush(const char *path, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) { return o->flush(pathOf(path), info->fh, false); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->flush(p, info->fh, false); });
 }
 
 int cbFsync(const char *path, int, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) { return o->flush(pathOf(path), info->fh, true); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->flush(p, info->fh, true); });
 }
 
 int cbFsyncdir(const char *path, int, struct fuse_file_info *)
 {
-    return forward([&](FuseOperations *o) { return o->fsyncdir(pathOf(path)); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->fsyncdir(p); });
 }
 
 int cbRelease(const char *path, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) { return o->release(pathOf(path), info->fh); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->release(p, info->fh); });
 }
 
 fuse_operations makeOperations()
@@ -212,6 +235,8 @@ fuse_operations makeOperations()
     o.create = cbCreate;
     o.ftruncate = cbFtruncate;
     o.utimens = cbUtimens;
+    // Without it libfuse drops a request that sets one time only (touch -a, touch -m).
+    o.flag_utime_omit_ok = 1;
     return o;
 }
 
@@ -404,7 +429,9 @@ void FuseWorker::run()
     const ReleaseAtExit ended(this);
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
-    const char *argv[] = { "keepwell", point.constData(), "-s", "-o", "big_writes,max_write=131072,max_read=131072" };
+    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1")
+                                   .replace("%1", QByteArray::number(FuseOperations::transferSize));
+    const char *argv[] = { "keepwell", point.constData(), "-s", "-o", options.constData() };
     fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));
     char *parsedPoint = nullptr;
     int multithreaded = 0;

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ namespace {
 const qint64 chunkSize = 65536;
 // The cipher takes an int length; longer calls simply move less, as a short read may.
 const qint64 maxTransfer = qint64(1) << 30;
+// Room kept free on the vault's drive for the indexes that name a grown file.
+const qint64 indexMargin = qint64(4) << 20;
 
 qint64 plainSizeOf(qint64 storedSize)
 {
@@ -531,9 +534,23 @@ qint64 VYNFile::read(char *buffer, qint64 size)
     return n;
 }
 
-// Extends the storage file to `end` with encrypted zeros, so the gap reads back as zeros.
+bool VYNFile::growthFits(qint64 end)
+{
+    const int refusal = FileUtils::growthRefusal(file.handle(), storageSize, end, indexMargin);
+    if (refusal == 0)
+        return true;
+    lastWriteError = refusal;
+    LOG_WARNING << "the drive of" << file.fileName() << "cannot hold a file of" << end
+                << "bytes:" << std::strerror(refusal);
+    return false;
+}
+
+// Extends the storage file to `end` with encrypted zeros, so the gap reads back as zeros. A growth
+// the drive cannot hold is refused before anything is written; one that fails on the way is undone.
 bool VYNFile::writeZerosUpTo(qint64 end)
 {
+    if (!growthFits(end))
+        return false;
     if (zeros.isEmpty())
         zeros.resize(int(chunkSize));
     const qint64 start = storageSize;
@@ -542,6 +559,10 @@ bool VYNFile::writeZerosUpTo(qint64 end)
         std::memset(zeros.data(), 0, size_t(n));
         encryptBuffer(zeros.data(), n, quint64(at), iv, cipherId, *key);
         if (writeAt(zeros.constData(), n, at) != n) {
+            if (::ftruncate(file.handle(), off_t(start)) == 0) {
+                takeStorageSize(start);
+                return false;
+            }
             takeStorageSize(file.size());
             // What reached the stored data stays: the record must be saved with that size.
             if (storageSize > start) {
@@ -618,7 +639,7 @@ qint64 VYNFile::writeAt(const char *buffer, qint64 length, qint64 at)
         if (n <= 0) {
             const int error = n < 0 ? errno : EIO;
             // A full drive is answered as such; any other failure stays a plain I/O error.
-            lastWriteError = error == ENOSPC || error == EDQUOT ? error : EIO;
+            lastWriteError = error == ENOSPC || error == EDQUOT || error == EFBIG ? error : EIO;
             LOG_ERROR << "error writing file" << file.fileName() << std::strerror(error);
             return done > 0 ? done : qint64(IoFailed);
         }
@@ -683,6 +704,10 @@ qint64 VYNFile::pos()
 bool VYNFile::resize(qint64 plainSize)
 {
     lastWriteError = EIO;
+    if (plainSize > std::numeric_limits<qint64>::max() - FileHeaderSize) {
+        lastWriteError = EFBIG;
+        return false;
+    }
     if (!ensureOwnStorage())
         return false;
     const qint64 stored = plainSize + FileHeaderSize;

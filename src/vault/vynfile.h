@@ -125,6 +125,8 @@ private:
     // The vault above, or null with the log line the data path gives for a detached file.
     VYNVault *vaultAbove();
     void openStorage(QIODevice::OpenMode mode);
+    // Whether the drive takes the storage file grown to end; else lastWriteError says why.
+    bool growthFits(qint64 end);
     bool writeZerosUpTo(qint64 end);
     // Positioned transfers on the open storage file (stored offsets); short only at its end or
     // on an error, IoFailed when nothing moved.

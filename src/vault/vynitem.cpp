@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <optional>
@@ -22,6 +23,19 @@ namespace {
 QRecursiveMutex itemLockMutex;
 
 std::atomic<int> defaultLimit { 20000 };
+
+// Rung at every release, so that a locker waiting for its next try takes it at once rather than
+// at the end of its 5 ms; the count tells a release that came before the wait began.
+QMutex releaseMutex;
+QWaitCondition releaseBell;
+std::atomic<quint64> releases { 0 };
+
+void waitForARelease(quint64 seen, unsigned long ms)
+{
+    QMutexLocker guard(&releaseMutex);
+    if (releases.load() == seen)
+        releaseBell.wait(&releaseMutex, ms);
+}
 
 // The flag of the request this thread serves, when it serves one.
 thread_local const std::atomic<bool> *threadCancel = nullptr;
@@ -42,9 +56,10 @@ VYNItemTryLocker::VYNItemTryLocker(VYNItem *item, bool write, int timeoutMs, boo
     QElapsedTimer clock;
     clock.start();
     for (;;) {
+        const quint64 seen = releases.load();
         if (attempt(write, probeChildren))
             return;
-        QThread::msleep(5);
+        waitForARelease(seen, 5);
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
             break;
         if (threadCancelled())
@@ -91,11 +106,21 @@ VYNItemTryLocker::~VYNItemTryLocker()
 
 void VYNItemTryLocker::unlock()
 {
-    QMutexLocker guard(&itemLockMutex);
-    if (locked) {
+    {
+        QMutexLocker guard(&itemLockMutex);
+        if (!locked)
+            return;
         lock->unlock();
         locked = false;
     }
+    noteRelease();
+}
+
+void VYNItemTryLocker::noteRelease()
+{
+    QMutexLocker guard(&releaseMutex);
+    releases.fetch_add(1);
+    releaseBell.wakeAll();
 }
 
 int VYNItemTryLocker::defaultTimeout()

@@ -40,6 +40,8 @@ public:
     // a request of an unmounted vault stops waiting instead of outliving the vault.
     static void setThreadCancel(const std::atomic<bool> *flag);
     static bool threadCancelled();
+    // Wakes the lockers waiting for their next try; every release of an item lock calls it.
+    static void noteRelease();
 
 private:
     bool attempt(bool write, bool probeChildren);

@@ -102,6 +102,8 @@ void VYNItemContainer::forgetIndexWatch()
 void VYNItemContainer::appendChild_imp(VYNItem *item)
 {
     children.append(item);
+    if (item->type() != TypeFile)
+        ++subFolders;
     nameIndex.insert(nameKey(item->name), item);
     idIndex.insert(item->uuid, item);
     resetHash();
@@ -111,6 +113,8 @@ void VYNItemContainer::appendChild_imp(VYNItem *item)
 VYNItem *VYNItemContainer::takeChildAt_imp(int i)
 {
     VYNItem *item = children.takeAt(i);
+    if (item->type() != TypeFile)
+        --subFolders;
     nameIndex.remove(nameKey(item->name), item);
     idIndex.remove(item->uuid, item);
     resetHash();
@@ -130,12 +134,15 @@ bool VYNItemContainer::takeChild_imp(VYNItem *item)
 void VYNItemContainer::setChildren_imp(const QList<VYNItem *> &items)
 {
     children = items;
+    subFolders = 0;
     nameIndex.clear();
     nameIndex.reserve(items.size());
     idIndex.clear();
     idIndex.reserve(items.size());
     for (VYNItem *item : items) {
         item->parent = this;
+        if (item->type() != TypeFile)
+            ++subFolders;
         nameIndex.insert(nameKey(item->name), item);
         idIndex.insert(item->uuid, item);
     }

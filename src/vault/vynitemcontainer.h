@@ -97,6 +97,8 @@ public:
     virtual int childCount();
     virtual int folderCount_imp();
     virtual int folderCount();
+    // The sub-folders, without reading the index: -1 while it is not loaded.
+    int loadedFolderCount_imp() const { return isLoaded() ? subFolders : -1; }
     virtual void renameItem(const QString &oldName, const QString &newName);
     virtual void renameItem_imp(const QString &oldName, const QString &newName);
     virtual bool removeItem_imp(const QString &name);
@@ -300,6 +302,8 @@ private:
     QMultiHash<QString, VYNItem *> nameIndex;
     // Id to child: an fsync finds what changed without a walk of a large folder.
     QMultiHash<QUuid, VYNItem *> idIndex;
+    // Children that are not files, counted as they come and go.
+    int subFolders = 0;
     // Serialises the first load of this container; loaderThread lets that load's own lookups through.
     QMutex loadGuard;
     std::atomic<Qt::HANDLE> loaderThread { nullptr };

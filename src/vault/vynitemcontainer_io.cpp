@@ -43,8 +43,10 @@ public:
     }
     ~ChildReadHold()
     {
-        if (held)
-            lock->unlock();
+        if (!held)
+            return;
+        lock->unlock();
+        VYNItemTryLocker::noteRelease();
     }
     ChildReadHold(const ChildReadHold &) = delete;
     ChildReadHold &operator=(const ChildReadHold &) = delete;

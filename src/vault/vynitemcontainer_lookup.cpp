@@ -63,8 +63,7 @@ int VYNItemContainer::childCount()
 int VYNItemContainer::folderCount_imp()
 {
     ensureLoaded(false);
-    return int(
-        std::count_if(children.cbegin(), children.cend(), [](VYNItem *child) { return child->type() != TypeFile; }));
+    return subFolders;
 }
 
 int VYNItemContainer::folderCount()

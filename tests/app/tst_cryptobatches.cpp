@@ -50,6 +50,8 @@ private slots:
     void specialFilesAreSkippedAndNamed_data();
     void specialFilesAreSkippedAndNamed();
     void pickedLinkIsAddedByItsTarget();
+    void namesNotInUtf8AreLeftOutAndNamed_data();
+    void namesNotInUtf8AreLeftOutAndNamed();
 
     void existingLocalFile_data();
     void existingLocalFile();
@@ -518,6 +520,47 @@ void TestCryptoBatches::pickedLinkIsAddedByItsTarget()
     QVERIFY(s.window->encryptItems(target, { picked }));
     QCOMPARE(s.stored(QStringLiteral("note.txt")), QByteArray("the note"));
     QCOMPARE(textsOf(script), QStringList());
+}
+
+void TestCryptoBatches::namesNotInUtf8AreLeftOutAndNamed_data()
+{
+    QTest::addColumn<bool>("inFolder");
+    // Qt's file dialog lists no such name; a drop hands it over decoded.
+    QTest::newRow("dropped") << false;
+    QTest::newRow("in a folder") << true;
+}
+
+// A name that is not UTF-8 reaches the window decoded with a replacement character, or not at all
+// from a folder's listing: stored under that it would be another name, so the file is left out,
+// and the end box names it and why.
+void TestCryptoBatches::namesNotInUtf8AreLeftOutAndNamed()
+{
+    QFETCH(bool, inFolder);
+    CryptoSetup s;
+    const QString plain = s.localFile(QStringLiteral("in/plain.txt"), "plain");
+    const QByteArray raw = QFile::encodeName(s.local) + QByteArray("/in/lat\xe9.txt");
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "latin", 5), ssize_t(5));
+    ::close(fd);
+    const QString seen = QFile::decodeName(raw);
+    QVERIFY(seen.contains(QChar::ReplacementCharacter));
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::button(0);
+    const QStringList picked = inFolder ? QStringList { s.local + QStringLiteral("/in") } : QStringList { plain, seen };
+    QStringList written;
+    QVERIFY(!s.window->encryptItems(target, picked, &written));
+    const QString prefix = inFolder ? QStringLiteral("in/") : QString();
+    QCOMPARE(s.stored(prefix + QStringLiteral("plain.txt")), QByteArray("plain"));
+    QCOMPARE(childNames(inFolder ? qobject_cast<VYNItemContainer *>(CryptoSetup::item(QStringLiteral("in"))) : s.vault),
+        QStringList { QStringLiteral("plain.txt") });
+    // A move keeps the folder that still holds the file.
+    QCOMPARE(written.contains(s.local + QStringLiteral("/in")), false);
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("These names are not valid UTF-8, which every name in a vault must be, and were "
+                                     "left out; rename them and add them again:\n%1")
+                          .arg(seen) });
 }
 
 void TestCryptoBatches::existingLocalFile_data()

@@ -1,9 +1,11 @@
 #include "fileutils.h"
+#include "fuseoperations.h"
 #include "fuseworker.h"
 #include "mounttestutil.h"
 #include "readonlybind.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynfile.h"
@@ -23,6 +25,7 @@
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -203,10 +206,19 @@ private slots:
     void linkCountsAreOneForFilesAndTwoPlusSubFoldersForFolders();
     void readOnlyVaultReadsAndRefusesChanges_data();
     void readOnlyVaultReadsAndRefusesChanges();
+    void programsSeeWhatThePlainDiskShows_data();
+    void programsSeeWhatThePlainDiskShows();
+    void growthPastTheDriveIsRefusedAtOnce_data();
+    void growthPastTheDriveIsRefusedAtOnce();
+    void blocksCountThePlainContent_data();
+    void blocksCountThePlainContent();
+    void namesNotInUtf8AreRefused_data();
+    void namesNotInUtf8AreRefused();
 
 private:
-    // Mounts a fresh vault; skips the test where the system does not allow it.
-    bool mount(const QString &vaultName = QString());
+    // Mounts a fresh vault, in vaultDir when given; skips the test where the system does not
+    // allow it.
+    bool mount(const QString &vaultName = QString(), const QString &vaultDir = QString());
     // What a crashed mount leaves at "~/My Vaults/<name>": a FUSE mount whose connection has no
     // process any more. Empty, or why it cannot be made here.
     QString makeStaleMount(const QString &name);
@@ -217,6 +229,8 @@ private:
     QString point;
     VYNKey key;
     std::unique_ptr<VaultSetup> setup;
+    // A small drive for the vault of a test, taken down after the vault.
+    std::unique_ptr<Tmpfs> drive;
     VYNVault *vault = nullptr;
     bool fuseUsable = false;
     QString fuseReason;
@@ -246,18 +260,20 @@ void TestFuseMount::cleanup()
     setup.reset();
     vault = nullptr;
     detachLeftMounts(point);
+    drive.reset();
     point.clear();
     VaultServices::setMountType(0);
 }
 
-bool TestFuseMount::mount(const QString &vaultName)
+bool TestFuseMount::mount(const QString &vaultName, const QString &vaultDir)
 {
     if (!fuseUsable)
         return false;
     static int serial = 0;
     const QString name = vaultName.isEmpty() ? QString("Vault %1").arg(++serial) : vaultName;
     ++serial;
-    setup = std::make_unique<VaultSetup>(tmp.path() + "/vaults/" + QString::number(serial), key, name);
+    const QString dir = vaultDir.isEmpty() ? tmp.path() + "/vaults/" + QString::number(serial) : vaultDir;
+    setup = std::make_unique<VaultSetup>(dir, key, name);
     VaultServices::setMountType(1);
     vault = setup->create();
     vault->createStorageDirs();
@@ -887,6 +903,8 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges_data()
     QTest::newRow("touch of a new file") << "touch new.txt";
     QTest::newRow("touch of a stored file") << "touch a.txt";
     QTest::newRow("append") << "echo more >> a.txt";
+    QTest::newRow("chmod") << "chmod 644 a.txt";
+    QTest::newRow("chown") << "chown 0:0 a.txt";
 }
 
 // A vault on a write-protected drive: everything reads, and every change is refused at once
@@ -945,6 +963,168 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
     QCOMPARE(disk.vault->childCount(), 3);
     QCOMPARE(qobject_cast<VYNItemContainer *>(disk.vault->findItem("/Docs"))->childCount(), 2);
     QCOMPARE(decryptedContent(disk.vault->findItem("/a.txt"), tmp.path() + "/ro-a.out"), QByteArray("alpha\n"));
+}
+
+namespace {
+
+// A Python script for sh, its lines given here.
+QString python(const QString &lines)
+{
+    return "python3 - <<'EOF'\nimport os, stat\n" + lines + "\nEOF";
+}
+
+}
+
+void TestFuseMount::programsSeeWhatThePlainDiskShows_data()
+{
+    QTest::addColumn<QString>("script");
+    const QString name256(256, QLatin1Char('n'));
+    QTest::newRow("truncate -s 64M reads back zeros")
+        << "truncate -s 64M f && stat -c %s f && cmp -n 67108864 f /dev/zero && echo zeros";
+    QTest::newRow("truncate past the largest file") << "touch f && truncate -s 999999999999999 f; stat -c %s f";
+    QTest::newRow("tar -S keeps the data")
+        << "head -c 300000 /dev/urandom > f && tar -S -cf \"$T/s.tar\" f"
+           " && mkdir out && tar -xf \"$T/s.tar\" -C out && cmp f out/f && echo same";
+    QTest::newRow("du counts the data") << "head -c 100000 /dev/urandom > f && [ \"$(du -k f | cut -f1)\" -gt 0 ]"
+                                           " && [ \"$(du -sk . | cut -f1)\" -gt 0 ] && echo counted";
+    QTest::newRow("flock makes its lock file") << "flock ./lockfile -c true && ls";
+    QTest::newRow("open for reading with O_CREAT")
+        << python("os.close(os.open('p', os.O_RDONLY | os.O_CREAT))\nprint(os.path.isfile('p'))");
+    QTest::newRow("open for reading with O_CREAT | O_EXCL, twice")
+        << python("for i in range(2):\n"
+                  "    try:\n"
+                  "        os.close(os.open('p', os.O_RDONLY | os.O_CREAT | os.O_EXCL)); print('made')\n"
+                  "    except OSError as e:\n"
+                  "        print(e.strerror)");
+    QTest::newRow("open for reading with O_CREAT, 256 bytes") << python("try:\n"
+                                                                        "    os.open('"
+        + name256
+        + "', os.O_RDONLY | os.O_CREAT)\n"
+          "except OSError as e:\n"
+          "    print(e.strerror)");
+    QTest::newRow("touch -m -d") << "echo x > f && touch -d '2010-01-01 00:00' f && touch -m -d '2005-01-01 00:00' f"
+                                    " && stat -c '%X %Y' f";
+    QTest::newRow("touch -a -d") << "echo x > f && touch -d '2010-01-01 00:00' f && touch -a -d '2012-01-01 00:00' f"
+                                    " && stat -c '%X %Y' f";
+    QTest::newRow("touch -m") << "echo x > f && touch -d '2010-01-01 00:00' f && touch -m f && stat -c %X f"
+                                 " && [ \"$(stat -c %Y f)\" -gt 1300000000 ] && echo moved";
+    QTest::newRow("stat, rm, rmdir, cat and ls of 256 bytes")
+        << QString("stat %1; rm %1; rmdir %1; cat %1; ls %1; echo done").arg(name256);
+}
+
+// Programs meet the answers a local Linux file system gives, run beside a plain folder of the same
+// disk.
+void TestFuseMount::programsSeeWhatThePlainDiskShows()
+{
+    QFETCH(QString, script);
+    MOUNT_OR_SKIP();
+    QTemporaryDir plain(tmp.path() + "/plain-XXXXXX");
+    QTemporaryDir scratch(tmp.path() + "/scratch-XXXXXX");
+    QVERIFY(plain.isValid() && scratch.isValid());
+    const auto answer = [&](const QString &dir, const QString &scratchDir) {
+        QDir().mkpath(scratchDir);
+        return sh("export LC_ALL=C TZ=UTC T='" + scratchDir + "'; { " + script + "\n} 2>&1; echo \"exit $?\"", dir)
+            .output;
+    };
+    const QString onDisk = answer(plain.path(), scratch.path() + "/disk");
+    QVERIFY2(onDisk.endsWith("exit 0\n"), qPrintable(onDisk));
+    QCOMPARE(answer(point, scratch.path() + "/mount"), onDisk);
+}
+
+void TestFuseMount::growthPastTheDriveIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("truncate") << "truncate -s 900T f";
+    QTest::newRow("truncate past the free space") << "truncate -s 300M f";
+    QTest::newRow("ftruncate") << python("os.ftruncate(os.open('f', os.O_WRONLY), 900 << 40)");
+    QTest::newRow("a write far past the end") << python("os.pwrite(os.open('f', os.O_WRONLY), b'x', 900 << 40)");
+}
+
+// A growth the vault's drive cannot hold is refused before anything is written, so the drive is
+// never filled on the way to the answer.
+void TestFuseMount::growthPastTheDriveIsRefusedAtOnce()
+{
+    QFETCH(QString, script);
+    drive = std::make_unique<Tmpfs>(tmp.path() + "/small", "size=256m");
+    KW_NEED_TMPFS(*drive);
+    const QString dir = tmp.path() + "/small/vault";
+    if (!mount(QString(), dir))
+        QSKIP(qPrintable(fuseReason.isEmpty() ? QString("no mount") : fuseReason));
+    QVERIFY(writeTestFile(point + "/f", "keep\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<VYNFile *>(vault->findItem("/f"))->isOpen(), 10000);
+    const auto freeBytes = [&] {
+        struct statvfs st;
+        return ::statvfs(dir.toUtf8().constData(), &st) == 0 ? qint64(st.f_bavail) * qint64(st.f_frsize) : -1;
+    };
+    const qint64 before = freeBytes();
+    QElapsedTimer clock;
+    clock.start();
+    const Run r = sh("export LC_ALL=C; " + script, point);
+    qInfo() << "answered in" << clock.elapsed() << "ms";
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.contains("File too large") || r.errors.contains("No space left on device"), qPrintable(r.errors));
+    QCOMPARE(QFileInfo(point + "/f").size(), qint64(5));
+    QCOMPARE(readTestFile(point + "/f"), QByteArray("keep\n"));
+    QVERIFY2(qAbs(freeBytes() - before) < (1 << 20), qPrintable(QString("%1 -> %2").arg(before).arg(freeBytes())));
+}
+
+void TestFuseMount::blocksCountThePlainContent_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("one byte") << 1 << 1;
+    QTest::newRow("one block") << 512 << 1;
+    QTest::newRow("a byte more") << 513 << 2;
+    QTest::newRow("100000 bytes") << 100000 << 196;
+}
+
+// tar -S, du and cp --sparse take a file without blocks for a hole.
+void TestFuseMount::blocksCountThePlainContent()
+{
+    QFETCH(int, size);
+    QFETCH(int, blocks);
+    MOUNT_OR_SKIP();
+    QVERIFY(writeTestFile(point + "/f", QByteArray(size, 'x')));
+    const Run r = run("stat", { "-c", "%s %b %B %o", "f" }, point);
+    QCOMPARE(r.output.trimmed(), QString("%1 %2 512 %3").arg(size).arg(blocks).arg(FuseOperations::transferSize));
+}
+
+void TestFuseMount::namesNotInUtf8AreRefused_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("count");
+    const QString notUtf8 = "Invalid or incomplete multibyte or wide character";
+    QTest::newRow("two files whose names decode alike")
+        << "printf one > \"$(printf 'c\\377.txt')\"; printf two > \"$(printf 'c\\376.txt')\"" << notUtf8 << 2;
+    QTest::newRow("a Latin-1 name") << "echo x > \"$(printf 'lat\\351.txt')\"" << notUtf8 << 1;
+    QTest::newRow("mkdir") << "mkdir \"$(printf 'd\\377')\"" << notUtf8 << 1;
+    QTest::newRow("mknod") << python("os.mknod(b'n\\xff', stat.S_IFREG | 0o600)") << notUtf8 << 1;
+    QTest::newRow("mv") << "mv a.txt \"$(printf 'm\\377.txt')\"" << notUtf8 << 1;
+    QTest::newRow("cat of a name that decodes to a stored one") << "cat \"$(printf 'c\\377.txt')\""
+                                                                << "No such file or directory" << 1;
+}
+
+// No name is made into another by decoding: what is not UTF-8 is refused, and no file takes the
+// place of another.
+void TestFuseMount::namesNotInUtf8AreRefused()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    QFETCH(int, count);
+    MOUNT_OR_SKIP();
+    const QString replaced = QString::fromUtf8("c\xef\xbf\xbd.txt");
+    QVERIFY(writeTestFile(point + "/a.txt", "alpha"));
+    QVERIFY(writeTestFile(point + "/" + replaced, "zero"));
+    const Run r = sh("export LC_ALL=C; " + script, point);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(r.errors.count(error) == count, qPrintable(r.errors));
+    QCOMPARE(QDir(point).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        QStringList({ "a.txt", replaced }));
+    QCOMPARE(readTestFile(point + "/a.txt"), QByteArray("alpha"));
+    QCOMPARE(readTestFile(point + "/" + replaced), QByteArray("zero"));
+    QCOMPARE(vault->childCount(), 2);
 }
 
 KW_TEST_MAIN(TestFuseMount)

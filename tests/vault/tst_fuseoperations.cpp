@@ -59,6 +59,7 @@ private slots:
 
     void getattrOfFolderFileAndMissing();
     void readdirListsChildren();
+    void getattrOfAFolderLeavesItsIndexUnread();
     void createWriteReadGivesTenByteItem();
     void openSharesTheStorageFile();
     void truncateShortensAndLengthensWithZeros();
@@ -73,6 +74,9 @@ private slots:
     void failedCreateLeavesNoEntry();
     void handleOfRemovedFileAnswersNoEntry();
     void utimensSetsModified();
+    void utimensSetsEachGivenTime_data();
+    void utimensSetsEachGivenTime();
+    void caseOnlyRenameChecksTheNewLength();
     void lockedTreeGivesFailureValue();
     void requestPastTheLockLimitIsBusy_data();
     void requestPastTheLockLimitIsBusy();
@@ -213,6 +217,34 @@ void TestFuseOperations::getattrOfFolderFileAndMissing()
 
     QCOMPARE(ops->getattr("/missing", &st), -ENOENT);
     QCOMPARE(ops->getattr("/top.txt/below", &st), -ENOENT);
+    QCOMPARE(ops->getattr("/" + QString(256, QLatin1Char('n')), &st), -ENAMETOOLONG);
+    QCOMPARE(ops->getattr("/Docs/" + QString(128, QChar(0xfc)), &st), -ENAMETOOLONG);
+}
+
+// ls -l of a big tree stats every folder: none of their indexes is read for it.
+void TestFuseOperations::getattrOfAFolderLeavesItsIndexUnread()
+{
+    saveAndReload();
+    struct stat st;
+    QCOMPARE(ops->getattr("/Docs", &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    auto *docs = qobject_cast<VYNItemContainer *>(item("/Docs"));
+    QVERIFY(docs);
+    QVERIFY(!docs->isLoaded());
+    // Not known without the index: 1, as file systems that do not count them answer.
+    QCOMPARE(st.st_nlink, nlink_t(1));
+    // Read for a listing, then counted.
+    QStringList names;
+    QCOMPARE(ops->readdir("/Docs", names), 0);
+    QCOMPARE(ops->getattr("/Docs", &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(3));
+    QCOMPARE(ops->mkdir("/Docs/More"), 0);
+    QCOMPARE(ops->getattr("/Docs", &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(4));
+    QCOMPARE(ops->rmdir("/Docs/Letters"), -ENOTEMPTY);
+    QCOMPARE(ops->rmdir("/Docs/More"), 0);
+    QCOMPARE(ops->getattr("/Docs", &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(3));
 }
 
 void TestFuseOperations::readdirListsChildren()
@@ -245,7 +277,13 @@ void TestFuseOperations::createWriteReadGivesTenByteItem()
     // Plain text never reaches the storage file.
     QVERIFY(!readTestFile(file->getFullPhysicalFileName()).contains("0123456789"));
 
-    QCOMPARE(ops->create("/missing.txt", O_RDONLY, handle), -ENOENT);
+    // Linux makes the file whatever the access mode.
+    QCOMPARE(ops->create("/made.txt", O_RDONLY | O_CREAT, handle), 0);
+    QCOMPARE(ops->release("/made.txt", handle), 0);
+    QVERIFY(qobject_cast<VYNFile *>(item("/made.txt")));
+    QCOMPARE(ops->create("/made.txt", O_RDONLY | O_CREAT | O_EXCL, handle), -EEXIST);
+    QCOMPARE(ops->create("/" + QString(256, QLatin1Char('n')), O_RDONLY | O_CREAT, handle), -ENAMETOOLONG);
+    QCOMPARE(ops->create("/a:b", O_RDONLY | O_CREAT, handle), -EINVAL);
     QCOMPARE(ops->create("/nofolder/x.txt", O_RDWR | O_CREAT, handle), -ENOENT);
     QCOMPARE(ops->create("/Docs", O_RDWR | O_CREAT, handle), -ENOENT);
     QCOMPARE(ops->mknod("/top.txt"), -EEXIST);
@@ -490,6 +528,64 @@ void TestFuseOperations::utimensSetsModified()
     QCOMPARE(ops->utimens("/top.txt", 1400000000), 0);
     QCOMPARE(ops->release("/top.txt", handle), 0);
     QCOMPARE(item("/top.txt")->getModified().toSecsSinceEpoch(), qint64(1400000000));
+}
+
+void TestFuseOperations::utimensSetsEachGivenTime_data()
+{
+    QTest::addColumn<qint64>("accessed");
+    QTest::addColumn<qint64>("modified");
+    QTest::addColumn<qint64>("accessedAfter");
+    QTest::addColumn<qint64>("modifiedAfter");
+    const qint64 omit = UTIME_OMIT;
+    const qint64 now = UTIME_NOW;
+    const qint64 before = 1200000000;
+    // -1: the current time.
+    QTest::newRow("modified only") << omit << qint64(1500000000) << before << qint64(1500000000);
+    QTest::newRow("accessed only") << qint64(1300000000) << omit << qint64(1300000000) << before;
+    QTest::newRow("both") << qint64(1300000000) << qint64(1500000000) << qint64(1300000000) << qint64(1500000000);
+    QTest::newRow("modified now") << omit << now << before << qint64(-1);
+    QTest::newRow("accessed now") << now << omit << qint64(-1) << before;
+    QTest::newRow("neither") << omit << omit << before << before;
+}
+
+// touch -a, touch -m and utimensat with UTIME_OMIT or UTIME_NOW set the times they name alone.
+void TestFuseOperations::utimensSetsEachGivenTime()
+{
+    QFETCH(qint64, accessed);
+    QFETCH(qint64, modified);
+    QFETCH(qint64, accessedAfter);
+    QFETCH(qint64, modifiedAfter);
+    QCOMPARE(ops->utimens("/Docs/a.txt", 1200000000), 0);
+    const auto timeOf = [](qint64 value) {
+        struct timespec t
+        {
+        };
+        t.tv_sec = value > 0 && value != UTIME_OMIT && value != UTIME_NOW ? time_t(value) : 0;
+        t.tv_nsec = value == UTIME_OMIT || value == UTIME_NOW ? long(value) : 0;
+        return t;
+    };
+    const struct timespec times[2] = { timeOf(accessed), timeOf(modified) };
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(ops->utimens("/Docs/a.txt", times), 0);
+    struct stat st;
+    QCOMPARE(ops->getattr("/Docs/a.txt", &st), 0);
+    const auto check = [&](qint64 seen, qint64 expected) {
+        return expected < 0 ? seen >= start && seen <= QDateTime::currentSecsSinceEpoch() : seen == expected;
+    };
+    QVERIFY2(check(st.st_atime, accessedAfter), qPrintable(QString::number(st.st_atime)));
+    QVERIFY2(check(st.st_mtime, modifiedAfter), qPrintable(QString::number(st.st_mtime)));
+    QVERIFY(check(item("/Docs/a.txt")->getModified().toSecsSinceEpoch(), modifiedAfter));
+}
+
+// ß to its capital lengthens a name in UTF-8 without changing it but for its letter case.
+void TestFuseOperations::caseOnlyRenameChecksTheNewLength()
+{
+    const QString small = "/" + QString(127, QChar(0xdf));
+    const QString capital = "/" + QString(127, QChar(0x1e9e));
+    QCOMPARE(ops->mknod(small), 0);
+    QCOMPARE(ops->rename(small, capital), -ENAMETOOLONG);
+    QVERIFY(item(small));
+    QCOMPARE(item(small)->getName(), small.mid(1));
 }
 
 void TestFuseOperations::lockedTreeGivesFailureValue()

@@ -61,6 +61,15 @@ int nameRefusal(const QString &name)
     return -EINVAL;
 }
 
+// More than 255 bytes in UTF-8, the limit of a Linux name.
+bool lastNameTooLong(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int units = path.size() - slash - 1;
+    // A UTF-16 unit takes at most three bytes: short names need no encoding.
+    return units * 3 > 255 && QStringView(path).mid(slash + 1).toUtf8().size() > 255;
+}
+
 bool writes(int flags)
 {
     return (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC);
@@ -142,12 +151,16 @@ int FuseOperations::guarded(const char *what, int failure, const std::function<i
 
 int FuseOperations::getattr(const QString &path, struct stat *st)
 {
+    // Every look-up comes here first: a name no entry can have is too long, not missing.
+    if (lastNameTooLong(path))
+        return -ENAMETOOLONG;
     return guarded("fuse_getattr", -ENOENT, [&] {
         std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
         VYNItem *item = locker ? locker->getItem() : nullptr;
         if (!item)
             return -ENOENT;
         std::memset(st, 0, sizeof *st);
+        VYNItemContainer *folder = asContainer(item);
         // Plain content of the mounting user: copies made out of the mount (cp -a) stay private
         // and are never executable.
         st->st_mode = item->type() == VYNItem::TypeFile ? (S_IFREG | 0600) : (S_IFDIR | 0700);
@@ -157,10 +170,18 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
         st->st_uid = uid;
         st->st_gid = gid;
         st->st_size = item->getSize_imp();
+        // tar -S, du and cp --sparse take a file without blocks for a hole. A folder's size sums
+        // its subtree, which its entries count already.
+        st->st_blocks = folder ? 0 : blkcnt_t((st->st_size + 511) / 512);
+        st->st_blksize = transferSize;
         // find and du rely on a folder's count: its own entry, its "." and each sub-folder's "..".
-        VYNItemContainer *folder = asContainer(item);
-        st->st_nlink = folder ? nlink_t(2 + folder->folderCount_imp()) : 1;
+        // Unknown (1, as btrfs answers) for a folder whose index is not read: ls -l of a big tree
+        // reads none for it.
+        const int subFolders = folder ? folder->loadedFolderCount_imp() : -1;
+        st->st_nlink = subFolders >= 0 ? nlink_t(2 + subFolders) : 1;
         st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
+        if (!accessTimes.isEmpty())
+            st->st_atime = accessTimes.value(item->getUuid(), st->st_atime);
         st->st_ctime = item->getCreated().toSecsSinceEpoch();
         return 0;
     });
@@ -317,8 +338,8 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
         LOG_ERROR << "cannot do recursive move";
         return -EINVAL;
     }
-    const bool caseOnly = source == target && QString::compare(item->getName(), newName, Qt::CaseInsensitive) == 0;
-    if (const int refused = caseOnly ? 0 : nameRefusal(newName))
+    // A change of letter case alone can lengthen a name too (ß to ẞ).
+    if (const int refused = nameRefusal(newName))
         return refused;
     // Only the entry of exactly that name is replaced; one that differs in letter case is another
     // file, which the folder's one-name rule keeps.
@@ -415,9 +436,10 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         std::unique_ptr<VYNItemTryLocker> folder;
         VYNItem *item = childUnderLock(path, folder);
         QUuid made;
+        // Made whatever the access mode, as Linux does: flock and lock files open for reading.
         if (!item) {
-            if (!write)
-                return -ENOENT;
+            if (const int refused = write ? 0 : refusedWrite("fuse_create", path))
+                return refused;
             folder.reset();
             QString parentPath, name;
             splitPath(path, parentPath, name);
@@ -446,6 +468,8 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         auto *file = qobject_cast<VYNFile *>(item);
         if (!file)
             return -ENOENT;
+        if (made.isNull() && (flags & O_EXCL))
+            return -EEXIST;
         const bool ours = !made.isNull() && file->getUuid() == made;
         int opened = -EIO;
         {
@@ -609,14 +633,31 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
 
 int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
 {
+    struct timespec times[2] {};
+    times[0].tv_sec = times[1].tv_sec = time_t(modifiedSeconds);
+    return utimens(path, times);
+}
+
+int FuseOperations::utimens(const QString &path, const struct timespec times[2])
+{
     return guarded("fuse_utimens", -ENOENT, [&] {
         if (const int refused = refusedWrite("fuse_utimens", path))
             return refused;
+        const auto given = [](const struct timespec &t) { return t.tv_nsec != UTIME_OMIT; };
+        const auto seconds = [](const struct timespec &t) {
+            return t.tv_nsec == UTIME_NOW ? QDateTime::currentSecsSinceEpoch() : qint64(t.tv_sec);
+        };
         {
-            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, true, timeout(), false, true));
+            std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, given(times[1]), timeout(), false, true));
             VYNItem *item = locker ? locker->getItem() : nullptr;
             if (!item)
                 return -ENOENT;
+            // Items keep no access time: one set is shown for as long as the mount lasts.
+            if (given(times[0]))
+                accessTimes.insert(item->getUuid(), seconds(times[0]));
+            if (!given(times[1]))
+                return 0;
+            const qint64 modifiedSeconds = seconds(times[1]);
             item->setModifiedExactly(QDateTime::fromSecsSinceEpoch(modifiedSeconds));
             auto *file = qobject_cast<VYNFile *>(item);
             if (file && file->isOpen())
@@ -627,6 +668,27 @@ int FuseOperations::utimens(const QString &path, qint64 modifiedSeconds)
         // Once the item is free again: the vault's lock comes first.
         vaultPtr->setSaveNeeded();
         return 0;
+    });
+}
+
+int FuseOperations::chmod(const QString &path)
+{
+    return ownerOrModeChange("fuse_chmod", path);
+}
+
+int FuseOperations::chown(const QString &path)
+{
+    return ownerOrModeChange("fuse_chown", path);
+}
+
+int FuseOperations::ownerOrModeChange(const char *what, const QString &path)
+{
+    return guarded(what, -ENOENT, [&] {
+        if (const int refused = refusedWrite(what, path))
+            return refused;
+        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
+        // Items carry no owner or mode: accepted, so that cp -a and friends go on.
+        return locker && locker->getItem() ? 0 : -ENOENT;
     });
 }
 

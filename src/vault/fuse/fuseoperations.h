@@ -30,6 +30,9 @@ class FuseOperations
 public:
     explicit FuseOperations(VYNVault *vault);
 
+    // The most one read or write request carries.
+    static constexpr int transferSize = 131072;
+
     VYNVault *vault() const { return vaultPtr; }
 
     // An unmount is finished by the kernel only once no program holds a file of the mount open,
@@ -57,7 +60,14 @@ public:
     int release(const QString &path, quint64 handle);
     int truncate(const QString &path, qint64 size);
     int ftruncate(const QString &path, qint64 size, quint64 handle);
+    // Items carry no owner or mode: 0 for an item of a writable vault.
+    int chmod(const QString &path);
+    int chown(const QString &path);
+    // Both times set to the same whole second.
     int utimens(const QString &path, qint64 modifiedSeconds);
+    // Access, then modification time, as utimensat takes them: UTIME_OMIT leaves one as it is,
+    // UTIME_NOW sets the current time.
+    int utimens(const QString &path, const struct timespec times[2]);
     // Writes go to the storage file as they come; a sync also forces them to the disk (fsync)
     // and answers only once every index naming the file's state is saved. A plain flush (every
     // close) only checks the handle, so closing many files stays cheap.
@@ -95,11 +105,14 @@ private:
     // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
     int refusedWrite(const char *what, const QString &path);
     int saveIndexes();
+    int ownerOrModeChange(const char *what, const QString &path);
 
     VYNVault *vaultPtr;
     // Times set while a file is open: closing a written file stamps it with the current time,
     // so a copy that keeps its source's time (cp -a) gets it only after the close.
     QHash<QUuid, qint64> pendingTimes;
+    // Access times set through the mount, in seconds; items keep none.
+    QHash<QUuid, qint64> accessTimes;
 };
 
 #endif
