@@ -203,6 +203,7 @@ private slots:
     void linkCountsAreOneForFilesAndTwoPlusSubFoldersForFolders();
     void readOnlyVaultReadsAndRefusesChanges_data();
     void readOnlyVaultReadsAndRefusesChanges();
+    void longestNameSavesOutWhole();
 
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
@@ -945,6 +946,25 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
     QCOMPARE(disk.vault->childCount(), 3);
     QCOMPARE(qobject_cast<VYNItemContainer *>(disk.vault->findItem("/Docs"))->childCount(), 2);
     QCOMPARE(decryptedContent(disk.vault->findItem("/a.txt"), tmp.path() + "/ro-a.out"), QByteArray("alpha\n"));
+}
+
+// A name of 255 bytes, which the mount takes, comes out again whole under that name.
+void TestFuseMount::longestNameSavesOutWhole()
+{
+    MOUNT_OR_SKIP();
+    // 127 two-byte letters and one byte: 255 bytes.
+    const QString name = QString(127, QChar(0xe9)) + "x";
+    QCOMPARE(name.toUtf8().size(), 255);
+    const QByteArray content = randomBytes(70000);
+    QVERIFY(writeTestFile(point + "/" + name, content));
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/" + name));
+    QVERIFY(file);
+    QTRY_VERIFY_WITH_TIMEOUT(!file->isOpen(), 10000);
+    const QString out = tmp.path() + "/saved-out";
+    QVERIFY(QDir().mkpath(out));
+    QCOMPARE(decryptedContent(file, out + "/" + name), content);
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { name });
 }
 
 KW_TEST_MAIN(TestFuseMount)
