@@ -67,6 +67,11 @@ int cbGetattr(const char *path, struct stat *st)
     return forward([&](FuseOperations *o) { return o->getattr(pathOf(path), st); });
 }
 
+int cbFgetattr(const char *path, struct stat *st, struct fuse_file_info *info)
+{
+    return forward([&](FuseOperations *o) { return o->fgetattr(pathOf(path), st, info->fh); });
+}
+
 int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, struct fuse_file_info *)
 {
     return forward([&](FuseOperations *o) {
@@ -212,6 +217,9 @@ fuse_operations makeOperations()
     o.create = cbCreate;
     o.ftruncate = cbFtruncate;
     o.utimens = cbUtimens;
+    o.fgetattr = cbFgetattr;
+    // A file removed while open has no path any more; its handles go on without one.
+    o.flag_nullpath_ok = 1;
     return o;
 }
 
@@ -384,7 +392,9 @@ void FuseWorker::run()
     const ReleaseAtExit ended(this);
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
-    const char *argv[] = { "keepwell", point.constData(), "-s", "-o", "big_writes,max_write=131072,max_read=131072" };
+    // hard_remove: a file removed while open leaves its folder at once, as on a disk.
+    const char *argv[]
+        = { "keepwell", point.constData(), "-s", "-o", "big_writes,max_write=131072,max_read=131072,hard_remove" };
     fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));
     char *parsedPoint = nullptr;
     int multithreaded = 0;

@@ -102,6 +102,10 @@ public:
     bool release();
     // Forces the storage file's data to the disk: through the open file when there is one.
     bool syncStorage();
+    // Removed from its folder while the mount holds it open (detachOpenFile_imp): no parent, no
+    // record, and its open storage file, key and position still serve the mount's handles.
+    void keepDetached();
+    bool isKeptDetached() const { return keptDetached; }
 
     QIODevice::OpenMode openMode() const;
     bool isReadable() const;
@@ -139,6 +143,7 @@ private:
     QByteArray zeros; // one chunk, made on the first gap
     int lastWriteError = 0;
     std::atomic<bool> namedOnDisk { false };
+    bool keptDetached = false;
 };
 
 #endif
