@@ -988,6 +988,10 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>الاستبدال بنسخة الخزنة</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>كان %1 قيد الكتابة عبر المجلد في My Vaults عندما قُفلت الخزنة: تحقق من أنه كامل</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,10 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Durch die Fassung im Tresor ersetzen</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 wurde gerade über den Ordner in My Vaults geschrieben, als der Tresor gesperrt wurde: prüfen Sie, ob die Datei vollständig ist</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

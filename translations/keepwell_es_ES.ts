@@ -984,6 +984,10 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Reemplazar por la versión de la caja fuerte</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 se estaba escribiendo a través de la carpeta en My Vaults cuando se bloqueó la bóveda: compruebe que esté completo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,10 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Remplacer par la version du coffre</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 était en cours d&apos;écriture via le dossier dans My Vaults lorsque le coffre a été verrouillé : vérifiez qu&apos;il est complet</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,10 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Sostituisci con la versione della cassaforte</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 era in scrittura tramite la cartella in My Vaults quando la cassaforte è stata bloccata: verificare che sia completo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -983,6 +983,10 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>金庫の版で置き換える</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>金庫がロックされたとき、%1 は My Vaults 内のフォルダーを通じて書き込み中でした: ファイルが完全かどうか確認してください</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

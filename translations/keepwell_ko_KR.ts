@@ -983,6 +983,10 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>금고의 버전으로 바꾸기</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>금고가 잠겼을 때 %1이(가) My Vaults의 폴더를 통해 기록되고 있었습니다: 파일이 온전한지 확인하십시오</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

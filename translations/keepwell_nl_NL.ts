@@ -984,6 +984,10 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Vervangen door de versie in de kluis</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 werd via de map in My Vaults geschreven toen de kluis werd vergrendeld: controleer of het bestand volledig is</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,10 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Substituir pela versão do cofre</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 estava a ser escrito através da pasta em My Vaults quando o cofre foi bloqueado: verifique se está completo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -984,6 +984,10 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Ersätt med valvets version</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 skrevs via mappen i My Vaults när valvet låstes: kontrollera att filen är hel</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

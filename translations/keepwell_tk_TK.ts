@@ -984,6 +984,10 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Kasadaky görnüşi bilen çalyş</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 seyf gulplananda My Vaults içindäki bukja arkaly ýazylýardy: onuň doly bardygyny barlaň</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -983,6 +983,10 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>用保险库中的版本替换</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>保险库锁定时，%1 正通过 My Vaults 中的文件夹写入：请检查它是否完整</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -983,6 +983,10 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>以保險庫中的版本取代</translation>
     </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>保險庫鎖定時，%1 正透過 My Vaults 中的資料夾寫入：請檢查它是否完整</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

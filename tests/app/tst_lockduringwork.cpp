@@ -148,6 +148,7 @@ private slots:
     void removalWhoseLastSaveFailsKeepsTheMount();
     void autoLockDuringASyncStopsTheRunFirst();
     void lockKeepsWhatTheMountAcknowledged();
+    void autoLockDuringAWriteNamesTheFileAfterTheLogon();
 
 private:
     // A logged-on window on V (a, a/b, and a file in a) and W, mounted where FUSE is usable.
@@ -635,8 +636,14 @@ void TestLockDuringWork::lockKeepsWhatTheMountAcknowledged()
     feed.close();
     QVERIFY(cp.waitForFinished(60000));
 
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
     logOn(*window);
     QVERIFY(browserShown(*window));
+    // The copy the lock cut short is named.
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.at(0).text.startsWith(QStringLiteral("V/big.bin was being written")),
+        qPrintable(dialogs.records.at(0).text));
     auto *item = qobject_cast<VYNFile *>(rootVault("V")->findItem(QStringLiteral("big.bin")));
     QVERIFY(item);
     QCOMPARE(item->getSize(), acknowledged);
@@ -645,6 +652,57 @@ void TestLockDuringWork::lockKeepsWhatTheMountAcknowledged()
     QFile back(out);
     QVERIFY(back.open(QIODevice::ReadOnly));
     QVERIFY(back.readAll() == data.left(int(acknowledged)));
+}
+
+// The lock cuts a write through the mount short: the next logon names the file, once.
+void TestLockDuringWork::autoLockDuringAWriteNamesTheFileAfterTheLogon()
+{
+    if (!fuseUsable)
+        QSKIP(qPrintable(fuseReason));
+    LogonHome setup;
+    auto window = logOnMounted(setup);
+    QVERIFY(browserShown(*window));
+    const QString point = setup.home.path() + QStringLiteral("/My Vaults/V");
+    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
+
+    // cp reads a pipe the test feeds: the countdown runs out while it holds the file open.
+    const int mb = 1 << 20;
+    const QByteArray data = randomBytes(4 * mb, 9);
+    const QString fifo = setup.home.path() + QStringLiteral("/feed");
+    QCOMPARE(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    QProcess cp;
+    cp.start(QStringLiteral("cp"), { fifo, point + QStringLiteral("/a/long.bin") });
+    QVERIFY(cp.waitForStarted());
+    std::signal(SIGPIPE, SIG_IGN);
+    QFile feed(fifo);
+    QVERIFY(feed.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QCOMPARE(feed.write(data.constData(), data.size()), qint64(data.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(rootVault("V")->findItem(QStringLiteral("a/long.bin"))
+            && rootVault("V")->findItem(QStringLiteral("a/long.bin"))->getSize() >= data.size(),
+        60000);
+    window->autoLockTimer->setInterval(60000);
+    window->timeout_timer();
+    QVERIFY(window->isLoginPageShown());
+    feed.close();
+    QVERIFY(cp.waitForFinished(60000));
+
+    const QString named = QStringLiteral("V/a/long.bin was being written through the folder in My Vaults when the "
+                                         "vault was locked: check that it is whole");
+    const auto namings = [&] {
+        ScriptedDialogs dialogs;
+        for (int i = 0; i < 5; ++i)
+            dialogs << ScriptedDialogs::button(0);
+        logOn(*window);
+        int count = 0;
+        for (const ScriptedDialogs::Record &record : qAsConst(dialogs.records))
+            count += record.text.count(named);
+        return count;
+    };
+    QCOMPARE(namings(), 1);
+    QVERIFY(browserShown(*window));
+    window->on_actionLock_triggered();
+    QCOMPARE(namings(), 0);
+    QVERIFY(browserShown(*window));
 }
 
 KW_TEST_MAIN(TestLockDuringWork)
