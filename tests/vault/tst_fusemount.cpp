@@ -224,6 +224,7 @@ private slots:
     void longestNameSavesOutWhole();
     void removedOpenFileLeavesItsFolderAtOnce_data();
     void removedOpenFileLeavesItsFolderAtOnce();
+    void removedOpenFileGoesWithTheVault();
 
 private:
     // Mounts a fresh vault; skips the test where the system does not allow it.
@@ -1128,6 +1129,27 @@ void TestFuseMount::removedOpenFileLeavesItsFolderAtOnce()
     QVERIFY(disk);
     QVERIFY(!disk->vault->findItem("/d"));
     QVERIFY(!disk->vault->findItem("/gone.bin"));
+    QVERIFY(!QFileInfo::exists(storage));
+}
+
+// A file removed while open is the mount's alone: an unload takes it along, and its handle
+// answers as the handles of any file of an unloaded vault.
+void TestFuseMount::removedOpenFileGoesWithTheVault()
+{
+    MOUNT_OR_SKIP();
+    QVERIFY(writeTestFile(point + "/held.txt", "still open"));
+    const QString storage = qobject_cast<VYNFile *>(vault->findItem("/held.txt"))->getFullPhysicalFileName();
+    const int fd = ::open((point + "/held.txt").toUtf8().constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::unlink((point + "/held.txt").toUtf8().constData()), 0);
+    QCOMPARE(readToTheEnd(fd), QByteArray("still open"));
+    setup->drop();
+    vault = nullptr;
+    char buffer[16];
+    errno = 0;
+    QCOMPARE(::pread(fd, buffer, sizeof buffer, 0), ssize_t(-1));
+    QCOMPARE(errno, ENOENT);
+    ::close(fd);
     QVERIFY(!QFileInfo::exists(storage));
 }
 
