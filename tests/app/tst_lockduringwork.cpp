@@ -53,6 +53,26 @@ QStringList mountPoints()
     return points;
 }
 
+// cp reading a pipe that the test feeds into a file of the mount: it holds the file open for
+// writing until the feed is closed.
+struct FedCopy
+{
+    QProcess cp;
+    QFile feed;
+
+    bool start(const QString &fifo, const QString &target)
+    {
+        if (::mkfifo(fifo.toUtf8().constData(), 0600) != 0)
+            return false;
+        cp.start(QStringLiteral("cp"), { fifo, target });
+        if (!cp.waitForStarted())
+            return false;
+        std::signal(SIGPIPE, SIG_IGN);
+        feed.setFileName(fifo);
+        return feed.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+};
+
 bool mountedAt(const QString &point)
 {
     return mountPoints().contains(point);
@@ -605,14 +625,9 @@ void TestLockDuringWork::lockKeepsWhatTheMountAcknowledged()
     QByteArray data = randomBytes(mb, 7).repeated(100);
     for (int i = 0; i < 100; ++i)
         data.data()[qint64(i) * mb] = char(i);
-    const QString fifo = setup.home.path() + QStringLiteral("/feed");
-    QCOMPARE(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
-    QProcess cp;
-    cp.start(QStringLiteral("cp"), { fifo, point + QStringLiteral("/big.bin") });
-    QVERIFY(cp.waitForStarted());
-    std::signal(SIGPIPE, SIG_IGN);
-    QFile feed(fifo);
-    QVERIFY(feed.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    FedCopy copy;
+    QVERIFY(copy.start(setup.home.path() + QStringLiteral("/feed"), point + QStringLiteral("/big.bin")));
+    QFile &feed = copy.feed;
     QCOMPARE(feed.write(data.constData(), 20 * mb), qint64(20 * mb));
     VYNFile *big = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((big = qobject_cast<VYNFile *>(rootVault("V")->findItem(QStringLiteral("big.bin"))))
@@ -634,7 +649,7 @@ void TestLockDuringWork::lockKeepsWhatTheMountAcknowledged()
     QVERIFY(acknowledged >= 60 * mb);
     feed.write(data.constData() + 60 * mb, 40 * mb);
     feed.close();
-    QVERIFY(cp.waitForFinished(60000));
+    QVERIFY(copy.cp.waitForFinished(60000));
 
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
@@ -668,23 +683,17 @@ void TestLockDuringWork::autoLockDuringAWriteNamesTheFileAfterTheLogon()
     // cp reads a pipe the test feeds: the countdown runs out while it holds the file open.
     const int mb = 1 << 20;
     const QByteArray data = randomBytes(4 * mb, 9);
-    const QString fifo = setup.home.path() + QStringLiteral("/feed");
-    QCOMPARE(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
-    QProcess cp;
-    cp.start(QStringLiteral("cp"), { fifo, point + QStringLiteral("/a/long.bin") });
-    QVERIFY(cp.waitForStarted());
-    std::signal(SIGPIPE, SIG_IGN);
-    QFile feed(fifo);
-    QVERIFY(feed.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    QCOMPARE(feed.write(data.constData(), data.size()), qint64(data.size()));
+    FedCopy copy;
+    QVERIFY(copy.start(setup.home.path() + QStringLiteral("/feed"), point + QStringLiteral("/a/long.bin")));
+    QCOMPARE(copy.feed.write(data.constData(), data.size()), qint64(data.size()));
     QTRY_VERIFY_WITH_TIMEOUT(rootVault("V")->findItem(QStringLiteral("a/long.bin"))
             && rootVault("V")->findItem(QStringLiteral("a/long.bin"))->getSize() >= data.size(),
         60000);
     window->autoLockTimer->setInterval(60000);
     window->timeout_timer();
     QVERIFY(window->isLoginPageShown());
-    feed.close();
-    QVERIFY(cp.waitForFinished(60000));
+    copy.feed.close();
+    QVERIFY(copy.cp.waitForFinished(60000));
 
     const QString named = QStringLiteral("V/a/long.bin was being written through the folder in My Vaults when the "
                                          "vault was locked: check that it is whole");

@@ -236,6 +236,8 @@ private:
     // The mounted vault let go, and its folder loaded again as a new run finds it; null when it
     // cannot be loaded.
     std::unique_ptr<VaultSetup> loadedAgain();
+    // Unloads and frees the mounted vault; a read through fd then answers ENOENT.
+    void dropAndReadLostHandle(int fd);
 
     QTemporaryDir tmp;
     QString home;
@@ -320,6 +322,16 @@ std::unique_ptr<VaultSetup> TestFuseMount::loadedAgain()
     if (!disk->open(key) || disk->vault->load() != int(VYNException::NoError))
         return nullptr;
     return disk;
+}
+
+void TestFuseMount::dropAndReadLostHandle(int fd)
+{
+    setup->drop();
+    vault = nullptr;
+    char buffer[16];
+    errno = 0;
+    QCOMPARE(::pread(fd, buffer, sizeof buffer, 0), ssize_t(-1));
+    QCOMPARE(errno, ENOENT);
 }
 
 void TestFuseMount::mountPointNames_data()
@@ -586,12 +598,7 @@ void TestFuseMount::fileHeldOpenOutlivesTheVault()
     // is unloaded and destroyed: its later requests must not reach the vault.
     const int fd = ::open((point + "/held.txt").toUtf8().constData(), O_RDONLY);
     QVERIFY(fd >= 0);
-    setup->drop();
-    vault = nullptr;
-    char buffer[16];
-    errno = 0;
-    QCOMPARE(::pread(fd, buffer, sizeof buffer, 0), ssize_t(-1));
-    QCOMPARE(errno, ENOENT);
+    dropAndReadLostHandle(fd);
     ::close(fd);
     QVERIFY(!QFileInfo::exists(point + "/held.txt"));
 }
@@ -1143,12 +1150,7 @@ void TestFuseMount::removedOpenFileGoesWithTheVault()
     QVERIFY(fd >= 0);
     QCOMPARE(::unlink((point + "/held.txt").toUtf8().constData()), 0);
     QCOMPARE(readToTheEnd(fd), QByteArray("still open"));
-    setup->drop();
-    vault = nullptr;
-    char buffer[16];
-    errno = 0;
-    QCOMPARE(::pread(fd, buffer, sizeof buffer, 0), ssize_t(-1));
-    QCOMPARE(errno, ENOENT);
+    dropAndReadLostHandle(fd);
     ::close(fd);
     QVERIFY(!QFileInfo::exists(storage));
 }
