@@ -1082,6 +1082,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</source>
         <translation>هذه الأسماء ليست بترميز UTF-8 صالح، وهو ما يجب أن يكون عليه كل اسم في الخزنة، لذا تُركت؛ أعد تسميتها ثم أضفها مرة أخرى:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>كان %1 قيد الكتابة عبر المجلد في My Vaults عندما قُفلت الخزنة: تحقق من أنه كامل</translation>
     </message>
 </context>
 <context>

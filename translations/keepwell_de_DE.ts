@@ -1078,6 +1078,8 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
 %1</source>
         <translation>Diese Namen sind kein gültiges UTF-8, was jeder Name in einem Tresor sein muss, und wurden ausgelassen; benennen Sie sie um und fügen Sie sie erneut hinzu:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 wurde gerade über den Ordner in My Vaults geschrieben, als der Tresor gesperrt wurde: prüfen Sie, ob die Datei vollständig ist</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,8 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
 %1</source>
         <translation>Estos nombres no son UTF-8 válido, como debe serlo todo nombre en una bóveda, y se han omitido; cámbieles el nombre y añádalos de nuevo:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 se estaba escribiendo a través de la carpeta en My Vaults cuando se bloqueó la bóveda: compruebe que esté completo</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,8 @@ Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verro
 %1</source>
         <translation>Ces noms ne sont pas en UTF-8 valide, comme doit l&apos;être tout nom dans un coffre, et ont été laissés de côté ; renommez-les et ajoutez-les à nouveau :
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 était en cours d&apos;écriture via le dossier dans My Vaults lorsque le coffre a été verrouillé : vérifiez qu&apos;il est complet</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,8 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
 %1</source>
         <translation>Questi nomi non sono UTF-8 valido, come deve essere ogni nome in una cassaforte, e sono stati esclusi; rinominateli e aggiungeteli di nuovo:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 era in scrittura tramite la cartella in My Vaults quando la cassaforte è stata bloccata: verificare che sia completo</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</source>
         <translation>これらの名前は有効な UTF-8 ではありません（ボールト内の名前はすべて UTF-8 である必要があります）。そのため除外されました。名前を変更して、もう一度追加してください:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>金庫がロックされたとき、%1 は My Vaults 内のフォルダーを通じて書き込み中でした: ファイルが完全かどうか確認してください</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</source>
         <translation>이 이름들은 유효한 UTF-8이 아니어서(금고의 모든 이름은 UTF-8이어야 합니다) 제외되었습니다. 이름을 바꾼 후 다시 추가하십시오:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>금고가 잠겼을 때 %1이(가) My Vaults의 폴더를 통해 기록되고 있었습니다: 파일이 온전한지 확인하십시오</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,8 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
 %1</source>
         <translation>Deze namen zijn geen geldige UTF-8, wat elke naam in een kluis moet zijn, en zijn weggelaten; geef ze een andere naam en voeg ze opnieuw toe:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 werd via de map in My Vaults geschreven toen de kluis werd vergrendeld: controleer of het bestand volledig is</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,8 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
 %1</source>
         <translation>Estes nomes não são UTF-8 válido, como tem de ser qualquer nome num cofre, e foram deixados de fora; mude-lhes o nome e adicione-os de novo:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 estava a ser escrito através da pasta em My Vaults quando o cofre foi bloqueado: verifique se está completo</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,8 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
 %1</source>
         <translation>Dessa namn är inte giltig UTF-8, vilket varje namn i ett valv måste vara, och utelämnades; byt namn på dem och lägg till dem igen:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 skrevs via mappen i My Vaults när valvet låstes: kontrollera att filen är hel</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,8 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
 %1</source>
         <translation>Bu atlar dogry UTF-8 däl (gaznadaky her at UTF-8 bolmaly), şonuň üçin goşulmady; olaryň adyny üýtgedip, täzeden goşuň:
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 seyf gulplananda My Vaults içindäki bukja arkaly ýazylýardy: onuň doly bardygyny barlaň</translation>
     </message>
 </context>
 <context>

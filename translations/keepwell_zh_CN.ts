@@ -1077,6 +1077,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</source>
         <translation>这些名称不是有效的 UTF-8（保险库中的每个名称都必须是 UTF-8），因此已被略过；请重命名后再次添加：
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>保险库锁定时，%1 正通过 My Vaults 中的文件夹写入：请检查它是否完整</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</source>
         <translation>這些名稱不是有效的 UTF-8（保險庫中的每個名稱都必須是 UTF-8），因此已略過；請重新命名後再次加入：
 %1</translation>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>保險庫鎖定時，%1 正透過 My Vaults 中的資料夾寫入：請檢查它是否完整</translation>
     </message>
 </context>
 <context>

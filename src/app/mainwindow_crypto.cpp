@@ -370,6 +370,15 @@ void MainWindow::noteLockStopped(const QString &notice)
 
 void MainWindow::showLockStoppedNotices()
 {
+    // Named once the user is back: a lock or an unload cut these writes through the mount short.
+    for (const QPointer<VYNVault> &vault : rootVaults()) {
+        if (!vault)
+            continue;
+        for (const QString &path : vault->takeCutWrites())
+            noteLockStopped(tr("%1 was being written through the folder in My Vaults when the vault was locked: check "
+                               "that it is whole")
+                                .arg(path));
+    }
     if (lockStoppedNotices.isEmpty())
         return;
     const QString text = lockStoppedNotices.join(QStringLiteral("\n\n"));

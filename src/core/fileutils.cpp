@@ -158,7 +158,12 @@ FileUtils::MoveResult FileUtils::moveIntoPlace(const QString &source, const QStr
 QString FileUtils::siblingTempName(const QString &path)
 {
     // The folder may be the user's, where "<name>.tmp" can be a file of theirs.
-    return path + QLatin1Char('.') + bracedUuid() + QStringLiteral(".tmp");
+    const QString suffix = QLatin1Char('.') + bracedUuid() + QStringLiteral(".tmp");
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (fitsDiskName(path.mid(slash + 1) + suffix))
+        return path + suffix;
+    // A name near the disk's limit: a short one of its own in the same folder.
+    return path.left(slash + 1) + suffix.mid(1);
 }
 
 bool FileUtils::copyReplace(const QString &source, const QString &destination)

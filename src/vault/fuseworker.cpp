@@ -85,6 +85,11 @@ int cbGetattr(const char *path, struct stat *st)
     return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->getattr(p, st); });
 }
 
+int cbFgetattr(const char *path, struct stat *st, struct fuse_file_info *info)
+{
+    return forward([&](FuseOperations *o) { return o->fgetattr(pathOf(path), st, info->fh); });
+}
+
 int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, struct fuse_file_info *)
 {
     return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
@@ -237,6 +242,9 @@ fuse_operations makeOperations()
     o.utimens = cbUtimens;
     // Without it libfuse drops a request that sets one time only (touch -a, touch -m).
     o.flag_utime_omit_ok = 1;
+    o.fgetattr = cbFgetattr;
+    // A file removed while open has no path any more; its handles go on without one.
+    o.flag_nullpath_ok = 1;
     return o;
 }
 
@@ -429,7 +437,8 @@ void FuseWorker::run()
     const ReleaseAtExit ended(this);
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
-    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1")
+    // hard_remove: a file removed while open leaves its folder at once, as on a disk.
+    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,hard_remove")
                                    .replace("%1", QByteArray::number(FuseOperations::transferSize));
     const char *argv[] = { "keepwell", point.constData(), "-s", "-o", options.constData() };
     fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));

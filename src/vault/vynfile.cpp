@@ -513,8 +513,8 @@ bool VYNFile::seek(qint64 offset)
 
 qint64 VYNFile::read(char *buffer, qint64 size)
 {
-    // A detached file is an error, never an empty one.
-    if (!vaultAbove())
+    // A detached file is an error, never an empty one, unless the mount keeps it for its handles.
+    if (!keptDetached && !vaultAbove())
         return IoFailed;
     if (!key)
         return IoFailed;
@@ -593,7 +593,7 @@ void VYNFile::takeStorageSize(qint64 storedSize)
 qint64 VYNFile::write(char *buffer, qint64 length)
 {
     lastWriteError = EIO;
-    if (!vaultAbove())
+    if (!keptDetached && !vaultAbove())
         return IoFailed;
     if (!key)
         return IoFailed;
@@ -609,6 +609,8 @@ qint64 VYNFile::write(char *buffer, qint64 length)
         wrote = true;
         unsynced = true;
         takeStorageSize(qMax(storageSize, position));
+        // Programs see the time of a write at once, not at the close.
+        stampChanged();
     }
     return n;
 }
@@ -661,15 +663,27 @@ bool VYNFile::release()
     if (!wrote)
         return false;
     wrote = false;
+    // Dated by its writes and resizes already: a close moves no time.
     takeStorageSize(sized ? qint64(st.st_size) : FileUtils::fileSizeOrZero(file.fileName()));
-    setModified(QDateTime::currentDateTime());
+    // Kept for the mount alone: no record to save.
+    if (keptDetached)
+        return false;
     // The folder holding the record must write its index too, not only the vault.
     parent->setSaveNeeded();
     return true;
 }
 
+void VYNFile::keepDetached()
+{
+    setParentForProbes(nullptr);
+    keptDetached = true;
+}
+
 bool VYNFile::syncStorage()
 {
+    // Its name is gone: only the open file leads to the data.
+    if (keptDetached)
+        return file.isOpen() && ::fsync(file.handle()) == 0;
     const QString storage = getFullPhysicalFileName_imp();
     if (file.isOpen() && file.fileName() == storage)
         return ::fsync(file.handle()) == 0;
@@ -721,5 +735,6 @@ bool VYNFile::resize(qint64 plainSize)
     wrote = true;
     unsynced = true;
     takeStorageSize(stored);
+    stampChanged();
     return true;
 }

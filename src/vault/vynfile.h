@@ -113,6 +113,10 @@ public:
     bool release();
     // Forces the storage file's data to the disk: through the open file when there is one.
     bool syncStorage();
+    // Removed from its folder while the mount holds it open (detachOpenFile_imp): no parent, no
+    // record, and its open storage file, key and position still serve the mount's handles.
+    void keepDetached();
+    bool isKeptDetached() const { return keptDetached; }
 
     QIODevice::OpenMode openMode() const;
     bool isReadable() const;
@@ -159,6 +163,7 @@ private:
     // no other program's index names it yet, so the mount writes it in place.
     std::atomic<bool> storageOwned { true };
     QUuid replacedId;
+    bool keptDetached = false;
 };
 
 #endif

@@ -440,6 +440,20 @@ void VYNItem::setModifiedExactly(const QDateTime &date)
     resetHash();
 }
 
+void VYNItem::stampChanged()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    {
+        QMutexLocker dates(&datesMutex);
+        modified = now;
+        for (VYNItem *item = parent; item && item->modified < now; item = item->parent) {
+            item->modified = now;
+            item->resetHash();
+        }
+    }
+    resetHash();
+}
+
 QString VYNItem::getParentPath()
 {
     return parent ? parent->getPath_imp() : QLatin1String("");

@@ -145,6 +145,9 @@ public:
     void setModified(const QDateTime &date);
     // Takes the date as given, an earlier one too (a copy keeping its source's time).
     void setModifiedExactly(const QDateTime &date);
+    // A change of its content or entries: its date becomes now, also from a later one, as a
+    // Linux file system stamps it; the folders above only move forward to it.
+    void stampChanged();
     QString getParentPath();
     VYNItemContainer *getParent() const { return parent; }
 

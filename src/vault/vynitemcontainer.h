@@ -106,6 +106,12 @@ public:
     // The same for this very child: siblings may share a name. False when it is not a child here.
     bool removeItem_imp(VYNItem *child);
     bool removeItem(VYNItem *child);
+    // Removes a file that programs hold open through the mount as removeItem_imp removes it (its
+    // record, and its stored data once no saved index names them), but hands the object to the
+    // caller, which keeps it for the open handles alone and disposes of it at their last close.
+    // The holders of items are told now; the object has no parent from here on. The caller
+    // holds this container's and the file's write locks.
+    bool detachOpenFile_imp(VYNFile *file);
     // Renames this very child; a change of letter case alone is a rename too. Throws like
     // renameItem for a name that is unsafe or taken by another child, and for an item that is
     // not a child here.

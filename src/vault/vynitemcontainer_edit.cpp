@@ -2,6 +2,7 @@
 
 #include "vynexception.h"
 #include "vynfile.h"
+#include "vynfilesystem.h"
 #include "vynitemcontainer_p.h"
 #include "vynlogging.h"
 #include "vynvault.h"
@@ -242,6 +243,25 @@ bool VYNItemContainer::removeItem_imp(VYNItem *child)
     removeStored(this, stored, mayBeNamed);
     if (!told.isEmpty())
         throw VYNException(VYNException::ReadFailed, told);
+    return true;
+}
+
+bool VYNItemContainer::detachOpenFile_imp(VYNFile *file)
+{
+    if (!file || file->parent != this || !children.contains(file)) {
+        LOG_ERROR << "not a child of" << name;
+        return false;
+    }
+    setSaveNeeded();
+    const QString stored = file->getFullPhysicalFileName_imp();
+    const bool mayBeNamed = file->mayBeNamedOnDisk();
+    takeChild_imp(file);
+    file->keepDetached();
+    // The open descriptor keeps the data readable after its name goes; the disk frees them at
+    // the last close.
+    removeStored(this, stored, mayBeNamed);
+    if (QCoreApplication::instance())
+        VYNFileSystem::instance()->announceRetiring(this);
     return true;
 }
 

@@ -251,6 +251,9 @@ public:
     // Call after marking the holder for saving.
     void queueStoredDeletion(const QString &path, VYNItemContainer *holder);
     int pendingDeletionCount() const;
+    // The item paths of the files that programs had open for writing through the mount when it
+    // stopped (a lock, an unload): what they wrote last may be missing. Each is handed out once.
+    QStringList takeCutWrites();
     // Saves now when anything is marked; 0 when nothing needed it. For promises such as fsync.
     int saveIfNeeded();
     // Saves in a row that could not be written (a folder held by another thread counts for
@@ -315,8 +318,8 @@ public slots:
 
 private:
     // Closes the files left open through a detached mount, each taking what its stored data
-    // holds; true when one changed.
-    static bool releaseMountedFiles(VYNItemContainer *container);
+    // holds; true when one changed. Those open for writing are added to cut.
+    static bool releaseMountedFiles(VYNItemContainer *container, QStringList &cut);
 
     int saveIndex();
     // Saves the folders of the top level while "index.dat" waits; result as it stands before.
@@ -439,6 +442,9 @@ private:
     // During a save: what its folders freed, removed once at its end after one look at every index.
     bool releaseBatching = false;
     QStringList releasedInSave;
+    // Guards cutWrites alone.
+    QMutex cutWritesMutex;
+    QStringList cutWrites;
     std::atomic<quint64> deletionSeq { 0 };
     // Read by the leftover check on the pool while an upgrade changes them.
     std::atomic<int> formatVersion { CurrentFormatVersion };

@@ -742,11 +742,26 @@ void VYNVault::stopMount()
     }
     // No request runs any more. A file still open (a copy the lock cut short) has what the
     // mount acknowledged in its stored data: its record follows it before the next save.
-    if (releaseMountedFiles(this))
+    QStringList cut;
+    if (releaseMountedFiles(this, cut))
         setSaveNeeded();
+    if (!cut.isEmpty()) {
+        LOG_WARNING << "the mount stopped while files were open for writing:" << cut;
+        QMutexLocker locker(&cutWritesMutex);
+        cutWrites.append(cut);
+    }
 }
 
-bool VYNVault::releaseMountedFiles(VYNItemContainer *container)
+QStringList VYNVault::takeCutWrites()
+{
+    QMutexLocker locker(&cutWritesMutex);
+    QStringList taken;
+    taken.swap(cutWrites);
+    taken.removeDuplicates();
+    return taken;
+}
+
+bool VYNVault::releaseMountedFiles(VYNItemContainer *container, QStringList &cut)
 {
     if (!container->isLoaded())
         return false;
@@ -758,11 +773,13 @@ bool VYNVault::releaseMountedFiles(VYNItemContainer *container)
             if (!file->isOpen())
                 continue;
             VYNItemTryLocker fileLocker(file, true);
+            if (file->isWritable())
+                cut.append(file->getPath_imp());
             while (file->getOpenCount() > 0)
                 file->decrementOpenCount();
             changed = file->release() || changed;
         } else if (VYNItemContainer *sub = asContainer(child)) {
-            changed = releaseMountedFiles(sub) || changed;
+            changed = releaseMountedFiles(sub, cut) || changed;
         }
     }
     return changed;

@@ -53,6 +53,26 @@ QStringList mountPoints()
     return points;
 }
 
+// cp reading a pipe that the test feeds into a file of the mount: it holds the file open for
+// writing until the feed is closed.
+struct FedCopy
+{
+    QProcess cp;
+    QFile feed;
+
+    bool start(const QString &fifo, const QString &target)
+    {
+        if (::mkfifo(fifo.toUtf8().constData(), 0600) != 0)
+            return false;
+        cp.start(QStringLiteral("cp"), { fifo, target });
+        if (!cp.waitForStarted())
+            return false;
+        std::signal(SIGPIPE, SIG_IGN);
+        feed.setFileName(fifo);
+        return feed.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+};
+
 bool mountedAt(const QString &point)
 {
     return mountPoints().contains(point);
@@ -148,6 +168,7 @@ private slots:
     void removalWhoseLastSaveFailsKeepsTheMount();
     void autoLockDuringASyncStopsTheRunFirst();
     void lockKeepsWhatTheMountAcknowledged();
+    void autoLockDuringAWriteNamesTheFileAfterTheLogon();
 
 private:
     // A logged-on window on V (a, a/b, and a file in a) and W, mounted where FUSE is usable.
@@ -604,14 +625,9 @@ void TestLockDuringWork::lockKeepsWhatTheMountAcknowledged()
     QByteArray data = randomBytes(mb, 7).repeated(100);
     for (int i = 0; i < 100; ++i)
         data.data()[qint64(i) * mb] = char(i);
-    const QString fifo = setup.home.path() + QStringLiteral("/feed");
-    QCOMPARE(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
-    QProcess cp;
-    cp.start(QStringLiteral("cp"), { fifo, point + QStringLiteral("/big.bin") });
-    QVERIFY(cp.waitForStarted());
-    std::signal(SIGPIPE, SIG_IGN);
-    QFile feed(fifo);
-    QVERIFY(feed.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    FedCopy copy;
+    QVERIFY(copy.start(setup.home.path() + QStringLiteral("/feed"), point + QStringLiteral("/big.bin")));
+    QFile &feed = copy.feed;
     QCOMPARE(feed.write(data.constData(), 20 * mb), qint64(20 * mb));
     VYNFile *big = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((big = qobject_cast<VYNFile *>(rootVault("V")->findItem(QStringLiteral("big.bin"))))
@@ -633,10 +649,16 @@ void TestLockDuringWork::lockKeepsWhatTheMountAcknowledged()
     QVERIFY(acknowledged >= 60 * mb);
     feed.write(data.constData() + 60 * mb, 40 * mb);
     feed.close();
-    QVERIFY(cp.waitForFinished(60000));
+    QVERIFY(copy.cp.waitForFinished(60000));
 
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
     logOn(*window);
     QVERIFY(browserShown(*window));
+    // The copy the lock cut short is named.
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.at(0).text.startsWith(QStringLiteral("V/big.bin was being written")),
+        qPrintable(dialogs.records.at(0).text));
     auto *item = qobject_cast<VYNFile *>(rootVault("V")->findItem(QStringLiteral("big.bin")));
     QVERIFY(item);
     QCOMPARE(item->getSize(), acknowledged);
@@ -645,6 +667,51 @@ void TestLockDuringWork::lockKeepsWhatTheMountAcknowledged()
     QFile back(out);
     QVERIFY(back.open(QIODevice::ReadOnly));
     QVERIFY(back.readAll() == data.left(int(acknowledged)));
+}
+
+// The lock cuts a write through the mount short: the next logon names the file, once.
+void TestLockDuringWork::autoLockDuringAWriteNamesTheFileAfterTheLogon()
+{
+    if (!fuseUsable)
+        QSKIP(qPrintable(fuseReason));
+    LogonHome setup;
+    auto window = logOnMounted(setup);
+    QVERIFY(browserShown(*window));
+    const QString point = setup.home.path() + QStringLiteral("/My Vaults/V");
+    QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);
+
+    // cp reads a pipe the test feeds: the countdown runs out while it holds the file open.
+    const int mb = 1 << 20;
+    const QByteArray data = randomBytes(4 * mb, 9);
+    FedCopy copy;
+    QVERIFY(copy.start(setup.home.path() + QStringLiteral("/feed"), point + QStringLiteral("/a/long.bin")));
+    QCOMPARE(copy.feed.write(data.constData(), data.size()), qint64(data.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(rootVault("V")->findItem(QStringLiteral("a/long.bin"))
+            && rootVault("V")->findItem(QStringLiteral("a/long.bin"))->getSize() >= data.size(),
+        60000);
+    window->autoLockTimer->setInterval(60000);
+    window->timeout_timer();
+    QVERIFY(window->isLoginPageShown());
+    copy.feed.close();
+    QVERIFY(copy.cp.waitForFinished(60000));
+
+    const QString named = QStringLiteral("V/a/long.bin was being written through the folder in My Vaults when the "
+                                         "vault was locked: check that it is whole");
+    const auto namings = [&] {
+        ScriptedDialogs dialogs;
+        for (int i = 0; i < 5; ++i)
+            dialogs << ScriptedDialogs::button(0);
+        logOn(*window);
+        int count = 0;
+        for (const ScriptedDialogs::Record &record : qAsConst(dialogs.records))
+            count += record.text.count(named);
+        return count;
+    };
+    QCOMPARE(namings(), 1);
+    QVERIFY(browserShown(*window));
+    window->on_actionLock_triggered();
+    QCOMPARE(namings(), 0);
+    QVERIFY(browserShown(*window));
 }
 
 KW_TEST_MAIN(TestLockDuringWork)

@@ -38,6 +38,8 @@ private slots:
     void folderSyncOutcomes_data();
     void folderSyncOutcomes();
     void copyReplace();
+    void siblingTemporariesFitTheFolder_data();
+    void siblingTemporariesFitTheFolder();
     void writeFileAtomic();
     void newFilesAreMadeByTheCall_data();
     void newFilesAreMadeByTheCall();
@@ -247,6 +249,35 @@ void TestFileUtils::copyReplace()
     QCOMPARE(readTestFile(path(QStringLiteral("target"))), QByteArray("copy me"));
     QCOMPARE(readTestFile(path(QStringLiteral("target.tmp"))), QByteArray("mine"));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 3);
+}
+
+void TestFileUtils::siblingTemporariesFitTheFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short") << "a.txt";
+    // 43 bytes of suffix: the longest name that still takes its own name with it.
+    QTest::newRow("212 bytes") << QString(212, QLatin1Char('n'));
+    QTest::newRow("213 bytes") << QString(213, QLatin1Char('n'));
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('n'));
+    QTest::newRow("255 bytes in two-byte letters") << QString(127, QChar(0xe9)) + QLatin1Char('x');
+}
+
+// A temporary beside a target of any name the disk takes is a name the disk takes, in the same
+// folder, and the target is replaced through it.
+void TestFileUtils::siblingTemporariesFitTheFolder()
+{
+    QFETCH(QString, name);
+    const QString target = path(name);
+    const QString temporary = FileUtils::siblingTempName(target);
+    QCOMPARE(QFileInfo(temporary).path(), dir->path());
+    QVERIFY(FileUtils::fitsDiskName(QFileInfo(temporary).fileName()));
+    QVERIFY(temporary != target);
+    QVERIFY(FileUtils::siblingTempName(target) != temporary);
+    QVERIFY(writeTestFile(path(QStringLiteral("source")), "copied"));
+    QVERIFY(writeTestFile(target, "old"));
+    QVERIFY(FileUtils::copyReplace(path(QStringLiteral("source")), target));
+    QCOMPARE(readTestFile(target), QByteArray("copied"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestFileUtils::writeFileAtomic()

@@ -100,6 +100,22 @@ QByteArray contentOf(int fd)
     return bytes;
 }
 
+// What an open file holds from its start, read until the end; asks nothing of its name.
+QByteArray readToTheEnd(int fd)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0)
+            return "<read failed: " + QByteArray(strerror(errno)) + ">";
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, int(n));
+        at += n;
+    }
+}
+
 // Applies the same random writes, reads, truncates, renames and reopenings to a file on the mount
 // and to a shadow file on the plain disk; empty when both agree after every step.
 QString randomOperations(const QString &mountDir, const QString &shadowDir, int steps, unsigned seed)
@@ -214,6 +230,12 @@ private slots:
     void blocksCountThePlainContent();
     void namesNotInUtf8AreRefused_data();
     void namesNotInUtf8AreRefused();
+    void timesMoveAsOnThePlainDisk_data();
+    void timesMoveAsOnThePlainDisk();
+    void longestNameSavesOutWhole();
+    void removedOpenFileLeavesItsFolderAtOnce_data();
+    void removedOpenFileLeavesItsFolderAtOnce();
+    void removedOpenFileGoesWithTheVault();
 
 private:
     // Mounts a fresh vault, in vaultDir when given; skips the test where the system does not
@@ -223,6 +245,11 @@ private:
     // process any more. Empty, or why it cannot be made here.
     QString makeStaleMount(const QString &name);
     void makeTree(const QString &dir);
+    // The mounted vault let go, and its folder loaded again as a new run finds it; null when it
+    // cannot be loaded.
+    std::unique_ptr<VaultSetup> loadedAgain();
+    // Unloads and frees the mounted vault; a read through fd then answers ENOENT.
+    void dropAndReadLostHandle(int fd);
 
     QTemporaryDir tmp;
     QString home;
@@ -300,6 +327,27 @@ void TestFuseMount::makeTree(const QString &dir)
     QVERIFY(writeTestFile(dir + "/sub/big.bin", randomBytes(300 * 1024 + 17)));
     QVERIFY(writeTestFile(dir + "/sub/deeper/c.txt", "gamma"));
     QVERIFY(writeTestFile(dir + QString::fromUtf8("/sub/\xc3\xbc\xd0\xb6.txt"), "unicode"));
+}
+
+std::unique_ptr<VaultSetup> TestFuseMount::loadedAgain()
+{
+    setup->drop();
+    vault = nullptr;
+    VaultServices::setMountType(0);
+    auto disk = std::make_unique<VaultSetup>(setup->dir, key, setup->name);
+    if (!disk->open(key) || disk->vault->load() != int(VYNException::NoError))
+        return nullptr;
+    return disk;
+}
+
+void TestFuseMount::dropAndReadLostHandle(int fd)
+{
+    setup->drop();
+    vault = nullptr;
+    char buffer[16];
+    errno = 0;
+    QCOMPARE(::pread(fd, buffer, sizeof buffer, 0), ssize_t(-1));
+    QCOMPARE(errno, ENOENT);
 }
 
 void TestFuseMount::mountPointNames_data()
@@ -566,12 +614,7 @@ void TestFuseMount::fileHeldOpenOutlivesTheVault()
     // is unloaded and destroyed: its later requests must not reach the vault.
     const int fd = ::open((point + "/held.txt").toUtf8().constData(), O_RDONLY);
     QVERIFY(fd >= 0);
-    setup->drop();
-    vault = nullptr;
-    char buffer[16];
-    errno = 0;
-    QCOMPARE(::pread(fd, buffer, sizeof buffer, 0), ssize_t(-1));
-    QCOMPARE(errno, ENOENT);
+    dropAndReadLostHandle(fd);
     ::close(fd);
     QVERIFY(!QFileInfo::exists(point + "/held.txt"));
 }
@@ -952,17 +995,182 @@ void TestFuseMount::readOnlyVaultReadsAndRefusesChanges()
 
     // Writable again, and read by a new run: nothing came back.
     QVERIFY(readOnly.release());
-    setup->drop();
-    vault = nullptr;
-    VaultServices::setMountType(0);
-    VaultSetup disk(setup->dir, key, setup->name);
-    QVERIFY(disk.open(key));
-    QCOMPARE(disk.vault->load(), int(VYNException::NoError));
+    const std::unique_ptr<VaultSetup> disk = loadedAgain();
+    QVERIFY(disk);
     for (const char *path : { "/a.txt", "/Docs", "/Docs/b.txt", "/Docs/big.bin", "/Empty" })
-        QVERIFY2(disk.vault->findItem(path), path);
-    QCOMPARE(disk.vault->childCount(), 3);
-    QCOMPARE(qobject_cast<VYNItemContainer *>(disk.vault->findItem("/Docs"))->childCount(), 2);
-    QCOMPARE(decryptedContent(disk.vault->findItem("/a.txt"), tmp.path() + "/ro-a.out"), QByteArray("alpha\n"));
+        QVERIFY2(disk->vault->findItem(path), path);
+    QCOMPARE(disk->vault->childCount(), 3);
+    QCOMPARE(qobject_cast<VYNItemContainer *>(disk->vault->findItem("/Docs"))->childCount(), 2);
+    QCOMPARE(decryptedContent(disk->vault->findItem("/a.txt"), tmp.path() + "/ro-a.out"), QByteArray("alpha\n"));
+}
+
+void TestFuseMount::timesMoveAsOnThePlainDisk_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("command"); // what it prints, when anything, is the time it saw
+    QTest::addColumn<QString>("dated"); // the entry whose modification time is watched
+    QTest::newRow("mkdir") << "mkdir d"
+                           << "mkdir d/e"
+                           << "d";
+    QTest::newRow("create") << "mkdir d"
+                            << "echo x > d/f"
+                            << "d";
+    QTest::newRow("unlink") << "mkdir d && echo x > d/f"
+                            << "rm d/f"
+                            << "d";
+    QTest::newRow("rmdir") << "mkdir -p d/e"
+                           << "rmdir d/e"
+                           << "d";
+    QTest::newRow("rename in its folder") << "mkdir d && echo x > d/f"
+                                          << "mv d/f d/g"
+                                          << "d";
+    QTest::newRow("rename, the folder left") << "mkdir d e && echo x > d/f"
+                                             << "mv d/f e/f"
+                                             << "d";
+    QTest::newRow("rename, the folder entered") << "mkdir d e && echo x > d/f"
+                                                << "mv d/f e/f"
+                                                << "e";
+    QTest::newRow("rename over an entry") << "mkdir d && echo x > d/f && echo y > d/g"
+                                          << "mv d/f d/g"
+                                          << "d";
+    QTest::newRow("O_TRUNC") << "echo some content > f"
+                             << ": > f"
+                             << "f";
+    const QString python = "python3 -c \"import os; %1\"";
+    QTest::newRow("truncate") << "echo some content > f" << python.arg("os.truncate('f', 4)") << "f";
+    QTest::newRow("ftruncate, the file still open")
+        << "echo some content > f"
+        << python.arg("fd = os.open('f', os.O_RDWR); os.ftruncate(fd, 4); print(int(os.stat('f').st_mtime))") << "f";
+    QTest::newRow("write, the file still open")
+        << "echo some content > f"
+        << python.arg("fd = os.open('f', os.O_WRONLY); os.write(fd, b'y'); print(int(os.stat('f').st_mtime))") << "f";
+}
+
+// A change of an entry moves the time of what it changed at once, on the mount as on the disk.
+void TestFuseMount::timesMoveAsOnThePlainDisk()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, command);
+    QFETCH(QString, dated);
+    MOUNT_OR_SKIP();
+    const QString plain = tmp.path() + "/plain-" + QTest::currentDataTag();
+    QVERIFY(QDir().mkpath(plain));
+    const qint64 old = 1000000000;
+    const auto timeOf = [](const QString &path) {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_mtime) : qint64(-1);
+    };
+    QStringList seen;
+    for (const QString &dir : { plain, point }) {
+        Run r = sh(before + QString(" && touch -d @%1 %2").arg(old).arg(dated), dir);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+        QCOMPARE(timeOf(dir + "/" + dated), old);
+        const qint64 start = QDateTime::currentSecsSinceEpoch();
+        r = sh(command, dir);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+        const qint64 at = r.output.trimmed().isEmpty() ? timeOf(dir + "/" + dated) : r.output.trimmed().toLongLong();
+        seen << QString("%1: %2").arg(dir == plain ? "disk" : "mount", at >= start - 1 ? "now" : QString::number(at));
+    }
+    QCOMPARE(seen, QStringList({ "disk: now", "mount: now" }));
+    // The window shows the item's own date.
+    QVERIFY(vault->findItem("/" + dated)->getModified().toSecsSinceEpoch() > old);
+}
+
+// A name of 255 bytes, which the mount takes, comes out again whole under that name.
+void TestFuseMount::longestNameSavesOutWhole()
+{
+    MOUNT_OR_SKIP();
+    // 127 two-byte letters and one byte: 255 bytes.
+    const QString name = QString(127, QChar(0xe9)) + "x";
+    QCOMPARE(name.toUtf8().size(), 255);
+    const QByteArray content = randomBytes(70000);
+    QVERIFY(writeTestFile(point + "/" + name, content));
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/" + name));
+    QVERIFY(file);
+    QTRY_VERIFY_WITH_TIMEOUT(!file->isOpen(), 10000);
+    const QString out = tmp.path() + "/saved-out";
+    QVERIFY(QDir().mkpath(out));
+    QCOMPARE(decryptedContent(file, out + "/" + name), content);
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { name });
+}
+
+void TestFuseMount::removedOpenFileLeavesItsFolderAtOnce_data()
+{
+    QTest::addColumn<QString>("remove");
+    QTest::newRow("rm") << "rm d/held.bin";
+    QTest::newRow("mv over it") << "mv other.bin d/held.bin && mv d/held.bin gone.bin && rm gone.bin";
+}
+
+// Removed while a program holds it open: the name goes at once, the program goes on reading and
+// writing what it holds, and the stored data go when it closes.
+void TestFuseMount::removedOpenFileLeavesItsFolderAtOnce()
+{
+    QFETCH(QString, remove);
+    MOUNT_OR_SKIP();
+    const QString plain = tmp.path() + "/plain-" + QTest::currentDataTag();
+    const QByteArray content = randomBytes(100000);
+    QString id;
+    QStringList seen;
+    for (const QString &dir : { plain, point }) {
+        const bool mounted = dir == point;
+        QVERIFY(writeTestFile(dir + "/d/held.bin", content));
+        QVERIFY(writeTestFile(dir + "/other.bin", "the other one"));
+        if (mounted) {
+            auto *file = qobject_cast<VYNFile *>(vault->findItem("/d/held.bin"));
+            QVERIFY(file);
+            id = FileUtils::uuidHex(file->getUuid());
+        }
+        const int fd = ::open(QFile::encodeName(dir + "/d/held.bin").constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        const auto closing = qScopeGuard([fd] { ::close(fd); });
+        Run r = sh(remove, dir);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+        const QStringList left
+            = QDir(dir + "/d").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+        QCOMPARE(readToTheEnd(fd), content);
+        QCOMPARE(::pwrite(fd, "more", 4, content.size()), ssize_t(4));
+        QCOMPARE(::fsync(fd), 0);
+        QCOMPARE(readToTheEnd(fd), content + "more");
+        r = run("rmdir", { "d" }, dir);
+        seen << QString("%1: rmdir %2").arg(mounted ? "mount" : "disk", r.exitCode == 0 ? "done" : r.errors.trimmed());
+    }
+    QCOMPARE(seen, QStringList({ "disk: rmdir done", "mount: rmdir done" }));
+
+    // The descriptor is closed: nothing of the file in the vault, then or after a new load.
+    QVERIFY(!vault->findItem("/d"));
+    const QString storage = VYNFile::storagePath(setup->dir, FileUtils::uuidFromHex(id));
+    QElapsedTimer clock;
+    clock.start();
+    bool saved = false;
+    while (!saved && clock.elapsed() < 10000) {
+        saved = vault->save() == int(VYNException::NoError) && !vault->isSaveNeeded() && !QFileInfo::exists(storage);
+        QTest::qWait(50);
+    }
+    QVERIFY2(!QFileInfo::exists(storage), qPrintable(storage));
+    QVERIFY(!vault->saveVaultVersion());
+    const std::unique_ptr<VaultSetup> disk = loadedAgain();
+    QVERIFY(disk);
+    QVERIFY(!disk->vault->findItem("/d"));
+    QVERIFY(!disk->vault->findItem("/gone.bin"));
+    QVERIFY(!QFileInfo::exists(storage));
+}
+
+// A file removed while open is the mount's alone: an unload takes it along, and its handle
+// answers as the handles of any file of an unloaded vault.
+void TestFuseMount::removedOpenFileGoesWithTheVault()
+{
+    MOUNT_OR_SKIP();
+    QVERIFY(writeTestFile(point + "/held.txt", "still open"));
+    const QString storage = qobject_cast<VYNFile *>(vault->findItem("/held.txt"))->getFullPhysicalFileName();
+    const int fd = ::open((point + "/held.txt").toUtf8().constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::unlink((point + "/held.txt").toUtf8().constData()), 0);
+    QCOMPARE(readToTheEnd(fd), QByteArray("still open"));
+    dropAndReadLostHandle(fd);
+    ::close(fd);
+    QVERIFY(!QFileInfo::exists(storage));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "fileutils.h"
 #include "vynexception.h"
 #include "vynfile.h"
+#include "vynfilesystem.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
 #include "vynvault.h"
@@ -88,6 +89,18 @@ FuseOperations::FuseOperations(VYNVault *vault)
 {
 }
 
+FuseOperations::~FuseOperations()
+{
+    for (VYNFile *file : qAsConst(keptOpen))
+        disposeKept(file);
+}
+
+void FuseOperations::disposeKept(VYNFile *file)
+{
+    file->release();
+    VYNItem::dispose(file);
+}
+
 bool FuseOperations::detach(int ms)
 {
     // First, so that a request waiting for an item lock gives up at its next try.
@@ -98,6 +111,10 @@ bool FuseOperations::detach(int ms)
         // No request may outlive the vault; every wait inside one now ends within a lock try.
         gate.lockForWrite();
     }
+    // No request runs now or later: the removed files held open go with the vault.
+    for (VYNFile *file : qAsConst(keptOpen))
+        disposeKept(file);
+    keptOpen.clear();
     gate.unlock();
     return idle;
 }
@@ -159,32 +176,52 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
         VYNItem *item = locker ? locker->getItem() : nullptr;
         if (!item)
             return -ENOENT;
-        std::memset(st, 0, sizeof *st);
-        VYNItemContainer *folder = asContainer(item);
-        // Plain content of the mounting user: copies made out of the mount (cp -a) stay private
-        // and are never executable.
-        st->st_mode = item->type() == VYNItem::TypeFile ? (S_IFREG | 0600) : (S_IFDIR | 0700);
-        // Asked once: every lookup and stat of the mount comes here.
-        static const uid_t uid = ::getuid();
-        static const gid_t gid = ::getgid();
-        st->st_uid = uid;
-        st->st_gid = gid;
-        st->st_size = item->getSize_imp();
-        // tar -S, du and cp --sparse take a file without blocks for a hole. A folder's size sums
-        // its subtree, which its entries count already.
-        st->st_blocks = folder ? 0 : blkcnt_t((st->st_size + 511) / 512);
-        st->st_blksize = transferSize;
-        // find and du rely on a folder's count: its own entry, its "." and each sub-folder's "..".
-        // Unknown (1, as btrfs answers) for a folder whose index is not read: ls -l of a big tree
-        // reads none for it.
-        const int subFolders = folder ? folder->loadedFolderCount_imp() : -1;
-        st->st_nlink = subFolders >= 0 ? nlink_t(2 + subFolders) : 1;
-        st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
-        if (!accessTimes.isEmpty())
-            st->st_atime = accessTimes.value(item->getUuid(), st->st_atime);
-        st->st_ctime = item->getCreated().toSecsSinceEpoch();
+        fillAttributes(item, st);
         return 0;
     });
+}
+
+int FuseOperations::fgetattr(const QString &path, struct stat *st, quint64 handle)
+{
+    FuseHandle *h = handleOf(handle);
+    VYNFile *file = h ? h->file.data() : nullptr;
+    if (!file || !keptOpen.contains(file))
+        return getattr(path, st);
+    return guarded("fuse_fgetattr", -ENOENT, [&] {
+        VYNItemTryLocker locker(file, false);
+        fillAttributes(file, st);
+        // No name leads to it any more.
+        st->st_nlink = 0;
+        return 0;
+    });
+}
+
+void FuseOperations::fillAttributes(VYNItem *item, struct stat *st) const
+{
+    std::memset(st, 0, sizeof *st);
+    VYNItemContainer *folder = asContainer(item);
+    // Plain content of the mounting user: copies made out of the mount (cp -a) stay private
+    // and are never executable.
+    st->st_mode = item->type() == VYNItem::TypeFile ? (S_IFREG | 0600) : (S_IFDIR | 0700);
+    // Asked once: every lookup and stat of the mount comes here.
+    static const uid_t uid = ::getuid();
+    static const gid_t gid = ::getgid();
+    st->st_uid = uid;
+    st->st_gid = gid;
+    st->st_size = item->getSize_imp();
+    // tar -S, du and cp --sparse take a file without blocks for a hole. A folder's size sums
+    // its subtree, which its entries count already.
+    st->st_blocks = folder ? 0 : blkcnt_t((st->st_size + 511) / 512);
+    st->st_blksize = transferSize;
+    // find and du rely on a folder's count: its own entry, its "." and each sub-folder's "..".
+    // Unknown (1, as btrfs answers) for a folder whose index is not read: ls -l of a big tree
+    // reads none for it.
+    const int subFolders = folder ? folder->loadedFolderCount_imp() : -1;
+    st->st_nlink = subFolders >= 0 ? nlink_t(2 + subFolders) : 1;
+    st->st_atime = st->st_mtime = item->getModified().toSecsSinceEpoch();
+    if (!accessTimes.isEmpty())
+        st->st_atime = accessTimes.value(item->getUuid(), st->st_atime);
+    st->st_ctime = item->getCreated().toSecsSinceEpoch();
 }
 
 int FuseOperations::readdir(const QString &path, QStringList &names)
@@ -248,6 +285,7 @@ int FuseOperations::mkdir(const QString &path)
                 return -EEXIST;
             if (!parent->addFolder_imp(name))
                 return -EINVAL;
+            parent->stampChanged();
         }
         // The vault's lock comes before the folder's: marked once the folder is free again.
         vaultPtr->setSaveNeeded();
@@ -279,12 +317,25 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
             return -EISDIR;
         if (childFolder && childFolder->childCount() > 0)
             return -ENOTEMPTY;
-        parent->removeItem_imp(child);
+        removeChild(parent, child);
+        parent->stampChanged();
         // The vault's lock comes before the folder's: marked once the folder is free again.
         locker.reset();
         vaultPtr->setSaveNeeded();
         return 0;
     });
+}
+
+void FuseOperations::removeChild(VYNItemContainer *parent, VYNItem *child)
+{
+    auto *file = qobject_cast<VYNFile *>(child);
+    if (!file || file->getOpenCount() == 0 || !file->isOpen()) {
+        parent->removeItem_imp(child);
+        return;
+    }
+    VYNItemTryLocker fileLocker(file, true);
+    if (parent->detachOpenFile_imp(file))
+        keptOpen.insert(file);
 }
 
 int FuseOperations::unlink(const QString &path)
@@ -357,7 +408,7 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
             return -ENOTDIR;
         if (existingFolder && existingFolder->childCount() > 0)
             return -ENOTEMPTY;
-        target->removeItem_imp(existing);
+        removeChild(target, existing);
     }
     if (source == target) {
         // A change of letter case alone is a rename too.
@@ -369,7 +420,9 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
         source->removeChildItem_imp(item);
         item->setName_imp(newName);
         target->addItem_imp(item);
+        target->stampChanged();
     }
+    source->stampChanged();
     return 0;
 }
 
@@ -518,6 +571,11 @@ int FuseOperations::withHandleFile(
     VYNFile *file = h->file.data();
     if (!file)
         return -ENOENT;
+    // Removed while open: in no folder, reached by nothing but the mount's handles.
+    if (keptOpen.contains(file)) {
+        VYNItemTryLocker fileLocker(file, write);
+        return action(file);
+    }
     // Removal takes the parent's write lock, so while this lock is held the file stays. A first
     // change of data this program did not make gives the file a new id, under that write lock.
     std::unique_ptr<VYNItemTryLocker> folder;
@@ -571,12 +629,11 @@ int FuseOperations::release(const QString &path, quint64 handle)
                           << " references to it. Path: " << path;
                 return 0;
             }
-            changed = file->release();
-            const auto pending = pendingTimes.find(file->getUuid());
-            if (pending != pendingTimes.end()) {
-                file->setModifiedExactly(QDateTime::fromSecsSinceEpoch(pending.value()));
-                pendingTimes.erase(pending);
+            if (keptOpen.remove(file)) {
+                disposeKept(file);
+                return 0;
             }
+            changed = file->release();
             return 0;
         });
     });
@@ -659,9 +716,6 @@ int FuseOperations::utimens(const QString &path, const struct timespec times[2])
                 return 0;
             const qint64 modifiedSeconds = seconds(times[1]);
             item->setModifiedExactly(QDateTime::fromSecsSinceEpoch(modifiedSeconds));
-            auto *file = qobject_cast<VYNFile *>(item);
-            if (file && file->isOpen())
-                pendingTimes.insert(file->getUuid(), modifiedSeconds);
             if (VYNItemContainer *parent = item->getParent())
                 parent->setSaveNeeded();
         }
@@ -704,11 +758,12 @@ int FuseOperations::flush(const QString &path, quint64 handle, bool sync)
             if (!file->syncStorage())
                 return -EIO;
             VYNItemContainer *parent = file->getParent();
-            if (file->takeUnsyncedChange()) {
-                // The record must carry what the data now holds.
-                file->setModified(QDateTime::currentDateTime());
+            // Removed while open: no record names it any more.
+            if (!parent)
+                return 0;
+            // The record must carry what the data now holds; the writes dated it.
+            if (file->takeUnsyncedChange())
                 parent->setSaveNeeded();
-            }
             marked = parent->isSaveNeeded();
             // Its own record at its place now, whatever was noted before.
             if (marked)

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QReadWriteLock>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -29,6 +30,7 @@ class FuseOperations
 {
 public:
     explicit FuseOperations(VYNVault *vault);
+    ~FuseOperations();
 
     // The most one read or write request carries.
     static constexpr int transferSize = 131072;
@@ -44,6 +46,8 @@ public:
     void leave();
 
     int getattr(const QString &path, struct stat *st);
+    // The same for an open handle, whose file may have been removed meanwhile (a null path).
+    int fgetattr(const QString &path, struct stat *st, quint64 handle);
     int readdir(const QString &path, QStringList &names);
     // Regular files only (mode's type 0 or S_IFREG).
     int mknod(const QString &path, mode_t mode = S_IFREG);
@@ -87,7 +91,13 @@ private:
 
     // Runs one request; exceptions become the failure value and an Error log line.
     int guarded(const char *what, int failure, const std::function<int()> &body);
+    void fillAttributes(VYNItem *item, struct stat *st) const;
     int removeEntry(const QString &path, bool folder);
+    // Removes a child of a folder whose write lock the caller holds; a file that handles still
+    // hold open leaves the folder at once and stays for them alone (keptOpen).
+    void removeChild(VYNItemContainer *parent, VYNItem *child);
+    // The kept files go once nothing can reach them: at their last release or at detach.
+    void disposeKept(VYNFile *file);
     // The checks and the change of a rename, under the folders' locks.
     int renameLocked(VYNItemContainer *source, VYNItemContainer *target, const QString &from, const QString &toParent,
         const QString &oldName, const QString &newName);
@@ -113,6 +123,8 @@ private:
     QHash<QUuid, qint64> pendingTimes;
     // Access times set through the mount, in seconds; items keep none.
     QHash<QUuid, qint64> accessTimes;
+    // Files removed while open: in no folder, owned here, used by the mount's thread alone.
+    QSet<VYNFile *> keptOpen;
 };
 
 #endif
