@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -93,9 +94,12 @@ public:
         return worker.result;
     }
 
+    // Every entry was taken: a lock from here on (at the closing box) stopped nothing.
+    void allTaken() { workDone = true; }
+
     ~BatchTools()
     {
-        if (stoppedByLock && !lockNotice.isEmpty())
+        if (stoppedByLock && !workDone && !lockNotice.isEmpty())
             window->noteLockStopped(lockNotice);
     }
 
@@ -104,6 +108,7 @@ public:
     MainWindow *window;
     QString lockNotice;
     bool stoppedByLock = false;
+    bool workDone = false;
 };
 
 bool firstIsFolder(const QStringList &paths)
@@ -125,23 +130,52 @@ bool addFolderEntry(const QString &containerPath, const QString &vaultPath)
     return container->addFolder_imp(name) != nullptr;
 }
 
-// The container's write lock, waited for with the window's events flowing; false after the
-// usual lock limit.
-bool lockWithEvents(VYNItemContainer *container, std::optional<VYNItemTryLocker> &lock)
+// A container by its path, for work that lets events run: meanwhile a lock may unload its vault
+// or a command remove it, and the item is then detached and freed on a later pass.
+class HeldContainer
+{
+public:
+    explicit HeldContainer(const QString &path)
+        : path(path)
+        , item(qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(path)))
+    {
+    }
+    // Null once it left its loaded vault.
+    VYNItemContainer *get() const
+    {
+        if (!item || VYNFileSystem::instance()->getItemByPath(path) != item.data())
+            return nullptr;
+        VYNItemContainer *vault = item->vaultContainer();
+        return vault && vault->isLoaded() ? item.data() : nullptr;
+    }
+
+private:
+    QString path;
+    QPointer<VYNItemContainer> item;
+};
+
+enum class LockWait { Taken, TimedOut, Gone };
+
+// The container's write lock, waited for with the window's events flowing, as long as the
+// container stays in its vault.
+LockWait lockWithEvents(const HeldContainer &held, std::optional<VYNItemTryLocker> &lock)
 {
     QElapsedTimer clock;
     clock.start();
     bool logged = false;
     for (;;) {
+        VYNItemContainer *container = held.get();
+        if (!container)
+            return LockWait::Gone;
         try {
             lock.emplace(container, true, 0);
-            return true;
+            return LockWait::Taken;
         } catch (const VYNException &e) {
             if (e.code() != VYNException::Locked)
                 throw;
         }
         if (clock.elapsed() >= VYNItemTryLocker::defaultTimeout())
-            return false;
+            return LockWait::TimedOut;
         if (!logged) {
             LOG_DEBUG << "Waiting for VYNItem to unlock.";
             logged = true;
@@ -271,20 +305,25 @@ void connectFileDialog(MainWindow *window, VYNFileDialog *dialog)
     QObject::connect(dialog, &QWidget::customContextMenuRequested, window, &MainWindow::startTimeOut);
 }
 
-// Removes the item of a vault file whose storage file is gone, then saves and shows its folder.
+// Removes the item of a vault file whose storage file is gone, then saves and shows its folder;
+// nothing when the folder left its vault during the wait for its lock (the lock unloaded it).
 void deleteFileReference(MainWindow *window, const QString &vaultPath)
 {
     const int cut = vaultPath.lastIndexOf(QLatin1Char('/'));
-    auto *container
-        = qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(vaultPath.left(qMax(0, cut))));
-    if (!container)
-        return;
+    const HeldContainer held(vaultPath.left(qMax(0, cut)));
+    VYNItemContainer *container = nullptr;
     {
         std::optional<VYNItemTryLocker> lock;
-        if (!lockWithEvents(container, lock)) {
+        const LockWait wait = lockWithEvents(held, lock);
+        if (wait == LockWait::Gone) {
+            LOG_INFO << "file reference not deleted: its folder left the vault" << vaultPath;
+            return;
+        }
+        if (wait == LockWait::TimedOut) {
             window->warn(VYNException::standardText(VYNException::Locked));
             return;
         }
+        container = held.get();
         // The file itself: siblings may differ from its name in case only, and theirs are whole.
         const QString name = vaultPath.mid(cut + 1);
         VYNItem *missing = nullptr;
@@ -567,6 +606,8 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
         askQuestion(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
+    if (!dialog.isCancelled())
+        tools.allTaken();
     dialog.setValue(100);
     return state.ok;
 }
@@ -682,6 +723,7 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     setCursor(Qt::ArrowCursor);
     if (dialog.isCancelled())
         return false;
+    tools.allTaken();
     if (!notSaved.isEmpty())
         warn(tr("These selected items were not saved to %1:").arg(target) + QStringLiteral("\n\n")
             + notSaved.join(QLatin1Char('\n')));

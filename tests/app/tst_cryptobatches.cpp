@@ -4,6 +4,7 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vynexception.h"
+#include "vynfilesystemmodel.h"
 #include "vynlogging.h"
 
 #include <QAbstractItemView>
@@ -62,6 +63,7 @@ private slots:
     void folderThatCannotBeMade();
     void workerMessageIsShown();
     void deleteReferenceWaitsForLock();
+    void lockDuringDeleteReferenceWait();
 
     void copyReplacesWithoutQuestion();
     void moveKeepsFailedSources();
@@ -75,6 +77,8 @@ private slots:
 
     void nestedBatchesStack();
     void lockDuringEncrypt();
+    void lockAtTheClosingBoxStopsNothing_data();
+    void lockAtTheClosingBoxStopsNothing();
     void lockClosesQuestions_data();
     void lockClosesQuestions();
 };
@@ -771,6 +775,66 @@ void TestCryptoBatches::deleteReferenceWaitsForLock()
     QVERIFY(CryptoSetup::item("a.txt"));
 }
 
+void TestCryptoBatches::lockDuringDeleteReferenceWait()
+{
+    CryptoSetup s;
+    QVERIFY(s.vault->addFolder(QStringLiteral("Sub")));
+    QVERIFY(s.window->encryptItems(target + QStringLiteral("/Sub"), { s.localFile(QStringLiteral("in/a.txt"), "a") }));
+    QVERIFY(QFile::remove(CryptoSetup::file("Sub/a.txt")->getFullPhysicalFileName()));
+    QCOMPARE(s.vault->save(), 0);
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    // Another thread holds the folder while the reference is to be deleted; the lock comes
+    // during that wait, and the folder is let go while the lock waits for it.
+    QSemaphore held;
+    QSemaphore release;
+    QThread *holder = nullptr;
+    VYNItemTryLocker::setDefaultTimeout(2000);
+    bool locked = false;
+    int callsAtLock = -1;
+    std::unique_ptr<EachPass> lock;
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        auto *folder = qobject_cast<VYNItemContainer *>(CryptoSetup::item(QStringLiteral("Sub")));
+        holder = startThread([&, folder] {
+            VYNItemTryLocker locker(folder, true);
+            held.release();
+            release.acquire();
+        });
+        held.acquire();
+        lock = std::make_unique<EachPass>([&] {
+            if (locked)
+                return true;
+            locked = true;
+            callsAtLock = s.window->calls.size();
+            release.release();
+            s.window->on_actionLock_triggered();
+            return true;
+        });
+        for (QPushButton *button : box->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Delete file reference"))
+                button->click();
+        }
+    });
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("Sub/a.txt") }, out));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    holder->wait();
+    delete holder;
+    VYNItemTryLocker::setDefaultTimeout(20000);
+    QVERIFY(locked);
+    // The details show the root, as the lock left them, and nothing freed.
+    VYNFileSystemModel *model = VYNFileSystemModel::instance();
+    QCOMPARE(model->root(), static_cast<VYNItemContainer *>(VYNFileSystem::instance()));
+    QCOMPARE(model->rowCount(), VYNFileSystem::instance()->childCount());
+    // Nothing of the folder was worked on or shown after the lock took it away.
+    const QStringList after = s.window->calls.mid(callsAtLock);
+    QVERIFY2(after.filter(QStringLiteral("Sub")).isEmpty(), qPrintable(after.join(QLatin1String(", "))));
+    QCOMPARE(textsOf(script), QStringList { QStringLiteral("File Work/Sub/a.txt does not exist") });
+    QCOMPARE(s.savedNames(QStringLiteral("/Sub")), QStringList { "a.txt" });
+}
+
 void TestCryptoBatches::copyReplacesWithoutQuestion()
 {
     CryptoSetup s;
@@ -1027,6 +1091,47 @@ void TestCryptoBatches::lockDuringEncrypt()
     QCOMPARE(textsOf(script),
         QStringList { QStringLiteral("The lock stopped encrypting files into Vaults/Work before it was done: "
                                      "the files not yet in the vault were left out. Add them again.") });
+}
+
+void TestCryptoBatches::lockAtTheClosingBoxStopsNothing_data()
+{
+    QTest::addColumn<bool>("decrypting");
+    QTest::addColumn<QString>("closingBox");
+    QTest::newRow("saved to a folder") << true << "Selected files are extracted to: [%1/out]";
+    QTest::newRow("encrypted, a FIFO left out")
+        << false << "Only files and folders can be encrypted into a vault. These were left out:\n%1/in/odd";
+}
+
+void TestCryptoBatches::lockAtTheClosingBoxStopsNothing()
+{
+    QFETCH(bool, decrypting);
+    QFETCH(QString, closingBox);
+    CryptoSetup s;
+    const QString a = s.localFile(QStringLiteral("in/a.txt"), "a");
+    const QString b = s.localFile(QStringLiteral("in/b.txt"), "b");
+    QCOMPARE(::mkfifo(QFile::encodeName(s.local + QStringLiteral("/in/odd")).constData(), 0600), 0);
+    if (decrypting)
+        QVERIFY(s.window->encryptItems(target, { a, b }));
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *) { s.window->on_actionLock_triggered(); });
+    if (decrypting)
+        QVERIFY(s.window->decryptItems({ CryptoSetup::item("a.txt"), CryptoSetup::item("b.txt") }, out));
+    else
+        QVERIFY(!s.window->encryptItems(target, { s.local + QStringLiteral("/in") }));
+    s.window->unloadVaultsIfLocked();
+    QCOMPARE(textsOf(script), QStringList { closingBox.arg(s.local) });
+    // After the next logon nothing is said of a batch that had done its work.
+    script << ScriptedDialogs::button(0);
+    s.window->showLockStoppedNotices();
+    QCOMPARE(textsOf(script), QStringList { closingBox.arg(s.local) });
+    if (!decrypting) {
+        QStringList names = s.savedNames(QStringLiteral("/in"));
+        names.sort();
+        QCOMPARE(names, (QStringList { "a.txt", "b.txt" }));
+    }
 }
 
 void TestCryptoBatches::lockClosesQuestions_data()
