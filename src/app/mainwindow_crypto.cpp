@@ -458,6 +458,8 @@ void MainWindow::on_actionAdd_Files_triggered()
             warn(tr("Cannot add files here."));
             return;
         }
+        if (refuseReadOnlyVault(container))
+            return;
         // Named as the other dialogs of the window are: its title, then its own name.
         VYNFileDialog dialog(this, title() + tr(" - Select Files to Encrypt"), QString(), QString());
         dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -506,6 +508,10 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
     const QStringList localPaths = sources;
     if (written)
         written->clear();
+    // Refused once for the whole batch: each file would fail alone, and what went in
+    // would wait in memory for a save that cannot come.
+    if (refuseReadOnlyVault(VYNFileSystem::instance()->getItemByPath(targetPath)))
+        return false;
 
     BatchTools tools(this,
         tr("The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left "

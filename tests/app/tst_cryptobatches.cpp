@@ -1,6 +1,7 @@
 #include "cryptotestutil.h"
 #include "dialogcommon.h"
 #include "filesizelimit.h"
+#include "readonlybind.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vynexception.h"
@@ -47,6 +48,7 @@ private slots:
     void diskResults();
     void cancelInLongFile();
     void cannotAddFilesHere();
+    void readOnlyVaultRefusesFilesOnce();
     void hiddenEntriesAreTaken();
     void specialFilesAreSkippedAndNamed_data();
     void specialFilesAreSkippedAndNamed();
@@ -425,6 +427,24 @@ void TestCryptoBatches::cannotAddFilesHere()
     QCOMPARE(script.records.size(), 1);
     QCOMPARE(script.records.first().text, QStringLiteral("Cannot add files here."));
     QCOMPARE(script.records.first().buttons, QStringList { "OK" });
+}
+
+// Dropped or pasted files into a vault on a write-protected drive: one box naming the drive,
+// nothing kept in memory for a save to retry.
+void TestCryptoBatches::readOnlyVaultRefusesFilesOnce()
+{
+    CryptoSetup s;
+    QCOMPARE(s.vault->save(), 0);
+    ReadOnlyBind readOnly(s.vaultDir());
+    KW_NEED_READONLY(readOnly);
+    const QStringList files { s.localFile(QStringLiteral("in/a.txt"), "a"),
+        s.localFile(QStringLiteral("in/b.txt"), "b"), s.localFile(QStringLiteral("in/c.txt"), "c") };
+    ScriptedDialogs script;
+    QVERIFY(!s.window->encryptItems(target, files));
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("The vault Work is on a read-only drive, so nothing in it can be changed.") });
+    QCOMPARE(s.vault->childCount(), 0);
+    QVERIFY(!s.vault->isSaveNeeded());
 }
 
 void TestCryptoBatches::hiddenEntriesAreTaken()

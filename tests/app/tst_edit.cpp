@@ -599,6 +599,7 @@ void TestEdit::readOnlyVaultIsToldAndKept_data()
     QTest::newRow("Delete") << "actionDeleteItem" << true;
     QTest::newRow("Rename") << "actionRenameItem" << true;
     QTest::newRow("New Folder") << "actionNew_Folder" << false;
+    QTest::newRow("Add Files") << "actionAdd_Files" << false;
 }
 
 // A vault on a write-protected drive: one box before anything is asked, and nothing changes.
