@@ -216,7 +216,8 @@ ReplaceAnswer askReplace(MainWindow *window, const QString &question, bool offer
     return offerAll && answer == 1 ? ReplaceAnswer::YesToAll : ReplaceAnswer::No;
 }
 
-// A file went in: the status bar's figures of its vault, and the window repainted.
+// A file went in, or one could not for want of space: the status bar's figures of its vault,
+// read again, and the window repainted.
 void showStored(MainWindow *window, const QString &folderPath)
 {
     if (auto *container = qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(folderPath))) {
@@ -236,6 +237,8 @@ AfterRun afterEncryptRun(
         state.ok = state.ok && !cancelFlag;
         return AfterRun::NextEntry;
     case VYNException::DiskFull:
+        // The status line beside the box shows the space the drive has left now.
+        showStored(window, tools.worker.targetFolder);
         window->inform(QMessageBox::Information,
             WindowText::tr("The application can not add more files because the vault's disk is full."));
         tools.dialog.cancel();

@@ -4,6 +4,7 @@
 #include "readonlybind.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "tmpfs.h"
 #include "vynexception.h"
 #include "vynfilesystemmodel.h"
 #include "vynlogging.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLocalServer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -49,6 +51,7 @@ private slots:
     void cancelInLongFile();
     void cannotAddFilesHere();
     void readOnlyVaultRefusesFilesOnce();
+    void fullDriveReadsTheFreeSpaceAgain();
     void hiddenEntriesAreTaken();
     void specialFilesAreSkippedAndNamed_data();
     void specialFilesAreSkippedAndNamed();
@@ -445,6 +448,36 @@ void TestCryptoBatches::readOnlyVaultRefusesFilesOnce()
         QStringList { QStringLiteral("The vault Work is on a read-only drive, so nothing in it can be changed.") });
     QCOMPARE(s.vault->childCount(), 0);
     QVERIFY(!s.vault->isSaveNeeded());
+}
+
+// The box that says the vault's drive is full, and the status line beside it with the space the
+// drive has left then, not what it had before.
+void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
+{
+    CryptoSetup s;
+    const QString drive = s.home.path() + QStringLiteral("/small");
+    Tmpfs disk(drive, "size=1m");
+    KW_NEED_TMPFS(disk);
+    VYNVault *small = addRootVault(drive + QStringLiteral("/Small"), s.key, QStringLiteral("Small"));
+    QCOMPARE(small->save(), 0);
+    s.window->showContainer(small);
+    const QString before = s.window->vaultStatusText()->text();
+    QVERIFY2(before.contains(QStringLiteral("1020.00 KB free")), qPrintable(before));
+    QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
+    const QString big = s.localFile(QStringLiteral("in/big.bin"), randomBytes(300000, 7));
+    QString atTheBox;
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        atTheBox = s.window->vaultStatusText()->text();
+        box->accept();
+    });
+    QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Small"), { big }));
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("The application can not add more files because the vault's disk is full.") });
+    // Read again: the few KB the filled drive has left.
+    QVERIFY2(atTheBox.contains(
+                 QRegularExpression(QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."))),
+        qPrintable(atTheBox));
 }
 
 void TestCryptoBatches::hiddenEntriesAreTaken()
