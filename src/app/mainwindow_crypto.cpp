@@ -650,10 +650,12 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     qint64 total = 0;
     bool collected = false;
     QStringList damagedFolders;
+    VYNItemContainer::UnloadedList unloadedFolders;
     {
         VYNItem *held = first->getParent() ? static_cast<VYNItem *>(first->getParent()) : chosen.first();
         VYNItemTryLocker locker(held, false);
-        collected = VYNItemContainer::collectTransferEntries(chosen, entries, target, total, &damagedFolders);
+        collected = VYNItemContainer::collectTransferEntries(
+            chosen, entries, target, total, &damagedFolders, &unloadedFolders);
     }
     // Every item that is not saved, with why; told once at the end, and the batch goes on.
     QStringList notSaved;
@@ -721,6 +723,9 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     }
     for (const QString &folder : qAsConst(damagedFolders))
         notSaved << damagedFolderLine(folder);
+    for (const auto &folder : qAsConst(unloadedFolders))
+        notSaved << tr("%1: %2").arg(
+            folder.first, tr("it could not be read: %1 Save it again later.").arg(folder.second));
     if (!notSaved.isEmpty())
         ok = false;
     if (written)

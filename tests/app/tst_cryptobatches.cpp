@@ -65,6 +65,8 @@ private slots:
     void trailingSlash();
     void unsafeFolderIsSkipped();
     void saveToSavesEveryItemItCan();
+    void folderThatCannotBeLoadedIsSkipped_data();
+    void folderThatCannotBeLoadedIsSkipped();
     void folderThatCannotBeMade();
     void workerMessageIsShown();
     void deleteReferenceWaitsForLock();
@@ -749,6 +751,49 @@ void TestCryptoBatches::saveToSavesEveryItemItCan()
                                      "(Vault properties, \"Repair vault\")")
                           .arg(out, CryptoSetup::longName()) });
     QCOMPARE(script.records.first().buttons, QStringList { "OK" });
+}
+
+void TestCryptoBatches::folderThatCannotBeLoadedIsSkipped_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("index gone") << "gone"
+                                << "its folder index is damaged and cannot be read; repair the vault (Vault "
+                                   "properties, \"Repair vault\")";
+    QTest::newRow("folder in use") << "locked"
+                                   << "it could not be read: Item is locked by another thread. Save it again later.";
+}
+
+// A folder whose index cannot be read for any reason is named with why, and the rest is saved.
+void TestCryptoBatches::folderThatCannotBeLoadedIsSkipped()
+{
+    QFETCH(QString, index);
+    QFETCH(QString, why);
+    CryptoSetup s;
+    const QString work = QStringLiteral("Vaults/Work");
+    QVERIFY(s.vault->addFolder(QStringLiteral("Lost")));
+    QVERIFY(s.window->encryptItems(work + QStringLiteral("/Lost"), { s.localFile(QStringLiteral("in/x.txt"), "x") }));
+    QVERIFY(s.window->encryptItems(work, { s.localFile(QStringLiteral("in/good.txt"), "good") }));
+    const QString indexFile
+        = VYNItemContainer::getIndexFilePhysicalName(s.vault->findContainerByPath(QStringLiteral("/Lost")), false);
+    QCOMPARE(s.vault->save(), 0);
+    QCOMPARE(s.vault->saveVaultVersion(), 0);
+    s.vault->unload();
+    QCOMPARE(s.vault->readVaultVersion(), 0);
+    QCOMPARE(s.vault->load(), 0);
+    if (index == QLatin1String("gone"))
+        QVERIFY(QFile::remove(indexFile));
+    std::unique_ptr<HeldElsewhere> held;
+    if (index == QLatin1String("locked"))
+        held = std::make_unique<HeldElsewhere>(CryptoSetup::item(QStringLiteral("Lost")));
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    ScriptedDialogs script;
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("Lost"), CryptoSetup::item("good.txt") }, out));
+    QCOMPARE(treeOf(out), QStringList { "/good.txt good" });
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("These selected items were not saved to %1:\n\nWork/Lost: %2").arg(out, why) });
 }
 
 void TestCryptoBatches::folderThatCannotBeMade()
