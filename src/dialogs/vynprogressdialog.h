@@ -54,6 +54,8 @@ signals:
 public slots:
     // Modeless from here on; stacks below the dialogs already open.
     void show();
+    // Holding the whole application until closed, for work during which nothing else may start.
+    void showModal();
     void cancel();
     void on_btnCancel_released();
     // Back to the start of a batch; the rate and the worker's reports are kept.
@@ -66,6 +68,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void stackBelowOthers();
     void updateEstimate();
     quint64 elapsedMs() const;
 
