@@ -509,13 +509,16 @@ void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
     }
 
     const QDateTime modified = QFileInfo(path).lastModified();
+    const QDateTime inTheVault = file->getModified();
     LOG_DEBUG << "setting mod time" << modified.toString();
     file->setModified(modified);
     try {
         // In the vault for good once it returns: the record is in the journal or a saved index.
         file->encrypt(path);
     } catch (const VYNException &e) {
-        // Not yet a change the vault keeps: the copy stays its only home.
+        // Not yet a change the vault keeps: the copy stays its only home, and the item shows the
+        // date of what the vault holds.
+        file->setModifiedExactly(inTheVault);
         LOG_ERROR << "a copy could not be written back" << path << e.what();
         report(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at "
                   "its next change or at your next logon.")
