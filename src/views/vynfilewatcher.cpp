@@ -1,5 +1,6 @@
 #include "vynfilewatcher.h"
 
+#include "filecipher.h"
 #include "fileutils.h"
 #include "utils.h"
 #include "vyndatastream.h"
@@ -520,9 +521,12 @@ void VYNFileWatcher::writeBack(const QString &path, Copy &copy)
         // date of what the vault holds.
         file->setModifiedExactly(inTheVault);
         LOG_ERROR << "a copy could not be written back" << path << e.what();
+        const QString reason = lastWriteFailureReason();
         report(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at "
                   "its next change or at your next logon.")
-                   .arg(path, QString::fromUtf8(e.what())));
+                   .arg(path, QString::fromUtf8(e.what()))
+            + (reason.isEmpty() ? QString()
+                                : QStringLiteral("\n\n") + tr("The system gave this reason: %1.").arg(reason)));
         renewWatch(path);
         return;
     }

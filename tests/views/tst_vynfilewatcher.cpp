@@ -656,8 +656,8 @@ void TestVynFileWatcher::failedCommitAndSaveKeepTheCopy()
     QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
 }
 
-// A write-back the full drive refuses: the file keeps the date of what the vault holds, not that
-// of the edit it could not take.
+// A write-back the full drive refuses: the box gives the system's reason, and the file keeps the
+// date of what the vault holds, not that of the edit it could not take.
 void TestVynFileWatcher::writeBackOnAFullDrive()
 {
     Tmpfs disk(tmp.filePath("rootvault"), "size=1m");
@@ -670,7 +670,9 @@ void TestVynFileWatcher::writeBackOnAFullDrive()
     QVERIFY(fillDrive(tmp.filePath("rootvault/filler")));
     QVERIFY(editCopy(path, randomBytes(200000, 3)));
     QCOMPARE(reported.size(), 1);
-    QVERIFY2(reported.first().contains(path), qPrintable(reported.first()));
+    QVERIFY2(reported.first().contains(path)
+            && reported.first().endsWith(QStringLiteral("\n\nThe system gave this reason: No space left on device.")),
+        qPrintable(reported.first()));
     QCOMPARE(file->getModified(), stored);
     QCOMPARE(decrypted(file), QByteArray("stored"));
 }
