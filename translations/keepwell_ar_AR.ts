@@ -988,6 +988,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>الاستبدال بنسخة الخزنة</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>تعذّرت قراءته: %1 احفظه مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>أُلغي الحذف بعد %1 من %2 عنصرًا. بقيت العناصر الأخرى كما كانت.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1978,6 +1986,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>تعذر الوصول إلى خادم التحديثات. يرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى لاحقًا.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>بُنيت هذه النسخة من VYN Keepwell دون مفتاح تحديث، لذا لا يمكنها البحث عن التحديثات أو تثبيتها.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2120,6 +2132,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>ترك تشغيل سابق ملفات مفتوحة في %1 تعذّر التحقق منها بحثًا عن تغييرات لم تصل إلى خزائنها بعد، إذ تعذّر إنشاء مجلد بجانبه لحفظها فيه. لم يُمسح أي منها: تبقى هناك، ولا يقرؤها أحد سواك. افتح من هناك ما لا تزال تحتاج إليه.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>ذكر النظام هذا السبب: %1.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,14 @@ Um die hier erstellte Fassung zu behalten, speichern Sie diese Dateien jetzt aus
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Durch die Fassung im Tresor ersetzen</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>es konnte nicht gelesen werden: %1 Speichern Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>Das Löschen wurde nach %1 von %2 Elementen abgebrochen. Die übrigen blieben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1970,6 +1978,10 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Der Update-Server war nicht erreichbar. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Diese Kopie von VYN Keepwell wurde ohne Update-Schlüssel erstellt und kann daher weder nach Updates suchen noch sie installieren.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2104,6 +2116,10 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Ein früherer Lauf hat geöffnete Dateien in %1 hinterlassen, die nicht auf Änderungen geprüft werden konnten, die noch nicht in ihren Tresoren sind, da daneben kein Ordner angelegt werden konnte, um sie aufzubewahren. Keine davon wurde gelöscht: Sie bleiben dort, nur für Sie lesbar. Öffnen Sie von dort, was Sie noch brauchen.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Das System nannte diesen Grund: %1.</translation>
     </message>
 </context>
 <context>

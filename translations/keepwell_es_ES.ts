@@ -984,6 +984,14 @@ Para conservar la versión hecha aquí, guarde ahora esos archivos fuera de la c
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Reemplazar por la versión de la caja fuerte</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>no se pudo leer: %1 Vuelva a guardarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>La eliminación se canceló después de %1 de %2 elementos. Los demás quedaron como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1970,6 +1978,10 @@ Vuelva a intentarlo más tarde.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>No se pudo contactar con el servidor de actualizaciones. Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Esta copia de VYN Keepwell se compiló sin clave de actualización, por lo que no puede buscar actualizaciones ni instalarlas.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2104,6 +2116,10 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Una ejecución anterior dejó archivos abiertos en %1 que no se pudieron comprobar en busca de cambios que aún no están en sus cajas fuertes, ya que no se pudo crear una carpeta a su lado para conservarlos. No se borró ninguno: permanecen allí, legibles solo por usted. Abra desde allí los que aún necesite.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>El sistema indicó este motivo: %1.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,14 @@ Pour garder la version faite ici, enregistrez maintenant ces fichiers hors du co
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Remplacer par la version du coffre</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>il n&apos;a pas pu être lu : %1 Enregistrez-le de nouveau plus tard.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>La suppression a été annulée après %1 éléments sur %2. Les autres sont restés tels quels.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1970,6 +1978,10 @@ Veuillez réessayer plus tard.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Le serveur de mises à jour est injoignable. Vérifiez votre connexion Internet et réessayez plus tard.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Cette copie de VYN Keepwell a été compilée sans clé de mise à jour ; elle ne peut donc ni rechercher de mises à jour ni les installer.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2104,6 +2116,10 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n&apos;a pas pu vérifier s&apos;ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n&apos;a pu être créé à côté pour les conserver. Aucun n&apos;a été effacé : ils restent là, lisibles par vous seul. Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Le système a donné cette raison : %1.</translation>
     </message>
 </context>
 <context>

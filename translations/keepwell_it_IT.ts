@@ -984,6 +984,14 @@ Per conservare la versione fatta qui, salva ora quei file fuori dalla cassaforte
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Sostituisci con la versione della cassaforte</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>non è stato possibile leggerlo: %1 Salvalo di nuovo più tardi.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>L&apos;eliminazione è stata annullata dopo %1 di %2 elementi. Gli altri sono rimasti com&apos;erano.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1970,6 +1978,10 @@ Riprova più tardi.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Impossibile raggiungere il server degli aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento, quindi non può cercare aggiornamenti né installarli.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2104,6 +2116,10 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Un&apos;esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: restano lì, leggibili solo da lei. Apra da lì quelli che le servono ancora.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Il sistema ha indicato questo motivo: %1.</translation>
     </message>
 </context>
 <context>

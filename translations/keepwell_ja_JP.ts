@@ -983,6 +983,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>金庫の版で置き換える</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>読み取れませんでした: %1 後でもう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>削除は %2 項目中 %1 項目の後で取り消されました。残りはそのままです。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1968,6 +1976,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>更新サーバーに接続できませんでした。インターネット接続を確認して、後でもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>この VYN Keepwell はアップデートキーなしでビルドされているため、アップデートの確認もインストールもできません。</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2100,6 +2112,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>以前の実行が %1 に開いたファイルを残しましたが、金庫にまだ入っていない変更があるかを確認できませんでした。その横に保管用のフォルダーを作成できなかったためです。どれも消去されていません。あなただけが読める状態でそこに残っています。まだ必要なものはそこから開いてください。</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>システムが示した理由: %1。</translation>
     </message>
 </context>
 <context>

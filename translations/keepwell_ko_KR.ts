@@ -983,6 +983,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>금고의 버전으로 바꾸기</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>읽을 수 없었습니다: %1 나중에 다시 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>삭제가 %2개 항목 중 %1개 후에 취소되었습니다. 나머지는 그대로 남아 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1968,6 +1976,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>업데이트 서버에 연결할 수 없습니다. 인터넷 연결을 확인하고 나중에 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>이 VYN Keepwell은 업데이트 키 없이 빌드되어 업데이트를 확인하거나 설치할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2100,6 +2112,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>이전 실행이 %1에 열린 파일을 남겼으나, 금고에 아직 들어가지 않은 변경 내용이 있는지 확인할 수 없었습니다. 그 옆에 보관할 폴더를 만들 수 없었기 때문입니다. 어느 것도 지워지지 않았습니다. 본인만 읽을 수 있는 상태로 그곳에 남아 있습니다. 아직 필요한 파일은 그곳에서 여십시오.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>시스템이 알려 준 이유: %1.</translation>
     </message>
 </context>
 <context>

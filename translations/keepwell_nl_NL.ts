@@ -984,6 +984,14 @@ Om de hier gemaakte versie te behouden, slaat u die bestanden nu buiten de kluis
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Vervangen door de versie in de kluis</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>het kon niet worden gelezen: %1 Sla het later opnieuw op.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>Het verwijderen is geannuleerd na %1 van %2 items. De andere zijn gebleven zoals ze waren.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1970,6 +1978,10 @@ Probeer het later opnieuw.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>De updateserver kon niet worden bereikt. Controleer uw internetverbinding en probeer het later opnieuw.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Deze kopie van VYN Keepwell is gebouwd zonder updatesleutel en kan daarom niet op updates controleren of ze installeren.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2104,6 +2116,10 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Een eerdere uitvoering liet geopende bestanden achter in %1 die niet konden worden gecontroleerd op wijzigingen die nog niet in hun kluizen staan, omdat er ernaast geen map kon worden gemaakt om ze in te bewaren. Geen ervan is gewist: ze blijven daar, alleen door u leesbaar. Open van daaruit wat u nog nodig hebt.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Het systeem gaf deze reden: %1.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,14 @@ Para manter a versão feita aqui, guarde agora esses ficheiros fora do cofre (Gu
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Substituir pela versão do cofre</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>não foi possível lê-lo: %1 Guarde-o novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>A eliminação foi cancelada após %1 de %2 itens. Os restantes ficaram como estavam.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1970,6 +1978,10 @@ Tente novamente mais tarde.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Não foi possível contactar o servidor de atualizações. Verifique a sua ligação à Internet e tente novamente mais tarde.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Esta cópia do VYN Keepwell foi compilada sem chave de atualização, por isso não pode procurar atualizações nem instalá-las.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2104,6 +2116,10 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Uma execução anterior deixou ficheiros abertos em %1 que não puderam ser verificados quanto a alterações que ainda não estão nos seus cofres, pois não foi possível criar ao lado uma pasta para os guardar. Nenhum foi apagado: ficam lá, legíveis apenas por si. Abra a partir daí os que ainda precisar.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>O sistema indicou este motivo: %1.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,14 @@ För att behålla versionen som gjorts här sparar du nu de filerna utanför val
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Ersätt med valvets version</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>den kunde inte läsas: %1 Spara den igen senare.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>Borttagningen avbröts efter %1 av %2 objekt. De övriga lämnades som de var.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1970,6 +1978,10 @@ Försök igen senare.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Uppdateringsservern kunde inte nås. Kontrollera din internetanslutning och försök igen senare.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Den här kopian av VYN Keepwell byggdes utan uppdateringsnyckel och kan därför inte söka efter eller installera uppdateringar.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2104,6 +2116,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>En tidigare körning lämnade öppnade filer i %1 som inte kunde kontrolleras för ändringar som ännu inte finns i deras valv, eftersom ingen mapp kunde skapas bredvid för att behålla dem i. Ingen av dem raderades: de ligger kvar där, läsbara bara för dig. Öppna därifrån dem du fortfarande behöver.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Systemet angav detta skäl: %1.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>Kasadaky görnüşi bilen çalyş</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>ony okap bolmady: %1 Soňrak ony täzeden ýazdyryň.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>Pozmak %2 elementden %1 elementden soň ýatyryldy. Galanlary öňküsi ýaly galdy.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1970,6 +1978,10 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Güncelleme sunucusuna ulaşılamadı. Lütfen İnternet bağlantınızı kontrol edip daha sonra yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>VYN Keepwell-iň bu nusgasy täzelenme açarsyz gurlupdyr, şonuň üçin ol täzelenmeleri barlap hem gurnap bilmeýär.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2104,6 +2116,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Öňki işleýiş %1 içinde açyk faýllary galdyrdy, olaryň kasalaryna entek ýazylmadyk üýtgeşmeleriniň bardygyny barlap bolmady, sebäbi olary saklamak üçin onuň gapdalynda bukja döredip bolmady. Olaryň hiç biri pozulmady: olar diňe size okalýan ýagdaýda şol ýerde galýar. Entek gerek bolanlaryny şol ýerden açyň.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
     </message>
 </context>
 <context>

@@ -983,6 +983,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>用保险库中的版本替换</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>无法读取：%1 请稍后再次保存。</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>删除在 %2 个项目中的 %1 个之后被取消。其余项目保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1968,6 +1976,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>无法连接更新服务器。请检查您的 Internet 连接，稍后再试。</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>此 VYN Keepwell 副本在构建时没有更新密钥，因此无法检查更新，也无法安装更新。</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2100,6 +2112,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>先前的运行在 %1 中留下了已打开的文件，无法检查其中是否有尚未写入保险库的更改，因为无法在其旁边创建用于保存它们的文件夹。它们都没有被擦除：它们仍留在那里，仅您本人可读。请从那里打开您仍需要的文件。</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>系统给出的原因：%1。</translation>
     </message>
 </context>
 <context>

@@ -983,6 +983,14 @@ To keep the version made here, save those files out of the vault now (Save File(
         <source>Replace with the Vault&apos;s Version</source>
         <translation>以保險庫中的版本取代</translation>
     </message>
+    <message>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>無法讀取：%1 請稍後再次儲存。</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>刪除在 %2 個項目中的 %1 個之後被取消。其餘項目保持原樣。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1968,6 +1976,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>無法連線到更新伺服器。請檢查您的網際網路連線，稍後再試。</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>此 VYN Keepwell 副本在建置時沒有更新金鑰，因此無法檢查更新，也無法安裝更新。</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2100,6 +2112,10 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>先前的執行在 %1 中留下了已開啟的檔案，無法檢查其中是否有尚未寫入保險庫的變更，因為無法在其旁邊建立用來保存它們的資料夾。它們都沒有被抹除：它們仍留在那裡，僅您本人可讀。請從那裡開啟您仍需要的檔案。</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>系統提供的原因：%1。</translation>
     </message>
 </context>
 <context>
