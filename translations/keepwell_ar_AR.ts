@@ -1084,6 +1084,12 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>كان %1 قيد الكتابة عبر المجلد في My Vaults عندما قُفلت الخزنة: تحقق من أنه كامل</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>تعذّرت قراءته: %1 احفظه مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>أُلغي الحذف بعد %1 من %2 عنصرًا. بقيت العناصر الأخرى كما كانت.</translation>
     </message>
 </context>
 <context>
@@ -2103,6 +2109,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>تعذر الوصول إلى خادم التحديثات. يرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى لاحقًا.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>بُنيت هذه النسخة من VYN Keepwell دون مفتاح تحديث، لذا لا يمكنها البحث عن التحديثات أو تثبيتها.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2249,6 +2259,8 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>مجلد %1 مشغول في خزنته، لذا ينتظر تغييرك: سيُكتب مرة أخرى فور تحرر المجلد.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>ذكر النظام هذا السبب: %1.</translation>
     </message>
 </context>
 <context>

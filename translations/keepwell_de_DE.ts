@@ -1080,6 +1080,12 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>%1 wurde gerade über den Ordner in My Vaults geschrieben, als der Tresor gesperrt wurde: prüfen Sie, ob die Datei vollständig ist</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>es konnte nicht gelesen werden: %1 Speichern Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>Das Löschen wurde nach %1 von %2 Elementen abgebrochen. Die übrigen blieben unverändert.</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2101,10 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Der Update-Server war nicht erreichbar. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Diese Kopie von VYN Keepwell wurde ohne Update-Schlüssel erstellt und kann daher weder nach Updates suchen noch sie installieren.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2233,6 +2243,8 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>Der Ordner von %1 ist in seinem Tresor gerade belegt, daher wartet Ihre Änderung: Sie wird zurückgeschrieben, sobald der Ordner frei ist.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>Das System nannte diesen Grund: %1.</translation>
     </message>
 </context>
 <context>

@@ -1080,6 +1080,12 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>%1 se estaba escribiendo a través de la carpeta en My Vaults cuando se bloqueó la bóveda: compruebe que esté completo</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>no se pudo leer: %1 Vuelva a guardarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>La eliminación se canceló después de %1 de %2 elementos. Los demás quedaron como estaban.</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2101,10 @@ Vuelva a intentarlo más tarde.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>No se pudo contactar con el servidor de actualizaciones. Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Esta copia de VYN Keepwell se compiló sin clave de actualización, por lo que no puede buscar actualizaciones ni instalarlas.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2233,6 +2243,8 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>La carpeta de %1 está ocupada en su caja fuerte, así que su cambio espera: se escribirá en cuanto la carpeta quede libre.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>El sistema indicó este motivo: %1.</translation>
     </message>
 </context>
 <context>

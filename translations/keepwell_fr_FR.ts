@@ -1080,6 +1080,12 @@ Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verro
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>%1 était en cours d&apos;écriture via le dossier dans My Vaults lorsque le coffre a été verrouillé : vérifiez qu&apos;il est complet</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>il n&apos;a pas pu être lu : %1 Enregistrez-le de nouveau plus tard.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>La suppression a été annulée après %1 éléments sur %2. Les autres sont restés tels quels.</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2101,10 @@ Veuillez réessayer plus tard.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Le serveur de mises à jour est injoignable. Vérifiez votre connexion Internet et réessayez plus tard.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Cette copie de VYN Keepwell a été compilée sans clé de mise à jour ; elle ne peut donc ni rechercher de mises à jour ni les installer.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2233,6 +2243,8 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>Le dossier de %1 est occupé dans son coffre, votre modification attend donc : elle sera réécrite dès que le dossier sera libre.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>Le système a donné cette raison : %1.</translation>
     </message>
 </context>
 <context>

@@ -1080,6 +1080,12 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>%1 era in scrittura tramite la cartella in My Vaults quando la cassaforte è stata bloccata: verificare che sia completo</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>non è stato possibile leggerlo: %1 Salvalo di nuovo più tardi.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>L&apos;eliminazione è stata annullata dopo %1 di %2 elementi. Gli altri sono rimasti com&apos;erano.</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2101,10 @@ Riprova più tardi.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Impossibile raggiungere il server degli aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento, quindi non può cercare aggiornamenti né installarli.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2233,6 +2243,8 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>La cartella di %1 è occupata nella sua cassaforte, quindi la modifica attende: verrà riscritta appena la cartella sarà libera.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>Il sistema ha indicato questo motivo: %1.</translation>
     </message>
 </context>
 <context>

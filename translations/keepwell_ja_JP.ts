@@ -1079,6 +1079,12 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>金庫がロックされたとき、%1 は My Vaults 内のフォルダーを通じて書き込み中でした: ファイルが完全かどうか確認してください</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>読み取れませんでした: %1 後でもう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>削除は %2 項目中 %1 項目の後で取り消されました。残りはそのままです。</translation>
     </message>
 </context>
 <context>
@@ -2093,6 +2099,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>更新サーバーに接続できませんでした。インターネット接続を確認して、後でもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>この VYN Keepwell はアップデートキーなしでビルドされているため、アップデートの確認もインストールもできません。</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2229,6 +2239,8 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1 のフォルダーは保管庫内で使用中のため、変更は待機しています。フォルダーが空き次第、書き戻されます。</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>システムが示した理由: %1。</translation>
     </message>
 </context>
 <context>

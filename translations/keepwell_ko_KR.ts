@@ -1079,6 +1079,12 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>금고가 잠겼을 때 %1이(가) My Vaults의 폴더를 통해 기록되고 있었습니다: 파일이 온전한지 확인하십시오</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>읽을 수 없었습니다: %1 나중에 다시 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>삭제가 %2개 항목 중 %1개 후에 취소되었습니다. 나머지는 그대로 남아 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2093,6 +2099,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>업데이트 서버에 연결할 수 없습니다. 인터넷 연결을 확인하고 나중에 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>이 VYN Keepwell은 업데이트 키 없이 빌드되어 업데이트를 확인하거나 설치할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2229,6 +2239,8 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1의 폴더가 금고에서 사용 중이므로 변경 내용이 대기 중입니다. 폴더가 비는 즉시 다시 기록됩니다.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>시스템이 알려 준 이유: %1.</translation>
     </message>
 </context>
 <context>

@@ -1080,6 +1080,12 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>%1 werd via de map in My Vaults geschreven toen de kluis werd vergrendeld: controleer of het bestand volledig is</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>het kon niet worden gelezen: %1 Sla het later opnieuw op.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>Het verwijderen is geannuleerd na %1 van %2 items. De andere zijn gebleven zoals ze waren.</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2101,10 @@ Probeer het later opnieuw.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>De updateserver kon niet worden bereikt. Controleer uw internetverbinding en probeer het later opnieuw.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Deze kopie van VYN Keepwell is gebouwd zonder updatesleutel en kan daarom niet op updates controleren of ze installeren.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2233,6 +2243,8 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>De map van %1 is bezet in zijn kluis, dus uw wijziging wacht: ze wordt teruggeschreven zodra de map vrij is.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>Het systeem gaf deze reden: %1.</translation>
     </message>
 </context>
 <context>

@@ -1080,6 +1080,12 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>%1 estava a ser escrito através da pasta em My Vaults quando o cofre foi bloqueado: verifique se está completo</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>não foi possível lê-lo: %1 Guarde-o novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>A eliminação foi cancelada após %1 de %2 itens. Os restantes ficaram como estavam.</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2101,10 @@ Tente novamente mais tarde.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Não foi possível contactar o servidor de atualizações. Verifique a sua ligação à Internet e tente novamente mais tarde.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Esta cópia do VYN Keepwell foi compilada sem chave de atualização, por isso não pode procurar atualizações nem instalá-las.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2233,6 +2243,8 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>A pasta de %1 está ocupada no seu cofre, por isso a sua alteração aguarda: será gravada assim que a pasta ficar livre.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>O sistema indicou este motivo: %1.</translation>
     </message>
 </context>
 <context>

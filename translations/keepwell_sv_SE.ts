@@ -1080,6 +1080,12 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>%1 skrevs via mappen i My Vaults när valvet låstes: kontrollera att filen är hel</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>den kunde inte läsas: %1 Spara den igen senare.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>Borttagningen avbröts efter %1 av %2 objekt. De övriga lämnades som de var.</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2101,10 @@ Försök igen senare.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Uppdateringsservern kunde inte nås. Kontrollera din internetanslutning och försök igen senare.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>Den här kopian av VYN Keepwell byggdes utan uppdateringsnyckel och kan därför inte söka efter eller installera uppdateringar.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2233,6 +2243,8 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>Mappen för %1 är upptagen i sitt valv, så din ändring väntar: den skrivs tillbaka så snart mappen är ledig.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>Systemet angav detta skäl: %1.</translation>
     </message>
 </context>
 <context>

@@ -1080,6 +1080,12 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>%1 seyf gulplananda My Vaults içindäki bukja arkaly ýazylýardy: onuň doly bardygyny barlaň</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>ony okap bolmady: %1 Soňrak ony täzeden ýazdyryň.</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>Pozmak %2 elementden %1 elementden soň ýatyryldy. Galanlary öňküsi ýaly galdy.</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2101,10 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>Güncelleme sunucusuna ulaşılamadı. Lütfen İnternet bağlantınızı kontrol edip daha sonra yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>VYN Keepwell-iň bu nusgasy täzelenme açarsyz gurlupdyr, şonuň üçin ol täzelenmeleri barlap hem gurnap bilmeýär.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2233,6 +2243,8 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1 klasörü kasasında meşgul, bu yüzden değişikliğiniz bekliyor: klasör boşalır boşalmaz geri yazılacak.</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
     </message>
 </context>
 <context>

@@ -1079,6 +1079,12 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>保险库锁定时，%1 正通过 My Vaults 中的文件夹写入：请检查它是否完整</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>无法读取：%1 请稍后再次保存。</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>删除在 %2 个项目中的 %1 个之后被取消。其余项目保持原样。</translation>
     </message>
 </context>
 <context>
@@ -2093,6 +2099,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>无法连接更新服务器。请检查您的 Internet 连接，稍后再试。</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>此 VYN Keepwell 副本在构建时没有更新密钥，因此无法检查更新，也无法安装更新。</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2229,6 +2239,8 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1 的文件夹在其保险库中正忙，因此您的更改正在等待：文件夹空闲后即会写回。</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>系统给出的原因：%1。</translation>
     </message>
 </context>
 <context>

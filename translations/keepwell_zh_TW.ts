@@ -1079,6 +1079,12 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
         <translation>保險庫鎖定時，%1 正透過 My Vaults 中的資料夾寫入：請檢查它是否完整</translation>
+        <source>it could not be read: %1 Save it again later.</source>
+        <translation>無法讀取：%1 請稍後再次儲存。</translation>
+    </message>
+    <message>
+        <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
+        <translation>刪除在 %2 個項目中的 %1 個之後被取消。其餘項目保持原樣。</translation>
     </message>
 </context>
 <context>
@@ -2093,6 +2099,10 @@ Please try again later.</source>
         <source>The update server could not be reached. Please check your Internet connection and try again later.</source>
         <translation>無法連線到更新伺服器。請檢查您的網際網路連線，稍後再試。</translation>
     </message>
+    <message>
+        <source>This copy of VYN Keepwell was built without an update key, so it cannot check for updates or install them.</source>
+        <translation>此 VYN Keepwell 副本在建置時沒有更新金鑰，因此無法檢查更新，也無法安裝更新。</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -2229,6 +2239,8 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1 的資料夾在其保險庫中正忙，因此您的變更正在等待：資料夾空閒後即會寫回。</translation>
+        <source>The system gave this reason: %1.</source>
+        <translation>系統提供的原因：%1。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "problemreport.h"
 #include "processsetup.h"
 #include "shellvalues.h"
+#include "shutdownsignals.h"
 #include "utils.h"
 #include "vynfilesystem.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
     QApplication app(argc, argv);
     ProblemReport::install([] { return ShellValues::currentLanguage; });
+    ShutdownSignals::install();
 
     {
         Q_INIT_RESOURCE(window);
@@ -30,7 +32,8 @@ int main(int argc, char *argv[])
     }
 
     MainWindow window;
-    if (window.init() != 0)
+    ShutdownSignals::setWindow(&window);
+    if (window.init() != 0 || ShutdownSignals::requested())
         return 0;
     window.show();
     return app.exec();

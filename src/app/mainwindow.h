@@ -597,6 +597,8 @@ private:
     void warnVaultNotWritten(const QString &folder, const QString &reason = QString());
     // A failure's text followed by the system's words for it, when there are any.
     static QString withCause(const QString &text, const QString &reason);
+    // The system's words for a vault save's failure code; empty where the code does not tell.
+    static QString saveFailureReason(int saved);
     // False when the vault was refused or could not be stored (then it is not listed).
     bool createVault(const QString &folder, int cipherId);
     // Out of the root and the list again, unloaded.

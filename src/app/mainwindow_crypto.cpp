@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -93,9 +94,12 @@ public:
         return worker.result;
     }
 
+    // Every entry was taken: a lock from here on (at the closing box) stopped nothing.
+    void allTaken() { workDone = true; }
+
     ~BatchTools()
     {
-        if (stoppedByLock && !lockNotice.isEmpty())
+        if (stoppedByLock && !workDone && !lockNotice.isEmpty())
             window->noteLockStopped(lockNotice);
     }
 
@@ -104,6 +108,7 @@ public:
     MainWindow *window;
     QString lockNotice;
     bool stoppedByLock = false;
+    bool workDone = false;
 };
 
 bool firstIsFolder(const QStringList &paths)
@@ -125,23 +130,52 @@ bool addFolderEntry(const QString &containerPath, const QString &vaultPath)
     return container->addFolder_imp(name) != nullptr;
 }
 
-// The container's write lock, waited for with the window's events flowing; false after the
-// usual lock limit.
-bool lockWithEvents(VYNItemContainer *container, std::optional<VYNItemTryLocker> &lock)
+// A container by its path, for work that lets events run: meanwhile a lock may unload its vault
+// or a command remove it, and the item is then detached and freed on a later pass.
+class HeldContainer
+{
+public:
+    explicit HeldContainer(const QString &path)
+        : path(path)
+        , item(qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(path)))
+    {
+    }
+    // Null once it left its loaded vault.
+    VYNItemContainer *get() const
+    {
+        if (!item || VYNFileSystem::instance()->getItemByPath(path) != item.data())
+            return nullptr;
+        VYNItemContainer *vault = item->vaultContainer();
+        return vault && vault->isLoaded() ? item.data() : nullptr;
+    }
+
+private:
+    QString path;
+    QPointer<VYNItemContainer> item;
+};
+
+enum class LockWait { Taken, TimedOut, Gone };
+
+// The container's write lock, waited for with the window's events flowing, as long as the
+// container stays in its vault.
+LockWait lockWithEvents(const HeldContainer &held, std::optional<VYNItemTryLocker> &lock)
 {
     QElapsedTimer clock;
     clock.start();
     bool logged = false;
     for (;;) {
+        VYNItemContainer *container = held.get();
+        if (!container)
+            return LockWait::Gone;
         try {
             lock.emplace(container, true, 0);
-            return true;
+            return LockWait::Taken;
         } catch (const VYNException &e) {
             if (e.code() != VYNException::Locked)
                 throw;
         }
         if (clock.elapsed() >= VYNItemTryLocker::defaultTimeout())
-            return false;
+            return LockWait::TimedOut;
         if (!logged) {
             LOG_DEBUG << "Waiting for VYNItem to unlock.";
             logged = true;
@@ -175,7 +209,8 @@ ReplaceAnswer askReplace(MainWindow *window, const QString &question)
     return answer == 1 ? ReplaceAnswer::YesToAll : ReplaceAnswer::No;
 }
 
-// A file went in: the status bar's figures of its vault, and the window repainted.
+// A file went in, or one could not for want of space: the status bar's figures of its vault,
+// read again, and the window repainted.
 void showStored(MainWindow *window, const QString &folderPath)
 {
     if (auto *container = qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(folderPath))) {
@@ -195,6 +230,8 @@ AfterRun afterEncryptRun(
         state.ok = state.ok && !cancelFlag;
         return AfterRun::NextEntry;
     case VYNException::DiskFull:
+        // The status line beside the box shows the space the drive has left now.
+        showStored(window, tools.worker.targetFolder);
         window->inform(QMessageBox::Information,
             WindowText::tr("The application can not add more files because the vault's disk is full."));
         tools.dialog.cancel();
@@ -264,20 +301,25 @@ void connectFileDialog(MainWindow *window, VYNFileDialog *dialog)
     QObject::connect(dialog, &QWidget::customContextMenuRequested, window, &MainWindow::startTimeOut);
 }
 
-// Removes the item of a vault file whose storage file is gone, then saves and shows its folder.
+// Removes the item of a vault file whose storage file is gone, then saves and shows its folder;
+// nothing when the folder left its vault during the wait for its lock (the lock unloaded it).
 void deleteFileReference(MainWindow *window, const QString &vaultPath)
 {
     const int cut = vaultPath.lastIndexOf(QLatin1Char('/'));
-    auto *container
-        = qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(vaultPath.left(qMax(0, cut))));
-    if (!container)
-        return;
+    const HeldContainer held(vaultPath.left(qMax(0, cut)));
+    VYNItemContainer *container = nullptr;
     {
         std::optional<VYNItemTryLocker> lock;
-        if (!lockWithEvents(container, lock)) {
+        const LockWait wait = lockWithEvents(held, lock);
+        if (wait == LockWait::Gone) {
+            LOG_INFO << "file reference not deleted: its folder left the vault" << vaultPath;
+            return;
+        }
+        if (wait == LockWait::TimedOut) {
             window->warn(VYNException::standardText(VYNException::Locked));
             return;
         }
+        container = held.get();
         // The file itself: siblings may differ from its name in case only, and theirs are whole.
         const QString name = vaultPath.mid(cut + 1);
         VYNItem *missing = nullptr;
@@ -420,6 +462,8 @@ void MainWindow::on_actionAdd_Files_triggered()
             warn(tr("Cannot add files here."));
             return;
         }
+        if (refuseReadOnlyVault(container))
+            return;
         // Named as the other dialogs of the window are: its title, then its own name.
         VYNFileDialog dialog(this, title() + tr(" - Select Files to Encrypt"), QString(), QString());
         dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -468,6 +512,10 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
     const QStringList localPaths = sources;
     if (written)
         written->clear();
+    // Refused once for the whole batch: each file would fail alone, and what went in
+    // would wait in memory for a save that cannot come.
+    if (refuseReadOnlyVault(VYNFileSystem::instance()->getItemByPath(targetPath)))
+        return false;
 
     BatchTools tools(this,
         tr("The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left "
@@ -578,6 +626,8 @@ bool MainWindow::encryptItems(const QString &containerPath, const QStringList &s
         askQuestion(QMessageBox::Warning, title(), QString::fromUtf8(e.what()), QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
+    if (!dialog.isCancelled())
+        tools.allTaken();
     dialog.setValue(100);
     return state.ok;
 }
@@ -611,10 +661,12 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     qint64 total = 0;
     bool collected = false;
     QStringList damagedFolders;
+    VYNItemContainer::UnloadedList unloadedFolders;
     {
         VYNItem *held = first->getParent() ? static_cast<VYNItem *>(first->getParent()) : chosen.first();
         VYNItemTryLocker locker(held, false);
-        collected = VYNItemContainer::collectTransferEntries(chosen, entries, target, total, &damagedFolders);
+        collected = VYNItemContainer::collectTransferEntries(
+            chosen, entries, target, total, &damagedFolders, &unloadedFolders);
     }
     // Every item that is not saved, with why; told once at the end, and the batch goes on.
     QStringList notSaved;
@@ -681,6 +733,9 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     }
     for (const QString &folder : qAsConst(damagedFolders))
         notSaved << damagedFolderLine(folder);
+    for (const auto &folder : qAsConst(unloadedFolders))
+        notSaved << tr("%1: %2").arg(
+            folder.first, tr("it could not be read: %1 Save it again later.").arg(folder.second));
     if (!notSaved.isEmpty())
         ok = false;
     if (written)
@@ -692,6 +747,7 @@ bool MainWindow::decryptItems(const QList<VYNItem *> &items, const QString &targ
     setCursor(Qt::ArrowCursor);
     if (dialog.isCancelled())
         return false;
+    tools.allTaken();
     if (!notSaved.isEmpty())
         warn(tr("These selected items were not saved to %1:").arg(target) + QStringLiteral("\n\n")
             + notSaved.join(QLatin1Char('\n')));

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <memory>
 #include <sys/stat.h>
 
@@ -216,23 +217,35 @@ void MainWindow::on_actionDeleteItem_triggered()
 
 void MainWindow::removeWithProgress(const QList<QPair<QPointer<VYNItemContainer>, QPointer<VYNItem>>> &removals)
 {
-    // A few go at once; many are followed in the progress dialog and can be stopped there.
+    // A few go at once; many are followed in the progress dialog and can be stopped there. It
+    // holds the window: no other command may change the tree below a delete.
     std::unique_ptr<VYNProgressDialog> dialog;
     if (removals.size() >= deleteProgressFrom) {
         dialog = std::make_unique<VYNProgressDialog>(this, &progressDialogs);
         connect(this, &MainWindow::appLocked, dialog.get(), &VYNProgressDialog::cancel);
         dialog->reset();
-        dialog->show();
+        dialog->showModal();
     }
+    int removed = 0;
+    const auto sayHowFar = qScopeGuard([&] {
+        if (!dialog || !dialog->isCancelled() || isLoginPageShown())
+            return;
+        dialog->close();
+        inform(QMessageBox::Information,
+            tr("The delete was cancelled after %1 of %2 items. The others were left as they were.")
+                .arg(removed)
+                .arg(removals.size()));
+    });
     try {
-        for (int i = 0; i < removals.size(); ++i) {
+        for (int i = 0; i < removals.size(); ++i, removed = i) {
             const auto &pair = removals.at(i);
             if (dialog) {
-                if (dialog->isCancelled())
-                    break;
                 dialog->setTexts(tr("Deleting..."), pair.second ? pair.second->getName() : QString());
                 dialog->setValue(i * 100 / removals.size());
                 QCoreApplication::processEvents();
+                // Cancel (or the lock) in those events: this item stays too.
+                if (dialog->isCancelled())
+                    break;
             }
             if (pair.first && pair.second)
                 pair.first->removeItem(pair.second.data());

@@ -48,6 +48,10 @@ bool isHttps(const QUrl &url)
 
 int MainWindow::checkForUpdate()
 {
+    if (!UpdateServers::hasPackageKey()) {
+        LOG_INFO << "no update check: this build holds no update key";
+        return UpdateCheck::NoUpdateKey;
+    }
     HttpHelper http;
     http.setTimeout(UpdateServers::requestTimeoutMs());
     http.get(UpdateQuery::updateCheckUrl(ShellValues::currentLanguage, VaultServices::runningFromFlashDrive()));
@@ -93,7 +97,7 @@ bool MainWindow::autoUpdate()
     if (result != UpdateCheck::Announced) {
         if (UpdateCheck::isUnreachable(result))
             LOG_INFO << "The update server could not be reached";
-        else if (result != UpdateCheck::Cancelled)
+        else if (result != UpdateCheck::Cancelled && result != UpdateCheck::NoUpdateKey)
             LOG_INFO << "No update available";
         return false;
     }

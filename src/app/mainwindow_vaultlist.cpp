@@ -196,8 +196,7 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
         // and Add Existing find no vault in it.
         for (const QString &file : { indexFileName, versionFileName, keyChainFileName })
             QFile::remove(QDir(folder).filePath(file));
-        warnVaultNotWritten(
-            folder, saved == VYNException::DiskFull ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : QString());
+        warnVaultNotWritten(folder, saveFailureReason(saved));
         return false;
     }
     return true;
@@ -210,6 +209,12 @@ void MainWindow::warnVaultNotWritten(const QString &folder, const QString &reaso
                      "then try again.")
                       .arg(QDir::toNativeSeparators(folder)),
             reason));
+}
+
+QString MainWindow::saveFailureReason(int saved)
+{
+    // A save answers with a code: the system's words are known for a full drive only.
+    return saved == VYNException::DiskFull ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : QString();
 }
 
 QString MainWindow::withCause(const QString &text, const QString &reason)
@@ -322,9 +327,10 @@ bool MainWindow::addExistingVault(const QString &folder)
         if (vault->saveVaultVersion())
             LOG_ERROR << "unable to write the version file of" << name;
         connectVault(vault);
-        if (vault->isLoaded() && vault->save() > 0) {
+        const int saved = vault->isLoaded() ? vault->save() : int(VYNException::NoError);
+        if (saved > 0) {
             dropNewVault(vault);
-            warnVaultNotWritten(folder);
+            warnVaultNotWritten(folder, saveFailureReason(saved));
             return false;
         }
     } catch (const VYNException &e) {

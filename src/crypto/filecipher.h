@@ -35,5 +35,8 @@ int encryptOpenedFile(QFile &source, const QDateTime &created, const QString &ta
 // The plain content written into a target the caller opened and made, at its current position;
 // the caller syncs, names and, on failure, removes it.
 int decryptIntoFile(const QString &source, QFile &target, int cipherId, const VYNKey &key);
+// The system's reason ("No space left on device") for this thread's last encryption that could
+// not write its output; empty after one that could, or failed for another cause.
+QString lastWriteFailureReason();
 
 #endif

@@ -99,6 +99,18 @@ void VYNProgressDialog::show()
 {
     setModal(false);
     QDialog::show();
+    stackBelowOthers();
+}
+
+void VYNProgressDialog::showModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QDialog::show();
+    stackBelowOthers();
+}
+
+void VYNProgressDialog::stackBelowOthers()
+{
     if (!openDialogs)
         return;
     const int h = height();

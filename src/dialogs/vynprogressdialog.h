@@ -54,6 +54,8 @@ signals:
 public slots:
     // Modeless from here on; stacks below the dialogs already open.
     void show();
+    // Holding the whole application until closed, for work during which nothing else may start.
+    void showModal();
     void cancel();
     void on_btnCancel_released();
     // Back to the start of a batch, with no estimate until its own rate is measured; the
@@ -67,6 +69,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void stackBelowOthers();
     void updateEstimate();
     quint64 elapsedMs() const;
 

@@ -8,8 +8,17 @@ namespace UpdateCheck {
 
 // Results of the check: 0 a version announced, 1 the proxy refused, 2 an HTTP error of the server,
 // 3 an answer that is no XML or whose "url" is no https address, 4 the server not reached (no
-// network, no connection, no answer in time), 5 cancelled by the user.
-enum Result : int { Announced = 0, ProxyRefused = 1, Failed = 2, Unreadable = 3, Unreachable = 4, Cancelled = 5 };
+// network, no connection, no answer in time), 5 cancelled by the user, 6 not asked: this build
+// holds no update key, so nothing it could offer can be checked or installed.
+enum Result : int {
+    Announced = 0,
+    ProxyRefused = 1,
+    Failed = 2,
+    Unreadable = 3,
+    Unreachable = 4,
+    Cancelled = 5,
+    NoUpdateKey = 6
+};
 
 // Whether the result means that no answer came from the server at all.
 bool isUnreachable(int result);

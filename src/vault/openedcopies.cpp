@@ -1,5 +1,6 @@
 #include "openedcopies.h"
 
+#include "filecipher.h"
 #include "fileutils.h"
 #include "utils.h"
 #include "vyndatastream.h"
@@ -523,21 +524,29 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy)
     }
 
     const QDateTime modified = QFileInfo(path).lastModified();
+    const QDateTime inTheVault = file->getModified();
     LOG_DEBUG << "setting mod time" << modified.toString();
     file->setModified(modified);
     try {
         // In the vault for good once it returns: the record is in the journal or a saved index.
         file->encrypt(path);
     } catch (const VYNException &e) {
+        // Not yet a change the vault keeps: the copy stays its only home, and the item shows the
+        // date of what the vault holds.
+        file->setModifiedExactly(inTheVault);
         if (e.code() == VYNException::Locked) {
             waitForBusyFolder(path, copy);
             return;
         }
-        // Not yet a change the vault keeps: the copy stays its only home.
         LOG_ERROR << "a copy could not be written back" << path << e.what();
+        const QString reason = lastWriteFailureReason();
         report(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at "
                   "its next change or at your next logon.")
-                   .arg(path, QString::fromUtf8(e.what())));
+                   .arg(path, QString::fromUtf8(e.what()))
+            + (reason.isEmpty() ? QString()
+                                : QStringLiteral("
+
+") + tr("The system gave this reason: %1.").arg(reason)));
         renewWatch(path);
         return;
     }

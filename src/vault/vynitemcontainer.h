@@ -190,11 +190,15 @@ public:
     // Post-order over this container and the folders and vaults below it; false when stopped.
     bool forEachContainer(
         const std::function<void(VYNItemContainer *)> &callback, const std::atomic<int> *stop = nullptr);
+    // A folder that could not be loaded (vault path, why), left out of a transfer.
+    using UnloadedList = QList<QPair<QString, QString>>;
     // The folders whose index cannot be read go to damaged with their vault paths, without their
-    // content; without damaged such a folder's load throws.
+    // content; those that cannot be loaded for another reason (a lock held too long) go to
+    // unloaded. Without the list, such a folder's load throws.
     static bool collectTransferEntries(const QList<VYNItem *> &items, TransferList &out, const QString &targetBase,
-        qint64 &totalSize, QStringList *damaged = nullptr);
-    static void loadForTransfer(VYNItemContainer *container, QStringList *damaged);
+        qint64 &totalSize, QStringList *damaged = nullptr, UnloadedList *unloaded = nullptr);
+    // False when the folder's load failed and it went to unloaded.
+    static bool loadForTransfer(VYNItemContainer *container, QStringList *damaged, UnloadedList *unloaded);
     static QList<VYNItem *> collectItems(const QList<VYNItem *> &items, const QString &basePath, QStringList &paths);
     static bool isValidFileName(const QString &name);
     // The folder index of a container: its current place, or with targetPlace the place of the

@@ -38,19 +38,24 @@ bool VYNItemContainer::forEachContainer(
     return true;
 }
 
-void VYNItemContainer::loadForTransfer(VYNItemContainer *container, QStringList *damaged)
+bool VYNItemContainer::loadForTransfer(VYNItemContainer *container, QStringList *damaged, UnloadedList *unloaded)
 {
     try {
         container->load();
+        return true;
     } catch (const VYNException &e) {
         // The damage is noted on the folder; the caller names it.
-        if (!damaged || e.code() == VYNException::Locked || !container->isIndexDamaged())
+        if (damaged && e.code() != VYNException::Locked && container->isIndexDamaged())
+            return true;
+        if (!unloaded)
             throw;
+        unloaded->append({ container->getFullName(), QString::fromUtf8(e.what()) });
+        return false;
     }
 }
 
 bool VYNItemContainer::collectTransferEntries(const QList<VYNItem *> &items, TransferList &out,
-    const QString &targetBase, qint64 &totalSize, QStringList *damaged)
+    const QString &targetBase, qint64 &totalSize, QStringList *damaged, UnloadedList *unloaded)
 {
     bool ok = true;
     for (VYNItem *item : items) {
@@ -61,14 +66,15 @@ bool VYNItemContainer::collectTransferEntries(const QList<VYNItem *> &items, Tra
         if (t == TypeFolder || t == TypeVault || t == TypeContainer) {
             entry.isFolder = true;
             auto *container = static_cast<VYNItemContainer *>(item);
-            if (!container->isLoaded())
-                loadForTransfer(container, damaged);
+            if (!container->isLoaded() && !loadForTransfer(container, damaged, unloaded))
+                continue;
             if (damaged && container->isIndexDamaged()) {
                 damaged->append(entry.vaultPath);
                 continue;
             }
             out.append(entry);
-            ok = collectTransferEntries(container->lockedChildren(), out, entry.localPath, totalSize, damaged) && ok;
+            ok = collectTransferEntries(container->lockedChildren(), out, entry.localPath, totalSize, damaged, unloaded)
+                && ok;
         } else if (t == TypeFile) {
             entry.size = item->getSize();
             totalSize = addSize(totalSize, entry.size);

@@ -5,8 +5,8 @@
 #include <QRect>
 
 // The icon view's delegate: after the last vault of the vault list, in the reading direction, it
-// paints the "Add a Vault" tile. Where the tile went is kept for the main window's click handler,
-// shared by all instances.
+// paints the "Add a Vault" tile, at the start of the next row when the last vault ends its row. Where the tile went is
+// kept for the main window's click handler, shared by all instances.
 class AddVaultItemDelegate : public QItemDelegate
 {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    void paintTile(QPainter *painter, const QRect &cell, Qt::LayoutDirection direction) const;
+    void paintTile(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
     static QRect tileRect;
 };

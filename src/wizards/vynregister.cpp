@@ -205,8 +205,9 @@ void VYNRegister::updateButtons()
         enableButtons(true, isPasswordValid());
         break;
     case CopyingPage:
-        // Leaving the page mid-copy left half the files on the drive.
-        enableButtons(!copying, !copying);
+        // Leaving the page mid-copy left half the files on the drive; Next during the download
+        // would finish the setup before the program came.
+        enableButtons(!copying, !copying && !downloading);
         break;
     case DonePage:
         enableButtons(false, true);

@@ -162,6 +162,8 @@ private:
     AppCopier copier;
     bool copyStarted = false;
     bool copying = false;
+    // The package asked of the main window has not come yet, nor its failure.
+    bool downloading = false;
     bool createNewVaults = true;
     QUrl downloadUrl;
 

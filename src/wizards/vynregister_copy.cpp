@@ -17,6 +17,7 @@ void VYNRegister::requestApplicationDownload()
     ui->lbconfig->setText(tr("Copying VYN Keepwell to the USB flash drive"));
     ui->progressBarCopying->setRange(0, 100);
     ui->progressBarCopying->setValue(0);
+    downloading = true;
     updateButtons();
     downloadUrl = applicationDownloadUrl();
     emit vynDownload(QUrl(downloadUrl));
@@ -24,6 +25,7 @@ void VYNRegister::requestApplicationDownload()
 
 void VYNRegister::downloadFail(QString error)
 {
+    downloading = false;
     if (currentPage != CopyingPage || copying)
         return;
     showCopyFailure(error);
@@ -55,6 +57,7 @@ void VYNRegister::copyAppToFlash()
 
 void VYNRegister::copyAppFrom(const QString &packageFolder)
 {
+    downloading = false;
     // One copy in the wizard's life, and only to a drive the location step chose.
     if (copyStarted || flashRoot.isEmpty() || packageFolder.isEmpty())
         return;

@@ -1,10 +1,12 @@
 // Logs on as a user does, opens one vault file in an outside program (a stand-in opener that
-// starts nothing) and waits to be killed, as a crash would end it. Run on a home a test set up;
+// starts nothing) and runs until it is killed, as a crash would end it, or ends on a signal as
+// the program does. Run on a home a test set up;
 // the password arrives on standard input; the argument is the file's path below the root
 // ("V/a/letter.txt").
 #include "desktopopener.h"
 #include "mainwindow.h"
 #include "processsetup.h"
+#include "shutdownsignals.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
 
@@ -32,6 +34,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
     QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
     QApplication app(argc, argv);
+    ShutdownSignals::install();
     if (argc < 2)
         return 1;
     QTextStream input(stdin);
@@ -39,6 +42,7 @@ int main(int argc, char **argv)
     NoProgram opener;
     DesktopOpener::setCurrent(&opener);
     MainWindow window;
+    ShutdownSignals::setWindow(&window);
     window.startArguments = QStringList { QStringLiteral("vynkeepwell") };
     window.systemLocaleName = QStringLiteral("en_US");
     if (window.init() != 0)

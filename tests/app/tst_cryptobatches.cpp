@@ -1,9 +1,12 @@
 #include "cryptotestutil.h"
 #include "dialogcommon.h"
 #include "filesizelimit.h"
+#include "readonlybind.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "tmpfs.h"
 #include "vynexception.h"
+#include "vynfilesystemmodel.h"
 #include "vynlogging.h"
 
 #include <QAbstractItemView>
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLocalServer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -46,6 +50,8 @@ private slots:
     void diskResults();
     void cancelInLongFile();
     void cannotAddFilesHere();
+    void readOnlyVaultRefusesFilesOnce();
+    void fullDriveReadsTheFreeSpaceAgain();
     void hiddenEntriesAreTaken();
     void specialFilesAreSkippedAndNamed_data();
     void specialFilesAreSkippedAndNamed();
@@ -62,9 +68,12 @@ private slots:
     void trailingSlash();
     void unsafeFolderIsSkipped();
     void saveToSavesEveryItemItCan();
+    void folderThatCannotBeLoadedIsSkipped_data();
+    void folderThatCannotBeLoadedIsSkipped();
     void folderThatCannotBeMade();
     void workerMessageIsShown();
     void deleteReferenceWaitsForLock();
+    void lockDuringDeleteReferenceWait();
 
     void copyReplacesWithoutQuestion();
     void moveKeepsFailedSources();
@@ -78,6 +87,8 @@ private slots:
 
     void nestedBatchesStack();
     void lockDuringEncrypt();
+    void lockAtTheClosingBoxStopsNothing_data();
+    void lockAtTheClosingBoxStopsNothing();
     void lockClosesQuestions_data();
     void lockClosesQuestions();
 };
@@ -427,6 +438,54 @@ void TestCryptoBatches::cannotAddFilesHere()
     QCOMPARE(script.records.first().buttons, QStringList { "OK" });
 }
 
+// Dropped or pasted files into a vault on a write-protected drive: one box naming the drive,
+// nothing kept in memory for a save to retry.
+void TestCryptoBatches::readOnlyVaultRefusesFilesOnce()
+{
+    CryptoSetup s;
+    QCOMPARE(s.vault->save(), 0);
+    ReadOnlyBind readOnly(s.vaultDir());
+    KW_NEED_READONLY(readOnly);
+    const QStringList files { s.localFile(QStringLiteral("in/a.txt"), "a"),
+        s.localFile(QStringLiteral("in/b.txt"), "b"), s.localFile(QStringLiteral("in/c.txt"), "c") };
+    ScriptedDialogs script;
+    QVERIFY(!s.window->encryptItems(target, files));
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("The vault Work is on a read-only drive, so nothing in it can be changed.") });
+    QCOMPARE(s.vault->childCount(), 0);
+    QVERIFY(!s.vault->isSaveNeeded());
+}
+
+// The box that says the vault's drive is full, and the status line beside it with the space the
+// drive has left then, not what it had before.
+void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
+{
+    CryptoSetup s;
+    const QString drive = s.home.path() + QStringLiteral("/small");
+    Tmpfs disk(drive, "size=1m");
+    KW_NEED_TMPFS(disk);
+    VYNVault *small = addRootVault(drive + QStringLiteral("/Small"), s.key, QStringLiteral("Small"));
+    QCOMPARE(small->save(), 0);
+    s.window->showContainer(small);
+    const QString before = s.window->vaultStatusText()->text();
+    QVERIFY2(before.contains(QStringLiteral("1020.00 KB free")), qPrintable(before));
+    QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
+    const QString big = s.localFile(QStringLiteral("in/big.bin"), randomBytes(300000, 7));
+    QString atTheBox;
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        atTheBox = s.window->vaultStatusText()->text();
+        box->accept();
+    });
+    QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Small"), { big }));
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("The application can not add more files because the vault's disk is full.") });
+    // Read again: the few KB the filled drive has left.
+    QVERIFY2(atTheBox.contains(
+                 QRegularExpression(QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."))),
+        qPrintable(atTheBox));
+}
+
 void TestCryptoBatches::hiddenEntriesAreTaken()
 {
     CryptoSetup s;
@@ -762,6 +821,49 @@ void TestCryptoBatches::saveToSavesEveryItemItCan()
     QCOMPARE(script.records.first().buttons, QStringList { "OK" });
 }
 
+void TestCryptoBatches::folderThatCannotBeLoadedIsSkipped_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("index gone") << "gone"
+                                << "its folder index is damaged and cannot be read; repair the vault (Vault "
+                                   "properties, \"Repair vault\")";
+    QTest::newRow("folder in use") << "locked"
+                                   << "it could not be read: Item is locked by another thread. Save it again later.";
+}
+
+// A folder whose index cannot be read for any reason is named with why, and the rest is saved.
+void TestCryptoBatches::folderThatCannotBeLoadedIsSkipped()
+{
+    QFETCH(QString, index);
+    QFETCH(QString, why);
+    CryptoSetup s;
+    const QString work = QStringLiteral("Vaults/Work");
+    QVERIFY(s.vault->addFolder(QStringLiteral("Lost")));
+    QVERIFY(s.window->encryptItems(work + QStringLiteral("/Lost"), { s.localFile(QStringLiteral("in/x.txt"), "x") }));
+    QVERIFY(s.window->encryptItems(work, { s.localFile(QStringLiteral("in/good.txt"), "good") }));
+    const QString indexFile
+        = VYNItemContainer::getIndexFilePhysicalName(s.vault->findContainerByPath(QStringLiteral("/Lost")), false);
+    QCOMPARE(s.vault->save(), 0);
+    QCOMPARE(s.vault->saveVaultVersion(), 0);
+    s.vault->unload();
+    QCOMPARE(s.vault->readVaultVersion(), 0);
+    QCOMPARE(s.vault->load(), 0);
+    if (index == QLatin1String("gone"))
+        QVERIFY(QFile::remove(indexFile));
+    std::unique_ptr<HeldElsewhere> held;
+    if (index == QLatin1String("locked"))
+        held = std::make_unique<HeldElsewhere>(CryptoSetup::item(QStringLiteral("Lost")));
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    ScriptedDialogs script;
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("Lost"), CryptoSetup::item("good.txt") }, out));
+    QCOMPARE(treeOf(out), QStringList { "/good.txt good" });
+    QCOMPARE(textsOf(script),
+        QStringList { QStringLiteral("These selected items were not saved to %1:\n\nWork/Lost: %2").arg(out, why) });
+}
+
 void TestCryptoBatches::folderThatCannotBeMade()
 {
     CryptoSetup s;
@@ -837,6 +939,66 @@ void TestCryptoBatches::deleteReferenceWaitsForLock()
         (QStringList { QStringLiteral("File Work/a.txt does not exist"), VYNException::standardText(13) }));
     QVERIFY(passes - before > 5); // the window went on while it waited
     QVERIFY(CryptoSetup::item("a.txt"));
+}
+
+void TestCryptoBatches::lockDuringDeleteReferenceWait()
+{
+    CryptoSetup s;
+    QVERIFY(s.vault->addFolder(QStringLiteral("Sub")));
+    QVERIFY(s.window->encryptItems(target + QStringLiteral("/Sub"), { s.localFile(QStringLiteral("in/a.txt"), "a") }));
+    QVERIFY(QFile::remove(CryptoSetup::file("Sub/a.txt")->getFullPhysicalFileName()));
+    QCOMPARE(s.vault->save(), 0);
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    // Another thread holds the folder while the reference is to be deleted; the lock comes
+    // during that wait, and the folder is let go while the lock waits for it.
+    QSemaphore held;
+    QSemaphore release;
+    QThread *holder = nullptr;
+    VYNItemTryLocker::setDefaultTimeout(2000);
+    bool locked = false;
+    int callsAtLock = -1;
+    std::unique_ptr<EachPass> lock;
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *box) {
+        auto *folder = qobject_cast<VYNItemContainer *>(CryptoSetup::item(QStringLiteral("Sub")));
+        holder = startThread([&, folder] {
+            VYNItemTryLocker locker(folder, true);
+            held.release();
+            release.acquire();
+        });
+        held.acquire();
+        lock = std::make_unique<EachPass>([&] {
+            if (locked)
+                return true;
+            locked = true;
+            callsAtLock = s.window->calls.size();
+            release.release();
+            s.window->on_actionLock_triggered();
+            return true;
+        });
+        for (QPushButton *button : box->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Delete file reference"))
+                button->click();
+        }
+    });
+    QVERIFY(!s.window->decryptItems({ CryptoSetup::item("Sub/a.txt") }, out));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    holder->wait();
+    delete holder;
+    VYNItemTryLocker::setDefaultTimeout(20000);
+    QVERIFY(locked);
+    // The details show the root, as the lock left them, and nothing freed.
+    VYNFileSystemModel *model = VYNFileSystemModel::instance();
+    QCOMPARE(model->root(), static_cast<VYNItemContainer *>(VYNFileSystem::instance()));
+    QCOMPARE(model->rowCount(), VYNFileSystem::instance()->childCount());
+    // Nothing of the folder was worked on or shown after the lock took it away.
+    const QStringList after = s.window->calls.mid(callsAtLock);
+    QVERIFY2(after.filter(QStringLiteral("Sub")).isEmpty(), qPrintable(after.join(QLatin1String(", "))));
+    QCOMPARE(textsOf(script), QStringList { QStringLiteral("File Work/Sub/a.txt does not exist") });
+    QCOMPARE(s.savedNames(QStringLiteral("/Sub")), QStringList { "a.txt" });
 }
 
 void TestCryptoBatches::copyReplacesWithoutQuestion()
@@ -1095,6 +1257,47 @@ void TestCryptoBatches::lockDuringEncrypt()
     QCOMPARE(textsOf(script),
         QStringList { QStringLiteral("The lock stopped encrypting files into Vaults/Work before it was done: "
                                      "the files not yet in the vault were left out. Add them again.") });
+}
+
+void TestCryptoBatches::lockAtTheClosingBoxStopsNothing_data()
+{
+    QTest::addColumn<bool>("decrypting");
+    QTest::addColumn<QString>("closingBox");
+    QTest::newRow("saved to a folder") << true << "Selected files are extracted to: [%1/out]";
+    QTest::newRow("encrypted, a FIFO left out")
+        << false << "Only files and folders can be encrypted into a vault. These were left out:\n%1/in/odd";
+}
+
+void TestCryptoBatches::lockAtTheClosingBoxStopsNothing()
+{
+    QFETCH(bool, decrypting);
+    QFETCH(QString, closingBox);
+    CryptoSetup s;
+    const QString a = s.localFile(QStringLiteral("in/a.txt"), "a");
+    const QString b = s.localFile(QStringLiteral("in/b.txt"), "b");
+    QCOMPARE(::mkfifo(QFile::encodeName(s.local + QStringLiteral("/in/odd")).constData(), 0600), 0);
+    if (decrypting)
+        QVERIFY(s.window->encryptItems(target, { a, b }));
+    const QString out = s.local + QStringLiteral("/out");
+    QDir().mkpath(out);
+
+    ScriptedDialogs script;
+    script << ScriptedDialogs::act([&](QDialog *) { s.window->on_actionLock_triggered(); });
+    if (decrypting)
+        QVERIFY(s.window->decryptItems({ CryptoSetup::item("a.txt"), CryptoSetup::item("b.txt") }, out));
+    else
+        QVERIFY(!s.window->encryptItems(target, { s.local + QStringLiteral("/in") }));
+    s.window->unloadVaultsIfLocked();
+    QCOMPARE(textsOf(script), QStringList { closingBox.arg(s.local) });
+    // After the next logon nothing is said of a batch that had done its work.
+    script << ScriptedDialogs::button(0);
+    s.window->showLockStoppedNotices();
+    QCOMPARE(textsOf(script), QStringList { closingBox.arg(s.local) });
+    if (!decrypting) {
+        QStringList names = s.savedNames(QStringLiteral("/in"));
+        names.sort();
+        QCOMPARE(names, (QStringList { "a.txt", "b.txt" }));
+    }
 }
 
 void TestCryptoBatches::lockClosesQuestions_data()

@@ -7,6 +7,7 @@
 
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -51,6 +52,7 @@ private slots:
     void deleteTakesTheChosenSibling();
     void deleteWithTheFolderHeldAfterwards();
     void deleteManyShowsProgress();
+    void cancelledDeleteSaysHowFar();
     void removeFolderInSearchMode();
     void removeFolderOnAFile();
     void newFolderWhereNoneCanGo();
@@ -322,6 +324,45 @@ void TestEdit::deleteManyShowsProgress()
     QCOMPARE(vault->childCount(), 0);
     QCOMPARE(shown.size(), 1);
     QVERIFY(fixture.window->findChildren<VYNProgressDialog *>().isEmpty());
+}
+
+// The delete's progress holds the window until it ends; its Cancel leaves the rest, and a box
+// says how far the delete got.
+void TestEdit::cancelledDeleteSaysHowFar()
+{
+    EditFixture fixture;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    QList<VYNItem *> files;
+    for (int i = 0; i < 150; ++i)
+        files << fixture.addFile(vault, QStringLiteral("f%1.txt").arg(i), "x");
+    EditFixture::show(vault);
+    fixture.select(files);
+
+    Qt::WindowModality modality = Qt::NonModal;
+    int leftAtCancel = -1;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (auto *progress : fixture.window->findChildren<VYNProgressDialog *>()) {
+            if (!progress->isVisible() || vault->childCount() > 140)
+                continue;
+            watch.stop();
+            modality = progress->windowModality();
+            leftAtCancel = vault->childCount();
+            progress->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        }
+    });
+    watch.start();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(yes()) << ScriptedDialogs::button(0);
+    fixture.action("actionDeleteItem")->trigger();
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QVERIFY(leftAtCancel > 0);
+    QCOMPARE(vault->childCount(), leftAtCancel);
+    QCOMPARE(dialogs.texts(),
+        (QStringList { QStringLiteral("Do you really want to delete the selected item(s)?"),
+            QStringLiteral("The delete was cancelled after %1 of 150 items. The others were left as they were.")
+                .arg(150 - leftAtCancel) }));
 }
 
 void TestEdit::removeFolderInSearchMode()
@@ -599,6 +640,7 @@ void TestEdit::readOnlyVaultIsToldAndKept_data()
     QTest::newRow("Delete") << "actionDeleteItem" << true;
     QTest::newRow("Rename") << "actionRenameItem" << true;
     QTest::newRow("New Folder") << "actionNew_Folder" << false;
+    QTest::newRow("Add Files") << "actionAdd_Files" << false;
 }
 
 // A vault on a write-protected drive: one box before anything is asked, and nothing changes.

@@ -74,19 +74,26 @@ void TestEditWindow::copyThenDelete()
 
 void TestEditWindow::refusalBoxes_data()
 {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("shot");
     QTest::addColumn<QString>("text");
-    QTest::newRow("read-only drive") << "edit_readonly_vault.png"
-                                     << "The vault Stick is on a read-only drive, so nothing in it can be changed.";
-    QTest::newRow("long name") << "edit_long_name.png"
+    const QString readOnlyText
+        = QStringLiteral("The vault Stick is on a read-only drive, so nothing in it can be changed.");
+    QTest::newRow("read-only drive") << "actionDeleteItem"
+                                     << "edit_readonly_vault.png" << readOnlyText;
+    QTest::newRow("Add Files, read-only drive") << "actionAdd_Files"
+                                                << "add_files_readonly_vault.png" << readOnlyText;
+    QTest::newRow("long name") << "actionRenameItem"
+                               << "edit_long_name.png"
                                << "The name is too long. A name can have at most 255 bytes; letters other than "
                                   "plain Latin ones take two to four bytes each.";
 }
 
-// The box that refuses a change, as the user sees it: a Delete on a write-protected drive, a
-// Rename to a name Linux cannot take.
+// The box that refuses a change, as the user sees it: a Delete or Add Files on a write-protected
+// drive, a Rename to a name Linux cannot take.
 void TestEditWindow::refusalBoxes()
 {
+    QFETCH(QString, action);
     QFETCH(QString, shot);
     QFETCH(QString, text);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -98,7 +105,7 @@ void TestEditWindow::refusalBoxes()
     QCOMPARE(vault->save(), int(VYNException::NoError));
     EditFixture::show(vault);
     fixture.select({ file });
-    const bool readOnlyDrive = shot == QLatin1String("edit_readonly_vault.png");
+    const bool readOnlyDrive = action != QLatin1String("actionRenameItem");
     std::unique_ptr<ReadOnlyBind> readOnly;
     if (readOnlyDrive) {
         readOnly = std::make_unique<ReadOnlyBind>(vault->getVaultDir());
@@ -114,7 +121,7 @@ void TestEditWindow::refusalBoxes()
         saveShot(box, shot);
         dialog->accept();
     });
-    fixture.action(readOnlyDrive ? "actionDeleteItem" : "actionRenameItem")->trigger();
+    fixture.action(qPrintable(action))->trigger();
     QCOMPARE(dialogs.records.size(), readOnlyDrive ? 1 : 2);
     QCOMPARE(dialogs.records.last().text, text);
     QVERIFY2(markedPixels(box, box.rect()) > 300, qPrintable(QString::number(markedPixels(box, box.rect()))));

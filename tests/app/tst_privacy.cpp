@@ -3,7 +3,9 @@
 // shared drive that are not the user's own, the plain copies a killed run left, the auto-lock a
 // stored number could turn off, and core dumps of the key-holding process.
 
+#include "../vault/mounttestutil.h"
 #include "../wizards/wizardtestutil.h"
+#include "filecipher.h"
 #include "logonfixture.h"
 #include "programrun.h"
 #include "scripteddialogs.h"
@@ -12,6 +14,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <csignal>
@@ -102,7 +105,50 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
+// "a/letter.txt" holding "the letter" in the listed vault V, saved.
+bool storeLetter(const LogonHome &setup, const VYNFileSystemEntry &entry)
+{
+    VaultSetup stored(setup.vaultFolder(QStringLiteral("V")), entry.key, QStringLiteral("V"));
+    VYNVault *vault = stored.open(entry.key);
+    if (!vault || vault->load() != 0)
+        return false;
+    const QString plain = setup.home.path() + QStringLiteral("/letter.txt");
+    auto *folder = qobject_cast<VYNItemContainer *>(vault->findChild(QStringLiteral("a")));
+    if (!writeTestFile(plain, "the letter") || !folder)
+        return false;
+    {
+        VYNItemTryLocker locker(vault, true);
+        folder->addFile_imp(plain)->encrypt(plain);
+    }
+    QFile::remove(plain);
+    return vault->save() == 0;
 }
+
+// What the saved vault V holds at a path, decrypted; a marker when it holds nothing there.
+QByteArray storedInV(const LogonHome &setup, const VYNFileSystemEntry &entry, const QString &path)
+{
+    VaultSetup stored(setup.vaultFolder(QStringLiteral("V")), entry.key, QStringLiteral("V"));
+    VYNVault *vault = stored.open(entry.key);
+    if (!vault || vault->load() != 0)
+        return QByteArrayLiteral("<not loaded>");
+    auto *file = qobject_cast<VYNFile *>(vault->findItem(path));
+    if (!file)
+        return QByteArrayLiteral("<no item>");
+    const QString out = setup.home.path() + QStringLiteral("/check");
+    QFile::remove(out);
+    if (decryptFile(file->getFullPhysicalFileName(), out, vault->getCipherId(), entry.key) != 0)
+        return QByteArrayLiteral("<not decrypted>");
+    return readTestFile(out);
+}
+
+bool fuseMountAt(const QString &point)
+{
+    QFile info(QStringLiteral("/proc/self/mountinfo"));
+    return info.open(QIODevice::ReadOnly)
+        && info.readAll().contains(" " + QFile::encodeName(point).replace(" ", "\\040") + " ");
+}
+
+} // namespace
 
 class TestPrivacy : public QObject
 {
@@ -121,6 +167,10 @@ private slots:
     void autoLockInterval_data();
     void autoLockInterval();
     void killedRunLeavesNoPlainCopy();
+    void signalEndsAsExitDoes_data();
+    void signalEndsAsExitDoes();
+    void signalAtTheLogonPage_data();
+    void signalAtTheLogonPage();
     void runningProgramIsNotDumpable();
 };
 
@@ -410,21 +460,7 @@ void TestPrivacy::killedRunLeavesNoPlainCopy()
 {
     LogonHome setup;
     const VYNFileSystemEntryList entries = setup.setUp();
-    {
-        VaultSetup stored(setup.vaultFolder(QStringLiteral("V")), entries.first().key, QStringLiteral("V"));
-        VYNVault *vault = stored.open(entries.first().key);
-        QVERIFY(vault && vault->load() == 0);
-        const QString plain = setup.home.path() + QStringLiteral("/letter.txt");
-        QVERIFY(writeTestFile(plain, "the letter"));
-        auto *folder = qobject_cast<VYNItemContainer *>(vault->findChild(QStringLiteral("a")));
-        QVERIFY(folder);
-        {
-            VYNItemTryLocker locker(vault, true);
-            folder->addFile_imp(plain)->encrypt(plain);
-        }
-        QVERIFY(vault->save() == 0);
-        QFile::remove(plain);
-    }
+    QVERIFY(storeLetter(setup, entries.first()));
     const QString tempRoot = setup.home.tempPath() + QStringLiteral("/VYN Keepwell");
 
     {
@@ -448,6 +484,88 @@ void TestPrivacy::killedRunLeavesNoPlainCopy()
     QVERIFY2(next.waitForLine(QStringLiteral("wiped 1 files")), qPrintable(next.output));
     QCOMPARE(filesBelow(tempRoot), QStringList());
     QVERIFY(QFileInfo(tempRoot).isDir());
+}
+
+void TestPrivacy::signalEndsAsExitDoes_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestPrivacy::signalEndsAsExitDoes()
+{
+    QFETCH(int, number);
+    const QString fuse = fuseUnusableReason();
+    if (!fuse.isEmpty())
+        QSKIP(qPrintable(fuse));
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp({ { QStringLiteral("MountType"), 1 } });
+    QVERIFY(storeLetter(setup, entries.first()));
+    const QString tempRoot = setup.home.tempPath() + QStringLiteral("/VYN Keepwell");
+    const QString point = setup.home.path() + QStringLiteral("/My Vaults/V");
+    const auto unmount = qScopeGuard([&] { detachLeftMounts(point); });
+
+    // Logged on, the letter opened outside and the vault mounted.
+    ProgramRun child(setup.home, { QStringLiteral("-platform"), QStringLiteral("offscreen"), "V/a/letter.txt" },
+        QStringLiteral(OPEN_OUTSIDE_HELPER));
+    QVERIFY(child.process.waitForStarted());
+    child.process.write((password() + QStringLiteral("\n")).toUtf8());
+    QVERIFY(child.process.waitForBytesWritten(5000));
+    QVERIFY2(child.waitForLine(QStringLiteral("opened")), qPrintable(child.output));
+    QVERIFY(waitForMount(point));
+    const QStringList copies = filesBelow(tempRoot);
+    QCOMPARE(copies.size(), 1);
+
+    // Changes not yet saved: a file written through the mount, the opened copy edited.
+    QVERIFY(writeTestFile(point + QStringLiteral("/a/new.txt"), "written through the mount"));
+    QVERIFY(writeTestFile(copies.first(), "the letter, edited"));
+    ::kill(pid_t(child.process.processId()), number);
+    QVERIFY2(child.process.waitForFinished(60000), qPrintable(child.output));
+    child.output += QString::fromUtf8(child.process.readAll());
+    QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.process.exitCode() == 0, qPrintable(child.output));
+
+    QVERIFY(!fuseMountAt(point));
+    QCOMPARE(filesBelow(tempRoot), QStringList());
+    QCOMPARE(storedInV(setup, entries.first(), QStringLiteral("a/new.txt")), QByteArray("written through the mount"));
+    QCOMPARE(storedInV(setup, entries.first(), QStringLiteral("a/letter.txt")), QByteArray("the letter, edited"));
+}
+
+void TestPrivacy::signalAtTheLogonPage_data()
+{
+    QTest::addColumn<QList<int>>("sent");
+    // Either of the signals may be taken second.
+    QTest::addColumn<QList<int>>("exitCodes");
+    QTest::addColumn<bool>("lockLeft");
+    QTest::newRow("SIGTERM: the shutdown runs") << QList<int> { SIGTERM } << QList<int> { 0 } << false;
+    // Both arrive together: the second ends the program before the shutdown could.
+    QTest::newRow("a second signal ends it at once")
+        << QList<int> { SIGINT, SIGTERM } << QList<int> { 128 + SIGINT, 128 + SIGTERM } << true;
+}
+
+void TestPrivacy::signalAtTheLogonPage()
+{
+    QFETCH(QList<int>, sent);
+    QFETCH(QList<int>, exitCodes);
+    QFETCH(bool, lockLeft);
+    AppHome home;
+    AppHome::writeSettings();
+    ProgramRun run(home, { QStringLiteral("-platform"), QStringLiteral("offscreen") });
+    QVERIFY2(run.waitForLine(QStringLiteral("temporary folder")), qPrintable(run.output));
+    const QString lock = AppHome::settingsFolder() + QStringLiteral("/lock");
+    QVERIFY(QFile::exists(lock));
+    const pid_t pid = pid_t(run.process.processId());
+    // Stopped, the program takes pending signals in one go when it goes on.
+    ::kill(pid, SIGSTOP);
+    for (int number : sent)
+        ::kill(pid, number);
+    ::kill(pid, SIGCONT);
+    QVERIFY(run.process.waitForFinished(30000));
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(exitCodes.contains(run.process.exitCode()), qPrintable(QString::number(run.process.exitCode())));
+    QCOMPARE(QFile::exists(lock), lockLeft);
 }
 
 void TestPrivacy::runningProgramIsNotDumpable()

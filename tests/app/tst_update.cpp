@@ -134,6 +134,7 @@ private slots:
     void configurationStoresTheChoice();
     void startUpCheckCanBeCancelled();
     void unreachableServer();
+    void checkWithoutUpdateKey();
 
     void refusedDownload_data();
     void refusedDownload();
@@ -298,6 +299,8 @@ void TestUpdate::automaticCheck()
     const QDate last = QDate::currentDate().addDays(-daysAgo);
     if (daysAgo >= 0)
         stored.insert(QStringLiteral("DateCheckUpdate"), last);
+    // Without a key no check is sent.
+    stored.insert(QStringLiteral("UpdatePublicKey"), QString::fromLatin1(key->publicKeyPem()));
     AppHome::writeSettings(stored);
     TestHttpsServer::Answer missing;
     missing.status = 404;
@@ -323,7 +326,7 @@ void TestUpdate::automaticCheck()
 void TestUpdate::startUpCheckCanBeCancelled()
 {
     UpdateServers::setRequestTimeoutMs(30000);
-    AppHome::writeSettings();
+    AppHome::writeSettings({ { QStringLiteral("UpdatePublicKey"), QString::fromLatin1(key->publicKeyPem()) } });
     TestHttpsServer::Answer stall;
     stall.stall = true;
     server->answer("/cfu_keepwell.php", stall);
@@ -364,6 +367,17 @@ void TestUpdate::unreachableServer()
     startQuietWindow();
     QVERIFY(UpdateServers::setServersForTests(QStringLiteral("https://127.0.0.1:9"), server->baseUrl()));
     QCOMPARE(window->checkForUpdate(), int(UpdateCheck::Unreachable));
+    QVERIFY(ShellValues::updateUrl.isEmpty());
+}
+
+// A build without an update key cannot take what a check offers: it asks no server and says why.
+void TestUpdate::checkWithoutUpdateKey()
+{
+    startQuietWindow();
+    VYNSettings::instance()->setValue(QStringLiteral("UpdatePublicKey"), QStringLiteral("no key"));
+    server->answer("/cfu_keepwell.php", TestHttpsServer::ok(updateXml(url("/p.deb")).toUtf8()));
+    QCOMPARE(window->checkForUpdate(), int(UpdateCheck::NoUpdateKey));
+    QCOMPARE(server->targets(), QList<QByteArray>());
     QVERIFY(ShellValues::updateUrl.isEmpty());
 }
 

@@ -771,6 +771,9 @@ void TestVaultList::failedWriteNamesTheCause_data()
         QTest::addRow("new vault, %s", language)
             << "new vault" << language << (german ? "Tresorstruktur" : "Unable to write vault structure") << cause
             << false;
+        QTest::addRow("add existing vault, %s", language)
+            << "add existing" << language << (german ? "Tresorstruktur" : "Unable to write vault structure") << cause
+            << false;
         QTest::addRow("vault list save, %s", language)
             << "list save" << language
             << (german ? "Die Tresorliste konnte nicht gespeichert werden." : "The vault list could not be saved.")
@@ -808,6 +811,8 @@ void TestVaultList::failedWriteNamesTheCause()
     VaultServices::setSettingsFolder(disk + "/settings");
     QCOMPARE(VYNFileSystem::instance()->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey()),
         int(VYNException::NoError));
+    if (command == QLatin1String("add existing"))
+        QVERIFY(makeVaultFolder(disk + "/Old", "Old", firstPassword()));
     if (readOnly)
         QVERIFY(small.remountReadOnly());
     else
@@ -823,6 +828,10 @@ void TestVaultList::failedWriteNamesTheCause()
     if (command == QLatin1String("password change")) {
         dialogs << changeAnswer(firstPassword(), secondPassword()) << ScriptedDialogs::button(0);
         home.window->on_actionChange_Password_triggered();
+    } else if (command == QLatin1String("add existing")) {
+        dialogs << ScriptedDialogs::paths({ disk + "/Old" }) << ScriptedDialogs::text(firstPassword())
+                << ScriptedDialogs::button(0);
+        home.window->on_actionAdd_Existing_Vault_triggered();
     } else if (command == QLatin1String("new vault")) {
         dialogs << ScriptedDialogs::paths({ disk + "/New" }) << ScriptedDialogs::button(0);
         home.window->newVault(CipherAes128);

@@ -56,7 +56,8 @@ private slots:
     void configurationDialog();
     void newVersionDialog();
     void checkProgress();
-    void unreachableServer();
+    void checkNotAnswered_data();
+    void checkNotAnswered();
 
 private:
     QTemporaryDir dir;
@@ -141,33 +142,49 @@ void TestUpdateWindow::checkProgress()
     QVERIFY(cancelShown);
 }
 
-// The check's answer when no server answered: that, not "no updates available".
-void TestUpdateWindow::unreachableServer()
+void TestUpdateWindow::checkNotAnswered_data()
 {
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shot");
+    QTest::newRow("server not reached")
+        << 4 << "The update server could not be reached. Please check your Internet connection and try again later."
+        << "update_unreachable.png";
+    QTest::newRow("no update key") << 6
+                                   << "This copy of VYN Keepwell was built without an update key, so it cannot check "
+                                      "for updates or install them."
+                                   << "update_check_without_key.png";
+}
+
+// The check's answer when no server answered, or none could be asked: that, not "no updates
+// available".
+void TestUpdateWindow::checkNotAnswered()
+{
+    QFETCH(int, result);
+    QFETCH(QString, text);
+    QFETCH(QString, shot);
     UpdateConfigDialog dialog;
     dialog.setWindowTitle(QStringLiteral("VYN Keepwell™ - Update Configuration"));
-    dialog.checkForUpdate = [] { return 4; };
+    dialog.checkForUpdate = [result] { return result; };
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QImage shot;
-    QString text;
+    QImage picture;
+    QString shown;
     QTimer::singleShot(500, [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *box = qobject_cast<QMessageBox *>(top);
             if (!box || !box->isVisible())
                 continue;
-            text = box->text();
-            shot = box->screen()->grabWindow(box->winId()).toImage();
+            shown = box->text();
+            picture = box->screen()->grabWindow(box->winId()).toImage();
             box->buttons().first()->click();
         }
     });
     dialog.findChild<QPushButton *>("btnCheckUpdateNow")->click();
-    QCOMPARE(text,
-        QStringLiteral(
-            "The update server could not be reached. Please check your Internet connection and try again later."));
-    QVERIFY(!shot.isNull());
-    QVERIFY(saveShot(shot, "update_unreachable.png"));
-    QVERIFY(markedPixels(shot, shot.rect()) > 200);
+    QCOMPARE(shown, text);
+    QVERIFY(!picture.isNull());
+    QVERIFY(saveShot(picture, shot));
+    QVERIFY(markedPixels(picture, picture.rect()) > 200);
 }
 
 KW_TEST_MAIN(TestUpdateWindow)

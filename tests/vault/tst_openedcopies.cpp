@@ -1,6 +1,7 @@
 #include "fileutils.h"
 #include "openedcopies.h"
 #include "testmain.h"
+#include "tmpfs.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 #include "vynvault.h"
@@ -101,6 +102,7 @@ private slots:
     void missingCopyIsAwaitedAndStillCleared();
     void failedSaveIsReported();
     void failedCommitAndSaveKeepTheCopy();
+    void writeBackOnAFullDrive();
     void copyKeptInPlaceIsTriedAtTheNextLogon_data();
     void copyThatCannotBeMovedAsideIsNotSwept_data();
     void copyThatCannotBeMovedAsideIsNotSwept();
@@ -685,6 +687,27 @@ void TestOpenedCopies::failedCommitAndSaveKeepTheCopy()
     vault->unload();
     QCOMPARE(vault->load(), int(VYNException::NoError));
     QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("edited"));
+}
+
+// A write-back the full drive refuses: the box gives the system's reason, and the file keeps the
+// date of what the vault holds, not that of the edit it could not take.
+void TestOpenedCopies::writeBackOnAFullDrive()
+{
+    Tmpfs disk(tmp.filePath("rootvault"), "size=1m");
+    KW_NEED_TMPFS(disk);
+    VYNVault *vault = nullptr;
+    QString path;
+    VYNFile *file = openedLetter(vault, path);
+    QVERIFY(file);
+    const QDateTime stored = file->getModified();
+    QVERIFY(fillDrive(tmp.filePath("rootvault/filler")));
+    QVERIFY(editCopy(path, randomBytes(200000, 3)));
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains(path)
+            && reported.first().endsWith(QStringLiteral("\n\nThe system gave this reason: No space left on device.")),
+        qPrintable(reported.first()));
+    QCOMPARE(file->getModified(), stored);
+    QCOMPARE(decrypted(file), QByteArray("stored"));
 }
 
 void TestOpenedCopies::copyKeptInPlaceIsTriedAtTheNextLogon_data()

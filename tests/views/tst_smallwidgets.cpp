@@ -182,13 +182,18 @@ void TestSmallWidgets::handleSetsTheArrowCursorWhileInside()
 void TestSmallWidgets::tileAfterTheLastVault_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("left to right") << Qt::LeftToRight;
-    QTest::newRow("right to left") << Qt::RightToLeft;
+    // The view's width: room beside the last vault, or the last vault ending its row.
+    QTest::addColumn<int>("width");
+    QTest::newRow("left to right") << Qt::LeftToRight << 600;
+    QTest::newRow("right to left") << Qt::RightToLeft << 600;
+    QTest::newRow("left to right, the row full") << Qt::LeftToRight << 330;
+    QTest::newRow("right to left, the row full") << Qt::RightToLeft << 330;
 }
 
 void TestSmallWidgets::tileAfterTheLastVault()
 {
     QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, width);
     VYNVault *last = nullptr;
     for (const char *name : { "Alpha", "Beta", "Gamma" })
         last = addRootVault(tmp.filePath(name), key, name);
@@ -204,15 +209,23 @@ void TestSmallWidgets::tileAfterTheLastVault()
     view.setIconSize(QSize(48, 48));
     view.setGridSize(QSize(100, 90));
     view.setModel(items);
-    view.resize(600, 300);
+    view.resize(width, 300);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.viewport()->repaint();
 
-    // After the third cell in the reading direction, 10 pixels apart from it.
+    // After the third cell in the reading direction, 10 pixels apart from it; at the start of the
+    // next row when the third ends its row.
+    const QRect first = view.visualRect(items->index(0, 0));
     const QRect third = view.visualRect(items->index(2, 0));
     const QRect tile = AddVaultItemDelegate::addVaultRect();
-    if (direction == Qt::LeftToRight)
+    const bool rowFull = width < 400;
+    QCOMPARE(third.top() == first.top(), true);
+    if (rowFull && direction == Qt::LeftToRight)
+        QCOMPARE(tile, QRect(first.left(), third.top() + 90, 64, 64));
+    else if (rowFull)
+        QCOMPARE(tile, QRect(first.right() - 63, third.top() + 90, 64, 64));
+    else if (direction == Qt::LeftToRight)
         QCOMPARE(tile, QRect(third.right() + 11, third.top(), 64, 64));
     else
         QCOMPARE(tile, QRect(third.left() - 74, third.top(), 64, 64));

@@ -73,8 +73,11 @@ void walkTo(VYNRegister &wizard, int stage)
         typePasswords(wizard, QStringLiteral("Abcde1!"), QStringLiteral("Abcde1!"));
     if (stage >= Copying)
         clickNext(wizard);
-    if (stage >= Done)
+    if (stage >= Done) {
+        // The download ends (here without a package): Next goes on without the program.
+        wizard.downloadFail(QStringLiteral("Failed: no package in this test"));
         clickNext(wizard);
+    }
 }
 
 void writeVersionFile(const QString &vaultFolder, const QString &name)
@@ -213,7 +216,7 @@ void TestVYNRegister::navigation_data()
                                        << QList<int> { 0, 1, 2, 2 };
     QTest::newRow("password") << int(PasswordEmpty) << 3 << false << "Next" << false << QList<int> { 0, 0, 1, 2 };
     QTest::newRow("password valid") << int(PasswordValid) << 3 << false << "Next" << true << QList<int> { 0, 0, 1, 2 };
-    QTest::newRow("copying") << int(Copying) << 4 << true << "Next" << true << QList<int> { 0, 0, 1, 2 };
+    QTest::newRow("copying") << int(Copying) << 4 << true << "Next" << false << QList<int> { 0, 0, 1, 2 };
     QTest::newRow("done") << int(Done) << 5 << false << "Finish" << true << QList<int> { 0, 0, 0, 1 };
 }
 
@@ -628,6 +631,9 @@ void TestVYNRegister::bothPlaces()
     QCOMPARE(local.at(0).key.bytes(), local.at(1).key.bytes());
     QCOMPARE(chainKey(stick + "VYNKeepwell Vault", QStringLiteral("Secret1!x")).bytes(), local.at(0).key.bytes());
 
+    // Next waits for the download; once it has ended (here without a package) it goes on.
+    QVERIFY(!next(wizard)->isEnabled());
+    wizard.downloadFail(QStringLiteral("Failed: no package in this test"));
     clickNext(wizard);
     QCOMPARE(wizard.page(), int(VYNRegister::DonePage));
     QCOMPARE(downloads.count(), 1);

@@ -87,6 +87,9 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
         // No answer is no news of updates either way.
         text = tr("The update server could not be reached. Please check your Internet connection and try again "
                   "later.");
+    else if (result == UpdateCheck::NoUpdateKey)
+        text = tr("This copy of VYN Keepwell was built without an update key, so it cannot check for updates or "
+                  "install them.");
     else if (result == UpdateCheck::Failed)
         text = tr("Thank you for using %1\nYou are using %1 %2. There are currently no updates available.\nPlease try "
                   "again later.")
