@@ -1012,12 +1012,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 تُعاد محاولة المجلد عند كل حفظ. إذا بقي الأمر كذلك، فاحفظ الملفات المتغيرة في هذا المجلد خارج الخزنة (حفظ الملفات في)، ثم أصلح الخزنة (خصائص الخزنة، &quot;إصلاح الخزنة&quot;).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>غيّر برنامج آخر العناصر نفسها في الخزنة %1 التي غيّرها هذا البرنامج. لم يُفقد شيء:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1038,8 +1032,6 @@ Do you want to synchronize the vault with %2?</source>
         <translation>اكتملت استعادة الخزنة &quot;%1&quot;، لكن إزالة المجلد القديم للخزنة انقطعت. اكتملت تلك الإزالة الآن؛ تحتوي الخزنة على بيانات النسخة الاحتياطية.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>انقطعت استعادة الخزنة &quot;%1&quot; داخل مجلدها أثناء نقل ملفات الخزنة. ملفات الخزنة من قبل الاستعادة محفوظة في %2: تحقّق من الخزنة وأعد منها ما ينقصها.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>قائمة الخزن %1 مفقودة، لذا لا يمكن التحقق من كلمة المرور بها. يمكنك البدء بقائمة فارغة. تصبح كلمة المرور التي تكتبها بعد ذلك كلمة مرور تسجيل الدخول، ثم تضيف خزنك مرة أخرى باستخدام إضافة خزنة موجودة، التي تتحقق من كلمة مرور كل خزنة.</translation>
     </message>
@@ -1076,20 +1068,38 @@ Check that each folder is there and that you may open it, then lock and log on a
         <translation>تعذّر حفظ تاريخ هذا التغيير في الإعدادات: عند تشغيل البرنامج مرة أخرى، يُحسب التذكير بتغيير كلمة المرور من تغييرك السابق.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>حُفظت قائمة الخزائن، لكن القرص لم يتمكن من تأكيد ذلك.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>هذه الأسماء ليست بترميز UTF-8 صالح، وهو ما يجب أن يكون عليه كل اسم في الخزنة، لذا تُركت؛ أعد تسميتها ثم أضفها مرة أخرى:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>كان %1 قيد الكتابة عبر المجلد في My Vaults عندما قُفلت الخزنة: تحقق من أنه كامل</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>تعذّرت قراءته: %1 احفظه مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>أُلغي الحذف بعد %1 من %2 عنصرًا. بقيت العناصر الأخرى كما كانت.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>كان %1 قيد الكتابة عبر المجلد في My Vaults عندما قُفلت الخزنة: تحقق من أنه كامل</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>هذه الأسماء ليست بترميز UTF-8 صالح، وهو ما يجب أن يكون عليه كل اسم في الخزنة، لذا تُركت؛ أعد تسميتها ثم أضفها مرة أخرى:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>انقطعت استعادة الخزنة &quot;%1&quot; داخل مجلدها أثناء نقل ملفات الخزنة. ملفات الخزنة من قبل الاستعادة محفوظة في %2: تحقّق من الخزنة وأعد منها ما ينقصها.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>حُفظت قائمة الخزائن، لكن القرص لم يتمكن من تأكيد ذلك.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>غيّر برنامج آخر العناصر نفسها في الخزنة %1 التي غيّرها هذا البرنامج. لم يُفقد شيء:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2257,10 +2267,12 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>ترك تشغيل سابق ملفات مفتوحة في %1 تعذّر التحقق منها بحثًا عن تغييرات لم تصل إلى خزائنها بعد، إذ تعذّر إنشاء مجلد بجانبه لحفظها فيه. لم يُمسح أي منها: تبقى هناك، ولا يقرؤها أحد سواك. افتح من هناك ما لا تزال تحتاج إليه.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>مجلد %1 مشغول في خزنته، لذا ينتظر تغييرك: سيُكتب مرة أخرى فور تحرر المجلد.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>ذكر النظام هذا السبب: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>مجلد %1 مشغول في خزنته، لذا ينتظر تغييرك: سيُكتب مرة أخرى فور تحرر المجلد.</translation>
     </message>
 </context>
 <context>

@@ -1008,12 +1008,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 Der Ordner wird bei jedem Speichern erneut versucht. Bleibt es so, speichern Sie die geänderten Dateien dieses Ordners aus dem Tresor heraus (Datei(en) speichern unter) und reparieren Sie den Tresor (Tresoreigenschaften, „Tresor reparieren“).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>Ein anderes Programm hat dieselben Elemente des Tresors %1 geändert wie dieses Programm. Nichts ging verloren:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1034,8 +1028,6 @@ Möchten Sie den Tresor mit %2 synchronisieren?</translation>
         <translation>Eine Wiederherstellung des Tresors „%1“ wurde abgeschlossen, aber das Entfernen des alten Tresorordners wurde abgebrochen. Dieses Entfernen ist jetzt abgeschlossen; der Tresor enthält die Daten der Sicherung.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Eine Wiederherstellung des Tresors &quot;%1&quot; in seinen Ordner wurde abgebrochen, während sie die Dateien des Tresors verschob. Die Dateien des Tresors von vor der Wiederherstellung liegen in %2: Prüfen Sie den Tresor und verschieben Sie von dort zurück, was ihm fehlt.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Die Tresorliste %1 fehlt, daher kann Ihr Passwort nicht an ihr geprüft werden. Sie können mit einer leeren Liste beginnen. Das Passwort, das Sie als Nächstes eingeben, wird dann Ihr Anmeldepasswort, und Sie fügen Ihre Tresore mit „Vorhandenen Tresor hinzufügen“ wieder hinzu, das das eigene Passwort jedes Tresors prüft.</translation>
     </message>
@@ -1072,20 +1064,38 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
         <translation>Das Datum dieser Änderung konnte nicht in den Einstellungen gespeichert werden: Nach dem nächsten Programmstart zählt die Erinnerung, Ihr Passwort zu ändern, ab Ihrer früheren Änderung.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>Die Tresorliste wurde gespeichert, aber der Datenträger konnte es nicht bestätigen.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>Diese Namen sind kein gültiges UTF-8, was jeder Name in einem Tresor sein muss, und wurden ausgelassen; benennen Sie sie um und fügen Sie sie erneut hinzu:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>%1 wurde gerade über den Ordner in My Vaults geschrieben, als der Tresor gesperrt wurde: prüfen Sie, ob die Datei vollständig ist</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>es konnte nicht gelesen werden: %1 Speichern Sie es später erneut.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>Das Löschen wurde nach %1 von %2 Elementen abgebrochen. Die übrigen blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 wurde gerade über den Ordner in My Vaults geschrieben, als der Tresor gesperrt wurde: prüfen Sie, ob die Datei vollständig ist</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Diese Namen sind kein gültiges UTF-8, was jeder Name in einem Tresor sein muss, und wurden ausgelassen; benennen Sie sie um und fügen Sie sie erneut hinzu:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Eine Wiederherstellung des Tresors &quot;%1&quot; in seinen Ordner wurde abgebrochen, während sie die Dateien des Tresors verschob. Die Dateien des Tresors von vor der Wiederherstellung liegen in %2: Prüfen Sie den Tresor und verschieben Sie von dort zurück, was ihm fehlt.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>Die Tresorliste wurde gespeichert, aber der Datenträger konnte es nicht bestätigen.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Ein anderes Programm hat dieselben Elemente des Tresors %1 geändert wie dieses Programm. Nichts ging verloren:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2251,12 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
         <translation>Ein früherer Lauf hat geöffnete Dateien in %1 hinterlassen, die nicht auf Änderungen geprüft werden konnten, die noch nicht in ihren Tresoren sind, da daneben kein Ordner angelegt werden konnte, um sie aufzubewahren. Keine davon wurde gelöscht: Sie bleiben dort, nur für Sie lesbar. Öffnen Sie von dort, was Sie noch brauchen.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>Der Ordner von %1 ist in seinem Tresor gerade belegt, daher wartet Ihre Änderung: Sie wird zurückgeschrieben, sobald der Ordner frei ist.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>Das System nannte diesen Grund: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>Der Ordner von %1 ist in seinem Tresor gerade belegt, daher wartet Ihre Änderung: Sie wird zurückgeschrieben, sobald der Ordner frei ist.</translation>
     </message>
 </context>
 <context>

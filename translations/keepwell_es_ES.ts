@@ -1008,12 +1008,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 La carpeta se vuelve a intentar en cada guardado. Si sigue así, guarde los archivos modificados de esa carpeta fuera de la caja fuerte (Guardar archivo(s) en) y repare la caja fuerte (Propiedades de la caja fuerte, &quot;Reparar caja fuerte&quot;).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>Otro programa cambió los mismos elementos de la caja fuerte %1 que este programa. No se perdió nada:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1034,8 +1028,6 @@ Do you want to synchronize the vault with %2?</source>
         <translation>Una restauración de la caja fuerte &quot;%1&quot; terminó, pero la eliminación de la carpeta antigua de la caja fuerte se interrumpió. Esa eliminación ya ha terminado; la caja fuerte contiene los datos de la copia de seguridad.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Una restauración de la caja fuerte &quot;%1&quot; en su carpeta se interrumpió mientras movía los archivos de la caja fuerte. Los archivos de la caja fuerte de antes de la restauración se conservan en %2: revise la caja fuerte y devuelva desde allí lo que le falte.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Falta la lista de cajas fuertes %1, por lo que su contraseña no se puede comprobar con ella. Puede empezar con una lista vacía. La contraseña que escriba a continuación se convierte entonces en su contraseña de inicio de sesión, y vuelve a añadir sus cajas fuertes con Añadir caja fuerte existente, que comprueba la contraseña propia de cada caja fuerte.</translation>
     </message>
@@ -1072,20 +1064,38 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
         <translation>La fecha de este cambio no se pudo guardar en la configuración: cuando el programa se inicie de nuevo, el recordatorio para cambiar la contraseña contará desde su cambio anterior.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>La lista de cajas fuertes se guardó, pero el disco no pudo confirmarlo.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>Estos nombres no son UTF-8 válido, como debe serlo todo nombre en una bóveda, y se han omitido; cámbieles el nombre y añádalos de nuevo:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>%1 se estaba escribiendo a través de la carpeta en My Vaults cuando se bloqueó la bóveda: compruebe que esté completo</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>no se pudo leer: %1 Vuelva a guardarlo más tarde.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>La eliminación se canceló después de %1 de %2 elementos. Los demás quedaron como estaban.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 se estaba escribiendo a través de la carpeta en My Vaults cuando se bloqueó la bóveda: compruebe que esté completo</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Estos nombres no son UTF-8 válido, como debe serlo todo nombre en una bóveda, y se han omitido; cámbieles el nombre y añádalos de nuevo:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Una restauración de la caja fuerte &quot;%1&quot; en su carpeta se interrumpió mientras movía los archivos de la caja fuerte. Los archivos de la caja fuerte de antes de la restauración se conservan en %2: revise la caja fuerte y devuelva desde allí lo que le falte.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>La lista de cajas fuertes se guardó, pero el disco no pudo confirmarlo.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Otro programa cambió los mismos elementos de la caja fuerte %1 que este programa. No se perdió nada:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2251,12 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
         <translation>Una ejecución anterior dejó archivos abiertos en %1 que no se pudieron comprobar en busca de cambios que aún no están en sus cajas fuertes, ya que no se pudo crear una carpeta a su lado para conservarlos. No se borró ninguno: permanecen allí, legibles solo por usted. Abra desde allí los que aún necesite.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>La carpeta de %1 está ocupada en su caja fuerte, así que su cambio espera: se escribirá en cuanto la carpeta quede libre.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>El sistema indicó este motivo: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>La carpeta de %1 está ocupada en su caja fuerte, así que su cambio espera: se escribirá en cuanto la carpeta quede libre.</translation>
     </message>
 </context>
 <context>

@@ -1008,12 +1008,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 Le dossier est réessayé à chaque enregistrement. Si cela persiste, enregistrez les fichiers modifiés de ce dossier hors du coffre (Enregistrer les fichiers dans), puis réparez le coffre (Propriétés du coffre, « Réparer le coffre »).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>Un autre programme a modifié les mêmes éléments du coffre %1 que ce programme. Rien n&apos;a été perdu :
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1034,8 +1028,6 @@ Voulez-vous synchroniser le coffre avec %2 ?</translation>
         <translation>Une restauration du coffre « %1 » était terminée, mais la suppression de l&apos;ancien dossier du coffre a été interrompue. Cette suppression est maintenant terminée ; le coffre contient les données de la sauvegarde.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Une restauration du coffre « %1 » dans son dossier a été interrompue pendant le déplacement des fichiers du coffre. Les fichiers du coffre d&apos;avant la restauration sont conservés dans %2 : vérifiez le coffre et remettez-y depuis cet endroit ce qui lui manque.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>La liste des coffres %1 est absente ; votre mot de passe ne peut donc pas être vérifié avec elle. Vous pouvez commencer avec une liste vide. Le mot de passe que vous saisirez ensuite deviendra votre mot de passe de connexion, et vous ajouterez de nouveau vos coffres avec Ajouter un coffre existant, qui vérifie le mot de passe propre à chaque coffre.</translation>
     </message>
@@ -1072,20 +1064,38 @@ Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verro
         <translation>La date de cette modification n&apos;a pas pu être enregistrée dans les paramètres : au prochain démarrage du programme, le rappel de changer votre mot de passe comptera à partir de votre modification précédente.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>La liste des coffres a été enregistrée, mais le disque n&apos;a pas pu le confirmer.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>Ces noms ne sont pas en UTF-8 valide, comme doit l&apos;être tout nom dans un coffre, et ont été laissés de côté ; renommez-les et ajoutez-les à nouveau :
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>%1 était en cours d&apos;écriture via le dossier dans My Vaults lorsque le coffre a été verrouillé : vérifiez qu&apos;il est complet</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>il n&apos;a pas pu être lu : %1 Enregistrez-le de nouveau plus tard.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>La suppression a été annulée après %1 éléments sur %2. Les autres sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 était en cours d&apos;écriture via le dossier dans My Vaults lorsque le coffre a été verrouillé : vérifiez qu&apos;il est complet</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Ces noms ne sont pas en UTF-8 valide, comme doit l&apos;être tout nom dans un coffre, et ont été laissés de côté ; renommez-les et ajoutez-les à nouveau :
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Une restauration du coffre « %1 » dans son dossier a été interrompue pendant le déplacement des fichiers du coffre. Les fichiers du coffre d&apos;avant la restauration sont conservés dans %2 : vérifiez le coffre et remettez-y depuis cet endroit ce qui lui manque.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>La liste des coffres a été enregistrée, mais le disque n&apos;a pas pu le confirmer.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Un autre programme a modifié les mêmes éléments du coffre %1 que ce programme. Rien n&apos;a été perdu :
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2251,12 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
         <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n&apos;a pas pu vérifier s&apos;ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n&apos;a pu être créé à côté pour les conserver. Aucun n&apos;a été effacé : ils restent là, lisibles par vous seul. Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>Le dossier de %1 est occupé dans son coffre, votre modification attend donc : elle sera réécrite dès que le dossier sera libre.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>Le système a donné cette raison : %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>Le dossier de %1 est occupé dans son coffre, votre modification attend donc : elle sera réécrite dès que le dossier sera libre.</translation>
     </message>
 </context>
 <context>

@@ -1008,12 +1008,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 La cartella viene riprovata a ogni salvataggio. Se resta così, salva i file modificati di quella cartella fuori dalla cassaforte (Salva file in) e ripara la cassaforte (Proprietà della cassaforte, &quot;Ripara cassaforte&quot;).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>Un altro programma ha modificato gli stessi elementi della cassaforte %1 di questo programma. Non è andato perso nulla:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1034,8 +1028,6 @@ Vuoi sincronizzare la cassaforte con %2?</translation>
         <translation>Un ripristino della cassaforte &quot;%1&quot; era terminato, ma la rimozione della vecchia cartella della cassaforte è stata interrotta. Ora quella rimozione è terminata; la cassaforte contiene i dati del backup.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Un ripristino della cassaforte &quot;%1&quot; nella sua cartella è stato interrotto mentre spostava i file della cassaforte. I file della cassaforte di prima del ripristino sono conservati in %2: controlla la cassaforte e riporta da lì ciò che le manca.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>L&apos;elenco delle casseforti %1 manca, quindi la password non può essere verificata con esso. Può iniziare con un elenco vuoto. La password che digiterà poi diventerà la password di accesso, e aggiungerà di nuovo le casseforti con Aggiungi cassaforte esistente, che verifica la password propria di ogni cassaforte.</translation>
     </message>
@@ -1072,20 +1064,38 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
         <translation>La data di questa modifica non è stata salvata nelle impostazioni: al prossimo avvio del programma, il promemoria per cambiare la password conterà dalla modifica precedente.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>L&apos;elenco delle casseforti è stato salvato, ma il disco non ha potuto confermarlo.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>Questi nomi non sono UTF-8 valido, come deve essere ogni nome in una cassaforte, e sono stati esclusi; rinominateli e aggiungeteli di nuovo:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>%1 era in scrittura tramite la cartella in My Vaults quando la cassaforte è stata bloccata: verificare che sia completo</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>non è stato possibile leggerlo: %1 Salvalo di nuovo più tardi.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>L&apos;eliminazione è stata annullata dopo %1 di %2 elementi. Gli altri sono rimasti com&apos;erano.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 era in scrittura tramite la cartella in My Vaults quando la cassaforte è stata bloccata: verificare che sia completo</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Questi nomi non sono UTF-8 valido, come deve essere ogni nome in una cassaforte, e sono stati esclusi; rinominateli e aggiungeteli di nuovo:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Un ripristino della cassaforte &quot;%1&quot; nella sua cartella è stato interrotto mentre spostava i file della cassaforte. I file della cassaforte di prima del ripristino sono conservati in %2: controlla la cassaforte e riporta da lì ciò che le manca.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>L&apos;elenco delle casseforti è stato salvato, ma il disco non ha potuto confermarlo.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Un altro programma ha modificato gli stessi elementi della cassaforte %1 di questo programma. Non è andato perso nulla:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2251,12 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
         <translation>Un&apos;esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: restano lì, leggibili solo da lei. Apra da lì quelli che le servono ancora.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>La cartella di %1 è occupata nella sua cassaforte, quindi la modifica attende: verrà riscritta appena la cartella sarà libera.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>Il sistema ha indicato questo motivo: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>La cartella di %1 è occupata nella sua cassaforte, quindi la modifica attende: verrà riscritta appena la cartella sarà libera.</translation>
     </message>
 </context>
 <context>

@@ -1007,12 +1007,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 このフォルダーは保存のたびに再試行されます。この状態が続く場合は、そのフォルダーの変更したファイルを金庫の外に保存し（ファイルの保存先）、金庫を修復してください（金庫のプロパティ、「金庫を修復」）。</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>別のプログラムが、このプログラムと同じ金庫 %1 の項目を変更しました。失われたものはありません:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1033,8 +1027,6 @@ Do you want to synchronize the vault with %2?</source>
         <translation>金庫「%1」の復元は完了しましたが、金庫の古いフォルダーの削除が中断されました。その削除は今完了しました。金庫にはバックアップのデータが入っています。</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>金庫「%1」のフォルダー内への復元が、金庫のファイルを移動している途中で中断されました。復元前の金庫のファイルは %2 に保存されています。金庫を確認し、足りないものをそこから戻してください。</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>金庫リスト %1 がないため、パスワードをこのリストで確認できません。空のリストで始めることができます。次に入力するパスワードがログオンパスワードになり、金庫は「既存の金庫を追加」で再度追加します。このコマンドは各金庫自身のパスワードを確認します。</translation>
     </message>
@@ -1071,20 +1063,38 @@ Check that each folder is there and that you may open it, then lock and log on a
         <translation>この変更の日付を設定に保存できませんでした。プログラムを次に起動すると、パスワード変更の通知は前回の変更から数えられます。</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>金庫リストは保存されましたが、ディスクがそれを確認できませんでした。</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>これらの名前は有効な UTF-8 ではありません（ボールト内の名前はすべて UTF-8 である必要があります）。そのため除外されました。名前を変更して、もう一度追加してください:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>金庫がロックされたとき、%1 は My Vaults 内のフォルダーを通じて書き込み中でした: ファイルが完全かどうか確認してください</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>読み取れませんでした: %1 後でもう一度保存してください。</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>削除は %2 項目中 %1 項目の後で取り消されました。残りはそのままです。</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>金庫がロックされたとき、%1 は My Vaults 内のフォルダーを通じて書き込み中でした: ファイルが完全かどうか確認してください</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>これらの名前は有効な UTF-8 ではありません（ボールト内の名前はすべて UTF-8 である必要があります）。そのため除外されました。名前を変更して、もう一度追加してください:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>金庫「%1」のフォルダー内への復元が、金庫のファイルを移動している途中で中断されました。復元前の金庫のファイルは %2 に保存されています。金庫を確認し、足りないものをそこから戻してください。</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>金庫リストは保存されましたが、ディスクがそれを確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>別のプログラムが、このプログラムと同じ金庫 %1 の項目を変更しました。失われたものはありません:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2237,10 +2247,12 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>以前の実行が %1 に開いたファイルを残しましたが、金庫にまだ入っていない変更があるかを確認できませんでした。その横に保管用のフォルダーを作成できなかったためです。どれも消去されていません。あなただけが読める状態でそこに残っています。まだ必要なものはそこから開いてください。</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>%1 のフォルダーは保管庫内で使用中のため、変更は待機しています。フォルダーが空き次第、書き戻されます。</translation>
         <source>The system gave this reason: %1.</source>
         <translation>システムが示した理由: %1。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>%1 のフォルダーは保管庫内で使用中のため、変更は待機しています。フォルダーが空き次第、書き戻されます。</translation>
     </message>
 </context>
 <context>

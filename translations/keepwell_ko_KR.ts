@@ -1007,12 +1007,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 이 폴더는 저장할 때마다 다시 시도됩니다. 계속 그렇다면 이 폴더의 변경된 파일을 금고 밖에 저장하고(파일 저장 위치) 금고를 복구하십시오(금고 속성, &quot;금고 복구&quot;).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>다른 프로그램이 이 프로그램과 같은 금고 %1의 항목을 변경했습니다. 잃어버린 것은 없습니다:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1033,8 +1027,6 @@ Do you want to synchronize the vault with %2?</source>
         <translation>금고 &quot;%1&quot;의 복원은 끝났지만 금고의 이전 폴더 제거가 중단되었습니다. 이제 그 제거를 마쳤으며, 금고에는 백업의 데이터가 들어 있습니다.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>금고 &quot;%1&quot;을(를) 해당 폴더로 복원하던 중 금고 파일을 옮기는 동안 중단되었습니다. 복원 전의 금고 파일은 %2에 보관되어 있습니다. 금고를 확인하고 부족한 것을 그곳에서 다시 옮기세요.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>금고 목록 %1이(가) 없으므로 이 목록으로 암호를 확인할 수 없습니다. 빈 목록으로 시작할 수 있습니다. 다음에 입력하는 암호가 로그온 암호가 되며, 금고는 각 금고의 암호를 확인하는 기존 금고 추가로 다시 추가합니다.</translation>
     </message>
@@ -1071,20 +1063,38 @@ Check that each folder is there and that you may open it, then lock and log on a
         <translation>이 변경 날짜를 설정에 저장할 수 없습니다. 프로그램을 다시 시작하면 암호 변경 알림은 이전 변경 시점부터 계산됩니다.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>금고 목록은 저장되었지만 디스크가 이를 확인할 수 없습니다.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>이 이름들은 유효한 UTF-8이 아니어서(금고의 모든 이름은 UTF-8이어야 합니다) 제외되었습니다. 이름을 바꾼 후 다시 추가하십시오:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>금고가 잠겼을 때 %1이(가) My Vaults의 폴더를 통해 기록되고 있었습니다: 파일이 온전한지 확인하십시오</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>읽을 수 없었습니다: %1 나중에 다시 저장하십시오.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>삭제가 %2개 항목 중 %1개 후에 취소되었습니다. 나머지는 그대로 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>금고가 잠겼을 때 %1이(가) My Vaults의 폴더를 통해 기록되고 있었습니다: 파일이 온전한지 확인하십시오</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>이 이름들은 유효한 UTF-8이 아니어서(금고의 모든 이름은 UTF-8이어야 합니다) 제외되었습니다. 이름을 바꾼 후 다시 추가하십시오:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>금고 &quot;%1&quot;을(를) 해당 폴더로 복원하던 중 금고 파일을 옮기는 동안 중단되었습니다. 복원 전의 금고 파일은 %2에 보관되어 있습니다. 금고를 확인하고 부족한 것을 그곳에서 다시 옮기세요.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>금고 목록은 저장되었지만 디스크가 이를 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>다른 프로그램이 이 프로그램과 같은 금고 %1의 항목을 변경했습니다. 잃어버린 것은 없습니다:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2237,10 +2247,12 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>이전 실행이 %1에 열린 파일을 남겼으나, 금고에 아직 들어가지 않은 변경 내용이 있는지 확인할 수 없었습니다. 그 옆에 보관할 폴더를 만들 수 없었기 때문입니다. 어느 것도 지워지지 않았습니다. 본인만 읽을 수 있는 상태로 그곳에 남아 있습니다. 아직 필요한 파일은 그곳에서 여십시오.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>%1의 폴더가 금고에서 사용 중이므로 변경 내용이 대기 중입니다. 폴더가 비는 즉시 다시 기록됩니다.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>시스템이 알려 준 이유: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>%1의 폴더가 금고에서 사용 중이므로 변경 내용이 대기 중입니다. 폴더가 비는 즉시 다시 기록됩니다.</translation>
     </message>
 </context>
 <context>

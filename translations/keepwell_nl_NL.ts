@@ -1008,12 +1008,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 De map wordt bij elke opslag opnieuw geprobeerd. Blijft het zo, sla dan de gewijzigde bestanden van die map buiten de kluis op (Bestand(en) opslaan in) en herstel de kluis (Kluiseigenschappen, &quot;Kluis herstellen&quot;).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>Een ander programma heeft dezelfde items van de kluis %1 gewijzigd als dit programma. Er is niets verloren gegaan:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1034,8 +1028,6 @@ Wilt u de kluis met %2 synchroniseren?</translation>
         <translation>Een herstel van de kluis &quot;%1&quot; was voltooid, maar het verwijderen van de oude map van de kluis werd afgebroken. Dat verwijderen is nu voltooid; de kluis bevat de gegevens van de back-up.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Een herstel van de kluis &quot;%1&quot; in de eigen map werd afgebroken terwijl de bestanden van de kluis werden verplaatst. De bestanden van de kluis van vóór het herstel staan in %2: controleer de kluis en zet terug wat ontbreekt.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>De kluizenlijst %1 ontbreekt, dus uw wachtwoord kan er niet mee worden gecontroleerd. U kunt met een lege lijst beginnen. Het wachtwoord dat u daarna typt, wordt dan uw aanmeldwachtwoord, en u voegt uw kluizen opnieuw toe met Bestaande kluis toevoegen, dat het eigen wachtwoord van elke kluis controleert.</translation>
     </message>
@@ -1072,20 +1064,38 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
         <translation>De datum van deze wijziging kon niet in de instellingen worden opgeslagen: zodra het programma opnieuw wordt gestart, telt de herinnering om uw wachtwoord te wijzigen vanaf uw eerdere wijziging.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>De kluizenlijst is opgeslagen, maar de schijf kon dat niet bevestigen.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>Deze namen zijn geen geldige UTF-8, wat elke naam in een kluis moet zijn, en zijn weggelaten; geef ze een andere naam en voeg ze opnieuw toe:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>%1 werd via de map in My Vaults geschreven toen de kluis werd vergrendeld: controleer of het bestand volledig is</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>het kon niet worden gelezen: %1 Sla het later opnieuw op.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>Het verwijderen is geannuleerd na %1 van %2 items. De andere zijn gebleven zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 werd via de map in My Vaults geschreven toen de kluis werd vergrendeld: controleer of het bestand volledig is</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Deze namen zijn geen geldige UTF-8, wat elke naam in een kluis moet zijn, en zijn weggelaten; geef ze een andere naam en voeg ze opnieuw toe:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Een herstel van de kluis &quot;%1&quot; in de eigen map werd afgebroken terwijl de bestanden van de kluis werden verplaatst. De bestanden van de kluis van vóór het herstel staan in %2: controleer de kluis en zet terug wat ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>De kluizenlijst is opgeslagen, maar de schijf kon dat niet bevestigen.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Een ander programma heeft dezelfde items van de kluis %1 gewijzigd als dit programma. Er is niets verloren gegaan:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2251,12 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
         <translation>Een eerdere uitvoering liet geopende bestanden achter in %1 die niet konden worden gecontroleerd op wijzigingen die nog niet in hun kluizen staan, omdat er ernaast geen map kon worden gemaakt om ze in te bewaren. Geen ervan is gewist: ze blijven daar, alleen door u leesbaar. Open van daaruit wat u nog nodig hebt.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>De map van %1 is bezet in zijn kluis, dus uw wijziging wacht: ze wordt teruggeschreven zodra de map vrij is.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>Het systeem gaf deze reden: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>De map van %1 is bezet in zijn kluis, dus uw wijziging wacht: ze wordt teruggeschreven zodra de map vrij is.</translation>
     </message>
 </context>
 <context>

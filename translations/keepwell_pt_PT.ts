@@ -1008,12 +1008,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 A pasta é tentada de novo a cada gravação. Se continuar assim, guarde os ficheiros alterados dessa pasta fora do cofre (Guardar ficheiro(s) em) e repare o cofre (Propriedades do cofre, &quot;Reparar cofre&quot;).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>Outro programa alterou os mesmos itens do cofre %1 que este programa. Nada se perdeu:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1034,8 +1028,6 @@ Pretende sincronizar o cofre com %2?</translation>
         <translation>Um restauro do cofre &quot;%1&quot; foi concluído, mas a remoção da pasta antiga do cofre foi interrompida. Essa remoção está agora concluída; o cofre contém os dados da cópia de segurança.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Um restauro do cofre &quot;%1&quot; na sua pasta foi interrompido enquanto movia os ficheiros do cofre. Os ficheiros do cofre de antes do restauro estão guardados em %2: verifique o cofre e mova de volta a partir daí o que lhe faltar.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>A lista de cofres %1 não existe, pelo que a sua palavra-passe não pode ser verificada com ela. Pode começar com uma lista vazia. A palavra-passe que escrever a seguir passa então a ser a sua palavra-passe de início de sessão, e volta a adicionar os seus cofres com Adicionar cofre existente, que verifica a palavra-passe de cada cofre.</translation>
     </message>
@@ -1072,20 +1064,38 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
         <translation>Não foi possível guardar a data desta alteração nas definições: quando o programa for iniciado novamente, o lembrete para alterar a palavra-passe conta a partir da sua alteração anterior.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>A lista de cofres foi guardada, mas o disco não o pôde confirmar.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>Estes nomes não são UTF-8 válido, como tem de ser qualquer nome num cofre, e foram deixados de fora; mude-lhes o nome e adicione-os de novo:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>%1 estava a ser escrito através da pasta em My Vaults quando o cofre foi bloqueado: verifique se está completo</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>não foi possível lê-lo: %1 Guarde-o novamente mais tarde.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>A eliminação foi cancelada após %1 de %2 itens. Os restantes ficaram como estavam.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 estava a ser escrito através da pasta em My Vaults quando o cofre foi bloqueado: verifique se está completo</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Estes nomes não são UTF-8 válido, como tem de ser qualquer nome num cofre, e foram deixados de fora; mude-lhes o nome e adicione-os de novo:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Um restauro do cofre &quot;%1&quot; na sua pasta foi interrompido enquanto movia os ficheiros do cofre. Os ficheiros do cofre de antes do restauro estão guardados em %2: verifique o cofre e mova de volta a partir daí o que lhe faltar.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>A lista de cofres foi guardada, mas o disco não o pôde confirmar.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Outro programa alterou os mesmos itens do cofre %1 que este programa. Nada se perdeu:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2251,12 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
         <translation>Uma execução anterior deixou ficheiros abertos em %1 que não puderam ser verificados quanto a alterações que ainda não estão nos seus cofres, pois não foi possível criar ao lado uma pasta para os guardar. Nenhum foi apagado: ficam lá, legíveis apenas por si. Abra a partir daí os que ainda precisar.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>A pasta de %1 está ocupada no seu cofre, por isso a sua alteração aguarda: será gravada assim que a pasta ficar livre.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>O sistema indicou este motivo: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>A pasta de %1 está ocupada no seu cofre, por isso a sua alteração aguarda: será gravada assim que a pasta ficar livre.</translation>
     </message>
 </context>
 <context>

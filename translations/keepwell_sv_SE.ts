@@ -1008,12 +1008,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 Mappen provas igen vid varje sparning. Om det fortsätter så, spara de ändrade filerna i mappen utanför valvet (Spara fil(er) i) och reparera valvet (Valvets egenskaper, &quot;Reparera valv&quot;).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>Ett annat program ändrade samma objekt i valvet %1 som det här programmet. Ingenting gick förlorat:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1034,8 +1028,6 @@ Vill du synkronisera valvet med %2?</translation>
         <translation>En återställning av valvet &quot;%1&quot; slutfördes, men borttagningen av valvets gamla mapp avbröts. Den borttagningen är nu slutförd; valvet innehåller säkerhetskopians data.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>En återställning av valvet &quot;%1&quot; till dess mapp avbröts medan valvets filer flyttades. Valvets filer från före återställningen finns kvar i %2: kontrollera valvet och flytta tillbaka det som saknas därifrån.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Valvlistan %1 saknas, så ditt lösenord kan inte kontrolleras mot den. Du kan börja med en tom lista. Lösenordet du skriver härnäst blir då ditt inloggningslösenord, och du lägger till dina valv igen med Lägg till befintligt valv, som kontrollerar varje valvs eget lösenord.</translation>
     </message>
@@ -1072,20 +1064,38 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
         <translation>Datumet för den här ändringen kunde inte sparas i inställningarna: när programmet startas igen räknas påminnelsen om att byta lösenord från din tidigare ändring.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>Valvlistan sparades, men disken kunde inte bekräfta det.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>Dessa namn är inte giltig UTF-8, vilket varje namn i ett valv måste vara, och utelämnades; byt namn på dem och lägg till dem igen:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>%1 skrevs via mappen i My Vaults när valvet låstes: kontrollera att filen är hel</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>den kunde inte läsas: %1 Spara den igen senare.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>Borttagningen avbröts efter %1 av %2 objekt. De övriga lämnades som de var.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 skrevs via mappen i My Vaults när valvet låstes: kontrollera att filen är hel</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Dessa namn är inte giltig UTF-8, vilket varje namn i ett valv måste vara, och utelämnades; byt namn på dem och lägg till dem igen:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>En återställning av valvet &quot;%1&quot; till dess mapp avbröts medan valvets filer flyttades. Valvets filer från före återställningen finns kvar i %2: kontrollera valvet och flytta tillbaka det som saknas därifrån.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>Valvlistan sparades, men disken kunde inte bekräfta det.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Ett annat program ändrade samma objekt i valvet %1 som det här programmet. Ingenting gick förlorat:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2251,12 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>En tidigare körning lämnade öppnade filer i %1 som inte kunde kontrolleras för ändringar som ännu inte finns i deras valv, eftersom ingen mapp kunde skapas bredvid för att behålla dem i. Ingen av dem raderades: de ligger kvar där, läsbara bara för dig. Öppna därifrån dem du fortfarande behöver.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>Mappen för %1 är upptagen i sitt valv, så din ändring väntar: den skrivs tillbaka så snart mappen är ledig.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>Systemet angav detta skäl: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>Mappen för %1 är upptagen i sitt valv, så din ändring väntar: den skrivs tillbaka så snart mappen är ledig.</translation>
     </message>
 </context>
 <context>

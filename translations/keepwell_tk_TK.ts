@@ -1008,12 +1008,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 Klasör her kayıtta yeniden denenir. Böyle kalırsa, o klasörün değişen dosyalarını kasanın dışına kaydedin (Dosyaları şuraya kaydet) ve kasayı onarın (Kasa özellikleri, &quot;Kasayı onar&quot;).</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>Başka bir program, %1 kasasında bu programla aynı öğeleri değiştirdi. Hiçbir şey kaybolmadı:
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1034,8 +1028,6 @@ Kasayı %2 ile eşitlemek istiyor musunuz?</translation>
         <translation>&quot;%1&quot; kasasının geri yüklemesi tamamlandı, ancak kasanın eski klasörünün kaldırılması yarıda kesildi. Bu kaldırma şimdi tamamlandı; kasa yedeğin verilerini içeriyor.</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>&quot;%1&quot; kasasının kendi klasörüne geri yüklenmesi, kasanın dosyaları taşınırken yarıda kesildi. Kasanın geri yüklemeden önceki dosyaları %2 içinde saklanıyor: kasayı denetleyin ve eksik olanları oradan geri taşıyın.</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Kasa listesi %1 bulunamıyor, bu yüzden parolanız onunla doğrulanamıyor. Boş bir listeyle başlayabilirsiniz. Ardından yazacağınız parola oturum açma parolanız olur ve kasalarınızı, her kasanın kendi parolasını denetleyen Mevcut kasayı ekle ile yeniden eklersiniz.</translation>
     </message>
@@ -1072,20 +1064,38 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
         <translation>Bu değişikliğin tarihi ayarlara kaydedilemedi: program yeniden başlatıldığında parolanızı değiştirme hatırlatıcısı önceki değişikliğinizden itibaren sayar.</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>Kasa listesi kaydedildi, ancak disk bunu doğrulayamadı.</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>Bu atlar dogry UTF-8 däl (gaznadaky her at UTF-8 bolmaly), şonuň üçin goşulmady; olaryň adyny üýtgedip, täzeden goşuň:
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>%1 seyf gulplananda My Vaults içindäki bukja arkaly ýazylýardy: onuň doly bardygyny barlaň</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>ony okap bolmady: %1 Soňrak ony täzeden ýazdyryň.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>Pozmak %2 elementden %1 elementden soň ýatyryldy. Galanlary öňküsi ýaly galdy.</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>%1 seyf gulplananda My Vaults içindäki bukja arkaly ýazylýardy: onuň doly bardygyny barlaň</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>Bu atlar dogry UTF-8 däl (gaznadaky her at UTF-8 bolmaly), şonuň üçin goşulmady; olaryň adyny üýtgedip, täzeden goşuň:
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>&quot;%1&quot; kasasının kendi klasörüne geri yüklenmesi, kasanın dosyaları taşınırken yarıda kesildi. Kasanın geri yüklemeden önceki dosyaları %2 içinde saklanıyor: kasayı denetleyin ve eksik olanları oradan geri taşıyın.</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>Kasa listesi kaydedildi, ancak disk bunu doğrulayamadı.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>Başka bir program, %1 kasasında bu programla aynı öğeleri değiştirdi. Hiçbir şey kaybolmadı:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2251,12 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>Öňki işleýiş %1 içinde açyk faýllary galdyrdy, olaryň kasalaryna entek ýazylmadyk üýtgeşmeleriniň bardygyny barlap bolmady, sebäbi olary saklamak üçin onuň gapdalynda bukja döredip bolmady. Olaryň hiç biri pozulmady: olar diňe size okalýan ýagdaýda şol ýerde galýar. Entek gerek bolanlaryny şol ýerden açyň.</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>%1 klasörü kasasında meşgul, bu yüzden değişikliğiniz bekliyor: klasör boşalır boşalmaz geri yazılacak.</translation>
         <source>The system gave this reason: %1.</source>
         <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>%1 klasörü kasasında meşgul, bu yüzden değişikliğiniz bekliyor: klasör boşalır boşalmaz geri yazılacak.</translation>
     </message>
 </context>
 <context>

@@ -1007,12 +1007,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 每次保存时都会再次尝试该文件夹。如果一直如此，请将该文件夹中已更改的文件保存到保险库之外（将文件保存到），然后修复保险库（保险库属性，“修复保险库”）。</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>另一个程序更改了保险库 %1 中与本程序相同的项目。没有丢失任何内容：
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1033,8 +1027,6 @@ Do you want to synchronize the vault with %2?</source>
         <translation>保险库“%1”的还原已完成，但删除保险库旧文件夹的操作被中断。现在已完成该删除；保险库中是备份的数据。</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>将保险库“%1”还原到其文件夹时，在移动保险库文件的过程中被中断。还原前的保险库文件保存在 %2 中：请检查保险库，并从那里移回它缺少的内容。</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>保险库列表 %1 不存在，因此无法用它验证您的密码。您可以从一个空列表开始。您接下来输入的密码将成为您的登录密码，然后使用“添加现有保险库”重新添加您的保险库，该命令会验证每个保险库自己的密码。</translation>
     </message>
@@ -1071,20 +1063,38 @@ Check that each folder is there and that you may open it, then lock and log on a
         <translation>无法将此次更改的日期保存到设置中：程序再次启动后，更改密码的提醒将从您上一次更改起计算。</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>保险库列表已保存，但磁盘无法确认。</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>这些名称不是有效的 UTF-8（保险库中的每个名称都必须是 UTF-8），因此已被略过；请重命名后再次添加：
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>保险库锁定时，%1 正通过 My Vaults 中的文件夹写入：请检查它是否完整</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>无法读取：%1 请稍后再次保存。</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>删除在 %2 个项目中的 %1 个之后被取消。其余项目保持原样。</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>保险库锁定时，%1 正通过 My Vaults 中的文件夹写入：请检查它是否完整</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>这些名称不是有效的 UTF-8（保险库中的每个名称都必须是 UTF-8），因此已被略过；请重命名后再次添加：
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>将保险库“%1”还原到其文件夹时，在移动保险库文件的过程中被中断。还原前的保险库文件保存在 %2 中：请检查保险库，并从那里移回它缺少的内容。</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>保险库列表已保存，但磁盘无法确认。</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>另一个程序更改了保险库 %1 中与本程序相同的项目。没有丢失任何内容：
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2237,10 +2247,12 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>先前的运行在 %1 中留下了已打开的文件，无法检查其中是否有尚未写入保险库的更改，因为无法在其旁边创建用于保存它们的文件夹。它们都没有被擦除：它们仍留在那里，仅您本人可读。请从那里打开您仍需要的文件。</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>%1 的文件夹在其保险库中正忙，因此您的更改正在等待：文件夹空闲后即会写回。</translation>
         <source>The system gave this reason: %1.</source>
         <translation>系统给出的原因：%1。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>%1 的文件夹在其保险库中正忙，因此您的更改正在等待：文件夹空闲后即会写回。</translation>
     </message>
 </context>
 <context>

@@ -1007,12 +1007,6 @@ The folder is tried again at each save. If it stays so, save the changed files o
 每次儲存時都會再次嘗試該資料夾。如果一直如此，請將該資料夾中已變更的檔案儲存到保險庫之外（將檔案儲存至），然後修復保險庫（保險庫內容，「修復保險庫」）。</translation>
     </message>
     <message>
-        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
-
-%2</source>
-        <translation>另一個程式變更了保險庫 %1 中與本程式相同的項目。沒有遺失任何內容：
-
-%2</translation>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
 
 Do you want to synchronize the vault with %2?</source>
@@ -1033,8 +1027,6 @@ Do you want to synchronize the vault with %2?</source>
         <translation>保險庫「%1」的還原已完成，但刪除保險庫舊資料夾的作業被中斷。現在已完成該刪除；保險庫中是備份的資料。</translation>
     </message>
     <message>
-        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>將保險庫「%1」還原到其資料夾時，在移動保險庫檔案的過程中被中斷。還原前的保險庫檔案保存在 %2 中：請檢查保險庫，並從那裡移回它缺少的內容。</translation>
         <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>保險庫清單 %1 不存在，因此無法用它驗證您的密碼。您可以從一個空白清單開始。您接下來輸入的密碼將成為您的登入密碼，然後使用「新增現有保險庫」重新新增您的保險庫，該命令會驗證每個保險庫自己的密碼。</translation>
     </message>
@@ -1071,20 +1063,38 @@ Check that each folder is there and that you may open it, then lock and log on a
         <translation>無法將此次變更的日期儲存到設定中：程式再次啟動後，變更密碼的提醒將從您上一次變更起計算。</translation>
     </message>
     <message>
-        <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>保險庫清單已儲存，但磁碟無法確認。</translation>
-        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
-%1</source>
-        <translation>這些名稱不是有效的 UTF-8（保險庫中的每個名稱都必須是 UTF-8），因此已略過；請重新命名後再次加入：
-%1</translation>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>保險庫鎖定時，%1 正透過 My Vaults 中的資料夾寫入：請檢查它是否完整</translation>
         <source>it could not be read: %1 Save it again later.</source>
         <translation>無法讀取：%1 請稍後再次儲存。</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
         <translation>刪除在 %2 個項目中的 %1 個之後被取消。其餘項目保持原樣。</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
+        <translation>保險庫鎖定時，%1 正透過 My Vaults 中的資料夾寫入：請檢查它是否完整</translation>
+    </message>
+    <message>
+        <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
+%1</source>
+        <translation>這些名稱不是有效的 UTF-8（保險庫中的每個名稱都必須是 UTF-8），因此已略過；請重新命名後再次加入：
+%1</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>將保險庫「%1」還原到其資料夾時，在移動保險庫檔案的過程中被中斷。還原前的保險庫檔案保存在 %2 中：請檢查保險庫，並從那裡移回它缺少的內容。</translation>
+    </message>
+    <message>
+        <source>The vault list was saved, but the disk could not confirm it.</source>
+        <translation>保險庫清單已儲存，但磁碟無法確認。</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
+
+%2</source>
+        <translation>另一個程式變更了保險庫 %1 中與本程式相同的項目。沒有遺失任何內容：
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2237,10 +2247,12 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
         <translation>先前的執行在 %1 中留下了已開啟的檔案，無法檢查其中是否有尚未寫入保險庫的變更，因為無法在其旁邊建立用來保存它們的資料夾。它們都沒有被抹除：它們仍留在那裡，僅您本人可讀。請從那裡開啟您仍需要的檔案。</translation>
     </message>
     <message>
-        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
-        <translation>%1 的資料夾在其保險庫中正忙，因此您的變更正在等待：資料夾空閒後即會寫回。</translation>
         <source>The system gave this reason: %1.</source>
         <translation>系統提供的原因：%1。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
+        <translation>%1 的資料夾在其保險庫中正忙，因此您的變更正在等待：資料夾空閒後即會寫回。</translation>
     </message>
 </context>
 <context>

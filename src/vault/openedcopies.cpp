@@ -544,9 +544,7 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy)
                   "its next change or at your next logon.")
                    .arg(path, QString::fromUtf8(e.what()))
             + (reason.isEmpty() ? QString()
-                                : QStringLiteral("
-
-") + tr("The system gave this reason: %1.").arg(reason)));
+                                : QStringLiteral("\n\n") + tr("The system gave this reason: %1.").arg(reason)));
         renewWatch(path);
         return;
     }
