@@ -74,6 +74,9 @@ int refusedNotUtf8(const char *path)
 // entry is given it (-EILSEQ, when making is true).
 template<typename Body> int forwardPath(const char *path, bool making, Body body)
 {
+    // A file removed while open comes without a path: its handle is what counts.
+    if (!path)
+        return forward([&](FuseOperations *o) { return body(o, QString()); });
     QString decoded;
     if (!decodePath(path, decoded))
         return making ? refusedNotUtf8(path) : -ENOENT;
@@ -87,7 +90,8 @@ int cbGetattr(const char *path, struct stat *st)
 
 int cbFgetattr(const char *path, struct stat *st, struct fuse_file_info *info)
 {
-    return forward([&](FuseOperations *o) { return o->fgetattr(pathOf(path), st, info->fh); });
+    return forwardPath(
+        path, false, [&](FuseOperations *o, const QString &p) { return o->fgetattr(p, st, info->fh); });
 }
 
 int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, struct fuse_file_info *)
