@@ -335,7 +335,8 @@ void detachMount(const QString &path)
 QString refusedMountParent(const QString &base)
 {
     int found = FileUtils::ownershipOf(base, true);
-    if (found == FileUtils::NoEntry || found == FileUtils::OthersMayWrite) {
+    // Made, or narrowed to the user alone, only where it is no link and no other account's.
+    if (found == FileUtils::NoEntry || found == FileUtils::OwnEntry || found == FileUtils::OthersMayWrite) {
         if (!FileUtils::mkPrivatePath(base)) {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             LOG_ERROR << "cannot make" << base << reason;

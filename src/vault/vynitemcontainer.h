@@ -257,8 +257,8 @@ protected:
     static int firstFailure(int sofar, int next);
     // Before a folder's index is written over a newer one (the vault's "index.dat" with a chain
     // of the vault alone): takeNewerIndex_imp under the folder's write lock; NoError to write,
-    // Locked when the save of this folder waits. A folder with nothing unsaved is left to the index
-    // watch unless evenIfSaved.
+    // Locked when the write of this folder's index waits (its folders below are saved still). A folder with nothing
+    // unsaved is left to the index watch unless evenIfSaved.
     static int takeNewerIndex(VYNVault *vault, const SaveChain &chain, bool evenIfSaved = false);
     bool isNewerOnDisk(const QString &path) const;
     // The index at path as this vault object has just read or written it: the identity the
@@ -278,8 +278,10 @@ protected:
     void noteSavedRecords_imp(int format);
     // The index at path was written by another program since this one read or wrote it: its
     // records are taken with this program's unsaved changes on top, as a reload would take them.
-    // False, with the children as they were, where both changed one file, one changed what the
-    // other removed, two items came to share a name, or the index cannot be read.
+    // Where both changed one file, the other's version keeps the name and this one's is kept
+    // beside it on stored data of its own; a change wins over a removal; a name both gave keeps
+    // the other's item, this one's goes beside; each is noted for the vault to tell. False, with
+    // the children as they were, only where the index cannot be read or a version cannot be kept.
     bool takeNewerIndex_imp(VYNVault *vault, const QString &path);
     static int writeIndexFile(
         VYNVault *vault, const QString &path, const QString &headerName, const QByteArray &records);

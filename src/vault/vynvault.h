@@ -192,8 +192,8 @@ public:
     // A folder whose index could not be read when it was loaded; told once per load of the vault
     // through vaultDamaged at the next heartbeat. Any thread, under the folder's lock.
     void reportDamagedIndex(VYNItemContainer *owner, const QString &path);
-    // A folder whose save waits because another program changed its index: told once, until
-    // it is saved again.
+    // A folder whose index write waits because another program's newer index of it cannot be
+    // read here: told once, until it is saved again.
     void reportChangedElsewhere(VYNItemContainer *folder, const QString &folderPath);
     void folderSavedAgain(VYNItemContainer *folder);
     // What a merge of another program's index kept of both sides, one line each; told through
@@ -202,9 +202,10 @@ public:
     void tellConflicts();
     // Before an edit is written into item: the index of its folder that another program saved
     // since this one read it is taken in first, with this program's unsaved changes on top, as a
-    // save takes it. NoError when the folder is up to date; Locked when it cannot be brought up
-    // to date safely now (both changed one item, or the folder is held); GeneralError when the
-    // item is in no folder of this vault.
+    // save takes it (an item both changed is kept beside the other's version, and told). NoError
+    // when the folder is up to date; Locked when it cannot be brought up to date now (the other
+    // index cannot be read, or the folder is held); GeneralError when the item is in no folder
+    // of this vault.
     int takeNewerIndexAbove(VYNItem *item);
     // Renames a damaged file beside itself, never over another; the new path, empty on failure.
     static QString setDamagedAside(const QString &path);
@@ -302,7 +303,8 @@ signals:
     void itemsChanged(VYNVault *vault);
     // The mount of this load was refused; the vault works on without it.
     void mountFailed(VYNVault *vault, const QString &reason);
-    // Another program changed the folder's index in what is unsaved here; its save waits.
+    // Another program saved an index of the folder that cannot be read here; the folder's own
+    // index write waits, the rest of the vault is saved.
     void folderChangedElsewhere(VYNVault *vault, const QString &folderPath);
     // Another program and this one changed the same items: what each line says was kept of both.
     // From any thread, possibly under the save mutex: receivers connect queued.

@@ -341,6 +341,9 @@ void VYNVault::applyJournalPayload(
             VYNItem *item = at ? childById(at, id) : nullptr;
             if (!item)
                 continue;
+            // Only an upsert after its last removal keeps an item: one made and removed within
+            // the journal is gone for good.
+            upserted.remove(id);
             if (auto *folder = qobject_cast<VYNItemContainer *>(item))
                 removedStored.append({ id, getIndexFilePhysicalName(folder, false) });
             else if (auto *stored = qobject_cast<VYNFile *>(item))

@@ -181,12 +181,14 @@ public:
     }
 
     // The folder a USB drive with this serial is mounted on (ending in "/"), attached now.
-    QString attachStick(char letter, const QByteArray &serial)
+    // type: the drive's file system as the mount table names it (vfat, as most sticks, keeps no
+    // owners; ext4 does).
+    QString attachStick(char letter, const QByteArray &serial, const QString &type = QStringLiteral("vfat"))
     {
         const QString folder = home.path() + QStringLiteral("/media/") + QString::fromLatin1(serial);
         QDir().mkpath(folder);
         drives->attach(letter, serial);
-        drives->mount(QStringLiteral("/dev/sd") + QLatin1Char(letter) + QLatin1Char('1'), folder);
+        drives->mount(QStringLiteral("/dev/sd") + QLatin1Char(letter) + QLatin1Char('1'), folder, type);
         VYNStickManager::update();
         return folder + QLatin1Char('/');
     }

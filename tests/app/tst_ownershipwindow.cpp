@@ -57,7 +57,8 @@ void TestOwnershipWindow::settingsOthersMayChangeAreRefused()
 {
     LogonHome setup;
     setup.setUp();
-    const QString stick = setup.attachStick('b', "PORTABLE");
+    // A drive whose file system keeps owners: on FAT the modes would tell nothing.
+    const QString stick = setup.attachStick('b', "PORTABLE", QStringLiteral("ext4"));
     const QString driveSettings = stick + QStringLiteral("VYNKeepwell Settings");
     QVERIFY(QDir().mkpath(driveSettings));
     {

@@ -265,6 +265,10 @@ void TestPrivacy::driveSettingsOfTheUsersOwnOnly_data()
     QTest::newRow("config.dat writable by all") << "open config"
                                                 << "/config.dat"
                                                 << "Other accounts may change %1.";
+    // Where the drive keeps no owners every entry shows the mount's modes: they tell nothing.
+    QTest::newRow("config.dat writable by all, on a FAT stick") << "open config on FAT"
+                                                                << "-"
+                                                                << "";
     QTest::newRow("link at the folder's name") << "folder link"
                                                << ""
                                                << "%1 is a link or not a plain file or folder.";
@@ -285,7 +289,11 @@ void TestPrivacy::driveSettingsOfTheUsersOwnOnly()
     QFETCH(QString, why);
     LogonHome setup;
     setup.setUp();
-    const QString stick = setup.attachStick('b', "PORTABLE");
+    const QString onFat = QStringLiteral(" on FAT");
+    const bool fat = planted.endsWith(onFat);
+    planted.chop(fat ? onFat.size() : 0);
+    // A drive whose file system keeps owners, unless the row says otherwise.
+    const QString stick = setup.attachStick('b', "PORTABLE", fat ? QStringLiteral("vfat") : QStringLiteral("ext4"));
     const QString driveSettings = stick + QStringLiteral("VYNKeepwell Settings");
     QVERIFY(FileUtils::mkPrivatePath(driveSettings));
     writeSettingsFile(driveSettings + QStringLiteral("/config.dat"), QStringLiteral("on the drive"), 3);
@@ -341,7 +349,8 @@ void TestPrivacy::driveSettingsOfAnotherAccount()
         QSKIP(qPrintable(why));
     LogonHome setup;
     setup.setUp();
-    const QString stick = setup.attachStick('b', "SHARED");
+    // A drive whose file system keeps owners: on FAT the other account's files would be the user's.
+    const QString stick = setup.attachStick('b', "SHARED", QStringLiteral("ext4"));
     for (const QString &folder : { setup.home.path(), setup.home.path() + QStringLiteral("/media") })
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     QCOMPARE(::chmod(QFile::encodeName(stick).constData(), 0777), 0);

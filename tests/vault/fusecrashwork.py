@@ -75,6 +75,15 @@ else:
             os.fsync(fd)
         finally:
             os.close(fd)
+    if mode == "held":
+        # Removed while still open, the removal promised by its folder's fsync; it stays open
+        # and written until the kill.
+        held = os.path.join(old, "held.bin")
+        write(held, src("u1.bin"), True)
+        held_fd = os.open(held, os.O_RDWR)
+        os.remove(held)
+        sync_dir(old)
+        os.pwrite(held_fd, b"more", 70000)
 print("synced", flush=True)
 
 # The mount dies under what follows: its errors are expected.
@@ -89,6 +98,8 @@ try:
         # Promises that keep the journal growing (and, with a quick autosave, folding) until the kill.
         for i in range(100000):
             write(os.path.join(new, "s%d.bin" % (i % 11)), src("u1.bin")[: 100 + i % 5000], True)
+    elif mode == "held":
+        time.sleep(60)
     elif mode == "churn":
         # Changes that keep the autosave busy until the kill.
         for i in range(100000):

@@ -4,10 +4,12 @@
 #include "tmpfs.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
+#include "vynciphers.h"
 #include "vynfile.h"
 #include "vynjournal.h"
 #include "vynvault.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -74,6 +76,9 @@ private:
     bool runWork(const QString &phase, const QString &mode, int killAfterMs);
     // grown: /old/grown.bin was grown past the drive's space and then fsynced.
     void checkVault(bool afterWork, bool grown = false);
+    // Nothing left of a file removed while open once the load's first save has run: no item,
+    // no stored data.
+    void checkHeldFileGone();
     // Entries of the journal the killed process left, read as the next load reads them.
     int journalEntries();
 
@@ -224,6 +229,26 @@ void TestFuseCrash::checkVault(bool afterWork, bool grown)
     }
 }
 
+void TestFuseCrash::checkHeldFileGone()
+{
+    VaultServices::setMountType(VaultServices::MountNone);
+    VaultSetup setup(dir, key, name);
+    VYNVault *vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    QVERIFY(!vault->findItem("/old/held.bin"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QDirIterator stored(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (stored.hasNext()) {
+        const QString path = stored.next();
+        QString header;
+        QDateTime time;
+        int cipher = 0;
+        if (readFileHeader(path, &time, &header, &cipher, key) == 0)
+            QVERIFY2(!header.endsWith("held.bin"), qPrintable(path));
+    }
+}
+
 void TestFuseCrash::killedMountKeepsWhatWasPromised_data()
 {
     QTest::addColumn<QString>("mode");
@@ -243,6 +268,7 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised_data()
     QTest::newRow("during folds of the journal, later") << "fold" << 20 << 900 << false;
     // On a small drive that the grow fills.
     QTest::newRow("right after an fsync past a failed grow") << "grow" << 20 << 0 << false;
+    QTest::newRow("a removed file still open") << "held" << never << 0 << true;
 }
 
 void TestFuseCrash::killedMountKeepsWhatWasPromised()
@@ -278,6 +304,8 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised()
     if (onlyJournalled)
         QVERIFY(journalEntries() > 0);
     checkVault(true, mode == "grow");
+    if (mode == "held")
+        checkHeldFileGone();
 }
 
 KW_TEST_GUILESS_MAIN(TestFuseCrash)

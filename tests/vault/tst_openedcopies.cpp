@@ -1008,7 +1008,7 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept_data()
     QTest::newRow("B reloaded first") << true << false << false;
     QTest::newRow("B not reloaded yet") << false << false << false;
     QTest::newRow("B's folder has unsaved changes") << false << true << false;
-    QTest::newRow("B changed the letter's record too") << false << false << true;
+    QTest::newRow("B changed the letter's record too, both kept") << false << false << true;
 }
 
 // Two programs on one vault: A saves a new content of the file B has open; B's write-back of its
@@ -1053,6 +1053,23 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // What A stored is still there, for A and for B.
     QCOMPARE(decrypted(theirs), QByteArray("A's change"));
+    if (letterChangedHere) {
+        // Both changed the letter's record: A's version keeps the name, B's goes in beside it.
+        QCOMPARE(reported.size(), 0);
+        VYNItemContainer *folder = vault->findContainerByPath("/a");
+        QVERIFY(folder);
+        VYNItem *beside = nullptr;
+        for (int i = 0; i < folder->childCount(); ++i) {
+            if (folder->childAt(i)->getName().startsWith("letter (conflict "))
+                beside = folder->childAt(i);
+        }
+        QVERIFY(beside);
+        QCOMPARE(decrypted(qobject_cast<VYNFile *>(beside)), QByteArray("B's edit"));
+        QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("A's change"));
+        watcher->clear();
+        QVERIFY(heldCopies().isEmpty());
+        return;
+    }
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains("changed elsewhere") && reported.first().contains(path),
         qPrintable(reported.first()));

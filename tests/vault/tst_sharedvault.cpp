@@ -6,6 +6,7 @@
 #include "failingfoldersync.h"
 #include "fileutils.h"
 #include "fuseoperations.h"
+#include "mounttestutil.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaulttestfixture.h"
@@ -13,11 +14,17 @@
 #include "vynfile.h"
 #include "vynvault.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -93,6 +100,7 @@ private slots:
     void aSaveKeepsWhatTheOtherProgramSaved_data();
     void aSaveKeepsWhatTheOtherProgramSaved();
     void ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave();
+    void twoProgramsAppendThroughTheirMounts();
     void bothWroteOneFileThroughTheMount_data();
     void bothWroteOneFileThroughTheMount();
     void anUnreadableIndexHoldsOnlyItsFolder();
@@ -271,6 +279,98 @@ void TestSharedVault::ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave()
     VaultSetup check(dir, key);
     QVERIFY(check.open(key) && check.vault->load() == 0);
     QCOMPARE(check.vault->findContainerByPath("/Docs")->findChild("b.txt")->getModified().toUTC(), when2021);
+}
+
+// Two programs, each with its own home and its own mount of one vault, append a line to one file
+// within a moment, each synced through its mount. Once both have saved, a fresh load holds both
+// versions, each whole.
+void TestSharedVault::twoProgramsAppendThroughTheirMounts()
+{
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/vault-two-mounts";
+    const QByteArray base = "base line\n";
+    QVERIFY(makeVault(dir, key, { "F0/", "F0/x.txt" }, tmp.path() + "/sources-two", base));
+    struct Program
+    {
+        QProcess process;
+        QString point;
+    };
+    Program programs[2];
+    const auto stop = [&] {
+        for (Program &program : programs) {
+            if (program.process.state() != QProcess::NotRunning) {
+                ::kill(pid_t(program.process.processId()), SIGKILL);
+                program.process.waitForFinished(5000);
+            }
+            detachLeftMounts(program.point);
+        }
+    };
+    struct Stop
+    {
+        std::function<void()> run;
+        ~Stop() { run(); }
+    } stopAtEnd { stop };
+    for (int i = 0; i < 2; ++i) {
+        Program &program = programs[i];
+        const QString home = tmp.path() + "/home-" + QString::number(i);
+        QVERIFY(QDir().mkpath(home));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        program.process.setProcessEnvironment(environment);
+        program.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.process.start(FUSE_CRASH_HELPER, { dir, "Work", "open", "300" });
+        QVERIFY(program.process.waitForStarted(5000));
+        program.process.write((key.toHex() + "\n").toLatin1());
+        QElapsedTimer clock;
+        clock.start();
+        while (program.point.isEmpty() && program.process.state() == QProcess::Running && clock.elapsed() < 20000) {
+            if (!program.process.canReadLine()) {
+                program.process.waitForReadyRead(100);
+                continue;
+            }
+            const QString line = QString::fromLocal8Bit(program.process.readLine()).trimmed();
+            if (line.startsWith("mounted "))
+                program.point = line.mid(8);
+        }
+        QVERIFY(!program.point.isEmpty() && waitForMount(program.point));
+    }
+    QVERIFY(programs[0].point != programs[1].point);
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray line = "written by program " + QByteArray::number(i) + "\n";
+        const int fd = ::open(QFile::encodeName(programs[i].point + "/F0/x.txt").constData(), O_WRONLY | O_APPEND);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, line.constData(), size_t(line.size())), ssize_t(line.size()));
+        QCOMPARE(::fsync(fd), 0);
+        QCOMPARE(::close(fd), 0);
+    }
+    // Each program saves within its quiet time; the second takes in the first's index.
+    QStringList contents;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        QTest::qWait(200);
+        VaultSetup check(dir, key);
+        if (!check.open(key) || check.vault->load() != 0)
+            continue;
+        VYNItemContainer *f0 = check.vault->findContainerByPath("/F0");
+        if (!f0 || f0->childCount() != 2)
+            continue;
+        contents.clear();
+        for (int i = 0; i < 2; ++i)
+            contents << decryptedContent(f0->childAt(i), tmp.path() + "/out/two-" + QString::number(i));
+        contents.sort();
+        if (contents.size() == 2 && contents.at(0).endsWith("program 0\n") && contents.at(1).endsWith("program 1\n"))
+            break;
+    }
+    QCOMPARE(contents, QStringList({ base + "written by program 0\n", base + "written by program 1\n" }));
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    VYNItemContainer *f0 = check.vault->findContainerByPath("/F0");
+    QVERIFY(f0->findChild("x.txt"));
+    const QString other = f0->childAt(0)->getName() == "x.txt" ? f0->childAt(1)->getName() : f0->childAt(0)->getName();
+    QVERIFY2(other.startsWith("x (conflict ") && other.endsWith(").txt"), qPrintable(other));
 }
 
 void TestSharedVault::bothWroteOneFileThroughTheMount_data()
