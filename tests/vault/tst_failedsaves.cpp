@@ -328,7 +328,8 @@ void TestFailedSaves::growPastTheSpaceAnswersNoSpace()
         if (open == 1 && fd >= 0)
             QCOMPARE(::close(std::exchange(fd, -1)), 0);
         stored = QFileInfo(file->getFullPhysicalFileName()).size() - 512;
-        QVERIFY2(stored > 6, qPrintable(QString::number(stored)));
+        // Written data stays as far as it went; a growth by zeros the drive cannot hold writes nothing.
+        QVERIFY2(how == "write" ? stored > 6 : stored == 6, qPrintable(QString::number(stored)));
         QVERIFY(how != "write" || tail.size() >= stored - 6);
         QTRY_COMPARE(file->getSize(), stored);
         struct stat st;

@@ -189,11 +189,12 @@ void TestFuseCrash::checkVault(bool afterWork, bool grown)
     // Saved by its folder's fsync after the rename.
     QCOMPARE(contentOf(vault, "/old/doc1.txt", scratch), files.value("new-doc1.txt"));
     if (grown) {
-        // Listed with the size its stored data holds, as the fsync after the failed grow promised.
+        // Listed with the size its stored data holds, as the fsync after the failed grow promised:
+        // a growth the drive cannot hold writes nothing.
         auto *file = qobject_cast<VYNFile *>(vault->findItem("/old/grown.bin"));
         QVERIFY(file);
         const qint64 held = QFileInfo(file->getFullPhysicalFileName()).size() - 512;
-        QVERIFY2(held > 6, qPrintable(QString::number(held)));
+        QCOMPARE(held, qint64(6));
         QCOMPARE(file->getSize(), held);
         QCOMPARE(contentOf(vault, "/old/grown.bin", scratch), QByteArray("before") + QByteArray(int(held) - 6, '\0'));
     }
