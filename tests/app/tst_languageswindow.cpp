@@ -19,11 +19,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -75,6 +77,21 @@ struct ShownHome
     VaultListHome home;
     bool shown = false;
 };
+
+// The room between a button's edges and the nearest dark pixel (text, or a dark icon) inside
+// its frame; the button's whole width when nothing dark is drawn in it.
+int buttonRoom(const QImage &shot, const QRect &button)
+{
+    const int frame = 2;
+    int room = button.width();
+    for (int y = button.top() + frame; y <= button.bottom() - frame; ++y) {
+        for (int x = button.left() + frame; x <= button.right() - frame; ++x) {
+            if (qGray(shot.pixel(x, y)) < 110)
+                room = qMin(room, qMin(x - button.left(), button.right() - x));
+        }
+    }
+    return room;
+}
 
 // Every shown section of the header is as wide as its text asks; the names of those that are not
 // go to the log. (A tooltip with the whole title does not count: the item views give one always.)
@@ -139,6 +156,14 @@ void TestLanguagesWindow::translatedWindows()
         passwordShown = widgetsShown(passwordShot, dialog,
             { "label_7", "lblcurpwd", "lblpwd", "label", "label_4", "label_2", "chk6Character", "chkUpperLower",
                 "chkNumeric", "chkSpecialCharacter", "buttonBox" });
+        // No text touches its button's edge.
+        for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons()) {
+            const int room = buttonRoom(passwordShot, QRect(button->mapTo(dialog, QPoint(0, 0)), button->size()));
+            if (room < 5) {
+                qWarning("%s: %d px from its edge", qPrintable(button->text()), room);
+                passwordShown = false;
+            }
+        }
         dialog->reject();
     });
     home.window->on_actionChange_Password_triggered();
