@@ -749,12 +749,24 @@ OpenedCopies::HeldCopies OpenedCopies::holdChangedCopies(const QString &root)
 int OpenedCopies::sweepEarlierRun()
 {
     HeldCopies kept;
-    const int wiped = FileUtils::sweepTempRoot([&kept](const QString &root) {
+    QSet<QString> unchecked;
+    const int wiped = FileUtils::sweepTempRoot([&kept, &unchecked](const QString &root) {
         kept = holdChangedCopies(root);
         if (kept.moved > 0)
             LOG_INFO << "kept" << kept.moved << "changed copies an earlier run left, for the logon";
-        if (kept.unchecked)
+        if (kept.unchecked) {
+            // The user is told they are kept: listed (while no other instance can have opened a
+            // copy here) where the next start looks, so that one that can keep them aside does,
+            // rather than sweep them.
+            QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                // <temp root>/<vault id>/<vault name>/<path in the vault>: the opened files the box names
+                if (path.mid(root.size() + 1).count(QLatin1Char('/')) >= 2)
+                    unchecked.insert(path);
+            }
             return QStringList { root };
+        }
         QStringList folders;
         for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
             folders << FileUtils::absolutePath(it.key());
@@ -763,18 +775,8 @@ int OpenedCopies::sweepEarlierRun()
     // Listed as this run's own, so that a crash of it keeps them too.
     for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
         keptInPlace.insert(it.key(), it.value());
+    keptUnchecked.unite(unchecked);
     leftUnchecked = kept.unchecked;
-    if (leftUnchecked && !tempFolder.isEmpty()) {
-        // The user is told they are kept: listed where the next start looks, so that one that
-        // can keep them aside does, rather than sweep them.
-        QDirIterator it(tempFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            // <temp root>/<vault id>/<vault name>/<path in the vault>: what the box calls opened files
-            if (path.mid(tempFolder.size() + 1).count(QLatin1Char('/')) >= 2)
-                keptUnchecked.insert(path);
-        }
-    }
     if (!kept.inPlace.isEmpty() || !keptUnchecked.isEmpty())
         writeLedger();
     return wiped;
