@@ -2,6 +2,7 @@
 
 #include "addvaultitemdelegate.h"
 #include "dialogcommon.h"
+#include "iconcache.h"
 #include "pushbuttonhandle.h"
 #include "shellvalues.h"
 #include "ui_mainwindow.h"
@@ -40,6 +41,10 @@ MainWindow::MainWindow(QWidget *parent)
     addVaultDelegate = new AddVaultItemDelegate();
     ui->listView->setItemDelegate(addVaultDelegate);
     connect(ui->listView, SIGNAL(mbLeftClicked(QPoint)), this, SLOT(onActionAddVault(QPoint)));
+
+    // Arrows point the way the text reads: mirrored right to left.
+    for (QAction *arrow : { ui->actionMoveBack, ui->actionMoveForward, ui->actionRestoreItem, ui->actionMoveItem })
+        arrow->setIcon(IconCache::directionalIcon(arrow->icon()));
 
     buildSplitterHandle();
     buildToolBar();

@@ -237,8 +237,14 @@ void MainWindow::updateVaultStats(VYNItem *item)
     quint64 totalBytes = 0;
     const bool known = Utils::getFreeDisk(folder, freeBytes) == Utils::DiskKnown
         && Utils::getTotalDisk(folder, totalBytes) == Utils::DiskKnown;
-    statusText->setText(
-        vaultStatsText(vault->getName(), vault->getCipherId(), known, freeBytes, totalBytes, vault->getPhysicalSize()));
+    QString text = vaultStatsText(
+        vault->getName(), vault->getCipherId(), known, freeBytes, totalBytes, vault->getPhysicalSize());
+    // A label lays its text out the way its first letter reads: a vault named in Latin letters
+    // would put the lines of a right-to-left language at the far side, away from the icon, and
+    // reverse their parts. Each line reads as the language does.
+    if (layoutDirection() == Qt::RightToLeft)
+        text = QChar(0x200F) + text.replace(QLatin1Char('\n'), QStringLiteral("\n\u200F"));
+    statusText->setText(text);
     statusIcon->show();
     statusText->show();
 }

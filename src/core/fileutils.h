@@ -123,6 +123,10 @@ public:
     // ("-<uid>", then a fresh folder kept for this run): what an earlier run left in the temp
     // root that must outlive the sweep. Empty when it cannot be had.
     static QString heldFolder(const QString &root);
+    // Every folder heldFolder may have given for root, in this run or an earlier one, that is
+    // there and private to this user ("<root>.held", "-<uid>", "-<uid>-XXXXXX"); the next run may
+    // be given another one, and must still find what an earlier one kept.
+    static QStringList heldFolders(const QString &root);
     // Makes root private as tempPath() does (marked in use again when it is the folder in use,
     // made again) and every missing folder from it down to path with mode 0700; false when path
     // is not below root or a folder cannot be had.

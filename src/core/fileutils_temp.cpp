@@ -241,6 +241,8 @@ bool FileUtils::setTempPath(const QString &path)
         QMutexLocker locker(&g_tempMutex);
         g_tempPath = path;
         g_tempRoot.clear();
+        // Found afresh, as by a new run: the lists of earlier runs are looked for in every one.
+        g_heldFolders.clear();
     }
     return !tempPath().isEmpty();
 }
@@ -256,6 +258,28 @@ QString FileUtils::heldFolder(const QString &root)
     if (held.isEmpty() || !makePrivateFolder(held))
         held = makeTempRoot(root + QStringLiteral(".held"));
     return held;
+}
+
+QStringList FileUtils::heldFolders(const QString &root)
+{
+    QStringList found;
+    if (root.isEmpty())
+        return found;
+    const QFileInfo info(root);
+    const QString held = info.fileName() + QStringLiteral(".held");
+    const QString perUser = held + QLatin1Char('-') + QString::number(::geteuid());
+    const int freshLength = perUser.size() + 7; // "-XXXXXX"
+    const QStringList names
+        = QDir(info.absolutePath()).entryList({ held + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (name != held && name != perUser
+            && (name.size() != freshLength || !name.startsWith(perUser + QLatin1Char('-'))))
+            continue;
+        const QString path = info.absolutePath() + QLatin1Char('/') + name;
+        if (isPrivateFolder(QFile::encodeName(path)))
+            found << path;
+    }
+    return found;
 }
 
 int FileUtils::sweepTempRoot(const std::function<QStringList(const QString &root)> &beforeSweep)

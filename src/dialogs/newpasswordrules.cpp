@@ -1,5 +1,6 @@
 #include "newpasswordrules.h"
 
+#include "dialogcommon.h"
 #include "passwordrules.h"
 #include "vyndialog.h"
 
@@ -36,6 +37,9 @@ void showPasswordMismatch(QLabel *mismatch, bool shown)
 void prepareNewPasswordForm(
     VYNDialog *dialog, QDialogButtonBox *buttons, std::initializer_list<QLineEdit *> passwordFields)
 {
+    // Room inside each button: under the form's style sheet, right to left, a button's text is put
+    // at its far edge, away from its icon.
+    buttons->setStyleSheet(DialogCommon::pushButtonStyleSheet());
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     ok->setEnabled(false);
     ok->setStyleSheet(QStringLiteral("QPushButton:enabled { background:%1;color:%2 } "

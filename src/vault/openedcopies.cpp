@@ -95,6 +95,7 @@ void OpenedCopies::addFile(const QString &path, VYNItem *item)
     watchList.insert(path, copy);
     // A copy kept there before is this one now: listed once, as it is.
     keptInPlace.remove(path);
+    keptUnchecked.remove(path);
     fsWatcher->addPath(path);
     writeLedger();
 }
@@ -170,6 +171,7 @@ void OpenedCopies::discardCopy(const QString &path)
     fsWatcher->removePath(path);
     watchList.remove(path);
     keptInPlace.remove(path);
+    keptUnchecked.remove(path);
     forgetFolderWatch(path);
     wipeCopy(path);
     writeLedger();
@@ -612,13 +614,19 @@ QString moveAside(const QString &root, const QString &held, const QString &batch
     return target;
 }
 
-// The copies and what each was when last in its vault, of every list below held.
-QHash<QString, OpenedCopies::Signature> readLedgers(const QString &held, QStringList &files)
+// The copies and what each was when last in its vault, of every list in the folders; a copy
+// listed with no state known (of a temp root that was kept whole) stays so.
+QHash<QString, OpenedCopies::Signature> readLedgers(const QStringList &folders, QStringList &files)
 {
     QHash<QString, OpenedCopies::Signature> stored;
-    const QStringList names = QDir(held).entryList({ ledgerPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden);
-    for (const QString &name : names) {
-        const QString path = held + QLatin1Char('/') + name;
+    QStringList paths;
+    for (const QString &folder : folders) {
+        const QStringList names
+            = QDir(folder).entryList({ ledgerPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden);
+        for (const QString &name : names)
+            paths << folder + QLatin1Char('/') + name;
+    }
+    for (const QString &path : qAsConst(paths)) {
         files << path;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -630,7 +638,7 @@ QHash<QString, OpenedCopies::Signature> readLedgers(const QString &held, QString
             QString copy;
             OpenedCopies::Signature signature;
             in >> copy >> signature;
-            if (in.status() == QDataStream::Ok)
+            if (in.status() == QDataStream::Ok && stored.value(copy, signature).exists)
                 stored.insert(copy, signature);
         }
     }
@@ -662,8 +670,11 @@ VYNFile *fileAt(VYNVault *vault, const QStringList &names, bool &unreadable)
 
 QString OpenedCopies::ledgerPath() const
 {
+    if (tempFolder.isEmpty())
+        return QString();
+    // In the temp root itself when nothing can be made beside it: the next start reads it there.
     const QString held = FileUtils::heldFolder(tempFolder);
-    return held.isEmpty() ? QString() : held + QLatin1Char('/') + ledgerPrefix + QLatin1Char('-') + instanceId;
+    return (held.isEmpty() ? tempFolder : held) + QLatin1Char('/') + ledgerPrefix + QLatin1Char('-') + instanceId;
 }
 
 void OpenedCopies::writeLedger() const
@@ -673,18 +684,25 @@ void OpenedCopies::writeLedger() const
     const QString ledger = ledgerPath();
     if (ledger.isEmpty())
         return;
-    if (watchList.isEmpty() && keptInPlace.isEmpty()) {
-        QFile::remove(ledger);
+    const QString inRoot = tempFolder + QLatin1Char('/') + ledgerPrefix + QLatin1Char('-') + instanceId;
+    if (ledger != inRoot)
+        QFile::remove(inRoot); // one written while nothing could be made beside the root
+    if (watchList.isEmpty() && keptInPlace.isEmpty() && keptUnchecked.isEmpty()) {
+        // The temp root goes once empty, as it does when its last copy goes.
+        if (QFile::remove(ledger) && ledger == inRoot)
+            QDir().rmdir(tempFolder);
         return;
     }
     QByteArray bytes;
     {
         VYNDataStream out(&bytes, QIODevice::WriteOnly);
-        out << quint32(watchList.size() + keptInPlace.size());
+        out << quint32(watchList.size() + keptInPlace.size() + keptUnchecked.size());
         for (auto it = watchList.cbegin(); it != watchList.cend(); ++it)
             out << it.key() << it->stored;
         for (auto it = keptInPlace.cbegin(); it != keptInPlace.cend(); ++it)
             out << it.key() << it.value();
+        for (const QString &path : keptUnchecked)
+            out << path << Signature();
     }
     if (!FileUtils::writeFileAtomic(ledger, bytes, 0600))
         LOG_WARNING << "the list of opened copies could not be written" << ledger;
@@ -709,8 +727,9 @@ OpenedCopies::HeldCopies OpenedCopies::holdChangedCopies(const QString &root)
         kept.unchecked = true;
         return kept;
     }
+    // Also those of a run that wrote them in the root, or was given another folder beside it.
     QStringList ledgers;
-    const QHash<QString, Signature> stored = readLedgers(held, ledgers);
+    const QHash<QString, Signature> stored = readLedgers(QStringList { root } + FileUtils::heldFolders(root), ledgers);
     const QString batch = held + QLatin1Char('/') + QUuid::createUuid().toString();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         const QString &path = it.key();
@@ -737,12 +756,24 @@ OpenedCopies::HeldCopies OpenedCopies::holdChangedCopies(const QString &root)
 int OpenedCopies::sweepEarlierRun()
 {
     HeldCopies kept;
-    const int wiped = FileUtils::sweepTempRoot([&kept](const QString &root) {
+    QSet<QString> unchecked;
+    const int wiped = FileUtils::sweepTempRoot([&kept, &unchecked](const QString &root) {
         kept = holdChangedCopies(root);
         if (kept.moved > 0)
             LOG_INFO << "kept" << kept.moved << "changed copies an earlier run left, for the logon";
-        if (kept.unchecked)
+        if (kept.unchecked) {
+            // The user is told they are kept: listed (while no other instance can have opened a
+            // copy here) where the next start looks, so that one that can keep them aside does,
+            // rather than sweep them.
+            QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                // <temp root>/<vault id>/<vault name>/<path in the vault>: the opened files the box names
+                if (path.mid(root.size() + 1).count(QLatin1Char('/')) >= 2)
+                    unchecked.insert(path);
+            }
             return QStringList { root };
+        }
         QStringList folders;
         for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
             folders << FileUtils::absolutePath(it.key());
@@ -751,8 +782,9 @@ int OpenedCopies::sweepEarlierRun()
     // Listed as this run's own, so that a crash of it keeps them too.
     for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
         keptInPlace.insert(it.key(), it.value());
+    keptUnchecked.unite(unchecked);
     leftUnchecked = kept.unchecked;
-    if (!kept.inPlace.isEmpty())
+    if (!kept.inPlace.isEmpty() || !keptUnchecked.isEmpty())
         writeLedger();
     return wiped;
 }
@@ -848,20 +880,27 @@ OpenedCopies::Recovery OpenedCopies::recoverHeldCopies(const QString &root)
 {
     Recovery recovery;
     const QString held = FileUtils::heldFolder(root);
-    if (held.isEmpty())
-        return recovery;
     recovery.heldPlace = held;
-    QDirIterator it(held, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        // <held>/<batch>/<vault id>/<vault name>/<path in the vault>
-        const QStringList parts = path.mid(held.size() + 1).split(QLatin1Char('/'));
-        if (parts.size() < 4)
-            continue; // a list of opened copies, kept for the sweep
-        if (recoverCopy(path, QUuid(parts.at(1)), parts.mid(2), recovery))
-            FileUtils::removeFile(path, true);
+    // Also what an earlier run kept in a folder it was given and this run is not.
+    QStringList folders = FileUtils::heldFolders(root);
+    if (!held.isEmpty() && !folders.contains(held))
+        folders.prepend(held);
+    for (const QString &folder : qAsConst(folders)) {
+        QDirIterator it(
+            folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // <held>/<batch>/<vault id>/<vault name>/<path in the vault>
+            const QStringList parts = path.mid(folder.size() + 1).split(QLatin1Char('/'));
+            if (parts.size() < 4)
+                continue; // a list of opened copies, kept for the sweep
+            if (recoverCopy(path, QUuid(parts.at(1)), parts.mid(2), recovery))
+                FileUtils::removeFile(path, true);
+        }
+        removeEmptyFoldersBelow(folder);
+        if (folder != held)
+            QDir().rmdir(folder); // only once empty
     }
-    removeEmptyFoldersBelow(held);
     return recovery;
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QUuid>
@@ -96,7 +97,8 @@ public:
     // changed since they were last in their vaults are moved aside ("<root>.held"), so the sweep
     // does not wipe them. Every instance's list of its copies is read.
     static HeldCopies holdChangedCopies(const QString &root);
-    // This watcher's own list of its copies, beside the temp root; empty without a temp root.
+    // This watcher's own list of its copies, beside the temp root (in it, when nothing can be
+    // made beside it); empty without a temp root.
     QString ledgerPath() const;
     // Start-up, this instance alone on the temp root: what an earlier run left there is swept,
     // but for the copies it left changed (holdChangedCopies). Those that cannot be moved aside
@@ -203,6 +205,9 @@ private:
     QHash<QString, Signature> keptInPlace;
     // The start-up kept the temp root whole, since it could not tell the changed copies in it.
     bool leftUnchecked = false;
+    // The copies of that temp root, listed with no state known: a later start that can keep them
+    // aside takes each for changed, as the user was told they are kept.
+    QSet<QString> keptUnchecked;
     bool uncheckedTold = false;
     const QString instanceId; // names this watcher's list among those of other instances
     const ErrorReporter fallback; // what setErrorReporter without a reporter goes back to

@@ -1,6 +1,8 @@
 #include "iconcache.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -150,6 +152,49 @@ QIcon IconCache::composedIcon(const QString &key, const QPixmap &base, const std
     const QPixmap made = QPixmap::fromImage(image);
     QPixmapCache::insert(key, made);
     return QIcon(made);
+}
+
+namespace {
+
+class DirectionalIconEngine : public QIconEngine
+{
+public:
+    explicit DirectionalIconEngine(const QIcon &icon)
+        : icon(icon)
+    {
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatioF(), mode, state));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap drawn = icon.pixmap(size, mode, state);
+        if (!QGuiApplication::isRightToLeft() || drawn.isNull())
+            return drawn;
+        QPixmap mirrored = QPixmap::fromImage(drawn.toImage().mirrored(true, false));
+        mirrored.setDevicePixelRatio(drawn.devicePixelRatio());
+        return mirrored;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
+    {
+        return icon.availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new DirectionalIconEngine(icon); }
+
+private:
+    const QIcon icon;
+};
+
+}
+
+QIcon IconCache::directionalIcon(const QIcon &leftToRight)
+{
+    return QIcon(new DirectionalIconEngine(leftToRight));
 }
 
 QPixmap IconCache::mirroredPixmap(const QString &path, bool mirrored)

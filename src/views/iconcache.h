@@ -30,6 +30,9 @@ public:
     // A count badge in the top-right corner, for every count including 0.
     static QIcon badgeIcon(const QString &path, unsigned count);
     static QPixmap mirroredPixmap(const QString &path, bool mirrored);
+    // An icon that points the way the text reads: drawn mirrored while the application lays out
+    // right to left (back, forward and the other arrows), so it follows a change of language.
+    static QIcon directionalIcon(const QIcon &leftToRight);
 
     // The texts of the two badges and the cache keys.
     static QString badgeText(unsigned count);

@@ -17,6 +17,11 @@ valmora_howto::valmora_howto(QWidget *parent)
                              .scaled(ui->label->maximumWidth(), 42, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ui->frame->setContentsMargins(0, 0, 10, 0);
     ui->label_6->setPixmap(IconCache::pixmap(QStringLiteral(":/res/folder_lock_32.png")));
+    // The arrows point the way the text reads.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    for (QLabel *arrow : { ui->iconArrow1, ui->iconArrow1_2, ui->iconArrow1_4, ui->iconArrow1_5 })
+        arrow->setPixmap(IconCache::mirroredPixmap(QStringLiteral(":/res/arrow_right_green.png"), mirrored));
+    ui->label_12->setPixmap(IconCache::mirroredPixmap(QStringLiteral(":/res/arrow_green.png"), mirrored));
 }
 
 valmora_howto::~valmora_howto()

@@ -5,6 +5,7 @@
 // the About box.
 
 #include "../wizards/wizardtestutil.h"
+#include "logonfixture.h"
 #include "scripteddialogs.h"
 #include "shellvalues.h"
 #include "testmain.h"
@@ -16,15 +17,19 @@
 #include "backupdialog.h"
 #include "vynfilesystemmodel.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtMath>
 
@@ -39,6 +44,8 @@ private slots:
     void translatedWindows_data();
     void translatedWindows();
     void iconViewRightToLeft();
+    void browserReadsTheLanguagesWay_data();
+    void browserReadsTheLanguagesWay();
     void headersFit_data();
     void headersFit();
     void searchBoxFitsText_data();
@@ -70,6 +77,21 @@ struct ShownHome
     VaultListHome home;
     bool shown = false;
 };
+
+// The room between a button's edges and the nearest dark pixel (text, or a dark icon) inside
+// its frame; the button's whole width when nothing dark is drawn in it.
+int buttonRoom(const QImage &shot, const QRect &button)
+{
+    const int frame = 2;
+    int room = button.width();
+    for (int y = button.top() + frame; y <= button.bottom() - frame; ++y) {
+        for (int x = button.left() + frame; x <= button.right() - frame; ++x) {
+            if (qGray(shot.pixel(x, y)) < 110)
+                room = qMin(room, qMin(x - button.left(), button.right() - x));
+        }
+    }
+    return room;
+}
 
 // Every shown section of the header is as wide as its text asks; the names of those that are not
 // go to the log. (A tooltip with the whole title does not count: the item views give one always.)
@@ -134,6 +156,14 @@ void TestLanguagesWindow::translatedWindows()
         passwordShown = widgetsShown(passwordShot, dialog,
             { "label_7", "lblcurpwd", "lblpwd", "label", "label_4", "label_2", "chk6Character", "chkUpperLower",
                 "chkNumeric", "chkSpecialCharacter", "buttonBox" });
+        // No text touches its button's edge.
+        for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons()) {
+            const int room = buttonRoom(passwordShot, QRect(button->mapTo(dialog, QPoint(0, 0)), button->size()));
+            if (room < 5) {
+                qWarning("%s: %d px from its edge", qPrintable(button->text()), room);
+                passwordShown = false;
+            }
+        }
         dialog->reject();
     });
     home.window->on_actionChange_Password_triggered();
@@ -188,6 +218,73 @@ void TestLanguagesWindow::iconViewRightToLeft()
     QVERIFY(!rects.at(0).intersects(rects.at(1)));
     const QPoint corner = view->viewport()->mapTo(&window, QPoint(0, 0));
     QVERIFY(markedPixels(shot, tile.translated(corner)) > 300);
+}
+
+void TestLanguagesWindow::browserReadsTheLanguagesWay_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("English") << QStringLiteral("en_US") << false;
+    QTest::newRow("Arabic") << QStringLiteral("ar_AR") << true;
+}
+
+// Inside a vault: the arrows point the way the text reads, and the status line names the vault
+// and its drive's free space in every language.
+void TestLanguagesWindow::browserReadsTheLanguagesWay()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, mirrored);
+    // Started in the language, as "-lang" starts the program, and logged on as the user does.
+    LogonHome setup;
+    QVERIFY(!setup.setUp().isEmpty());
+    const std::unique_ptr<MainWindow> started
+        = startWindow({ QStringLiteral("vynkeepwell"), QStringLiteral("-lang"), code });
+    MainWindow &window = *started;
+    window.resize(1100, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LogonTest::logOn(window);
+    QTRY_VERIFY(LogonTest::browserShown(window));
+    QTest::qWait(300);
+    // The vault chosen in the list, as the user chooses it, then entered.
+    auto *view = window.findChild<QListView *>(QStringLiteral("listView"));
+    window.on_actionThumbnail_triggered();
+    QTest::qWait(50);
+    const QRect vaultTile = view->visualRect(view->model()->index(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, vaultTile.center());
+    QTest::qWait(50);
+    QVERIFY(saveShot(shootWindow(&window), QStringLiteral("language_") + code + QStringLiteral("_chosen.png")));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, vaultTile.center());
+    QTest::qWait(200);
+    const QImage shot = shootWindow(&window);
+    QVERIFY(saveShot(shot, QStringLiteral("language_") + code + QStringLiteral("_toolbar.png")));
+
+    auto *text = window.findChild<QLabel *>(QStringLiteral("statusText"));
+    QVERIFY(text);
+    QVERIFY2(text->isVisible() && text->text().contains(QLatin1String("V")), qPrintable(text->text()));
+    const QRect area(text->mapTo(&window, QPoint(0, 0)), text->size());
+    QVERIFY2(window.rect().contains(area),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
+    // Beside its icon, at the side the language starts from.
+    auto *icon = window.findChild<QLabel *>(QStringLiteral("statusIcon"));
+    QVERIFY(icon && icon->isVisible());
+    const QRect iconArea(icon->mapTo(&window, QPoint(0, 0)), icon->size());
+    const QRect beside = mirrored ? QRect(iconArea.left() - 150, area.top(), 150, area.height())
+                                  : QRect(iconArea.right() + 1, area.top(), 150, area.height());
+    QVERIFY(markedPixels(shot, beside) > 200);
+    const QList<QPair<const char *, const char *>> arrows { { "actionMoveBack", ":/res/back.png" },
+        { "actionMoveForward", ":/res/forward_32.png" }, { "actionRestoreItem", ":/res/back_16.png" },
+        { "actionMoveItem", ":/res/move.png" } };
+    for (const auto &arrow : arrows) {
+        auto *action = window.findChild<QAction *>(QLatin1String(arrow.first));
+        QVERIFY2(action, arrow.first);
+        const QImage drawn = action->icon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage picture
+            = QIcon(QLatin1String(arrow.second)).pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(drawn == (mirrored ? picture.mirrored(true, false) : picture), arrow.first);
+    }
+    auto *back = window.findChild<QToolButton *>(QStringLiteral("tbMoveBack"));
+    QVERIFY(back && back->isVisible());
 }
 
 void TestLanguagesWindow::headersFit_data()

@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -31,10 +32,13 @@ namespace {
 class ReadOnlyFolder
 {
 public:
-    explicit ReadOnlyFolder(const QString &path)
+    // recursive: the mounts below it (a folder bound on itself, say) stay as they are.
+    explicit ReadOnlyFolder(const QString &path, bool recursive = false)
         : path(QFile::encodeName(path))
     {
-        mounted = ::mount(this->path.constData(), this->path.constData(), nullptr, MS_BIND, nullptr) == 0;
+        mounted = ::mount(this->path.constData(), this->path.constData(), nullptr, MS_BIND | (recursive ? MS_REC : 0),
+                      nullptr)
+            == 0;
         if (mounted
             && ::mount(nullptr, this->path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             mounted = ::umount2(this->path.constData(), MNT_DETACH) != 0;
@@ -112,6 +116,9 @@ private slots:
     void heldCopyWaitsForTheFaultToGo();
     void everyInstanceListsItsOwnCopies();
     void heldFolderTakenByAnotherAccount();
+    void keptRootOutlivesALaterStart();
+    void fallbackHeldFolderIsFoundByTheNextRun_data();
+    void fallbackHeldFolderIsFoundByTheNextRun();
     void clearWipesWhatAnEditorLeftBeside();
     void editOfAFileChangedElsewhereIsKept_data();
     void editOfAFileChangedElsewhereIsKept();
@@ -987,6 +994,118 @@ void TestOpenedCopies::heldFolderTakenByAnotherAccount()
     QCOMPARE(QDir(planted).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     QCOMPARE(OpenedCopies::recoverHeldCopies(tempRoot()).writtenBack, QStringList { "Home/a/letter.txt" });
     QDir(planted).removeRecursively();
+}
+
+// A start that could make no folder beside the temp root kept it whole and said so; a later start
+// that can make one finds what the user was told of, and the logon writes it back.
+void TestOpenedCopies::keptRootOutlivesALaterStart()
+{
+    const QString parent = tmp.filePath("parent");
+    const QString root = parent + "/temp";
+    QVERIFY(QDir().mkpath(parent) && ::mkdir(QFile::encodeName(root).constData(), 0700) == 0);
+    VYNVault *vault = nullptr;
+    VYNFile *file = storedLetter(vault);
+    QVERIFY(file);
+    const QString copy = root + "/" + vault->getUuid().toString() + "/Home/a/letter.txt";
+    const QByteArray rootName = QFile::encodeName(root);
+    {
+        // The temp root writable, bound on itself, and nothing to be made beside it.
+        if (::mount(rootName.constData(), rootName.constData(), nullptr, MS_BIND, nullptr) != 0)
+            QSKIP("a bind mount needs root");
+        ReadOnlyFolder readOnly(parent, true);
+        QVERIFY(readOnly.mounted);
+        QVERIFY(FileUtils::heldFolder(root).isEmpty());
+        crashWithEditedCopy(file, "edited before the crash", root);
+        QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
+
+        QVERIFY(FileUtils::setTempPath(root));
+        watcher->tempFolder = root;
+        QCOMPARE(watcher->sweepEarlierRun(), 0);
+        const OpenedCopies::Recovery told = watcher->recoverKeptCopies();
+        QVERIFY2(told.text().contains("could not be checked") && told.text().contains(root), qPrintable(told.text()));
+        watcher.reset();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    QCOMPARE(::umount2(rootName.constData(), MNT_DETACH), 0);
+    QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
+
+    // The next run, a folder beside the root to be had.
+    QVERIFY(FileUtils::setTempPath(root));
+    watcher.reset(new OpenedCopies);
+    watcher->tempFolder = root;
+    QVERIFY(watcher->sweepEarlierRun() >= 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!FileUtils::heldFolder(root).isEmpty());
+    const OpenedCopies::Recovery recovery = watcher->recoverKeptCopies();
+    QCOMPARE(recovery.writtenBack, QStringList { "Home/a/letter.txt" });
+    QCOMPARE(decrypted(file), QByteArray("edited before the crash"));
+    QDir(FileUtils::heldFolder(root)).removeRecursively();
+    QDir(parent).removeRecursively();
+}
+
+void TestOpenedCopies::fallbackHeldFolderIsFoundByTheNextRun_data()
+{
+    QTest::addColumn<QStringList>("taken"); // names beside the temp root another account has
+    QTest::addColumn<bool>("freed"); // and gives up before the next run
+    QTest::addColumn<bool>("heldApart"); // a run between them moved the copy aside and ended
+    const QString uid = QString::number(::geteuid());
+    for (const bool heldApart : { false, true }) {
+        const char *kept = heldApart ? ", a copy kept aside" : ", a list of copies";
+        QTest::addRow("both names taken%s", kept) << QStringList { ".held", ".held-" + uid } << false << heldApart;
+        QTest::addRow("the name freed since%s", kept) << QStringList { ".held" } << true << heldApart;
+    }
+}
+
+// The folder beside the temp root fell back to another name; the next run, which may get another
+// name again, still finds the list of copies and the copies kept in it.
+void TestOpenedCopies::fallbackHeldFolderIsFoundByTheNextRun()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(bool, freed);
+    QFETCH(bool, heldApart);
+    if (::geteuid() != 0)
+        QSKIP("needs root to give a folder to another account");
+    for (const QString &name : QDir(tmp.path()).entryList({ "temp.held*" }, QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(tmp.filePath(name)).removeRecursively();
+    for (const QString &name : taken) {
+        QVERIFY(QDir().mkpath(tempRoot() + name));
+        QVERIFY(::chown(QFile::encodeName(tempRoot() + name).constData(), 65534, 65534) == 0);
+    }
+    VYNVault *vault = nullptr;
+    VYNFile *file = storedLetter(vault);
+    QVERIFY(file);
+    crashWithEditedCopy(file, "edited before the crash");
+    if (heldApart) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            FileUtils::setTempPath(tmp.filePath("files"));
+            ::_exit(OpenedCopies::holdChangedCopies(tempRoot()).moved);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
+        QDir(tempRoot()).removeRecursively();
+    }
+    if (freed)
+        QVERIFY(QDir(tempRoot() + taken.first()).removeRecursively());
+
+    // The next run finds its folders afresh.
+    QVERIFY(FileUtils::setTempPath(tmp.filePath("files")));
+    if (!heldApart) {
+        QCOMPARE(OpenedCopies::holdChangedCopies(tempRoot()).moved, 1);
+        QDir(tempRoot()).removeRecursively();
+    }
+    const OpenedCopies::Recovery recovery = OpenedCopies::recoverHeldCopies(tempRoot());
+    QCOMPARE(recovery.writtenBack, QStringList { "Home/a/letter.txt" });
+    QCOMPARE(decrypted(file), QByteArray("edited before the crash"));
+    QDirIterator beside(tmp.path(), { "temp.held*" }, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (beside.hasNext()) {
+        const QString folder = beside.next();
+        QDirIterator left(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!left.hasNext(), qPrintable(folder));
+        QDir(folder).removeRecursively();
+    }
 }
 
 void TestOpenedCopies::clearWipesWhatAnEditorLeftBeside()

@@ -13,10 +13,12 @@
 #include "vynlitecreatepassworddialog.h"
 #include "wizardtestutil.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -29,6 +31,8 @@ private slots:
     void initTestCase();
     void newDeviceWizardPages();
     void howToPage();
+    void howToArrowsPointTheWayTheTextReads_data();
+    void howToArrowsPointTheWayTheTextReads();
     void eulaPage();
     void litePasswordDialog();
 
@@ -115,6 +119,34 @@ void TestWizardPagesWindow::howToPage()
     QVERIFY(markedPixels(shot, QRect(0, 60, 549, 240)) > 3000);
     QVERIFY(markedPixels(shot, QRect(380, 320, 169, 58)) > 300);
     checkLabelsFit(page);
+}
+
+void TestWizardPagesWindow::howToArrowsPointTheWayTheTextReads_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TestWizardPagesWindow::howToArrowsPointTheWayTheTextReads()
+{
+    QFETCH(bool, rightToLeft);
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    valmora_howto page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    saveShot(page, rightToLeft ? QStringLiteral("howto_rtl.png") : QStringLiteral("howto_ltr.png"));
+    const QList<QPair<const char *, const char *>> arrows { { "iconArrow1", ":/res/arrow_right_green.png" },
+        { "iconArrow1_5", ":/res/arrow_right_green.png" }, { "label_12", ":/res/arrow_green.png" } };
+    for (const auto &arrow : arrows) {
+        auto *label = page.findChild<QLabel *>(QLatin1String(arrow.first));
+        QVERIFY2(label && label->pixmap(), arrow.first);
+        const QImage picture = QPixmap(QLatin1String(arrow.second)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(label->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32)
+                == (rightToLeft ? picture.mirrored(true, false) : picture),
+            arrow.first);
+    }
 }
 
 void TestWizardPagesWindow::eulaPage()
