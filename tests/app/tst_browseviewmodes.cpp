@@ -108,8 +108,9 @@ void TestBrowseViewModes::currentFolderIsSelectedInTree()
     QVERIFY(!browser.window->findDirViewItem(vRow, QStringLiteral("V/ac")).isValid());
     QVERIFY(!browser.window->findDirViewItem(QModelIndex(), QStringLiteral("V")).isValid());
 
-    // Each sort rebuilds the tree and selects the shown folder in it, opened.
+    // Each sort of the header rebuilds the tree and selects the shown folder in it, opened.
     browser.window->showContainer(deep);
+    VYNFileSystemModel::instance()->sort(0, Qt::AscendingOrder);
     const QModelIndex currentRow = browser.dirView()->currentIndex();
     QCOMPARE(currentRow.data().toString(), QStringLiteral("deep"));
     QCOMPARE(currentRow.parent().data().toString(), QStringLiteral("ab"));
@@ -118,6 +119,7 @@ void TestBrowseViewModes::currentFolderIsSelectedInTree()
 
     // The root has no row: the rebuilt tree has none current.
     browser.window->showContainer(VYNFileSystem::instance());
+    VYNFileSystemModel::instance()->sort(0, Qt::AscendingOrder);
     QVERIFY(!browser.dirView()->currentIndex().isValid());
 }
 
@@ -126,6 +128,8 @@ void TestBrowseViewModes::noCurrentContainerThrows()
     BrowseWindow browser;
     LogCapture log;
     VYNFileSystemModel::instance()->setRoot(nullptr);
+    // A sort announced with nothing shown: the tree is rebuilt, and nothing can be selected in it.
+    emit VYNFileSystemModel::instance()->modelSorted();
     QCOMPARE(log.count('W', QStringLiteral("current folder not selected")), 1);
     try {
         browser.window->selectCurrentFolderInTree();
