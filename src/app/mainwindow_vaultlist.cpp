@@ -55,7 +55,8 @@ const QStringList unfinishedVaultFiles { indexFileName, versionFileName, QString
 // One of those, or the temporary file of one that a run of this program was writing.
 bool isUnfinishedVaultFile(const QString &name)
 {
-    if (unfinishedVaultFiles.contains(name) || !RunMark::runOfLock(name).isEmpty())
+    if (unfinishedVaultFiles.contains(name) || !RunMark::runOfLock(name).isEmpty()
+        || name == QLatin1String(".journal.lock"))
         return true;
     const QString run = RunMark::runOf(name);
     return !run.isEmpty() && unfinishedVaultFiles.contains(name.left(name.indexOf(QLatin1Char('.') + run)));

@@ -423,8 +423,30 @@ VYNJournal::Lock::~Lock()
     journal.lockFd = -1;
 }
 
+namespace {
+
+// Still as this program left it: its own header, nothing but room after its last entry.
+bool unchangedOnDisk(const QString &path, const QByteArray &iv, qint64 end)
+{
+    if (iv.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() < end)
+        return false;
+    const QByteArray head = file.read(VYNJournal::HeaderSize);
+    if (head.size() != VYNJournal::HeaderSize || head.mid(12, ivSize) != iv || !file.seek(end))
+        return false;
+    const QByteArray next = file.read(4);
+    return allZero(next.constData(), next.size());
+}
+
+}
+
 bool VYNJournal::followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *others)
 {
+    // A promise costs one entry: the whole file is read only when another program wrote to it.
+    if (!others && started && unchangedOnDisk(filePath, iv, fileSize))
+        return true;
     const ReadResult disk = readFile(filePath, owner, followed, cipherId, key);
     if (disk.status == Missing) {
         started = false; // taken into an index and removed by another program's load
@@ -438,10 +460,16 @@ bool VYNJournal::followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *
         LOG_ERROR << "journal: cannot cut the torn entry off" << filePath << std::strerror(errno);
         return false;
     }
-    for (int i = 0; others && i < disk.payloads.size(); ++i) {
+    QList<QByteArray> foreign;
+    for (int i = 0; i < disk.payloads.size(); ++i) {
         if (!known.contains(quint64(i) + 1))
-            others->append(disk.payloads.at(i));
+            foreign.append(disk.payloads.at(i));
     }
+    if (others)
+        *others = foreign;
+    // A journal this program does not write and that holds nothing of another's stays its own.
+    if (!started && foreign.isEmpty())
+        return true;
     iv = disk.iv;
     followed = disk.followedIndex;
     lastSequence = disk.lastSequence;

@@ -18,9 +18,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+
 #include <QSet>
 #include <QThread>
 #include <QTimer>
+#include <optional>
 
 #include <limits>
 #include <memory>
@@ -268,8 +270,13 @@ int VYNVault::save() const
     }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
     self->journal.setPath(self->getJournalFileName());
-    const VYNJournal::Lock journalLock(self->journal);
-    self->takeOtherProgramsEntries();
+    // Without a journal on disk there is nothing of another program's to take in (and no lock
+    // file is made in a vault that never had one).
+    std::optional<VYNJournal::Lock> journalLock;
+    if (!self->journal.path().isEmpty() && QFileInfo::exists(self->journal.path())) {
+        journalLock.emplace(self->journal);
+        self->takeOtherProgramsEntries();
+    }
     self->batchReleases(true);
     const int result = self->saveIndex();
     self->batchReleases(false);

@@ -40,8 +40,7 @@ void VYNVault::addIndexWatcher_imp(VYNItemContainer *owner, const QString &path)
     QMutexLocker locker(&watchMutex);
     if (indexWatchMap.contains(path))
         return;
-    // With format 3 the folder indexes are seen through their folder; "index.dat" lies alone.
-    if (formatVersion < 3 || owner == this)
+    if (formatVersion < 3)
         watchPath(path, true);
     indexWatchMap.insert(path, owner);
 }
@@ -160,10 +159,7 @@ void VYNVault::reloadChangedIndex(const QString &path)
     VYNItemContainer *owner = watchedOwner(path);
     if (!owner)
         return;
-    // As a folder index of format 3: only one newer than what this program read or wrote last,
-    // never its own save seen late.
-    if (formatVersion < 3 || owner->getIndexTime() < FileUtils::lastModified(path))
-        reloadOwner(owner, path);
+    reloadOwner(owner, path);
     // A replaced file drops out of the watcher.
     watchPath(path, true);
     watchAgain(path, owner);

@@ -2,6 +2,7 @@
 // (left by a crash, or put there by someone who may write the folder) is never written through.
 
 #include "foldercompressor.h"
+#include "runmark.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "utils.h"
@@ -112,7 +113,8 @@ void TestFixedTempNames::linkAtTheTemporaryName()
         break;
     }
     QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
-    const QString temporary = target + QStringLiteral(".tmp");
+    // A folder index is written under this run's own temporary name.
+    const QString temporary = writer == FolderIndex ? RunMark::tempName(target) : target + QStringLiteral(".tmp");
     QVERIFY(QFile::link(victim, temporary));
 
     QVERIFY(write());
