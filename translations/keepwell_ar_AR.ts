@@ -2849,6 +2849,10 @@ You will not be able to recover this file if you continue.
         <source>Vault is synchronized</source>
         <translation>الخزنة متزامنة</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>كتب برنامجان %1: تحتفظ النسخة الأحدث بالاسم، وتُحفظ النسخة الأقدم بجانبها باسم %2.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

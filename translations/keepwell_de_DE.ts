@@ -2833,6 +2833,10 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
         <source>Vault is synchronized</source>
         <translation>Der Tresor ist synchronisiert</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 wurde von zwei Programmen geschrieben: Die spätere Fassung behält den Namen, die frühere wird daneben als %2 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -2833,6 +2833,10 @@ Si continúa, no podrá recuperar este archivo.
         <source>Vault is synchronized</source>
         <translation>La caja fuerte está sincronizada</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 fue escrito por dos programas: la versión posterior conserva el nombre y la anterior se guarda a su lado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

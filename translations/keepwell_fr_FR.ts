@@ -2833,6 +2833,10 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
         <source>Vault is synchronized</source>
         <translation>Le coffre est synchronisé</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 a été écrit par deux programmes : la version la plus récente garde le nom, la précédente est conservée à côté sous le nom %2.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -2833,6 +2833,10 @@ Se continui, non potrai più recuperarlo.
         <source>Vault is synchronized</source>
         <translation>La cassaforte è sincronizzata</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 è stato scritto da due programmi: la versione più recente mantiene il nome, quella precedente è conservata accanto come %2.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -2829,6 +2829,10 @@ You will not be able to recover this file if you continue.
         <source>Vault is synchronized</source>
         <translation>金庫は同期済みです</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 は 2 つのプログラムによって書き込まれました。新しい版が名前を保持し、古い版は %2 として横に保管されます。</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -2829,6 +2829,10 @@ You will not be able to recover this file if you continue.
         <source>Vault is synchronized</source>
         <translation>금고가 동기화되었습니다</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1이(가) 두 프로그램에 의해 기록되었습니다. 나중 버전이 이름을 유지하고, 이전 버전은 %2(으)로 옆에 보관됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -2833,6 +2833,10 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <source>Vault is synchronized</source>
         <translation>De kluis is gesynchroniseerd</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 is door twee programma&apos;s geschreven: de latere versie houdt de naam, de eerdere wordt ernaast bewaard als %2.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

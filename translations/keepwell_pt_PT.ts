@@ -2833,6 +2833,10 @@ Se continuar, não poderá recuperar este ficheiro.
         <source>Vault is synchronized</source>
         <translation>O cofre está sincronizado</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 foi escrito por dois programas: a versão mais recente mantém o nome e a anterior é guardada ao lado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -2833,6 +2833,10 @@ Om du fortsätter går filen inte att återställa.
         <source>Vault is synchronized</source>
         <translation>Valvet är synkroniserat</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 skrevs av två program: den senare versionen behåller namnet, den tidigare sparas bredvid som %2.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -2833,6 +2833,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <source>Vault is synchronized</source>
         <translation>Kasa eşitlendi</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 iki program tarafından yazıldı: sonraki sürüm adı korur, önceki sürüm yanında %2 olarak saklanır.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

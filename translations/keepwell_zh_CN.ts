@@ -2829,6 +2829,10 @@ You will not be able to recover this file if you continue.
         <source>Vault is synchronized</source>
         <translation>保险库已同步</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 被两个程序写入：较新的版本保留名称，较早的版本以 %2 保存在旁边。</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

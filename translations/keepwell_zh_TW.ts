@@ -2829,6 +2829,10 @@ You will not be able to recover this file if you continue.
         <source>Vault is synchronized</source>
         <translation>保險庫已同步</translation>
     </message>
+    <message>
+        <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
+        <translation>%1 被兩個程式寫入：較新的版本保留名稱，較早的版本以 %2 保存在旁邊。</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

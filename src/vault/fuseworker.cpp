@@ -90,8 +90,7 @@ int cbGetattr(const char *path, struct stat *st)
 
 int cbFgetattr(const char *path, struct stat *st, struct fuse_file_info *info)
 {
-    return forwardPath(
-        path, false, [&](FuseOperations *o, const QString &p) { return o->fgetattr(p, st, info->fh); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->fgetattr(p, st, info->fh); });
 }
 
 int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, struct fuse_file_info *)

@@ -373,6 +373,9 @@ private:
     void journalAfterSave(const QString &indexPath);
     void replayJournal(const QString &indexPath);
     void keepJournalPrefix(const VYNJournal::ReadResult &found, const QString &indexPath, const QByteArray &identity);
+    // A file the journal adds beside one of the same name that another program made: the one
+    // there is kept under a conflict name.
+    void keepBesideTheName(VYNItemContainer *at, VYNItem *record);
     void applyJournalPayload(
         const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored);
 

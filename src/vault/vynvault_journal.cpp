@@ -309,6 +309,31 @@ QDateTime VYNVault::takeJournalLossNotice()
     return journalLoss;
 }
 
+void VYNVault::keepBesideTheName(VYNItemContainer *at, VYNItem *record)
+{
+    // Two programs each gave a file of this name data of its own: the later entry keeps the
+    // name, the earlier version stays beside it, so neither program's write is lost.
+    const QString name = record->getName();
+    VYNItem *holder = nullptr;
+    for (int i = 0; i < at->childCount_imp() && !holder; ++i) {
+        VYNItem *child = at->childAt_imp(i);
+        if (child->type() == TypeFile && child->getName() == name)
+            holder = child;
+    }
+    if (!holder)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    QString beside = FileUtils::conflictCopyName(name, now);
+    for (int n = 2; at->contains_imp(beside); ++n)
+        beside = FileUtils::conflictCopyName(name, now, n);
+    LOG_WARNING << "journal: two programs wrote" << name << "- the earlier version kept as" << beside;
+    holder->setName_imp(beside);
+    noteConflicts({ tr("%1 was written by two programs: the later version keeps the name, the earlier one is kept "
+                       "beside it as %2.")
+                        .arg(name, beside) });
+    at->setSaveNeeded();
+}
+
 void VYNVault::applyJournalPayload(
     const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored)
 {
@@ -376,6 +401,8 @@ void VYNVault::applyJournalPayload(
                 // A file's record is taken whole; no handle is open during a load.
                 if (current)
                     at->freeChild(current);
+                else
+                    keepBesideTheName(at, record);
                 at->addItem_imp(record);
                 auto *folder = qobject_cast<VYNItemContainer *>(record);
                 // A folder born after the last full save has no index yet: it is complete as it stands.

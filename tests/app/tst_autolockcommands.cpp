@@ -203,13 +203,21 @@ void TestAutoLockCommands::unattendedWindowLocksWhileTheVaultChangesOutside()
     QVERIFY(a);
     window->showContainer(v);
     const QString index = VYNItemContainer::getIndexFilePhysicalName(a, false);
-    const QByteArray bytes = readTestFile(index);
-    QVERIFY(!bytes.isEmpty());
+    const QByteArray before = readTestFile(index);
+    QVERIFY(!before.isEmpty());
+    // Two states of the folder, so that each save from elsewhere changes what it holds: the same
+    // index again is nothing to take in.
+    QVERIFY(a->addFolder(QStringLiteral("made elsewhere")));
+    QCOMPARE(v->save(), int(VYNException::NoError));
+    const QByteArray after = readTestFile(index);
+    QVERIFY(after != before);
     QSignalSpy refreshes(v, &VYNVault::vaultRefresh);
     int changes = 0;
     // Each copy newer than the last, as another machine's saves are.
-    auto changeOutside
-        = [&] { QVERIFY(replaceFromOutside(index, bytes, QDateTime::currentDateTime().addSecs(++changes))); };
+    auto changeOutside = [&] {
+        ++changes;
+        QVERIFY(replaceFromOutside(index, changes % 2 ? before : after, QDateTime::currentDateTime().addSecs(changes)));
+    };
 
     const int interval = 2500;
     window->autoLockTimer->setTimerType(Qt::PreciseTimer);
