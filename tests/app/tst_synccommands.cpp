@@ -8,6 +8,7 @@
 #include "vaultlisttestutil.h"
 #include "vaulttestfixture.h"
 #include "vynexception.h"
+#include "vynfilesystemmodel.h"
 #include "vynsync.h"
 #include "vynsyncprogressdialog.h"
 
@@ -133,6 +134,9 @@ void TestSyncCommands::waitAfterACancelEndsWithTheEngine()
         QVERIFY(writeTestFile(peer + QStringLiteral("/f%1.txt").arg(i), QByteArray(4000, 'x')));
     QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), peer, QStringLiteral("/")), 0);
     home.window->showContainer(vault);
+    // The views take the vault's rows before another thread holds it, as in a window shown a while.
+    QVERIFY(VYNFileSystemModel::instance()->rowCount() >= 0);
+    QCoreApplication::processEvents();
     MainWindow *window = home.window.get();
 
     std::unique_ptr<HeldElsewhere> held;
