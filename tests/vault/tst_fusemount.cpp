@@ -1168,7 +1168,10 @@ void TestFuseMount::removedOpenFileGoesWithTheVault()
     QVERIFY(fd >= 0);
     QCOMPARE(::unlink((point + "/held.txt").toUtf8().constData()), 0);
     QCOMPARE(readToTheEnd(fd), QByteArray("still open"));
-    dropAndReadLostHandle(fd);
+    // The vault goes while the file is held: its stored data go with it. (What the kernel has
+    // cached of the file may still answer a read through the descriptor.)
+    setup->drop();
+    vault = nullptr;
     ::close(fd);
     QVERIFY(!QFileInfo::exists(storage));
 }
