@@ -490,7 +490,8 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         VYNItem *item = childUnderLock(path, folder);
         QUuid made;
         // Made whatever the access mode, as Linux does: flock and lock files open for reading.
-        if (!item) {
+        // Made again when another thread made it and removed it again before it was found here.
+        for (int tries = 0; !item && tries < 20; ++tries) {
             if (const int refused = write ? 0 : refusedWrite("fuse_create", path))
                 return refused;
             folder.reset();
@@ -514,8 +515,11 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
             }
             // Found again under its folder's lock: another thread may have removed it meanwhile.
             item = childUnderLock(path, folder);
-            // Taken by a name in another letter case.
-            if (!item && taken)
+            if (item || !taken)
+                break;
+            // Taken by a name in another letter case; otherwise removed meanwhile: tried again.
+            VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
+            if (!parent || parent->contains_imp(name))
                 return -EEXIST;
         }
         auto *file = qobject_cast<VYNFile *>(item);
