@@ -8,6 +8,7 @@
 #include "vynlogging.h"
 #include "vynvault.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <openssl/rand.h>
@@ -202,6 +203,8 @@ bool VYNFile::takeStorageOfItsOwn(VYNVault *vault)
             return false;
         }
     }
+    if (vault->getFormatVersion() >= 3)
+        carryRevisions(storage, copy);
     const QUuid old = uuid;
     setUuid(id);
     replacedId = old;
@@ -214,6 +217,28 @@ bool VYNFile::takeStorageOfItsOwn(VYNVault *vault)
     reopenOnStorage();
     position = at;
     return true;
+}
+
+void VYNFile::carryRevisions(const QString &from, const QString &to)
+{
+    // The earlier versions stay the file's: linked, so another program naming the old id keeps
+    // them too; moved where the drive takes no links.
+    const QString fromName = FileUtils::fileName(from);
+    const QString toFolder = FileUtils::absolutePath(to) + QLatin1Char('/');
+    const QString toName = FileUtils::fileName(to);
+    const QDir folder(FileUtils::absolutePath(from));
+    const QStringList names = folder.entryList({ fromName + QLatin1Char('n') + QLatin1Char('*') }, QDir::Files);
+    for (const QString &revision : names) {
+        const QString suffix = revision.mid(fromName.size());
+        if (suffix.size() != 17)
+            continue;
+        const QByteArray source = QFile::encodeName(folder.filePath(revision));
+        const QByteArray target = QFile::encodeName(toFolder + toName + suffix);
+        if (::link(source.constData(), target.constData()) == 0 || errno == EEXIST)
+            continue;
+        if (::rename(source.constData(), target.constData()) != 0)
+            LOG_ERROR << "an earlier version of" << name << "stays under its old id:" << std::strerror(errno);
+    }
 }
 
 bool VYNFile::ensureOwnStorage()

@@ -146,6 +146,8 @@ private:
     // A storage file the mount holds open is opened again at the item's storage path.
     void reopenOnStorage();
     bool ensureOwnStorage();
+    // The revisions beside the storage file from, named again for the storage file to.
+    void carryRevisions(const QString &from, const QString &to);
 
     char iv[16] = {};
     QFile file;

@@ -6,6 +6,7 @@
 #include "failingfoldersync.h"
 #include "filecipher.h"
 #include "fileutils.h"
+#include "fuseoperations.h"
 #include "restoteitemdialog.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
@@ -134,6 +135,7 @@ private slots:
     void restoreWritesTheRevisionBack();
     void revisionsStayListedAfterAReplacement_data();
     void revisionsStayListedAfterAReplacement();
+    void revisionsStayListedAfterAMountWrite();
     void failedRestoreChangesNothing_data();
     void failedRestoreChangesNothing();
     void restoreNotOnDiskIsNotReportedDone();
@@ -394,6 +396,45 @@ void TestRestoteItemDialog::revisionsStayListedAfterAReplacement()
     QTRY_VERIFY(bench.dialog.isNull());
     QCOMPARE(dialogs.records.size(), 0);
     QCOMPARE(vaultFileBytes(bench.vault(), "/Docs/a.txt", folder.path()), QByteArray("the first content"));
+}
+
+// A file loaded from the vault folder and written through the mount moves to stored data of its
+// own: its earlier revisions go with it, listed and restorable.
+void TestRestoteItemDialog::revisionsStayListedAfterAMountWrite()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    VYNArchive::setClock([] { return qint64(1); });
+    QCOMPARE(VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false), 0);
+
+    VaultSetup again(folder.path() + "/vault", bench.setup.key);
+    QVERIFY(again.open(bench.setup.key) && again.vault->load() == 0);
+    {
+        FuseOperations mount(again.vault);
+        quint64 handle = 0;
+        const QByteArray line = "written through the mount";
+        QCOMPARE(mount.open("/Docs/a.txt", O_RDWR, handle), 0);
+        QCOMPARE(mount.ftruncate("/Docs/a.txt", 0, handle), 0);
+        QCOMPARE(mount.write("/Docs/a.txt", line.constData(), size_t(line.size()), 0, handle), int(line.size()));
+        QCOMPARE(mount.release("/Docs/a.txt", handle), 0);
+    }
+    QCOMPARE(again.vault->save(), int(VYNException::NoError));
+    VYNArchive::setClock([] { return qint64(2); });
+    QCOMPARE(VYNArchive::archiveVault(again.vault, bench.backupRoot, false), 0);
+    VYNArchive::setClock({});
+
+    ScriptedDialogs dialogs;
+    QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(nullptr, bench.backupRoot);
+    dialog->fillRevisions(again.vault, again.vault->findItem("/Docs/a.txt"));
+    dialog->show();
+    auto *list = dialog->findChild<QTreeWidget *>("treeItemList");
+    QCOMPARE(list->topLevelItemCount(), 2);
+    list->setCurrentItem(list->topLevelItem(1));
+    dialog->findChild<QPushButton *>("btnRestore")->click();
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(dialogs.records.size(), 0);
+    QCOMPARE(vaultFileBytes(again.vault, "/Docs/a.txt", folder.path()), QByteArray("the first content"));
 }
 
 void TestRestoteItemDialog::failedRestoreChangesNothing_data()
