@@ -256,11 +256,25 @@ bool RestoreRecovery::writeRecord(const QString &file, const UnlistedRestore &re
         VYNDataStream out(&bytes, QIODevice::WriteOnly);
         out << kRecordVersion << restore.vaultName << restore.folder << quint64(restore.dev) << quint64(restore.ino);
     }
-    errno = 0;
-    if (FileUtils::writeFileAtomic(file, bytes, 0600))
+    const QString tmp = file + QStringLiteral(".tmp");
+    QFile out(tmp);
+    QString reason;
+    if (!FileUtils::openFreshFile(out, QIODevice::WriteOnly, 0600, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    const bool written = out.write(bytes) == bytes.size() && out.flush();
+    reason = out.errorString();
+    out.close();
+    if (written && FileUtils::moveReplace(tmp, file))
         return true;
+    if (written)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    LOG_ERROR << "the record of a restore was not written:" << file << reason;
+    QFile::remove(tmp);
     if (error)
-        *error = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+        *error = reason;
     return false;
 }
 
