@@ -1101,6 +1101,22 @@ Check that each folder is there and that you may open it, then lock and log on a
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>توقفت استعادة خزنة، لكن تعذرت قراءة ملاحظة البرنامج عنها (محفوظة باسم %1). إذا كانت خزنة استعدتها مفقودة، فأعد استعادتها.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>اكتملت استعادة الخزنة &quot;%1&quot; إلى %2، لكن البرنامج توقف قبل أن يتمكن من تدوين ذلك. تحتوي الخزنة على بيانات النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; إلى %2 قبل اكتمالها. لم يُحتفظ بشيء منها؛ أعد الاستعادة إن كنت لا تزال تريدها.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; قبل اكتمالها. لم يُحذف ما تركته في %2، إذ تعذر التأكد من أن المجلد لا يزال مجلدها؛ والخزنة ليست في قائمتك. افحص ذلك المجلد، واحذفه إن لم يكن فيه شيء يخصك، وأعد استعادة الخزنة إن كنت لا تزال تريدها.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1959,6 +1975,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>تمت استعادة الخزنة %1، لكن %2 استُبدل في الأثناء بشيء لم ينشئه هذا البرنامج. تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>لم تبدأ الاستعادة: تعذر على البرنامج تدوينها في مجلد إعداداته %1 (%2). لم تتم استعادة أي شيء.</translation>
     </message>
 </context>
 <context>

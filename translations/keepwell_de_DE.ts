@@ -1097,6 +1097,22 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>Die Wiederherstellung eines Tresors wurde abgebrochen, aber die Notiz des Programms dazu konnte nicht gelesen werden (aufbewahrt als %1). Wenn ein Tresor fehlt, den Sie wiederhergestellt haben, stellen Sie ihn erneut wieder her.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; nach %2 wurde abgeschlossen, aber das Programm wurde beendet, bevor es das vermerken konnte. Der Tresor enthält die Daten der Sicherung.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; nach %2 wurde abgebrochen, bevor sie vollständig war. Nichts davon wurde behalten; stellen Sie ihn erneut wieder her, wenn Sie das weiterhin möchten.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, bevor sie vollständig war. Was sie in %2 hinterlassen hat, wurde nicht entfernt, da nicht sicher ist, dass der Ordner noch ihr eigener ist; der Tresor steht nicht in Ihrer Liste. Prüfen Sie diesen Ordner, entfernen Sie ihn, wenn er nichts von Ihnen enthält, und stellen Sie den Tresor erneut wieder her, wenn Sie das weiterhin möchten.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1951,6 +1967,10 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>Der Tresor %1 wurde wiederhergestellt, aber %2 wurde inzwischen durch etwas ersetzt, das dieses Programm nicht angelegt hat. Es wurde so belassen, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>Die Wiederherstellung hat nicht begonnen: Das Programm konnte sie nicht in seinem Einstellungsordner %1 vermerken (%2). Es wurde nichts wiederhergestellt.</translation>
     </message>
 </context>
 <context>

@@ -1097,6 +1097,22 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>La restauración de una caja fuerte se interrumpió, pero la nota del programa sobre ella no se pudo leer (guardada como %1). Si falta una caja fuerte que restauró, vuelva a restaurarla.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; en %2 se completó, pero el programa se detuvo antes de poder anotarlo. La caja fuerte contiene los datos de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; en %2 se interrumpió antes de completarse. No se conservó nada de ella; vuelva a restaurarla si todavía lo desea.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió antes de completarse. Lo que dejó en %2 no se eliminó, porque no se pudo asegurar que la carpeta siga siendo la suya; la caja fuerte no está en su lista. Revise esa carpeta, elimínela si no contiene nada suyo y vuelva a restaurar la caja fuerte si todavía lo desea.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1951,6 +1967,10 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>La caja fuerte %1 se restauró, pero %2 fue sustituido entretanto por algo que este programa no creó. Se ha dejado como está.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>La restauración no comenzó: el programa no pudo anotarla en su carpeta de configuración %1 (%2). No se restauró nada.</translation>
     </message>
 </context>
 <context>

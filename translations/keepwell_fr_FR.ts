@@ -1097,6 +1097,22 @@ Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verro
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>La restauration d&apos;un coffre a été interrompue, mais la note du programme à son sujet n&apos;a pas pu être lue (conservée sous %1). Si un coffre que vous avez restauré manque, restaurez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>La restauration du coffre &quot;%1&quot; dans %2 a été terminée, mais le programme a été arrêté avant de pouvoir le noter. Le coffre contient les données de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>La restauration du coffre &quot;%1&quot; dans %2 a été interrompue avant d&apos;être terminée. Rien n&apos;en a été conservé ; restaurez-le à nouveau si vous le souhaitez toujours.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue avant d&apos;être terminée. Ce qu&apos;elle a laissé dans %2 n&apos;a pas été supprimé, car rien ne garantit que le dossier soit encore le sien ; le coffre n&apos;est pas dans votre liste. Vérifiez ce dossier, supprimez-le s&apos;il ne contient rien de vous, et restaurez le coffre à nouveau si vous le souhaitez toujours.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1951,6 +1967,10 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>Le coffre %1 a été restauré, mais %2 a été remplacé entre-temps par quelque chose que ce programme n&apos;a pas créé. Il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>La restauration n&apos;a pas commencé : le programme n&apos;a pas pu la noter dans son dossier de paramètres %1 (%2). Rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>

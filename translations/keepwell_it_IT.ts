@@ -1097,6 +1097,22 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>Il ripristino di una cassaforte è stato interrotto, ma la nota del programma su di esso non ha potuto essere letta (conservata come %1). Se manca una cassaforte che hai ripristinato, ripristinala di nuovo.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; in %2 è stato completato, ma il programma è stato fermato prima di poterlo annotare. La cassaforte contiene i dati del backup.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; in %2 è stato interrotto prima di essere completato. Non ne è stato conservato nulla; ripristinala di nuovo se lo desideri ancora.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto prima di essere completato. Ciò che ha lasciato in %2 non è stato rimosso, perché non si può essere certi che la cartella sia ancora la sua; la cassaforte non è nel tuo elenco. Controlla quella cartella, rimuovila se non contiene nulla di tuo e ripristina di nuovo la cassaforte se lo desideri ancora.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1951,6 +1967,10 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>La cassaforte %1 è stata ripristinata, ma nel frattempo %2 è stato sostituito da qualcosa che questo programma non ha creato. È stato lasciato così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>Il ripristino non è iniziato: il programma non ha potuto annotarlo nella sua cartella delle impostazioni %1 (%2). Non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>

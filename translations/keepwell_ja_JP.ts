@@ -1096,6 +1096,22 @@ Check that each folder is there and that you may open it, then lock and log on a
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>金庫の復元が中断されましたが、プログラムによるその記録を読み取れませんでした（%1 として保管）。復元した金庫が見当たらない場合は、もう一度復元してください。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>金庫「%1」の %2 への復元は完了しましたが、それを記録する前にプログラムが停止しました。金庫にはバックアップのデータが入っています。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>金庫「%1」の %2 への復元は完了する前に中断されました。その内容は何も残していません。まだ復元したい場合は、もう一度復元してください。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>金庫「%1」の復元は完了する前に中断されました。フォルダーがまだ復元自身のものであると確認できないため、%2 に残されたものは削除していません。この金庫は一覧にありません。そのフォルダーを確認し、あなたのものが何も入っていなければ削除して、まだ復元したい場合は金庫をもう一度復元してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1949,6 +1965,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>金庫 %1 は復元されましたが、その間に %2 がこのプログラムの作成していないものに置き換えられました。そのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>復元は開始されませんでした。プログラムが設定フォルダー %1 にそれを記録できませんでした（%2）。何も復元されていません。</translation>
     </message>
 </context>
 <context>

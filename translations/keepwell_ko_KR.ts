@@ -1096,6 +1096,22 @@ Check that each folder is there and that you may open it, then lock and log on a
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>금고 복원이 중단되었지만 프로그램의 복원 기록을 읽을 수 없었습니다(%1(으)로 보관됨). 복원한 금고가 없으면 다시 복원하십시오.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>금고 &quot;%1&quot;을(를) %2(으)로 복원하는 작업은 완료되었지만 프로그램이 이를 기록하기 전에 중지되었습니다. 금고에는 백업의 데이터가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>금고 &quot;%1&quot;을(를) %2(으)로 복원하는 작업이 완료되기 전에 중단되었습니다. 그 내용은 아무것도 남기지 않았습니다. 여전히 원하시면 다시 복원하십시오.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 완료되기 전에 중단되었습니다. 폴더가 여전히 복원 작업의 것인지 확신할 수 없어 %2에 남은 것은 제거하지 않았습니다. 이 금고는 목록에 없습니다. 그 폴더를 확인하고, 사용자의 것이 아무것도 없으면 제거한 뒤, 여전히 원하시면 금고를 다시 복원하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1949,6 +1965,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>금고 %1을(를) 복원했지만, 그 사이 %2이(가) 이 프로그램이 만들지 않은 것으로 바뀌었습니다. 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>복원이 시작되지 않았습니다. 프로그램이 설정 폴더 %1에 이를 기록할 수 없었습니다(%2). 아무것도 복원되지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -1097,6 +1097,22 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>Het herstel van een kluis werd afgebroken, maar de notitie van het programma daarover kon niet worden gelezen (bewaard als %1). Als een kluis die u hebt hersteld ontbreekt, herstel hem dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; naar %2 is voltooid, maar het programma werd gestopt voordat het dat kon noteren. De kluis bevat de gegevens van de back-up.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; naar %2 werd afgebroken voordat het voltooid was. Er is niets van bewaard; herstel hem opnieuw als u dat nog wilt.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken voordat het voltooid was. Wat het in %2 heeft achtergelaten, is niet verwijderd, omdat niet zeker is dat de map nog de zijne is; de kluis staat niet in uw lijst. Controleer die map, verwijder hem als er niets van u in staat, en herstel de kluis opnieuw als u dat nog wilt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1951,6 +1967,10 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>De kluis %1 is teruggezet, maar %2 is intussen vervangen door iets wat dit programma niet heeft gemaakt. Het is gelaten zoals het is.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>Het herstel is niet begonnen: het programma kon het niet noteren in zijn instellingenmap %1 (%2). Er is niets hersteld.</translation>
     </message>
 </context>
 <context>

@@ -1097,6 +1097,22 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>A restauração de um cofre foi interrompida, mas a nota do programa sobre ela não pôde ser lida (guardada como %1). Se faltar um cofre que restaurou, restaure-o novamente.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>A restauração do cofre &quot;%1&quot; em %2 foi concluída, mas o programa foi interrompido antes de poder registá-lo. O cofre contém os dados da cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>A restauração do cofre &quot;%1&quot; em %2 foi interrompida antes de terminar. Nada dela foi guardado; restaure-o novamente se ainda quiser.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida antes de terminar. O que deixou em %2 não foi removido, porque não foi possível garantir que a pasta ainda é a sua; o cofre não está na sua lista. Verifique essa pasta, remova-a se não contiver nada seu e restaure o cofre novamente se ainda quiser.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1951,6 +1967,10 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>O cofre %1 foi restaurado, mas entretanto %2 foi substituído por algo que este programa não criou. Foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>A restauração não começou: o programa não a pôde registar na sua pasta de definições %1 (%2). Nada foi restaurado.</translation>
     </message>
 </context>
 <context>

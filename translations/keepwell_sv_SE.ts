@@ -1097,6 +1097,22 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>Återställningen av ett valv avbröts, men programmets anteckning om den kunde inte läsas (sparad som %1). Om ett valv som du återställde saknas, återställ det igen.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; till %2 slutfördes, men programmet stoppades innan det kunde anteckna det. Valvet innehåller säkerhetskopians data.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; till %2 avbröts innan den var klar. Inget av den behölls; återställ det igen om du fortfarande vill.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts innan den var klar. Det den lämnade i %2 togs inte bort, eftersom det inte gick att vara säker på att mappen fortfarande är dess egen; valvet finns inte i din lista. Kontrollera mappen, ta bort den om den inte innehåller något av ditt, och återställ valvet igen om du fortfarande vill.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1951,6 +1967,10 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>Valvet %1 återställdes, men %2 ersattes under tiden av något som det här programmet inte har skapat. Det lämnades som det är.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>Återställningen började inte: programmet kunde inte anteckna den i sin inställningsmapp %1 (%2). Inget återställdes.</translation>
     </message>
 </context>
 <context>

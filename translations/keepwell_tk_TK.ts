@@ -1097,6 +1097,22 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>Bir kasanyň dikeldilişi kesildi, ýöne programmanyň bu barada ýazgysyny okap bolmady (%1 hökmünde saklandy). Dikelden kasaňyz ýok bolsa, ony täzeden dikeldiň.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>&quot;%1&quot; kasasynyň %2 içine dikeldilişi tamamlandy, ýöne programma muny belläp ýetişmänkä duruzyldy. Kasada ätiýaçlyk nusganyň maglumatlary bar.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>&quot;%1&quot; kasasynyň %2 içine dikeldilişi tamamlanmazdan öň kesildi. Ondan hiç zat saklanmady; henizem isleseňiz, ony täzeden dikeldiň.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Onuň %2 içinde galdyran zady aýrylmady, sebäbi bukjanyň henizem özüniňkidigine göz ýetirip bolmady; kasa sanawyňyzda ýok. Şol bukjany barlaň, onda siziň hiç zadyňyz ýok bolsa ony aýyryň, henizem isleseňiz kasany täzeden dikeldiň.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1951,6 +1967,10 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>%1 kasası geri yüklendi, ancak bu arada %2, bu programın oluşturmadığı bir şeyle değiştirildi. Olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>Dikeldiş başlamady: programma ony sazlamalar bukjasy %1 içinde belläp bilmedi (%2). Hiç zat dikeldilmedi.</translation>
     </message>
 </context>
 <context>

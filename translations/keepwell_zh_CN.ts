@@ -1096,6 +1096,22 @@ Check that each folder is there and that you may open it, then lock and log on a
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>保险库的恢复被中断，但无法读取程序对此的记录（保存为 %1）。如果您恢复的保险库不见了，请重新恢复。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>保险库“%1”到 %2 的恢复已完成，但程序在记录这一点之前被停止。保险库中是备份的数据。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>保险库“%1”到 %2 的恢复在完成之前被中断。其中的内容没有保留；如果仍然需要，请重新恢复。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>保险库“%1”的恢复在完成之前被中断。由于无法确定该文件夹仍是恢复自己创建的，%2 中留下的内容没有删除；该保险库不在您的列表中。请检查该文件夹，如果其中没有您的任何内容就将其删除，如果仍然需要，请重新恢复该保险库。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1949,6 +1965,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>保险库 %1 已恢复，但在此期间 %2 被替换成了并非本程序创建的内容。它被保持原样。</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>恢复没有开始：程序无法在其设置文件夹 %1 中记录它（%2）。没有恢复任何内容。</translation>
     </message>
 </context>
 <context>

@@ -1096,6 +1096,22 @@ Check that each folder is there and that you may open it, then lock and log on a
 
 %2</translation>
     </message>
+    <message>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>保險庫的還原被中斷，但無法讀取程式對此的記錄（保存為 %1）。如果您還原的保險庫不見了，請重新還原。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>保險庫「%1」到 %2 的還原已完成，但程式在記錄這一點之前被停止。保險庫中是備份的資料。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>保險庫「%1」到 %2 的還原在完成之前被中斷。其中的內容沒有保留；如果仍然需要，請重新還原。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>保險庫「%1」的還原在完成之前被中斷。由於無法確定該資料夾仍是還原自己建立的，%2 中留下的內容沒有刪除；該保險庫不在您的清單中。請檢查該資料夾，如果其中沒有您的任何內容就將其刪除，如果仍然需要，請重新還原該保險庫。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1949,6 +1965,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
         <translation>保險庫 %1 已還原，但在此期間 %2 被替換成了並非本程式建立的內容。它被保持原樣。</translation>
+    </message>
+    <message>
+        <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
+        <translation>還原沒有開始：程式無法在其設定資料夾 %1 中記錄它（%2）。沒有還原任何內容。</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,9 @@ private:
     // What a restore cut short left at a vault folder undone or finished before the vault loads,
     // and told.
     void settleCutRestore(VYNVault *vault, const QString &folder);
+    // The same for a restore of a vault the list did not hold, found by its record in the
+    // settings folder.
+    void settleUnlistedRestore();
     // Loads one vault on the pool, waiting with events; false (reported) when it did not load.
     // A damaged index is told with the offer of the repair, and the vault loaded once repaired.
     bool loadOneVault(VYNVault *vault);

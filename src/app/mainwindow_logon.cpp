@@ -392,6 +392,7 @@ bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
 
 bool MainWindow::loadVaultsOfRoot()
 {
+    settleUnlistedRestore();
     VYNFileSystem *root = VYNFileSystem::instance();
     // Told once, after the loop: a folder there that cannot be read is not a missing one.
     QStringList notRead;
@@ -518,6 +519,47 @@ void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder)
                 "The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself "
                 "once you have checked the vault.")
                  .arg(name, QDir::toNativeSeparators(aside)));
+}
+
+void MainWindow::settleUnlistedRestore()
+{
+    const QString file = RestoreRecovery::recordFile(VaultServices::settingsFolder());
+    RestoreRecovery::UnlistedRestore restore;
+    const RestoreRecovery::RecordState state = RestoreRecovery::readRecord(file, &restore);
+    if (state == RestoreRecovery::NoRecord)
+        return;
+    if (state == RestoreRecovery::RecordDamaged) {
+        const QString aside = VYNVault::setDamagedAside(file);
+        warn(tr("A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If "
+                "a vault you restored is missing, restore it again.")
+                 .arg(QDir::toNativeSeparators(aside.isEmpty() ? file : aside)));
+        return;
+    }
+    const QString name = restore.vaultName;
+    const QString folder = QDir::toNativeSeparators(restore.folder);
+    bool listed = false;
+    for (const VYNFileSystemEntry &entry : qAsConst(VYNFileSystem::instance()->vaultList)) {
+        if (RestoreRecovery::resolvedVaultFolder(VYNFileSystem::entryFolder(entry)) == restore.folder)
+            listed = true;
+    }
+    // Listed: the restore was finished, only its record was left. Else the list never named the
+    // copy: it goes, and the vault is as before the restore, not there.
+    if (listed) {
+        warn(tr("A restore of the vault \"%1\" into %2 was finished, but the program was stopped before it could "
+                "note that. The vault holds the backup's data.")
+                 .arg(name, folder));
+    } else if (RestoreRecovery::removeUnlistedCopy(restore) != RestoreRecovery::CopyKept) {
+        warn(tr("A restore of the vault \"%1\" into %2 was cut short before it was complete. Nothing of it was kept; "
+                "restore it again if you still want to.")
+                 .arg(name, folder));
+    } else {
+        warn(tr("A restore of the vault \"%1\" was cut short before it was complete. What it left in %2 was not "
+                "removed, since it could not be sure that the folder is still its own; the vault is not in your list. "
+                "Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still "
+                "want to.")
+                 .arg(name, folder));
+    }
+    RestoreRecovery::removeRecord(file);
 }
 
 bool MainWindow::loadOneVault(VYNVault *vault)

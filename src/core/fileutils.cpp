@@ -620,6 +620,19 @@ int FileUtils::ownershipOf(const QString &path, bool folder)
 // ntfs3's, which linux/magic.h does not name.
 static constexpr long ntfsSuperMagic = 0x5346544e;
 
+// The mount table's entry of the file system that holds what the descriptor opened, found by
+// the kernel's name of it: FUSE file systems share one magic, and mount options show only there.
+static bool mountHolding(int fd, LinuxUtils::MountEntry &mount)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size() || target.at(0) != '/')
+        return false;
+    target.resize(int(length));
+    return LinuxUtils::mountOf(target, mount);
+}
+
 bool FileUtils::keepsNoOwners(int fd)
 {
     struct statfs place;
@@ -627,16 +640,9 @@ bool FileUtils::keepsNoOwners(int fd)
         return false;
     if (place.f_type == MSDOS_SUPER_MAGIC || place.f_type == EXFAT_SUPER_MAGIC || place.f_type == ntfsSuperMagic)
         return true;
-    // The kernel's name of what the descriptor opened; fuseblk (ntfs-3g) shares its magic with
-    // every FUSE file system, and the owner options show only in the mount table.
-    QByteArray target(PATH_MAX, Qt::Uninitialized);
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
-    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
-    if (length <= 0 || length >= target.size() || target.at(0) != '/')
-        return false;
-    target.resize(int(length));
+    // fuseblk (ntfs-3g) shares its magic with every FUSE file system.
     LinuxUtils::MountEntry mount;
-    if (!LinuxUtils::mountOf(target, mount))
+    if (!mountHolding(fd, mount))
         return false;
     static const QList<QByteArray> ownerless { "vfat", "msdos", "exfat", "ntfs3", "fuseblk" };
     if (ownerless.contains(mount.type))
@@ -645,6 +651,17 @@ bool FileUtils::keepsNoOwners(int fd)
     const QList<QByteArray> options = mount.options.split(',');
     return std::any_of(options.cbegin(), options.cend(),
         [](const QByteArray &option) { return option.startsWith("uid=") || option.startsWith("umask="); });
+}
+
+bool FileUtils::keepsTwoSecondTimes(int fd)
+{
+    struct statfs place;
+    if (::fstatfs(fd, &place) != 0)
+        return false;
+    if (place.f_type == MSDOS_SUPER_MAGIC)
+        return true;
+    LinuxUtils::MountEntry mount;
+    return mountHolding(fd, mount) && (mount.type == "vfat" || mount.type == "msdos");
 }
 
 int FileUtils::copyWithEvents(const QString &source, const QString &destination)

@@ -213,6 +213,9 @@ public:
     // uid= or umask= option: every entry shows the mount options' owner and modes), so no account
     // there can be told apart.
     static bool keepsNoOwners(int fd);
+    // The file system of the descriptor keeps modification times to 2 seconds (FAT); exFAT keeps
+    // them to 10 ms, NTFS to 100 ns.
+    static bool keepsTwoSecondTimes(int fd);
 
     static int copyWithEvents(const QString &source, const QString &destination);
 };

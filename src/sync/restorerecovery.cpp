@@ -1,12 +1,17 @@
 #include "restorerecovery.h"
 
 #include "fileutils.h"
+#include "peerfolder.h"
+#include "vyndatastream.h"
 #include "vynlogging.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -231,4 +236,114 @@ QString RestoreRecovery::asideInside(const QString &vaultFolder)
             return folder + QLatin1Char('/') + name;
     }
     return QString();
+}
+
+namespace {
+
+constexpr quint32 kRecordVersion = 1;
+
+} // namespace
+
+QString RestoreRecovery::recordFile(const QString &settingsFolder)
+{
+    return settingsFolder.isEmpty() ? QString() : settingsFolder + QStringLiteral("/restore.dat");
+}
+
+bool RestoreRecovery::writeRecord(const QString &file, const UnlistedRestore &restore, QString *error)
+{
+    QByteArray bytes;
+    {
+        VYNDataStream out(&bytes, QIODevice::WriteOnly);
+        out << kRecordVersion << restore.vaultName << restore.folder << quint64(restore.dev) << quint64(restore.ino);
+    }
+    const QString tmp = file + QStringLiteral(".tmp");
+    QFile out(tmp);
+    QString reason;
+    if (!FileUtils::openFreshFile(out, QIODevice::WriteOnly, 0600, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    const bool written = out.write(bytes) == bytes.size() && out.flush();
+    reason = out.errorString();
+    out.close();
+    if (written && FileUtils::moveReplace(tmp, file))
+        return true;
+    if (written)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    LOG_ERROR << "the record of a restore was not written:" << file << reason;
+    QFile::remove(tmp);
+    if (error)
+        *error = reason;
+    return false;
+}
+
+RestoreRecovery::RecordState RestoreRecovery::readRecord(const QString &file, UnlistedRestore *restore)
+{
+    QFile in(file);
+    if (file.isEmpty() || !in.exists())
+        return NoRecord;
+    if (!in.open(QIODevice::ReadOnly) || in.size() > 65536) {
+        LOG_ERROR << "the record of a restore cannot be read:" << file << in.errorString();
+        return RecordDamaged;
+    }
+    VYNDataStream stream(in.readAll());
+    quint32 version = 0;
+    quint64 dev = 0;
+    quint64 ino = 0;
+    stream >> version >> restore->vaultName >> restore->folder >> dev >> ino;
+    restore->dev = dev_t(dev);
+    restore->ino = ino_t(ino);
+    if (stream.status() != QDataStream::Ok || !stream.atEnd() || version != kRecordVersion
+        || !QDir::isAbsolutePath(restore->folder) || QFileInfo(restore->folder).fileName().isEmpty()) {
+        LOG_ERROR << "the record of a restore is damaged:" << file;
+        return RecordDamaged;
+    }
+    return RecordRead;
+}
+
+bool RestoreRecovery::removeRecord(const QString &file)
+{
+    if (file.isEmpty())
+        return true;
+    if (!QFile::remove(file) && QFile::exists(file)) {
+        LOG_ERROR << "the record of a restore could not be removed:" << file;
+        return false;
+    }
+    const PeerFolder::Descriptor folder(
+        ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.isOpen() && FileUtils::syncFolder(folder.get()) == 0;
+}
+
+RestoreRecovery::LeftCopy RestoreRecovery::removeUnlistedCopy(const UnlistedRestore &restore)
+{
+    const QFileInfo target(restore.folder);
+    const PeerFolder::Descriptor parent(openParent(target));
+    const QByteArray name = QFile::encodeName(target.fileName());
+    struct stat there;
+    if (!parent.isOpen() || ::fstatat(parent.get(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? NoCopyLeft : CopyKept;
+    const PeerFolder::Descriptor folder(
+        ::openat(parent.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info;
+    const bool made = folder.isOpen() && ::fstat(folder.get(), &info) == 0 && info.st_uid == ::geteuid()
+        && info.st_dev == there.st_dev && info.st_ino == there.st_ino;
+    const bool identified = restore.dev != 0 || restore.ino != 0;
+    bool removed = false;
+    if (made && identified && info.st_dev == restore.dev && info.st_ino == restore.ino) {
+        // Only while the name still leads to the folder emptied.
+        removed = FileUtils::removeContentsAt(folder.get()) == 0
+            && ::fstatat(parent.get(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
+            && there.st_dev == info.st_dev && there.st_ino == info.st_ino
+            && ::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR) == 0;
+    } else if (made && !identified) {
+        // Cut between making the folder and recording it: the restore had put nothing in it yet.
+        removed = ::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR) == 0;
+    }
+    if (removed) {
+        LOG_INFO << "the copy of a restore cut short was removed:" << restore.folder;
+        return CopyRemoved;
+    }
+    LOG_ERROR << "what a restore cut short left is kept:" << restore.folder;
+    return CopyKept;
 }

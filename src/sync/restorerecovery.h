@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 // A restore over a listed vault copies the backup into "<folder>.{id}.tmp" beside the vault folder,
 // then swaps the two with two renames: the vault folder aside to "<folder>.before-restore" (or
 // "_1", "_2", ... when that is taken), then the restored copy into its place. A crash during the
@@ -46,6 +48,32 @@ int removeFinishedLeft(const QString &vaultFolder);
 // moves, that folder holds what the vault held and is kept: its path, empty if there is none.
 int removeStagingInside(const QString &vaultFolder);
 QString asideInside(const QString &vaultFolder);
+
+// A restore of a vault the list does not hold makes the vault's folder anew, and nothing the next
+// start reads names that folder until the list does. So the restore keeps a record of itself in
+// the settings folder (recordFile), written before it makes the folder, given the folder's
+// identity once it is made, and removed once the list names the vault or the restore stopped.
+struct UnlistedRestore
+{
+    QString vaultName;
+    QString folder; // the new vault folder, absolute
+    dev_t dev = 0; // the folder as the restore made it; both 0 before
+    ino_t ino = 0;
+};
+// Empty without a settings folder.
+QString recordFile(const QString &settingsFolder);
+// Written whole (0600, synced, then renamed into place) or not at all; the system's reason in error.
+bool writeRecord(const QString &file, const UnlistedRestore &restore, QString *error = nullptr);
+enum RecordState { NoRecord, RecordRead, RecordDamaged };
+RecordState readRecord(const QString &file, UnlistedRestore *restore);
+// Removed, and its folder synced so that the removal lasts.
+bool removeRecord(const QString &file);
+// What a cut restore of a vault that is not listed left at its folder: nothing, or a copy that is
+// still the folder the restore made (the user's own, no link, the recorded identity; an empty one
+// when the restore was cut before it could record it), removed through its descriptor. Anything
+// else is left as it is.
+enum LeftCopy { NoCopyLeft, CopyRemoved, CopyKept };
+LeftCopy removeUnlistedCopy(const UnlistedRestore &restore);
 
 }
 

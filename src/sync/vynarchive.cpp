@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -111,11 +112,20 @@ QString fileNameOf(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// A copy listed with its source's own size and time, to a nanosecond below the second, is of
-// the file as it is (see sameContent): no need to open either.
-bool stampedAsSource(const ArchiveEntry &source, const ArchiveEntry &copy)
+// Where either side keeps times to 2 seconds (FAT), a copy within them is of the file as it is:
+// the drive tells no nearer time, so reading both every pass would find nothing more.
+constexpr qint64 twoSecondsNs = 2000000000;
+
+// A copy listed with its source's own size and time, to a nanosecond below the second (or within
+// the precision the drives keep, when coarse), is of the file as it is (see sameContent): no need
+// to open either.
+bool stampedAsSource(const ArchiveEntry &source, const ArchiveEntry &copy, qint64 coarseNs)
 {
-    return copy.size == source.size && copy.modifiedNs == source.modifiedNs && source.modifiedNs % 1000000000 != 0;
+    if (copy.size != source.size)
+        return false;
+    if (coarseNs > 0)
+        return std::abs(copy.modifiedNs - source.modifiedNs) < coarseNs;
+    return copy.modifiedNs == source.modifiedNs && source.modifiedNs % 1000000000 != 0;
 }
 
 // A copy carries the modification time its source had when it was copied: a stamp, not a reading
@@ -257,7 +267,7 @@ void leaveAlone(const QString &path)
 
 // Format 3: per key, the storage file without a revision yet, or changed since its newest
 // revision, is copied; the newest revision of a file that left the vault is rotated.
-void planCurrent(const ArchiveListing &inVault, Plan &toCopy, Plan &toDelete, Previouses &previous)
+void planCurrent(const ArchiveListing &inVault, qint64 coarseNs, Plan &toCopy, Plan &toDelete, Previouses &previous)
 {
     auto it = inVault.cbegin();
     while (it != inVault.cend()) {
@@ -286,7 +296,7 @@ void planCurrent(const ArchiveListing &inVault, Plan &toCopy, Plan &toDelete, Pr
             continue;
         }
         if (newest && storage && !newest->folder && !storage->folder) {
-            if (stampedAsSource(*storage, *newest))
+            if (stampedAsSource(*storage, *newest, coarseNs))
                 continue;
             const qint64 msecs = revisionMsecs(*newest);
             const bool sameSize = newest->size == storage->size;
@@ -299,8 +309,8 @@ void planCurrent(const ArchiveListing &inVault, Plan &toCopy, Plan &toDelete, Pr
 }
 
 // Below format 3: the archive mirrors the storage folders.
-void planOlder(
-    const ArchiveListing &inVault, ArchiveListing &archived, Plan &toCopy, Plan &toDelete, Previouses &previous)
+void planOlder(const ArchiveListing &inVault, ArchiveListing &archived, qint64 coarseNs, Plan &toCopy, Plan &toDelete,
+    Previouses &previous)
 {
     for (auto it = inVault.cbegin(); it != inVault.cend(); ++it) {
         const ArchiveEntry &current = it.value();
@@ -310,7 +320,7 @@ void planOlder(
             continue;
         }
         const ArchiveEntry copy = found.value();
-        if (!current.folder && !copy.folder && !stampedAsSource(current, copy)) {
+        if (!current.folder && !copy.folder && !stampedAsSource(current, copy, coarseNs)) {
             const bool sameSize = copy.size == current.size;
             if (!sameSize)
                 logChanged(current, copy);
@@ -476,6 +486,13 @@ int VYNArchive::listFiles(const QString &folder, ArchiveListing *listing)
 
 namespace {
 
+bool keepsTwoSecondTimes(const QString &folder)
+{
+    const PeerFolder::Descriptor opened(
+        ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return opened.isOpen() && FileUtils::keepsTwoSecondTimes(opened.get());
+}
+
 bool existsAt(int folderFd, const QByteArray &name)
 {
     struct stat info;
@@ -596,6 +613,7 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
         return VaultNotListed;
     }
     const QByteArray topNative = QFile::encodeName(top.absolutePath());
+    const qint64 coarseNs = keepsTwoSecondTimes(vaultDir) || keepsTwoSecondTimes(archiveRoot) ? twoSecondsNs : 0;
     Plan toCopy;
     Plan toDelete;
     Previouses previous;
@@ -605,16 +623,16 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
         ArchiveListing topLevel;
         QStringList folders;
         listFolder(topNative, QString(), &topLevel, folders);
-        planCurrent(topLevel, toCopy, toDelete, previous);
+        planCurrent(topLevel, coarseNs, toCopy, toDelete, previous);
         for (const QString &folder : qAsConst(folders)) {
             ArchiveListing part;
             listTree(topNative, folder, &part);
-            planCurrent(part, toCopy, toDelete, previous);
+            planCurrent(part, coarseNs, toCopy, toDelete, previous);
         }
     } else {
         ArchiveListing inVault;
         listTree(topNative, QString(), &inVault);
-        planOlder(inVault, archived, toCopy, toDelete, previous);
+        planOlder(inVault, archived, coarseNs, toCopy, toDelete, previous);
     }
     // Read and written as the vault itself is, whoever owns its folder: what goes there is its
     // own encrypted data, never a plain copy.

@@ -3,13 +3,17 @@
 // once. Under an X server (ctest runs this under Xvfb) each box is saved as a PNG in the build tree.
 
 #include "backup.h"
+#include "killshim.h"
 #include "logonfixture.h"
+#include "restorerecovery.h"
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vaultservices.h"
 #include "vynfile.h"
 
+#include <QMap>
+#include <QMessageBox>
 #include <QProcess>
 
 using namespace LogonTest;
@@ -46,6 +50,8 @@ private slots:
     void cleanup();
     void nextStartSettlesIt_data();
     void nextStartSettlesIt();
+    void unlistedRestoreKilledAtEachStep_data();
+    void unlistedRestoreKilledAtEachStep();
 };
 
 void TestCutRestoreWindow::initTestCase()
@@ -170,6 +176,117 @@ void TestCutRestoreWindow::nextStartSettlesIt()
     QVERIFY2(dialogs.records.first().text.contains(told), qPrintable(dialogs.records.first().text));
     if (onScreen)
         QVERIFY(markedPixels(shot, shot.rect()) > 300);
+}
+
+void TestCutRestoreWindow::unlistedRestoreKilledAtEachStep_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("killed at each rename") << "rename";
+    QTest::newRow("killed at each fsync") << "fsync";
+}
+
+// A restore of a vault the list does not hold, killed at each of its renames or fsyncs, and the
+// next start: the vault is there whole as restored, or not at all with nothing of it left, and
+// the user is told which.
+void TestCutRestoreWindow::unlistedRestoreKilledAtEachStep()
+{
+    QFETCH(QString, kind);
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    int finishedTold = 0;
+    int cutTold = 0;
+    bool ended = false;
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+    QMap<QString, QImage> shots;
+    for (int n = 1; n <= 500 && !ended; ++n) {
+        LogonHome setup;
+        setup.setUp();
+        const QString scratch = setup.home.path();
+        const QString backupRoot = scratch + QStringLiteral("/Backup");
+        const QString into = scratch + QStringLiteral("/restored");
+        QVERIFY(QDir().mkpath(into));
+        VaultServices::setMasterKey(VYNKey::fromPassword(password(), false));
+        {
+            // Backed up, then gone from the list and the disk.
+            const VYNFileSystemEntry lost = setup.makeVault(QStringLiteral("Lost"));
+            VaultSetup stored(lost.path, lost.key, lost.name);
+            QVERIFY(stored.open(lost.key) && stored.vault->load() == VYNException::NoError);
+            QVERIFY(addFile(stored.vault, scratch, QStringLiteral("backed.txt")));
+            Backup engine;
+            QString backup;
+            QCOMPARE(engine.backupVault(stored.vault, backupRoot, false, 5, &backup), int(Backup::Copied));
+            stored.vault->unload();
+            QVERIFY(QDir(lost.path).removeRecursively());
+        }
+
+        QProcess restore;
+        QProcessEnvironment environment = killAtEnvironment(kind, n);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        restore.setProcessEnvironment(environment);
+        restore.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        restore.start(QStringLiteral(UNLISTED_RESTORE_HELPER), { backupRoot, into });
+        QVERIFY(restore.waitForStarted());
+        restore.write((password() + QStringLiteral("\n")).toUtf8());
+        restore.closeWriteChannel();
+        QVERIFY(restore.waitForFinished(60000));
+        ended = restore.exitStatus() == QProcess::NormalExit;
+        if (ended)
+            QCOMPARE(restore.exitCode(), 0);
+        const QString record = RestoreRecovery::recordFile(AppHome::settingsFolder());
+        const bool recorded = QFileInfo::exists(record);
+
+        auto window = startWindow();
+        QVERIFY(window);
+        if (onScreen) {
+            window->resize(1000, 650);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        }
+        // A picture of the first box of each kind.
+        const ScriptedDialogs::Answer look = ScriptedDialogs::act([&](QDialog *box) {
+            const auto *message = qobject_cast<QMessageBox *>(box);
+            const QString name = message && message->text().contains(QStringLiteral("was finished"))
+                ? QStringLiteral("restore_unlisted_cut_finished.png")
+                : QStringLiteral("restore_unlisted_cut.png");
+            if (onScreen && !shots.contains(name))
+                shots.insert(name, grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/") + name));
+            box->accept();
+        });
+        ScriptedDialogs dialogs;
+        dialogs << look << look;
+        logOn(*window);
+        QVERIFY(browserShown(*window));
+        QThreadPool::globalInstance()->waitForDone();
+
+        const QString at = QStringLiteral("%1 %2: ").arg(kind).arg(n);
+        const QStringList left = QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        VYNVault *vault = rootVault(QStringLiteral("Lost"));
+        if (vault) {
+            // Whole as restored.
+            QVERIFY2(vault->isLoaded(), qPrintable(at));
+            QCOMPARE(topNames(vault), QStringList { "backed.txt" });
+            QString damage;
+            QVERIFY2(Backup::checkStoredFiles(vault, &damage), qPrintable(at + damage));
+            QCOMPARE(left, QStringList { "Lost" });
+        } else {
+            // As before: no such vault, and nothing of its copy.
+            QVERIFY2(left.isEmpty(), qPrintable(at + left.join(' ')));
+        }
+        // Told once when the restore was under way, else not at all.
+        QCOMPARE(dialogs.records.size(), recorded ? 1 : 0);
+        if (recorded) {
+            const QString told = dialogs.records.first().text;
+            QVERIFY2(told.contains(vault ? "was finished" : "cut short before it was complete"), qPrintable(at + told));
+            ++(vault ? finishedTold : cutTold);
+        }
+        QVERIFY2(!QFileInfo::exists(record), qPrintable(at));
+        window.reset();
+    }
+    QVERIFY(ended);
+    QVERIFY(cutTold > 0);
+    for (const QImage &shot : qAsConst(shots))
+        QVERIFY(markedPixels(shot, shot.rect()) > 300);
+    qInfo("%s: %d kills in the restore told as cut, %d as finished", qPrintable(kind), cutTold, finishedTold);
 }
 
 KW_TEST_MAIN(TestCutRestoreWindow)

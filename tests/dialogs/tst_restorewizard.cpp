@@ -65,6 +65,7 @@ private slots:
     void takenNameGetsNumber();
     void unsafeStoredNames_data();
     void unsafeStoredNames();
+    void unlistedRestoreThatCannotNoteItselfDoesNotBegin();
     void listedVaultGetsBackupContent();
     void failedRestoreKeepsVault_data();
     void failedRestoreKeepsVault();
@@ -365,6 +366,34 @@ void TestRestoreWizard::unsafeStoredNames()
     QVERIFY(QDir(into).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     QVERIFY(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).contains("restored"));
     QVERIFY(VYNFileSystem::instance()->vaultList.isEmpty());
+}
+
+// Without its record in the settings folder a crash would leave the new folder to no one: the
+// restore does not begin, and says why.
+void TestRestoreWizard::unlistedRestoreThatCannotNoteItselfDoesNotBegin()
+{
+    VYNVault *lost = vault("Lost", { { "a.txt", "alpha" } });
+    QVERIFY(!backUp(lost).isEmpty());
+    forget(lost);
+    const QString into = dir->path() + "/restored";
+    const QString settings = dir->path() + "/settings";
+    QVERIFY(QDir().mkpath(into));
+    // A folder where the record's temporary goes.
+    QVERIFY(QDir().mkpath(settings + "/restore.dat.tmp/held"));
+    VaultServices::setSettingsFolder(settings);
+    RestoreWizard *w = toConfirmPage("Other unlisted vault");
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ into }) << ScriptedDialogs::button(0);
+    click(w, "btnRestore");
+    VaultServices::setSettingsFolder(QString());
+    QCOMPARE(w->currentPage(), int(RestoreWizard::PageConfirm));
+    QCOMPARE(dialogs.records.size(), 2);
+    QVERIFY2(
+        dialogs.records.last().text.contains("did not begin") && dialogs.records.last().text.contains("File exists"),
+        qPrintable(dialogs.records.last().text));
+    QVERIFY(QDir(into).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(VYNFileSystem::instance()->vaultList.isEmpty());
+    QVERIFY(!QFileInfo::exists(settings + "/restore.dat"));
 }
 
 void TestRestoreWizard::listedVaultGetsBackupContent()

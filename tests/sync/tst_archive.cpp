@@ -4,6 +4,7 @@
 
 #include "../vault/watchedvault.h"
 #include "fakeclock.h"
+#include "fakedrives.h"
 #include "synctestutil.h"
 #include "testmain.h"
 #include "vaultservices.h"
@@ -141,6 +142,8 @@ private slots:
     void revisionsCarryTheirSourcesTime_data();
     void revisionsCarryTheirSourcesTime();
     void vaultInAnotherAccountsFolderGetsItsRevision();
+    void twoSecondTimesAreComparedAsTheDriveKeepsThem_data();
+    void twoSecondTimesAreComparedAsTheDriveKeepsThem();
 
 private:
     QTemporaryDir tmp;
@@ -592,6 +595,47 @@ void TestArchive::vaultInAnotherAccountsFolderGetsItsRevision()
     // As private as the storage file it was copied from.
     const QString revision = bench.archiveFolder + "/" + bench.uuid32 + VYNArchive::revisionSuffix(1);
     QCOMPARE(QFileInfo(revision).permissions(), QFileInfo(bench.storage).permissions());
+}
+
+void TestArchive::twoSecondTimesAreComparedAsTheDriveKeepsThem_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("drive"); // what the drive holding the revisions' side is
+    QTest::addColumn<int>("apart"); // seconds between the storage file's time and its newest revision's
+    QTest::addColumn<bool>("revised");
+    QTest::newRow("FAT, 1 s apart") << 3 << "vfat" << 1 << false;
+    QTest::newRow("FAT, 3 s apart") << 3 << "vfat" << 3 << true;
+    QTest::newRow("FAT as msdos, 1 s apart") << 3 << "msdos" << 1 << false;
+    QTest::newRow("ext4, 1 s apart") << 3 << "ext4" << 1 << true;
+    QTest::newRow("exFAT, 1 s apart: its times are finer") << 3 << "exfat" << 1 << true;
+    QTest::newRow("format 2, the backup folder on FAT, 1 s apart") << 2 << "vfat" << 1 << false;
+    QTest::newRow("format 2, the backup folder on FAT, 3 s apart") << 2 << "vfat" << 3 << true;
+}
+
+// A drive that keeps times to 2 seconds gives every file and copy a time of that precision: a
+// pass takes a copy within it for the file as it is, reading neither, and the file changed at
+// the same size beyond it gets its revision. Other bytes of the same size show what was read.
+void TestArchive::twoSecondTimesAreComparedAsTheDriveKeepsThem()
+{
+    QFETCH(int, format);
+    QFETCH(QString, drive);
+    QFETCH(int, apart);
+    QFETCH(bool, revised);
+    if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+        QSKIP("the drive is found in the mount table by the name /proc/self/fd gives the folder");
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), format, true);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    FakeDrives drives(folder.path() + "/fake");
+    QVERIFY(drives.mount("/dev/sda1", "/", "ext4"));
+    const QString onDrive = format >= 3 ? bench.vault()->getVaultDir() : bench.backupRoot;
+    QVERIFY(drives.mount("/dev/sdb1", QFileInfo(onDrive).canonicalFilePath(), drive));
+    QCOMPARE(bench.pass(), 0);
+    const QStringList before = bench.archived();
+    QCOMPARE(before.size(), format >= 3 ? 2 : 1);
+    QVERIFY(writeTimedFile(bench.storage, QByteArray(100, 'z'), ArchiveBench::passTime(1).addSecs(apart)));
+    QCOMPARE(bench.pass(), 0);
+    QCOMPARE(bench.archived().size(), before.size() + (revised ? 1 : 0));
 }
 
 KW_TEST_GUILESS_MAIN(TestArchive)

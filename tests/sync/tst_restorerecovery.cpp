@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // What a restore cut between its two renames leaves, and what the next logon makes of it.
@@ -21,6 +22,9 @@ private slots:
     void putBack();
     void swapNotOnDiskIsNoSwap_data();
     void swapNotOnDiskIsNoSwap();
+    void unlistedCopyGoesOnlyWhileItIsTheRestoresOwn_data();
+    void unlistedCopyGoesOnlyWhileItIsTheRestoresOwn();
+    void damagedRecordIsNoRestore();
 };
 
 void TestRestoreRecovery::putBack_data()
@@ -112,6 +116,93 @@ void TestRestoreRecovery::swapNotOnDiskIsNoSwap()
     QVERIFY2(!folders.errorText().isEmpty(), "no reason given");
     QCOMPARE(readTestFile(vault + "/version.dat"), QByteArray("current"));
     folders.discardStaging();
+}
+
+void TestRestoreRecovery::unlistedCopyGoesOnlyWhileItIsTheRestoresOwn_data()
+{
+    QTest::addColumn<QString>("found"); // what is at the recorded folder at the next start
+    QTest::addColumn<bool>("identified"); // the record holds the folder's identity
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("the copy as made") << "made" << true << int(RestoreRecovery::CopyRemoved) << true;
+    QTest::newRow("cut before its identity was noted, empty")
+        << "empty" << false << int(RestoreRecovery::CopyRemoved) << true;
+    QTest::newRow("cut before its identity was noted, not empty")
+        << "made" << false << int(RestoreRecovery::CopyKept) << false;
+    QTest::newRow("another folder put in its place") << "replaced" << true << int(RestoreRecovery::CopyKept) << false;
+    QTest::newRow("a link put in its place") << "link" << true << int(RestoreRecovery::CopyKept) << false;
+    QTest::newRow("another account's folder") << "other" << true << int(RestoreRecovery::CopyKept) << false;
+    QTest::newRow("nothing made") << "nothing" << false << int(RestoreRecovery::NoCopyLeft) << true;
+}
+
+// What a cut restore of a vault the list does not hold left goes only while it is the very
+// folder the restore made: nothing else at its name is removed.
+void TestRestoreRecovery::unlistedCopyGoesOnlyWhileItIsTheRestoresOwn()
+{
+    QFETCH(QString, found);
+    QFETCH(bool, identified);
+    QFETCH(int, outcome);
+    QFETCH(bool, gone);
+    if (found == "other" && ::geteuid() != 0)
+        QSKIP("giving a folder to another account needs root");
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    RestoreRecovery::UnlistedRestore restore;
+    restore.vaultName = QStringLiteral("Lost");
+    restore.folder = tmp.filePath("Lost");
+    const QString record = RestoreRecovery::recordFile(tmp.filePath("settings"));
+    QVERIFY(QDir().mkpath(tmp.filePath("settings")));
+    QVERIFY(RestoreRecovery::writeRecord(record, restore));
+    if (found != "nothing") {
+        QVERIFY(QDir().mkpath(restore.folder));
+        if (found != "empty")
+            QVERIFY(writeTestFile(restore.folder + "/version.dat", "restored"));
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(restore.folder).constData(), &info), 0);
+        if (identified) {
+            restore.dev = info.st_dev;
+            restore.ino = info.st_ino;
+            QVERIFY(RestoreRecovery::writeRecord(record, restore));
+        }
+    }
+    if (found == "replaced" || found == "link") {
+        QVERIFY(QDir().rename(restore.folder, tmp.filePath("moved")));
+        if (found == "link")
+            QVERIFY(QFile::link(tmp.filePath("moved"), restore.folder));
+        else
+            QVERIFY(writeTestFile(restore.folder + "/mine.txt", "mine"));
+    } else if (found == "other") {
+        QCOMPARE(::chown(QFile::encodeName(restore.folder).constData(), 65534, 65534), 0);
+    }
+    RestoreRecovery::UnlistedRestore read;
+    QCOMPARE(RestoreRecovery::readRecord(record, &read), RestoreRecovery::RecordRead);
+    QCOMPARE(read.folder, restore.folder);
+    QCOMPARE(read.vaultName, restore.vaultName);
+    QCOMPARE(int(RestoreRecovery::removeUnlistedCopy(read)), outcome);
+    QCOMPARE(!QFileInfo(restore.folder).exists() && !QFileInfo(restore.folder).isSymLink(), gone);
+    if (found == "link" || found == "replaced")
+        QCOMPARE(readTestFile(tmp.filePath("moved") + "/version.dat"), QByteArray("restored"));
+    QVERIFY(RestoreRecovery::removeRecord(record));
+    QCOMPARE(RestoreRecovery::readRecord(record, &read), RestoreRecovery::NoRecord);
+}
+
+void TestRestoreRecovery::damagedRecordIsNoRestore()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString record = RestoreRecovery::recordFile(tmp.path());
+    RestoreRecovery::UnlistedRestore restore;
+    restore.vaultName = QStringLiteral("Lost");
+    restore.folder = tmp.filePath("Lost");
+    QVERIFY(RestoreRecovery::writeRecord(record, restore));
+    QVERIFY(QFile::resize(record, QFileInfo(record).size() - 3));
+    QCOMPARE(RestoreRecovery::readRecord(record, &restore), RestoreRecovery::RecordDamaged);
+    // A folder that is no absolute path names nothing to act on.
+    restore.folder = QStringLiteral("relative/Lost");
+    QVERIFY(RestoreRecovery::writeRecord(record, restore));
+    QCOMPARE(RestoreRecovery::readRecord(record, &restore), RestoreRecovery::RecordDamaged);
+    QCOMPARE(QFileInfo(record).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+        QFileDevice::Permissions());
 }
 
 #include "tst_restorerecovery.moc"

@@ -27,6 +27,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -87,6 +89,59 @@ QString replacedText(const QString &path)
                              "make. The restore stopped and touched nothing else.")
         .arg(path);
 }
+
+QString recordFailureText(const QString &reason)
+{
+    return RestoreWizard::tr("The restore did not begin: the program could not note it in its settings folder %1 (%2). "
+                             "Nothing was restored.")
+        .arg(QDir::toNativeSeparators(VaultServices::settingsFolder()), reason);
+}
+
+// The record of a restore of an unlisted vault while the restore runs: removed on every way out
+// of it, so that only a restore cut short by a crash leaves it.
+class UnlistedRestoreRecord
+{
+public:
+    UnlistedRestoreRecord(const QString &vaultName, const QString &folder)
+        : file(RestoreRecovery::recordFile(VaultServices::settingsFolder()))
+    {
+        restore.vaultName = vaultName;
+        restore.folder = folder;
+    }
+    ~UnlistedRestoreRecord()
+    {
+        if (written)
+            RestoreRecovery::removeRecord(file);
+    }
+    UnlistedRestoreRecord(const UnlistedRestoreRecord &) = delete;
+    UnlistedRestoreRecord &operator=(const UnlistedRestoreRecord &) = delete;
+
+    // Before the folder is made.
+    bool begin(QString *error)
+    {
+        if (file.isEmpty())
+            return true;
+        written = RestoreRecovery::writeRecord(file, restore, error);
+        return written;
+    }
+    // The folder as made, before anything goes into it.
+    bool identify(int folderFd, QString *error)
+    {
+        struct stat info;
+        if (::fstat(folderFd, &info) != 0) {
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        restore.dev = info.st_dev;
+        restore.ino = info.st_ino;
+        return file.isEmpty() || RestoreRecovery::writeRecord(file, restore, error);
+    }
+
+private:
+    QString file;
+    RestoreRecovery::UnlistedRestore restore;
+    bool written = false;
+};
 
 }
 
@@ -510,12 +565,24 @@ bool RestoreWizard::restoreUnlisted()
     vaultDir = RestoreRecovery::resolvedVaultFolder(chosen + QLatin1Char('/') + name);
     if (!backupFits(vaultDir))
         return false;
+    // Until the list names the vault, only this record leads the next start to what a crash left.
+    UnlistedRestoreRecord record(name, vaultDir);
+    QString notRecorded;
+    if (!record.begin(&notRecorded)) {
+        warnUser(recordFailureText(notRecorded));
+        return false;
+    }
     // A new vault folder, made as New Vault makes one: the user's alone on a local disk.
     RestoreFolders folders;
     const mode_t mode = VYNFileSystem::getVaultType(vaultDir) == VaultTypeLocal ? 0700 : 0777;
     if (!folders.makeNewFolder(QFileInfo(vaultDir).path(), name, mode)) {
         warnUser(folders.replaced().isEmpty() ? tr("The folder %1 could not be made.").arg(vaultDir)
                                               : replacedText(folders.replaced()));
+        return false;
+    }
+    if (!record.identify(folders.stagingFd(), &notRecorded)) {
+        folders.discardStaging();
+        warnUser(recordFailureText(notRecorded));
         return false;
     }
     beginWork();
