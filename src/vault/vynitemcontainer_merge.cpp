@@ -102,6 +102,12 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
         const auto saved = savedRecords.constFind(item->uuid);
         return saved != savedRecords.constEnd() && saved.value().name != item->name;
     };
+    // The same content under another name: a rename, whatever the cached hash says.
+    const auto onlyNameDiffers = [](VYNItem *own, VYNItem *disk) {
+        return own->type() == TypeFile && disk->type() == TypeFile && own->name != disk->name
+            && own->size.load() == disk->size.load() && own->physicalSize.load() == disk->physicalSize.load()
+            && own->getCreated() == disk->getCreated() && own->getModified() == disk->getModified();
+    };
     // What the other program saved, for the records of the merged list.
     SavedRecords taken;
     for (VYNItem *item : qAsConst(onDisk))
@@ -148,6 +154,12 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
                                    .arg(own->name, shown, disk->name);
                 renamedThere.append(qMakePair(own, disk));
             }
+            merged.append(own);
+            dropDisk.append(disk);
+        } else if (unchanged(own) && onlyNameDiffers(own, disk)) {
+            // Renamed there alone: the item keeps its object, so what holds it (a view, the mount,
+            // a copy opened outside) follows it to the other program's name.
+            renamedThere.append(qMakePair(own, disk));
             merged.append(own);
             dropDisk.append(disk);
         } else if (unchanged(own)) {
@@ -237,6 +249,9 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
         const bool aloneHere = unchanged(pair.first);
         if (pair.first->name != pair.second->name)
             pair.first->setName_imp(pair.second->name);
+        // A file's record then is the other program's, byte for byte.
+        if (pair.first->type() == TypeFile)
+            pair.first->cacheHash(pair.first->hashState.load(), pair.second->cachedHash());
         if (aloneHere) {
             pair.first->setCreated(pair.second->getCreated());
             pair.first->setModifiedExactly(pair.second->getModified());

@@ -9,10 +9,12 @@
 #include "mounttestutil.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynexception.h"
 #include "vynfile.h"
 #include "vynvault.h"
+#include "watchedvault.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,13 +68,23 @@ void apply(VYNVault *vault, const QString &place, int change, const QString &nam
     }
 }
 
+// The names of a folder's items, sorted.
+QStringList sortedNames(VYNItemContainer *folder)
+{
+    QStringList names;
+    for (int i = 0; i < folder->childCount(); ++i)
+        names << folder->childAt(i)->getName();
+    names.sort();
+    return names;
+}
+
 // A saved vault at dir holding the given folders ("F0/") and files ("F0/x.txt"), each file with
 // its name as content, or with content where given.
 bool makeVault(const QString &dir, const VYNKey &key, const QStringList &paths, const QString &sources,
-    const QByteArray &content = QByteArray())
+    const QByteArray &content = QByteArray(), int format = 3)
 {
     VaultSetup made(dir, key);
-    VYNVault *vault = made.create();
+    VYNVault *vault = format == 2 ? formatTwoVault(made) : made.create();
     for (const QString &path : paths) {
         const int slash = path.lastIndexOf('/', path.endsWith('/') ? path.size() - 2 : -1);
         VYNItemContainer *parent = slash < 0 ? vault : vault->findContainerByPath("/" + path.left(slash));
@@ -96,7 +108,12 @@ class TestSharedVault : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(tmp.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(tmp.isValid());
+        // The vaults of one process share a mount point: the programs of these tests mount nothing.
+        VaultServices::setMountType(VaultServices::MountNone);
+    }
     void aSaveKeepsWhatTheOtherProgramSaved_data();
     void aSaveKeepsWhatTheOtherProgramSaved();
     void ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave();
@@ -108,6 +125,8 @@ private slots:
     void aFolderKeepsTheOtherProgramsName();
     void aRenameAboveMakesNoConflict_data();
     void aRenameAboveMakesNoConflict();
+    void theTopLevelArrivesThroughTheWatch_data();
+    void theTopLevelArrivesThroughTheWatch();
 
 private:
     QTemporaryDir tmp;
@@ -515,11 +534,7 @@ void TestSharedVault::aFolderKeepsTheOtherProgramsName()
 
     VaultSetup check(dir, key);
     QVERIFY(check.open(key) && check.vault->load() == 0);
-    QStringList found;
-    for (int i = 0; i < check.vault->childCount(); ++i)
-        found << check.vault->childAt(i)->getName();
-    found.sort();
-    QCOMPARE(found, QStringList({ "Theirs", "top.txt" }));
+    QCOMPARE(sortedNames(check.vault), QStringList({ "Theirs", "top.txt" }));
     QCOMPARE(
         decryptedContent(check.vault->findItem("/Theirs/b.txt"), tmp.path() + "/out/names-b.txt"), QByteArray("b.txt"));
 }
@@ -567,6 +582,105 @@ void TestSharedVault::aRenameAboveMakesNoConflict()
     QVERIFY(docs);
     QCOMPARE(docs->findChild("b.txt")->getModified().toUTC(), when2020);
     QCOMPARE(docs->findChild("c.txt")->getModified().toUTC(), when2021);
+}
+
+void TestSharedVault::theTopLevelArrivesThroughTheWatch_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("ownName"); // A's own new name for "/Old"; empty: left alone
+    QTest::newRow("format 3") << 3 << QString();
+    QTest::newRow("format 2") << 2 << QString();
+    QTest::newRow("format 3, both renamed one folder") << 3 << "Mine";
+}
+
+// A holds items (one file open through its mount) and has an unsaved file of its own at the top
+// level; B adds a file and a folder there, renames a file and a folder, adds a file in "/Docs"
+// and saves. B's changes arrive through A's index watch, into the items A holds; A's own file
+// stays and is saved by A's next save, which A's watch does not take for another program's.
+void TestSharedVault::theTopLevelArrivesThroughTheWatch()
+{
+    QFETCH(int, format);
+    QFETCH(QString, ownName);
+    const QString dir = tmp.path() + "/vault-watch-" + QTest::currentDataTag();
+    const QString sources = tmp.path() + "/sources-watch";
+    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/x.txt", "Old/", "Old/o.txt", "old.txt", "keep.txt" }, sources,
+        QByteArray(), format));
+    // No autosave of A's own: its change stays unsaved until the test saves it.
+    VYNVault::setTiming(shortTiming(60000));
+    struct Timing
+    {
+        ~Timing() { VYNVault::setTiming(VaultTiming()); }
+    } timing;
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    VYNItem *keep = a.vault->findChild("keep.txt");
+    VYNItem *oldFile = a.vault->findChild("old.txt");
+    auto *docs = qobject_cast<VYNItemContainer *>(a.vault->findChild("Docs"));
+    auto *oldFolder = qobject_cast<VYNItemContainer *>(a.vault->findChild("Old"));
+    QVERIFY(keep && oldFile && docs && oldFolder);
+    VYNItem *x = docs->findChild("x.txt");
+    QCOMPARE(oldFolder->childCount(), 1);
+    FuseOperations mountA(a.vault);
+    quint64 handle = 0;
+    QCOMPARE(mountA.open("/old.txt", O_RDONLY, handle), 0);
+    apply(a.vault, "/", AddNew, "mine.txt", sources + "/own");
+    if (!ownName.isEmpty())
+        a.vault->renameItem("Old", ownName);
+
+    QThread::msleep(10);
+    apply(b.vault, "/", AddNew, "new.txt", sources + "/other");
+    apply(b.vault, "/", AddFolder, "NewFolder", sources);
+    apply(b.vault, "/Docs", AddNew, "y.txt", sources + "/other");
+    b.vault->renameItem("old.txt", "renamed.txt");
+    b.vault->renameItem("Old", "Theirs");
+    QSignalSpy kept(a.vault, &VYNVault::conflictsKept);
+    QSignalSpy refreshed(a.vault, &VYNVault::vaultRefresh);
+    QCOMPARE(b.vault->save(), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(a.vault->findChild("new.txt") && a.vault->findChild("NewFolder")
+            && a.vault->findChild("renamed.txt") && a.vault->findChild("Theirs"),
+        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed.size() > 0, 5000);
+    QThreadPool::globalInstance()->waitForDone();
+    // The items A held are the ones it holds now, under B's names.
+    QCOMPARE(a.vault->findChild("keep.txt"), keep);
+    QCOMPARE(a.vault->findChild("Docs"), docs);
+    QCOMPARE(docs->findChild("x.txt"), x);
+    QCOMPARE(a.vault->findChild("renamed.txt"), oldFile);
+    QCOMPARE(a.vault->findChild("Theirs"), oldFolder);
+    QVERIFY(!a.vault->findChild("old.txt") && !a.vault->findChild("Old") && !a.vault->findChild("Mine"));
+    QCOMPARE(oldFolder->childCount(), 1);
+    QVERIFY(a.vault->findChild("mine.txt"));
+    QVERIFY(a.vault->isSaveNeeded());
+    char buffer[32] = {};
+    QCOMPARE(mountA.read("/renamed.txt", buffer, sizeof(buffer), 0, handle), 7);
+    QCOMPARE(QByteArray(buffer), QByteArray("old.txt"));
+    QCOMPARE(mountA.release("/renamed.txt", handle), 0);
+    QCOMPARE(kept.size(), ownName.isEmpty() ? 0 : 1);
+    if (!ownName.isEmpty()) {
+        const QString line = kept.first().at(1).toStringList().join('\n');
+        QVERIFY2(line.contains("\"Theirs\"") && line.contains("\"Mine\""), qPrintable(line));
+    }
+
+    // A's own save is not taken for another program's (B, whose watch would take it, is done).
+    b.vault->unload();
+    QThreadPool::globalInstance()->waitForDone();
+    LogCapture log;
+    QCOMPARE(a.vault->save(), 0);
+    QTest::qWait(300);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(log.count('I', "was changed by another program"), 0);
+    QCOMPARE(a.vault->findChild("keep.txt"), keep);
+
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    QCOMPARE(sortedNames(check.vault),
+        QStringList({ "Docs", "NewFolder", "Theirs", "keep.txt", "mine.txt", "new.txt", "renamed.txt" }));
+    QVERIFY(check.vault->findItem("/Docs/y.txt") && check.vault->findItem("/Theirs/o.txt"));
+    QCOMPARE(decryptedContent(check.vault->findItem("/mine.txt"), tmp.path() + "/out/watch-mine.txt"),
+        QByteArray("mine.txt"));
 }
 
 KW_TEST_GUILESS_MAIN(TestSharedVault)
