@@ -639,9 +639,13 @@ void TestSharedVault::theTopLevelArrivesThroughTheWatch()
     QSignalSpy refreshed(a.vault, &VYNVault::vaultRefresh);
     QCOMPARE(b.vault->save(), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(a.vault->findChild("new.txt") && a.vault->findChild("NewFolder")
-            && a.vault->findChild("renamed.txt") && a.vault->findChild("Theirs"),
-        5000);
+    // Read under the vault's lock: the watch's merge runs on the pool.
+    const auto arrived = [&] {
+        VYNItemTryLocker locker(a.vault, false);
+        return a.vault->findChild("new.txt") && a.vault->findChild("NewFolder") && a.vault->findChild("renamed.txt")
+            && a.vault->findChild("Theirs");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(arrived(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(refreshed.size() > 0, 5000);
     QThreadPool::globalInstance()->waitForDone();
     // The items A held are the ones it holds now, under B's names.
