@@ -127,6 +127,7 @@ private slots:
     void aRenameAboveMakesNoConflict();
     void theTopLevelArrivesThroughTheWatch_data();
     void theTopLevelArrivesThroughTheWatch();
+    void theTopLevelArrivesInTheOtherMount();
 
 private:
     QTemporaryDir tmp;
@@ -658,10 +659,15 @@ void TestSharedVault::theTopLevelArrivesThroughTheWatch()
     QCOMPARE(oldFolder->childCount(), 1);
     QVERIFY(a.vault->findChild("mine.txt"));
     QVERIFY(a.vault->isSaveNeeded());
+    // The kernel knows the file by the name it was opened with.
     char buffer[32] = {};
-    QCOMPARE(mountA.read("/renamed.txt", buffer, sizeof(buffer), 0, handle), 7);
+    QCOMPARE(mountA.read("/old.txt", buffer, sizeof(buffer), 0, handle), 7);
     QCOMPARE(QByteArray(buffer), QByteArray("old.txt"));
-    QCOMPARE(mountA.release("/renamed.txt", handle), 0);
+    struct stat st;
+    QCOMPARE(mountA.fgetattr("/old.txt", &st, handle), 0);
+    QCOMPARE(qint64(st.st_size), qint64(7));
+    QCOMPARE(mountA.release("/old.txt", handle), 0);
+    QCOMPARE(oldFile->getOpenCount(), 0);
     QCOMPARE(kept.size(), ownName.isEmpty() ? 0 : 1);
     if (!ownName.isEmpty()) {
         const QString line = kept.first().at(1).toStringList().join('\n');
@@ -685,6 +691,86 @@ void TestSharedVault::theTopLevelArrivesThroughTheWatch()
     QVERIFY(check.vault->findItem("/Docs/y.txt") && check.vault->findItem("/Theirs/o.txt"));
     QCOMPARE(decryptedContent(check.vault->findItem("/mine.txt"), tmp.path() + "/out/watch-mine.txt"),
         QByteArray("mine.txt"));
+}
+
+// Two programs, each with a mount of its own: A holds a top-level file open through its mount
+// and made a file of its own there, not saved yet; B makes a file and a folder at the top level
+// and renames a folder and the file A holds, through its mount. B's changes appear in A's mount
+// with A's own file beside them; A writes on through the file it holds, under B's name, and once
+// both saved a fresh load holds all of it.
+void TestSharedVault::theTopLevelArrivesInTheOtherMount()
+{
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/vault-top-mounts";
+    const QByteArray base = "base line\n";
+    QVERIFY(makeVault(dir, key, { "Old/", "held.txt" }, tmp.path() + "/sources-top", base));
+    ServedMount a;
+    ServedMount b;
+    struct Stop
+    {
+        ServedMount &a;
+        ServedMount &b;
+        ~Stop()
+        {
+            a.kill();
+            b.kill();
+        }
+    } stopAtEnd { a, b };
+    // A saves only when it promises; B at its own quick pace.
+    const auto serve = [&](ServedMount &served, const QString &name, const QString &autosaveMs) {
+        const QString home = tmp.path() + "/top-home-" + name;
+        QDir().mkpath(home);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        served.helper.setProcessEnvironment(environment);
+        return served.start(FUSE_CRASH_HELPER, { dir, "Work", "open", autosaveMs }, key.toHex().toLatin1());
+    };
+    QVERIFY(serve(a, "a", "600000"));
+    QVERIFY(serve(b, "b", "300"));
+    const auto at
+        = [](const ServedMount &served, const QString &path) { return QFile::encodeName(served.point + path); };
+    const int held = ::open(at(a, "/held.txt").constData(), O_RDWR);
+    QVERIFY(held >= 0);
+    QVERIFY(writeTestFile(a.point + "/mine.txt", "mine"));
+
+    QThread::msleep(10);
+    QVERIFY(QDir().mkdir(b.point + "/NewFolder"));
+    QVERIFY(writeTestFile(b.point + "/new.txt", "new"));
+    QCOMPARE(::rename(at(b, "/Old").constData(), at(b, "/Theirs").constData()), 0);
+    QCOMPARE(::rename(at(b, "/held.txt").constData(), at(b, "/moved.txt").constData()), 0);
+
+    const QStringList all { "NewFolder", "Theirs", "mine.txt", "moved.txt", "new.txt" };
+    QStringList shown;
+    QElapsedTimer clock;
+    clock.start();
+    while (shown != all && clock.elapsed() < 15000) {
+        QTest::qWait(100);
+        shown = QDir(a.point).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QCOMPARE(shown, all);
+    const QByteArray line = "written by A\n";
+    const ssize_t wrote = ::pwrite(held, line.constData(), size_t(line.size()), base.size());
+    QVERIFY2(wrote == ssize_t(line.size()), strerror(errno));
+    QCOMPARE(::fsync(held), 0);
+    QCOMPARE(::close(held), 0);
+    // Under B's name once the kernel's cached size of that name runs out.
+    QTRY_COMPARE_WITH_TIMEOUT(readTestFile(a.point + "/moved.txt"), base + line, 5000);
+
+    QStringList found;
+    QByteArray moved;
+    clock.restart();
+    while ((found != all || moved != base + line) && clock.elapsed() < 15000) {
+        QTest::qWait(200);
+        VaultSetup check(dir, key);
+        if (!check.open(key) || check.vault->load() != 0)
+            continue;
+        found = sortedNames(check.vault);
+        moved = decryptedContent(check.vault->findItem("/moved.txt"), tmp.path() + "/out/top-moved.txt");
+    }
+    QCOMPARE(found, all);
+    QCOMPARE(moved, base + line);
 }
 
 KW_TEST_GUILESS_MAIN(TestSharedVault)
