@@ -128,6 +128,7 @@ private slots:
     void theTopLevelArrivesThroughTheWatch_data();
     void theTopLevelArrivesThroughTheWatch();
     void theTopLevelArrivesInTheOtherMount();
+    void aFolderArrivesIntoTheItemsHeldBelowIt();
 
 private:
     QTemporaryDir tmp;
@@ -771,6 +772,46 @@ void TestSharedVault::theTopLevelArrivesInTheOtherMount()
     }
     QCOMPARE(found, all);
     QCOMPARE(moved, base + line);
+}
+
+// A holds a file two folders down open through its mount; B adds a file beside it and saves,
+// which gives that file's folder a new record in the index of the folder above. A's watch takes
+// both indexes in, into the folder objects A holds: the open file reads on.
+void TestSharedVault::aFolderArrivesIntoTheItemsHeldBelowIt()
+{
+    const QString dir = tmp.path() + "/vault-below";
+    const QString sources = tmp.path() + "/sources-below";
+    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/Sub/", "Docs/Sub/x.txt" }, sources));
+    VYNVault::setTiming(shortTiming(60000));
+    struct Timing
+    {
+        ~Timing() { VYNVault::setTiming(VaultTiming()); }
+    } timing;
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    VYNItem *sub = a.vault->findItem("/Docs/Sub");
+    VYNItem *x = a.vault->findItem("/Docs/Sub/x.txt");
+    QVERIFY(sub && x);
+    FuseOperations mountA(a.vault);
+    quint64 handle = 0;
+    QCOMPARE(mountA.open("/Docs/Sub/x.txt", O_RDONLY, handle), 0);
+
+    QThread::msleep(10);
+    apply(b.vault, "/Docs/Sub", AddNew, "y.txt", sources + "/other");
+    QCOMPARE(b.vault->save(), 0);
+    const auto arrived = [&] {
+        VYNItemTryLocker locker(a.vault, false);
+        return a.vault->findItem("/Docs/Sub/y.txt") != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(arrived(), 5000);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(a.vault->findItem("/Docs/Sub"), sub);
+    QCOMPARE(a.vault->findItem("/Docs/Sub/x.txt"), x);
+    char buffer[16] = {};
+    QCOMPARE(mountA.read("/Docs/Sub/x.txt", buffer, sizeof(buffer), 0, handle), 5);
+    QCOMPARE(mountA.release("/Docs/Sub/x.txt", handle), 0);
 }
 
 KW_TEST_GUILESS_MAIN(TestSharedVault)
