@@ -68,6 +68,13 @@ void apply(VYNVault *vault, const QString &place, int change, const QString &nam
     }
 }
 
+// While it lives no vault saves on its own, and the index watch answers at a short pace.
+struct NoAutosave
+{
+    NoAutosave() { VYNVault::setTiming(shortTiming(60000)); }
+    ~NoAutosave() { VYNVault::setTiming(VaultTiming()); }
+};
+
 // The names of a folder's items, sorted.
 QStringList sortedNames(VYNItemContainer *folder)
 {
@@ -607,12 +614,7 @@ void TestSharedVault::theTopLevelArrivesThroughTheWatch()
     const QString sources = tmp.path() + "/sources-watch";
     QVERIFY(makeVault(dir, key, { "Docs/", "Docs/x.txt", "Old/", "Old/o.txt", "old.txt", "keep.txt" }, sources,
         QByteArray(), format));
-    // No autosave of A's own: its change stays unsaved until the test saves it.
-    VYNVault::setTiming(shortTiming(60000));
-    struct Timing
-    {
-        ~Timing() { VYNVault::setTiming(VaultTiming()); }
-    } timing;
+    const NoAutosave quiet; // A's change stays unsaved until the test saves it
     VaultSetup a(dir, key);
     VaultSetup b(dir, key);
     QVERIFY(a.open(key) && a.vault->load() == 0);
@@ -782,11 +784,7 @@ void TestSharedVault::aFolderArrivesIntoTheItemsHeldBelowIt()
     const QString dir = tmp.path() + "/vault-below";
     const QString sources = tmp.path() + "/sources-below";
     QVERIFY(makeVault(dir, key, { "Docs/", "Docs/Sub/", "Docs/Sub/x.txt" }, sources));
-    VYNVault::setTiming(shortTiming(60000));
-    struct Timing
-    {
-        ~Timing() { VYNVault::setTiming(VaultTiming()); }
-    } timing;
+    const NoAutosave quiet;
     VaultSetup a(dir, key);
     VaultSetup b(dir, key);
     QVERIFY(a.open(key) && a.vault->load() == 0);
