@@ -231,6 +231,14 @@ protected:
     static QDataStream *payloadStream(
         QDataStream &fileIn, bool compressed, QByteArray &plain, std::unique_ptr<QDataStream> &holder);
     void restoreChildren_imp(const QList<VYNItem *> &before, const QList<VYNItem *> &readItems);
+    // A reload over loaded children: a folder whose record changed, or a file whose name alone
+    // did, keeps its object (and what is loaded below it) with the record read, in items.
+    void keepChangedChildren_imp(QList<VYNItem *> &items);
+    // The same file record but for the name: a rename.
+    static bool onlyNameDiffers(VYNItem *own, VYNItem *read);
+    // Own takes read's name (and, with dates, its dates); a file's cached hash too, so its record is
+    // read's byte for byte.
+    static void takeRecordOf(VYNItem *own, VYNItem *read, bool dates);
     // A folder record with the id of this container or one above it.
     bool namesContainerAbove(VYNItem *item) const;
     // An id an earlier record of the same index already gave; notes it in ids otherwise.

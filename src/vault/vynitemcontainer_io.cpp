@@ -185,6 +185,7 @@ int VYNItemContainer::load_imp()
     }
     indexDamaged.store(false);
 
+    keepChangedChildren_imp(items);
     clear_imp(); // the old children no record matched
     setChildren_imp(items);
     setLoaded(true);

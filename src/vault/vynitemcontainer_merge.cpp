@@ -150,6 +150,12 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
             }
             merged.append(own);
             dropDisk.append(disk);
+        } else if (unchanged(own) && onlyNameDiffers(own, disk)) {
+            // Renamed there alone: the item keeps its object, so what holds it (a view, the mount,
+            // a copy opened outside) follows it to the other program's name.
+            renamedThere.append(qMakePair(own, disk));
+            merged.append(own);
+            dropDisk.append(disk);
         } else if (unchanged(own)) {
             merged.append(disk);
         } else if (unchanged(disk)) {
@@ -233,15 +239,8 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
     }
     clear_imp(); // what the other program removed, or replaced by a changed record
     setChildren_imp(merged);
-    for (const auto &pair : qAsConst(renamedThere)) {
-        const bool aloneHere = unchanged(pair.first);
-        if (pair.first->name != pair.second->name)
-            pair.first->setName_imp(pair.second->name);
-        if (aloneHere) {
-            pair.first->setCreated(pair.second->getCreated());
-            pair.first->setModifiedExactly(pair.second->getModified());
-        }
-    }
+    for (const auto &pair : qAsConst(renamedThere))
+        takeRecordOf(pair.first, pair.second, unchanged(pair.first));
     for (const auto &pair : qAsConst(renamedHere))
         pair.first->setName_imp(pair.second);
     for (VYNItem *disk : qAsConst(dropDisk))
@@ -252,6 +251,55 @@ bool VYNItemContainer::takeNewerIndex_imp(VYNVault *vault, const QString &path)
     indexTime = FileUtils::lastModified(path);
     noteOwnIndexTime(vault, path);
     return true;
+}
+
+bool VYNItemContainer::onlyNameDiffers(VYNItem *own, VYNItem *read)
+{
+    // The same content under another name, whatever the cached hash says.
+    return own->type() == TypeFile && read->type() == TypeFile && own->name != read->name
+        && own->size.load() == read->size.load() && own->physicalSize.load() == read->physicalSize.load()
+        && own->getCreated() == read->getCreated() && own->getModified() == read->getModified();
+}
+
+void VYNItemContainer::takeRecordOf(VYNItem *own, VYNItem *read, bool dates)
+{
+    if (own->name != read->name)
+        own->setName_imp(read->name);
+    if (dates) {
+        own->setCreated(read->getCreated());
+        own->setModifiedExactly(read->getModified());
+    }
+    // Last: each change above forgets it.
+    if (own->type() == TypeFile)
+        own->cacheHash(own->hashState.load(), read->cachedHash());
+}
+
+void VYNItemContainer::keepChangedChildren_imp(QList<VYNItem *> &items)
+{
+    // The children still listed are those no record matched as it stands.
+    QHash<QUuid, VYNItem *> left;
+    for (VYNItem *child : qAsConst(children))
+        left.insert(child->uuid, child);
+    if (left.isEmpty())
+        return;
+    for (VYNItem *&item : items) {
+        VYNItem *own = left.take(item->uuid);
+        if (!own)
+            continue;
+        const bool folders = own->type() == TypeFolder && item->type() == TypeFolder;
+        if (!folders && !onlyNameDiffers(own, item))
+            continue;
+        takeChild_imp(own);
+        takeRecordOf(own, item, true);
+        if (folders) {
+            // What is loaded below it is summed again; unloaded, it shows what its record says.
+            own->size.store(item->size.load());
+            own->physicalSize.store(item->physicalSize.load());
+            own->sizeDirty = true;
+        }
+        discardUnattached(item);
+        item = own;
+    }
 }
 
 bool VYNItemContainer::isNewerOnDisk(const QString &path) const

@@ -350,6 +350,12 @@ private:
     void watchAgain(const QString &path, VYNItemContainer *owner);
     // Reads an owner's index again unless it holds unsaved changes; true when it did.
     bool reloadOwner(VYNItemContainer *owner, const QString &path);
+    // Another program's "index.dat" taken in as a save takes it, this program's changes on top:
+    // the top-level items stay the objects the views, the mount and the copies opened outside hold.
+    void takeNewerTopLevel(const QString &path);
+    // With the save mutex held: the last folder of chain merged with what another program saved
+    // of it, the vault's date following the other's; the merge's result.
+    int takeNewerIndexOf(const SaveChain &chain);
     bool checkPendingIndexes_imp();
     // Moves the damage reported since the last heartbeat into the damaged list; true when new.
     bool takeReportedDamage_imp();

@@ -131,7 +131,12 @@ bool VYNVault::checkPendingIndexes_imp()
         } else if (QFileInfo::exists(pending->path)) {
             const QString path = pending->path;
             delete pendingIndexes.takeAt(i);
-            reloadChangedIndex(path);
+            // The top level is merged under the save mutex, which is never waited for while
+            // the vault is held: on the pool.
+            if (formatVersion > 1 && watchedOwner(path) == this)
+                on_indexChanged(path);
+            else
+                reloadChangedIndex(path);
         } else {
             ++i;
         }

@@ -310,6 +310,11 @@ int VYNVault::takeNewerIndexAbove(VYNItem *item)
     // Each folder of the chain is checked to be in the one above it, under its lock, on the way.
     if (chain.isEmpty() || chain.first() != this)
         return VYNException::GeneralError;
+    return takeNewerIndexOf(chain);
+}
+
+int VYNVault::takeNewerIndexOf(const SaveChain &chain)
+{
     newerIndexModified = QDateTime();
     const int result = takeNewerIndex(this, chain, true);
     if (chain.size() < 2 && newerIndexModified.isValid() && getModified() < newerIndexModified)

@@ -40,7 +40,8 @@ void VYNVault::addIndexWatcher_imp(VYNItemContainer *owner, const QString &path)
     QMutexLocker locker(&watchMutex);
     if (indexWatchMap.contains(path))
         return;
-    if (formatVersion < 3)
+    // With format 3 the folder indexes are seen through their folder; "index.dat" lies alone.
+    if (formatVersion < 3 || owner == this)
         watchPath(path, true);
     indexWatchMap.insert(path, owner);
 }
@@ -149,6 +150,11 @@ bool VYNVault::reloadOwner(VYNItemContainer *owner, const QString &path)
 
 void VYNVault::reloadChangedIndex(const QString &path)
 {
+    // Format 1 nests every folder in "index.dat": read again whole, as at the load.
+    if (formatVersion > 1 && watchedOwner(path) == this) {
+        takeNewerTopLevel(path);
+        return;
+    }
     VYNItemTryLocker locker(this, true);
     if (!indexWatchActive.load())
         return;
@@ -163,6 +169,20 @@ void VYNVault::reloadChangedIndex(const QString &path)
     // A replaced file drops out of the watcher.
     watchPath(path, true);
     watchAgain(path, owner);
+}
+
+void VYNVault::takeNewerTopLevel(const QString &path)
+{
+    // The save mutex before the vault's lock, as a save takes them: a save running now ends
+    // first, and its own "index.dat" is then known as this program's, not taken for another's.
+    {
+        QMutexLocker saveLock(&saveMutex);
+        if (!indexWatchActive.load() || !isLoaded())
+            return;
+        takeNewerIndexOf(SaveChain { this });
+    }
+    // A replaced file drops out of the watcher.
+    watchPath(path, true);
 }
 
 void VYNVault::reloadIndexDir(const QString &folderPath)

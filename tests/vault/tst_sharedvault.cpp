@@ -9,10 +9,12 @@
 #include "mounttestutil.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynexception.h"
 #include "vynfile.h"
 #include "vynvault.h"
+#include "watchedvault.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,13 +68,30 @@ void apply(VYNVault *vault, const QString &place, int change, const QString &nam
     }
 }
 
+// While it lives no vault saves on its own, and the index watch answers at a short pace.
+struct NoAutosave
+{
+    NoAutosave() { VYNVault::setTiming(shortTiming(60000)); }
+    ~NoAutosave() { VYNVault::setTiming(VaultTiming()); }
+};
+
+// The names of a folder's items, sorted.
+QStringList sortedNames(VYNItemContainer *folder)
+{
+    QStringList names;
+    for (int i = 0; i < folder->childCount(); ++i)
+        names << folder->childAt(i)->getName();
+    names.sort();
+    return names;
+}
+
 // A saved vault at dir holding the given folders ("F0/") and files ("F0/x.txt"), each file with
 // its name as content, or with content where given.
 bool makeVault(const QString &dir, const VYNKey &key, const QStringList &paths, const QString &sources,
-    const QByteArray &content = QByteArray())
+    const QByteArray &content = QByteArray(), int format = 3)
 {
     VaultSetup made(dir, key);
-    VYNVault *vault = made.create();
+    VYNVault *vault = format == 2 ? formatTwoVault(made) : made.create();
     for (const QString &path : paths) {
         const int slash = path.lastIndexOf('/', path.endsWith('/') ? path.size() - 2 : -1);
         VYNItemContainer *parent = slash < 0 ? vault : vault->findContainerByPath("/" + path.left(slash));
@@ -96,7 +115,12 @@ class TestSharedVault : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(tmp.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(tmp.isValid());
+        // The vaults of one process share a mount point: the programs of these tests mount nothing.
+        VaultServices::setMountType(VaultServices::MountNone);
+    }
     void aSaveKeepsWhatTheOtherProgramSaved_data();
     void aSaveKeepsWhatTheOtherProgramSaved();
     void ownIndexWhoseFolderSyncFailedIsNoOtherProgramsSave();
@@ -108,6 +132,10 @@ private slots:
     void aFolderKeepsTheOtherProgramsName();
     void aRenameAboveMakesNoConflict_data();
     void aRenameAboveMakesNoConflict();
+    void theTopLevelArrivesThroughTheWatch_data();
+    void theTopLevelArrivesThroughTheWatch();
+    void theTopLevelArrivesInTheOtherMount();
+    void aFolderArrivesIntoTheItemsHeldBelowIt();
 
 private:
     QTemporaryDir tmp;
@@ -515,11 +543,7 @@ void TestSharedVault::aFolderKeepsTheOtherProgramsName()
 
     VaultSetup check(dir, key);
     QVERIFY(check.open(key) && check.vault->load() == 0);
-    QStringList found;
-    for (int i = 0; i < check.vault->childCount(); ++i)
-        found << check.vault->childAt(i)->getName();
-    found.sort();
-    QCOMPARE(found, QStringList({ "Theirs", "top.txt" }));
+    QCOMPARE(sortedNames(check.vault), QStringList({ "Theirs", "top.txt" }));
     QCOMPARE(
         decryptedContent(check.vault->findItem("/Theirs/b.txt"), tmp.path() + "/out/names-b.txt"), QByteArray("b.txt"));
 }
@@ -567,6 +591,225 @@ void TestSharedVault::aRenameAboveMakesNoConflict()
     QVERIFY(docs);
     QCOMPARE(docs->findChild("b.txt")->getModified().toUTC(), when2020);
     QCOMPARE(docs->findChild("c.txt")->getModified().toUTC(), when2021);
+}
+
+void TestSharedVault::theTopLevelArrivesThroughTheWatch_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("ownName"); // A's own new name for "/Old"; empty: left alone
+    QTest::newRow("format 3") << 3 << QString();
+    QTest::newRow("format 2") << 2 << QString();
+    QTest::newRow("format 3, both renamed one folder") << 3 << "Mine";
+}
+
+// A holds items (one file open through its mount) and has an unsaved file of its own at the top
+// level; B adds a file and a folder there, renames a file and a folder, adds a file in "/Docs"
+// and saves. B's changes arrive through A's index watch, into the items A holds; A's own file
+// stays and is saved by A's next save, which A's watch does not take for another program's.
+void TestSharedVault::theTopLevelArrivesThroughTheWatch()
+{
+    QFETCH(int, format);
+    QFETCH(QString, ownName);
+    const QString dir = tmp.path() + "/vault-watch-" + QTest::currentDataTag();
+    const QString sources = tmp.path() + "/sources-watch";
+    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/x.txt", "Old/", "Old/o.txt", "old.txt", "keep.txt" }, sources,
+        QByteArray(), format));
+    const NoAutosave quiet; // A's change stays unsaved until the test saves it
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    VYNItem *keep = a.vault->findChild("keep.txt");
+    VYNItem *oldFile = a.vault->findChild("old.txt");
+    auto *docs = qobject_cast<VYNItemContainer *>(a.vault->findChild("Docs"));
+    auto *oldFolder = qobject_cast<VYNItemContainer *>(a.vault->findChild("Old"));
+    QVERIFY(keep && oldFile && docs && oldFolder);
+    VYNItem *x = docs->findChild("x.txt");
+    QCOMPARE(oldFolder->childCount(), 1);
+    FuseOperations mountA(a.vault);
+    quint64 handle = 0;
+    QCOMPARE(mountA.open("/old.txt", O_RDONLY, handle), 0);
+    apply(a.vault, "/", AddNew, "mine.txt", sources + "/own");
+    if (!ownName.isEmpty())
+        a.vault->renameItem("Old", ownName);
+
+    QThread::msleep(10);
+    apply(b.vault, "/", AddNew, "new.txt", sources + "/other");
+    apply(b.vault, "/", AddFolder, "NewFolder", sources);
+    apply(b.vault, "/Docs", AddNew, "y.txt", sources + "/other");
+    b.vault->renameItem("old.txt", "renamed.txt");
+    b.vault->renameItem("Old", "Theirs");
+    QSignalSpy kept(a.vault, &VYNVault::conflictsKept);
+    QSignalSpy refreshed(a.vault, &VYNVault::vaultRefresh);
+    QCOMPARE(b.vault->save(), 0);
+
+    // Read under the vault's lock: the watch's merge runs on the pool.
+    const auto arrived = [&] {
+        VYNItemTryLocker locker(a.vault, false);
+        return a.vault->findChild("new.txt") && a.vault->findChild("NewFolder") && a.vault->findChild("renamed.txt")
+            && a.vault->findChild("Theirs");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(arrived(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed.size() > 0, 5000);
+    QThreadPool::globalInstance()->waitForDone();
+    // The items A held are the ones it holds now, under B's names.
+    QCOMPARE(a.vault->findChild("keep.txt"), keep);
+    QCOMPARE(a.vault->findChild("Docs"), docs);
+    QCOMPARE(docs->findChild("x.txt"), x);
+    QCOMPARE(a.vault->findChild("renamed.txt"), oldFile);
+    QCOMPARE(a.vault->findChild("Theirs"), oldFolder);
+    QVERIFY(!a.vault->findChild("old.txt") && !a.vault->findChild("Old") && !a.vault->findChild("Mine"));
+    QCOMPARE(oldFolder->childCount(), 1);
+    QVERIFY(a.vault->findChild("mine.txt"));
+    QVERIFY(a.vault->isSaveNeeded());
+    // The kernel knows the file by the name it was opened with.
+    char buffer[32] = {};
+    QCOMPARE(mountA.read("/old.txt", buffer, sizeof(buffer), 0, handle), 7);
+    QCOMPARE(QByteArray(buffer), QByteArray("old.txt"));
+    struct stat st;
+    QCOMPARE(mountA.fgetattr("/old.txt", &st, handle), 0);
+    QCOMPARE(qint64(st.st_size), qint64(7));
+    QCOMPARE(mountA.release("/old.txt", handle), 0);
+    QCOMPARE(oldFile->getOpenCount(), 0);
+    QCOMPARE(kept.size(), ownName.isEmpty() ? 0 : 1);
+    if (!ownName.isEmpty()) {
+        const QString line = kept.first().at(1).toStringList().join('\n');
+        QVERIFY2(line.contains("\"Theirs\"") && line.contains("\"Mine\""), qPrintable(line));
+    }
+
+    // A's own save is not taken for another program's (B, whose watch would take it, is done).
+    b.vault->unload();
+    QThreadPool::globalInstance()->waitForDone();
+    LogCapture log;
+    QCOMPARE(a.vault->save(), 0);
+    QTest::qWait(300);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(log.count('I', "was changed by another program"), 0);
+    QCOMPARE(a.vault->findChild("keep.txt"), keep);
+
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    QCOMPARE(sortedNames(check.vault),
+        QStringList({ "Docs", "NewFolder", "Theirs", "keep.txt", "mine.txt", "new.txt", "renamed.txt" }));
+    QVERIFY(check.vault->findItem("/Docs/y.txt") && check.vault->findItem("/Theirs/o.txt"));
+    QCOMPARE(decryptedContent(check.vault->findItem("/mine.txt"), tmp.path() + "/out/watch-mine.txt"),
+        QByteArray("mine.txt"));
+}
+
+// Two programs, each with a mount of its own: A holds a top-level file open through its mount
+// and made a file of its own there, not saved yet; B makes a file and a folder at the top level
+// and renames a folder and the file A holds, through its mount. B's changes appear in A's mount
+// with A's own file beside them; A writes on through the file it holds, under B's name, and once
+// both saved a fresh load holds all of it.
+void TestSharedVault::theTopLevelArrivesInTheOtherMount()
+{
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/vault-top-mounts";
+    const QByteArray base = "base line\n";
+    QVERIFY(makeVault(dir, key, { "Old/", "held.txt" }, tmp.path() + "/sources-top", base));
+    ServedMount a;
+    ServedMount b;
+    struct Stop
+    {
+        ServedMount &a;
+        ServedMount &b;
+        ~Stop()
+        {
+            a.kill();
+            b.kill();
+        }
+    } stopAtEnd { a, b };
+    // A saves only when it promises; B at its own quick pace.
+    const auto serve = [&](ServedMount &served, const QString &name, const QString &autosaveMs) {
+        const QString home = tmp.path() + "/top-home-" + name;
+        QDir().mkpath(home);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        served.helper.setProcessEnvironment(environment);
+        return served.start(FUSE_CRASH_HELPER, { dir, "Work", "open", autosaveMs }, key.toHex().toLatin1());
+    };
+    QVERIFY(serve(a, "a", "600000"));
+    QVERIFY(serve(b, "b", "300"));
+    const auto at
+        = [](const ServedMount &served, const QString &path) { return QFile::encodeName(served.point + path); };
+    const int held = ::open(at(a, "/held.txt").constData(), O_RDWR);
+    QVERIFY(held >= 0);
+    QVERIFY(writeTestFile(a.point + "/mine.txt", "mine"));
+
+    QThread::msleep(10);
+    QVERIFY(QDir().mkdir(b.point + "/NewFolder"));
+    QVERIFY(writeTestFile(b.point + "/new.txt", "new"));
+    QCOMPARE(::rename(at(b, "/Old").constData(), at(b, "/Theirs").constData()), 0);
+    QCOMPARE(::rename(at(b, "/held.txt").constData(), at(b, "/moved.txt").constData()), 0);
+
+    const QStringList all { "NewFolder", "Theirs", "mine.txt", "moved.txt", "new.txt" };
+    QStringList shown;
+    QElapsedTimer clock;
+    clock.start();
+    while (shown != all && clock.elapsed() < 15000) {
+        QTest::qWait(100);
+        shown = QDir(a.point).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QCOMPARE(shown, all);
+    const QByteArray line = "written by A\n";
+    const ssize_t wrote = ::pwrite(held, line.constData(), size_t(line.size()), base.size());
+    QVERIFY2(wrote == ssize_t(line.size()), strerror(errno));
+    QCOMPARE(::fsync(held), 0);
+    QCOMPARE(::close(held), 0);
+    // Under B's name once the kernel's cached size of that name runs out.
+    QTRY_COMPARE_WITH_TIMEOUT(readTestFile(a.point + "/moved.txt"), base + line, 5000);
+
+    QStringList found;
+    QByteArray moved;
+    clock.restart();
+    while ((found != all || moved != base + line) && clock.elapsed() < 15000) {
+        QTest::qWait(200);
+        VaultSetup check(dir, key);
+        if (!check.open(key) || check.vault->load() != 0)
+            continue;
+        found = sortedNames(check.vault);
+        moved = decryptedContent(check.vault->findItem("/moved.txt"), tmp.path() + "/out/top-moved.txt");
+    }
+    QCOMPARE(found, all);
+    QCOMPARE(moved, base + line);
+}
+
+// A holds a file two folders down open through its mount; B adds a file beside it and saves,
+// which gives that file's folder a new record in the index of the folder above. A's watch takes
+// both indexes in, into the folder objects A holds: the open file reads on.
+void TestSharedVault::aFolderArrivesIntoTheItemsHeldBelowIt()
+{
+    const QString dir = tmp.path() + "/vault-below";
+    const QString sources = tmp.path() + "/sources-below";
+    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/Sub/", "Docs/Sub/x.txt" }, sources));
+    const NoAutosave quiet;
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    VYNItem *sub = a.vault->findItem("/Docs/Sub");
+    VYNItem *x = a.vault->findItem("/Docs/Sub/x.txt");
+    QVERIFY(sub && x);
+    FuseOperations mountA(a.vault);
+    quint64 handle = 0;
+    QCOMPARE(mountA.open("/Docs/Sub/x.txt", O_RDONLY, handle), 0);
+
+    QThread::msleep(10);
+    apply(b.vault, "/Docs/Sub", AddNew, "y.txt", sources + "/other");
+    QCOMPARE(b.vault->save(), 0);
+    const auto arrived = [&] {
+        VYNItemTryLocker locker(a.vault, false);
+        return a.vault->findItem("/Docs/Sub/y.txt") != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(arrived(), 5000);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(a.vault->findItem("/Docs/Sub"), sub);
+    QCOMPARE(a.vault->findItem("/Docs/Sub/x.txt"), x);
+    char buffer[16] = {};
+    QCOMPARE(mountA.read("/Docs/Sub/x.txt", buffer, sizeof(buffer), 0, handle), 5);
+    QCOMPARE(mountA.release("/Docs/Sub/x.txt", handle), 0);
 }
 
 KW_TEST_GUILESS_MAIN(TestSharedVault)

@@ -75,6 +75,8 @@ private slots:
     void refreshNoticesCoalesce();
     void outsideChangeReloadsItsFolder_data();
     void outsideChangeReloadsItsFolder();
+    void outsideChangeOfTheTopLevelArrives_data();
+    void outsideChangeOfTheTopLevelArrives();
     void damagedCopyKeepsTheFolder();
     void outsideChangeKeepsUnsavedChanges_data();
     void outsideChangeKeepsUnsavedChanges();
@@ -365,6 +367,41 @@ void TestVaultAutosave::outsideChangeReloadsItsFolder()
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(refresh.count(), newer ? 1 : 0);
     QCOMPARE(docs->findChild("b.txt") != nullptr, newer);
+}
+
+void TestVaultAutosave::outsideChangeOfTheTopLevelArrives_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("format 2") << 2;
+    QTest::newRow("format 3") << 3;
+}
+
+void TestVaultAutosave::outsideChangeOfTheTopLevelArrives()
+{
+    QFETCH(int, format);
+    VaultSetup setup(vaultDir(), key);
+    VYNVault *vault = vaultWithDocs(setup, format, { "a.txt" });
+    QVERIFY(vault);
+    vault->addFile("top.txt");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    const QString indexPath = vault->getIndexFileName();
+    const QByteArray withTop = readTestFile(indexPath);
+    QVERIFY(vault->removeItem("top.txt"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+
+    // Another program's save of "index.dat" arrives as one of a folder's index does, into the
+    // items this program holds.
+    VYNItemContainer *docs = docsOf(vault);
+    QSignalSpy refresh(vault, &VYNVault::vaultRefresh);
+    QVERIFY(replaceFromOutside(indexPath, withTop, QDateTime::currentDateTime().addSecs(5)));
+    const auto arrived = [vault] {
+        VYNItemTryLocker locker(vault, false);
+        return vault->findChild("top.txt") != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(arrived(), waitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 1, waitLimit);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(docsOf(vault), docs);
 }
 
 void TestVaultAutosave::damagedCopyKeepsTheFolder()

@@ -185,8 +185,18 @@ int FuseOperations::fgetattr(const QString &path, struct stat *st, quint64 handl
 {
     FuseHandle *h = handleOf(handle);
     VYNFile *file = h ? h->file.data() : nullptr;
-    if (!file || !keptOpen.contains(file))
-        return getattr(path, st);
+    if (!file || !keptOpen.contains(file)) {
+        const int found = getattr(path, st);
+        // Renamed by another program while open here: the handle still reaches it.
+        if (!file || found != -ENOENT)
+            return found;
+        return guarded("fuse_fgetattr", -ENOENT, [&] {
+            return withHandleFile(path, handle, false, [&](VYNFile *open) {
+                fillAttributes(open, st);
+                return 0;
+            });
+        });
+    }
     return guarded("fuse_fgetattr", -ENOENT, [&] {
         VYNItemTryLocker locker(file, false);
         fillAttributes(file, st);
@@ -583,8 +593,15 @@ int FuseOperations::withHandleFile(
     // Removal takes the parent's write lock, so while this lock is held the file stays. A first
     // change of data this program did not make gives the file a new id, under that write lock.
     std::unique_ptr<VYNItemTryLocker> folder;
-    if (childUnderLock(path, folder, write && !file->ownsStorage()) != file)
-        return -ENOENT;
+    const bool takesId = write && !file->ownsStorage();
+    if (childUnderLock(path, folder, takesId) != file) {
+        // Renamed or moved by another program while open here: the kernel still names it by the
+        // path it was opened with, the handle by its item.
+        folder.reset();
+        const QString now = file->getInternalPath();
+        if (now == path || !now.startsWith(QLatin1Char('/')) || childUnderLock(now, folder, takesId) != file)
+            return -ENOENT;
+    }
     // A change of the file's size, time or data excludes a save reading its record.
     VYNItemTryLocker fileLocker(file, write);
     return action(file);
