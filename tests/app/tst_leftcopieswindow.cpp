@@ -23,9 +23,11 @@ using namespace LogonTest;
 
 namespace {
 
-// The window started, shown and logged on; the first box the logon showed is saved as screenshot,
-// answered, and its text given. Null when the logon or the box did not come.
-std::unique_ptr<MainWindow> logOnToBox(const QString &screenshot, QString &text)
+// The window started, shown and logged on; the dialogs the logon shows answered with before, then
+// the next one saved as screenshot, answered, and its text given. Null when the logon or the box
+// did not come.
+std::unique_ptr<MainWindow> logOnToBox(
+    const QString &screenshot, QString &text, const QList<ScriptedDialogs::Answer> &before = {})
 {
     auto window = startWindow();
     window->resize(1000, 650);
@@ -34,14 +36,16 @@ std::unique_ptr<MainWindow> logOnToBox(const QString &screenshot, QString &text)
         return nullptr;
     QImage shot;
     ScriptedDialogs dialogs;
+    for (const ScriptedDialogs::Answer &answer : before)
+        dialogs << answer;
     dialogs << ScriptedDialogs::act([&](QDialog *box) {
         shot = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/") + screenshot);
         box->accept();
     });
     logOn(*window);
-    if (!browserShown(*window) || !QTest::qWaitFor([&dialogs] { return !dialogs.records.isEmpty(); }, 15000))
+    if (!browserShown(*window) || !QTest::qWaitFor([&dialogs] { return dialogs.pending() == 0; }, 15000))
         return nullptr;
-    text = dialogs.records.first().text;
+    text = dialogs.records.last().text;
     if (markedPixels(shot, shot.rect()) <= 300) {
         qWarning("the box saved as %s shows nothing", qPrintable(screenshot));
         return nullptr;
@@ -81,15 +85,19 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon_data()
     QTest::addColumn<QString>("meanwhile"); // what happens to the vault before the next logon
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("screenshot");
+    QTest::addColumn<bool>("keptInReadOnly"); // a read-only folder chosen for the offered copy
     QTest::newRow("written back") << ""
                                   << "written back"
-                                  << "left_copy_written_back.png";
+                                  << "left_copy_written_back.png" << false;
     QTest::newRow("its file deleted") << "deleted"
                                       << "changed or removed elsewhere"
-                                      << "left_copy_offered.png";
+                                      << "left_copy_offered.png" << false;
+    QTest::newRow("its file deleted, a read-only folder chosen") << "deleted"
+                                                                 << "could not be put in"
+                                                                 << "left_copy_not_moved.png" << true;
     QTest::newRow("its folder unreadable") << "unreadable"
                                            << "could not be written back"
-                                           << "left_copy_still_held.png";
+                                           << "left_copy_still_held.png" << false;
 }
 
 void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
@@ -97,6 +105,7 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
     QFETCH(QString, meanwhile);
     QFETCH(QString, told);
     QFETCH(QString, screenshot);
+    QFETCH(bool, keptInReadOnly);
     LogonHome setup;
     const VYNFileSystemEntryList entries = setup.setUp();
     const VYNFileSystemEntry &entry = entries.first();
@@ -143,7 +152,17 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
     }
 
     QString text;
-    const auto window = logOnToBox(screenshot, text);
+    QList<ScriptedDialogs::Answer> before;
+    std::unique_ptr<ReadOnlyBind> readOnly;
+    if (keptInReadOnly) {
+        const QString chosen = setup.home.path() + QStringLiteral("/chosen");
+        QVERIFY(QDir().mkpath(chosen));
+        readOnly = std::make_unique<ReadOnlyBind>(chosen);
+        KW_NEED_READONLY(*readOnly);
+        before << ScriptedDialogs::buttonText(QStringLiteral("Choose a Folder..."))
+               << ScriptedDialogs::paths({ chosen });
+    }
+    const auto window = logOnToBox(screenshot, text, before);
     QVERIFY(window);
     QVERIFY2(text.contains(told) && text.contains(QStringLiteral("V/a/letter.txt")), qPrintable(text));
 
