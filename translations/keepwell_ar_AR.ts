@@ -930,10 +930,6 @@ Your own settings folder is used instead:
         <translation>احفظ التغييرات في</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>تعذّر وضع بعض التغييرات في %1؛ وهي باقية في %2.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>توقفت استعادة الخزنة &quot;%1&quot; قبل اكتمالها. تُركت الخزنة كما كانت قبل الاستعادة؛ أعد الاستعادة إن كنت لا تزال تريدها.</translation>
     </message>
@@ -1116,6 +1112,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>توقفت استعادة الخزنة &quot;%1&quot; قبل اكتمالها. لم يُحذف ما تركته في %2، إذ تعذر التأكد من أن المجلد لا يزال مجلدها؛ والخزنة ليست في قائمتك. افحص ذلك المجلد، واحذفه إن لم يكن فيه شيء يخصك، وأعد استعادة الخزنة إن كنت لا تزال تريدها.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>تعذّر وضع بعض التغييرات في %1؛ وهي باقية حيث هي:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2267,22 +2267,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>تعذّرت حتى الآن كتابة التغييرات التي تركها تشغيل سابق في ملفات مفتوحة في خزناتها:
-%1
-وهي محفوظة في %2، ولا يقرؤها أحد سواك. افتحها من هناك، أو حرّر مساحة في القرص (أو افتح الخزنة) وسجّل الدخول مجددًا: ستُكتب في الخزنة عند تسجيل الدخول التالي.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>تغيّرت هذه الملفات أو حُذفت في مكان آخر منذ أن فتحها تشغيل سابق، لذلك لم تُكتب التغييرات التي تركها ذلك التشغيل:
-%1
-التغييرات محفوظة في %2. اختر مجلدًا لحفظها فيه، أو اتركها هناك حتى تسجيل دخولك التالي.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>ترك تشغيل سابق ملفات مفتوحة في %1 تعذّر التحقق منها بحثًا عن تغييرات لم تصل إلى خزائنها بعد، إذ تعذّر إنشاء مجلد بجانبه لحفظها فيه. لم يُمسح أي منها: تبقى هناك، ولا يقرؤها أحد سواك. افتح من هناك ما لا تزال تحتاج إليه.</translation>
     </message>
@@ -2293,6 +2277,49 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>مجلد %1 مشغول في خزنته، لذا ينتظر تغييرك: سيُكتب مرة أخرى فور تحرر المجلد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>وواحد آخر</numerusform>
+            <numerusform>واثنان آخران</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>تعذّرت حتى الآن كتابة التغييرات التي تركها تشغيل سابق في ملفات مفتوحة في خزناتها:
+%1
+وهي محفوظة هنا، ولا يقرؤها أحد سواك:
+%2
+افتحها من هناك، أو حرّر مساحة في القرص (أو افتح الخزنة) وسجّل الدخول مجددًا: ستُكتب في الخزنة عند تسجيل الدخول التالي.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>ترك تشغيل سابق ملفات مفتوحة في %1 تعذّر التحقق منها بحثًا عن تغييرات لم تصل إلى خزائنها بعد، إذ تعذّر إنشاء مجلد بجانبه لحفظها فيه. لم يُمسح أي منها: يبقى كل منها حيث هو، ولا يقرؤه أحد سواك:
+%2
+افتح من هناك ما لا تزال تحتاج إليه.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>تغيّرت هذه الملفات أو حُذفت في مكان آخر منذ أن فتحها تشغيل سابق، لذلك لم تُكتب التغييرات التي تركها ذلك التشغيل:
+%1
+التغييرات محفوظة هنا:
+%2
+اختر مجلدًا لحفظها فيه، أو اتركها هناك حتى تسجيل دخولك التالي.</translation>
     </message>
 </context>
 <context>

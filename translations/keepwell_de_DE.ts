@@ -926,10 +926,6 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <translation>Änderungen aufbewahren in</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>Einige der Änderungen konnten nicht in %1 abgelegt werden; sie bleiben in %2.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, bevor sie vollständig war. Der Tresor blieb, wie er vor der Wiederherstellung war; stellen Sie ihn erneut wieder her, wenn Sie das weiterhin möchten.</translation>
     </message>
@@ -1112,6 +1108,10 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, bevor sie vollständig war. Was sie in %2 hinterlassen hat, wurde nicht entfernt, da nicht sicher ist, dass der Ordner noch ihr eigener ist; der Tresor steht nicht in Ihrer Liste. Prüfen Sie diesen Ordner, entfernen Sie ihn, wenn er nichts von Ihnen enthält, und stellen Sie den Tresor erneut wieder her, wenn Sie das weiterhin möchten.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>Einige der Änderungen konnten nicht in %1 abgelegt werden; sie bleiben, wo sie sind:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2251,22 +2251,6 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>Änderungen, die ein früherer Programmlauf in geöffneten Dateien hinterlassen hat, konnten noch nicht in ihre Tresore zurückgeschrieben werden:
-%1
-Sie werden in %2 aufbewahrt, nur für Sie lesbar. Öffnen Sie sie dort, oder schaffen Sie Platz auf dem Laufwerk (oder öffnen Sie den Tresor) und melden Sie sich erneut an: Sie werden bei der nächsten Anmeldung zurückgeschrieben.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>Diese Dateien wurden an anderer Stelle geändert oder entfernt, seit ein früherer Programmlauf sie geöffnet hat, daher wurden die Änderungen dieses Laufs nicht zurückgeschrieben:
-%1
-Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie sie bis zu Ihrer nächsten Anmeldung dort.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Ein früherer Lauf hat geöffnete Dateien in %1 hinterlassen, die nicht auf Änderungen geprüft werden konnten, die noch nicht in ihren Tresoren sind, da daneben kein Ordner angelegt werden konnte, um sie aufzubewahren. Keine davon wurde gelöscht: Sie bleiben dort, nur für Sie lesbar. Öffnen Sie von dort, was Sie noch brauchen.</translation>
     </message>
@@ -2277,6 +2261,45 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>Der Ordner von %1 ist in seinem Tresor gerade belegt, daher wartet Ihre Änderung: Sie wird zurückgeschrieben, sobald der Ordner frei ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Änderungen, die ein früherer Programmlauf in geöffneten Dateien hinterlassen hat, konnten noch nicht in ihre Tresore zurückgeschrieben werden:
+%1
+Sie werden hier aufbewahrt, nur für Sie lesbar:
+%2
+Öffnen Sie sie dort, oder schaffen Sie Platz auf dem Laufwerk (oder öffnen Sie den Tresor) und melden Sie sich erneut an: Sie werden bei der nächsten Anmeldung zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>Ein früherer Lauf hat geöffnete Dateien in %1 hinterlassen, die nicht auf Änderungen geprüft werden konnten, die noch nicht in ihren Tresoren sind, da daneben kein Ordner angelegt werden konnte, um sie aufzubewahren. Keine davon wurde gelöscht: Jede bleibt, wo sie ist, nur für Sie lesbar:
+%2
+Öffnen Sie von dort, was Sie noch brauchen.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Diese Dateien wurden an anderer Stelle geändert oder entfernt, seit ein früherer Programmlauf sie geöffnet hat, daher wurden die Änderungen dieses Laufs nicht zurückgeschrieben:
+%1
+Die Änderungen werden hier aufbewahrt:
+%2
+Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie sie bis zu Ihrer nächsten Anmeldung dort.</translation>
     </message>
 </context>
 <context>

@@ -926,10 +926,6 @@ En su lugar se usa su propia carpeta de configuración:
         <translation>Guardar los cambios en</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>Algunos de los cambios no se pudieron poner en %1; siguen en %2.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió antes de completarse. La caja fuerte quedó como estaba antes de la restauración; vuelva a restaurarla si todavía lo desea.</translation>
     </message>
@@ -1112,6 +1108,10 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió antes de completarse. Lo que dejó en %2 no se eliminó, porque no se pudo asegurar que la carpeta siga siendo la suya; la caja fuerte no está en su lista. Revise esa carpeta, elimínela si no contiene nada suyo y vuelva a restaurar la caja fuerte si todavía lo desea.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>Algunos de los cambios no se pudieron poner en %1; siguen donde están:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2251,22 +2251,6 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>Los cambios que una ejecución anterior dejó en archivos abiertos aún no se pudieron escribir de vuelta en sus cajas fuertes:
-%1
-Se conservan en %2, legibles solo por usted. Ábralos desde allí, o libere la unidad (o abra la caja fuerte) e inicie sesión de nuevo: se escriben de vuelta en el próximo inicio de sesión.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>Estos archivos se cambiaron o eliminaron en otro lugar desde que una ejecución anterior los abrió, por lo que los cambios que dejó esa ejecución no se escribieron de vuelta:
-%1
-Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de sesión.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Una ejecución anterior dejó archivos abiertos en %1 que no se pudieron comprobar en busca de cambios que aún no están en sus cajas fuertes, ya que no se pudo crear una carpeta a su lado para conservarlos. No se borró ninguno: permanecen allí, legibles solo por usted. Abra desde allí los que aún necesite.</translation>
     </message>
@@ -2277,6 +2261,45 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>La carpeta de %1 está ocupada en su caja fuerte, así que su cambio espera: se escribirá en cuanto la carpeta quede libre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Los cambios que una ejecución anterior dejó en archivos abiertos aún no se pudieron escribir de vuelta en sus cajas fuertes:
+%1
+Se conservan aquí, legibles solo por usted:
+%2
+Ábralos desde allí, o libere la unidad (o abra la caja fuerte) e inicie sesión de nuevo: se escriben de vuelta en el próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>Una ejecución anterior dejó archivos abiertos en %1 que no se pudieron comprobar en busca de cambios que aún no están en sus cajas fuertes, ya que no se pudo crear una carpeta a su lado para conservarlos. No se borró ninguno: cada uno permanece donde está, legible solo por usted:
+%2
+Abra desde allí los que aún necesite.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Estos archivos se cambiaron o eliminaron en otro lugar desde que una ejecución anterior los abrió, por lo que los cambios que dejó esa ejecución no se escribieron de vuelta:
+%1
+Los cambios se conservan aquí:
+%2
+Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de sesión.</translation>
     </message>
 </context>
 <context>

@@ -926,10 +926,6 @@ Votre propre dossier de paramètres est utilisé à la place :
         <translation>Conserver les modifications dans</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>Certaines modifications n&apos;ont pas pu être placées dans %1 ; elles restent dans %2.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>La restauration du coffre &quot;%1&quot; a été interrompue avant d&apos;être terminée. Le coffre est resté tel qu&apos;il était avant la restauration ; restaurez-le à nouveau si vous le souhaitez toujours.</translation>
     </message>
@@ -1112,6 +1108,10 @@ Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verro
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>La restauration du coffre &quot;%1&quot; a été interrompue avant d&apos;être terminée. Ce qu&apos;elle a laissé dans %2 n&apos;a pas été supprimé, car rien ne garantit que le dossier soit encore le sien ; le coffre n&apos;est pas dans votre liste. Vérifiez ce dossier, supprimez-le s&apos;il ne contient rien de vous, et restaurez le coffre à nouveau si vous le souhaitez toujours.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>Certaines modifications n&apos;ont pas pu être placées dans %1 ; elles restent là où elles sont :
+%2</translation>
     </message>
 </context>
 <context>
@@ -2251,22 +2251,6 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>Les modifications laissées par une exécution précédente dans des fichiers ouverts n&apos;ont pas encore pu être réécrites dans leurs coffres :
-%1
-Elles sont conservées dans %2, lisibles par vous seul. Ouvrez-les depuis cet endroit, ou libérez le lecteur (ou ouvrez le coffre) et reconnectez-vous : elles seront réécrites à la prochaine connexion.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>Ces fichiers ont été modifiés ou supprimés ailleurs depuis qu&apos;une exécution précédente les a ouverts ; les modifications laissées par cette exécution n&apos;ont donc pas été réécrites :
-%1
-Les modifications sont conservées dans %2. Choisissez un dossier où les garder, ou laissez-les là jusqu&apos;à votre prochaine connexion.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n&apos;a pas pu vérifier s&apos;ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n&apos;a pu être créé à côté pour les conserver. Aucun n&apos;a été effacé : ils restent là, lisibles par vous seul. Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
     </message>
@@ -2277,6 +2261,45 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>Le dossier de %1 est occupé dans son coffre, votre modification attend donc : elle sera réécrite dès que le dossier sera libre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n de plus</numerusform>
+            <numerusform>et %n de plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Les modifications laissées par une exécution précédente dans des fichiers ouverts n&apos;ont pas encore pu être réécrites dans leurs coffres :
+%1
+Elles sont conservées ici, lisibles par vous seul :
+%2
+Ouvrez-les depuis cet endroit, ou libérez le lecteur (ou ouvrez le coffre) et reconnectez-vous : elles seront réécrites à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n&apos;a pas pu vérifier s&apos;ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n&apos;a pu être créé à côté pour les conserver. Aucun n&apos;a été effacé : chacun reste là où il est, lisible par vous seul :
+%2
+Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Ces fichiers ont été modifiés ou supprimés ailleurs depuis qu&apos;une exécution précédente les a ouverts ; les modifications laissées par cette exécution n&apos;ont donc pas été réécrites :
+%1
+Les modifications sont conservées ici :
+%2
+Choisissez un dossier où les garder, ou laissez-les là jusqu&apos;à votre prochaine connexion.</translation>
     </message>
 </context>
 <context>

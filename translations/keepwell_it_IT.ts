@@ -926,10 +926,6 @@ Viene invece usata la tua cartella delle impostazioni:
         <translation>Conserva le modifiche in</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>Alcune modifiche non sono state messe in %1; restano in %2.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto prima di essere completato. La cassaforte è rimasta com&apos;era prima del ripristino; ripristinala di nuovo se lo desideri ancora.</translation>
     </message>
@@ -1112,6 +1108,10 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto prima di essere completato. Ciò che ha lasciato in %2 non è stato rimosso, perché non si può essere certi che la cartella sia ancora la sua; la cassaforte non è nel tuo elenco. Controlla quella cartella, rimuovila se non contiene nulla di tuo e ripristina di nuovo la cassaforte se lo desideri ancora.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>Alcune modifiche non sono state messe in %1; restano dove sono:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2251,22 +2251,6 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>Le modifiche lasciate da un&apos;esecuzione precedente nei file aperti non sono ancora state riscritte nelle loro casseforti:
-%1
-Sono conservate in %2, leggibili solo da lei. Le apra da lì, oppure liberi l&apos;unità (o apra la cassaforte) e acceda di nuovo: verranno riscritte al prossimo accesso.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>Questi file sono stati modificati o rimossi altrove da quando un&apos;esecuzione precedente li ha aperti, quindi le modifiche lasciate da quell&apos;esecuzione non sono state riscritte:
-%1
-Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Un&apos;esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: restano lì, leggibili solo da lei. Apra da lì quelli che le servono ancora.</translation>
     </message>
@@ -2277,6 +2261,45 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>La cartella di %1 è occupata nella sua cassaforte, quindi la modifica attende: verrà riscritta appena la cartella sarà libera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e altri %n</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Le modifiche lasciate da un&apos;esecuzione precedente nei file aperti non sono ancora state riscritte nelle loro casseforti:
+%1
+Sono conservate qui, leggibili solo da lei:
+%2
+Le apra da lì, oppure liberi l&apos;unità (o apra la cassaforte) e acceda di nuovo: verranno riscritte al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>Un&apos;esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: ognuno resta dov&apos;è, leggibile solo da lei:
+%2
+Apra da lì quelli che le servono ancora.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Questi file sono stati modificati o rimossi altrove da quando un&apos;esecuzione precedente li ha aperti, quindi le modifiche lasciate da quell&apos;esecuzione non sono state riscritte:
+%1
+Le modifiche sono conservate qui:
+%2
+Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</translation>
     </message>
 </context>
 <context>

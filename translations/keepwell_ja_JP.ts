@@ -925,10 +925,6 @@ Your own settings folder is used instead:
         <translation>変更の保管先</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>一部の変更を %1 に置けませんでした。それらは %2 に残っています。</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>金庫「%1」の復元は完了する前に中断されました。金庫は復元前のままです。まだ復元したい場合は、もう一度復元してください。</translation>
     </message>
@@ -1111,6 +1107,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>金庫「%1」の復元は完了する前に中断されました。フォルダーがまだ復元自身のものであると確認できないため、%2 に残されたものは削除していません。この金庫は一覧にありません。そのフォルダーを確認し、あなたのものが何も入っていなければ削除して、まだ復元したい場合は金庫をもう一度復元してください。</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>一部の変更を %1 に置けませんでした。それらは今の場所に残っています:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2247,22 +2247,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>前回の実行で開いていたファイルに残された変更を、まだそれぞれの金庫に書き戻せませんでした:
-%1
-これらはあなただけが読める %2 に保管されています。そこから開くか、ドライブの空きを作る（または金庫を開く）してから再度ログオンしてください。次回のログオン時に書き戻されます。</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>これらのファイルは、前回の実行で開かれた後に別の場所で変更または削除されたため、その実行が残した変更は書き戻されませんでした:
-%1
-変更は %2 に保管されています。保管するフォルダーを選ぶか、次回のログオンまでそのままにしてください。</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>以前の実行が %1 に開いたファイルを残しましたが、金庫にまだ入っていない変更があるかを確認できませんでした。その横に保管用のフォルダーを作成できなかったためです。どれも消去されていません。あなただけが読める状態でそこに残っています。まだ必要なものはそこから開いてください。</translation>
     </message>
@@ -2273,6 +2257,44 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1 のフォルダーは保管庫内で使用中のため、変更は待機しています。フォルダーが空き次第、書き戻されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>前回の実行で開いていたファイルに残された変更を、まだそれぞれの金庫に書き戻せませんでした:
+%1
+これらはあなただけが読める次の場所に保管されています:
+%2
+そこから開くか、ドライブの空きを作る（または金庫を開く）してから再度ログオンしてください。次回のログオン時に書き戻されます。</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>以前の実行が %1 に開いたファイルを残しましたが、金庫にまだ入っていない変更があるかを確認できませんでした。その横に保管用のフォルダーを作成できなかったためです。どれも消去されていません。それぞれ、あなただけが読める状態で今の場所に残っています:
+%2
+まだ必要なものはそこから開いてください。</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>これらのファイルは、前回の実行で開かれた後に別の場所で変更または削除されたため、その実行が残した変更は書き戻されませんでした:
+%1
+変更は次の場所に保管されています:
+%2
+保管するフォルダーを選ぶか、次回のログオンまでそのままにしてください。</translation>
     </message>
 </context>
 <context>

@@ -925,10 +925,6 @@ Your own settings folder is used instead:
         <translation>변경 내용을 보관할 위치</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>일부 변경 내용을 %1에 넣지 못했습니다. %2에 그대로 남아 있습니다.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>금고 &quot;%1&quot;의 복원이 완료되기 전에 중단되었습니다. 금고는 복원 전 상태 그대로 남아 있습니다. 여전히 원하시면 다시 복원하십시오.</translation>
     </message>
@@ -1111,6 +1107,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>금고 &quot;%1&quot;의 복원이 완료되기 전에 중단되었습니다. 폴더가 여전히 복원 작업의 것인지 확신할 수 없어 %2에 남은 것은 제거하지 않았습니다. 이 금고는 목록에 없습니다. 그 폴더를 확인하고, 사용자의 것이 아무것도 없으면 제거한 뒤, 여전히 원하시면 금고를 다시 복원하십시오.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>일부 변경 내용을 %1에 넣지 못했습니다. 지금 있는 곳에 그대로 남아 있습니다:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2247,22 +2247,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>이전 실행이 열린 파일에 남긴 변경 내용을 아직 금고에 다시 기록하지 못했습니다:
-%1
-본인만 읽을 수 있는 %2에 보관되어 있습니다. 그곳에서 열거나, 드라이브 공간을 확보하고(또는 금고를 열고) 다시 로그온하십시오. 다음 로그온 때 다시 기록됩니다.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>이 파일들은 이전 실행이 연 이후 다른 곳에서 변경되거나 제거되었으므로, 그 실행이 남긴 변경 내용은 다시 기록되지 않았습니다:
-%1
-변경 내용은 %2에 보관되어 있습니다. 보관할 폴더를 선택하거나 다음 로그온 때까지 그대로 두십시오.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>이전 실행이 %1에 열린 파일을 남겼으나, 금고에 아직 들어가지 않은 변경 내용이 있는지 확인할 수 없었습니다. 그 옆에 보관할 폴더를 만들 수 없었기 때문입니다. 어느 것도 지워지지 않았습니다. 본인만 읽을 수 있는 상태로 그곳에 남아 있습니다. 아직 필요한 파일은 그곳에서 여십시오.</translation>
     </message>
@@ -2273,6 +2257,44 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1의 폴더가 금고에서 사용 중이므로 변경 내용이 대기 중입니다. 폴더가 비는 즉시 다시 기록됩니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>이전 실행이 열린 파일에 남긴 변경 내용을 아직 금고에 다시 기록하지 못했습니다:
+%1
+본인만 읽을 수 있는 다음 위치에 보관되어 있습니다:
+%2
+그곳에서 열거나, 드라이브 공간을 확보하고(또는 금고를 열고) 다시 로그온하십시오. 다음 로그온 때 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>이전 실행이 %1에 열린 파일을 남겼으나, 금고에 아직 들어가지 않은 변경 내용이 있는지 확인할 수 없었습니다. 그 옆에 보관할 폴더를 만들 수 없었기 때문입니다. 어느 것도 지워지지 않았습니다. 각 파일은 본인만 읽을 수 있는 상태로 지금 있는 곳에 남아 있습니다:
+%2
+아직 필요한 파일은 그곳에서 여십시오.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>이 파일들은 이전 실행이 연 이후 다른 곳에서 변경되거나 제거되었으므로, 그 실행이 남긴 변경 내용은 다시 기록되지 않았습니다:
+%1
+변경 내용은 다음 위치에 보관되어 있습니다:
+%2
+보관할 폴더를 선택하거나 다음 로그온 때까지 그대로 두십시오.</translation>
     </message>
 </context>
 <context>

@@ -926,10 +926,6 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <translation>Wijzigingen bewaren in</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>Sommige wijzigingen konden niet in %1 worden gezet; ze blijven in %2.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken voordat het voltooid was. De kluis is gebleven zoals hij vóór het herstel was; herstel hem opnieuw als u dat nog wilt.</translation>
     </message>
@@ -1112,6 +1108,10 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken voordat het voltooid was. Wat het in %2 heeft achtergelaten, is niet verwijderd, omdat niet zeker is dat de map nog de zijne is; de kluis staat niet in uw lijst. Controleer die map, verwijder hem als er niets van u in staat, en herstel de kluis opnieuw als u dat nog wilt.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>Sommige wijzigingen konden niet in %1 worden gezet; ze blijven waar ze zijn:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2251,22 +2251,6 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>Wijzigingen die een eerdere sessie in geopende bestanden heeft achtergelaten, konden nog niet in hun kluizen worden teruggeschreven:
-%1
-Ze worden bewaard in %2, alleen door u leesbaar. Open ze daar, of maak ruimte op het station (of open de kluis) en meld u opnieuw aan: ze worden bij de volgende aanmelding teruggeschreven.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>Deze bestanden zijn elders gewijzigd of verwijderd sinds een eerdere sessie ze opende, dus de wijzigingen van die sessie zijn niet teruggeschreven:
-%1
-De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Een eerdere uitvoering liet geopende bestanden achter in %1 die niet konden worden gecontroleerd op wijzigingen die nog niet in hun kluizen staan, omdat er ernaast geen map kon worden gemaakt om ze in te bewaren. Geen ervan is gewist: ze blijven daar, alleen door u leesbaar. Open van daaruit wat u nog nodig hebt.</translation>
     </message>
@@ -2277,6 +2261,45 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>De map van %1 is bezet in zijn kluis, dus uw wijziging wacht: ze wordt teruggeschreven zodra de map vrij is.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Wijzigingen die een eerdere sessie in geopende bestanden heeft achtergelaten, konden nog niet in hun kluizen worden teruggeschreven:
+%1
+Ze worden hier bewaard, alleen door u leesbaar:
+%2
+Open ze daar, of maak ruimte op het station (of open de kluis) en meld u opnieuw aan: ze worden bij de volgende aanmelding teruggeschreven.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>Een eerdere uitvoering liet geopende bestanden achter in %1 die niet konden worden gecontroleerd op wijzigingen die nog niet in hun kluizen staan, omdat er ernaast geen map kon worden gemaakt om ze in te bewaren. Geen ervan is gewist: elk blijft waar het is, alleen door u leesbaar:
+%2
+Open van daaruit wat u nog nodig hebt.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Deze bestanden zijn elders gewijzigd of verwijderd sinds een eerdere sessie ze opende, dus de wijzigingen van die sessie zijn niet teruggeschreven:
+%1
+De wijzigingen worden hier bewaard:
+%2
+Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</translation>
     </message>
 </context>
 <context>

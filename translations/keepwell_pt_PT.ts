@@ -926,10 +926,6 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <translation>Guardar as alterações em</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>Algumas das alterações não puderam ser colocadas em %1; ficam em %2.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>A restauração do cofre &quot;%1&quot; foi interrompida antes de terminar. O cofre ficou como estava antes da restauração; restaure-o novamente se ainda quiser.</translation>
     </message>
@@ -1112,6 +1108,10 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>A restauração do cofre &quot;%1&quot; foi interrompida antes de terminar. O que deixou em %2 não foi removido, porque não foi possível garantir que a pasta ainda é a sua; o cofre não está na sua lista. Verifique essa pasta, remova-a se não contiver nada seu e restaure o cofre novamente se ainda quiser.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>Algumas das alterações não puderam ser colocadas em %1; ficam onde estão:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2251,22 +2251,6 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>As alterações que uma execução anterior deixou em ficheiros abertos ainda não puderam ser escritas de volta nos seus cofres:
-%1
-Estão guardadas em %2, legíveis apenas por si. Abra-as a partir daí, ou liberte a unidade (ou abra o cofre) e inicie sessão de novo: serão escritas de volta no próximo início de sessão.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>Estes ficheiros foram alterados ou removidos noutro lado desde que uma execução anterior os abriu, por isso as alterações deixadas por essa execução não foram escritas de volta:
-%1
-As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início de sessão.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Uma execução anterior deixou ficheiros abertos em %1 que não puderam ser verificados quanto a alterações que ainda não estão nos seus cofres, pois não foi possível criar ao lado uma pasta para os guardar. Nenhum foi apagado: ficam lá, legíveis apenas por si. Abra a partir daí os que ainda precisar.</translation>
     </message>
@@ -2277,6 +2261,45 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>A pasta de %1 está ocupada no seu cofre, por isso a sua alteração aguarda: será gravada assim que a pasta ficar livre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>As alterações que uma execução anterior deixou em ficheiros abertos ainda não puderam ser escritas de volta nos seus cofres:
+%1
+Estão guardadas aqui, legíveis apenas por si:
+%2
+Abra-as a partir daí, ou liberte a unidade (ou abra o cofre) e inicie sessão de novo: serão escritas de volta no próximo início de sessão.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>Uma execução anterior deixou ficheiros abertos em %1 que não puderam ser verificados quanto a alterações que ainda não estão nos seus cofres, pois não foi possível criar ao lado uma pasta para os guardar. Nenhum foi apagado: cada um fica onde está, legível apenas por si:
+%2
+Abra a partir daí os que ainda precisar.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Estes ficheiros foram alterados ou removidos noutro lado desde que uma execução anterior os abriu, por isso as alterações deixadas por essa execução não foram escritas de volta:
+%1
+As alterações estão guardadas aqui:
+%2
+Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início de sessão.</translation>
     </message>
 </context>
 <context>

@@ -926,10 +926,6 @@ Din egen inställningsmapp används i stället:
         <translation>Behåll ändringarna i</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>Några av ändringarna kunde inte läggas i %1; de ligger kvar i %2.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>Återställningen av valvet &quot;%1&quot; avbröts innan den var klar. Valvet lämnades som det var före återställningen; återställ det igen om du fortfarande vill.</translation>
     </message>
@@ -1112,6 +1108,10 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>Återställningen av valvet &quot;%1&quot; avbröts innan den var klar. Det den lämnade i %2 togs inte bort, eftersom det inte gick att vara säker på att mappen fortfarande är dess egen; valvet finns inte i din lista. Kontrollera mappen, ta bort den om den inte innehåller något av ditt, och återställ valvet igen om du fortfarande vill.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>Några av ändringarna kunde inte läggas i %1; de ligger kvar där de är:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2251,22 +2251,6 @@ Stäng programmet som låser filen och försök igen.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>Ändringar som en tidigare körning lämnade i öppnade filer kunde ännu inte skrivas tillbaka till sina valv:
-%1
-De behålls i %2, läsbara bara för dig. Öppna dem därifrån, eller frigör enheten (eller öppna valvet) och logga in igen: de skrivs tillbaka vid nästa inloggning.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>De här filerna har ändrats eller tagits bort på annat håll sedan en tidigare körning öppnade dem, så ändringarna som den körningen lämnade skrevs inte tillbaka:
-%1
-Ändringarna behålls i %2. Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inloggning.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>En tidigare körning lämnade öppnade filer i %1 som inte kunde kontrolleras för ändringar som ännu inte finns i deras valv, eftersom ingen mapp kunde skapas bredvid för att behålla dem i. Ingen av dem raderades: de ligger kvar där, läsbara bara för dig. Öppna därifrån dem du fortfarande behöver.</translation>
     </message>
@@ -2277,6 +2261,45 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>Mappen för %1 är upptagen i sitt valv, så din ändring väntar: den skrivs tillbaka så snart mappen är ledig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>och %n till</numerusform>
+            <numerusform>och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Ändringar som en tidigare körning lämnade i öppnade filer kunde ännu inte skrivas tillbaka till sina valv:
+%1
+De behålls här, läsbara bara för dig:
+%2
+Öppna dem därifrån, eller frigör enheten (eller öppna valvet) och logga in igen: de skrivs tillbaka vid nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>En tidigare körning lämnade öppnade filer i %1 som inte kunde kontrolleras för ändringar som ännu inte finns i deras valv, eftersom ingen mapp kunde skapas bredvid för att behålla dem i. Ingen av dem raderades: var och en ligger kvar där den är, läsbar bara för dig:
+%2
+Öppna därifrån dem du fortfarande behöver.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>De här filerna har ändrats eller tagits bort på annat håll sedan en tidigare körning öppnade dem, så ändringarna som den körningen lämnade skrevs inte tillbaka:
+%1
+Ändringarna behålls här:
+%2
+Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inloggning.</translation>
     </message>
 </context>
 <context>

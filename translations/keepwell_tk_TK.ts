@@ -926,10 +926,6 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <translation>Üýtgeşmeleri şu ýerde saklaň</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>Käbir üýtgeşmeler %1 içine goýlup bilinmedi; olar %2 içinde galýar.</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>&quot;%1&quot; kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Kasa dikeldilmezden öňki ýaly galdyryldy; henizem isleseňiz, ony täzeden dikeldiň.</translation>
     </message>
@@ -1112,6 +1108,10 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>&quot;%1&quot; kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Onuň %2 içinde galdyran zady aýrylmady, sebäbi bukjanyň henizem özüniňkidigine göz ýetirip bolmady; kasa sanawyňyzda ýok. Şol bukjany barlaň, onda siziň hiç zadyňyz ýok bolsa ony aýyryň, henizem isleseňiz kasany täzeden dikeldiň.</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>Käbir üýtgeşmeler %1 içine goýlup bilinmedi; olar häzirki ýerinde galýar:
+%2</translation>
     </message>
 </context>
 <context>
@@ -2251,22 +2251,6 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>Öňki işledişiň açyk faýllarda galdyran üýtgeşmeleri entek öz kasalaryna yzyna ýazylyp bilinmedi:
-%1
-Olar diňe size okalýan %2 içinde saklanýar. Olary şol ýerden açyň ýa-da diskde ýer boşadyň (ýa-da kasany açyň) we täzeden giriň: olar indiki girişde yzyna ýazylýar.</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>Bu faýllar öňki işlediş olary açandan bäri başga ýerde üýtgedildi ýa-da aýryldy, şonuň üçin şol işledişiň galdyran üýtgeşmeleri yzyna ýazylmady:
-%1
-Üýtgeşmeler %2 içinde saklanýar. Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýerde goýuň.</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Öňki işleýiş %1 içinde açyk faýllary galdyrdy, olaryň kasalaryna entek ýazylmadyk üýtgeşmeleriniň bardygyny barlap bolmady, sebäbi olary saklamak üçin onuň gapdalynda bukja döredip bolmady. Olaryň hiç biri pozulmady: olar diňe size okalýan ýagdaýda şol ýerde galýar. Entek gerek bolanlaryny şol ýerden açyň.</translation>
     </message>
@@ -2277,6 +2261,45 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1 klasörü kasasında meşgul, bu yüzden değişikliğiniz bekliyor: klasör boşalır boşalmaz geri yazılacak.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>we ýene %n</numerusform>
+            <numerusform>we ýene %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>Öňki işledişiň açyk faýllarda galdyran üýtgeşmeleri entek öz kasalaryna yzyna ýazylyp bilinmedi:
+%1
+Olar diňe size okalýan şu ýerde saklanýar:
+%2
+Olary şol ýerden açyň ýa-da diskde ýer boşadyň (ýa-da kasany açyň) we täzeden giriň: olar indiki girişde yzyna ýazylýar.</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>Öňki işleýiş %1 içinde açyk faýllary galdyrdy, olaryň kasalaryna entek ýazylmadyk üýtgeşmeleriniň bardygyny barlap bolmady, sebäbi olary saklamak üçin onuň gapdalynda bukja döredip bolmady. Olaryň hiç biri pozulmady: her biri diňe size okalýan ýagdaýda öz ýerinde galýar:
+%2
+Entek gerek bolanlaryny şol ýerden açyň.</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>Bu faýllar öňki işlediş olary açandan bäri başga ýerde üýtgedildi ýa-da aýryldy, şonuň üçin şol işledişiň galdyran üýtgeşmeleri yzyna ýazylmady:
+%1
+Üýtgeşmeler şu ýerde saklanýar:
+%2
+Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýerde goýuň.</translation>
     </message>
 </context>
 <context>

@@ -925,10 +925,6 @@ Your own settings folder is used instead:
         <translation>将更改保存到</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>部分更改无法放入 %1；它们仍保留在 %2。</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>保险库“%1”的恢复在完成之前被中断。保险库保持恢复之前的样子；如果仍然需要，请重新恢复。</translation>
     </message>
@@ -1111,6 +1107,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>保险库“%1”的恢复在完成之前被中断。由于无法确定该文件夹仍是恢复自己创建的，%2 中留下的内容没有删除；该保险库不在您的列表中。请检查该文件夹，如果其中没有您的任何内容就将其删除，如果仍然需要，请重新恢复该保险库。</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>部分更改无法放入 %1；它们仍保留在原处：
+%2</translation>
     </message>
 </context>
 <context>
@@ -2247,22 +2247,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>上次运行在已打开文件中留下的更改暂时无法写回其保险库：
-%1
-它们保存在 %2，仅您本人可读。请从那里打开它们，或释放驱动器空间（或打开保险库）后重新登录：它们将在下次登录时写回。</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>这些文件在上次运行打开后已在别处被更改或删除，因此那次运行留下的更改没有写回：
-%1
-这些更改保存在 %2。请选择一个文件夹来保存它们，或将它们留在那里直到您下次登录。</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>先前的运行在 %1 中留下了已打开的文件，无法检查其中是否有尚未写入保险库的更改，因为无法在其旁边创建用于保存它们的文件夹。它们都没有被擦除：它们仍留在那里，仅您本人可读。请从那里打开您仍需要的文件。</translation>
     </message>
@@ -2273,6 +2257,44 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1 的文件夹在其保险库中正忙，因此您的更改正在等待：文件夹空闲后即会写回。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另外还有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>上次运行在已打开文件中留下的更改暂时无法写回其保险库：
+%1
+它们保存在以下位置，仅您本人可读：
+%2
+请从那里打开它们，或释放驱动器空间（或打开保险库）后重新登录：它们将在下次登录时写回。</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>先前的运行在 %1 中留下了已打开的文件，无法检查其中是否有尚未写入保险库的更改，因为无法在其旁边创建用于保存它们的文件夹。它们都没有被擦除：每个文件都留在原处，仅您本人可读：
+%2
+请从那里打开您仍需要的文件。</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>这些文件在上次运行打开后已在别处被更改或删除，因此那次运行留下的更改没有写回：
+%1
+这些更改保存在以下位置：
+%2
+请选择一个文件夹来保存它们，或将它们留在那里直到您下次登录。</translation>
     </message>
 </context>
 <context>

@@ -925,10 +925,6 @@ Your own settings folder is used instead:
         <translation>將變更保存到</translation>
     </message>
     <message>
-        <source>Some of the changes could not be put in %1; they stay in %2.</source>
-        <translation>部分變更無法放入 %1；它們仍保留在 %2。</translation>
-    </message>
-    <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>保險庫「%1」的還原在完成之前被中斷。保險庫維持還原之前的樣子；如果仍然需要，請重新還原。</translation>
     </message>
@@ -1111,6 +1107,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>保險庫「%1」的還原在完成之前被中斷。由於無法確定該資料夾仍是還原自己建立的，%2 中留下的內容沒有刪除；該保險庫不在您的清單中。請檢查該資料夾，如果其中沒有您的任何內容就將其刪除，如果仍然需要，請重新還原該保險庫。</translation>
+        <source>Some of the changes could not be put in %1; they stay where they are:
+%2</source>
+        <translation>部分變更無法放入 %1；它們仍保留在原處：
+%2</translation>
     </message>
 </context>
 <context>
@@ -2247,22 +2247,6 @@ Please close the application which is locking that file and then try again.</sou
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
-%1
-They are kept in %2, readable by you alone. Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>上次執行在已開啟檔案中留下的變更暫時無法寫回其保險庫：
-%1
-它們保存在 %2，僅您本人可讀。請從那裡開啟它們，或釋放磁碟空間（或開啟保險庫）後重新登入：它們會在下次登入時寫回。</translation>
-    </message>
-    <message>
-        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
-%1
-The changes are kept in %2. Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>這些檔案在上次執行開啟後已在別處被變更或移除，因此那次執行留下的變更沒有寫回：
-%1
-這些變更保存在 %2。請選擇一個資料夾來保存它們，或將它們留在那裡直到您下次登入。</translation>
-    </message>
-    <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>先前的執行在 %1 中留下了已開啟的檔案，無法檢查其中是否有尚未寫入保險庫的變更，因為無法在其旁邊建立用來保存它們的資料夾。它們都沒有被抹除：它們仍留在那裡，僅您本人可讀。請從那裡開啟您仍需要的檔案。</translation>
     </message>
@@ -2273,6 +2257,44 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
         <translation>%1 的資料夾在其保險庫中正忙，因此您的變更正在等待：資料夾空閒後即會寫回。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另外還有 %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes that an earlier run left in opened files could not be written back into their vaults yet:
+%1
+They are kept here, readable by you alone:
+%2
+Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
+        <translation>上次執行在已開啟檔案中留下的變更暫時無法寫回其保險庫：
+%1
+它們保存在以下位置，僅您本人可讀：
+%2
+請從那裡開啟它們，或釋放磁碟空間（或開啟保險庫）後重新登入：它們會在下次登入時寫回。</translation>
+    </message>
+    <message>
+        <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
+%2
+Open from there any you still need.</source>
+        <translation>先前的執行在 %1 中留下了已開啟的檔案，無法檢查其中是否有尚未寫入保險庫的變更，因為無法在其旁邊建立用來保存它們的資料夾。它們都沒有被抹除：每個檔案都留在原處，僅您本人可讀：
+%2
+請從那裡開啟您仍需要的檔案。</translation>
+    </message>
+    <message>
+        <source>These files were changed or removed elsewhere since an earlier run opened them, so the changes that run left were not written back:
+%1
+The changes are kept here:
+%2
+Choose a folder to keep them in, or leave them there until your next logon.</source>
+        <translation>這些檔案在上次執行開啟後已在別處被變更或移除，因此那次執行留下的變更沒有寫回：
+%1
+這些變更保存在以下位置：
+%2
+請選擇一個資料夾來保存它們，或將它們留在那裡直到您下次登入。</translation>
     </message>
 </context>
 <context>

@@ -207,8 +207,8 @@ void MainWindow::offerKeptCopies(const VYNFileWatcher::Recovery &recovered)
     VYNFileWatcher::keepOfferedIn(recovered.offered, folder, &left);
     // Each by its own place: the kept copies lie in folders of their own below the held one.
     if (!left.isEmpty())
-        warn(tr("Some of the changes could not be put in %1; they stay in %2.")
-                 .arg(folder, left.join(QStringLiteral(", "))));
+        warn(tr("Some of the changes could not be put in %1; they stay where they are:\n%2")
+                 .arg(folder, VYNFileWatcher::boxList(left)));
 }
 
 void MainWindow::extendToolsMenu()

@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -16,7 +17,9 @@
 namespace {
 
 int g_writeEnd = -1;
-volatile sig_atomic_t g_signals = 0;
+// Two signals may be taken on two threads at once: only one of them may count as the first.
+std::atomic<int> g_signals { 0 };
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only use lock-free atomics");
 bool g_requested = false;
 QPointer<QWidget> g_window;
 constexpr int Handled[] = { SIGTERM, SIGINT, SIGHUP };
@@ -24,7 +27,7 @@ constexpr int Handled[] = { SIGTERM, SIGINT, SIGHUP };
 // Async-signal-safe only: a write to the pipe, or _exit for a second signal.
 void onSignal(int number)
 {
-    if (g_signals++ > 0)
+    if (g_signals.fetch_add(1) > 0)
         _exit(128 + number);
     const unsigned char byte = static_cast<unsigned char>(number);
     const int saved = errno;

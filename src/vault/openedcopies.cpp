@@ -132,6 +132,15 @@ QString OpenedCopies::keptText(const QString &name, const QString &place)
         .arg(name, place);
 }
 
+QString OpenedCopies::boxList(const QStringList &entries)
+{
+    const int shown = 10;
+    QStringList lines = entries.mid(0, shown);
+    if (entries.size() > shown)
+        lines << tr("and %n more", nullptr, entries.size() - shown);
+    return lines.join(QLatin1Char('\n'));
+}
+
 void OpenedCopies::removeFile(const QString &path)
 {
     if (!watchList.contains(path)) {
@@ -470,10 +479,12 @@ void OpenedCopies::renewWatch(const QString &path)
 
 void OpenedCopies::keepChangedElsewhere(const QString &path)
 {
+    // Where nothing can be made beside the temp root, the lock keeps the copy where it is.
+    const QString held = FileUtils::heldFolder(tempFolder);
     report(tr("The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by "
               "another program on the same vault), so your change was not saved into it. Your edit stays "
               "in this copy; the lock keeps it in %2.")
-               .arg(path, FileUtils::heldFolder(tempFolder)));
+               .arg(path, held.isEmpty() ? path : held));
 }
 
 void OpenedCopies::waitForBusyFolder(const QString &path, Copy &copy)
@@ -757,7 +768,8 @@ int OpenedCopies::sweepEarlierRun()
 {
     HeldCopies kept;
     QSet<QString> unchecked;
-    const int wiped = FileUtils::sweepTempRoot([&kept, &unchecked](const QString &root) {
+    bool othersKept = false; // files of the program's own beside those copies
+    const int wiped = FileUtils::sweepTempRoot([&kept, &unchecked, &othersKept](const QString &root) {
         kept = holdChangedCopies(root);
         if (kept.moved > 0)
             LOG_INFO << "kept" << kept.moved << "changed copies an earlier run left, for the logon";
@@ -768,9 +780,12 @@ int OpenedCopies::sweepEarlierRun()
             QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString path = it.next();
+                const QString below = path.mid(root.size() + 1);
                 // <temp root>/<vault id>/<vault name>/<path in the vault>: the opened files the box names
-                if (path.mid(root.size() + 1).count(QLatin1Char('/')) >= 2)
+                if (below.count(QLatin1Char('/')) >= 2)
                     unchecked.insert(path);
+                else if (!below.startsWith(ledgerPrefix))
+                    othersKept = true;
             }
             return QStringList { root };
         }
@@ -783,7 +798,8 @@ int OpenedCopies::sweepEarlierRun()
     for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
         keptInPlace.insert(it.key(), it.value());
     keptUnchecked.unite(unchecked);
-    leftUnchecked = kept.unchecked;
+    // A root that holds nothing keeps nothing to tell of.
+    leftUnchecked = kept.unchecked && (!unchecked.isEmpty() || othersKept);
     if (!kept.inPlace.isEmpty() || !keptUnchecked.isEmpty())
         writeLedger();
     return wiped;
@@ -810,8 +826,14 @@ OpenedCopies::Recovery OpenedCopies::recoverKeptCopies()
         wipeFolder(FileUtils::absolutePath(path));
     }
     writeLedger();
-    if (leftUnchecked && !std::exchange(uncheckedTold, true))
+    if (leftUnchecked && !std::exchange(uncheckedTold, true)) {
         recovery.unchecked = tempFolder;
+        for (const QString &path : qAsConst(keptUnchecked)) {
+            if (QFileInfo::exists(path))
+                recovery.uncheckedCopies << path;
+        }
+        recovery.uncheckedCopies.sort();
+    }
     return recovery;
 }
 
@@ -910,19 +932,25 @@ QString OpenedCopies::Recovery::text() const
     if (!writtenBack.isEmpty())
         told << OpenedCopies::tr(
             "Changes that an earlier run left in opened files were written back into their vaults:\n%1")
-                    .arg(writtenBack.join(QLatin1Char('\n')));
+                    .arg(boxList(writtenBack));
     if (!waiting.isEmpty())
         told << OpenedCopies::tr(
             "Changes that an earlier run left in opened files could not be written back into their vaults "
-            "yet:\n%1\nThey are kept in %2, readable by you alone. Open them from there, or free the drive "
+            "yet:\n%1\nThey are kept here, readable by you alone:\n%2\nOpen them from there, or free the drive "
             "(or open the vault) and log on again: they are written back at the next logon.")
-                    .arg(waiting.join(QLatin1Char('\n')), waitingPaths.join(QStringLiteral(", ")));
-    if (!unchecked.isEmpty())
+                    .arg(boxList(waiting), boxList(waitingPaths));
+    if (!unchecked.isEmpty() && uncheckedCopies.isEmpty())
         told << OpenedCopies::tr(
             "An earlier run left opened files in %1 that could not be checked for changes not yet in their "
             "vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay "
             "there, readable by you alone. Open from there any you still need.")
                     .arg(unchecked);
+    else if (!unchecked.isEmpty())
+        told << OpenedCopies::tr(
+            "An earlier run left opened files in %1 that could not be checked for changes not yet in their "
+            "vaults, since no folder could be made beside it to keep them in. None of them was wiped: each "
+            "stays where it is, readable by you alone:\n%2\nOpen from there any you still need.")
+                    .arg(unchecked, boxList(uncheckedCopies));
     return told.join(QStringLiteral("\n\n"));
 }
 
@@ -932,9 +960,9 @@ QString OpenedCopies::Recovery::offerText() const
         return QString();
     return OpenedCopies::tr(
         "These files were changed or removed elsewhere since an earlier run opened them, so the changes that "
-        "run left were not written back:\n%1\nThe changes are kept in %2. Choose a folder to keep them in, or "
+        "run left were not written back:\n%1\nThe changes are kept here:\n%2\nChoose a folder to keep them in, or "
         "leave them there until your next logon.")
-        .arg(offeredNames.join(QLatin1Char('\n')), offered.join(QStringLiteral(", ")));
+        .arg(boxList(offeredNames), boxList(offered));
 }
 
 int OpenedCopies::keepOfferedIn(const QStringList &paths, const QString &folder, QStringList *left)

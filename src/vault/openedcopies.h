@@ -64,6 +64,9 @@ public:
     void reopenKeptCopy(const QString &path, VYNItem *item);
     // What the user is told of a copy whose last changes are not in the vault: kept in place.
     static QString keptText(const QString &name, const QString &place);
+    // Names or places for a box, one a line: the first few, then how many more, so that a long
+    // list still fits on the screen.
+    static QString boxList(const QStringList &entries);
 
     // Where the copy of a vault file goes: temp root / braced vault id / item path. Creates the
     // missing folders readable by the user alone; empty when the item has no vault or the
@@ -117,6 +120,7 @@ public:
         QStringList offeredNames;
         QString heldPlace; // where the kept copies are
         QString unchecked; // a temp root kept whole, since what an earlier run left in it could not be checked
+        QStringList uncheckedCopies; // the opened copies in it, each where it lies
         // The box for the written back and the waiting ones; empty: nothing to tell.
         QString text() const;
         bool isWarning() const { return !waiting.isEmpty() || !unchecked.isEmpty(); }

@@ -3,6 +3,7 @@
 #include "filecipher.h"
 #include "fileutils.h"
 #include "runmark.h"
+#include "threadannotations.h"
 #include "vynexception.h"
 #include "vynitemcontainer.h"
 #include "vynlogging.h"
@@ -105,6 +106,8 @@ void VYNFile::attachTo(VYNItemContainer *container)
 
 VYNFile::~VYNFile()
 {
+    // Before its members go: the acquire of VYNItem's destructor comes after them.
+    threadAcquire(this);
     if (file.isOpen())
         file.close();
 }

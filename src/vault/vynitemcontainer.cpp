@@ -1,6 +1,7 @@
 #include "vynitemcontainer.h"
 
 #include "fileutils.h"
+#include "threadannotations.h"
 #include "vynitemcontainer_p.h"
 #include "vynlogging.h"
 #include "vynvault.h"
@@ -31,6 +32,8 @@ VYNItemContainer::VYNItemContainer(const QString &name, VYNItemContainer *parent
 
 VYNItemContainer::~VYNItemContainer()
 {
+    // Before its members go: the acquire of VYNItem's destructor comes after them.
+    threadAcquire(this);
     // Retired containers have no parent any more; this covers one deleted while still attached.
     try {
         forgetIndexWatch();

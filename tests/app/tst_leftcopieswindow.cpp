@@ -5,6 +5,7 @@
 
 #include "fileutils.h"
 #include "logonfixture.h"
+#include "readonlybind.h"
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
@@ -15,7 +16,44 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 using namespace LogonTest;
+
+namespace {
+
+// The window started, shown and logged on; the dialogs the logon shows answered with before, then
+// the next one saved as screenshot, answered, and its text given. Null when the logon or the box
+// did not come.
+std::unique_ptr<MainWindow> logOnToBox(
+    const QString &screenshot, QString &text, const QList<ScriptedDialogs::Answer> &before = {})
+{
+    auto window = startWindow();
+    window->resize(1000, 650);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    QImage shot;
+    ScriptedDialogs dialogs;
+    for (const ScriptedDialogs::Answer &answer : before)
+        dialogs << answer;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        shot = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/") + screenshot);
+        box->accept();
+    });
+    logOn(*window);
+    if (!browserShown(*window) || !QTest::qWaitFor([&dialogs] { return dialogs.pending() == 0; }, 15000))
+        return nullptr;
+    text = dialogs.records.last().text;
+    if (markedPixels(shot, shot.rect()) <= 300) {
+        qWarning("the box saved as %s shows nothing", qPrintable(screenshot));
+        return nullptr;
+    }
+    return window;
+}
+
+}
 
 class TestLeftCopiesWindow : public QObject
 {
@@ -26,6 +64,7 @@ private slots:
     void cleanup();
     void changedCopyIsToldAtLogon_data();
     void changedCopyIsToldAtLogon();
+    void uncheckedRootNamesEachCopy();
 };
 
 void TestLeftCopiesWindow::initTestCase()
@@ -46,15 +85,19 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon_data()
     QTest::addColumn<QString>("meanwhile"); // what happens to the vault before the next logon
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("screenshot");
+    QTest::addColumn<bool>("keptInReadOnly"); // a read-only folder chosen for the offered copy
     QTest::newRow("written back") << ""
                                   << "written back"
-                                  << "left_copy_written_back.png";
+                                  << "left_copy_written_back.png" << false;
     QTest::newRow("its file deleted") << "deleted"
                                       << "changed or removed elsewhere"
-                                      << "left_copy_offered.png";
+                                      << "left_copy_offered.png" << false;
+    QTest::newRow("its file deleted, a read-only folder chosen") << "deleted"
+                                                                 << "could not be put in"
+                                                                 << "left_copy_not_moved.png" << true;
     QTest::newRow("its folder unreadable") << "unreadable"
                                            << "could not be written back"
-                                           << "left_copy_still_held.png";
+                                           << "left_copy_still_held.png" << false;
 }
 
 void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
@@ -62,6 +105,7 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
     QFETCH(QString, meanwhile);
     QFETCH(QString, told);
     QFETCH(QString, screenshot);
+    QFETCH(bool, keptInReadOnly);
     LogonHome setup;
     const VYNFileSystemEntryList entries = setup.setUp();
     const VYNFileSystemEntry &entry = entries.first();
@@ -107,27 +151,20 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
         QVERIFY(writeTestFile(folderIndex, damaged));
     }
 
-    auto window = startWindow();
+    QString text;
+    QList<ScriptedDialogs::Answer> before;
+    std::unique_ptr<ReadOnlyBind> readOnly;
+    if (keptInReadOnly) {
+        const QString chosen = setup.home.path() + QStringLiteral("/chosen");
+        QVERIFY(QDir().mkpath(chosen));
+        readOnly = std::make_unique<ReadOnlyBind>(chosen);
+        KW_NEED_READONLY(*readOnly);
+        before << ScriptedDialogs::buttonText(QStringLiteral("Choose a Folder..."))
+               << ScriptedDialogs::paths({ chosen });
+    }
+    const auto window = logOnToBox(screenshot, text, before);
     QVERIFY(window);
-    window->resize(1000, 650);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QImage shot;
-    ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::act([&](QDialog *box) {
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        QTest::qWait(400);
-        shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(box->frameGeometry());
-        shot.save(QStringLiteral(KW_SCREENSHOT_DIR "/") + screenshot);
-        box->accept();
-    });
-    logOn(*window);
-    QVERIFY(browserShown(*window));
-    QTRY_VERIFY_WITH_TIMEOUT(!dialogs.records.isEmpty(), 15000);
-    QVERIFY2(dialogs.records.first().text.contains(told)
-            && dialogs.records.first().text.contains(QStringLiteral("V/a/letter.txt")),
-        qPrintable(dialogs.records.first().text));
-    QVERIFY(markedPixels(shot, shot.rect()) > 300);
+    QVERIFY2(text.contains(told) && text.contains(QStringLiteral("V/a/letter.txt")), qPrintable(text));
 
     QStringList held;
     QDirIterator it(tempRoot + QStringLiteral(".held"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -144,9 +181,44 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
         // Kept, and named with where it is.
         QCOMPARE(held.size(), 1);
         QCOMPARE(readTestFile(held.first()), QByteArray("the letter, edited before the crash"));
-        QVERIFY2(dialogs.records.first().text.contains(held.first()), qPrintable(dialogs.records.first().text));
+        QVERIFY2(text.contains(held.first()), qPrintable(text));
     }
     QVERIFY(!QFileInfo::exists(tempRoot + QStringLiteral("/") + rootVault("V")->getUuid().toString()));
+}
+
+// Nothing can be made beside the temp root an earlier run left (its parent read-only), so no copy
+// in it can be told from a changed one: it is kept whole, and the logon names each copy in it by
+// its own place.
+void TestLeftCopiesWindow::uncheckedRootNamesEachCopy()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    const QString parent = setup.home.tempPath();
+    const QString tempRoot = parent + QStringLiteral("/VYN Keepwell");
+    QVERIFY(QDir().mkpath(parent) && ::mkdir(QFile::encodeName(tempRoot).constData(), 0700) == 0);
+    const QString vaultCopies = tempRoot + QLatin1Char('/') + entries.first().id.toString() + QStringLiteral("/V");
+    const QStringList copies { vaultCopies + QStringLiteral("/a/letter.txt"),
+        vaultCopies
+            + QStringLiteral("/a/b/Minutes of the yearly meeting of the allotment association, with the "
+                             "treasurer's report and the plans for the new shed.odt") };
+    for (const QString &copy : copies)
+        QVERIFY(writeTestFile(copy, "edited before the crash"));
+    const QByteArray rootName = QFile::encodeName(tempRoot);
+    if (::geteuid() != 0 || ::mount(rootName.constData(), rootName.constData(), nullptr, MS_BIND, nullptr) != 0)
+        QSKIP("a bind mount needs root");
+    const auto unbind = qScopeGuard([&rootName] { ::umount2(rootName.constData(), MNT_DETACH); });
+    ReadOnlyBind readOnly(parent, true);
+    KW_NEED_READONLY(readOnly);
+
+    QString text;
+    auto window = logOnToBox(QStringLiteral("left_copies_unchecked.png"), text);
+    QVERIFY(window);
+    QVERIFY2(text.contains(QStringLiteral("could not be checked")), qPrintable(text));
+    for (const QString &copy : copies)
+        QVERIFY2(text.contains(copy), qPrintable(text));
+    window.reset();
+    for (const QString &copy : copies)
+        QCOMPARE(readTestFile(copy), QByteArray("edited before the crash"));
 }
 
 KW_TEST_MAIN(TestLeftCopiesWindow)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <poll.h>
 #include <sys/fanotify.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -88,7 +89,9 @@ private:
                 onOpen(QFile::decodeName(QByteArray(opened, length > 0 ? int(length) : 0)));
                 const fanotify_response allow { event->fd, FAN_ALLOW };
                 (void)!::write(group, &allow, sizeof allow);
-                ::close(event->fd);
+                // Past ThreadSanitizer: it does not see the kernel make this descriptor in the
+                // read, and would take its close for a race with an earlier file's use of the number.
+                ::syscall(SYS_close, event->fd);
             }
         }
     }

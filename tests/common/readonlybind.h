@@ -10,18 +10,19 @@
 
 // A folder made read-only where it is, as on a write-protected drive: a bind mount of itself,
 // remounted read-only (root only). Writable again when released or destroyed; files opened
-// meanwhile keep the read-only view until they are closed.
+// meanwhile keep the read-only view until they are closed. recursive: the mounts below it (a
+// folder bound on itself, say) stay as they are, writable ones too.
 class ReadOnlyBind
 {
 public:
-    explicit ReadOnlyBind(const QString &dir)
+    explicit ReadOnlyBind(const QString &dir, bool recursive = false)
         : path(QFile::encodeName(dir))
     {
         if (::geteuid() != 0) {
             reason = QStringLiteral("a read-only bind mount needs root");
             return;
         }
-        if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0) {
+        if (::mount(path.constData(), path.constData(), nullptr, MS_BIND | (recursive ? MS_REC : 0), nullptr) != 0) {
             reason = QStringLiteral("a bind mount cannot be made here");
             return;
         }

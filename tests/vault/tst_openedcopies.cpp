@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -117,6 +118,8 @@ private slots:
     void everyInstanceListsItsOwnCopies();
     void heldFolderTakenByAnotherAccount();
     void keptRootOutlivesALaterStart();
+    void uncheckedRootNamesEachCopy_data();
+    void uncheckedRootNamesEachCopy();
     void fallbackHeldFolderIsFoundByTheNextRun_data();
     void fallbackHeldFolderIsFoundByTheNextRun();
     void clearWipesWhatAnEditorLeftBeside();
@@ -128,6 +131,7 @@ private slots:
     void copyLeftByACrash();
     void goneItemIsReported_data();
     void goneItemIsReported();
+    void goneItemNamesWhereItsCopyStays();
     void addTwiceKeepsFirstItem();
     void removeUnlistedOnlyLogs();
     void clearRemovesEmptiedFolders_data();
@@ -1043,6 +1047,48 @@ void TestOpenedCopies::keptRootOutlivesALaterStart()
     QDir(parent).removeRecursively();
 }
 
+void TestOpenedCopies::uncheckedRootNamesEachCopy_data()
+{
+    QTest::addColumn<int>("copies"); // that an earlier run left in the temp root
+    QTest::addColumn<int>("named"); // of them by their paths; the rest are counted
+    QTest::newRow("none: nothing to tell") << 0 << 0;
+    QTest::newRow("two") << 2 << 2;
+    QTest::newRow("more than a box holds") << 14 << 10;
+}
+
+// A temp root an earlier run left, kept whole since no folder could be made beside it: the
+// logon names each copy in it where it lies, not the root alone.
+void TestOpenedCopies::uncheckedRootNamesEachCopy()
+{
+    QFETCH(int, copies);
+    QFETCH(int, named);
+    const QString root = rootWithoutHeldFolder();
+    QCOMPARE(::mkdir(QFile::encodeName(root).constData(), 0700), 0);
+    const QString vaultFolder = root + "/" + QUuid::createUuid().toString();
+    QStringList paths;
+    for (int i = 0; i < copies; ++i) {
+        paths << vaultFolder + QString("/Home/folder %1/sub/letter.txt").arg(i);
+        QVERIFY(writeTestFile(paths.last(), "edited before the crash"));
+    }
+    QVERIFY(FileUtils::setTempPath(root));
+    watcher->tempFolder = root;
+    QCOMPARE(watcher->sweepEarlierRun(), 0);
+    const OpenedCopies::Recovery recovery = watcher->recoverKeptCopies();
+    const QString text = recovery.text();
+    if (copies == 0) {
+        QVERIFY2(text.isEmpty() && !recovery.isWarning(), qPrintable(text));
+        return;
+    }
+    QVERIFY2(text.contains("could not be checked") && recovery.isWarning(), qPrintable(text));
+    const auto shown
+        = std::count_if(paths.cbegin(), paths.cend(), [&text](const QString &path) { return text.contains(path); });
+    QVERIFY2(shown == named, qPrintable(text));
+    if (copies > named)
+        QVERIFY2(text.contains(QString("and %1 more").arg(copies - named)), qPrintable(text));
+    for (const QString &path : qAsConst(paths))
+        QCOMPARE(readTestFile(path), QByteArray("edited before the crash"));
+}
+
 void TestOpenedCopies::fallbackHeldFolderIsFoundByTheNextRun_data()
 {
     QTest::addColumn<QStringList>("taken"); // names beside the temp root another account has
@@ -1309,6 +1355,26 @@ void TestOpenedCopies::goneItemIsReported()
     QCOMPARE(permissionBits(QFileInfo(held.first()).absolutePath()) & 077, 0);
     QTRY_COMPARE(reported.size(), 3);
     QVERIFY2(reported.last().contains(path) && reported.last().contains(held.first()), qPrintable(reported.last()));
+}
+
+// No folder can be made beside the temp root: the edit of a file gone from its vault is told as
+// kept where the copy is, since that is where the lock leaves it.
+void TestOpenedCopies::goneItemNamesWhereItsCopyStays()
+{
+    QVERIFY(FileUtils::setTempPath(rootWithoutHeldFolder()));
+    watcher->tempFolder = FileUtils::tempPath();
+    QString path;
+    VYNFile *file = openCopy("gone.txt", "content", &path);
+    QVERIFY(file);
+    QVERIFY(setup->vault->removeItem("gone.txt"));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editCopy(path, "edited"));
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains("changed elsewhere") && reported.first().endsWith("keeps it in " + path + "."),
+        qPrintable(reported.first()));
+    watcher->clear();
+    QCOMPARE(readTestFile(path), QByteArray("edited"));
 }
 
 void TestOpenedCopies::addTwiceKeepsFirstItem()
