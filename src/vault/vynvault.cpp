@@ -217,7 +217,12 @@ QString VYNVault::getVaultDir()
 
 int VYNVault::writeRefusal()
 {
-    if (::access(QFile::encodeName(getVaultDir()).constData(), W_OK) == 0)
+    return writeRefusalOf(QFile::encodeName(getVaultDir()).constData());
+}
+
+int VYNVault::writeRefusalOf(const char *folder)
+{
+    if (::access(folder, W_OK) == 0)
         return 0;
     if (errno == EROFS)
         return EROFS;

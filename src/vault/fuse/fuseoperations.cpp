@@ -9,6 +9,7 @@
 #include "vynvault.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QPointer>
 
 #include <cerrno>
@@ -86,6 +87,7 @@ int resizeFile(VYNFile *file, qint64 size)
 
 FuseOperations::FuseOperations(VYNVault *vault)
     : vaultPtr(vault)
+    , vaultFolder(vault ? QFile::encodeName(vault->getVaultDir()) : QByteArray())
 {
 }
 
@@ -793,7 +795,8 @@ int FuseOperations::fsyncdir(const QString &path)
 
 int FuseOperations::refusedWrite(const char *what, const QString &path)
 {
-    const int refusal = vaultPtr->writeRefusal();
+    // Asked at every change, not once: the drive may become read-only or go while mounted.
+    const int refusal = VYNVault::writeRefusalOf(vaultFolder.constData());
     if (refusal != 0)
         LOG_WARNING << what << "refused, the vault's folder cannot be written:" << path;
     return -refusal;
@@ -813,6 +816,5 @@ int FuseOperations::statfs(struct statvfs *st)
 {
     if (!vaultPtr)
         return -EINVAL;
-    return guarded("fuse_statfs", -EIO,
-        [&] { return ::statvfs(vaultPtr->getVaultDir().toUtf8().constData(), st) == 0 ? 0 : -errno; });
+    return guarded("fuse_statfs", -EIO, [&] { return ::statvfs(vaultFolder.constData(), st) == 0 ? 0 : -errno; });
 }
