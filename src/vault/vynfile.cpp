@@ -592,6 +592,11 @@ void VYNFile::takeStorageSize(qint64 storedSize)
 
 qint64 VYNFile::write(char *buffer, qint64 length)
 {
+    return write(buffer, buffer, length);
+}
+
+qint64 VYNFile::write(const char *data, char *scratch, qint64 length)
+{
     lastWriteError = EIO;
     if (!keptDetached && !vaultAbove())
         return IoFailed;
@@ -602,8 +607,10 @@ qint64 VYNFile::write(char *buffer, qint64 length)
         return IoFailed;
     if (position > storageSize && !writeZerosUpTo(position))
         return IoFailed;
-    encryptBuffer(buffer, int(length), quint64(position), iv, cipherId, *key);
-    const qint64 n = writeAt(buffer, length, position);
+    // Nothing of another request's room reaches the file.
+    if (encryptInto(data, scratch, int(length), quint64(position), iv, cipherId, *key) != CryptoResult::Done)
+        return IoFailed;
+    const qint64 n = writeAt(scratch, length, position);
     if (n > 0) {
         position += n;
         wrote = true;

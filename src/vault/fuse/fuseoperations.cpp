@@ -610,11 +610,12 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
                 return -EIO;
-            // The file encrypts in place; the caller's buffer stays as it was. The copy's room is
+            // Encrypted into room of its own, the caller's buffer stays as it was. The room is
             // kept between requests: a fresh 128 KiB block is mapped and zeroed by the kernel.
-            thread_local std::vector<char> copy;
-            copy.assign(data, data + size);
-            const qint64 n = file->write(copy.data(), qint64(size));
+            thread_local std::vector<char> encrypted;
+            if (encrypted.size() < size)
+                encrypted.resize(size);
+            const qint64 n = file->write(data, encrypted.data(), qint64(size));
             return n < 0 ? -file->writeError() : int(n);
         });
     });
