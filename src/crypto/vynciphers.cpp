@@ -478,6 +478,14 @@ int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, 
     QByteArray header;
     if (device->seek(0))
         header = device->read(FileHeaderSize);
+    const int result = parseFileHeader(header, iv, time, name, cipherId, key);
+    if (result == ReadHeaderResult::Done)
+        device->seek(FileHeaderSize);
+    return result;
+}
+
+int parseFileHeader(QByteArray header, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key)
+{
     if (header.size() < FileHeaderSize) {
         LOG_ERROR << "invalid file during readFileHeader";
         return ReadHeaderResult::Damaged;
@@ -493,7 +501,6 @@ int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, 
     }
     if (decodeHeaderFields(header, cipherId, key, time, name) != ReadHeaderFileResult::Done)
         return ReadHeaderResult::Damaged;
-    device->seek(FileHeaderSize);
     return ReadHeaderResult::Done;
 }
 

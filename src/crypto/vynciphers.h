@@ -149,6 +149,8 @@ struct StringResult
 int writeFileHeader(
     QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key);
 int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
+// The same for the first FileHeaderSize bytes of a stored file, read by the caller.
+int parseFileHeader(QByteArray header, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
 int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cipherId, const VYNKey &key);
 // Replaces the in-vault name of a stored file's header in place and syncs the file. The key
 // cannot be checked: this header has no check word.

@@ -442,7 +442,11 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         // would truncate the file, header and all.
         const bool writing = mode & QIODevice::WriteOnly;
         openStorage(writing ? (mode | QIODevice::ReadOnly) & ~QIODevice::Truncate : QIODevice::ReadOnly);
-        if (readFileHeader(&file, iv, nullptr, nullptr, cipherId, *key) != ReadHeaderResult::Done) {
+        // One positioned read: every open through the mount comes here, and reads and writes
+        // are positioned too, so the descriptor's offset counts for nothing.
+        QByteArray header(FileHeaderSize, Qt::Uninitialized);
+        header.resize(int(qMax<qint64>(readAt(header.data(), FileHeaderSize, 0), 0)));
+        if (parseFileHeader(header, iv, nullptr, nullptr, cipherId, *key) != ReadHeaderResult::Done) {
             LOG_ERROR << "Error during readFileHeader";
             file.close();
             forgetKey();
