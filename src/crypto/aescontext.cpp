@@ -126,7 +126,8 @@ void AesContext::clearLocked() const
     ctr = nullptr;
 }
 
-void AesContext::ctrXor(const unsigned char *counter, int skip, unsigned char *data, std::size_t length) const
+void AesContext::ctrXor(
+    const unsigned char *counter, int skip, const unsigned char *in, unsigned char *out, std::size_t length) const
 {
     if (length == 0)
         return;
@@ -139,11 +140,11 @@ void AesContext::ctrXor(const unsigned char *counter, int skip, unsigned char *d
     const std::size_t blocks = (std::size_t(skip) + length + BlockSize - 1) / BlockSize;
     if (low != 0 && blocks > blocksToWrap) {
         const std::size_t first = std::size_t(blocksToWrap) * BlockSize - std::size_t(skip);
-        ctrXor(counter, skip, data, first);
+        ctrXor(counter, skip, in, out, first);
         unsigned char wrapped[BlockSize];
         std::memcpy(wrapped, counter, 8);
         std::memset(wrapped + 8, 0, 8);
-        ctrXor(wrapped, 0, data + first, length - first);
+        ctrXor(wrapped, 0, in + first, out + first, length - first);
         return;
     }
     std::lock_guard<std::mutex> lock(mutex);
@@ -156,7 +157,7 @@ void AesContext::ctrXor(const unsigned char *counter, int skip, unsigned char *d
         unsigned char scratch[BlockSize] = {};
         update(ctr, scratch, scratch, std::size_t(skip));
     }
-    update(ctr, data, data, length);
+    update(ctr, out, in, length);
 }
 
 void AesContext::encryptBlocks(const unsigned char *in, unsigned char *out, std::size_t blocks) const

@@ -28,7 +28,13 @@ public:
 
     // data ^= the AES-128 counter-mode stream that starts at the counter block, skipping the
     // first `skip` bytes of its first block. Only the low 64 bits of the counter count up.
-    void ctrXor(const unsigned char *counter, int skip, unsigned char *data, std::size_t length) const;
+    void ctrXor(const unsigned char *counter, int skip, unsigned char *data, std::size_t length) const
+    {
+        ctrXor(counter, skip, data, data, length);
+    }
+    // out = in ^ the same stream; in and out may be the same buffer.
+    void ctrXor(
+        const unsigned char *counter, int skip, const unsigned char *in, unsigned char *out, std::size_t length) const;
     // out = AES-128(in) for whole blocks; in and out may be the same buffer.
     void encryptBlocks(const unsigned char *in, unsigned char *out, std::size_t blocks) const;
 

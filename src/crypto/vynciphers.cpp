@@ -387,13 +387,21 @@ QByteArray pbkdf2_sha256(const QString &password, int length)
 
 int ctrTransform(unsigned char *counter, int position, char *data, qint64 length, int cipherId, const VYNKey &key)
 {
+    return ctrTransform(counter, position, data, data, length, cipherId, key);
+}
+
+int ctrTransform(
+    unsigned char *counter, int position, const char *in, char *out, qint64 length, int cipherId, const VYNKey &key)
+{
+    if (cipherId == CipherNone && in != out)
+        std::memcpy(out, in, size_t(length));
     if (cipherId != CipherNone) {
         const int slices = sliceCount(cipherId);
         if (slices == 0 || key.bytes().size() < AesContext::BlockSize * slices)
             return CtrFailed;
-        unsigned char *bytes = reinterpret_cast<unsigned char *>(data);
+        unsigned char *bytes = reinterpret_cast<unsigned char *>(out);
         const AesContext &aes = key.schedule();
-        aes.ctrXor(counter, position, bytes, size_t(length));
+        aes.ctrXor(counter, position, reinterpret_cast<const unsigned char *>(in), bytes, size_t(length));
         if (slices > 1) {
             const unsigned char *w
                 = reinterpret_cast<const unsigned char *>(key.bytes().constData()) + 16 * (slices - 1);
@@ -407,12 +415,23 @@ int ctrTransform(unsigned char *counter, int position, char *data, qint64 length
 
 int encryptBuffer(char *data, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key)
 {
-    if (cipherId == CipherNone || length <= 0)
+    return encryptInto(data, data, length, offset, iv, cipherId, key);
+}
+
+int encryptInto(
+    const char *plain, char *out, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key)
+{
+    if (length <= 0)
         return CryptoResult::Done;
+    if (cipherId == CipherNone) {
+        if (plain != out)
+            std::memcpy(out, plain, size_t(length));
+        return CryptoResult::Done;
+    }
     unsigned char counter[AesContext::BlockSize];
     std::memcpy(counter, iv, 8);
     qToBigEndian<quint64>(offset / AesContext::BlockSize, counter + 8);
-    if (ctrTransform(counter, int(offset % AesContext::BlockSize), data, length, cipherId, key) == CtrFailed) {
+    if (ctrTransform(counter, int(offset % AesContext::BlockSize), plain, out, length, cipherId, key) == CtrFailed) {
         LOG_ERROR << "cannot encrypt: unknown cipher or short key" << cipherId;
         return CryptoResult::Failed;
     }
@@ -459,6 +478,14 @@ int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, 
     QByteArray header;
     if (device->seek(0))
         header = device->read(FileHeaderSize);
+    const int result = parseFileHeader(header, iv, time, name, cipherId, key);
+    if (result == ReadHeaderResult::Done)
+        device->seek(FileHeaderSize);
+    return result;
+}
+
+int parseFileHeader(QByteArray header, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key)
+{
     if (header.size() < FileHeaderSize) {
         LOG_ERROR << "invalid file during readFileHeader";
         return ReadHeaderResult::Damaged;
@@ -474,7 +501,6 @@ int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, 
     }
     if (decodeHeaderFields(header, cipherId, key, time, name) != ReadHeaderFileResult::Done)
         return ReadHeaderResult::Damaged;
-    device->seek(FileHeaderSize);
     return ReadHeaderResult::Done;
 }
 

@@ -91,11 +91,16 @@ QByteArray pbkdf2_sha256(const QString &password, int length);
 // Failed for an unknown cipher id or a key too short for it; cipher id 0 leaves the data alone.
 int encryptBuffer(char *data, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key);
 int decryptBuffer(char *data, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key);
+// The same into another buffer of length bytes, the plain data left as it is.
+int encryptInto(
+    const char *plain, char *out, int length, quint64 offset, const char *iv, int cipherId, const VYNKey &key);
 // The step under both: counter is the block holding the first byte, position the byte's index in
 // it. On return counter is the block holding the next byte; the result is that byte's index, or
 // CtrFailed for an unknown cipher id or a key too short for it.
 enum { CtrFailed = -1 };
 int ctrTransform(unsigned char *counter, int position, char *data, qint64 length, int cipherId, const VYNKey &key);
+int ctrTransform(
+    unsigned char *counter, int position, const char *in, char *out, qint64 length, int cipherId, const VYNKey &key);
 
 enum { FileHeaderSize = 512, FileHeaderNameRoom = 496 };
 
@@ -144,6 +149,8 @@ struct StringResult
 int writeFileHeader(
     QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key);
 int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
+// The same for the first FileHeaderSize bytes of a stored file, read by the caller.
+int parseFileHeader(QByteArray header, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
 int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cipherId, const VYNKey &key);
 // Replaces the in-vault name of a stored file's header in place and syncs the file. The key
 // cannot be checked: this header has no check word.

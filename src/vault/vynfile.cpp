@@ -470,7 +470,11 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         // would truncate the file, header and all.
         const bool writing = mode & QIODevice::WriteOnly;
         openStorage(writing ? (mode | QIODevice::ReadOnly) & ~QIODevice::Truncate : QIODevice::ReadOnly);
-        if (readFileHeader(&file, iv, nullptr, nullptr, cipherId, *key) != ReadHeaderResult::Done) {
+        // One positioned read: every open through the mount comes here, and reads and writes
+        // are positioned too, so the descriptor's offset counts for nothing.
+        QByteArray header(FileHeaderSize, Qt::Uninitialized);
+        header.resize(int(qMax<qint64>(readAt(header.data(), FileHeaderSize, 0), 0)));
+        if (parseFileHeader(header, iv, nullptr, nullptr, cipherId, *key) != ReadHeaderResult::Done) {
             LOG_ERROR << "Error during readFileHeader";
             file.close();
             forgetKey();
@@ -620,6 +624,11 @@ void VYNFile::takeStorageSize(qint64 storedSize)
 
 qint64 VYNFile::write(char *buffer, qint64 length)
 {
+    return write(buffer, buffer, length);
+}
+
+qint64 VYNFile::write(const char *data, char *scratch, qint64 length)
+{
     lastWriteError = EIO;
     if (!keptDetached && !vaultAbove())
         return IoFailed;
@@ -630,8 +639,10 @@ qint64 VYNFile::write(char *buffer, qint64 length)
         return IoFailed;
     if (position > storageSize && !writeZerosUpTo(position))
         return IoFailed;
-    encryptBuffer(buffer, int(length), quint64(position), iv, cipherId, *key);
-    const qint64 n = writeAt(buffer, length, position);
+    // Nothing of another request's room reaches the file.
+    if (encryptInto(data, scratch, int(length), quint64(position), iv, cipherId, *key) != CryptoResult::Done)
+        return IoFailed;
+    const qint64 n = writeAt(scratch, length, position);
     if (n > 0) {
         position += n;
         wrote = true;

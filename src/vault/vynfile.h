@@ -105,6 +105,8 @@ public:
     qint64 read(char *buffer, qint64 size);
     // Encrypts the buffer in place.
     qint64 write(char *buffer, qint64 length);
+    // Encrypts data into scratch, which holds length bytes, and leaves data as it is.
+    qint64 write(const char *data, char *scratch, qint64 length);
     // Why the last failed write, resize or open failed, as an errno for the mount: ENOSPC or EDQUOT
     // for the drive's room, else EIO.
     int writeError() const { return lastWriteError; }

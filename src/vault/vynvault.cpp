@@ -217,7 +217,12 @@ QString VYNVault::getVaultDir()
 
 int VYNVault::writeRefusal()
 {
-    if (::access(QFile::encodeName(getVaultDir()).constData(), W_OK) == 0)
+    return writeRefusalOf(QFile::encodeName(getVaultDir()).constData());
+}
+
+int VYNVault::writeRefusalOf(const char *folder)
+{
+    if (::access(folder, W_OK) == 0)
         return 0;
     if (errno == EROFS)
         return EROFS;
@@ -402,20 +407,24 @@ VYNItemTryLocker *VYNVault::getItemAttempt(const QString &path, bool write, bool
     if (path == QLatin1String("/"))
         return new VYNItemTryLocker(this, write, getItemAttemptMs, probeChildren);
     VYNItemTryLocker vaultLocker(this, write, getItemAttemptMs, false);
-    const QStringList parts = path.split(QLatin1Char('/'));
     VYNItem *item = nullptr;
     VYNItemContainer *current = this;
-    for (int i = 1; i < parts.size(); ++i) {
-        VYNItem *child = exactCase ? current->findChildExact(parts.at(i)) : current->findChild(parts.at(i));
+    // Every request of the mount comes through here: the names are read in place, not copied.
+    for (int start = path.indexOf(QLatin1Char('/')) + 1; start > 0;) {
+        const int slash = path.indexOf(QLatin1Char('/'), start);
+        const int end = slash < 0 ? path.size() : slash;
+        const QString part = QString::fromRawData(path.constData() + start, end - start);
+        VYNItem *child = exactCase ? current->findChildExact(part) : current->findChild(part);
         if (!child)
             return nullptr;
-        if (i == parts.size() - 1) {
+        if (slash < 0) {
             item = child;
             break;
         }
         if (child->type() != TypeFolder)
             return nullptr;
         current = static_cast<VYNItemContainer *>(child);
+        start = slash + 1;
     }
     // No component names no item: the locker refuses it with code 10.
     return new VYNItemTryLocker(item, write, getItemAttemptMs, probeChildren);

@@ -116,6 +116,8 @@ public:
     // EROFS when the vault's folder lies on a read-only drive, EACCES when this user may not write
     // it, 0 otherwise (a missing folder included: that is told where it is used).
     int writeRefusal();
+    // The same for a folder named by its encoded path.
+    static int writeRefusalOf(const char *folder);
     QString getIndexFileName();
     QString getVersionFileName();
     QString getSyncListFileName();

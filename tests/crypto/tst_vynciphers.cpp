@@ -417,6 +417,12 @@ void TestVynCiphers::unalignedBufferEqualsWhole()
     QCOMPARE(part, whole.mid(offset, length));
     const int n = qMin(length, 300);
     QCOMPARE(xorOf(part.left(n), plain.mid(offset, n)), bufferStreamRef(cipherId, key.bytes(), iv, quint64(offset), n));
+    // Into a buffer of its own: the same bytes, the plain data untouched.
+    const QByteArray source = plain.mid(offset, length);
+    QByteArray into(length, 0);
+    QCOMPARE(encryptInto(source.constData(), into.data(), length, quint64(offset), iv.constData(), cipherId, key), 0);
+    QCOMPARE(into, part);
+    QCOMPARE(source, plain.mid(offset, length));
 }
 
 void TestVynCiphers::ctrTransformContinues()
@@ -445,6 +451,9 @@ void TestVynCiphers::cipherZeroAndUnknown()
     QByteArray data("plain text");
     QCOMPARE(encryptBuffer(data.data(), data.size(), 3, "12345678", 0, key), 0);
     QCOMPARE(data, QByteArray("plain text"));
+    QByteArray copied(data.size(), 0);
+    QCOMPARE(encryptInto(data.constData(), copied.data(), data.size(), 3, "12345678", 0, key), 0);
+    QCOMPARE(copied, data);
     LogCapture log;
     QCOMPARE(encryptBuffer(data.data(), data.size(), 3, "12345678", 9, key), 1);
     QCOMPARE(data, QByteArray("plain text"));

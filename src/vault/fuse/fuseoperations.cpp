@@ -9,6 +9,7 @@
 #include "vynvault.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QPointer>
 
 #include <cerrno>
@@ -86,6 +87,7 @@ int resizeFile(VYNFile *file, qint64 size)
 
 FuseOperations::FuseOperations(VYNVault *vault)
     : vaultPtr(vault)
+    , vaultFolder(vault ? QFile::encodeName(vault->getVaultDir()) : QByteArray())
 {
 }
 
@@ -625,11 +627,12 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
                 return -EIO;
-            // The file encrypts in place; the caller's buffer stays as it was. The copy's room is
+            // Encrypted into room of its own, the caller's buffer stays as it was. The room is
             // kept between requests: a fresh 128 KiB block is mapped and zeroed by the kernel.
-            thread_local std::vector<char> copy;
-            copy.assign(data, data + size);
-            const qint64 n = file->write(copy.data(), qint64(size));
+            thread_local std::vector<char> encrypted;
+            if (encrypted.size() < size)
+                encrypted.resize(size);
+            const qint64 n = file->write(data, encrypted.data(), qint64(size));
             return n < 0 ? -file->writeError() : int(n);
         });
     });
@@ -810,7 +813,8 @@ int FuseOperations::fsyncdir(const QString &path)
 
 int FuseOperations::refusedWrite(const char *what, const QString &path)
 {
-    const int refusal = vaultPtr->writeRefusal();
+    // Asked at every change, not once: the drive may become read-only or go while mounted.
+    const int refusal = VYNVault::writeRefusalOf(vaultFolder.constData());
     if (refusal != 0)
         LOG_WARNING << what << "refused, the vault's folder cannot be written:" << path;
     return -refusal;
@@ -830,6 +834,5 @@ int FuseOperations::statfs(struct statvfs *st)
 {
     if (!vaultPtr)
         return -EINVAL;
-    return guarded("fuse_statfs", -EIO,
-        [&] { return ::statvfs(vaultPtr->getVaultDir().toUtf8().constData(), st) == 0 ? 0 : -errno; });
+    return guarded("fuse_statfs", -EIO, [&] { return ::statvfs(vaultFolder.constData(), st) == 0 ? 0 : -errno; });
 }

@@ -118,6 +118,9 @@ private:
     int ownerOrModeChange(const char *what, const QString &path);
 
     VYNVault *vaultPtr;
+    // The vault's folder, encoded: it stays the same while the vault is loaded, and changing
+    // requests ask it whether it can be written without taking the vault's lock.
+    const QByteArray vaultFolder;
     // Times set while a file is open: closing a written file stamps it with the current time,
     // so a copy that keeps its source's time (cp -a) gets it only after the close.
     QHash<QUuid, qint64> pendingTimes;
