@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Schaffen Sie auf diesem Laufwerk Platz (der Tresor liegt in %2), zum Beispiel indem Sie Dateien löschen, die Sie nicht mehr brauchen. Der Tresor wird gespeichert, sobald Platz ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>Der Tresor „%1“ kann nicht gespeichert werden: In seinen Ordner %2 kann nicht geschrieben werden.
-
-Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der Tresor wird gespeichert, sobald das möglich ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>Der Ordner %1 des Tresors %2 ist beschädigt: sein Index kann nicht gelesen werden, daher werden seine Dateien nicht angezeigt. Möchten Sie jetzt versuchen, den Tresor zu reparieren?</translation>
     </message>
@@ -958,10 +950,6 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, und er enthält keine Dateien. Den neuen Tresor darin erneut anlegen?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Das System nannte diesen Grund: %1.</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, daher kann er nicht geöffnet werden. Er enthält keine Dateien; legen Sie den Tresor mit „Neuer Tresor“ in diesem Ordner erneut an.</translation>
     </message>
@@ -1096,6 +1084,38 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
         <translation>Ein anderes Programm hat dieselben Elemente des Tresors %1 geändert wie dieses Programm. Nichts ging verloren:
 
 %2</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Änderungen, die seit dem letzten Speichern in diesem Tresor vorgenommen wurden, sind nicht auf seinem Laufwerk und können verloren gehen, wenn Sie das Programm jetzt beenden.
+
+Um sie zu behalten, wählen Sie „Zurück“, schaffen Sie Platz auf dem Laufwerk oder prüfen Sie, ob es angeschlossen ist und beschrieben werden kann, und wählen Sie dann erneut „Beenden“.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Änderungen, die seit dem letzten Speichern in diesem Tresor vorgenommen wurden, sind nicht auf seinem Laufwerk und können verloren gehen.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>Der Tresor „%1“ kann nicht gespeichert werden: %2 kann nicht geschrieben werden.
+
+Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der Tresor wird gespeichert, sobald das möglich ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1543,10 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
     <message>
         <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>Ein anderes Programm hat in %2 ebenfalls ein Element namens „%1“ gespeichert: Es behält den Namen, das hier gemachte bleibt als „%3“.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Das System nannte diesen Grund: %1.</translation>
     </message>
 </context>
 <context>
@@ -2249,10 +2273,6 @@ Die Änderungen werden in %2 aufbewahrt. Wählen Sie einen Ordner, in dem sie au
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Ein früherer Lauf hat geöffnete Dateien in %1 hinterlassen, die nicht auf Änderungen geprüft werden konnten, die noch nicht in ihren Tresoren sind, da daneben kein Ordner angelegt werden konnte, um sie aufzubewahren. Keine davon wurde gelöscht: Sie bleiben dort, nur für Sie lesbar. Öffnen Sie von dort, was Sie noch brauchen.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Das System nannte diesen Grund: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Libere espacio en esa unidad (la bóveda está en %2), por ejemplo eliminando archivos que ya no necesite. La bóveda se guarda en cuanto haya espacio; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>La bóveda &quot;%1&quot; no se puede guardar: no se puede escribir en su carpeta %2.
-
-Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóveda se guarda en cuanto sea posible; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>La carpeta %1 de la caja fuerte %2 está dañada: su índice no se puede leer, por lo que sus archivos no se muestran. ¿Desea intentar reparar la caja fuerte ahora?</translation>
     </message>
@@ -958,10 +950,6 @@ En su lugar se usa su propia carpeta de configuración:
         <translation>La carpeta &quot;%1&quot; contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave y no contiene archivos. ¿Crear de nuevo la caja fuerte en ella?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>El sistema indicó este motivo: %1.</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>La carpeta &quot;%1&quot; contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave, por lo que no se puede abrir. No contiene archivos; use Nueva caja fuerte en esta carpeta para crearla de nuevo.</translation>
     </message>
@@ -1096,6 +1084,38 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
         <translation>Otro programa cambió los mismos elementos de la caja fuerte %1 que este programa. No se perdió nada:
 
 %2</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Los cambios hechos en esta bóveda desde la última vez que se guardó no están en su unidad y pueden perderse si sale ahora.
+
+Para conservarlos, elija Atrás, libere espacio en esa unidad o compruebe que esté conectada y que se pueda escribir en ella, y luego elija Salir de nuevo.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Los cambios hechos en esta bóveda desde la última vez que se guardó no están en su unidad y pueden perderse.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>La bóveda &quot;%1&quot; no se puede guardar: no se puede escribir %2.
+
+Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóveda se guarda en cuanto sea posible; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>No se pudo escribir %1.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1543,10 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
     <message>
         <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>Otro programa también guardó un elemento llamado &quot;%1&quot; en %2: ese conserva el nombre y el hecho aquí se conserva como &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>El sistema indicó este motivo: %1.</translation>
     </message>
 </context>
 <context>
@@ -2249,10 +2273,6 @@ Los cambios se conservan en %2. Elija una carpeta donde guardarlos, o déjelos a
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Una ejecución anterior dejó archivos abiertos en %1 que no se pudieron comprobar en busca de cambios que aún no están en sus cajas fuertes, ya que no se pudo crear una carpeta a su lado para conservarlos. No se borró ninguno: permanecen allí, legibles solo por usted. Abra desde allí los que aún necesite.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>El sistema indicó este motivo: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Libérez de la place sur ce lecteur (le coffre se trouve dans %2), par exemple en supprimant des fichiers dont vous n&apos;avez plus besoin. Le coffre est enregistré dès qu&apos;il y a de la place ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>Le coffre « %1 » ne peut pas être enregistré : impossible d&apos;écrire dans son dossier %2.
-
-Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est enregistré dès que possible ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>Le dossier %1 du coffre %2 est endommagé : son index ne peut pas être lu, ses fichiers ne sont donc pas affichés. Voulez-vous essayer de réparer le coffre maintenant ?</translation>
     </message>
@@ -958,10 +950,6 @@ Votre propre dossier de paramètres est utilisé à la place :
         <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l&apos;enregistrement de sa clé, et il ne contient aucun fichier. Créer à nouveau le coffre dans ce dossier ?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Le système a donné cette raison : %1.</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l&apos;enregistrement de sa clé, il ne peut donc pas être ouvert. Il ne contient aucun fichier ; utilisez Nouveau coffre sur ce dossier pour le créer à nouveau.</translation>
     </message>
@@ -1096,6 +1084,38 @@ Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verro
         <translation>Un autre programme a modifié les mêmes éléments du coffre %1 que ce programme. Rien n&apos;a été perdu :
 
 %2</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues si vous quittez maintenant.
+
+Pour les conserver, choisissez Revenir, libérez de la place sur ce lecteur ou vérifiez qu&apos;il est branché et accessible en écriture, puis choisissez de nouveau Quitter.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Revenir</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>Le coffre « %1 » ne peut pas être enregistré : impossible d&apos;écrire %2.
+
+Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est enregistré dès que possible ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1543,10 @@ Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verro
     <message>
         <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>Un autre programme a aussi enregistré un élément nommé « %1 » dans %2 : celui-ci garde le nom, et celui fait ici est conservé sous « %3 ».</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Le système a donné cette raison : %1.</translation>
     </message>
 </context>
 <context>
@@ -2249,10 +2273,6 @@ Les modifications sont conservées dans %2. Choisissez un dossier où les garder
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n&apos;a pas pu vérifier s&apos;ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n&apos;a pu être créé à côté pour les conserver. Aucun n&apos;a été effacé : ils restent là, lisibles par vous seul. Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Le système a donné cette raison : %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Libera spazio su quell&apos;unità (la cassaforte si trova in %2), ad esempio eliminando i file che non ti servono più. La cassaforte viene salvata non appena c&apos;è spazio; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>La cassaforte &quot;%1&quot; non può essere salvata: non è possibile scrivere nella sua cartella %2.
-
-Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salvata non appena possibile; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>La cartella %1 della cassaforte %2 è danneggiata: il suo indice non può essere letto, quindi i suoi file non vengono mostrati. Vuoi provare a riparare la cassaforte ora?</translation>
     </message>
@@ -958,10 +950,6 @@ Viene invece usata la tua cartella delle impostazioni:
         <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, e non contiene file. Creare di nuovo la cassaforte in essa?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Il sistema ha indicato questo motivo: %1.</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
     </message>
@@ -1096,6 +1084,38 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
         <translation>Un altro programma ha modificato gli stessi elementi della cassaforte %1 di questo programma. Non è andato perso nulla:
 
 %2</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se esci ora.
+
+Per conservarle, scegli Indietro, libera spazio su quell&apos;unità o verifica che sia collegata e scrivibile, quindi scegli di nuovo Esci.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>La cassaforte &quot;%1&quot; non può essere salvata: non è possibile scrivere %2.
+
+Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salvata non appena possibile; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1543,10 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
     <message>
         <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>Un altro programma ha salvato anch&apos;esso un elemento chiamato &quot;%1&quot; in %2: quello mantiene il nome, quello fatto qui è conservato come &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Il sistema ha indicato questo motivo: %1.</translation>
     </message>
 </context>
 <context>
@@ -2249,10 +2273,6 @@ Le modifiche sono conservate in %2. Scelga una cartella in cui tenerle, o le las
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Un&apos;esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: restano lì, leggibili solo da lei. Apra da lì quelli che le servono ancora.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Il sistema ha indicato questo motivo: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -807,14 +807,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 そのドライブに空き容量を作ってください (保管庫の場所: %2)。たとえば不要になったファイルを削除します。空き容量ができしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>保管庫「%1」を保存できません。フォルダー %2 に書き込めません。
-
-ドライブが接続されていて書き込み可能であることを確認してください。可能になりしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>金庫 %2 のフォルダー %1 が破損しています。インデックスを読み取れないため、そのファイルは表示されません。今すぐ金庫を修復を試みますか？</translation>
     </message>
@@ -957,10 +949,6 @@ Your own settings folder is used instead:
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されており、ファイルは含まれていません。このフォルダーに新しい金庫を作り直しますか?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>システムが示した理由: %1。</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されたため、開くことができません。ファイルは含まれていません。このフォルダーで［新しい金庫］を使って金庫を作り直してください。</translation>
     </message>
@@ -1095,6 +1083,38 @@ Check that each folder is there and that you may open it, then lock and log on a
         <translation>別のプログラムが、このプログラムと同じ金庫 %1 の項目を変更しました。失われたものはありません:
 
 %2</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、今終了すると失われる可能性があります。
+
+変更を残すには、「戻る」を選び、そのドライブの空き領域を増やすか、ドライブが接続されていて書き込み可能であることを確認してから、もう一度「終了」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>このまま終了</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、失われる可能性があります。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>保管庫「%1」を保存できません。%2 に書き込めません。
+
+ドライブが接続されていて書き込み可能であることを確認してください。可能になりしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1542,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>別のプログラムも %2 に「%1」という名前の項目を保存しました。その項目が名前を保持し、ここで作成した項目は「%3」として保持されます。</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>システムが示した理由: %1。</translation>
     </message>
 </context>
 <context>
@@ -2245,10 +2269,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>以前の実行が %1 に開いたファイルを残しましたが、金庫にまだ入っていない変更があるかを確認できませんでした。その横に保管用のフォルダーを作成できなかったためです。どれも消去されていません。あなただけが読める状態でそこに残っています。まだ必要なものはそこから開いてください。</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>システムが示した理由: %1。</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -807,14 +807,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 그 드라이브에 공간을 확보하십시오(금고 위치: %2). 예를 들어 더 이상 필요 없는 파일을 삭제하십시오. 공간이 생기는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>금고 &quot;%1&quot;을(를) 저장할 수 없습니다. 폴더 %2에 쓸 수 없습니다.
-
-드라이브가 연결되어 있고 쓰기가 가능한지 확인하십시오. 가능해지는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>금고 %2의 폴더 %1이(가) 손상되었습니다. 인덱스을 읽을 수 없어 파일이 표시되지 않습니다. 지금 금고 복구를 시도하시겠습니까?</translation>
     </message>
@@ -957,10 +949,6 @@ Your own settings folder is used instead:
         <translation>폴더 &quot;%1&quot;에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되었으며 파일은 없습니다. 이 폴더에 새 금고를 다시 만드시겠습니까?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>시스템이 알려 준 이유: %1.</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>폴더 &quot;%1&quot;에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되어 열 수 없습니다. 파일은 없으니 이 폴더에서 새 금고를 사용하여 금고를 다시 만드십시오.</translation>
     </message>
@@ -1095,6 +1083,38 @@ Check that each folder is there and that you may open it, then lock and log on a
         <translation>다른 프로그램이 이 프로그램과 같은 금고 %1의 항목을 변경했습니다. 잃어버린 것은 없습니다:
 
 %2</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>마지막으로 저장한 후 이 금고에서 변경한 내용은 드라이브에 없으므로 지금 종료하면 손실될 수 있습니다.
+
+변경 내용을 유지하려면 [뒤로]를 선택하고, 해당 드라이브의 공간을 확보하거나 드라이브가 연결되어 있고 쓰기가 가능한지 확인한 다음 [종료]를 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>그래도 종료</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>마지막으로 저장한 후 이 금고에서 변경한 내용은 드라이브에 없으므로 손실될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>금고 &quot;%1&quot;을(를) 저장할 수 없습니다. %2에 쓸 수 없습니다.
+
+드라이브가 연결되어 있고 쓰기가 가능한지 확인하십시오. 가능해지는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1에 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1542,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>다른 프로그램도 %2에 &quot;%1&quot;(이)라는 항목을 저장했습니다. 그 항목이 이름을 유지하고 여기서 만든 항목은 &quot;%3&quot;(으)로 보존됩니다.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>시스템이 알려 준 이유: %1.</translation>
     </message>
 </context>
 <context>
@@ -2245,10 +2269,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>이전 실행이 %1에 열린 파일을 남겼으나, 금고에 아직 들어가지 않은 변경 내용이 있는지 확인할 수 없었습니다. 그 옆에 보관할 폴더를 만들 수 없었기 때문입니다. 어느 것도 지워지지 않았습니다. 본인만 읽을 수 있는 상태로 그곳에 남아 있습니다. 아직 필요한 파일은 그곳에서 여십시오.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>시스템이 알려 준 이유: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

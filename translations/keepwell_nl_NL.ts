@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Maak ruimte vrij op dat station (de kluis staat in %2), bijvoorbeeld door bestanden te verwijderen die u niet meer nodig hebt. De kluis wordt opgeslagen zodra er ruimte is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>De kluis &quot;%1&quot; kan niet worden opgeslagen: er kan niet worden geschreven in de map %2.
-
-Controleer of het station is aangesloten en beschreven kan worden. De kluis wordt opgeslagen zodra dat mogelijk is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>De map %1 van de kluis %2 is beschadigd: de index kan niet worden gelezen, daardoor worden de bestanden niet getoond. Wilt u nu proberen de kluis te herstellen?</translation>
     </message>
@@ -958,10 +950,6 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <translation>De map &quot;%1&quot; bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, en de map bevat geen bestanden. De nieuwe kluis er opnieuw in maken?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Het systeem gaf deze reden: %1.</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>De map &quot;%1&quot; bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, dus kan hij niet worden geopend. De map bevat geen bestanden; gebruik Nieuwe kluis op deze map om de kluis opnieuw te maken.</translation>
     </message>
@@ -1096,6 +1084,38 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
         <translation>Een ander programma heeft dezelfde items van de kluis %1 gewijzigd als dit programma. Er is niets verloren gegaan:
 
 %2</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Wijzigingen in deze kluis sinds de laatste keer opslaan staan niet op het station en kunnen verloren gaan als u nu afsluit.
+
+Om ze te bewaren kiest u Terug, maakt u ruimte op dat station of controleert u of het is aangesloten en beschreven kan worden, en kiest u daarna opnieuw Afsluiten.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Toch afsluiten</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Wijzigingen in deze kluis sinds de laatste keer opslaan staan niet op het station en kunnen verloren gaan.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>De kluis &quot;%1&quot; kan niet worden opgeslagen: %2 kan niet worden geschreven.
+
+Controleer of het station is aangesloten en beschreven kan worden. De kluis wordt opgeslagen zodra dat mogelijk is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 kon niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1543,10 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
     <message>
         <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>Een ander programma heeft in %2 ook een item met de naam &quot;%1&quot; opgeslagen: dat houdt de naam, het hier gemaakte blijft als &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Het systeem gaf deze reden: %1.</translation>
     </message>
 </context>
 <context>
@@ -2249,10 +2273,6 @@ De wijzigingen worden bewaard in %2. Kies een map om ze in te bewaren, of laat z
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Een eerdere uitvoering liet geopende bestanden achter in %1 die niet konden worden gecontroleerd op wijzigingen die nog niet in hun kluizen staan, omdat er ernaast geen map kon worden gemaakt om ze in te bewaren. Geen ervan is gewist: ze blijven daar, alleen door u leesbaar. Open van daaruit wat u nog nodig hebt.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Het systeem gaf deze reden: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Liberte espaço nessa unidade (o cofre está em %2), por exemplo eliminando ficheiros de que já não precisa. O cofre é guardado assim que houver espaço; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>O cofre &quot;%1&quot; não pode ser guardado: não é possível escrever na sua pasta %2.
-
-Verifique se a unidade está ligada e se é possível escrever nela. O cofre é guardado assim que for possível; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>A pasta %1 do cofre %2 está danificada: o seu índice não pode ser lido, por isso os seus ficheiros não são mostrados. Pretende tentar reparar o cofre agora?</translation>
     </message>
@@ -958,10 +950,6 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <translation>A pasta &quot;%1&quot; contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, e não contém ficheiros. Criar novamente o cofre nela?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>O sistema indicou este motivo: %1.</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>A pasta &quot;%1&quot; contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, por isso não pode ser aberto. Não contém ficheiros; use Novo cofre nesta pasta para o criar novamente.</translation>
     </message>
@@ -1096,6 +1084,38 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
         <translation>Outro programa alterou os mesmos itens do cofre %1 que este programa. Nada se perdeu:
 
 %2</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>As alterações feitas neste cofre desde a última vez que foi guardado não estão na sua unidade e podem perder-se se sair agora.
+
+Para as manter, escolha Retroceder, liberte espaço nessa unidade ou verifique se está ligada e se é possível escrever nela e, em seguida, escolha Sair novamente.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>As alterações feitas neste cofre desde a última vez que foi guardado não estão na sua unidade e podem perder-se.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>O cofre &quot;%1&quot; não pode ser guardado: não é possível escrever %2.
+
+Verifique se a unidade está ligada e se é possível escrever nela. O cofre é guardado assim que for possível; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Não foi possível escrever %1.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1543,10 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
     <message>
         <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>Outro programa também guardou um item chamado &quot;%1&quot; em %2: esse mantém o nome e o feito aqui fica como &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>O sistema indicou este motivo: %1.</translation>
     </message>
 </context>
 <context>
@@ -2249,10 +2273,6 @@ As alterações estão guardadas em %2. Escolha uma pasta para as guardar, ou de
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Uma execução anterior deixou ficheiros abertos em %1 que não puderam ser verificados quanto a alterações que ainda não estão nos seus cofres, pois não foi possível criar ao lado uma pasta para os guardar. Nenhum foi apagado: ficam lá, legíveis apenas por si. Abra a partir daí os que ainda precisar.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>O sistema indicou este motivo: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Bu sürücüde yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olmayan dosyaları silerek. Yer açılır açılmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>&quot;%1&quot; kasası kaydedilemiyor: %2 klasörüne yazılamıyor.
-
-Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur olmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>%2 kasasının %1 klasörü hasarlı: dizini okunamıyor, bu yüzden dosyaları gösterilmiyor. Kasayı şimdi onarmayı denemek ister misiniz?</translation>
     </message>
@@ -958,10 +950,6 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <translation>&quot;%1&quot; bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi we onda hiç hili faýl ýok. Täze kasany onda täzeden döretmelimi?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>&quot;%1&quot; bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi, şonuň üçin ony açyp bolmaýar. Onda hiç hili faýl ýok; kasany täzeden döretmek üçin bu bukjada Täze kasa ulanyň.</translation>
     </message>
@@ -1096,6 +1084,38 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
         <translation>Başka bir program, %1 kasasında bu programla aynı öğeleri değiştirdi. Hiçbir şey kaybolmadı:
 
 %2</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve şimdi çıkarsanız kaybolabilir.
+
+Bunları korumak için Geri&apos;yi seçin, o sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından yeniden Çıkış&apos;ı seçin.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Yine de çık</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve kaybolabilir.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>&quot;%1&quot; kasası kaydedilemiyor: %2 yazılamıyor.
+
+Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur olmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 yazılamadı.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1543,10 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
     <message>
         <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>Başka bir program da %2 içine &quot;%1&quot; adlı bir öğe kaydetti: o öğe adı korur, burada yapılan &quot;%3&quot; olarak tutuldu.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
     </message>
 </context>
 <context>
@@ -2249,10 +2273,6 @@ The changes are kept in %2. Choose a folder to keep them in, or leave them there
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Öňki işleýiş %1 içinde açyk faýllary galdyrdy, olaryň kasalaryna entek ýazylmadyk üýtgeşmeleriniň bardygyny barlap bolmady, sebäbi olary saklamak üçin onuň gapdalynda bukja döredip bolmady. Olaryň hiç biri pozulmady: olar diňe size okalýan ýagdaýda şol ýerde galýar. Entek gerek bolanlaryny şol ýerden açyň.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
