@@ -964,6 +964,8 @@ Your own settings folder is used instead:
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>يحتوي المجلد "%1" على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، لذا لا يمكن فتحها. لا يحتوي على أي ملفات؛ استخدم خزنة جديدة على هذا المجلد لإنشاء الخزنة مرة أخرى.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>يحتوي المجلد &quot;%1&quot; على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، لذا لا يمكن فتحها. لا يحتوي على أي ملفات؛ استخدم خزنة جديدة على هذا المجلد لإنشاء الخزنة مرة أخرى.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1118,6 +1120,36 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>توقفت استعادة الخزنة "%1" قبل اكتمالها. لم يُحذف ما تركته في %2، إذ تعذر التأكد من أن المجلد لا يزال مجلدها؛ والخزنة ليست في قائمتك. افحص ذلك المجلد، واحذفه إن لم يكن فيه شيء يخصك، وأعد استعادة الخزنة إن كنت لا تزال تريدها.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>التغييرات التي أُجريت في هذه الخزنة منذ آخر حفظ لها ليست على محرك الأقراص الخاص بها، وقد تضيع إذا خرجت الآن.
+
+للاحتفاظ بها، اختر رجوع، ثم وفّر مساحة على محرك الأقراص ذلك أو تحقق من أنه موصول وأن الكتابة عليه ممكنة، ثم اختر خروج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>خروج على أي حال</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>التغييرات التي أُجريت في هذه الخزنة منذ آخر حفظ لها ليست على محرك الأقراص الخاص بها، وقد تضيع.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>لا يمكن حفظ الخزنة &quot;%1&quot;: تتعذر كتابة %2.
+
+تحقق من أن محرك الأقراص موصول وأن الكتابة عليه ممكنة. تُحفظ الخزنة فور أن يصبح ذلك ممكنًا؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>تعذرت كتابة %1.</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1577,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>حفظ برنامج آخر أيضًا عنصرًا باسم "%1" في %2: يحتفظ ذلك العنصر بالاسم، ويُحتفظ بالعنصر الذي أُنشئ هنا باسم "%3".</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>ذكر النظام هذا السبب: %1.</translation>
     </message>
 </context>
 <context>
@@ -2271,10 +2307,6 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>ترك تشغيل سابق ملفات مفتوحة في %1 تعذّر التحقق منها بحثًا عن تغييرات لم تصل إلى خزائنها بعد، إذ تعذّر إنشاء مجلد بجانبه لحفظها فيه. لم يُمسح أي منها: تبقى هناك، ولا يقرؤها أحد سواك. افتح من هناك ما لا تزال تحتاج إليه.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>ذكر النظام هذا السبب: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

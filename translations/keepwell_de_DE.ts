@@ -959,6 +959,7 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
     </message>
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, daher kann er nicht geöffnet werden. Er enthält keine Dateien; legen Sie den Tresor mit „Neuer Tresor“ in diesem Ordner erneut an.</translation>
     </message>
     <message>
@@ -1114,6 +1115,36 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen, bevor sie vollständig war. Was sie in %2 hinterlassen hat, wurde nicht entfernt, da nicht sicher ist, dass der Ordner noch ihr eigener ist; der Tresor steht nicht in Ihrer Liste. Prüfen Sie diesen Ordner, entfernen Sie ihn, wenn er nichts von Ihnen enthält, und stellen Sie den Tresor erneut wieder her, wenn Sie das weiterhin möchten.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Änderungen, die seit dem letzten Speichern in diesem Tresor vorgenommen wurden, sind nicht auf seinem Laufwerk und können verloren gehen, wenn Sie das Programm jetzt beenden.
+
+Um sie zu behalten, wählen Sie „Zurück“, schaffen Sie Platz auf dem Laufwerk oder prüfen Sie, ob es angeschlossen ist und beschrieben werden kann, und wählen Sie dann erneut „Beenden“.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Änderungen, die seit dem letzten Speichern in diesem Tresor vorgenommen wurden, sind nicht auf seinem Laufwerk und können verloren gehen.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>Der Tresor „%1“ kann nicht gespeichert werden: %2 kann nicht geschrieben werden.
+
+Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der Tresor wird gespeichert, sobald das möglich ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1572,10 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>Ein anderes Programm hat in %2 ebenfalls ein Element namens „%1“ gespeichert: Es behält den Namen, das hier gemachte bleibt als „%3“.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Das System nannte diesen Grund: %1.</translation>
     </message>
 </context>
 <context>
@@ -2255,10 +2290,6 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Ein früherer Lauf hat geöffnete Dateien in %1 hinterlassen, die nicht auf Änderungen geprüft werden konnten, die noch nicht in ihren Tresoren sind, da daneben kein Ordner angelegt werden konnte, um sie aufzubewahren. Keine davon wurde gelöscht: Sie bleiben dort, nur für Sie lesbar. Öffnen Sie von dort, was Sie noch brauchen.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Das System nannte diesen Grund: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -960,6 +960,8 @@ En su lugar se usa su propia carpeta de configuración:
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>La carpeta "%1" contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave, por lo que no se puede abrir. No contiene archivos; use Nueva caja fuerte en esta carpeta para crearla de nuevo.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>La carpeta &quot;%1&quot; contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave, por lo que no se puede abrir. No contiene archivos; use Nueva caja fuerte en esta carpeta para crearla de nuevo.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,6 +1116,36 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>La restauración de la caja fuerte "%1" se interrumpió antes de completarse. Lo que dejó en %2 no se eliminó, porque no se pudo asegurar que la carpeta siga siendo la suya; la caja fuerte no está en su lista. Revise esa carpeta, elimínela si no contiene nada suyo y vuelva a restaurar la caja fuerte si todavía lo desea.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Los cambios hechos en esta bóveda desde la última vez que se guardó no están en su unidad y pueden perderse si sale ahora.
+
+Para conservarlos, elija Atrás, libere espacio en esa unidad o compruebe que esté conectada y que se pueda escribir en ella, y luego elija Salir de nuevo.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Los cambios hechos en esta bóveda desde la última vez que se guardó no están en su unidad y pueden perderse.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>La bóveda &quot;%1&quot; no se puede guardar: no se puede escribir %2.
+
+Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóveda se guarda en cuanto sea posible; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>No se pudo escribir %1.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1573,10 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>Otro programa también guardó un elemento llamado "%1" en %2: ese conserva el nombre y el hecho aquí se conserva como "%3".</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>El sistema indicó este motivo: %1.</translation>
     </message>
 </context>
 <context>
@@ -2255,10 +2291,6 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Una ejecución anterior dejó archivos abiertos en %1 que no se pudieron comprobar en busca de cambios que aún no están en sus cajas fuertes, ya que no se pudo crear una carpeta a su lado para conservarlos. No se borró ninguno: permanecen allí, legibles solo por usted. Abra desde allí los que aún necesite.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>El sistema indicó este motivo: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -960,6 +960,8 @@ Votre propre dossier de paramètres est utilisé à la place :
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l'enregistrement de sa clé, il ne peut donc pas être ouvert. Il ne contient aucun fichier ; utilisez Nouveau coffre sur ce dossier pour le créer à nouveau.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l&apos;enregistrement de sa clé, il ne peut donc pas être ouvert. Il ne contient aucun fichier ; utilisez Nouveau coffre sur ce dossier pour le créer à nouveau.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,6 +1116,36 @@ Vérifiez que chaque dossier existe et que vous pouvez l'ouvrir, puis verrouille
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>La restauration du coffre "%1" a été interrompue avant d'être terminée. Ce qu'elle a laissé dans %2 n'a pas été supprimé, car rien ne garantit que le dossier soit encore le sien ; le coffre n'est pas dans votre liste. Vérifiez ce dossier, supprimez-le s'il ne contient rien de vous, et restaurez le coffre à nouveau si vous le souhaitez toujours.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues si vous quittez maintenant.
+
+Pour les conserver, choisissez Revenir, libérez de la place sur ce lecteur ou vérifiez qu&apos;il est branché et accessible en écriture, puis choisissez de nouveau Quitter.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Revenir</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>Le coffre « %1 » ne peut pas être enregistré : impossible d&apos;écrire %2.
+
+Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est enregistré dès que possible ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1573,10 @@ Vérifiez que chaque dossier existe et que vous pouvez l'ouvrir, puis verrouille
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>Un autre programme a aussi enregistré un élément nommé « %1 » dans %2 : celui-ci garde le nom, et celui fait ici est conservé sous « %3 ».</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Le système a donné cette raison : %1.</translation>
     </message>
 </context>
 <context>
@@ -2255,10 +2291,6 @@ Fermez l'application qui le verrouille, puis réessayez.</translation>
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n'a pas pu vérifier s'ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n'a pu être créé à côté pour les conserver. Aucun n'a été effacé : ils restent là, lisibles par vous seul. Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Le système a donné cette raison : %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

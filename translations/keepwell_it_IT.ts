@@ -960,6 +960,8 @@ Viene invece usata la tua cartella delle impostazioni:
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>La cartella "%1" contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,6 +1116,36 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>Il ripristino della cassaforte "%1" è stato interrotto prima di essere completato. Ciò che ha lasciato in %2 non è stato rimosso, perché non si può essere certi che la cartella sia ancora la sua; la cassaforte non è nel tuo elenco. Controlla quella cartella, rimuovila se non contiene nulla di tuo e ripristina di nuovo la cassaforte se lo desideri ancora.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se esci ora.
+
+Per conservarle, scegli Indietro, libera spazio su quell&apos;unità o verifica che sia collegata e scrivibile, quindi scegli di nuovo Esci.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>La cassaforte &quot;%1&quot; non può essere salvata: non è possibile scrivere %2.
+
+Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salvata non appena possibile; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1573,10 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>Un altro programma ha salvato anch'esso un elemento chiamato "%1" in %2: quello mantiene il nome, quello fatto qui è conservato come "%3".</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Il sistema ha indicato questo motivo: %1.</translation>
     </message>
 </context>
 <context>
@@ -2255,10 +2291,6 @@ Chiudi l'applicazione che lo blocca e riprova.</translation>
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Un'esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: restano lì, leggibili solo da lei. Apra da lì quelli che le servono ancora.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Il sistema ha indicato questo motivo: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -958,6 +958,7 @@ Your own settings folder is used instead:
     </message>
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されたため、開くことができません。ファイルは含まれていません。このフォルダーで［新しい金庫］を使って金庫を作り直してください。</translation>
     </message>
     <message>
@@ -1113,6 +1114,36 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>金庫「%1」の復元は完了する前に中断されました。フォルダーがまだ復元自身のものであると確認できないため、%2 に残されたものは削除していません。この金庫は一覧にありません。そのフォルダーを確認し、あなたのものが何も入っていなければ削除して、まだ復元したい場合は金庫をもう一度復元してください。</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、今終了すると失われる可能性があります。
+
+変更を残すには、「戻る」を選び、そのドライブの空き領域を増やすか、ドライブが接続されていて書き込み可能であることを確認してから、もう一度「終了」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>このまま終了</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、失われる可能性があります。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>保管庫「%1」を保存できません。%2 に書き込めません。
+
+ドライブが接続されていて書き込み可能であることを確認してください。可能になりしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1571,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>別のプログラムも %2 に「%1」という名前の項目を保存しました。その項目が名前を保持し、ここで作成した項目は「%3」として保持されます。</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>システムが示した理由: %1。</translation>
     </message>
 </context>
 <context>
@@ -2251,10 +2286,6 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>以前の実行が %1 に開いたファイルを残しましたが、金庫にまだ入っていない変更があるかを確認できませんでした。その横に保管用のフォルダーを作成できなかったためです。どれも消去されていません。あなただけが読める状態でそこに残っています。まだ必要なものはそこから開いてください。</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>システムが示した理由: %1。</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -959,6 +959,8 @@ Your own settings folder is used instead:
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>폴더 "%1"에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되어 열 수 없습니다. 파일은 없으니 이 폴더에서 새 금고를 사용하여 금고를 다시 만드십시오.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>폴더 &quot;%1&quot;에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되어 열 수 없습니다. 파일은 없으니 이 폴더에서 새 금고를 사용하여 금고를 다시 만드십시오.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1113,6 +1115,36 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>금고 "%1"의 복원이 완료되기 전에 중단되었습니다. 폴더가 여전히 복원 작업의 것인지 확신할 수 없어 %2에 남은 것은 제거하지 않았습니다. 이 금고는 목록에 없습니다. 그 폴더를 확인하고, 사용자의 것이 아무것도 없으면 제거한 뒤, 여전히 원하시면 금고를 다시 복원하십시오.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>마지막으로 저장한 후 이 금고에서 변경한 내용은 드라이브에 없으므로 지금 종료하면 손실될 수 있습니다.
+
+변경 내용을 유지하려면 [뒤로]를 선택하고, 해당 드라이브의 공간을 확보하거나 드라이브가 연결되어 있고 쓰기가 가능한지 확인한 다음 [종료]를 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>그래도 종료</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>마지막으로 저장한 후 이 금고에서 변경한 내용은 드라이브에 없으므로 손실될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>금고 &quot;%1&quot;을(를) 저장할 수 없습니다. %2에 쓸 수 없습니다.
+
+드라이브가 연결되어 있고 쓰기가 가능한지 확인하십시오. 가능해지는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1에 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1572,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>다른 프로그램도 %2에 "%1"(이)라는 항목을 저장했습니다. 그 항목이 이름을 유지하고 여기서 만든 항목은 "%3"(으)로 보존됩니다.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>시스템이 알려 준 이유: %1.</translation>
     </message>
 </context>
 <context>
@@ -2251,10 +2287,6 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>이전 실행이 %1에 열린 파일을 남겼으나, 금고에 아직 들어가지 않은 변경 내용이 있는지 확인할 수 없었습니다. 그 옆에 보관할 폴더를 만들 수 없었기 때문입니다. 어느 것도 지워지지 않았습니다. 본인만 읽을 수 있는 상태로 그곳에 남아 있습니다. 아직 필요한 파일은 그곳에서 여십시오.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>시스템이 알려 준 이유: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

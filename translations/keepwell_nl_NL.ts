@@ -960,6 +960,8 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>De map "%1" bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, dus kan hij niet worden geopend. De map bevat geen bestanden; gebruik Nieuwe kluis op deze map om de kluis opnieuw te maken.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>De map &quot;%1&quot; bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, dus kan hij niet worden geopend. De map bevat geen bestanden; gebruik Nieuwe kluis op deze map om de kluis opnieuw te maken.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,6 +1116,36 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>Het herstel van de kluis "%1" werd afgebroken voordat het voltooid was. Wat het in %2 heeft achtergelaten, is niet verwijderd, omdat niet zeker is dat de map nog de zijne is; de kluis staat niet in uw lijst. Controleer die map, verwijder hem als er niets van u in staat, en herstel de kluis opnieuw als u dat nog wilt.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Wijzigingen in deze kluis sinds de laatste keer opslaan staan niet op het station en kunnen verloren gaan als u nu afsluit.
+
+Om ze te bewaren kiest u Terug, maakt u ruimte op dat station of controleert u of het is aangesloten en beschreven kan worden, en kiest u daarna opnieuw Afsluiten.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Toch afsluiten</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Wijzigingen in deze kluis sinds de laatste keer opslaan staan niet op het station en kunnen verloren gaan.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>De kluis &quot;%1&quot; kan niet worden opgeslagen: %2 kan niet worden geschreven.
+
+Controleer of het station is aangesloten en beschreven kan worden. De kluis wordt opgeslagen zodra dat mogelijk is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 kon niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1573,10 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>Een ander programma heeft in %2 ook een item met de naam "%1" opgeslagen: dat houdt de naam, het hier gemaakte blijft als "%3".</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Het systeem gaf deze reden: %1.</translation>
     </message>
 </context>
 <context>
@@ -2255,10 +2291,6 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Een eerdere uitvoering liet geopende bestanden achter in %1 die niet konden worden gecontroleerd op wijzigingen die nog niet in hun kluizen staan, omdat er ernaast geen map kon worden gemaakt om ze in te bewaren. Geen ervan is gewist: ze blijven daar, alleen door u leesbaar. Open van daaruit wat u nog nodig hebt.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Het systeem gaf deze reden: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -960,6 +960,8 @@ Em vez disso, é utilizada a sua própria pasta de definições:
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>A pasta "%1" contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, por isso não pode ser aberto. Não contém ficheiros; use Novo cofre nesta pasta para o criar novamente.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>A pasta &quot;%1&quot; contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, por isso não pode ser aberto. Não contém ficheiros; use Novo cofre nesta pasta para o criar novamente.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,6 +1116,36 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>A restauração do cofre "%1" foi interrompida antes de terminar. O que deixou em %2 não foi removido, porque não foi possível garantir que a pasta ainda é a sua; o cofre não está na sua lista. Verifique essa pasta, remova-a se não contiver nada seu e restaure o cofre novamente se ainda quiser.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>As alterações feitas neste cofre desde a última vez que foi guardado não estão na sua unidade e podem perder-se se sair agora.
+
+Para as manter, escolha Retroceder, liberte espaço nessa unidade ou verifique se está ligada e se é possível escrever nela e, em seguida, escolha Sair novamente.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>As alterações feitas neste cofre desde a última vez que foi guardado não estão na sua unidade e podem perder-se.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>O cofre &quot;%1&quot; não pode ser guardado: não é possível escrever %2.
+
+Verifique se a unidade está ligada e se é possível escrever nela. O cofre é guardado assim que for possível; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Não foi possível escrever %1.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1573,10 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>Outro programa também guardou um item chamado "%1" em %2: esse mantém o nome e o feito aqui fica como "%3".</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>O sistema indicou este motivo: %1.</translation>
     </message>
 </context>
 <context>
@@ -2255,10 +2291,6 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Uma execução anterior deixou ficheiros abertos em %1 que não puderam ser verificados quanto a alterações que ainda não estão nos seus cofres, pois não foi possível criar ao lado uma pasta para os guardar. Nenhum foi apagado: ficam lá, legíveis apenas por si. Abra a partir daí os que ainda precisar.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>O sistema indicou este motivo: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -960,6 +960,8 @@ Din egen inställningsmapp används i stället:
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Mappen "%1" innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, så det kan inte öppnas. Det innehåller inga filer; använd Nytt valv på den här mappen för att skapa valvet igen.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>Mappen &quot;%1&quot; innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, så det kan inte öppnas. Det innehåller inga filer; använd Nytt valv på den här mappen för att skapa valvet igen.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,6 +1116,36 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>Återställningen av valvet "%1" avbröts innan den var klar. Det den lämnade i %2 togs inte bort, eftersom det inte gick att vara säker på att mappen fortfarande är dess egen; valvet finns inte i din lista. Kontrollera mappen, ta bort den om den inte innehåller något av ditt, och återställ valvet igen om du fortfarande vill.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Ändringar som gjorts i det här valvet sedan det senast sparades finns inte på dess enhet och kan gå förlorade om du avslutar nu.
+
+För att behålla dem väljer du Bakåt, frigör utrymme på enheten eller kontrollerar att den är ansluten och går att skriva till, och väljer sedan Avsluta igen.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Avsluta ändå</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Ändringar som gjorts i det här valvet sedan det senast sparades finns inte på dess enhet och kan gå förlorade.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>Valvet &quot;%1&quot; kan inte sparas: det går inte att skriva %2.
+
+Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så snart det är möjligt; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Det gick inte att skriva %1.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1573,10 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>Ett annat program sparade också ett objekt med namnet "%1" i %2: det behåller namnet, och det som gjordes här behålls som "%3".</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Systemet angav detta skäl: %1.</translation>
     </message>
 </context>
 <context>
@@ -2255,10 +2291,6 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>En tidigare körning lämnade öppnade filer i %1 som inte kunde kontrolleras för ändringar som ännu inte finns i deras valv, eftersom ingen mapp kunde skapas bredvid för att behålla dem i. Ingen av dem raderades: de ligger kvar där, läsbara bara för dig. Öppna därifrån dem du fortfarande behöver.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Systemet angav detta skäl: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -960,6 +960,8 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>"%1" bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi, şonuň üçin ony açyp bolmaýar. Onda hiç hili faýl ýok; kasany täzeden döretmek üçin bu bukjada Täze kasa ulanyň.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>&quot;%1&quot; bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi, şonuň üçin ony açyp bolmaýar. Onda hiç hili faýl ýok; kasany täzeden döretmek üçin bu bukjada Täze kasa ulanyň.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,6 +1116,36 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>"%1" kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Onuň %2 içinde galdyran zady aýrylmady, sebäbi bukjanyň henizem özüniňkidigine göz ýetirip bolmady; kasa sanawyňyzda ýok. Şol bukjany barlaň, onda siziň hiç zadyňyz ýok bolsa ony aýyryň, henizem isleseňiz kasany täzeden dikeldiň.</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve şimdi çıkarsanız kaybolabilir.
+
+Bunları korumak için Geri&apos;yi seçin, o sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından yeniden Çıkış&apos;ı seçin.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Yine de çık</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve kaybolabilir.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>&quot;%1&quot; kasası kaydedilemiyor: %2 yazılamıyor.
+
+Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur olmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 yazılamadı.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1573,10 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>Başka bir program da %2 içine "%1" adlı bir öğe kaydetti: o öğe adı korur, burada yapılan "%3" olarak tutuldu.</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
     </message>
 </context>
 <context>
@@ -2255,10 +2291,6 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>Öňki işleýiş %1 içinde açyk faýllary galdyrdy, olaryň kasalaryna entek ýazylmadyk üýtgeşmeleriniň bardygyny barlap bolmady, sebäbi olary saklamak üçin onuň gapdalynda bukja döredip bolmady. Olaryň hiç biri pozulmady: olar diňe size okalýan ýagdaýda şol ýerde galýar. Entek gerek bolanlaryny şol ýerden açyň.</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

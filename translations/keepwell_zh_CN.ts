@@ -958,6 +958,7 @@ Your own settings folder is used instead:
     </message>
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，因此无法打开。其中没有任何文件；请对此文件夹使用“新建保险库”重新创建。</translation>
     </message>
     <message>
@@ -1113,6 +1114,36 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>保险库“%1”的恢复在完成之前被中断。由于无法确定该文件夹仍是恢复自己创建的，%2 中留下的内容没有删除；该保险库不在您的列表中。请检查该文件夹，如果其中没有您的任何内容就将其删除，如果仍然需要，请重新恢复该保险库。</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>此保险库自上次保存以来所做的更改不在其驱动器上，如果现在退出，这些更改可能会丢失。
+
+若要保留这些更改，请选择“返回”，在该驱动器上腾出空间，或检查它是否已连接且可以写入，然后再次选择“退出”。</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>仍然退出</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>此保险库自上次保存以来所做的更改不在其驱动器上，可能会丢失。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>无法保存保险库“%1”：无法写入 %2。
+
+请检查驱动器是否已连接且可以写入。一旦可以写入，保险库就会被保存；在此之前，您最近的更改只在程序运行期间保留。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1571,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>另一个程序也在 %2 中保存了名为“%1”的项目：该项目保留此名称，此处所做的项目保留为“%3”。</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>系统给出的原因：%1。</translation>
     </message>
 </context>
 <context>
@@ -2251,10 +2286,6 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>先前的运行在 %1 中留下了已打开的文件，无法检查其中是否有尚未写入保险库的更改，因为无法在其旁边创建用于保存它们的文件夹。它们都没有被擦除：它们仍留在那里，仅您本人可读。请从那里打开您仍需要的文件。</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>系统给出的原因：%1。</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

@@ -958,6 +958,7 @@ Your own settings folder is used instead:
     </message>
     <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，因此無法開啟。其中沒有任何檔案；請對此資料夾使用「新增保險庫」重新建立。</translation>
     </message>
     <message>
@@ -1113,6 +1114,36 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>保險庫「%1」的還原在完成之前被中斷。由於無法確定該資料夾仍是還原自己建立的，%2 中留下的內容沒有刪除；該保險庫不在您的清單中。請檢查該資料夾，如果其中沒有您的任何內容就將其刪除，如果仍然需要，請重新還原該保險庫。</translation>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
+
+To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
+        <translation>此保險庫自上次儲存以來所做的變更不在其磁碟機上，如果現在結束，這些變更可能會遺失。
+
+若要保留這些變更，請選擇「返回」，在該磁碟機上騰出空間，或檢查它是否已連接且可以寫入，然後再次選擇「結束」。</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>仍然結束</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
+        <translation>此保險庫自上次儲存以來所做的變更不在其磁碟機上，可能會遺失。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+
+Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
+        <translation>無法儲存保險庫「%1」：無法寫入 %2。
+
+請檢查磁碟機是否已連接且可以寫入。一旦可以寫入，保險庫就會被儲存；在此之前，您最近的變更只會在程式執行期間保留。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>無法寫入 %1。</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1571,10 @@ Check that each folder is there and that you may open it, then lock and log on a
     <message>
         <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
         <translation>另一個程式也在 %2 中儲存了名為「%1」的項目：該項目保留此名稱，此處所做的項目保留為「%3」。</translation>
+    </message>
+    <message>
+        <source>The system gave this reason: %1.</source>
+        <translation>系統提供的原因：%1。</translation>
     </message>
 </context>
 <context>
@@ -2251,10 +2286,6 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
         <translation>先前的執行在 %1 中留下了已開啟的檔案，無法檢查其中是否有尚未寫入保險庫的變更，因為無法在其旁邊建立用來保存它們的資料夾。它們都沒有被抹除：它們仍留在那裡，僅您本人可讀。請從那裡開啟您仍需要的檔案。</translation>
-    </message>
-    <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>系統提供的原因：%1。</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>

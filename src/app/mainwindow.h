@@ -97,10 +97,14 @@ public:
     // What a vault left loaded by a failed save keeps: its mount, or none (a lock or the end follows).
     enum AfterFailedSave { StopMount, KeepMount };
     // Saves the vault when it needs it and unloads it; false (logged, and shown in a warning
-    // naming the vault) when the save failed or the vault stayed locked: it is then left loaded.
-    bool saveAndUnloadVault(VYNVault *vault, AfterFailedSave after = StopMount);
+    // naming the vault, with advice when given) when the save failed or the vault stayed locked:
+    // it is then left loaded. A vault the user chose to leave unsaved at Exit is not told again.
+    bool saveAndUnloadVault(VYNVault *vault, AfterFailedSave after = StopMount, const QString &advice = QString());
     // The same for every loaded vault below the root; false when any failed.
-    bool saveAndUnloadVaults();
+    bool saveAndUnloadVaults(const QString &advice = QString());
+    // Before Exit: saves every vault that needs it, and for one that cannot be saved asks whether
+    // to go back to the window; false when the user goes back.
+    bool exitDespiteUnsavedVaults();
 
     // A pool task that holds item pointers; shutdown waits for it (a few seconds at most)
     // before it unloads the vaults.
@@ -369,6 +373,11 @@ private:
     QLabel *statusText = nullptr;
     QList<QFuture<void>> itemTasks;
     QStringList lockStoppedNotices;
+    // Vaults the user chose to leave unsaved at Exit: the end that follows does not tell them again.
+    QList<QPointer<VYNVault>> leftUnsavedAtExit;
+    // Failed saves the Exit question told already, by their count in a row: their own notice,
+    // queued behind it, is not shown again.
+    QList<QPair<QPointer<VYNVault>, int>> failuresToldAtExit;
 
     // ---- mainwindow_logon.cpp, mainwindow_show.cpp, mainwindow_vaults.cpp, mainwindow_firstrun.cpp ----
 public:
@@ -598,10 +607,6 @@ private:
     void windowBox(QMessageBox::Icon icon, const QString &text);
     // The vault's files could not be written in folder; the program goes on.
     void warnVaultNotWritten(const QString &folder, const QString &reason = QString());
-    // A failure's text followed by the system's words for it, when there are any.
-    static QString withCause(const QString &text, const QString &reason);
-    // The system's words for a vault save's failure code; empty where the code does not tell.
-    static QString saveFailureReason(int saved);
     // False when the vault was refused or could not be stored (then it is not listed).
     bool createVault(const QString &folder, int cipherId);
     // Out of the root and the list again, unloaded.

@@ -408,8 +408,9 @@ void MainWindow::on_actionRenameItem_triggered()
         parent->renameChild(item.data(), newName);
         vault->saveVaultVersion();
         // An unloaded vault refuses the save that keeps its index as stored: no failure to report.
+        // A failure is told once by the vault's save notice, with the file and the reason.
         if (vault->isLoaded() && vault->save() != VYNException::NoError)
-            warn(VYNException::standardText(VYNException::WriteFailed));
+            LOG_ERROR << "the rename could not be saved yet" << vault->getName();
         if (item->type() == VYNItem::TypeVault)
             VYNFileSystem::instance()->renameVaultItem(oldName, newName);
         stampModified(item.data());

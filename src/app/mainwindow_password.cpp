@@ -11,6 +11,7 @@
 #include "vynfilesystem.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
+#include "windowtext.h"
 
 #include <QMessageBox>
 
@@ -47,7 +48,7 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
     const PasswordChange::Outcome outcome
         = PasswordChange::change(VYNFileSystem::instance(), VaultServices::vaultListFileName(), oldKey, newKey);
     if (outcome.result == PasswordChange::ListNotWritten) {
-        warn(withCause(tr("The password could not be changed."), outcome.reason));
+        warn(WindowText::withCause(tr("The password could not be changed."), outcome.reason));
         return outcome.result;
     }
     if (outcome.result != PasswordChange::Changed)
@@ -73,7 +74,8 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
         told << tr("Your password has been changed.");
     }
     if (outcome.unconfirmed)
-        told << withCause(tr("The new vault list was saved, but the disk could not confirm it."), outcome.reason);
+        told << WindowText::withCause(
+            tr("The new vault list was saved, but the disk could not confirm it."), outcome.reason);
     if (!dateSaved)
         told << tr("The date of this change could not be saved in the settings: once the program is started "
                    "again, the reminder to change your password counts from your earlier change.");

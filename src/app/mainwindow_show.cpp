@@ -141,10 +141,10 @@ void MainWindow::saveChanges(VYNItemContainer *container)
                 = root->saveToFile(VaultServices::vaultListFileName(), VaultServices::masterKey(), &reason, &placed);
             if (written != VYNException::NoError && placed) {
                 // The change is made: the next logon reads the new list.
-                warn(withCause(tr("The vault list was saved, but the disk could not confirm it."), reason));
+                warn(WindowText::withCause(tr("The vault list was saved, but the disk could not confirm it."), reason));
             } else if (written != VYNException::NoError) {
                 LOG_ERROR << "saving the vault list failed" << written << reason;
-                warn(withCause(tr("The vault list could not be saved."), reason));
+                warn(WindowText::withCause(tr("The vault list could not be saved."), reason));
             }
             for (int i = 0; i < root->childCount(); ++i) {
                 VYNVault *vault = root->childAt(i)->asVault();

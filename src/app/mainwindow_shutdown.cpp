@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -43,8 +44,48 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::on_actionExit_triggered()
 {
+    if (!exitDespiteUnsavedVaults())
+        return;
     close();
     QCoreApplication::exit(0);
+}
+
+bool MainWindow::exitDespiteUnsavedVaults()
+{
+    QList<QPointer<VYNVault>> vaults;
+    try {
+        vaults = rootVaults();
+    } catch (const VYNException &e) {
+        // The end lists them again, and tells what it cannot.
+        LOG_ERROR << "the vaults could not be listed before the exit:" << e.what();
+        return true;
+    }
+    for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
+        if (!vault || !vault->isLoaded())
+            continue;
+        // An opened copy's last change goes into the vault before its save.
+        if (fileWatcher)
+            fileWatcher->settleVault(vault->getUuid());
+        const int saved = vault->saveIfNeeded();
+        // A folder another thread holds is saved by the end, once the tasks are over.
+        if (saved == VYNException::NoError || saved == VYNException::Locked)
+            continue;
+        failuresToldAtExit.append({ vault, vault->failedSavesInARow() });
+        const QString advice
+            = tr("Changes made in this vault since it was last saved are not on its drive, and may be lost if you "
+                 "exit now.\n\nTo keep them, choose Go Back, make room on that drive or check that it is attached "
+                 "and can be written to, then choose Exit again.");
+        const int answer = showMessage(QMessageBox::Warning, windowTitle(), VaultClosing::notSavedText(vault, advice),
+            { tr("Go Back"), tr("Exit Anyway") });
+        if (answer != 1) {
+            // Closed without an answer (the lock closes it) is no choice to lose anything.
+            leftUnsavedAtExit.clear();
+            return false;
+        }
+        if (vault)
+            leftUnsavedAtExit.append(vault);
+    }
+    return true;
 }
 
 void MainWindow::trackItemTask(const QFuture<void> &task)
@@ -89,13 +130,13 @@ void MainWindow::unloadWhenItemTasksEnd()
     unloadVaultsIfLocked();
 }
 
-bool MainWindow::saveAndUnloadVault(VYNVault *vault, AfterFailedSave after)
+bool MainWindow::saveAndUnloadVault(VYNVault *vault, AfterFailedSave after, const QString &advice)
 {
     // An opened copy's last change goes into the vault before its save.
     if (fileWatcher && vault && vault->isLoaded())
         fileWatcher->settleVault(vault->getUuid());
     QString message;
-    const int result = VaultClosing::saveAndUnload(vault, &message, after == KeepMount);
+    const int result = VaultClosing::saveAndUnload(vault, &message, after == KeepMount, advice);
     if (result == VaultClosing::Closed || result == VaultClosing::NotLoaded)
         return true;
     // Kept loaded with its changes, but nothing reaches it through a mount any longer: the
@@ -103,11 +144,14 @@ bool MainWindow::saveAndUnloadVault(VYNVault *vault, AfterFailedSave after)
     // listed and in use, mount and all.
     if (vault && after == StopMount)
         vault->stopMount();
-    warn(message);
+    if (vault && leftUnsavedAtExit.contains(vault))
+        LOG_WARNING << "left unsaved at the user's choice:" << vault->getName();
+    else
+        warn(message);
     return false;
 }
 
-bool MainWindow::saveAndUnloadVaults()
+bool MainWindow::saveAndUnloadVaults(const QString &advice)
 {
     QList<QPointer<VYNVault>> vaults;
     {
@@ -121,7 +165,7 @@ bool MainWindow::saveAndUnloadVaults()
     bool allClosed = true;
     for (const QPointer<VYNVault> &vault : vaults) {
         if (vault)
-            allClosed &= saveAndUnloadVault(vault);
+            allClosed &= saveAndUnloadVault(vault, StopMount, advice);
     }
     return allClosed;
 }
@@ -139,7 +183,8 @@ MainWindow::~MainWindow()
     // Tasks that hold item pointers end before the items go.
     waitForItemTasks("shutdown:");
     try {
-        saveAndUnloadVaults();
+        saveAndUnloadVaults(
+            tr("Changes made in this vault since it was last saved are not on its drive, and may be lost."));
     } catch (const VYNException &e) {
         // The vaults could not even be listed: they stay as they are, and the user is told.
         LOG_ERROR << "vaults not closed at shutdown:" << e.what();

@@ -191,13 +191,14 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
         }
     }
     if (!stored) {
+        const QString reason = vault->lastSaveFailure().reason;
         // Kept, it would be listed without the index or the key chain that opening it needs.
         dropNewVault(vault);
         // None of them was there before: left behind, they would make New Vault refuse the folder
         // and Add Existing find no vault in it.
         for (const QString &file : { indexFileName, versionFileName, keyChainFileName })
             QFile::remove(QDir(folder).filePath(file));
-        warnVaultNotWritten(folder, saveFailureReason(saved));
+        warnVaultNotWritten(folder, reason);
         return false;
     }
     return true;
@@ -206,23 +207,11 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
 void MainWindow::warnVaultNotWritten(const QString &folder, const QString &reason)
 {
     windowBox(QMessageBox::Warning,
-        withCause(tr("Unable to write vault structure in \"%1\". Please make sure that you can write to this folder, "
-                     "then try again.")
-                      .arg(QDir::toNativeSeparators(folder)),
+        WindowText::withCause(
+            tr("Unable to write vault structure in \"%1\". Please make sure that you can write to this folder, "
+               "then try again.")
+                .arg(QDir::toNativeSeparators(folder)),
             reason));
-}
-
-QString MainWindow::saveFailureReason(int saved)
-{
-    // A save answers with a code: the system's words are known for a full drive only.
-    return saved == VYNException::DiskFull ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : QString();
-}
-
-QString MainWindow::withCause(const QString &text, const QString &reason)
-{
-    if (reason.isEmpty())
-        return text;
-    return text + QStringLiteral("\n\n") + tr("The system gave this reason: %1.").arg(reason);
 }
 
 void MainWindow::dropNewVault(VYNVault *vault)
@@ -330,8 +319,9 @@ bool MainWindow::addExistingVault(const QString &folder)
         connectVault(vault);
         const int saved = vault->isLoaded() ? vault->save() : int(VYNException::NoError);
         if (saved > 0) {
+            const QString reason = vault->lastSaveFailure().reason;
             dropNewVault(vault);
-            warnVaultNotWritten(folder, saveFailureReason(saved));
+            warnVaultNotWritten(folder, reason);
             return false;
         }
     } catch (const VYNException &e) {

@@ -16,6 +16,7 @@
 #include "vynvault.h"
 #include "vynvaultproperty.h"
 #include "vynvaultrepair.h"
+#include "windowtext.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -190,18 +191,27 @@ void MainWindow::vault_saveFailed(VYNVault *vault, int code, int failures)
     }
     // Once for a run of failures: the vault goes on trying, and says nothing new until it has
     // saved again.
+    const int toldAtExit = failuresToldAtExit.indexOf({ vault, failures });
+    if (toldAtExit >= 0) {
+        failuresToldAtExit.removeAt(toldAtExit);
+        return;
+    }
     if (failures != 1 || isLoginPageShown())
         return;
     AutoLockPause pause(*this);
+    // Where the save stopped: the file it could not write, else the vault's folder.
+    const VYNSaveFailure failure = vault->lastSaveFailure();
     const QString folder = QDir::toNativeSeparators(vault->getVaultDir());
     const QString text = code == VYNException::DiskFull
         ? tr("The vault \"%1\" cannot be saved because the drive that holds it is full.\n\nMake room on that drive "
              "(the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as "
              "there is room; until then your latest changes are kept only while the program runs.")
-        : tr("The vault \"%1\" cannot be saved: its folder %2 cannot be written to.\n\nCheck that the drive is "
-             "attached and can be written to. The vault is saved as soon as this is possible; until then your "
-             "latest changes are kept only while the program runs.");
-    showMessage(QMessageBox::Warning, windowTitle(), text.arg(vault->getName(), folder),
+              .arg(vault->getName(), folder)
+        : tr("The vault \"%1\" cannot be saved: %2 cannot be written.\n\nCheck that the drive is attached and can "
+             "be written to. The vault is saved as soon as this is possible; until then your latest changes are "
+             "kept only while the program runs.")
+              .arg(vault->getName(), failure.path.isEmpty() ? folder : QDir::toNativeSeparators(failure.path));
+    showMessage(QMessageBox::Warning, windowTitle(), WindowText::withCause(text, failure.reason),
         { QCoreApplication::translate("MainWindowClass", "OK") });
 }
 

@@ -4,16 +4,32 @@
 #include "vynitem.h"
 #include "vynlogging.h"
 #include "vynvault.h"
+#include "windowtext.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace VaultClosing {
 
-int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure)
+QString notSavedText(VYNVault *vault, const QString &advice)
+{
+    const VYNSaveFailure failure = vault->lastSaveFailure();
+    QString text
+        = QCoreApplication::translate("MainWindow", "The vault \"%1\" could not be saved.").arg(vault->getName());
+    if (!failure.path.isEmpty())
+        text += QStringLiteral("\n\n")
+            + QCoreApplication::translate("MainWindow", "%1 could not be written.")
+                  .arg(QDir::toNativeSeparators(failure.path));
+    if (!advice.isEmpty())
+        text += QStringLiteral("\n\n") + advice;
+    return WindowText::withCause(text, failure.reason);
+}
+
+int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, const QString &advice)
 {
     if (!vault || !vault->isLoaded())
         return NotLoaded;
-    const auto saveNeeded = [vault, message]() -> int {
+    const auto saveNeeded = [vault, message, &advice]() -> int {
         bool needsSave = false;
         {
             // Probing the items below: one held by another thread must not be unloaded under it.
@@ -24,8 +40,7 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure)
         if (result != 0) {
             LOG_ERROR << "saving vault failed" << vault->getName() << result;
             if (message)
-                *message = QCoreApplication::translate("MainWindow", "The vault \"%1\" could not be saved.")
-                               .arg(vault->getName());
+                *message = notSavedText(vault, advice);
         }
         return result;
     };

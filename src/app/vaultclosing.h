@@ -17,9 +17,14 @@ enum Result : int {
 };
 
 // Saves the vault when it needs it, checks the save and unloads it. On failure the vault stays
-// loaded and message says why. keepMountOnFailure: a first save runs with the mount still up,
-// and a failure there leaves the mount as it was.
-int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure = false);
+// loaded and message says why (a failed save as notSavedText does, with advice). keepMountOnFailure:
+// a first save runs with the mount still up, and a failure there leaves the mount as it was.
+int saveAndUnload(
+    VYNVault *vault, QString *message, bool keepMountOnFailure = false, const QString &advice = QString());
+
+// "The vault "X" could not be saved.", the file its last save could not write, advice (what it
+// means, what to do) when given, then the system's reason.
+QString notSavedText(VYNVault *vault, const QString &advice = QString());
 
 }
 

@@ -124,6 +124,11 @@ int FileUtils::spaceError(const QFileDevice &file)
     return 0;
 }
 
+QString FileUtils::failureReason(const QFileDevice &file)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString() : QString();
+}
+
 bool FileUtils::moveReplace(const QString &source, const QString &destination, bool *moved)
 {
     if (moved)

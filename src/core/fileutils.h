@@ -99,6 +99,9 @@ public:
     // Why the last write of file failed, when it is the drive's room: ENOSPC (the drive is full),
     // EDQUOT (the user's quota is used up), else 0.
     static int spaceError(const QFileDevice &file);
+    // The system's reason for the file's last failed call ("No space left on device"); empty when
+    // none failed.
+    static QString failureReason(const QFileDevice &file);
 
     // The folder for temporary files, private to this user: a real folder (never a link) that
     // the user owns and no one else may enter, made with mode 0700 when missing. When the path

@@ -8,6 +8,16 @@
 struct WindowText
 {
     Q_DECLARE_TR_FUNCTIONS(MainWindowClass)
+
+public:
+    // A failure's text followed by the system's words for it ("No space left on device"), when
+    // there are any.
+    static QString withCause(const QString &text, const QString &reason)
+    {
+        if (reason.isEmpty())
+            return text;
+        return text + QStringLiteral("\n\n") + tr("The system gave this reason: %1.").arg(reason);
+    }
 };
 
 #endif

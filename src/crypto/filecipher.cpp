@@ -64,15 +64,8 @@ int finish(QFile &tmp, const QString &target)
 }
 
 // A plain partial copy is wiped before it goes.
-thread_local QString writeFailureReason;
-
 int discard(QFile &tmp, int result, bool plain)
 {
-    // Read before the close and the removal, which may set errors of their own.
-    // A full drive is a resource error to Qt.
-    if (tmp.error() == QFileDevice::WriteError || tmp.error() == QFileDevice::ResourceError
-        || tmp.error() == QFileDevice::ResizeError)
-        writeFailureReason = tmp.errorString();
     tmp.close();
     FileUtils::removeFile(tmp.fileName(), plain);
     return result;
@@ -101,26 +94,20 @@ int encryptOpened(QFile &in, QFile &out, const QDateTime &created, const QString
 
 } // namespace
 
-QString lastWriteFailureReason()
+int encryptFile(
+    const QString &source, const QString &target, const QString &name, int cipherId, const VYNKey &key, QString *reason)
 {
-    return writeFailureReason;
-}
-
-int encryptFile(const QString &source, const QString &target, const QString &name, int cipherId, const VYNKey &key)
-{
-    writeFailureReason.clear();
     LOG_DEBUG << "encrypting" << source << "to" << target;
     QFile in(source);
     QFile out(RunMark::uniqueTempName(target));
     openFiles(in, out, target, 0666);
-    return encryptOpened(in, out, FileUtils::created(source), target, name, cipherId, key);
+    return encryptOpened(in, out, FileUtils::created(source), target, name, cipherId, key, reason);
 }
 
 int encryptOpenedFile(QFile &source, const QDateTime &created, const QString &target, const QString &name, int cipherId,
     const VYNKey &key, QString *reason)
 {
     LOG_DEBUG << "encrypting an opened file to" << target;
-    writeFailureReason.clear();
     QFile out(RunMark::uniqueTempName(target));
     if (!FileUtils::openNewFile(out, QIODevice::WriteOnly | QIODevice::Unbuffered, 0666)) {
         LOG_ERROR << "cannot open file for write" << target;

@@ -24,19 +24,17 @@ struct FileCipherResult
         ReadFailed = VYNException::ReadFailed,
     };
 };
-int encryptFile(const QString &source, const QString &target, const QString &name, int cipherId, const VYNKey &key);
+// reason, when given, takes the system's text of a write that failed ("No space left on device").
+int encryptFile(const QString &source, const QString &target, const QString &name, int cipherId, const VYNKey &key,
+    QString *reason = nullptr);
 // permissions: the plain copy's bits (less the umask) from its first moment.
 int decryptFile(const QString &source, const QString &target, int cipherId, const VYNKey &key, int permissions = 0666);
 // The same from a source the caller opened (read from where it stands), created being the time
 // the header keeps: for a file reached by descriptor, whose name may lead elsewhere by now.
-// reason, when given, takes the system's text of a write that failed ("No space left on device").
 int encryptOpenedFile(QFile &source, const QDateTime &created, const QString &target, const QString &name, int cipherId,
     const VYNKey &key, QString *reason = nullptr);
 // The plain content written into a target the caller opened and made, at its current position;
 // the caller syncs, names and, on failure, removes it.
 int decryptIntoFile(const QString &source, QFile &target, int cipherId, const VYNKey &key);
-// The system's reason ("No space left on device") for this thread's last encryption that could
-// not write its output; empty after one that could, or failed for another cause.
-QString lastWriteFailureReason();
 
 #endif

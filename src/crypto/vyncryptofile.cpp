@@ -91,6 +91,8 @@ int VYNCryptoFile::openForWrite(
     // every attempt would gather.
     auto fail = [this, fresh](int result) {
         openSpaceError = FileUtils::spaceError(*this); // close() forgets the error
+        if (error() != QFileDevice::NoError)
+            openError = errorString();
         failOpen(result);
         if (fresh)
             QFile::remove(fileName()); // by name: this object keeps its error text

@@ -9,6 +9,7 @@
 #include "vynfilesystem.h"
 #include "vynlogging.h"
 #include "vynvault.h"
+#include "windowtext.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -540,9 +541,10 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy)
     const QDateTime inTheVault = file->getModified();
     LOG_DEBUG << "setting mod time" << modified.toString();
     file->setModified(modified);
+    QString reason;
     try {
         // In the vault for good once it returns: the record is in the journal or a saved index.
-        file->encrypt(path);
+        file->encrypt(path, &reason);
     } catch (const VYNException &e) {
         // Not yet a change the vault keeps: the copy stays its only home, and the item shows the
         // date of what the vault holds.
@@ -551,13 +553,11 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy)
             waitForBusyFolder(path, copy);
             return;
         }
-        LOG_ERROR << "a copy could not be written back" << path << e.what();
-        const QString reason = lastWriteFailureReason();
-        report(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at "
-                  "its next change or at your next logon.")
-                   .arg(path, QString::fromUtf8(e.what()))
-            + (reason.isEmpty() ? QString()
-                                : QStringLiteral("\n\n") + tr("The system gave this reason: %1.").arg(reason)));
+        LOG_ERROR << "a copy could not be written back" << path << e.what() << reason;
+        report(WindowText::withCause(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it "
+                                        "is written back at its next change or at your next logon.")
+                                         .arg(path, QString::fromUtf8(e.what())),
+            reason));
         renewWatch(path);
         return;
     }

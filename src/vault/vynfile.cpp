@@ -305,10 +305,10 @@ bool VYNFile::takeStaged(const QString &staged, const QDateTime &created, const 
     }
 }
 
-void VYNFile::encrypt(const QString &sourcePath)
+void VYNFile::encrypt(const QString &sourcePath, QString *reason)
 {
     // Stored but not yet kept by the vault is not done: the caller must keep its source.
-    if (encryptHeld(sourcePath) && !commitReplacement(vaultAbove()))
+    if (encryptHeld(sourcePath, reason) && !commitReplacement(vaultAbove()))
         throw VYNException(VYNException::WriteFailed);
 }
 
@@ -323,7 +323,7 @@ bool VYNFile::commitReplacement(VYNVault *vault)
     return false;
 }
 
-bool VYNFile::encryptHeld(const QString &sourcePath)
+bool VYNFile::encryptHeld(const QString &sourcePath, QString *reason)
 {
     if (!QFileInfo::exists(sourcePath))
         throw VYNException(tr("File %1 does not exist").arg(sourcePath));
@@ -332,7 +332,8 @@ bool VYNFile::encryptHeld(const QString &sourcePath)
         return false;
     const QString staged = prepareStaging();
     // Written whole without the file's lock: the mount goes on with the old content meanwhile.
-    const int result = encryptFile(sourcePath, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey());
+    const int result
+        = encryptFile(sourcePath, staged, getInternalPath_imp(), vault->getCipherId(), vault->getKey(), reason);
     if (result != FileCipherResult::Done) {
         LOG_ERROR << "encrypting" << sourcePath << "failed with" << result;
         QFile::remove(staged); // there when only its folder could not be synced

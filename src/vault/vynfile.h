@@ -38,11 +38,12 @@ public:
     // A replacement of stored content is durable when encrypt returns: the new record is in the
     // vault's journal (or a full save), so a crash right after it loads the new content whole;
     // when neither can be written it throws WriteFailed, the new content held only in memory.
-    // The caller holds no item lock.
-    virtual void encrypt(const QString &sourcePath);
+    // The caller holds no item lock. reason, when given, takes the system's text of a write
+    // that failed ("No space left on device").
+    virtual void encrypt(const QString &sourcePath, QString *reason = nullptr);
     // The same for a caller that holds item locks; true when stored content was replaced, which
     // the caller then makes durable with commitReplacement once it holds none.
-    bool encryptHeld(const QString &sourcePath);
+    bool encryptHeld(const QString &sourcePath, QString *reason = nullptr);
     // permissions: the plain copy's bits (less the umask) from its first moment.
     virtual void decrypt(const QString &targetPath, int permissions = 0666);
     // The same through files the caller opened (by descriptor, in a folder others may write):

@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -624,7 +625,8 @@ int VYNItemContainer::writeIndexFile(
     const int opened = file.openByValue(
         QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), vault->getKey(), format, headerName);
     if (opened != VYNCryptoFile::Done) {
-        LOG_ERROR << "could not write index list" << opened << file.errorString();
+        LOG_ERROR << "could not write index list" << opened << file.openFailure();
+        vault->noteSaveFailure(path, file.openFailure());
         return file.openSpaceFailure() ? VYNException::DiskFull : VYNException::GeneralError;
     }
     bool written = false;
@@ -637,9 +639,11 @@ int VYNItemContainer::writeIndexFile(
     }
     written = written && file.flush();
     const int spaceError = FileUtils::spaceError(file); // the close forgets it
+    const QString writeError = FileUtils::failureReason(file);
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
+        LOG_ERROR << "could not write index list" << tmpPath << writeError << file.errorString();
+        vault->noteSaveFailure(path, writeError.isEmpty() ? FileUtils::failureReason(file) : writeError);
         QFile::remove(tmpPath);
         return spaceError ? VYNException::DiskFull : VYNException::GeneralError;
     }
@@ -648,6 +652,7 @@ int VYNItemContainer::writeIndexFile(
     const QDateTime time = writtenTime(tmpPath);
     bool moved = false;
     if (!FileUtils::moveReplace(tmpPath, path, &moved)) {
+        vault->noteSaveFailure(path, QString::fromLocal8Bit(std::strerror(errno)));
         LOG_ERROR << "rename" << tmpPath << "to" << path << "failed";
         QFile::remove(tmpPath);
         // In place but not yet durable: still this program's index, never taken for another's.

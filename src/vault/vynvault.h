@@ -55,6 +55,14 @@ struct VaultTiming
     int saveWaitStep = 100; // event-processing step while a heartbeat save runs
 };
 
+// Where a save stopped: the file or folder it could not write, and the system's reason for it
+// ("No space left on device"); either may be empty where the save gave none.
+struct VYNSaveFailure
+{
+    QString path;
+    QString reason;
+};
+
 // One encrypted store of user files in a folder of its own: owns the key, reads and writes
 // "index.dat" and "version.dat", resolves in-vault paths and mounts itself when loaded.
 class VYNVault : public VYNItemContainer
@@ -262,6 +270,11 @@ public:
     // Saves in a row that could not be written (a folder held by another thread counts for
     // nothing); 0 after a good one. The autosave waits longer after each.
     int failedSavesInARow() const { return failedSaves.load(); }
+    // Where and why the last save (of the vault or of a folder) stopped; empty after one that
+    // wrote everything.
+    VYNSaveFailure lastSaveFailure() const;
+    // A save's write that failed; the first of a save is kept. The caller holds the save mutex.
+    void noteSaveFailure(const QString &path, const QString &reason);
     // Write-ahead journal: the containers note each child added, renamed or removed; a promise
     // (fsync) appends what was noted as one entry, or saves in full when the journal cannot take it.
     QString getJournalFileName();
@@ -416,6 +429,9 @@ private:
     // Set under the save mutex once the vault's data is deleted: no save may write it again.
     std::atomic<bool> dataDeleted { false };
     std::atomic<int> failedSaves { 0 };
+    // Guards saveFailure alone; innermost.
+    mutable QMutex saveFailureMutex;
+    VYNSaveFailure saveFailure;
     // Claimed by the heartbeat that starts an autosave and cleared when it ends: one at a time.
     std::atomic<bool> saveRunning { false };
     // Off from the start of an unload until the next load: no notice reloads anything then.

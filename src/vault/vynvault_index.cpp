@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <optional>
 
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -254,6 +255,11 @@ int VYNVault::save() const
     auto *self = const_cast<VYNVault *>(this);
     // The save mutex before the lock, as everywhere: folder saves hold it while they lock.
     QMutexLocker saveLock(&saveMutex);
+    {
+        // Each save says where it stopped, if anywhere.
+        QMutexLocker failureLock(&saveFailureMutex);
+        self->saveFailure = VYNSaveFailure();
+    }
     if (dataDeleted.load()) {
         LOG_ERROR << "vault not saved: its data was deleted" << name;
         return VYNException::GeneralError;
@@ -283,6 +289,19 @@ int VYNVault::save() const
     self->noteSaveResult(result);
     self->tellConflicts();
     return result;
+}
+
+VYNSaveFailure VYNVault::lastSaveFailure() const
+{
+    QMutexLocker locker(&saveFailureMutex);
+    return saveFailure;
+}
+
+void VYNVault::noteSaveFailure(const QString &path, const QString &reason)
+{
+    QMutexLocker locker(&saveFailureMutex);
+    if (saveFailure.path.isEmpty() && saveFailure.reason.isEmpty())
+        saveFailure = { path, reason };
 }
 
 void VYNVault::noteSaveResult(int result)
@@ -352,7 +371,8 @@ int VYNVault::saveIndex()
     file.setNewFilePermissions(0666); // made exclusively, never through a link
     const int opened = file.openByValue(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, format, QString());
     if (opened != VYNCryptoFile::Done) {
-        LOG_ERROR << "could not write index list" << opened << file.errorString();
+        LOG_ERROR << "could not write index list" << opened << file.openFailure();
+        noteSaveFailure(indexPath, file.openFailure());
         return file.openSpaceFailure() ? VYNException::DiskFull : opened;
     }
     QByteArray records;
@@ -427,9 +447,11 @@ int VYNVault::saveIndex()
     const qint64 length = buffer.size() - 16;
     const bool written = file.writeDataE(buffer.data(), length, pad) == length && file.flush();
     const int spaceError = FileUtils::spaceError(file); // the close forgets it
+    const QString writeError = FileUtils::failureReason(file);
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        LOG_ERROR << "could not write index list" << tmpPath << file.errorString();
+        LOG_ERROR << "could not write index list" << tmpPath << writeError << file.errorString();
+        noteSaveFailure(indexPath, writeError.isEmpty() ? FileUtils::failureReason(file) : writeError);
         QFile::remove(tmpPath);
         saveNeeded.store(true);
         journal.restorePending(journalled);
@@ -440,6 +462,7 @@ int VYNVault::saveIndex()
     const QDateTime writtenAt = writtenTime(tmpPath);
     const FileUtils::MoveResult moved = FileUtils::moveIntoPlace(tmpPath, indexPath);
     if (moved != FileUtils::Moved) {
+        noteSaveFailure(indexPath, QString::fromLocal8Bit(std::strerror(errno)));
         LOG_ERROR << "rename" << tmpPath << "to" << indexPath << "failed";
         QFile::remove(tmpPath);
         // In place but not yet durable: still this program's index, never taken for another's.

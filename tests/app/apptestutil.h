@@ -83,6 +83,21 @@ private:
     QTemporaryDir dir;
 };
 
+// Runs the Exit command inside the application's event loop, as a user's choice runs it: true
+// when it ended that loop (as it ends the program), false when the loop still ran a moment later.
+inline bool exitEndsTheProgram(MainWindow &window)
+{
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, &window, [&] {
+        window.on_actionExit_triggered();
+        stillRunning.start(200);
+    });
+    // The application's own loop, not a local one: the exit it is told stays with that loop.
+    return QCoreApplication::exec() == 0;
+}
+
 // Answers every message box that shows: records its text and presses one of its buttons by
 // position (the last one when the position is past the end), or closes it without a button.
 class BoxAnswerer : public QObject

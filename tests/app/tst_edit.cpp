@@ -1,6 +1,8 @@
 #include "edittestutil.h"
+#include "failingfoldersync.h"
 #include "readonlybind.h"
 #include "testmain.h"
+#include "tmpfs.h"
 #include "vaultlisttestutil.h"
 #include "vynprogressdialog.h"
 #include "vynsearchmodel.h"
@@ -65,6 +67,8 @@ private slots:
     void newLocalFolder();
     void rename_data();
     void rename();
+    void renameWhoseSaveFailsSaysWhereAndWhy_data();
+    void renameWhoseSaveFailsSaysWhereAndWhy();
     void readOnlyVaultIsToldAndKept_data();
     void readOnlyVaultIsToldAndKept();
 
@@ -631,6 +635,57 @@ void TestEdit::rename()
         QCOMPARE(dialogs.records.size(), 1);
     QTEST(file->getName(), "after");
     QVERIFY(fixture.window->autoLockTimer->isActive());
+}
+
+void TestEdit::renameWhoseSaveFailsSaysWhereAndWhy_data()
+{
+    QTest::addColumn<bool>("full"); // else every file sync on the drive fails
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full drive") << true
+                                << "The vault \"Stick\" cannot be saved because the drive that holds it is full."
+                                << "No space left on device";
+    QTest::newRow("I/O error") << false << "The vault \"Stick\" cannot be saved: %1 cannot be written."
+                               << "Input/output error";
+}
+
+// One box, naming the file the save could not write (or, for a full drive, the vault's folder)
+// and the system's reason.
+void TestEdit::renameWhoseSaveFailsSaysWhereAndWhy()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, told);
+    QFETCH(QString, reason);
+    EditFixture fixture;
+    const QString drive = fixture.vaults.path() + QStringLiteral("/Stick");
+    Tmpfs disk(drive, QStringLiteral("size=1m"));
+    KW_NEED_TMPFS(disk);
+    VYNVault *vault = fixture.addVault(QStringLiteral("Stick"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    fixture.window->connectVault(vault); // as the logon connects it
+    EditFixture::show(vault);
+    fixture.select({ file });
+    fixture.window->autoLockTimer->stop();
+
+    std::unique_ptr<FailingFileSync> failing;
+    if (full)
+        QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
+    else
+        failing = std::make_unique<FailingFileSync>(QFile::encodeName(drive).constData());
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::text(QStringLiteral("b.txt")) << ScriptedDialogs::button(0)
+            << ScriptedDialogs::button(0);
+    fixture.action("actionRenameItem")->trigger();
+    QTRY_COMPARE(dialogs.records.size(), 2);
+    QTest::qWait(100);
+    QCOMPARE(dialogs.records.size(), 2);
+    const QString said = dialogs.records.at(1).text;
+    QVERIFY2(
+        said.startsWith(full ? told : told.arg(QDir::toNativeSeparators(vault->getIndexFileName()))), qPrintable(said));
+    QVERIFY2(said.contains(QDir::toNativeSeparators(drive)), qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("\n\nThe system gave this reason: %1.").arg(reason)), qPrintable(said));
+    QCOMPARE(file->getName(), QStringLiteral("b.txt"));
 }
 
 void TestEdit::readOnlyVaultIsToldAndKept_data()

@@ -1,9 +1,11 @@
 // A vault whose drive runs full while the program runs, in the real window on an X server (ctest
 // runs this under Xvfb): the failed save is told once in a box that says what is full and what
 // to do, the status line shows the drive's free space as it is then, repeated failures add no
-// box and no temporary file, and once there is room the vault is saved. The box and the window
-// are saved as PNGs in the build tree.
+// box and no temporary file, and once there is room the vault is saved. Exit on the full drive
+// asks before it ends, and a drive that fails its writes is told with the file and the reason.
+// The boxes and the window are saved as PNGs in the build tree.
 
+#include "failingfoldersync.h"
 #include "logonfixture.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
@@ -14,6 +16,7 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 using namespace LogonTest;
@@ -29,6 +32,35 @@ int temporaryFiles(const QString &dir)
     return found;
 }
 
+// A vault with the folder "Docs" on a tmpfs of its own, listed for the logon.
+struct DriveVault
+{
+    DriveVault(const QString &name, const QString &size)
+        : drive(setup.home.path() + "/drive")
+        , disk(drive, "size=" + size)
+    {
+        if (!disk.mounted)
+            return;
+        entry = setup.makeVault(name, { QStringLiteral("Docs") }, drive + "/" + name);
+        setup.setUp({}, { entry });
+    }
+    // The window started and shown on the screen.
+    static std::unique_ptr<MainWindow> shownWindow()
+    {
+        auto window = startWindow();
+        window->resize(1000, 650);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the window was not shown");
+        return window;
+    }
+
+    LogonHome setup;
+    QString drive;
+    Tmpfs disk;
+    VYNFileSystemEntry entry;
+};
+
 } // namespace
 
 class TestFullDriveWindow : public QObject
@@ -39,6 +71,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom();
+    void exitOnAFullDriveLetsTheUserGoBack();
+    void failingDriveIsToldWithTheFileAndTheReason();
 };
 
 void TestFullDriveWindow::initTestCase()
@@ -57,13 +91,9 @@ void TestFullDriveWindow::cleanup()
 
 void TestFullDriveWindow::fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom()
 {
-    LogonHome setup;
-    const QString drive = setup.home.path() + "/small";
-    Tmpfs disk(drive, "size=1m");
-    KW_NEED_TMPFS(disk);
-    const VYNFileSystemEntry full
-        = setup.makeVault(QStringLiteral("Full"), { QStringLiteral("Docs") }, drive + "/Full");
-    setup.setUp({}, { full });
+    DriveVault on(QStringLiteral("Full"), QStringLiteral("1m"));
+    KW_NEED_TMPFS(on.disk);
+    const QString &drive = on.drive;
     VaultTiming fast;
     fast.heartbeat = 50;
     fast.autosave = 100;
@@ -71,10 +101,7 @@ void TestFullDriveWindow::fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom()
     fast.saveWaitStep = 10;
     VYNVault::setTiming(fast);
 
-    auto window = startWindow();
-    window->resize(1000, 650);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto window = DriveVault::shownWindow();
     QImage notice;
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::act([&](QDialog *box) {
@@ -100,7 +127,7 @@ void TestFullDriveWindow::fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom()
         QStringLiteral("The vault \"Full\" cannot be saved because the drive that holds it is full.\n\nMake room on "
                        "that drive (the vault is in %1), for example by deleting files you no longer need. The vault "
                        "is saved as soon as there is room; until then your latest changes are kept only while the "
-                       "program runs.")
+                       "program runs.\n\nThe system gave this reason: No space left on device.")
             .arg(drive + "/Full"));
     QVERIFY(markedPixels(notice, notice.rect()) > 300);
     QVERIFY(temporaryFiles(drive) <= 1);
@@ -114,7 +141,94 @@ void TestFullDriveWindow::fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom()
     QTRY_VERIFY_WITH_TIMEOUT(!vault->isSaveNeeded() && vault->failedSavesInARow() == 0, 30000);
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(temporaryFiles(drive), 0);
-    QVERIFY(savedChildNames(drive + "/Full", full.key, "/Docs").contains(QStringLiteral("New")));
+    QVERIFY(savedChildNames(drive + "/Full", on.entry.key, "/Docs").contains(QStringLiteral("New")));
+}
+
+// Exit while the vault's drive is full: one box names the vault, the file not written, what is
+// not saved, what to do and the system's reason, and its buttons show their whole text; Go Back
+// leaves the window running, and once there is room Exit saves and ends.
+void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
+{
+    DriveVault on(QStringLiteral("Full"), QStringLiteral("1m"));
+    KW_NEED_TMPFS(on.disk);
+    const QString &drive = on.drive;
+    auto window = DriveVault::shownWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QVERIFY(fillDrive(drive + "/filler"));
+    containerAt(QStringLiteral("Full/Docs"))->addFolder(QStringLiteral("New"));
+
+    ScriptedDialogs dialogs;
+    QImage question;
+    bool buttonsWhole = false;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        question = shootWindow(box);
+        saveShot(question, QStringLiteral("fulldrive_exit.png"));
+        buttonsWhole = true;
+        QAbstractButton *back = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            buttonsWhole = buttonsWhole && button->width() >= button->sizeHint().width()
+                && box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size()));
+            if (button->text() == QLatin1String("Go Back"))
+                back = button;
+        }
+        QVERIFY(back);
+        back->click();
+    });
+    QVERIFY(!exitEndsTheProgram(*window));
+    QTest::qWait(200);
+    QCOMPARE(dialogs.records.size(), 1);
+    const QString said = dialogs.records.first().text;
+    QVERIFY2(said.startsWith(QStringLiteral("The vault \"Full\" could not be saved.\n\n%1 could not be written.")
+                                 .arg(drive + "/Full/index.dat")),
+        qPrintable(said));
+    QVERIFY2(
+        said.endsWith(QStringLiteral("\n\nThe system gave this reason: No space left on device.")), qPrintable(said));
+    QVERIFY(buttonsWhole);
+    QVERIFY(markedPixels(question, question.rect()) > 300);
+    QVERIFY(window->isVisible());
+    QVERIFY(browserShown(*window));
+
+    QVERIFY(QFile::remove(drive + "/filler"));
+    QVERIFY(exitEndsTheProgram(*window));
+    QCOMPARE(dialogs.records.size(), 1);
+    window.reset();
+    QVERIFY(savedChildNames(drive + "/Full", on.entry.key, "/Docs").contains(QStringLiteral("New")));
+}
+
+// A drive whose file syncs fail: the notice names the file the save could not write and the
+// system's reason.
+void TestFullDriveWindow::failingDriveIsToldWithTheFileAndTheReason()
+{
+    DriveVault on(QStringLiteral("Failing"), QStringLiteral("4m"));
+    KW_NEED_TMPFS(on.disk);
+    const QString &drive = on.drive;
+    auto window = DriveVault::shownWindow();
+    QImage notice;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        notice = shootWindow(box);
+        saveShot(notice, QStringLiteral("failingdrive_notice.png"));
+        box->accept();
+    });
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    VYNVault *vault = rootVault(QStringLiteral("Failing"));
+    QVERIFY(vault && vault->isLoaded());
+    {
+        FailingFileSync failing(QFile::encodeName(drive).constData());
+        containerAt(QStringLiteral("Failing/Docs"))->addFolder(QStringLiteral("New"));
+        QVERIFY(vault->save() != VYNException::NoError);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.records.size() == 1, 15000);
+    }
+    const QString said = dialogs.records.first().text;
+    QVERIFY2(said.startsWith(QStringLiteral("The vault \"Failing\" cannot be saved: %1/Failing/idx/").arg(drive)),
+        qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("\n\nThe system gave this reason: Input/output error.")), qPrintable(said));
+    QVERIFY(markedPixels(notice, notice.rect()) > 300);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
 }
 
 KW_TEST_MAIN(TestFullDriveWindow)

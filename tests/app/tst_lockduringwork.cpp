@@ -113,6 +113,14 @@ private:
     std::function<void(QWidget *)> shown;
 };
 
+// The box of a vault whose folder indexes cannot be written: the vault, the index and the reason.
+static bool saysNotSaved(const QString &text, const QString &vault)
+{
+    return text.startsWith(QStringLiteral("The vault \"%1\" could not be saved.\n\n").arg(vault))
+        && text.contains(QStringLiteral("/idx/")) && text.contains(QStringLiteral(" could not be written."))
+        && text.endsWith(QStringLiteral("\n\nThe system gave this reason: Not a directory."));
+}
+
 // The folder indexes of a vault cannot be written while it lives (a file where the folder "idx"
 // was): the vault's saves fail.
 class UnwritableIndexes
@@ -270,7 +278,8 @@ void TestLockDuringWork::lockUnmountsAVaultItCannotSave()
     const QString &point = w.point;
     window->startTimeOut();
     window->on_actionLock_triggered();
-    QCOMPARE(dialogs.texts(), QStringList { "The vault \"W\" could not be saved." });
+    QCOMPARE(dialogs.texts().size(), 1);
+    QVERIFY2(saysNotSaved(dialogs.texts().first(), "W"), qPrintable(dialogs.texts().first()));
     QVERIFY(window->isLoginPageShown());
     // The countdown of the session that ended cannot fire into the next logon.
     QVERIFY(!window->autoLockTimer->isActive());
@@ -427,7 +436,8 @@ void TestLockDuringWork::vaultThatCannotBeSavedLosesItsMountWhenClosed()
     if (!mountUnsavableW(w))
         return;
     QVERIFY(!w.window->saveAndUnloadVault(rootVault("W")));
-    QCOMPARE(w.dialogs->texts(), QStringList { "The vault \"W\" could not be saved." });
+    QCOMPARE(w.dialogs->texts().size(), 1);
+    QVERIFY2(saysNotSaved(w.dialogs->texts().first(), "W"), qPrintable(w.dialogs->texts().first()));
     QVERIFY(rootVault("W")->isLoaded());
     QVERIFY(!rootVault("W")->isMounted());
     QVERIFY(!mountedAt(w.point));
@@ -449,7 +459,7 @@ void TestLockDuringWork::removalWhoseSaveFailsKeepsTheMount()
     w.dialogs = std::make_unique<ScriptedDialogs>();
     *w.dialogs << ScriptedDialogs::buttonText("Yes") << ScriptedDialogs::button(0);
     window->on_actionRemove_Vault_triggered();
-    QCOMPARE(w.dialogs->texts().value(1), QStringLiteral("The vault \"W\" could not be saved."));
+    QVERIFY2(saysNotSaved(w.dialogs->texts().value(1), "W"), qPrintable(w.dialogs->texts().value(1)));
     QVERIFY(rootVault("W") && rootVault("W")->isLoaded());
     QVERIFY(rootVault("W")->isMounted());
     QVERIFY(mountedAt(w.point));
@@ -484,7 +494,7 @@ void TestLockDuringWork::removalWhoseLastSaveFailsKeepsTheMount()
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::buttonText("Yes") << ScriptedDialogs::button(0);
     window->on_actionRemove_Vault_triggered();
-    QCOMPARE(dialogs.texts().value(1), QStringLiteral("The vault \"V\" could not be saved."));
+    QVERIFY2(saysNotSaved(dialogs.texts().value(1), "V"), qPrintable(dialogs.texts().value(1)));
     QVERIFY(rootVault("V") && rootVault("V")->isLoaded());
     QVERIFY(rootVault("V")->isMounted());
     QTRY_VERIFY_WITH_TIMEOUT(mountedAt(point), 5000);

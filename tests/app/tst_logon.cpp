@@ -350,7 +350,11 @@ void TestLogon::lockNamesAVaultItCannotSave()
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
     window->on_actionLock_triggered();
-    QCOMPARE(boxTexts(dialogs), QStringList { "The vault \"W\" could not be saved." });
+    // The vault, the file it could not write and why.
+    QCOMPARE(boxTexts(dialogs),
+        QStringList { QStringLiteral("The vault \"W\" could not be saved.\n\n%1 could not be written.\n\nThe system "
+                                     "gave this reason: No such file or directory.")
+                          .arg(QDir::toNativeSeparators(setup.vaultFolder("W") + QStringLiteral("/index.dat"))) });
     QVERIFY(window->isLoginPageShown());
     QVERIFY(!rootVault("V")->isLoaded());
     // Never taken as saved: it keeps its change in memory.

@@ -1,6 +1,9 @@
 #include "apptestutil.h"
+#include "failingfoldersync.h"
+#include "scripteddialogs.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "vaulttestfixture.h"
 #include "vynexception.h"
 #include "vynlogging.h"
@@ -9,6 +12,7 @@
 #include <QHeaderView>
 #include <QSemaphore>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QThread>
 #include <QTreeView>
 #include <QtConcurrent>
@@ -30,6 +34,8 @@ private slots:
     void lockedItemIsReported();
     void heldRootIsReported();
     void failedSaveIsReported();
+    void exitWithAVaultItCannotSaveAsksFirst_data();
+    void exitWithAVaultItCannotSaveAsksFirst();
     void itemTasksAreAwaited();
 
 private:
@@ -194,9 +200,91 @@ void TestMainWindowShutdown::failedSaveIsReported()
     LogCapture log;
     BoxAnswerer boxes;
     window.reset();
-    QCOMPARE(boxes.texts, QStringList { QStringLiteral("The vault \"Travel\" could not be saved.") });
+    QCOMPARE(boxes.texts.size(), 1);
+    // The vault, the file not written and the system's reason, and what it means.
+    const QString said = boxes.texts.first();
+    QVERIFY2(said.startsWith(QStringLiteral("The vault \"Travel\" could not be saved.\n\n%1 could not be written.")
+                                 .arg(QDir::toNativeSeparators(dir + QStringLiteral("/index.dat")))),
+        qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("may be lost")), qPrintable(said));
+    QVERIFY2(
+        said.endsWith(QStringLiteral("\n\nThe system gave this reason: No such file or directory.")), qPrintable(said));
     QCOMPARE(log.count('E', QStringLiteral("saving vault failed")), 1);
     QVERIFY(vault->isLoaded()); // never taken as saved
+}
+
+void TestMainWindowShutdown::exitWithAVaultItCannotSaveAsksFirst_data()
+{
+    QTest::addColumn<bool>("full"); // else every file sync on the vault's drive fails
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("goBack");
+    for (const bool goBack : { true, false }) {
+        const char *answer = goBack ? "Go Back" : "Exit Anyway";
+        QTest::addRow("full drive, %s", answer) << true << "No space left on device" << goBack;
+        QTest::addRow("I/O error, %s", answer) << false << "Input/output error" << goBack;
+    }
+}
+
+// Exit with a vault whose save fails: a box names the vault, the file not written and the
+// system's reason, says what is not saved and what to do. Go Back leaves the program running
+// with the window shown; once the drive is well, Exit saves and ends. Exit Anyway ends at once,
+// with no second box.
+void TestMainWindowShutdown::exitWithAVaultItCannotSaveAsksFirst()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, reason);
+    QFETCH(bool, goBack);
+    AppHome home;
+    AppHome::writeSettings();
+    const VYNKey key;
+    const QString drive = home.path() + QStringLiteral("/drive");
+    Tmpfs disk(drive, QStringLiteral("size=1m"));
+    KW_NEED_TMPFS(disk);
+    const QString dir = drive + QStringLiteral("/vault");
+    BoxAnswerer afterFailure; // a box the window's end shows once the script is gone
+    auto window = startWindow();
+    window->show();
+    VYNVault *vault = addRootVault(dir, key, QStringLiteral("Travel"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    // As after a logon: the browser page, the vault connected (its failed save is told once).
+    window->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->setCurrentIndex(1);
+    window->loggedIn = true;
+    window->connectVault(vault);
+    vault->addFolder(QStringLiteral("Fresh"));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText(goBack ? QStringLiteral("Go Back") : QStringLiteral("Exit Anyway"));
+    {
+        std::unique_ptr<FailingFileSync> failing;
+        if (full)
+            QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
+        else
+            failing = std::make_unique<FailingFileSync>(QFile::encodeName(drive).constData());
+        QCOMPARE(exitEndsTheProgram(*window), !goBack);
+        QTest::qWait(50);
+        QCOMPARE(dialogs.records.size(), 1);
+        QCOMPARE(dialogs.records.first().buttons, QStringList({ "Go Back", "Exit Anyway" }));
+        const QString said = dialogs.records.first().text;
+        QVERIFY2(said.startsWith(QStringLiteral("The vault \"Travel\" could not be saved.\n\n")), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(dir + QLatin1Char('/'))), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("if you exit now")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral("\n\nThe system gave this reason: %1.").arg(reason)), qPrintable(said));
+        QCOMPARE(window->isVisible(), goBack);
+        QVERIFY(vault->isLoaded());
+        if (!goBack) {
+            window.reset();
+            QCOMPARE(dialogs.records.size(), 1);
+            QVERIFY(vault->isLoaded()); // never taken as saved
+            return;
+        }
+    }
+    QFile::remove(drive + QStringLiteral("/filler"));
+    QVERIFY(exitEndsTheProgram(*window));
+    QCOMPARE(dialogs.records.size(), 1);
+    window.reset();
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY(!vault->isLoaded());
+    QVERIFY(savedWithFolder(dir, key, QStringLiteral("Fresh")));
 }
 
 void TestMainWindowShutdown::itemTasksAreAwaited()

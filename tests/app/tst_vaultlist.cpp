@@ -227,7 +227,8 @@ void TestVaultList::newVaultInAPlaceNotWritable_data()
     QTest::addColumn<QString>("reason"); // the system's, as the box gives it
     // mkdir of the folder on the way meets the file.
     QTest::newRow("a file where a folder on the way would be") << false << "File exists";
-    QTest::newRow("an empty folder the user cannot write") << true << QString();
+    // The new index cannot be made there.
+    QTest::newRow("an empty folder the user cannot write") << true << "Permission denied";
 }
 
 // A warning that names the folder, with the window as its parent, and the program goes on with
@@ -758,7 +759,7 @@ void TestVaultList::failedWriteNamesTheCause_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("cause");
-    QTest::addColumn<bool>("readOnly"); // the disk is read-only rather than full
+    QTest::addColumn<QString>("fault"); // "full", "read-only", or "I/O" for a disk whose file syncs fail
     for (const char *language : { "en_US", "de_DE" }) {
         const bool german = language == QByteArray("de_DE");
         // The system's words as the system gives them, in the sentence of the language.
@@ -767,29 +768,34 @@ void TestVaultList::failedWriteNamesTheCause_data()
         QTest::addRow("password change, %s", language)
             << "password change" << language
             << (german ? "Das Passwort konnte nicht geändert werden." : "The password could not be changed.") << cause
-            << false;
+            << "full";
         QTest::addRow("new vault, %s", language)
             << "new vault" << language << (german ? "Tresorstruktur" : "Unable to write vault structure") << cause
-            << false;
+            << "full";
         QTest::addRow("add existing vault, %s", language)
             << "add existing" << language << (german ? "Tresorstruktur" : "Unable to write vault structure") << cause
-            << false;
+            << "full";
         QTest::addRow("vault list save, %s", language)
             << "list save" << language
             << (german ? "Die Tresorliste konnte nicht gespeichert werden." : "The vault list could not be saved.")
-            << cause << false;
+            << cause << "full";
     }
     // Refused before a byte is written: the folder cannot be made, the list's file cannot be opened.
     const QString readOnly = QStringLiteral("The system gave this reason: Read-only file system.");
     QTest::newRow("password change, read-only disk") << "password change"
                                                      << "en_US"
-                                                     << "The password could not be changed." << readOnly << true;
+                                                     << "The password could not be changed." << readOnly << "read-only";
     QTest::newRow("new vault, read-only disk") << "new vault"
                                                << "en_US"
-                                               << "Unable to write vault structure" << readOnly << true;
+                                               << "Unable to write vault structure" << readOnly << "read-only";
     QTest::newRow("vault list save, read-only disk") << "list save"
                                                      << "en_US"
-                                                     << "The vault list could not be saved." << readOnly << true;
+                                                     << "The vault list could not be saved." << readOnly << "read-only";
+    QTest::newRow("new vault, I/O error") << "new vault"
+                                          << "en_US"
+                                          << "Unable to write vault structure"
+                                          << "The system gave this reason: Input/output error."
+                                          << "I/O";
 }
 
 void TestVaultList::failedWriteNamesTheCause()
@@ -798,7 +804,7 @@ void TestVaultList::failedWriteNamesTheCause()
     QFETCH(QString, language);
     QFETCH(QString, failure);
     QFETCH(QString, cause);
-    QFETCH(bool, readOnly);
+    QFETCH(QString, fault);
     VaultListHome home;
     QVERIFY(home.ok);
     const QString disk = home.path("small");
@@ -813,10 +819,13 @@ void TestVaultList::failedWriteNamesTheCause()
         int(VYNException::NoError));
     if (command == QLatin1String("add existing"))
         QVERIFY(makeVaultFolder(disk + "/Old", "Old", firstPassword()));
-    if (readOnly)
+    std::unique_ptr<FailingFileSync> failing;
+    if (fault == QLatin1String("read-only"))
         QVERIFY(small.remountReadOnly());
-    else
+    else if (fault == QLatin1String("full"))
         QVERIFY(fillDrive(disk + "/filler"));
+    else
+        failing = std::make_unique<FailingFileSync>(QFile::encodeName(disk).constData());
     ShellValues::currentLanguage = language;
     home.window->setLanguage();
     const auto english = qScopeGuard([&] {

@@ -4,7 +4,8 @@
 // Include in one file of a test program only: it defines fsync for the whole program, so that
 // while a FailingFolderSync lives, an fsync of a folder (or of the one folder it names) fails
 // with EIO, as a failing disk's does (or with the error given, as a file system that cannot sync
-// folders answers). Files are synced as usual.
+// folders answers). Files are synced as usual, but while a FailingFileSync lives, those on its
+// drive fail with EIO.
 
 #include <atomic>
 #include <cerrno>
@@ -44,6 +45,17 @@ inline std::atomic<int> &error()
     static std::atomic<int> code { EIO };
     return code;
 }
+// The device whose files fail to sync, while fileActive() is above zero.
+inline std::atomic<unsigned long long> &fileDevice()
+{
+    static std::atomic<unsigned long long> device { 0 };
+    return device;
+}
+inline std::atomic<int> &fileActive()
+{
+    static std::atomic<int> count { 0 };
+    return count;
+}
 }
 
 class FailingFolderSync
@@ -77,9 +89,39 @@ public:
     FailingFolderSync &operator=(const FailingFolderSync &) = delete;
 };
 
+// Every fsync of a file on the drive that holds path fails with EIO, as a failing disk's does;
+// folders, and files elsewhere, sync as usual.
+class FailingFileSync
+{
+public:
+    explicit FailingFileSync(const char *path)
+    {
+        struct stat info;
+        active = ::stat(path, &info) == 0;
+        if (active) {
+            failingfoldersync::fileDevice() = info.st_dev;
+            ++failingfoldersync::fileActive();
+        }
+    }
+    ~FailingFileSync()
+    {
+        if (active)
+            --failingfoldersync::fileActive();
+    }
+    // False when path was not there: nothing fails.
+    bool active = false;
+    FailingFileSync(const FailingFileSync &) = delete;
+    FailingFileSync &operator=(const FailingFileSync &) = delete;
+};
+
 extern "C" int fsync(int fd)
 {
     struct stat info;
+    if (failingfoldersync::fileActive() > 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+        && info.st_dev == failingfoldersync::fileDevice()) {
+        errno = EIO;
+        return -1;
+    }
     if (failingfoldersync::active() > 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         const unsigned long long inode = failingfoldersync::onlyInode();
         if ((inode == 0 || (info.st_ino == inode && info.st_dev == failingfoldersync::onlyDevice()))

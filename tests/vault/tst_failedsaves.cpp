@@ -3,6 +3,7 @@
 // is told, is retried at a growing pause, leaves no temporary files behind and never sticks:
 // deleting what filled it frees the space, and once there is room everything accepted is saved.
 
+#include "failingfoldersync.h"
 #include "fuseoperations.h"
 #include "mounttestutil.h"
 #include "runmark.h"
@@ -130,6 +131,8 @@ private slots:
     void growPastTheSpaceAnswersNoSpace();
     void creatingOnAFullDiskAnswersNoSpace();
     void failedSavesAreToldOnceAndRetriedAtAGrowingPause();
+    void failedSaveNamesWhatItCouldNotWriteAndWhy_data();
+    void failedSaveNamesWhatItCouldNotWriteAndWhy();
     void deletingWhatFilledTheDiskFreesItsSpace();
     void journalNeverOutgrowsWhatALoadReads();
     void journalThatCouldNotGrowKeepsItsEntries();
@@ -411,6 +414,59 @@ void TestFailedSaves::failedSavesAreToldOnceAndRetriedAtAGrowingPause()
     expected.insert("/Docs/d.txt", "kept while full");
     expected.insert("/Docs/New/", QByteArray());
     QCOMPARE(storedFiles(setup->dir, key, tmp.path()), expected);
+}
+
+void TestFailedSaves::failedSaveNamesWhatItCouldNotWriteAndWhy_data()
+{
+    QTest::addColumn<bool>("full"); // else every file sync on the drive fails
+    QTest::addColumn<bool>("inFolder"); // the change is in /Docs, whose index is written first
+    QTest::addColumn<bool>("folderNamed"); // else "index.dat"
+    QTest::addColumn<QString>("reason");
+    const QString noSpace = QStringLiteral("No space left on device");
+    const QString io = QStringLiteral("Input/output error");
+    QTest::newRow("top level, full drive") << true << false << false << noSpace;
+    // "index.dat" is opened before the folders are written, and its header finds no room.
+    QTest::newRow("in a folder, full drive") << true << true << false << noSpace;
+    QTest::newRow("top level, I/O error") << false << false << false << io;
+    QTest::newRow("in a folder, I/O error") << false << true << true << io;
+}
+
+// A save that fails says which file it could not write and the system's reason, until the next
+// save.
+void TestFailedSaves::failedSaveNamesWhatItCouldNotWriteAndWhy()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, inFolder);
+    QFETCH(bool, folderNamed);
+    QFETCH(QString, reason);
+    NEED_VAULT("1m", false);
+    VYNFolder *docs = vault->addFolder("Docs");
+    VYNFile *inDocs = storeFile(docs, "d.txt", "in docs");
+    QVERIFY(inDocs);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QCOMPARE(vault->lastSaveFailure().path, QString());
+
+    VYNFile *changed = inFolder ? inDocs : qobject_cast<VYNFile *>(vault->findItem("/e.txt"));
+    QVERIFY(changed);
+    changed->setModifiedExactly(changed->getModified().addSecs(-60));
+    changed->getParent()->setSaveNeeded();
+    const QString expected
+        = folderNamed ? VYNItemContainer::getIndexFilePhysicalName(docs, true) : vault->getIndexFileName();
+    {
+        std::unique_ptr<FailingFileSync> failing;
+        if (full)
+            QCOMPARE(fillFile(disk + "/filler").error, ENOSPC);
+        else
+            failing = std::make_unique<FailingFileSync>(QFile::encodeName(disk).constData());
+        QVERIFY(vault->save() != VYNException::NoError);
+    }
+    QCOMPARE(vault->lastSaveFailure().path, expected);
+    QCOMPARE(vault->lastSaveFailure().reason, reason);
+
+    QFile::remove(disk + "/filler");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QCOMPARE(vault->lastSaveFailure().path, QString());
+    QCOMPARE(vault->lastSaveFailure().reason, QString());
 }
 
 // A file that filled the disk through the mount and was never saved gives its space back when it
