@@ -317,7 +317,7 @@ void VYNVault::keepBesideTheName(VYNItemContainer *at, VYNItem *record)
     VYNItem *holder = nullptr;
     for (int i = 0; i < at->childCount_imp() && !holder; ++i) {
         VYNItem *child = at->childAt_imp(i);
-        if (child->type() == TypeFile && child->getName() == name)
+        if (child != record && child->type() == TypeFile && child->getName() == name)
             holder = child;
     }
     if (!holder)
@@ -340,6 +340,8 @@ void VYNVault::applyJournalPayload(
     VYNDataStream in(payload);
     quint32 format = 0, count = 0;
     in >> format >> count;
+    // The files this entry takes whole, checked for their names once all of it is in.
+    QList<QPair<VYNItemContainer *, QUuid>> files;
     for (quint32 op = 0; op < count && in.status() == QDataStream::Ok; ++op) {
         quint8 kind = 0;
         quint32 depth = 0;
@@ -401,9 +403,9 @@ void VYNVault::applyJournalPayload(
                 // A file's record is taken whole; no handle is open during a load.
                 if (current)
                     at->freeChild(current);
-                else
-                    keepBesideTheName(at, record);
                 at->addItem_imp(record);
+                if (record->type() == TypeFile)
+                    files.append({ at, record->getUuid() });
                 auto *folder = qobject_cast<VYNItemContainer *>(record);
                 // A folder born after the last full save has no index yet: it is complete as it stands.
                 if (folder && !QFileInfo::exists(getIndexFilePhysicalName(folder, false)))
@@ -415,4 +417,12 @@ void VYNVault::applyJournalPayload(
     }
     if (in.status() != QDataStream::Ok)
         LOG_ERROR << "journal: a damaged change inside a whole entry, the rest of that entry skipped";
+    // An entry names its files as one program saw them at one moment. Another item under one of
+    // those names holds another program's write, as does a known file whose newer folder index
+    // already put a version beside (a load between that program's folder and "index.dat"
+    // writes): that one goes beside.
+    for (const auto &file : qAsConst(files)) {
+        if (VYNItem *record = childById(file.first, file.second))
+            keepBesideTheName(file.first, record);
+    }
 }

@@ -27,6 +27,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -110,6 +111,28 @@ bool makeVault(const QString &dir, const VYNKey &key, const QStringList &paths, 
 
 }
 
+// Two programs on one vault folder, each loaded and with the operations of its mount.
+struct TwoMounts
+{
+    TwoMounts(const QString &dir, const VYNKey &key)
+        : a(dir, key)
+        , b(dir, key)
+    {
+    }
+    bool load(const VYNKey &key)
+    {
+        if (!a.open(key) || a.vault->load() != 0 || !b.open(key) || b.vault->load() != 0)
+            return false;
+        mountA.emplace(a.vault);
+        mountB.emplace(b.vault);
+        return true;
+    }
+    VaultSetup a;
+    VaultSetup b;
+    std::optional<FuseOperations> mountA;
+    std::optional<FuseOperations> mountB;
+};
+
 class TestSharedVault : public QObject
 {
     Q_OBJECT
@@ -127,6 +150,7 @@ private slots:
     void twoProgramsAppendThroughTheirMounts();
     void bothWroteOneFileThroughTheMount_data();
     void bothWroteOneFileThroughTheMount();
+    void aLoadWithinTheOtherSaveKeepsBothVersions();
     void anUnreadableIndexHoldsOnlyItsFolder();
     void aFolderKeepsTheOtherProgramsName_data();
     void aFolderKeepsTheOtherProgramsName();
@@ -418,12 +442,8 @@ void TestSharedVault::bothWroteOneFileThroughTheMount()
     const QString sources = tmp.path() + "/sources-mount";
     const QByteArray base = "base line\n";
     QVERIFY(makeVault(dir, key, { "F0/", "F1/", "F0/x.txt" }, sources, base));
-    VaultSetup a(dir, key);
-    VaultSetup b(dir, key);
-    QVERIFY(a.open(key) && a.vault->load() == 0);
-    QVERIFY(b.open(key) && b.vault->load() == 0);
-    FuseOperations mountA(a.vault);
-    FuseOperations mountB(b.vault);
+    TwoMounts two(dir, key);
+    QVERIFY(two.load(key));
     const auto write = [&](FuseOperations &mount, const QByteArray &line, quint64 &handle) {
         QCOMPARE(mount.open("/F0/x.txt", O_RDWR, handle), 0);
         if (!appended)
@@ -433,20 +453,20 @@ void TestSharedVault::bothWroteOneFileThroughTheMount()
     };
     quint64 handleA = 0;
     quint64 handleB = 0;
-    write(mountA, "written by A\n", handleA);
-    write(mountB, "written by B, longer\n", handleB);
-    QCOMPARE(mountB.release("/F0/x.txt", handleB), 0);
+    write(*two.mountA, "written by A\n", handleA);
+    write(*two.mountB, "written by B, longer\n", handleB);
+    QCOMPARE(two.mountB->release("/F0/x.txt", handleB), 0);
     QThread::msleep(10);
-    QCOMPARE(b.vault->save(), 0);
-    QCOMPARE(mountA.release("/F0/x.txt", handleA), 0);
+    QCOMPARE(two.b.vault->save(), 0);
+    QCOMPARE(two.mountA->release("/F0/x.txt", handleA), 0);
     for (const QString path : { "/F1/f1.txt", "/top.txt" }) {
         quint64 made = 0;
-        QCOMPARE(mountA.create(path, O_RDWR | O_CREAT, made), 0);
-        QCOMPARE(mountA.write(path, "new", 3, 0, made), 3);
-        QCOMPARE(mountA.release(path, made), 0);
+        QCOMPARE(two.mountA->create(path, O_RDWR | O_CREAT, made), 0);
+        QCOMPARE(two.mountA->write(path, "new", 3, 0, made), 3);
+        QCOMPARE(two.mountA->release(path, made), 0);
     }
-    QSignalSpy kept(a.vault, &VYNVault::conflictsKept);
-    QCOMPARE(a.vault->save(), 0);
+    QSignalSpy kept(two.a.vault, &VYNVault::conflictsKept);
+    QCOMPARE(two.a.vault->save(), 0);
     QCOMPARE(kept.size(), 1);
     const QStringList lines = kept.first().at(1).toStringList();
     QCOMPARE(lines.size(), 1);
@@ -465,6 +485,52 @@ void TestSharedVault::bothWroteOneFileThroughTheMount()
     QCOMPARE(decryptedContent(beside, tmp.path() + "/out/beside.txt"), start + "written by A\n");
     QCOMPARE(decryptedContent(check.vault->findItem("/F1/f1.txt"), tmp.path() + "/out/f1.txt"), QByteArray("new"));
     QCOMPARE(decryptedContent(check.vault->findItem("/top.txt"), tmp.path() + "/out/top.txt"), QByteArray("new"));
+}
+
+// A and B each wrote /F0/x.txt through their mount and promised it to the journal; A's save took
+// B's entry in and put its own version beside. A load after A wrote "/F0" but before it replaced
+// "index.dat" (seen by a third program then, or after a crash there) replays the journal over the
+// new folder index: each version still under a name of its own.
+void TestSharedVault::aLoadWithinTheOtherSaveKeepsBothVersions()
+{
+    const QString dir = tmp.path() + "/vault-within-save";
+    const QByteArray base = "base line\n";
+    QVERIFY(makeVault(dir, key, { "F0/", "F0/x.txt" }, tmp.path() + "/sources-within", base));
+    TwoMounts two(dir, key);
+    QVERIFY(two.load(key));
+    for (auto [mount, line] : { std::make_pair(&*two.mountA, QByteArray("written by A\n")),
+             std::make_pair(&*two.mountB, QByteArray("written by B\n")) }) {
+        quint64 handle = 0;
+        QCOMPARE(mount->open("/F0/x.txt", O_RDWR, handle), 0);
+        QCOMPARE(
+            mount->write("/F0/x.txt", line.constData(), size_t(line.size()), base.size(), handle), int(line.size()));
+        QCOMPARE(mount->flush("/F0/x.txt", handle, true), 0);
+        QCOMPARE(mount->release("/F0/x.txt", handle), 0);
+    }
+    const QString index = dir + "/index.dat";
+    const QString journal = dir + "/journal.dat";
+    const QByteArray indexBefore = readTestFile(index);
+    const QByteArray journalBefore = readTestFile(journal);
+    QVERIFY(!journalBefore.isEmpty());
+    QCOMPARE(two.a.vault->save(), 0);
+    QCOMPARE(two.a.vault->findContainerByPath("/F0")->childCount(), 2);
+    // What lies on disk while A's "index.dat" is still being written.
+    writeTestFile(index, indexBefore);
+    writeTestFile(journal, journalBefore);
+
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    VYNItemContainer *f0 = check.vault->findContainerByPath("/F0");
+    const QStringList shown = sortedNames(f0);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown.at(0) != shown.at(1), qPrintable(shown.join(", ")));
+    VYNItem *named = f0->findChild("x.txt");
+    QVERIFY(named);
+    QCOMPARE(decryptedContent(named, tmp.path() + "/out/within-named"), base + "written by B\n");
+    VYNItem *beside = f0->childAt(0) == named ? f0->childAt(1) : f0->childAt(0);
+    QVERIFY2(beside->getName().startsWith("x (conflict ") && beside->getName().endsWith(").txt"),
+        qPrintable(beside->getName()));
+    QCOMPARE(decryptedContent(beside, tmp.path() + "/out/within-beside"), base + "written by A\n");
 }
 
 // Another program left "/F0" with an index this one cannot read. A's changes there wait, and A is
