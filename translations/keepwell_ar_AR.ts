@@ -812,14 +812,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 أفرغ مساحة على محرك الأقراص هذا (الخزنة موجودة في %2)، مثلاً بحذف ملفات لم تعد تحتاج إليها. تُحفظ الخزنة فور توفر المساحة؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>لا يمكن حفظ الخزنة "%1": تتعذر الكتابة في مجلدها %2.
-
-تحقق من أن محرك الأقراص موصول وأن الكتابة عليه ممكنة. تُحفظ الخزنة فور أن يصبح ذلك ممكنًا؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>المجلد %1 في الخزنة %2 تالف: لا يمكن قراءة فهرسه، لذلك لا تُعرض ملفاته. هل تريد محاولة إصلاح الخزنة الآن؟</translation>
     </message>
@@ -958,14 +950,8 @@ Your own settings folder is used instead:
         <translation>يحتوي المجلد "%1" على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، ولا يحتوي على أي ملفات. هل تريد إنشاء الخزنة الجديدة فيه مرة أخرى؟</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>ذكر النظام هذا السبب: %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>يحتوي المجلد "%1" على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، لذا لا يمكن فتحها. لا يحتوي على أي ملفات؛ استخدم خزنة جديدة على هذا المجلد لإنشاء الخزنة مرة أخرى.</translation>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>يحتوي المجلد &quot;%1&quot; على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، لذا لا يمكن فتحها. لا يحتوي على أي ملفات؛ استخدم خزنة جديدة على هذا المجلد لإنشاء الخزنة مرة أخرى.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1118,8 +1104,6 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>توقفت استعادة الخزنة "%1" قبل اكتمالها. لم يُحذف ما تركته في %2، إذ تعذر التأكد من أن المجلد لا يزال مجلدها؛ والخزنة ليست في قائمتك. افحص ذلك المجلد، واحذفه إن لم يكن فيه شيء يخصك، وأعد استعادة الخزنة إن كنت لا تزال تريدها.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1140,16 +1124,20 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>التغييرات التي أُجريت في هذه الخزنة منذ آخر حفظ لها ليست على محرك الأقراص الخاص بها، وقد تضيع.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>لا يمكن حفظ الخزنة &quot;%1&quot;: تتعذر كتابة %2.
+        <translation>لا يمكن حفظ الخزنة "%1": تتعذر كتابة %2.
 
 تحقق من أن محرك الأقراص موصول وأن الكتابة عليه ممكنة. تُحفظ الخزنة فور أن يصبح ذلك ممكنًا؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
         <translation>تعذرت كتابة %1.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>توقفت استعادة الخزنة "%1" قبل اكتمالها. لم يُحذف ما تركته في %2، إذ تعذر التأكد من أن المجلد لا يزال مجلدها؛ والخزنة ليست في قائمتك. افحص ذلك المجلد، واحذفه إن لم يكن فيه شيء يخصك، وأعد استعادة الخزنة إن كنت لا تزال تريدها.</translation>
     </message>
 </context>
 <context>

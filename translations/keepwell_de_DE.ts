@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Schaffen Sie auf diesem Laufwerk Platz (der Tresor liegt in %2), zum Beispiel indem Sie Dateien löschen, die Sie nicht mehr brauchen. Der Tresor wird gespeichert, sobald Platz ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>Der Tresor „%1“ kann nicht gespeichert werden: In seinen Ordner %2 kann nicht geschrieben werden.
-
-Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der Tresor wird gespeichert, sobald das möglich ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>Der Ordner %1 des Tresors %2 ist beschädigt: sein Index kann nicht gelesen werden, daher werden seine Dateien nicht angezeigt. Möchten Sie jetzt versuchen, den Tresor zu reparieren?</translation>
     </message>
@@ -954,12 +946,7 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, und er enthält keine Dateien. Den neuen Tresor darin erneut anlegen?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Das System nannte diesen Grund: %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, daher kann er nicht geöffnet werden. Er enthält keine Dateien; legen Sie den Tresor mit „Neuer Tresor“ in diesem Ordner erneut an.</translation>
     </message>
     <message>
@@ -1113,8 +1100,6 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen, bevor sie vollständig war. Was sie in %2 hinterlassen hat, wurde nicht entfernt, da nicht sicher ist, dass der Ordner noch ihr eigener ist; der Tresor steht nicht in Ihrer Liste. Prüfen Sie diesen Ordner, entfernen Sie ihn, wenn er nichts von Ihnen enthält, und stellen Sie den Tresor erneut wieder her, wenn Sie das weiterhin möchten.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1135,7 +1120,7 @@ Um sie zu behalten, wählen Sie „Zurück“, schaffen Sie Platz auf dem Laufwe
         <translation>Änderungen, die seit dem letzten Speichern in diesem Tresor vorgenommen wurden, sind nicht auf seinem Laufwerk und können verloren gehen.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
         <translation>Der Tresor „%1“ kann nicht gespeichert werden: %2 kann nicht geschrieben werden.
@@ -1145,6 +1130,10 @@ Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der 
     <message>
         <source>%1 could not be written.</source>
         <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen, bevor sie vollständig war. Was sie in %2 hinterlassen hat, wurde nicht entfernt, da nicht sicher ist, dass der Ordner noch ihr eigener ist; der Tresor steht nicht in Ihrer Liste. Prüfen Sie diesen Ordner, entfernen Sie ihn, wenn er nichts von Ihnen enthält, und stellen Sie den Tresor erneut wieder her, wenn Sie das weiterhin möchten.</translation>
     </message>
 </context>
 <context>

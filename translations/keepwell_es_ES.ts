@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Libere espacio en esa unidad (la bóveda está en %2), por ejemplo eliminando archivos que ya no necesite. La bóveda se guarda en cuanto haya espacio; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>La bóveda "%1" no se puede guardar: no se puede escribir en su carpeta %2.
-
-Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóveda se guarda en cuanto sea posible; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>La carpeta %1 de la caja fuerte %2 está dañada: su índice no se puede leer, por lo que sus archivos no se muestran. ¿Desea intentar reparar la caja fuerte ahora?</translation>
     </message>
@@ -954,14 +946,8 @@ En su lugar se usa su propia carpeta de configuración:
         <translation>La carpeta "%1" contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave y no contiene archivos. ¿Crear de nuevo la caja fuerte en ella?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>El sistema indicó este motivo: %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>La carpeta "%1" contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave, por lo que no se puede abrir. No contiene archivos; use Nueva caja fuerte en esta carpeta para crearla de nuevo.</translation>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>La carpeta &quot;%1&quot; contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave, por lo que no se puede abrir. No contiene archivos; use Nueva caja fuerte en esta carpeta para crearla de nuevo.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,8 +1100,6 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>La restauración de la caja fuerte "%1" se interrumpió antes de completarse. Lo que dejó en %2 no se eliminó, porque no se pudo asegurar que la carpeta siga siendo la suya; la caja fuerte no está en su lista. Revise esa carpeta, elimínela si no contiene nada suyo y vuelva a restaurar la caja fuerte si todavía lo desea.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1136,16 +1120,20 @@ Para conservarlos, elija Atrás, libere espacio en esa unidad o compruebe que es
         <translation>Los cambios hechos en esta bóveda desde la última vez que se guardó no están en su unidad y pueden perderse.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>La bóveda &quot;%1&quot; no se puede guardar: no se puede escribir %2.
+        <translation>La bóveda "%1" no se puede guardar: no se puede escribir %2.
 
 Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóveda se guarda en cuanto sea posible; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
         <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>La restauración de la caja fuerte "%1" se interrumpió antes de completarse. Lo que dejó en %2 no se eliminó, porque no se pudo asegurar que la carpeta siga siendo la suya; la caja fuerte no está en su lista. Revise esa carpeta, elimínela si no contiene nada suyo y vuelva a restaurar la caja fuerte si todavía lo desea.</translation>
     </message>
 </context>
 <context>

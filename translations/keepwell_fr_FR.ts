@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Libérez de la place sur ce lecteur (le coffre se trouve dans %2), par exemple en supprimant des fichiers dont vous n'avez plus besoin. Le coffre est enregistré dès qu'il y a de la place ; d'ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d'exécution.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>Le coffre « %1 » ne peut pas être enregistré : impossible d'écrire dans son dossier %2.
-
-Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est enregistré dès que possible ; d'ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d'exécution.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>Le dossier %1 du coffre %2 est endommagé : son index ne peut pas être lu, ses fichiers ne sont donc pas affichés. Voulez-vous essayer de réparer le coffre maintenant ?</translation>
     </message>
@@ -954,14 +946,8 @@ Votre propre dossier de paramètres est utilisé à la place :
         <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l'enregistrement de sa clé, et il ne contient aucun fichier. Créer à nouveau le coffre dans ce dossier ?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Le système a donné cette raison : %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l'enregistrement de sa clé, il ne peut donc pas être ouvert. Il ne contient aucun fichier ; utilisez Nouveau coffre sur ce dossier pour le créer à nouveau.</translation>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l&apos;enregistrement de sa clé, il ne peut donc pas être ouvert. Il ne contient aucun fichier ; utilisez Nouveau coffre sur ce dossier pour le créer à nouveau.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,14 +1100,12 @@ Vérifiez que chaque dossier existe et que vous pouvez l'ouvrir, puis verrouille
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>La restauration du coffre "%1" a été interrompue avant d'être terminée. Ce qu'elle a laissé dans %2 n'a pas été supprimé, car rien ne garantit que le dossier soit encore le sien ; le coffre n'est pas dans votre liste. Vérifiez ce dossier, supprimez-le s'il ne contient rien de vous, et restaurez le coffre à nouveau si vous le souhaitez toujours.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
         <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues si vous quittez maintenant.
 
-Pour les conserver, choisissez Revenir, libérez de la place sur ce lecteur ou vérifiez qu&apos;il est branché et accessible en écriture, puis choisissez de nouveau Quitter.</translation>
+Pour les conserver, choisissez Revenir, libérez de la place sur ce lecteur ou vérifiez qu'il est branché et accessible en écriture, puis choisissez de nouveau Quitter.</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -1136,16 +1120,20 @@ Pour les conserver, choisissez Revenir, libérez de la place sur ce lecteur ou v
         <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>Le coffre « %1 » ne peut pas être enregistré : impossible d&apos;écrire %2.
+        <translation>Le coffre « %1 » ne peut pas être enregistré : impossible d'écrire %2.
 
-Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est enregistré dès que possible ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
+Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est enregistré dès que possible ; d'ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d'exécution.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
+        <translation>Impossible d'écrire %1.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>La restauration du coffre "%1" a été interrompue avant d'être terminée. Ce qu'elle a laissé dans %2 n'a pas été supprimé, car rien ne garantit que le dossier soit encore le sien ; le coffre n'est pas dans votre liste. Vérifiez ce dossier, supprimez-le s'il ne contient rien de vous, et restaurez le coffre à nouveau si vous le souhaitez toujours.</translation>
     </message>
 </context>
 <context>

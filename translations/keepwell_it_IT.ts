@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Libera spazio su quell'unità (la cassaforte si trova in %2), ad esempio eliminando i file che non ti servono più. La cassaforte viene salvata non appena c'è spazio; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>La cassaforte "%1" non può essere salvata: non è possibile scrivere nella sua cartella %2.
-
-Verifica che l'unità sia collegata e scrivibile. La cassaforte viene salvata non appena possibile; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>La cartella %1 della cassaforte %2 è danneggiata: il suo indice non può essere letto, quindi i suoi file non vengono mostrati. Vuoi provare a riparare la cassaforte ora?</translation>
     </message>
@@ -954,14 +946,8 @@ Viene invece usata la tua cartella delle impostazioni:
         <translation>La cartella "%1" contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, e non contiene file. Creare di nuovo la cassaforte in essa?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Il sistema ha indicato questo motivo: %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>La cartella "%1" contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,14 +1100,12 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>Il ripristino della cassaforte "%1" è stato interrotto prima di essere completato. Ciò che ha lasciato in %2 non è stato rimosso, perché non si può essere certi che la cartella sia ancora la sua; la cassaforte non è nel tuo elenco. Controlla quella cartella, rimuovila se non contiene nulla di tuo e ripristina di nuovo la cassaforte se lo desideri ancora.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
-        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se esci ora.
+        <translation>Le modifiche apportate a questa cassaforte dall'ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se esci ora.
 
-Per conservarle, scegli Indietro, libera spazio su quell&apos;unità o verifica che sia collegata e scrivibile, quindi scegli di nuovo Esci.</translation>
+Per conservarle, scegli Indietro, libera spazio su quell'unità o verifica che sia collegata e scrivibile, quindi scegli di nuovo Esci.</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -1133,19 +1117,23 @@ Per conservarle, scegli Indietro, libera spazio su quell&apos;unità o verifica 
     </message>
     <message>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
-        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse.</translation>
+        <translation>Le modifiche apportate a questa cassaforte dall'ultimo salvataggio non sono sulla sua unità e potrebbero andare perse.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>La cassaforte &quot;%1&quot; non può essere salvata: non è possibile scrivere %2.
+        <translation>La cassaforte "%1" non può essere salvata: non è possibile scrivere %2.
 
-Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salvata non appena possibile; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
+Verifica che l'unità sia collegata e scrivibile. La cassaforte viene salvata non appena possibile; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
         <translation>Impossibile scrivere %1.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Il ripristino della cassaforte "%1" è stato interrotto prima di essere completato. Ciò che ha lasciato in %2 non è stato rimosso, perché non si può essere certi che la cartella sia ancora la sua; la cassaforte non è nel tuo elenco. Controlla quella cartella, rimuovila se non contiene nulla di tuo e ripristina di nuovo la cassaforte se lo desideri ancora.</translation>
     </message>
 </context>
 <context>

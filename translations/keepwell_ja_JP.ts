@@ -807,14 +807,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 そのドライブに空き容量を作ってください (保管庫の場所: %2)。たとえば不要になったファイルを削除します。空き容量ができしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>保管庫「%1」を保存できません。フォルダー %2 に書き込めません。
-
-ドライブが接続されていて書き込み可能であることを確認してください。可能になりしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>金庫 %2 のフォルダー %1 が破損しています。インデックスを読み取れないため、そのファイルは表示されません。今すぐ金庫を修復を試みますか？</translation>
     </message>
@@ -953,12 +945,7 @@ Your own settings folder is used instead:
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されており、ファイルは含まれていません。このフォルダーに新しい金庫を作り直しますか?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>システムが示した理由: %1。</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されたため、開くことができません。ファイルは含まれていません。このフォルダーで［新しい金庫］を使って金庫を作り直してください。</translation>
     </message>
     <message>
@@ -1112,8 +1099,6 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>金庫「%1」の復元は完了する前に中断されました。フォルダーがまだ復元自身のものであると確認できないため、%2 に残されたものは削除していません。この金庫は一覧にありません。そのフォルダーを確認し、あなたのものが何も入っていなければ削除して、まだ復元したい場合は金庫をもう一度復元してください。</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1134,7 +1119,7 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、失われる可能性があります。</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
         <translation>保管庫「%1」を保存できません。%2 に書き込めません。
@@ -1144,6 +1129,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
     <message>
         <source>%1 could not be written.</source>
         <translation>%1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>金庫「%1」の復元は完了する前に中断されました。フォルダーがまだ復元自身のものであると確認できないため、%2 に残されたものは削除していません。この金庫は一覧にありません。そのフォルダーを確認し、あなたのものが何も入っていなければ削除して、まだ復元したい場合は金庫をもう一度復元してください。</translation>
     </message>
 </context>
 <context>

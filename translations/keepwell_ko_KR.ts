@@ -807,14 +807,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 그 드라이브에 공간을 확보하십시오(금고 위치: %2). 예를 들어 더 이상 필요 없는 파일을 삭제하십시오. 공간이 생기는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>금고 "%1"을(를) 저장할 수 없습니다. 폴더 %2에 쓸 수 없습니다.
-
-드라이브가 연결되어 있고 쓰기가 가능한지 확인하십시오. 가능해지는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>금고 %2의 폴더 %1이(가) 손상되었습니다. 인덱스을 읽을 수 없어 파일이 표시되지 않습니다. 지금 금고 복구를 시도하시겠습니까?</translation>
     </message>
@@ -953,14 +945,8 @@ Your own settings folder is used instead:
         <translation>폴더 "%1"에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되었으며 파일은 없습니다. 이 폴더에 새 금고를 다시 만드시겠습니까?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>시스템이 알려 준 이유: %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>폴더 "%1"에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되어 열 수 없습니다. 파일은 없으니 이 폴더에서 새 금고를 사용하여 금고를 다시 만드십시오.</translation>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>폴더 &quot;%1&quot;에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되어 열 수 없습니다. 파일은 없으니 이 폴더에서 새 금고를 사용하여 금고를 다시 만드십시오.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1113,8 +1099,6 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>금고 "%1"의 복원이 완료되기 전에 중단되었습니다. 폴더가 여전히 복원 작업의 것인지 확신할 수 없어 %2에 남은 것은 제거하지 않았습니다. 이 금고는 목록에 없습니다. 그 폴더를 확인하고, 사용자의 것이 아무것도 없으면 제거한 뒤, 여전히 원하시면 금고를 다시 복원하십시오.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1135,16 +1119,20 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>마지막으로 저장한 후 이 금고에서 변경한 내용은 드라이브에 없으므로 손실될 수 있습니다.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>금고 &quot;%1&quot;을(를) 저장할 수 없습니다. %2에 쓸 수 없습니다.
+        <translation>금고 "%1"을(를) 저장할 수 없습니다. %2에 쓸 수 없습니다.
 
 드라이브가 연결되어 있고 쓰기가 가능한지 확인하십시오. 가능해지는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
         <translation>%1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>금고 "%1"의 복원이 완료되기 전에 중단되었습니다. 폴더가 여전히 복원 작업의 것인지 확신할 수 없어 %2에 남은 것은 제거하지 않았습니다. 이 금고는 목록에 없습니다. 그 폴더를 확인하고, 사용자의 것이 아무것도 없으면 제거한 뒤, 여전히 원하시면 금고를 다시 복원하십시오.</translation>
     </message>
 </context>
 <context>

@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Maak ruimte vrij op dat station (de kluis staat in %2), bijvoorbeeld door bestanden te verwijderen die u niet meer nodig hebt. De kluis wordt opgeslagen zodra er ruimte is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>De kluis "%1" kan niet worden opgeslagen: er kan niet worden geschreven in de map %2.
-
-Controleer of het station is aangesloten en beschreven kan worden. De kluis wordt opgeslagen zodra dat mogelijk is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>De map %1 van de kluis %2 is beschadigd: de index kan niet worden gelezen, daardoor worden de bestanden niet getoond. Wilt u nu proberen de kluis te herstellen?</translation>
     </message>
@@ -954,14 +946,8 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <translation>De map "%1" bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, en de map bevat geen bestanden. De nieuwe kluis er opnieuw in maken?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Het systeem gaf deze reden: %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>De map "%1" bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, dus kan hij niet worden geopend. De map bevat geen bestanden; gebruik Nieuwe kluis op deze map om de kluis opnieuw te maken.</translation>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>De map &quot;%1&quot; bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, dus kan hij niet worden geopend. De map bevat geen bestanden; gebruik Nieuwe kluis op deze map om de kluis opnieuw te maken.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,8 +1100,6 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>Het herstel van de kluis "%1" werd afgebroken voordat het voltooid was. Wat het in %2 heeft achtergelaten, is niet verwijderd, omdat niet zeker is dat de map nog de zijne is; de kluis staat niet in uw lijst. Controleer die map, verwijder hem als er niets van u in staat, en herstel de kluis opnieuw als u dat nog wilt.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1136,16 +1120,20 @@ Om ze te bewaren kiest u Terug, maakt u ruimte op dat station of controleert u o
         <translation>Wijzigingen in deze kluis sinds de laatste keer opslaan staan niet op het station en kunnen verloren gaan.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>De kluis &quot;%1&quot; kan niet worden opgeslagen: %2 kan niet worden geschreven.
+        <translation>De kluis "%1" kan niet worden opgeslagen: %2 kan niet worden geschreven.
 
 Controleer of het station is aangesloten en beschreven kan worden. De kluis wordt opgeslagen zodra dat mogelijk is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
         <translation>%1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Het herstel van de kluis "%1" werd afgebroken voordat het voltooid was. Wat het in %2 heeft achtergelaten, is niet verwijderd, omdat niet zeker is dat de map nog de zijne is; de kluis staat niet in uw lijst. Controleer die map, verwijder hem als er niets van u in staat, en herstel de kluis opnieuw als u dat nog wilt.</translation>
     </message>
 </context>
 <context>

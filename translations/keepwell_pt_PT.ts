@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Liberte espaço nessa unidade (o cofre está em %2), por exemplo eliminando ficheiros de que já não precisa. O cofre é guardado assim que houver espaço; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>O cofre "%1" não pode ser guardado: não é possível escrever na sua pasta %2.
-
-Verifique se a unidade está ligada e se é possível escrever nela. O cofre é guardado assim que for possível; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>A pasta %1 do cofre %2 está danificada: o seu índice não pode ser lido, por isso os seus ficheiros não são mostrados. Pretende tentar reparar o cofre agora?</translation>
     </message>
@@ -954,14 +946,8 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <translation>A pasta "%1" contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, e não contém ficheiros. Criar novamente o cofre nela?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>O sistema indicou este motivo: %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>A pasta "%1" contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, por isso não pode ser aberto. Não contém ficheiros; use Novo cofre nesta pasta para o criar novamente.</translation>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>A pasta &quot;%1&quot; contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, por isso não pode ser aberto. Não contém ficheiros; use Novo cofre nesta pasta para o criar novamente.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,8 +1100,6 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>A restauração do cofre "%1" foi interrompida antes de terminar. O que deixou em %2 não foi removido, porque não foi possível garantir que a pasta ainda é a sua; o cofre não está na sua lista. Verifique essa pasta, remova-a se não contiver nada seu e restaure o cofre novamente se ainda quiser.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1136,16 +1120,20 @@ Para as manter, escolha Retroceder, liberte espaço nessa unidade ou verifique s
         <translation>As alterações feitas neste cofre desde a última vez que foi guardado não estão na sua unidade e podem perder-se.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>O cofre &quot;%1&quot; não pode ser guardado: não é possível escrever %2.
+        <translation>O cofre "%1" não pode ser guardado: não é possível escrever %2.
 
 Verifique se a unidade está ligada e se é possível escrever nela. O cofre é guardado assim que for possível; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
         <translation>Não foi possível escrever %1.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>A restauração do cofre "%1" foi interrompida antes de terminar. O que deixou em %2 não foi removido, porque não foi possível garantir que a pasta ainda é a sua; o cofre não está na sua lista. Verifique essa pasta, remova-a se não contiver nada seu e restaure o cofre novamente se ainda quiser.</translation>
     </message>
 </context>
 <context>

@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Frigör utrymme på den enheten (valvet ligger i %2), till exempel genom att ta bort filer du inte längre behöver. Valvet sparas så snart det finns utrymme; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>Valvet "%1" kan inte sparas: det går inte att skriva i dess mapp %2.
-
-Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så snart det är möjligt; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>Mappen %1 i valvet %2 är skadad: dess index kan inte läsas, så dess filer visas inte. Vill du försöka reparera valvet nu?</translation>
     </message>
@@ -954,14 +946,8 @@ Din egen inställningsmapp används i stället:
         <translation>Mappen "%1" innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, och det innehåller inga filer. Skapa det nya valvet i den igen?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Systemet angav detta skäl: %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Mappen "%1" innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, så det kan inte öppnas. Det innehåller inga filer; använd Nytt valv på den här mappen för att skapa valvet igen.</translation>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>Mappen &quot;%1&quot; innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, så det kan inte öppnas. Det innehåller inga filer; använd Nytt valv på den här mappen för att skapa valvet igen.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,8 +1100,6 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>Återställningen av valvet "%1" avbröts innan den var klar. Det den lämnade i %2 togs inte bort, eftersom det inte gick att vara säker på att mappen fortfarande är dess egen; valvet finns inte i din lista. Kontrollera mappen, ta bort den om den inte innehåller något av ditt, och återställ valvet igen om du fortfarande vill.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1136,16 +1120,20 @@ För att behålla dem väljer du Bakåt, frigör utrymme på enheten eller kontr
         <translation>Ändringar som gjorts i det här valvet sedan det senast sparades finns inte på dess enhet och kan gå förlorade.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>Valvet &quot;%1&quot; kan inte sparas: det går inte att skriva %2.
+        <translation>Valvet "%1" kan inte sparas: det går inte att skriva %2.
 
 Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så snart det är möjligt; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
         <translation>Det gick inte att skriva %1.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Återställningen av valvet "%1" avbröts innan den var klar. Det den lämnade i %2 togs inte bort, eftersom det inte gick att vara säker på att mappen fortfarande är dess egen; valvet finns inte i din lista. Kontrollera mappen, ta bort den om den inte innehåller något av ditt, och återställ valvet igen om du fortfarande vill.</translation>
     </message>
 </context>
 <context>

@@ -808,14 +808,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 Bu sürücüde yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olmayan dosyaları silerek. Yer açılır açılmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>"%1" kasası kaydedilemiyor: %2 klasörüne yazılamıyor.
-
-Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur olmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>%2 kasasının %1 klasörü hasarlı: dizini okunamıyor, bu yüzden dosyaları gösterilmiyor. Kasayı şimdi onarmayı denemek ister misiniz?</translation>
     </message>
@@ -954,14 +946,8 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <translation>"%1" bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi we onda hiç hili faýl ýok. Täze kasany onda täzeden döretmelimi?</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>"%1" bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi, şonuň üçin ony açyp bolmaýar. Onda hiç hili faýl ýok; kasany täzeden döretmek üçin bu bukjada Täze kasa ulanyň.</translation>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>&quot;%1&quot; bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi, şonuň üçin ony açyp bolmaýar. Onda hiç hili faýl ýok; kasany täzeden döretmek üçin bu bukjada Täze kasa ulanyň.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -1114,14 +1100,12 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>"%1" kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Onuň %2 içinde galdyran zady aýrylmady, sebäbi bukjanyň henizem özüniňkidigine göz ýetirip bolmady; kasa sanawyňyzda ýok. Şol bukjany barlaň, onda siziň hiç zadyňyz ýok bolsa ony aýyryň, henizem isleseňiz kasany täzeden dikeldiň.</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
         <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve şimdi çıkarsanız kaybolabilir.
 
-Bunları korumak için Geri&apos;yi seçin, o sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından yeniden Çıkış&apos;ı seçin.</translation>
+Bunları korumak için Geri'yi seçin, o sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından yeniden Çıkış'ı seçin.</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -1136,16 +1120,20 @@ Bunları korumak için Geri&apos;yi seçin, o sürücüde yer açın ya da takı
         <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve kaybolabilir.</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>&quot;%1&quot; kasası kaydedilemiyor: %2 yazılamıyor.
+        <translation>"%1" kasası kaydedilemiyor: %2 yazılamıyor.
 
 Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur olmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
         <translation>%1 yazılamadı.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>"%1" kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Onuň %2 içinde galdyran zady aýrylmady, sebäbi bukjanyň henizem özüniňkidigine göz ýetirip bolmady; kasa sanawyňyzda ýok. Şol bukjany barlaň, onda siziň hiç zadyňyz ýok bolsa ony aýyryň, henizem isleseňiz kasany täzeden dikeldiň.</translation>
     </message>
 </context>
 <context>

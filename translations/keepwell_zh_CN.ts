@@ -807,14 +807,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 请在该驱动器上腾出空间（保险库位于 %2），例如删除不再需要的文件。一有空间，保险库就会被保存；在此之前，您最近的更改只在程序运行期间保留。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>无法保存保险库“%1”：无法写入其文件夹 %2。
-
-请检查驱动器是否已连接且可以写入。一旦可以写入，保险库就会被保存；在此之前，您最近的更改只在程序运行期间保留。</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>保险库 %2 的文件夹 %1 已损坏：无法读取其索引，因此不显示其中的文件。是否立即尝试修复保险库？</translation>
     </message>
@@ -953,12 +945,7 @@ Your own settings folder is used instead:
         <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，其中没有任何文件。要在其中重新创建新保险库吗？</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>系统给出的原因：%1。</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，因此无法打开。其中没有任何文件；请对此文件夹使用“新建保险库”重新创建。</translation>
     </message>
     <message>
@@ -1112,8 +1099,6 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>保险库“%1”的恢复在完成之前被中断。由于无法确定该文件夹仍是恢复自己创建的，%2 中留下的内容没有删除；该保险库不在您的列表中。请检查该文件夹，如果其中没有您的任何内容就将其删除，如果仍然需要，请重新恢复该保险库。</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1134,7 +1119,7 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>此保险库自上次保存以来所做的更改不在其驱动器上，可能会丢失。</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
         <translation>无法保存保险库“%1”：无法写入 %2。
@@ -1144,6 +1129,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
     <message>
         <source>%1 could not be written.</source>
         <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>保险库“%1”的恢复在完成之前被中断。由于无法确定该文件夹仍是恢复自己创建的，%2 中留下的内容没有删除；该保险库不在您的列表中。请检查该文件夹，如果其中没有您的任何内容就将其删除，如果仍然需要，请重新恢复该保险库。</translation>
     </message>
 </context>
 <context>

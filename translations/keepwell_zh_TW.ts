@@ -807,14 +807,6 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
 請在該磁碟機上騰出空間（保險庫位於 %2），例如刪除不再需要的檔案。一有空間，保險庫就會被儲存；在此之前，您最近的變更只會在程式執行期間保留。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: its folder %2 cannot be written to.
-
-Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>無法儲存保險庫「%1」：無法寫入其資料夾 %2。
-
-請檢查磁碟機是否已連接且可以寫入。一旦可以寫入，保險庫就會被儲存；在此之前，您最近的變更只會在程式執行期間保留。</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>保險庫 %2 的資料夾 %1 已損毀：無法讀取其索引，因此不顯示其中的檔案。是否立即嘗試修復保險庫？</translation>
     </message>
@@ -953,12 +945,7 @@ Your own settings folder is used instead:
         <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，其中沒有任何檔案。要在其中重新建立新保險庫嗎？</translation>
     </message>
     <message>
-        <source>The system gave this reason: %1.</source>
-        <translation>系統提供的原因：%1。</translation>
-    </message>
-    <message>
         <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，因此無法開啟。其中沒有任何檔案；請對此資料夾使用「新增保險庫」重新建立。</translation>
     </message>
     <message>
@@ -1112,8 +1099,6 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>保險庫「%1」的還原在完成之前被中斷。由於無法確定該資料夾仍是還原自己建立的，%2 中留下的內容沒有刪除；該保險庫不在您的清單中。請檢查該資料夾，如果其中沒有您的任何內容就將其刪除，如果仍然需要，請重新還原該保險庫。</translation>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
@@ -1134,7 +1119,7 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>此保險庫自上次儲存以來所做的變更不在其磁碟機上，可能會遺失。</translation>
     </message>
     <message>
-        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
+        <source>The vault "%1" cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
         <translation>無法儲存保險庫「%1」：無法寫入 %2。
@@ -1144,6 +1129,10 @@ Check that the drive is attached and can be written to. The vault is saved as so
     <message>
         <source>%1 could not be written.</source>
         <translation>無法寫入 %1。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>保險庫「%1」的還原在完成之前被中斷。由於無法確定該資料夾仍是還原自己建立的，%2 中留下的內容沒有刪除；該保險庫不在您的清單中。請檢查該資料夾，如果其中沒有您的任何內容就將其刪除，如果仍然需要，請重新還原該保險庫。</translation>
     </message>
 </context>
 <context>
