@@ -5,7 +5,7 @@
 # (there a ratio above 1 is Keepwell ahead).
 # Usage: fuse_compare.sh <build folder with bench/kw_fusemount> [work folder on the disk to test]
 set -euo pipefail
-build=${1:?build folder}
+build=$(cd "${1:?build folder}" && pwd)
 work=${2:-$build/fuse-compare}
 helper=$build/bench/kw_fusemount
 [ -x "$helper" ] || { echo "missing $helper" >&2; exit 1; }
