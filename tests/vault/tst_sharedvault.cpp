@@ -705,8 +705,15 @@ void TestSharedVault::theTopLevelArrivesThroughTheWatch()
     apply(b.vault, "/Docs", AddNew, "y.txt", sources + "/other");
     b.vault->renameItem("old.txt", "renamed.txt");
     b.vault->renameItem("Old", "Theirs");
-    QSignalSpy kept(a.vault, &VYNVault::conflictsKept);
-    QSignalSpy refreshed(a.vault, &VYNVault::vaultRefresh);
+    // Told on the thread that merged, counted here once each has reached this thread.
+    QObject here;
+    QList<QStringList> kept;
+    int refreshed = 0;
+    connect(
+        a.vault, &VYNVault::conflictsKept, &here, [&kept](VYNVault *, const QStringList &lines) { kept.append(lines); },
+        Qt::QueuedConnection);
+    connect(
+        a.vault, &VYNVault::vaultRefresh, &here, [&refreshed](const QString &) { ++refreshed; }, Qt::QueuedConnection);
     QCOMPARE(b.vault->save(), 0);
 
     // Read under the vault's lock: the watch's merge runs on the pool.
@@ -716,7 +723,7 @@ void TestSharedVault::theTopLevelArrivesThroughTheWatch()
             && a.vault->findChild("Theirs");
     };
     QTRY_VERIFY_WITH_TIMEOUT(arrived(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(refreshed.size() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed > 0, 5000);
     QThreadPool::globalInstance()->waitForDone();
     // The items A held are the ones it holds now, under B's names.
     QCOMPARE(a.vault->findChild("keep.txt"), keep);
@@ -737,9 +744,9 @@ void TestSharedVault::theTopLevelArrivesThroughTheWatch()
     QCOMPARE(qint64(st.st_size), qint64(7));
     QCOMPARE(mountA.release("/old.txt", handle), 0);
     QCOMPARE(oldFile->getOpenCount(), 0);
-    QCOMPARE(kept.size(), ownName.isEmpty() ? 0 : 1);
+    QTRY_COMPARE_WITH_TIMEOUT(kept.size(), ownName.isEmpty() ? 0 : 1, 5000);
     if (!ownName.isEmpty()) {
-        const QString line = kept.first().at(1).toStringList().join('\n');
+        const QString line = kept.first().join('\n');
         QVERIFY2(line.contains("\"Theirs\"") && line.contains("\"Mine\""), qPrintable(line));
     }
 
