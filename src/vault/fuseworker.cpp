@@ -199,11 +199,6 @@ int cbStatfs(const char *, struct statvfs *st)
     return forward([&](FuseOperations *o) { return o->statfs(st); });
 }
 
-int cbFlush(const char *path, struct fuse_file_info *info)
-{
-    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->flush(p, info->fh, false); });
-}
-
 int cbFsync(const char *path, int, struct fuse_file_info *info)
 {
     return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->flush(p, info->fh, true); });
@@ -235,7 +230,8 @@ fuse_operations makeOperations()
     o.read = cbRead;
     o.write = cbWrite;
     o.statfs = cbStatfs;
-    o.flush = cbFlush;
+    // No flush: writes reach the storage file as they come, so a close has nothing to hand on,
+    // and without the operation the kernel stops sending one request at every close.
     o.release = cbRelease;
     o.fsync = cbFsync;
     o.fsyncdir = cbFsyncdir;

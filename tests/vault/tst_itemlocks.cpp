@@ -46,6 +46,7 @@ private slots:
     void subtreeProbeWaitsForDescendant();
     void timeoutLeavesNothingHeld();
     void earlyUnlock();
+    void timedWaitsOnTheItemLock();
     void pairLockFollowsTheOrder_data();
     void pairLockFollowsTheOrder();
 
@@ -218,6 +219,45 @@ void TestItemLocks::earlyUnlock()
     locker.unlock();
     QVERIFY(!locker.isLocked());
     QCOMPARE(x->getLock()->holds(), 0);
+}
+
+// The waits a save takes on a child's lock (a read with a time limit): let in as soon as the
+// writer is gone; while a writer waits, a thread that reads already reads again at once and a
+// new reader waits, until the writer has its turn or gives up.
+void TestItemLocks::timedWaitsOnTheItemLock()
+{
+    RecursiveReadWriteLock *lock = x->getLock();
+    QVERIFY(lock->tryLockForWrite(0));
+    std::atomic<int> read { -1 };
+    QElapsedTimer clock;
+    clock.start();
+    QThread *reader = startThread([&] {
+        read = lock->tryLockForRead(10000) ? 1 : 0;
+        if (read == 1)
+            lock->unlock();
+    });
+    QTest::qWait(50);
+    QCOMPARE(read.load(), -1);
+    lock->unlock();
+    QVERIFY(reader->wait(5000));
+    delete reader;
+    QCOMPARE(read.load(), 1);
+    QVERIFY(clock.elapsed() < 5000);
+
+    QVERIFY(lock->tryLockForRead(0));
+    std::atomic<int> written { -1 };
+    QThread *writer = startThread([&] { written = lock->tryLockForWrite(1000) ? 1 : 0; });
+    QTRY_VERIFY(lockCodeInThread(x, false, 0) == 13);
+    QVERIFY(lock->tryLockForRead(0));
+    lock->unlock();
+    QVERIFY(writer->wait(5000));
+    delete writer;
+    QCOMPARE(written.load(), 0);
+    // The writer gave up: new readers are let in again, and the last release frees it for a write.
+    QCOMPARE(lockCodeInThread(x, false, 0), 0);
+    lock->unlock();
+    QCOMPARE(lock->holds(), 0);
+    QCOMPARE(lockCodeInThread(x, true, 0), 0);
 }
 
 VYNItem *TestItemLocks::named(const QString &name) const

@@ -85,6 +85,60 @@ int resizeFile(VYNFile *file, qint64 size)
 
 }
 
+template<typename Body> int FuseOperations::guarded(const char *what, int failure, Body &&body)
+{
+    try {
+        return body();
+    } catch (const VYNException &e) {
+        LOG_ERROR << what << e.what();
+        // A folder whose index cannot be read refuses what would go into it.
+        if (e.code() == VYNException::ReadFailed)
+            return -EIO;
+        // Held past the lock limit (a replacement, a save): busy, not missing.
+        if (e.code() == VYNException::Locked)
+            return -EBUSY;
+        // The folder holds the name already, in this or another letter case.
+        if (e.code() == VYNException::FileExists)
+            return -EEXIST;
+    } catch (const std::exception &e) {
+        LOG_ERROR << what << e.what();
+    } catch (...) {
+        LOG_ERROR << what << "unknown exception";
+    }
+    return failure;
+}
+
+template<typename Action>
+int FuseOperations::withHandleFile(const QString &path, quint64 handle, bool write, Action &&action)
+{
+    FuseHandle *h = handleOf(handle);
+    if (!h)
+        return -EBADF;
+    VYNFile *file = h->file.data();
+    if (!file)
+        return -ENOENT;
+    // Removed while open: in no folder, reached by nothing but the mount's handles.
+    if (keptOpen.contains(file)) {
+        VYNItemTryLocker fileLocker(file, write);
+        return action(file);
+    }
+    // Removal takes the parent's write lock, so while this lock is held the file stays. A first
+    // change of data this program did not make gives the file a new id, under that write lock.
+    std::unique_ptr<VYNItemTryLocker> folder;
+    const bool takesId = write && !file->ownsStorage();
+    if (childUnderLock(path, folder, takesId) != file) {
+        // Renamed or moved by another program while open here: the kernel still names it by the
+        // path it was opened with, the handle by its item.
+        folder.reset();
+        const QString now = file->getInternalPath();
+        if (now == path || !now.startsWith(QLatin1Char('/')) || childUnderLock(now, folder, takesId) != file)
+            return -ENOENT;
+    }
+    // A change of the file's size, time or data excludes a save reading its record.
+    VYNItemTryLocker fileLocker(file, write);
+    return action(file);
+}
+
 FuseOperations::FuseOperations(VYNVault *vault)
     : vaultPtr(vault)
     , vaultFolder(vault ? QFile::encodeName(vault->getVaultDir()) : QByteArray())
@@ -143,29 +197,6 @@ void FuseOperations::splitPath(const QString &path, QString &parentPath, QString
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     name = path.mid(slash + 1);
     parentPath = slash > 0 ? path.left(slash) : QStringLiteral("/");
-}
-
-int FuseOperations::guarded(const char *what, int failure, const std::function<int()> &body)
-{
-    try {
-        return body();
-    } catch (const VYNException &e) {
-        LOG_ERROR << what << e.what();
-        // A folder whose index cannot be read refuses what would go into it.
-        if (e.code() == VYNException::ReadFailed)
-            return -EIO;
-        // Held past the lock limit (a replacement, a save): busy, not missing.
-        if (e.code() == VYNException::Locked)
-            return -EBUSY;
-        // The folder holds the name already, in this or another letter case.
-        if (e.code() == VYNException::FileExists)
-            return -EEXIST;
-    } catch (const std::exception &e) {
-        LOG_ERROR << what << e.what();
-    } catch (...) {
-        LOG_ERROR << what << "unknown exception";
-    }
-    return failure;
 }
 
 int FuseOperations::getattr(const QString &path, struct stat *st)
@@ -576,37 +607,6 @@ void FuseOperations::forgetCreated(const QString &path, const QUuid &id)
     }
     // The vault's lock comes before the folder's: marked once the folder is free again.
     vaultPtr->setSaveNeeded();
-}
-
-int FuseOperations::withHandleFile(
-    const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action)
-{
-    FuseHandle *h = handleOf(handle);
-    if (!h)
-        return -EBADF;
-    VYNFile *file = h->file.data();
-    if (!file)
-        return -ENOENT;
-    // Removed while open: in no folder, reached by nothing but the mount's handles.
-    if (keptOpen.contains(file)) {
-        VYNItemTryLocker fileLocker(file, write);
-        return action(file);
-    }
-    // Removal takes the parent's write lock, so while this lock is held the file stays. A first
-    // change of data this program did not make gives the file a new id, under that write lock.
-    std::unique_ptr<VYNItemTryLocker> folder;
-    const bool takesId = write && !file->ownsStorage();
-    if (childUnderLock(path, folder, takesId) != file) {
-        // Renamed or moved by another program while open here: the kernel still names it by the
-        // path it was opened with, the handle by its item.
-        folder.reset();
-        const QString now = file->getInternalPath();
-        if (now == path || !now.startsWith(QLatin1Char('/')) || childUnderLock(now, folder, takesId) != file)
-            return -ENOENT;
-    }
-    // A change of the file's size, time or data excludes a save reading its record.
-    VYNItemTryLocker fileLocker(file, write);
-    return action(file);
 }
 
 int FuseOperations::read(const QString &path, char *buffer, size_t size, qint64 offset, quint64 handle)

@@ -9,7 +9,6 @@
 #include <QUuid>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -90,7 +89,9 @@ private:
     std::atomic<bool> detached { false };
 
     // Runs one request; exceptions become the failure value and an Error log line.
-    int guarded(const char *what, int failure, const std::function<int()> &body);
+    // A template, not a std::function: every request passes through, and a capture that does not
+    // fit a std::function's own room would cost an allocation each time.
+    template<typename Body> int guarded(const char *what, int failure, Body &&body);
     void fillAttributes(VYNItem *item, struct stat *st) const;
     int removeEntry(const QString &path, bool folder);
     // Removes a child of a folder whose write lock the caller holds; a file that handles still
@@ -104,7 +105,7 @@ private:
     // The handle's file when it is still the item at path; the parent's read lock is held during
     // the action, so the item cannot be removed meanwhile, and the file's own lock, for writing
     // with write (actions that change the file).
-    int withHandleFile(const QString &path, quint64 handle, bool write, const std::function<int(VYNFile *)> &action);
+    template<typename Action> int withHandleFile(const QString &path, quint64 handle, bool write, Action &&action);
     // The item at path, looked up under its folder's read lock, which folder keeps while the
     // caller uses the item: no removal can detach it meanwhile. Null when there is none.
     // The folder held for writing where the file may move to stored data of its own.
