@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 #include <openssl/rand.h>
 
@@ -54,6 +56,26 @@ void makeFolderOf(const QString &path)
     FileUtils::shareWithFolderGroup(folder);
 }
 
+// The same for a new item's folder, asked once per folder and run: a vault has 256 of them, and
+// every file made through the mount would ask again. Whatever writes the storage itself asks
+// makeFolderOf, so a folder removed meanwhile is made again there.
+void makeFolderOnceOf(const QString &path)
+{
+    static QMutex knownMutex;
+    static QSet<QString> known;
+    const QString folder = FileUtils::absolutePath(path);
+    {
+        QMutexLocker locker(&knownMutex);
+        if (known.contains(folder))
+            return;
+    }
+    makeFolderOf(path);
+    if (QFileInfo(folder).isDir()) {
+        QMutexLocker locker(&knownMutex);
+        known.insert(folder);
+    }
+}
+
 // The whole-file cipher's results as the codes of the item model's exception.
 int exceptionCode(int cipherResult)
 {
@@ -94,7 +116,7 @@ VYNFile::VYNFile(VYNItemContainer *parent, const QString &sourcePath)
     }
     const QString storage = getFullPhysicalFileName_imp();
     if (!storage.isEmpty())
-        makeFolderOf(storage);
+        makeFolderOnceOf(storage);
 }
 
 void VYNFile::attachTo(VYNItemContainer *container)

@@ -687,8 +687,11 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
         copy = target->addFile(name);
         const QString storage = copy->getFullPhysicalFileName();
         bool moved = false;
-        if (hasData)
+        if (hasData) {
+            // Its folder may have gone since the item was made.
+            FileUtils::mkpath(FileUtils::absolutePath(storage));
             FileUtils::shareWithFolderGroup(staged);
+        }
         durable = !hasData || FileUtils::moveReplace(staged, storage, &moved);
         if (!durable && !moved) {
             LOG_ERROR << "cannot move" << staged << "to" << storage;

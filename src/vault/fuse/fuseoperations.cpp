@@ -529,84 +529,64 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         const bool write = writes(flags);
         if (const int refused = write ? refusedWrite("fuse_create", path) : 0)
             return refused;
-        std::unique_ptr<VYNItemTryLocker> folder;
-        VYNItem *item = childUnderLock(path, folder);
-        QUuid made;
-        // Made whatever the access mode, as Linux does: flock and lock files open for reading.
-        // Made again when another thread made it and removed it again before it was found here.
-        for (int tries = 0; !item && tries < 20; ++tries) {
-            if (const int refused = write ? 0 : refusedWrite("fuse_create", path))
-                return refused;
-            folder.reset();
-            QString parentPath, name;
-            splitPath(path, parentPath, name);
-            if (const int refused = nameRefusal(name))
-                return refused;
-            bool taken = false;
-            try {
-                auto *file = qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name));
-                if (!file)
-                    return -ENOENT;
-                made = file->getUuid();
-                vaultPtr->setSaveNeeded();
-            } catch (const VYNException &e) {
-                // Made meanwhile by another thread: opened as it is, unless the caller asked for a
-                // new file.
-                if (e.code() != VYNException::FileExists || (flags & O_EXCL))
-                    throw;
-                taken = true;
-            }
-            // Found again under its folder's lock: another thread may have removed it meanwhile.
-            item = childUnderLock(path, folder);
-            if (item || !taken)
-                break;
-            // Taken by a name in another letter case; otherwise removed meanwhile: tried again.
-            VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
-            if (!parent || parent->contains_imp(name))
-                return -EEXIST;
-        }
-        auto *file = qobject_cast<VYNFile *>(item);
-        if (!file)
-            return -ENOENT;
-        if (made.isNull() && (flags & O_EXCL))
-            return -EEXIST;
-        const bool ours = !made.isNull() && file->getUuid() == made;
+        QString parentPath, name;
+        splitPath(path, parentPath, name);
+        bool made = false;
         int opened = -EIO;
         {
-            VYNItemTryLocker fileLocker(file, true);
-            try {
-                opened = openFile(file, write, handle);
-            } catch (const VYNException &e) {
-                if (!ours)
-                    throw;
-                LOG_ERROR << "fuse_create" << e.what();
+            // The look for the name, the addition and the open under one write lock of the
+            // folder: nothing comes between, and the folder is walked to once.
+            std::unique_ptr<VYNItemTryLocker> folder(vaultPtr->getItem(parentPath, true, timeout(), false, true));
+            VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
+            if (!parent)
+                return -ENOENT;
+            VYNItem *item = parent->findChildExact(name);
+            if (item && (flags & O_EXCL))
+                return -EEXIST;
+            if (!item) {
+                // Made whatever the access mode, as Linux does: flock and lock files open for
+                // reading.
+                if (const int refused = write ? 0 : refusedWrite("fuse_create", path))
+                    return refused;
+                if (const int refused = nameRefusal(name))
+                    return refused;
+                // The container would pick another name for one taken in another letter case; a
+                // program expects EEXIST.
+                if (parent->contains_imp(name))
+                    return -EEXIST;
+                if (!vaultPtr->canAddFiles())
+                    return -ENOENT;
+                VYNFile *file = parent->addFile_imp(name);
+                file->setCreated(QDateTime::currentDateTime());
+                item = file;
+                made = true;
+            }
+            auto *file = qobject_cast<VYNFile *>(item);
+            if (!file)
+                return -ENOENT;
+            {
+                VYNItemTryLocker fileLocker(file, true);
+                try {
+                    opened = openFile(file, write, handle);
+                } catch (const VYNException &e) {
+                    if (!made)
+                        throw;
+                    LOG_ERROR << "fuse_create" << e.what();
+                }
+            }
+            // A file that cannot be opened is not left behind as an empty entry.
+            if (opened != 0 && made) {
+                parent->removeItem_imp(file);
+                made = false;
             }
         }
-        // A file that cannot be opened is not left behind as an empty entry.
-        if (opened != 0 && ours) {
-            folder.reset();
-            forgetCreated(path, made);
-        }
+        // The vault's lock comes before the folder's: marked once the folder is free again.
+        if (made)
+            vaultPtr->setSaveNeeded();
         return opened;
     });
     LOG_DEBUG << "fuse_create. Path: " << path << " Result: " << result;
     return result;
-}
-
-void FuseOperations::forgetCreated(const QString &path, const QUuid &id)
-{
-    QString parentPath, name;
-    splitPath(path, parentPath, name);
-    {
-        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
-        VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
-        VYNItem *file = parent ? parent->childById_imp(id) : nullptr;
-        if (!file)
-            return;
-        parent->removeItem_imp(file);
-    }
-    // The vault's lock comes before the folder's: marked once the folder is free again.
-    vaultPtr->setSaveNeeded();
 }
 
 int FuseOperations::read(const QString &path, char *buffer, size_t size, qint64 offset, quint64 handle)

@@ -111,8 +111,6 @@ private:
     // The folder held for writing where the file may move to stored data of its own.
     VYNItem *childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder, bool writing = false);
     int openFile(VYNFile *file, bool write, quint64 &handle);
-    // Removes the file a create made and could not open, if it is still there.
-    void forgetCreated(const QString &path, const QUuid &id);
     // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
     int refusedWrite(const char *what, const QString &path);
     int saveIndexes();
