@@ -28,6 +28,14 @@ void noteFreed()
 
 }
 
+// Most tries take no time at all: those ask no clock.
+QDeadlineTimer deadlineIn(int timeoutMs)
+{
+    if (timeoutMs < 0)
+        return QDeadlineTimer(QDeadlineTimer::Forever);
+    return timeoutMs == 0 ? QDeadlineTimer() : QDeadlineTimer(timeoutMs);
+}
+
 RecursiveReadWriteLock::~RecursiveReadWriteLock() = default;
 
 bool RecursiveReadWriteLock::waitForRelease(quint64 seen, const QDeadlineTimer &deadline)
@@ -86,7 +94,7 @@ bool RecursiveReadWriteLock::dropRead(Qt::HANDLE thread)
 bool RecursiveReadWriteLock::tryLockForRead(int timeoutMs)
 {
     const Qt::HANDLE self = QThread::currentThreadId();
-    const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
+    const QDeadlineTimer deadline = deadlineIn(timeoutMs);
     for (;;) {
         const quint64 seen = freed.load();
         {
@@ -116,7 +124,7 @@ bool RecursiveReadWriteLock::tryLockForRead(int timeoutMs)
 bool RecursiveReadWriteLock::tryLockForWrite(int timeoutMs)
 {
     const Qt::HANDLE self = QThread::currentThreadId();
-    const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
+    const QDeadlineTimer deadline = deadlineIn(timeoutMs);
     bool counted = false;
     for (;;) {
         const quint64 seen = freed.load();

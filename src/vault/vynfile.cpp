@@ -476,7 +476,25 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     key.emplace(vault->getKey());
     cipherId = vault->getCipherId();
 
-    const qint64 existing = storedSizeOf(file.fileName());
+    const bool writing = mode & QIODevice::WriteOnly;
+    // Items made empty may have no storage folder yet.
+    const auto openOrMake = [&](QIODevice::OpenMode wanted) {
+        const QIODevice::OpenMode made = wanted | QIODevice::ReadWrite;
+        if (!file.open(made | QIODevice::Unbuffered)) {
+            makeFolderOf(file.fileName());
+            openStorage(made);
+        }
+    };
+    qint64 existing = 0;
+    if (writing && size == 0 && physicalSize == 0) {
+        // Every file made through the mount comes here: opened or made at once, and its size
+        // asked of the open file, with no look-up of the name before. Kept whole if it is there.
+        openOrMake(mode & ~QIODevice::Truncate);
+        struct stat st;
+        existing = ::fstat(int(file.handle()), &st) == 0 ? qint64(st.st_size) : 0;
+    } else {
+        existing = storedSizeOf(file.fileName());
+    }
     // Only an item made empty has no storage yet: a lost one must never read as an empty file.
     if (existing == 0 && (size > 0 || physicalSize > 0)) {
         LOG_ERROR << "the stored data of" << name << "is missing:" << file.fileName();
@@ -486,13 +504,14 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     if (existing > 0) {
         if (existing < FileHeaderSize) {
             LOG_ERROR << "Something wrong here, no valid header found";
+            file.close();
             forgetKey();
             return false;
         }
         // Opened once in its final mode; the header is read through it. A plain write-only open
         // would truncate the file, header and all.
-        const bool writing = mode & QIODevice::WriteOnly;
-        openStorage(writing ? (mode | QIODevice::ReadOnly) & ~QIODevice::Truncate : QIODevice::ReadOnly);
+        if (!file.isOpen())
+            openStorage(writing ? (mode | QIODevice::ReadOnly) & ~QIODevice::Truncate : QIODevice::ReadOnly);
         // One positioned read: every open through the mount comes here, and reads and writes
         // are positioned too, so the descriptor's offset counts for nothing.
         QByteArray header(FileHeaderSize, Qt::Uninitialized);
@@ -512,12 +531,9 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         }
         storageSize = file.size();
     } else {
-        // Items made empty may have no storage folder yet. The header is written, for a reader too.
-        const QIODevice::OpenMode made = mode | QIODevice::ReadWrite;
-        if (!file.open(made | QIODevice::Unbuffered)) {
-            makeFolderOf(file.fileName());
-            openStorage(made);
-        }
+        // The header is written, for a reader too.
+        if (!file.isOpen())
+            openOrMake(mode);
         FileUtils::shareWithFolderGroup(int(file.handle()), FileUtils::absolutePath(file.fileName()));
         if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
             LOG_ERROR << "Could not create random bytes.";
