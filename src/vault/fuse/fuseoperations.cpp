@@ -741,13 +741,10 @@ int FuseOperations::chown(const QString &path)
 
 int FuseOperations::ownerOrModeChange(const char *what, const QString &path)
 {
-    return guarded(what, -ENOENT, [&] {
-        if (const int refused = refusedWrite(what, path))
-            return refused;
-        std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
-        // Items carry no owner or mode: accepted, so that cp -a and friends go on.
-        return locker && locker->getItem() ? 0 : -ENOENT;
-    });
+    // Items carry no owner or mode: accepted, so that cp -a and friends go on. Whether the item
+    // is still there is answered by the getattr that libfuse asks after every change of
+    // attributes, so it is not looked up twice.
+    return guarded(what, -ENOENT, [&] { return refusedWrite(what, path); });
 }
 
 int FuseOperations::flush(const QString &path, quint64 handle, bool sync)

@@ -63,7 +63,8 @@ public:
     int release(const QString &path, quint64 handle);
     int truncate(const QString &path, qint64 size);
     int ftruncate(const QString &path, qint64 size, quint64 handle);
-    // Items carry no owner or mode: 0 for an item of a writable vault.
+    // Items carry no owner or mode: 0 on a writable vault. A missing item is told by the getattr
+    // that libfuse asks right after.
     int chmod(const QString &path);
     int chown(const QString &path);
     // Both times set to the same whole second.
