@@ -26,14 +26,14 @@ void noteFreed()
     }
 }
 
-}
-
 // Most tries take no time at all: those ask no clock.
 QDeadlineTimer deadlineIn(int timeoutMs)
 {
     if (timeoutMs < 0)
         return QDeadlineTimer(QDeadlineTimer::Forever);
     return timeoutMs == 0 ? QDeadlineTimer() : QDeadlineTimer(timeoutMs);
+}
+
 }
 
 RecursiveReadWriteLock::~RecursiveReadWriteLock() = default;
