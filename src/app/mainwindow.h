@@ -427,6 +427,9 @@ public slots:
     void vault_saveFailed(VYNVault *vault, int code, int failures);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
+    // Stored files that no index names were found after the load: told once, with the choice to
+    // take them back into the vault (the repair) or remove them.
+    void vault_leftoversFound(VYNVault *vault);
 
 private:
     void logon();

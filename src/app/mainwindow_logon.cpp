@@ -175,6 +175,9 @@ void MainWindow::logon()
         startTimeOut();
         showMountNotice();
         showLockStoppedNotices();
+        // What the looks after the loads found so far; those still looking tell it themselves.
+        for (const QPointer<VYNVault> &vault : rootVaults())
+            vault_leftoversFound(vault);
         // The vaults are loaded now: what a crash left in opened copies goes back into them.
         const VYNFileWatcher::Recovery recovered = fileWatcher->recoverKeptCopies();
         if (!recovered.text().isEmpty())

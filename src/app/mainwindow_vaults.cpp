@@ -91,6 +91,9 @@ void MainWindow::connectVault(VYNVault *vault)
                      .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
         },
         Qt::QueuedConnection);
+    // Queued: found by the look after the load, on the pool.
+    connect(vault, &VYNVault::leftoversFound, this, &MainWindow::vault_leftoversFound,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     // Refused before the vault was connected: the reason waits on the vault.
     if (vault->isLoaded() && !vault->getMountFailure().isEmpty())
         vault_mountFailed(vault, vault->getMountFailure());
@@ -253,6 +256,58 @@ void MainWindow::vault_damaged(VYNVault *vault)
         warn(QString::fromUtf8(e.what()));
     }
     damageQuestionLock().unlock();
+}
+
+void MainWindow::vault_leftoversFound(VYNVault *vault)
+{
+    // The logon asks for every vault once it is done; what waits on the vault is told then.
+    if (!vault || !vault->isLoaded() || isLoginPageShown())
+        return;
+    const QList<VYNLeftover> leftovers = vault->takeLeftoverNotice();
+    if (leftovers.isEmpty())
+        return;
+    AutoLockPause pause(*this);
+    const int shownAtMost = 10;
+    qint64 total = 0;
+    QStringList lines;
+    for (const VYNLeftover &leftover : leftovers) {
+        total += leftover.size;
+        if (lines.size() == shownAtMost)
+            continue;
+        const QString size = QLocale().formattedDataSize(leftover.size);
+        lines << (leftover.name.isEmpty()
+                ? tr("%1 (%2, its header cannot be read)").arg(QDir::toNativeSeparators(leftover.path), size)
+                : QStringLiteral("%1 (%2)").arg(leftover.name, size));
+    }
+    if (leftovers.size() > shownAtMost)
+        lines << tr("and %1 more").arg(leftovers.size() - shownAtMost);
+    const QString text
+        = tr("The vault %1 holds stored data that no index names, %2 in all: what a save that could not be written, "
+             "or a program that ended before it saved, left behind on the drive.\n\n%3\n\nTake it back into the "
+             "vault under the names it was stored under, or remove it to give its room on the drive back? With "
+             "Later it stays as it is, and you are asked again at the next logon.")
+              .arg(vault->getName(), QLocale().formattedDataSize(total), lines.join(QLatin1Char('\n')));
+    const QPointer<VYNVault> guarded(vault);
+    const int answer
+        = showMessage(QMessageBox::Question, windowTitle(), text, { tr("Take Back"), tr("Remove"), tr("Later") });
+    if (!guarded || !guarded->isLoaded())
+        return;
+    if (answer == 0) {
+        repairVault(vault);
+        return;
+    }
+    if (answer != 1)
+        return;
+    const int removed = vault->removeLeftovers(leftovers);
+    if (removed < leftovers.size())
+        warn(tr("%1 of the %2 stored files were removed; the others are named by the vault again or changed since, "
+                "and were kept.")
+                 .arg(removed)
+                 .arg(leftovers.size()));
+    VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+    VYNVault *shownVault = nullptr;
+    if (shown && shown->getVault(shownVault) == VYNItem::VaultFound && shownVault == vault)
+        updateVaultStats(shown);
 }
 
 bool MainWindow::repairVault(VYNVault *vault)

@@ -661,6 +661,7 @@ int VYNItemContainer::writeIndexFile(
         return VYNException::GeneralError;
     }
     vault->recordOwnIndexTime(path, time);
+    vault->room().noteIndexWritten(path, FileUtils::fileSizeOrZero(path));
     return VYNException::NoError;
 }
 

@@ -2,6 +2,7 @@
 #define VYNVAULT_H
 
 #include "runmark.h"
+#include "vaultroom.h"
 #include "vynciphers.h"
 #include "vynitemcontainer.h"
 #include "vynjournal.h"
@@ -61,6 +62,15 @@ struct VYNSaveFailure
 {
     QString path;
     QString reason;
+};
+
+// A stored file that no index names, found at the load: what a save that failed or a program
+// that ended left. Its header gives the path it was stored under.
+struct VYNLeftover
+{
+    QString path; // the stored file
+    QString name; // the in-vault path of its header; empty when the header cannot be read
+    qint64 size = 0;
 };
 
 // One encrypted store of user files in a folder of its own: owns the key, reads and writes
@@ -304,6 +314,14 @@ public:
     QFuture<void> startPoolTask(const char *what, std::function<void()> body);
     // The look for leftovers that the last load started; finished when none runs.
     QFuture<void> leftoverCheck() const { return leftoverTask; }
+    // What that look found that no index names, once per load (told through leftoversFound);
+    // empty when nothing was found, while it runs, or once taken.
+    QList<VYNLeftover> takeLeftoverNotice();
+    // Removes those of the leftovers that still no index, journal or queued deletion names and
+    // that are still as they were found; the number removed. Any thread but the mount's.
+    int removeLeftovers(const QList<VYNLeftover> &leftovers);
+    // The room kept free on the vault's drive for its next save.
+    VaultRoom &room() { return saveRoom; }
 
 signals:
     void vaultRefresh(QString folderPath);
@@ -328,6 +346,9 @@ signals:
     // counts the failed saves in a row, 1 for the first since the last good one. From any
     // thread, possibly under the save mutex: receivers connect queued.
     void saveFailed(VYNVault *vault, int code, int failures);
+    // The look after the load found stored files that no index names (takeLeftoverNotice). From
+    // the pool: receivers connect queued.
+    void leftoversFound(VYNVault *vault);
 
 public slots:
     void heartbeat();
@@ -442,6 +463,13 @@ private:
     std::atomic<int> syncFailures { 0 };
     std::atomic<int> syncConflicts { 0 };
     QFuture<void> leftoverTask;
+    // Guards leftovers alone.
+    QMutex leftoverMutex;
+    QList<VYNLeftover> leftovers;
+    VaultRoom saveRoom;
+    // Stored data waits for a save to be freed while the drive is short of room: the next
+    // heartbeat saves without the autosave's pause.
+    std::atomic<bool> roomWanted { false };
     // This run's lock file in the vault folder, held while the vault is loaded.
     RunMark::Hold runHold;
     std::atomic<int> leftoverStop { 0 };

@@ -150,8 +150,9 @@ bool VYNVault::takeAutosave_imp()
     if (!isLoaded() || !saveNeeded.load() || saveRunning.load())
         return false;
     QMutexLocker locker(&timerMutex);
-    if (!saveTimer->isValid() || saveTimer->elapsed() <= autosavePause())
+    if (!saveTimer->isValid() || (!roomWanted.load() && saveTimer->elapsed() <= autosavePause()))
         return false;
+    roomWanted.store(false);
     saveNeeded.store(false);
     saveRunning.store(true);
     saveTimer->invalidate();

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QStorageInfo>
 #include <QThreadPool>
 
 #include <atomic>
@@ -94,6 +95,15 @@ private slots:
 };
 
 namespace {
+
+// The box of a batch that stops on a full drive: the file and the drive that holds the vault.
+QString fullDriveText(const QString &file, const QString &vaultDir)
+{
+    return QStringLiteral("The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less "
+                          "room than the vault needs to save its changes.\n\nMake room on that drive, for example by "
+                          "deleting files you no longer need, and add the file again.")
+        .arg(file, QStorageInfo(vaultDir).rootPath());
+}
 
 const QString target = QStringLiteral("Vaults/Work");
 
@@ -372,9 +382,8 @@ void TestCryptoBatches::diskResults_data()
 {
     QTest::addColumn<bool>("known");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("full disk") << true
-                               << QStringList { "The application can not add more files because the vault's disk "
-                                                "is full." };
+    // The full disk's text names the file and the drive: made below.
+    QTest::newRow("full disk") << true << QStringList();
     const QString notStored = QStringLiteral("It is not possible to encrypt the selected file. This may be due to "
                                              "a restriction of the USB flash drive file system or the drive is full.");
     QTest::newRow("free space unknown") << false << QStringList { notStored, notStored };
@@ -393,7 +402,13 @@ void TestCryptoBatches::diskResults()
     };
     ScriptedDialogs script;
     QVERIFY(!s.window->encryptItems(target, { a, b }));
-    QCOMPARE(textsOf(script), texts);
+    // The first file the batch tried, whichever it was, ends it.
+    const QStringList told = textsOf(script);
+    if (known && told.size() == 1 && told.first() == fullDriveText(b, s.vault->getVaultDir()))
+        texts << told.first();
+    else if (known)
+        texts << fullDriveText(a, s.vault->getVaultDir());
+    QCOMPARE(told, texts);
     QCOMPARE(s.vault->childCount(), 0);
 }
 
@@ -478,8 +493,7 @@ void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
         box->accept();
     });
     QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Small"), { big }));
-    QCOMPARE(textsOf(script),
-        QStringList { QStringLiteral("The application can not add more files because the vault's disk is full.") });
+    QCOMPARE(textsOf(script), QStringList { fullDriveText(big, drive + QStringLiteral("/Small")) });
     // Read again: the few KB the filled drive has left.
     QVERIFY2(atTheBox.contains(
                  QRegularExpression(QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."))),

@@ -72,6 +72,9 @@ bool lastNameTooLong(const QString &path)
     return units * 3 > 255 && QStringView(path).mid(slash + 1).toUtf8().size() > 255;
 }
 
+// A new file's stored data: its header, in the drive's blocks.
+const qint64 newFileRoom = 4096;
+
 bool writes(int flags)
 {
     return (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC);
@@ -297,6 +300,8 @@ int FuseOperations::mknod(const QString &path, mode_t mode)
         splitPath(path, parentPath, name);
         if (const int refused = nameRefusal(name))
             return refused;
+        if (const int refused = roomRefusal(newFileRoom, true))
+            return refused;
         if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
             return -ENOENT;
         vaultPtr->setSaveNeeded();
@@ -326,6 +331,8 @@ int FuseOperations::mkdir(const QString &path)
             // expects EEXIST.
             if (parent->contains_imp(name))
                 return -EEXIST;
+            if (const int refused = roomRefusal(0, true))
+                return refused;
             if (!parent->addFolder_imp(name))
                 return -EINVAL;
             parent->stampChanged();
@@ -409,6 +416,8 @@ int FuseOperations::rename(const QString &from, const QString &to)
             LOG_ERROR << "dest folder not found";
             return -EINVAL;
         }
+        if (const int refused = roomRefusal(0, true))
+            return refused;
         const int moved = renameLocked(source, target, from, toParent, oldName, newName);
         // The vault's lock comes before the folders': marked once they are free again.
         if (moved == 0)
@@ -556,6 +565,8 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
                     return -EEXIST;
                 if (!vaultPtr->canAddFiles())
                     return -ENOENT;
+                if (const int refused = roomRefusal(newFileRoom, true))
+                    return refused;
                 VYNFile *file = parent->addFile_imp(name);
                 file->setCreated(QDateTime::currentDateTime());
                 item = file;
@@ -607,6 +618,8 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
                 return -EIO;
+            if (const int refused = roomRefusal(offset + qint64(size) - file->getSize_imp(), false))
+                return refused;
             // Encrypted into room of its own, the caller's buffer stays as it was. The room is
             // kept between requests: a fresh 128 KiB block is mapped and zeroed by the kernel.
             thread_local std::vector<char> encrypted;
@@ -666,6 +679,8 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             if (!file)
                 return item ? -EISDIR : -ENOENT;
             VYNItemTryLocker locker(file, true);
+            if (const int refused = roomRefusal(size - file->getSize_imp(), false))
+                return refused;
             if (file->isOpen()) {
                 // Shared with handles that only read: open for writing as well.
                 if (!file->isWritable() && !file->open(QIODevice::ReadWrite))
@@ -688,7 +703,11 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
     return guarded("fuse_ftruncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
-        return withHandleFile(path, handle, true, [&](VYNFile *file) { return resizeFile(file, size); });
+        return withHandleFile(path, handle, true, [&](VYNFile *file) {
+            if (const int refused = roomRefusal(size - file->getSize_imp(), false))
+                return refused;
+            return resizeFile(file, size);
+        });
     });
 }
 
@@ -795,6 +814,18 @@ int FuseOperations::refusedWrite(const char *what, const QString &path)
     if (refusal != 0)
         LOG_WARNING << what << "refused, the vault's folder cannot be written:" << path;
     return -refusal;
+}
+
+int FuseOperations::roomRefusal(qint64 growth, bool record)
+{
+    if (!vaultPtr || (growth <= 0 && !record))
+        return 0;
+    VaultRoom &room = vaultPtr->room();
+    if (room.claim(qMax<qint64>(0, growth) + (record ? VaultRoom::RecordGrowth : 0)) != 0)
+        return -ENOSPC;
+    if (record)
+        room.noteRecordChange();
+    return 0;
 }
 
 int FuseOperations::saveIndexes()

@@ -115,6 +115,10 @@ private:
     // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
     int refusedWrite(const char *what, const QString &path);
     int saveIndexes();
+    // -ENOSPC when growth more bytes of stored data, and a record when one is added or renamed,
+    // would take the room the vault keeps for its next save; else 0. A change that adds neither
+    // (a write in place, a shrink, a removal) is never refused for room.
+    int roomRefusal(qint64 growth, bool record);
     int ownerOrModeChange(const char *what, const QString &path);
 
     VYNVault *vaultPtr;
