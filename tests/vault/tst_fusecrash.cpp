@@ -382,6 +382,8 @@ void TestFuseCrash::fullDriveKeepsWhatAnsweredZero()
     }
     QCOMPARE(fillAnswer, ENOSPC);
     QVERIFY(filled > 0);
+    // The mount tells programs that the drive is full: the room kept is not theirs.
+    QVERIFY2(freeOnDrive(point) < (1 << 20), qPrintable(QString::number(freeOnDrive(point))));
     const int mkdirAnswer = answerOf(::mkdir(QFile::encodeName(point + "/later").constData(), 0700) == 0);
     const int appendAnswer = writeWhole(point + "/a.txt", "more", O_WRONLY | O_APPEND);
     const int renameAnswer = answerOf(

@@ -842,5 +842,13 @@ int FuseOperations::statfs(struct statvfs *st)
 {
     if (!vaultPtr)
         return -EINVAL;
-    return guarded("fuse_statfs", -EIO, [&] { return ::statvfs(vaultFolder.constData(), st) == 0 ? 0 : -errno; });
+    return guarded("fuse_statfs", -EIO, [&] {
+        if (::statvfs(vaultFolder.constData(), st) != 0)
+            return -errno;
+        // The room kept for the next save is not the programs' to fill, as a drive's reserved
+        // blocks are not.
+        const fsblkcnt_t kept = st->f_frsize > 0 ? fsblkcnt_t(vaultPtr->room().reserve() / qint64(st->f_frsize)) : 0;
+        st->f_bavail = st->f_bavail > kept ? st->f_bavail - kept : 0;
+        return 0;
+    });
 }
