@@ -226,9 +226,19 @@ int VYNVault::getSyncCount()
     return syncCount;
 }
 
-void VYNVault::addSyncFailure()
+void VYNVault::addSyncFailure(const QString &text)
 {
     syncFailures.fetch_add(1);
+    if (text.isEmpty())
+        return;
+    QMutexLocker locker(&syncFailureMutex);
+    syncFailureTexts.append(text);
+}
+
+QStringList VYNVault::getSyncFailureTexts() const
+{
+    QMutexLocker locker(&syncFailureMutex);
+    return syncFailureTexts;
 }
 
 int VYNVault::getSyncFailures() const
@@ -240,6 +250,8 @@ void VYNVault::resetSyncFailures()
 {
     syncFailures.store(0);
     syncConflicts.store(0);
+    QMutexLocker locker(&syncFailureMutex);
+    syncFailureTexts.clear();
 }
 
 void VYNVault::addSyncConflict()

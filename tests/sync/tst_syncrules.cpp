@@ -348,24 +348,39 @@ void TestSyncRules::caseClashes_data()
     QTest::addColumn<VYNSyncFileList>("vault");
     QTest::addColumn<QStringList>("skipped");
     QTest::addColumn<VYNSyncFileList>("disk");
+    QTest::addColumn<QStringList>("recorded");
     QTest::addColumn<QStringList>("clashes");
+    // "vault from>to" or "disk from>to" for a group that is a rename; "" for a true clash.
+    QTest::addColumn<QString>("rename");
 
     QTest::newRow("same spelling on both sides")
-        << listOf({ file("Docs/a.txt", t0) }) << QStringList {} << listOf({ file("Docs/a.txt", t0) }) << QStringList {};
+        << listOf({ file("Docs/a.txt", t0) }) << QStringList {} << listOf({ file("Docs/a.txt", t0) })
+        << QStringList { "Docs/a.txt" } << QStringList {} << "";
     QTest::newRow("renamed on disk in case only")
         << listOf({ file("Report.txt", t0) }) << QStringList {} << listOf({ file("report.txt", t0) })
-        << QStringList { "Report.txt", "report.txt" };
+        << QStringList { "Report.txt" } << QStringList { "Report.txt", "report.txt" } << "vault Report.txt>report.txt";
+    QTest::newRow("renamed in the vault in case only")
+        << listOf({ file("Report.txt", t0) }) << QStringList {} << listOf({ file("report.txt", t0) })
+        << QStringList { "report.txt" } << QStringList { "Report.txt", "report.txt" } << "disk report.txt>Report.txt";
+    QTest::newRow("new on both sides in two spellings")
+        << listOf({ file("Report.txt", t0) }) << QStringList {} << listOf({ file("report.txt", t0) }) << QStringList {}
+        << QStringList { "Report.txt", "report.txt" } << "";
     QTest::newRow("two disk names for one vault name")
         << listOf({ file("a.txt", t0) }) << QStringList {} << listOf({ file("a.txt", t0), file("A.txt", t0) })
-        << QStringList { "A.txt", "a.txt" };
+        << QStringList { "a.txt" } << QStringList { "A.txt", "a.txt" } << "";
     QTest::newRow("a folder renamed: only the folder is named")
         << listOf({ folder("Docs"), file("Docs/x", t0) }) << QStringList {}
-        << listOf({ folder("DOCS"), file("DOCS/x", t0) }) << QStringList { "DOCS", "Docs" };
+        << listOf({ folder("DOCS"), file("DOCS/x", t0) }) << QStringList { "Docs", "Docs/x" }
+        << QStringList { "DOCS", "Docs" } << "vault Docs>DOCS";
+    QTest::newRow("a file renamed to a folder's spelling")
+        << listOf({ file("Docs", t0) }) << QStringList {} << listOf({ folder("docs") }) << QStringList { "Docs" }
+        << QStringList { "Docs", "docs" } << "";
     QTest::newRow("against a skipped vault folder")
         << VYNSyncFileList {} << QStringList { "Docs" } << listOf({ folder("docs"), file("docs/y", t0) })
-        << QStringList { "Docs", "docs" };
+        << QStringList { "Docs" } << QStringList { "Docs", "docs" } << "";
     QTest::newRow("names that only look alike")
-        << listOf({ file("straße", t0) }) << QStringList {} << listOf({ file("strasse", t0) }) << QStringList {};
+        << listOf({ file("straße", t0) }) << QStringList {} << listOf({ file("strasse", t0) }) << QStringList {}
+        << QStringList {} << "";
 }
 
 void TestSyncRules::caseClashes()
@@ -373,8 +388,24 @@ void TestSyncRules::caseClashes()
     QFETCH(VYNSyncFileList, vault);
     QFETCH(QStringList, skipped);
     QFETCH(VYNSyncFileList, disk);
+    QFETCH(QStringList, recorded);
     QFETCH(QStringList, clashes);
-    QCOMPARE(SyncRules::caseClashes(vault, skipped, disk), clashes);
+    QFETCH(QString, rename);
+    VYNSyncState state;
+    for (const QString &path : recorded)
+        state.insert(path, 0);
+    const QList<QStringList> groups = SyncRules::caseGroups(vault, skipped, disk);
+    QStringList all;
+    for (const QStringList &group : groups)
+        all += group;
+    QCOMPARE(all, clashes);
+    QStringList renames;
+    for (const QStringList &group : groups) {
+        SyncRules::CaseRename found;
+        if (SyncRules::caseRenameOf(group, vault, skipped, disk, state, found))
+            renames << QString("%1 %2>%3").arg(found.inVault ? "vault" : "disk", found.from, found.to);
+    }
+    QCOMPARE(renames.join(", "), rename);
 }
 
 void TestSyncRules::removeBelowTakesSubtreesOnly()
