@@ -222,6 +222,11 @@ void VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSync
         reportFailure(vault, tr("Failed to read folder %1").arg(diskPrefix + path));
         roots.insert(path);
     }
+    for (const QString &path : index.special) {
+        reportFailure(vault,
+            tr("Left alone %1: it is neither a file nor a folder, which is all a vault holds").arg(diskPrefix + path));
+        roots.insert(path);
+    }
     QStringList refusedNames;
     for (auto it = lists.disk.constBegin(); it != lists.disk.constEnd(); ++it) {
         if (SyncRules::vaultRefusesName(it.key().section(QLatin1Char('/'), -1), it->isDir))

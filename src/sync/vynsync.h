@@ -30,6 +30,8 @@ struct VYNSyncDiskIndex
     QStringList leftAlone;
     // Folders that cannot be read: left alone too, and a failure.
     QStringList unreadable;
+    // Devices, pipes and sockets: no kind a vault holds; left alone, and a failure.
+    QStringList special;
     // When set (ms since the epoch): the listing removes the hidden partial copies of ours
     // (".keepwell-<hex>.part...", regular files) older than this, which a killed run left.
     qint64 removeLeftoversBefore = 0;

@@ -231,8 +231,11 @@ void VYNVault::addSyncFailure(const QString &text)
     syncFailures.fetch_add(1);
     if (text.isEmpty())
         return;
+    // Scans between runs tell the same again: each text once, and never without bound.
+    constexpr int kept = 1000;
     QMutexLocker locker(&syncFailureMutex);
-    syncFailureTexts.append(text);
+    if (syncFailureTexts.size() < kept && !syncFailureTexts.contains(text))
+        syncFailureTexts.append(text);
 }
 
 QStringList VYNVault::getSyncFailureTexts() const

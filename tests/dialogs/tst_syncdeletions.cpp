@@ -517,12 +517,14 @@ void TestSyncDeletions::dontDeleteForgetsOnlyTheProposingLinksRecord()
 
 void TestSyncDeletions::changesLeftUndoneAreNamedInTheBox_data()
 {
-    QTest::addColumn<QStringList>("made"); // below the peer folder: a file, or "name>target" for a link
+    // Below the peer folder: a file, "name>target" for a link, "name|" for a pipe.
+    QTest::addColumn<QStringList>("made");
     QTest::addColumn<QStringList>("named"); // each in the box
     QTest::newRow("a name the vault cannot hold") << QStringList { "a:b.txt" } << QStringList { "a:b.txt" };
     QTest::newRow("names that differ only in case")
         << QStringList { "X.txt", "x.txt" } << QStringList { "X.txt", "x.txt" };
     QTest::newRow("a link out of the folder") << QStringList { "out.txt>../outside.txt" } << QStringList { "out.txt" };
+    QTest::newRow("a pipe") << QStringList { "queue|" } << QStringList { "queue" };
 }
 
 // A run that could not carry a change ends with the warning that names it, never with success,
@@ -535,8 +537,11 @@ void TestSyncDeletions::changesLeftUndoneAreNamedInTheBox()
     QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), local, "/"), 0);
     for (const QString &entry : qAsConst(made)) {
         const QStringList parts = entry.split('>');
-        QVERIFY(parts.size() == 2 ? QFile::link(parts.at(1), local + "/" + parts.at(0))
-                                  : writeTestFile(local + "/" + entry, "undone"));
+        if (entry.endsWith('|'))
+            QCOMPARE(::mkfifo(QFile::encodeName(local + "/" + entry.chopped(1)).constData(), 0600), 0);
+        else
+            QVERIFY(parts.size() == 2 ? QFile::link(parts.at(1), local + "/" + parts.at(0))
+                                      : writeTestFile(local + "/" + entry, "undone"));
     }
     VYNSync sync;
     for (int run = 0; run < 2; ++run) {

@@ -1560,7 +1560,8 @@ void TestSyncRun::folderLeftAloneForARunKeepsItsRecord()
         QVERIFY(writeTimedFile(elsewhere + "/b.txt", "b", testTime()));
     QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
     QCOMPARE(sync.syncFolders(vault), 0);
-    QVERIFY2(!linesOf(lines).filter("Left alone").isEmpty(), qPrintable(linesOf(lines).join("\n")));
+    QVERIFY2(!linesOf(lines).filter(linkInItsPlace ? "Left alone" : "Not synchronized").isEmpty(),
+        qPrintable(linesOf(lines).join("\n")));
     if (linkInItsPlace)
         QVERIFY(QFile::remove(docs) && QFile::rename(elsewhere, docs));
     else
