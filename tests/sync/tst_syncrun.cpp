@@ -195,6 +195,8 @@ private slots:
     void conflictCopyIsNamedByTheRunsTime();
     void killedRunWithAConflictLosesNeitherVersion_data();
     void killedRunWithAConflictLosesNeitherVersion();
+    void killedRunThatRenamesLosesNothing_data();
+    void killedRunThatRenamesLosesNothing();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -1843,6 +1845,66 @@ void TestSyncRun::killedRunWithAConflictLosesNeitherVersion()
             diskContents(local()) == held, qPrintable(at + held.join(", ") + " | " + diskContents(local()).join(", ")));
         QVERIFY2(held.contains("a.txt=disk edit, later") && held.contains("a (conflict).txt=vault edit"),
             qPrintable(at + held.join(", ")));
+        if (exit == 0)
+            break;
+        ++kills;
+    }
+    qInfo("killed after each of %d calls of %s", kills, qPrintable(call));
+    QVERIFY(kills > 0);
+}
+
+void TestSyncRun::killedRunThatRenamesLosesNothing_data()
+{
+    killedFirstRunProposesNoDeletion_data();
+}
+
+// Killed at each rename, fsync and write of a run that carries a change of letter case on each
+// side and a file replaced by a folder on disk: after the next two runs both sides hold every
+// version under the new names, the vault's replaced file at most beside them.
+void TestSyncRun::killedRunThatRenamesLosesNothing()
+{
+    QFETCH(QString, call);
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    const QStringList carried { "Fold/old.txt=old", "a.txt/inner.txt=inner", "report.txt=report" };
+    int kills = 0;
+    for (int n = 1;; ++n) {
+        QVERIFY2(n < 400, "the run never ended without a kill");
+        QDir(tmp.path()).removeRecursively();
+        init();
+        VaultSetup setup(tmp.filePath("vault"), key);
+        VYNVault *vault = nullptr;
+        {
+            VYNSync sync;
+            vault = baseOnBothSides(setup, sync);
+            QVERIFY(vault && putVaultFile(vault, "/Report.txt", "report", testTime(), scratch()));
+            QCOMPARE(sync.syncFolders(vault), 0);
+        }
+        VYNItem *fold = VYNSync::findVaultItem(vault, "/fold");
+        fold->getParent()->renameChild(fold, "Fold");
+        QVERIFY(vault->save() == 0 && !vault->saveVaultVersion());
+        setup.drop();
+        QVERIFY(QFile::rename(local() + "/Report.txt", local() + "/report.txt"));
+        QVERIFY(QFile::remove(local() + "/a.txt"));
+        QVERIFY(writeTimedFile(local() + "/a.txt/inner.txt", "inner", testTime(100)));
+        int exit = 0;
+        Report report;
+        killedThenRunAgain(setup, call, n, exit, vault, report);
+        if (QTest::currentTestFailed())
+            return;
+        VYNSync sync;
+        QCOMPARE(sync.syncFolders(vault), 0);
+        const QString at = QString("killed at %1 %2: ").arg(call).arg(n);
+        const QStringList disk = diskContents(local());
+        const QStringList held = vaultContents(vault, scratch());
+        QVERIFY2(vault->getSyncFailures() == 0, qPrintable(at + vault->getSyncFailureTexts().join(", ")));
+        // The replaced file waits in the vault for its deletion to be answered; when the kill came
+        // after the save that set it aside and before the state, it went across as new.
+        QStringList withAside = carried;
+        withAside << "a (conflict).txt=base";
+        withAside.sort();
+        QVERIFY2(held == withAside && (disk == carried || disk == withAside),
+            qPrintable(at + held.join(", ") + " | " + disk.join(", ")));
         if (exit == 0)
             break;
         ++kills;
