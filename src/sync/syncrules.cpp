@@ -240,15 +240,17 @@ bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const 
 
 namespace {
 
-// A file below path on this side that the last run did not record as it is now.
+// An entry below path on this side that the last run did not record as it is now: new, or a
+// file whose tag changed.
 bool changedBelow(const VYNSyncFileList &side, const QString &path, const VYNSyncState &state)
 {
     const QString prefix = path + QLatin1Char('/');
     for (auto it = side.constBegin(); it != side.constEnd(); ++it) {
-        if (it->isDir || !it.key().startsWith(prefix))
+        if (!it.key().startsWith(prefix))
             continue;
         const auto recorded = state.constFind(it.key());
-        if (recorded == state.constEnd() || (recorded.value() != 0 && quint32(recorded.value()) != it->tag))
+        if (recorded == state.constEnd()
+            || (!it->isDir && recorded.value() != 0 && quint32(recorded.value()) != it->tag))
             return true;
     }
     return false;

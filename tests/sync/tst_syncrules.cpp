@@ -92,6 +92,8 @@ private slots:
     void decisionStopsWhenCancelled();
     void caseClashes_data();
     void caseClashes();
+    void kindChanges_data();
+    void kindChanges();
     void removeBelowTakesSubtreesOnly();
     void keepBelowAddsWhatIsMissing();
     void sortOrders();
@@ -406,6 +408,48 @@ void TestSyncRules::caseClashes()
             renames << QString("%1 %2>%3").arg(found.inVault ? "vault" : "disk", found.from, found.to);
     }
     QCOMPARE(renames.join(", "), rename);
+}
+
+void TestSyncRules::kindChanges_data()
+{
+    QTest::addColumn<VYNSyncFileList>("vault");
+    QTest::addColumn<VYNSyncFileList>("disk");
+    QTest::addColumn<VYNSyncState>("state");
+    QTest::addColumn<QString>("change"); // "vault" or "disk": the side set aside; "+conflict"
+    const VYNSyncFileInfo a = tagged("a", t0);
+    const VYNSyncFileInfo edited = tagged("a", t0.addSecs(60));
+    const VYNSyncFileInfo inner = tagged("a/in", t0);
+    const VYNSyncState folderRecord { { "a", 0 }, { "a/in", qint32(inner.tag) } };
+    QTest::newRow("a file become a folder on disk")
+        << listOf({ a }) << listOf({ folder("a"), inner }) << recorded("a", a) << "vault";
+    QTest::newRow("the same, the file edited in the vault")
+        << listOf({ edited }) << listOf({ folder("a"), inner }) << recorded("a", a) << "vault+conflict";
+    QTest::newRow("a file become a folder in the vault")
+        << listOf({ folder("a") }) << listOf({ a }) << recorded("a", a) << "disk";
+    QTest::newRow("a folder become a file on disk")
+        << listOf({ folder("a"), inner }) << listOf({ edited }) << folderRecord << "vault";
+    QTest::newRow("the same, a file added in the folder") << listOf({ folder("a"), inner, tagged("a/new", t0) })
+                                                          << listOf({ edited }) << folderRecord << "vault+conflict";
+    QTest::newRow("the same, a folder added in it")
+        << listOf({ folder("a"), inner, folder("a/sub") }) << listOf({ edited }) << folderRecord << "vault+conflict";
+    QTest::newRow("a folder become a file in the vault, its file edited on disk")
+        << listOf({ a }) << listOf({ folder("a"), tagged("a/in", t0.addSecs(5)) }) << folderRecord << "disk+conflict";
+    QTest::newRow("nothing recorded: the older gives way")
+        << listOf({ edited }) << listOf({ folder("a") }) << VYNSyncState {} << "disk+conflict";
+}
+
+// Which side's entry gives way where one side holds a file and the other a folder.
+void TestSyncRules::kindChanges()
+{
+    QFETCH(VYNSyncFileList, vault);
+    QFETCH(VYNSyncFileList, disk);
+    QFETCH(VYNSyncState, state);
+    QFETCH(QString, change);
+    const QList<SyncRules::KindChange> changes = SyncRules::kindChanges(vault, disk, state);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().path, QString("a"));
+    QCOMPARE(
+        QString(changes.first().inVault ? "vault" : "disk") + (changes.first().conflict ? "+conflict" : ""), change);
 }
 
 void TestSyncRules::removeBelowTakesSubtreesOnly()
