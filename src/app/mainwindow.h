@@ -253,6 +253,12 @@ private:
     // Tells in a box that the vault of item lies on a drive that cannot be written; true when it
     // did, and the command then changes nothing.
     bool refuseReadOnlyVault(VYNItem *item);
+    // Another copy of the program writes the vault: the box that says so, and true; false
+    // when this program may change it.
+    bool refuseWrittenElsewhere(VYNVault *vault);
+    // Work that would write a vault another copy of the program changes: skipped, and told
+    // (%1 the vault's name) in the status line.
+    bool skipWrittenElsewhere(VYNVault *vault, const QString &told);
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);
@@ -422,6 +428,7 @@ public slots:
     // Changes made behind the window's back: the views showing the vault follow row by row.
     void vault_itemsChanged(VYNVault *vault);
     void vault_mountFailed(VYNVault *vault, const QString &reason);
+    void vault_writeAccessChanged(VYNVault *vault, int access);
     // A save of the vault failed: the status line's free space is read again, and the first
     // failure of a run is told.
     void vault_saveFailed(VYNVault *vault, int code, int failures);

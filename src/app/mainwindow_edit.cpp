@@ -71,7 +71,11 @@ bool MainWindow::refuseTooLongName(const QString &name)
 bool MainWindow::refuseReadOnlyVault(VYNItem *item)
 {
     VYNVault *vault = nullptr;
-    if (!item || item->getVault(vault) != VYNItem::VaultFound || !vault || vault->writeRefusal() == 0)
+    if (!item || item->getVault(vault) != VYNItem::VaultFound || !vault)
+        return false;
+    if (refuseWrittenElsewhere(vault))
+        return true;
+    if (vault->writeRefusal() == 0)
         return false;
     // Accepted now, the change would stay in memory only and be written much later, or never.
     warn(tr("The vault %1 is on a read-only drive, so nothing in it can be changed.").arg(vault->getName()));

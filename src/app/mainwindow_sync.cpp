@@ -87,6 +87,14 @@ void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
         LOG_WARNING << "a synchronization runs already";
         return;
     }
+    for (int i = vaultList.size() - 1; i >= 0; --i) {
+        if (skipWrittenElsewhere(vaultList.at(i),
+                tr("The synchronization of the vault %1 was skipped: the vault is being changed by another copy of "
+                   "the program.")))
+            vaultList.removeAt(i);
+    }
+    if (vaultList.isEmpty())
+        return;
     syncRunning = true;
     const auto runEnded = qScopeGuard([this] { syncRunning = false; });
     try {
@@ -498,6 +506,8 @@ void MainWindow::on_actionRestoreItem_triggered()
     VYNVault *vault = nullptr;
     if (item->getVault(vault) != VYNItem::VaultFound)
         vault = nullptr;
+    if (refuseWrittenElsewhere(vault))
+        return;
     // The dialog deletes itself when it closes.
     QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(this, ShellValues::backupFolder);
     dialog->fillRevisions(vault, item);

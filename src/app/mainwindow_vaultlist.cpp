@@ -2,6 +2,7 @@
 // vault, prepare another flash drive, the "Add a Vault" menu and a list changed by a restore.
 
 #include "mainwindow.h"
+#include "vaultwritelock.h"
 
 #include "addvaultitemdelegate.h"
 #include "commandguard.h"
@@ -56,7 +57,7 @@ const QStringList unfinishedVaultFiles { indexFileName, versionFileName, QString
 bool isUnfinishedVaultFile(const QString &name)
 {
     if (unfinishedVaultFiles.contains(name) || !RunMark::runOfLock(name).isEmpty()
-        || name == QLatin1String(".journal.lock"))
+        || name == QLatin1String(".journal.lock") || name == VaultWriteLock::fileName())
         return true;
     const QString run = RunMark::runOf(name);
     return !run.isEmpty() && unfinishedVaultFiles.contains(name.left(name.indexOf(QLatin1Char('.') + run)));

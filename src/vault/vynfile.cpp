@@ -268,11 +268,14 @@ void VYNFile::carryRevisions(const QString &from, const QString &to)
 
 bool VYNFile::ensureOwnStorage()
 {
-    // Never in place into data another program may name: its own changes would meet these.
     if (storageOwned.load())
         return true;
     VYNVault *vault = vaultAbove();
-    return vault && takeStorageOfItsOwn(vault);
+    if (!vault)
+        return false;
+    // The one writer of the vault writes in place; without the lock, never into data another
+    // program may name: its own changes would meet these.
+    return vault->holdsWriteLock() || takeStorageOfItsOwn(vault);
 }
 
 void VYNFile::storageReplaced()

@@ -122,10 +122,11 @@ int FuseOperations::withHandleFile(const QString &path, quint64 handle, bool wri
         VYNItemTryLocker fileLocker(file, write);
         return action(file);
     }
-    // Removal takes the parent's write lock, so while this lock is held the file stays. A first
-    // change of data this program did not make gives the file a new id, under that write lock.
+    // Removal takes the parent's write lock, so while this lock is held the file stays. Without the
+    // vault's write lock, a first change of data this program did not make gives the file a new
+    // id, under that write lock.
     std::unique_ptr<VYNItemTryLocker> folder;
-    const bool takesId = write && !file->ownsStorage();
+    const bool takesId = write && !file->ownsStorage() && !vaultPtr->holdsWriteLock();
     if (childUnderLock(path, folder, takesId) != file) {
         // Renamed or moved by another program while open here: the kernel still names it by the
         // path it was opened with, the handle by its item.
@@ -790,6 +791,11 @@ int FuseOperations::fsyncdir(const QString &path)
 
 int FuseOperations::refusedWrite(const char *what, const QString &path)
 {
+    // Another program writes the vault: nothing changes here until this one takes it over.
+    if (vaultPtr->isWrittenElsewhere()) {
+        LOG_DEBUG << what << "refused, another program writes the vault:" << path;
+        return -EROFS;
+    }
     // Asked at every change, not once: the drive may become read-only or go while mounted.
     const int refusal = VYNVault::writeRefusalOf(vaultFolder.constData());
     if (refusal != 0)
