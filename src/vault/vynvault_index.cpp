@@ -614,6 +614,8 @@ int VYNVault::upgradeVault()
 {
     qDebug() << "Upgrading the vault to version " << int(CurrentFormatVersion);
     QMutexLocker saveLock(&saveMutex);
+    if (isWrittenElsewhere())
+        return VYNException::WriteProtected;
     const int previous = formatVersion;
     targetFormatVersion = CurrentFormatVersion;
 

@@ -511,7 +511,8 @@ void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
     QCOMPARE(small->save(), 0);
     s.window->showContainer(small);
     const QString before = s.window->vaultStatusText()->text();
-    QVERIFY2(before.contains(QStringLiteral("1020.00 KB free")), qPrintable(before));
+    // The index and the vault's write lock take a block each.
+    QVERIFY2(before.contains(QStringLiteral("1016.00 KB free")), qPrintable(before));
     QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
     const QString big = s.localFile(QStringLiteral("in/big.bin"), randomBytes(300000, 7));
     QString atTheBox;

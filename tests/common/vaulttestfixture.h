@@ -3,6 +3,7 @@
 
 #include "testutil.h"
 #include "threadannotations.h"
+#include "vaultwritelock.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
 #include "vynitemcontainer.h"
@@ -16,6 +17,8 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+
+#include <cerrno>
 
 #include <functional>
 
@@ -245,6 +248,17 @@ inline VYNVault *formatTwoVault(VaultSetup &setup)
         return nullptr;
     setup.vault->setLoaded(true);
     return setup.vault;
+}
+
+// Loads a vault object beside one of the same folder still loaded in this process, as a load after
+// that program's end finds the folder: the write lock that one holds is left aside (as on a
+// drive without locks), so the journal is replayed. The vault's load result.
+inline int loadBeside(VYNVault *vault)
+{
+    VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    const int loaded = vault->load();
+    VaultWriteLock::setRefusingFlockForTests(0);
+    return loaded;
 }
 
 // A saved vault at dir holding the given folders ("F0/") and files ("F0/x.txt"), each file with

@@ -171,7 +171,7 @@ void TestFuseOperations::saveAndReload()
 std::unique_ptr<VaultSetup> TestFuseOperations::fromDisk()
 {
     auto disk = std::make_unique<VaultSetup>(setup->dir, key);
-    if (!disk->open(key) || disk->vault->load() != 0)
+    if (!disk->open(key) || loadBeside(disk->vault) != 0)
         return nullptr;
     return disk;
 }

@@ -282,6 +282,12 @@ void TestVaultWriter::theSecondLoadReadsFollowsAndTakesOver()
     QTRY_VERIFY_WITH_TIMEOUT(follows(), 5000);
     // The window is asked to show the folder again.
     QTRY_VERIFY_WITH_TIMEOUT(refreshed.contains({ QStringLiteral("Work/Sub") }), 3000);
+    // The same records saved again later (a background save of the writer): shown again too.
+    QThreadPool::globalInstance()->waitForDone();
+    refreshed.clear();
+    const QString subIndex = VYNItemContainer::getIndexFilePhysicalName(b.vault->findContainerByPath("/Sub"), false);
+    QVERIFY(replaceFromOutside(subIndex, readTestFile(subIndex), QDateTime::currentDateTime().addSecs(5)));
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed.contains({ QStringLiteral("Work/Sub") }), 3000);
     QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 2000);
     QCOMPARE(told.at(0).at(1).toInt(), int(VaultWriteLock::HeldElsewhere));
 
