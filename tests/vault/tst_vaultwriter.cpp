@@ -499,6 +499,7 @@ void TestVaultWriter::aBigFileIsWrittenInPlaceOnAFullDrive()
         QCOMPARE(mount.flush("/big.bin", handle, true), 0);
         QCOMPARE(mount.ftruncate("/big.bin", big.size() - 9, handle), 0);
         QCOMPARE(mount.ftruncate("/big.bin", qint64(64) << 20, handle), -ENOSPC);
+        QCOMPARE(mount.write("/big.bin", "x", 1, qint64(64) << 20, handle), -ENOSPC);
         QCOMPARE(mount.flush("/big.bin", handle, true), 0);
         QCOMPARE(mount.release("/big.bin", handle), 0);
         QCOMPARE(mount.truncate("/big.bin", big.size() - 10), 0);
