@@ -488,6 +488,20 @@ void TestCryptoBatches::vaultWrittenElsewhereRefusesFilesOnce()
     QVERIFY(!s.vault->isSaveNeeded());
     auto *status = s.window->findChild<QStatusBar *>(QStringLiteral("statusBar"));
     QTRY_VERIFY_WITH_TIMEOUT(status->currentMessage().contains(QStringLiteral("read-only")), 3000);
+    // Work that would write the vault is skipped and told in the status line.
+    s.window->startArchivePass(s.vault);
+    QCOMPARE(status->currentMessage(),
+        QStringLiteral("The archive pass of the vault Work was skipped: the vault is being changed by another copy of "
+                       "the program."));
+    {
+        ScriptedDialogs script;
+        s.window->showContainer(s.vault);
+        s.window->findChild<QAction *>(QStringLiteral("actionSynchronize"))->trigger();
+        QCOMPARE(textsOf(script), QStringList());
+        QCOMPARE(status->currentMessage(),
+            QStringLiteral("The synchronization of the vault Work was skipped: the vault is being changed by another "
+                           "copy of the program."));
+    }
 
     otherCopy.release();
     QTRY_VERIFY_WITH_TIMEOUT(s.vault->holdsWriteLock(), 5000);
