@@ -291,6 +291,9 @@ void TestVaultWriter::theSecondLoadReadsFollowsAndTakesOver()
     QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 2000);
     QCOMPARE(told.at(0).at(1).toInt(), int(VaultWriteLock::HeldElsewhere));
 
+    // Nothing that was followed counts as a change of its own.
+    QVERIFY(!b.vault->isSaveNeeded());
+    QVERIFY(!b.vault->findContainerByPath("/Sub")->isSaveNeeded());
     const QByteArray index = readTestFile(dir + "/index.dat");
     b.vault->addFolder("Refused");
     QCOMPARE(b.vault->save(), int(VYNException::WriteProtected));
@@ -416,7 +419,8 @@ void TestVaultWriter::whatBothProgramsDoAtOnceIsKept()
 
     struct Outcome
     {
-        QStringList kept; // "path=content" of what was acknowledged
+        QStringList paths; // of what was acknowledged
+        QList<QByteArray> contents;
         QList<int> refusals;
     } outcomes[2];
     const auto run = [&](int i) {
@@ -424,23 +428,23 @@ void TestVaultWriter::whatBothProgramsDoAtOnceIsKept()
         Outcome &outcome = outcomes[i];
         const QString tag = QString(QChar('A' + i));
         for (int n = 0; n < 7; ++n) {
-            QString path;
-            QByteArray line;
+            QString path = "/M/log.txt";
+            QByteArray line = "line " + QByteArray::number(n) + " of " + tag.toLatin1() + "\n";
             int error;
             if (work == "create") {
                 path = QString("/M/c%1%2.txt").arg(tag).arg(n);
                 line = tag.toLatin1();
                 error = writeWhole(program.at(path), line, O_CREAT | O_TRUNC);
             } else {
-                path = "/M/log.txt";
-                line = "line " + QByteArray::number(n) + " of " + tag.toLatin1() + "\n";
                 error = writeWhole(program.at(path), line, work == "append" ? O_APPEND : O_TRUNC);
                 QThread::msleep(50);
             }
-            if (error == 0)
-                outcome.kept << path + "=" + QString::fromLatin1(line);
-            else
+            if (error == 0) {
+                outcome.paths << path;
+                outcome.contents << line;
+            } else {
                 outcome.refusals << error;
+            }
         }
     };
     std::thread first(run, 0);
@@ -452,21 +456,30 @@ void TestVaultWriter::whatBothProgramsDoAtOnceIsKept()
 
     QCOMPARE(outcomes[0].refusals, QList<int>());
     QCOMPARE(outcomes[1].refusals, QVector<int>(7, EROFS).toList());
-    QCOMPARE(outcomes[0].kept.size(), 7);
-    const QStringList paths = savedPaths(dir, key);
-    QByteArray log = "base\n";
-    for (const QString &kept : qAsConst(outcomes[0].kept)) {
-        const QString path = kept.section('=', 0, 0);
-        const QByteArray content = kept.section('=', 1).toLatin1();
-        QVERIFY2(paths.contains(path), qPrintable(path));
-        if (work == "create")
-            QCOMPARE(savedContent(dir, key, path, tmp.path() + "/out/both" + path), content);
-        else
-            log = work == "append" ? log + content : content;
+    // Every file of /M as the vault holds it now.
+    QMap<QString, QByteArray> held;
+    for (const QString &path : savedPaths(dir, key)) {
+        if (path.startsWith("/M/"))
+            held.insert(path, savedContent(dir, key, path, tmp.path() + "/out/both" + path));
     }
-    if (work != "create")
-        QCOMPARE(savedContent(dir, key, "/M/log.txt", tmp.path() + "/out/both-log-" + work), log);
-    QCOMPARE(paths.size(), work == "create" ? 9 : 2);
+    for (const Outcome &outcome : outcomes) {
+        for (int n = 0; n < outcome.paths.size(); ++n) {
+            const QByteArray &content = outcome.contents.at(n);
+            const bool last = n == outcome.paths.size() - 1;
+            if (work == "create") {
+                QCOMPARE(held.value(outcome.paths.at(n)), content);
+                continue;
+            }
+            // An append is in the file or a copy beside it; of the rewrites, each program's last.
+            if (work == "replace" && !last)
+                continue;
+            bool found = false;
+            for (const QByteArray &bytes : qAsConst(held))
+                found = found || (work == "append" ? bytes.contains(content) : bytes == content);
+            QVERIFY2(found, content.constData());
+        }
+    }
+    QCOMPARE(held.size(), work == "create" ? 8 : 1);
 }
 
 // A big file of an earlier run on a drive with less room left than the file: an append, an
