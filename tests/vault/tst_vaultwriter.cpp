@@ -300,15 +300,22 @@ void TestVaultWriter::theSecondLoadReadsFollowsAndTakesOver()
     QCOMPARE(readTestFile(dir + "/index.dat"), index);
     b.vault->removeItem("Refused");
 
+    // Promised through the journal, not yet in a full save, when the first lets go.
+    const QByteArray saved = readTestFile(dir + "/index.dat");
+    a.vault->addFolder("Journalled");
+    QCOMPARE(a.vault->commitJournal(), 0);
+    QCOMPARE(readTestFile(dir + "/index.dat"), saved);
     a.drop();
     QTRY_VERIFY_WITH_TIMEOUT(b.vault->holdsWriteLock(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(told.count(), 2, 2000);
     QCOMPARE(told.at(1).at(1).toInt(), int(VaultWriteLock::Held));
     QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(b.vault->findItem("/Journalled"));
     b.vault->addFolder("FromB");
     QCOMPARE(b.vault->save(), 0);
     b.drop();
-    QCOMPARE(savedPaths(dir, key), QStringList({ "/FromB", "/Sub", "/Sub/new-4", "/Sub/x.txt", "/new-1" }));
+    QCOMPARE(
+        savedPaths(dir, key), QStringList({ "/FromB", "/Journalled", "/Sub", "/Sub/new-4", "/Sub/x.txt", "/new-1" }));
 }
 
 // A file system that refuses advisory locks: the vault is written as before, by the merge of
