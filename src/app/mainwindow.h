@@ -683,6 +683,10 @@ private:
     // SHA-256 of the package's bytes that the signature verified.
     QByteArray verifiedDigest;
     bool signatureTooLarge = false;
+    // The package was announced or grew past UpdateServers::packageLimitBytes.
+    bool packageTooLarge = false;
+    // Refuses the package once known to pass the limit; true when it did.
+    bool refusePackagePastLimit(qint64 size);
 
     // The sync, backup and restore commands (mainwindow_sync.cpp).
 public:
