@@ -1015,6 +1015,12 @@ void TestFuseMount::timesMoveAsOnThePlainDisk_data()
     QTest::newRow("create") << "mkdir d"
                             << "echo x > d/f"
                             << "d";
+    QTest::newRow("create, nothing written") << "mkdir d"
+                                             << ": > d/f"
+                                             << "d";
+    QTest::newRow("mknod") << "mkdir d"
+                           << "python3 -c \"import os; os.mknod('d/f')\""
+                           << "d";
     QTest::newRow("unlink") << "mkdir d && echo x > d/f"
                             << "rm d/f"
                             << "d";

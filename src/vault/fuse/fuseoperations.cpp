@@ -558,6 +558,7 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
                     return -ENOENT;
                 VYNFile *file = parent->addFile_imp(name);
                 file->setCreated(QDateTime::currentDateTime());
+                parent->stampChanged();
                 item = file;
                 made = true;
             }
