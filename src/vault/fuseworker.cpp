@@ -96,10 +96,14 @@ int cbFgetattr(const char *path, struct stat *st, struct fuse_file_info *info)
 int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, struct fuse_file_info *)
 {
     return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
-        QStringList names;
-        const int result = o->readdir(p, names);
-        for (const QString &name : names) {
-            if (filler(buffer, name.toUtf8().constData(), nullptr, 0) != 0)
+        QVector<FuseOperations::DirEntry> entries;
+        const int result = o->readdir(p, entries);
+        // Only the number and the kind count here (use_ino): the kernel asks the rest by lookup.
+        struct stat st = {};
+        for (const FuseOperations::DirEntry &entry : qAsConst(entries)) {
+            st.st_ino = ino_t(entry.inode);
+            st.st_mode = entry.folder ? S_IFDIR : S_IFREG;
+            if (filler(buffer, entry.name.toUtf8().constData(), &st, 0) != 0)
                 break;
         }
         return result;
@@ -437,8 +441,9 @@ void FuseWorker::run()
     const ReleaseAtExit ended(this);
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
-    // hard_remove: a file removed while open leaves its folder at once, as on a disk.
-    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,hard_remove")
+    // hard_remove: a file removed while open leaves its folder at once, as on a disk. use_ino:
+    // the numbers are the items' own, kept while they exist; libfuse's change at every lookup.
+    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,hard_remove,use_ino")
                                    .replace("%1", QByteArray::number(FuseOperations::transferSize));
     const char *argv[] = { "keepwell", point.constData(), "-s", "-o", options.constData() };
     fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));

@@ -239,9 +239,22 @@ int FuseOperations::fgetattr(const QString &path, struct stat *st, quint64 handl
     });
 }
 
+quint64 FuseOperations::inodeOf(VYNItem *item) const
+{
+    if (item == vaultPtr)
+        return 1;
+    if (const quint64 given = item->mountInode())
+        return given;
+    // Given at the first look-up: the kernel forgets its nodes and looks them up again, and the
+    // programs that compare numbers (cp, find, tar) must see the same one each time.
+    static std::atomic<quint64> next { 2 };
+    return item->mountInode(next.fetch_add(1));
+}
+
 void FuseOperations::fillAttributes(VYNItem *item, struct stat *st) const
 {
     std::memset(st, 0, sizeof *st);
+    st->st_ino = ino_t(inodeOf(item));
     VYNItemContainer *folder = asContainer(item);
     // Plain content of the mounting user: copies made out of the mount (cp -a) stay private
     // and are never executable.
@@ -267,7 +280,7 @@ void FuseOperations::fillAttributes(VYNItem *item, struct stat *st) const
     st->st_ctime = item->getCreated().toSecsSinceEpoch();
 }
 
-int FuseOperations::readdir(const QString &path, QStringList &names)
+int FuseOperations::readdir(const QString &path, QVector<DirEntry> &entries)
 {
     return guarded("fuse_readdir", -ENOENT, [&] {
         // The folder's lock stays taken for the whole walk, so no child goes away under it.
@@ -275,10 +288,23 @@ int FuseOperations::readdir(const QString &path, QStringList &names)
         VYNItemContainer *folder = asContainer(locker ? locker->getItem() : nullptr);
         if (!folder)
             return -ENOENT;
-        for (int i = 0; i < folder->childCount_imp(); ++i)
-            names.append(folder->childAt_imp(i)->getName());
+        const int count = folder->childCount_imp();
+        entries.reserve(entries.size() + count);
+        for (int i = 0; i < count; ++i) {
+            VYNItem *child = folder->childAt_imp(i);
+            entries.append({ child->getName(), inodeOf(child), child->type() != VYNItem::TypeFile });
+        }
         return 0;
     });
+}
+
+int FuseOperations::readdir(const QString &path, QStringList &names)
+{
+    QVector<DirEntry> entries;
+    const int result = readdir(path, entries);
+    for (const DirEntry &entry : qAsConst(entries))
+        names.append(entry.name);
+    return result;
 }
 
 int FuseOperations::mknod(const QString &path, mode_t mode)

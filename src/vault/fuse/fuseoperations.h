@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
@@ -47,6 +48,13 @@ public:
     int getattr(const QString &path, struct stat *st);
     // The same for an open handle, whose file may have been removed meanwhile (a null path).
     int fgetattr(const QString &path, struct stat *st, quint64 handle);
+    struct DirEntry
+    {
+        QString name;
+        quint64 inode;
+        bool folder;
+    };
+    int readdir(const QString &path, QVector<DirEntry> &entries);
     int readdir(const QString &path, QStringList &names);
     // Regular files only (mode's type 0 or S_IFREG).
     int mknod(const QString &path, mode_t mode = S_IFREG);
@@ -79,6 +87,10 @@ public:
     // Saves the indexes when the folder or anything below it changed.
     int fsyncdir(const QString &path);
     int statfs(struct statvfs *st);
+
+    // The number an item has for as long as it exists, whatever its name, place or id; 1 for the
+    // mount's root. No two items of the process share one.
+    quint64 inodeOf(VYNItem *item) const;
 
     // "/" for "/a.txt", "/Letters" for "/Letters/a.txt".
     static void splitPath(const QString &path, QString &parentPath, QString &name);
