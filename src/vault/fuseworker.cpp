@@ -441,9 +441,11 @@ void FuseWorker::run()
     const ReleaseAtExit ended(this);
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
-    // hard_remove: a file removed while open leaves its folder at once, as on a disk. use_ino:
-    // the numbers are the items' own, kept while they exist; libfuse's change at every lookup.
-    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,hard_remove,use_ino")
+    // use_ino: the numbers are the items' own, kept while they exist; libfuse's change at every
+    // lookup. No hard_remove: libfuse then keeps a node, and a path, for a file removed while
+    // open, so the kernel's getattr of it (fstat) reaches FuseOperations, which has taken the file
+    // out of its folder already and answers for it by libfuse's hidden name.
+    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,use_ino")
                                    .replace("%1", QByteArray::number(FuseOperations::transferSize));
     const char *argv[] = { "keepwell", point.constData(), "-s", "-o", options.constData() };
     fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));

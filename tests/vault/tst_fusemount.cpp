@@ -1301,6 +1301,18 @@ void TestFuseMount::programsSeeWhatThePlainDiskShows_data()
                                     " && stat -c '%X %Y' f";
     QTest::newRow("touch -m") << "echo x > f && touch -d '2010-01-01 00:00' f && touch -m f && stat -c %X f"
                                  " && [ \"$(stat -c %Y f)\" -gt 1300000000 ] && echo moved";
+    QTest::newRow("cat of a removed open file")
+        << "echo content > f && exec 3<f && rm f && cat <&3 && stat -L -c '%h %s' /dev/fd/3";
+    QTest::newRow("fstat of a removed open file")
+        << python("fd = os.open('f', os.O_RDWR | os.O_CREAT)\nos.write(fd, b'12345')\nos.unlink('f')\n"
+                  "st = os.fstat(fd)\nprint(st.st_nlink, st.st_size, stat.S_ISREG(st.st_mode))\n"
+                  "os.ftruncate(fd, 2)\nprint(os.fstat(fd).st_size, os.listdir('.'))");
+    QTest::newRow("fstat of a file replaced by a rename")
+        << "echo old > g && echo new > f && exec 3<g && mv f g && cat <&3 g && stat -L -c '%h %s' /dev/fd/3";
+    // Past the kernel's attribute cache (1 s), so that the mount answers by the path it has now.
+    QTest::newRow("fstat of a removed open file whose folder moved")
+        << "mkdir d && echo x > d/f && exec 3<d/f && rm d/f && mv d e && sleep 1.2 && stat -L -c '%h %s' /dev/fd/3 && "
+           "ls -A e";
     QTest::newRow("stat, rm, rmdir, cat and ls of 256 bytes")
         << QString("stat %1; rm %1; rmdir %1; cat %1; ls %1; echo done").arg(name256);
 }

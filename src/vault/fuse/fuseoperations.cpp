@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -70,6 +71,24 @@ bool lastNameTooLong(const QString &path)
     const int units = path.size() - slash - 1;
     // A UTF-16 unit takes at most three bytes: short names need no encoding.
     return units * 3 > 255 && QStringView(path).mid(slash + 1).toUtf8().size() > 255;
+}
+
+// libfuse's name for a file removed while open: ".fuse_hidden", its node and a count, in hex.
+bool isHiddenName(QStringView name)
+{
+    const QLatin1String prefix(".fuse_hidden");
+    if (name.size() != prefix.size() + 16 || !name.startsWith(prefix))
+        return false;
+    for (const QChar c : name.mid(prefix.size())) {
+        if (!std::isxdigit(c.unicode() < 128 ? c.unicode() : 0))
+            return false;
+    }
+    return true;
+}
+
+QStringView lastName(const QString &path)
+{
+    return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 bool writes(int flags)
@@ -153,6 +172,8 @@ FuseOperations::~FuseOperations()
 
 void FuseOperations::disposeKept(VYNFile *file)
 {
+    for (auto it = hiddenNames.begin(); it != hiddenNames.end();)
+        it = it.value() == file ? hiddenNames.erase(it) : std::next(it);
     file->release();
     VYNItem::dispose(file);
 }
@@ -171,6 +192,7 @@ bool FuseOperations::detach(int ms)
     for (VYNFile *file : qAsConst(keptOpen))
         disposeKept(file);
     keptOpen.clear();
+    hiddenNames.clear();
     gate.unlock();
     return idle;
 }
@@ -204,6 +226,8 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
     // Every look-up comes here first: a name no entry can have is too long, not missing.
     if (lastNameTooLong(path))
         return -ENAMETOOLONG;
+    if (VYNFile *removed = hiddenFile(path))
+        return removedAttributes(removed, st);
     return guarded("fuse_getattr", -ENOENT, [&] {
         std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
         VYNItem *item = locker ? locker->getItem() : nullptr;
@@ -230,6 +254,11 @@ int FuseOperations::fgetattr(const QString &path, struct stat *st, quint64 handl
             });
         });
     }
+    return removedAttributes(file, st);
+}
+
+int FuseOperations::removedAttributes(VYNFile *file, struct stat *st)
+{
     return guarded("fuse_fgetattr", -ENOENT, [&] {
         VYNItemTryLocker locker(file, false);
         fillAttributes(file, st);
@@ -237,6 +266,36 @@ int FuseOperations::fgetattr(const QString &path, struct stat *st, quint64 handl
         st->st_nlink = 0;
         return 0;
     });
+}
+
+VYNFile *FuseOperations::hiddenFile(const QString &path) const
+{
+    return hiddenNames.isEmpty() ? nullptr : hiddenNames.value(lastName(path).toString());
+}
+
+int FuseOperations::hideOpenFile(const QString &from, const QString &hiddenName)
+{
+    // Hidden once more (an rm of the hidden name while it is still held): only its name changes.
+    if (VYNFile *again = hiddenFile(from)) {
+        hiddenNames.remove(lastName(from).toString());
+        hiddenNames.insert(hiddenName, again);
+        return 0;
+    }
+    {
+        std::unique_ptr<VYNItemTryLocker> folder;
+        auto *file = qobject_cast<VYNFile *>(childUnderLock(from, folder, true));
+        VYNItemContainer *parent = file ? file->getParent() : nullptr;
+        if (!parent || file->getOpenCount() == 0 || !file->isOpen())
+            return 1;
+        removeChild(parent, file);
+        if (!keptOpen.contains(file))
+            return -EIO;
+        parent->stampChanged();
+        hiddenNames.insert(hiddenName, file);
+    }
+    // The vault's lock comes before the folder's: marked once the folder is free again.
+    vaultPtr->setSaveNeeded();
+    return 0;
 }
 
 quint64 FuseOperations::inodeOf(VYNItem *item) const
@@ -426,6 +485,11 @@ int FuseOperations::rename(const QString &from, const QString &to)
         QString fromParent, oldName, toParent, newName;
         splitPath(from, fromParent, oldName);
         splitPath(to, toParent, newName);
+        if (fromParent == toParent && isHiddenName(newName)) {
+            const int hidden = hideOpenFile(from, newName);
+            if (hidden <= 0)
+                return hidden;
+        }
         LOG_DEBUG << oldName << newName << fromParent << toParent;
         VYNItemContainer *source = vaultPtr->findFolderByPath(fromParent, true);
         VYNItemContainer *target = vaultPtr->findFolderByPath(toParent, true);

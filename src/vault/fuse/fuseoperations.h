@@ -106,12 +106,19 @@ private:
     // fit a std::function's own room would cost an allocation each time.
     template<typename Body> int guarded(const char *what, int failure, Body &&body);
     void fillAttributes(VYNItem *item, struct stat *st) const;
+    // A file removed while held open: its own size and times, and no link.
+    int removedAttributes(VYNFile *file, struct stat *st);
     int removeEntry(const QString &path, bool folder);
     // Removes a child of a folder whose write lock the caller holds; a file that handles still
     // hold open leaves the folder at once and stays for them alone (keptOpen).
     void removeChild(VYNItemContainer *parent, VYNItem *child);
     // The kept files go once nothing can reach them: at their last release or at detach.
     void disposeKept(VYNFile *file);
+    // libfuse's removal of a file held open: a rename to a hidden name of its own in the same
+    // folder. 1 when from is no file held open here, which is then renamed as any other.
+    int hideOpenFile(const QString &from, const QString &hiddenName);
+    // The removed file held open that libfuse names name, or null.
+    VYNFile *hiddenFile(const QString &path) const;
     // The checks and the change of a rename, under the folders' locks.
     int renameLocked(VYNItemContainer *source, VYNItemContainer *target, const QString &from, const QString &toParent,
         const QString &oldName, const QString &newName);
@@ -140,6 +147,9 @@ private:
     QHash<QUuid, qint64> accessTimes;
     // Files removed while open: in no folder, owned here, used by the mount's thread alone.
     QSet<VYNFile *> keptOpen;
+    // The names libfuse gives them (".fuse_hidden" and 16 hex digits, unique in the mount): the
+    // kernel names them so while they are held, in whatever folder their old one is now.
+    QHash<QString, VYNFile *> hiddenNames;
 };
 
 #endif
