@@ -447,8 +447,10 @@ void FuseWorker::run()
     // out of its folder already and answers for it by libfuse's hidden name.
     const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,use_ino")
                                    .replace("%1", QByteArray::number(FuseOperations::transferSize));
-    const char *argv[] = { "keepwell", point.constData(), "-s", "-o", options.constData() };
-    fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));
+    // Requests come on several threads, and FuseOperations runs them one at a time: only a growth
+    // of a file lets others run beside it.
+    const char *argv[] = { "keepwell", point.constData(), "-o", options.constData() };
+    fuse_args args = FUSE_ARGS_INIT(4, const_cast<char **>(argv));
     char *parsedPoint = nullptr;
     int multithreaded = 0;
     int foreground = 0;
@@ -486,7 +488,7 @@ void FuseWorker::run()
         }
     }
     // Returns once the kernel side is unmounted.
-    fuse_loop(handle);
+    fuse_loop_mt(handle);
     {
         QMutexLocker locker(&mountMutex());
         fuse_unmount(parsedPoint, channel);

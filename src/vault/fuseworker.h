@@ -12,8 +12,8 @@ class VYNVault;
 struct fuse;
 struct fuse_chan;
 
-// The mount of a loaded vault: one thread running a single-threaded FUSE loop on
-// "~/My Vaults/<vault name>".
+// The mount of a loaded vault: one thread running libfuse's loop on "~/My Vaults/<vault name>",
+// whose requests FuseOperations runs one at a time.
 class FuseWorker : public QThread
 {
     Q_OBJECT

@@ -96,12 +96,6 @@ bool writes(int flags)
     return (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC);
 }
 
-// A full drive answers "no space", as for a write.
-int resizeFile(VYNFile *file, qint64 size)
-{
-    return file->resize(size) ? 0 : -file->writeError();
-}
-
 }
 
 template<typename Body> int FuseOperations::guarded(const char *what, int failure, Body &&body)
@@ -197,11 +191,18 @@ bool FuseOperations::detach(int ms)
     return idle;
 }
 
+namespace {
+// Whether this thread's request holds its mount's turn.
+thread_local bool inTurn = false;
+}
+
 bool FuseOperations::enter()
 {
     gate.lockForRead();
     if (!detached.load()) {
         VYNItemTryLocker::setThreadCancel(&detached);
+        turn.lock();
+        inTurn = true;
         return true;
     }
     gate.unlock();
@@ -210,8 +211,17 @@ bool FuseOperations::enter()
 
 void FuseOperations::leave()
 {
+    stepAside();
     VYNItemTryLocker::setThreadCancel(nullptr);
     gate.unlock();
+}
+
+void FuseOperations::stepAside()
+{
+    if (!inTurn)
+        return;
+    inTurn = false;
+    turn.unlock();
 }
 
 void FuseOperations::splitPath(const QString &path, QString &parentPath, QString &name)
@@ -742,6 +752,16 @@ int FuseOperations::release(const QString &path, quint64 handle)
     return result == -ENOENT ? 0 : result;
 }
 
+int FuseOperations::resizeFile(VYNFile *file, qint64 size)
+{
+    // A growth writes every zero, which takes the disk's time: the rest of the mount goes on
+    // meanwhile. The caller holds the file's lock; its stored data are its own already.
+    if (size > file->getSize_imp() && file->ownsStorage())
+        stepAside();
+    // A full drive answers "no space", as for a write.
+    return file->resize(size) ? 0 : -file->writeError();
+}
+
 int FuseOperations::truncate(const QString &path, qint64 size)
 {
     return guarded("fuse_truncate", -ENOENT, [&] {
@@ -751,9 +771,16 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             return refused;
         int resized = 0;
         {
+            // The folder held for writing only where the file may move to stored data of its
+            // own: a growth holds it as long as the disk takes.
             std::unique_ptr<VYNItemTryLocker> folder;
-            VYNItem *item = childUnderLock(path, folder, true);
+            VYNItem *item = childUnderLock(path, folder);
             auto *file = qobject_cast<VYNFile *>(item);
+            if (file && !file->ownsStorage()) {
+                folder.reset();
+                item = childUnderLock(path, folder, true);
+                file = qobject_cast<VYNFile *>(item);
+            }
             if (!file)
                 return item ? -EISDIR : -ENOENT;
             VYNItemTryLocker locker(file, true);

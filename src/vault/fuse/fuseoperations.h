@@ -2,6 +2,7 @@
 #define FUSEOPERATIONS_H
 
 #include <QHash>
+#include <QMutex>
 #include <QReadWriteLock>
 #include <QSet>
 #include <QString>
@@ -41,7 +42,8 @@ public:
     // and the vault may be gone by then: after detach no request touches the vault. It waits up
     // to ms for a request in progress; false when that one was still running.
     bool detach(int ms);
-    // Every kernel request runs between these; enter is false once detached.
+    // Every kernel request runs between these; enter is false once detached. Requests take
+    // their turn there, one at a time, on whichever of libfuse's threads they come.
     bool enter();
     void leave();
 
@@ -100,6 +102,11 @@ private:
     QReadWriteLock gate;
     // Set once by detach; a request that enters afterwards leaves at once.
     std::atomic<bool> detached { false };
+    // The one request that runs: the fields below and the open files' own state are its alone.
+    QMutex turn;
+    // A growth of a file writes its zeros out of turn, holding the file's lock (and its folder's
+    // for reading), so that requests elsewhere go on meanwhile.
+    void stepAside();
 
     // Runs one request; exceptions become the failure value and an Error log line.
     // A template, not a std::function: every request passes through, and a capture that does not
@@ -131,6 +138,7 @@ private:
     // The folder held for writing where the file may move to stored data of its own.
     VYNItem *childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder, bool writing = false);
     int openFile(VYNFile *file, bool write, quint64 &handle);
+    int resizeFile(VYNFile *file, qint64 size);
     // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
     int refusedWrite(const char *what, const QString &path);
     int saveIndexes();
@@ -145,7 +153,7 @@ private:
     QHash<QUuid, qint64> pendingTimes;
     // Access times set through the mount, in seconds; items keep none.
     QHash<QUuid, qint64> accessTimes;
-    // Files removed while open: in no folder, owned here, used by the mount's thread alone.
+    // Files removed while open: in no folder, owned here, used by the request in turn alone.
     QSet<VYNFile *> keptOpen;
     // The names libfuse gives them (".fuse_hidden" and 16 hex digits, unique in the mount): the
     // kernel names them so while they are held, in whatever folder their old one is now.
