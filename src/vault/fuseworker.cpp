@@ -15,15 +15,21 @@
 #include <QProcess>
 
 #include <fuse.h>
+#include <fuse_lowlevel.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
+#include <mutex>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -251,6 +257,75 @@ fuse_operations makeOperations()
     return o;
 }
 
+// Serves the kernel's requests on the calling thread until the mount ends or more() says no.
+void serveRequests(fuse_session *session, fuse_chan *channel, const std::function<bool()> &more)
+{
+    std::vector<char> buffer(fuse_chan_bufsize(channel));
+    while (!fuse_session_exited(session) && more()) {
+        fuse_chan *from = channel;
+        fuse_buf request {};
+        request.mem = buffer.data();
+        request.size = buffer.size();
+        const int received = fuse_session_receive_buf(session, &request, &from);
+        if (received == -EINTR)
+            continue;
+        if (received <= 0)
+            return;
+        fuse_session_process_buf(session, &request, from);
+    }
+}
+
+// One loop thread serves the requests one after another, which keeps its buffers warm. While a
+// request steps aside (a growth writing its zeros), this thread takes the requests instead.
+class Relief
+{
+public:
+    Relief(fuse_session *session, fuse_chan *channel, FuseOperations *operations)
+        : operations(operations)
+    {
+        operations->setStepAsideHandler([this] {
+            {
+                std::lock_guard<std::mutex> locker(mutex);
+                wanted = true;
+            }
+            wake.notify_one();
+        });
+        thread = std::thread([this, session, channel] {
+            for (;;) {
+                {
+                    std::unique_lock<std::mutex> locker(mutex);
+                    wake.wait(locker, [this] { return stopping || wanted; });
+                    if (stopping)
+                        return;
+                    wanted = false;
+                }
+                serveRequests(session, channel, [this] { return this->operations->anyAside(); });
+            }
+        });
+    }
+    // After the loop: the kernel side is gone, so a request this thread waits for never comes.
+    ~Relief()
+    {
+        {
+            std::lock_guard<std::mutex> locker(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+        operations->setStepAsideHandler(nullptr);
+    }
+    Relief(const Relief &) = delete;
+    Relief &operator=(const Relief &) = delete;
+
+private:
+    FuseOperations *operations;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool wanted = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
 // Named for the ThreadSanitizer suppression of the capture's descriptors (scripts/tsan.supp).
 static void closeCaptureStream(int fd)
 {
@@ -447,10 +522,8 @@ void FuseWorker::run()
     // out of its folder already and answers for it by libfuse's hidden name.
     const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,use_ino")
                                    .replace("%1", QByteArray::number(FuseOperations::transferSize));
-    // Requests come on several threads, and FuseOperations runs them one at a time: only a growth
-    // of a file lets others run beside it.
-    const char *argv[] = { "keepwell", point.constData(), "-o", options.constData() };
-    fuse_args args = FUSE_ARGS_INIT(4, const_cast<char **>(argv));
+    const char *argv[] = { "keepwell", point.constData(), "-s", "-o", options.constData() };
+    fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));
     char *parsedPoint = nullptr;
     int multithreaded = 0;
     int foreground = 0;
@@ -488,7 +561,10 @@ void FuseWorker::run()
         }
     }
     // Returns once the kernel side is unmounted.
-    fuse_loop_mt(handle);
+    {
+        Relief relief(fuse_get_session(handle), channel, operations.get());
+        fuse_loop(handle);
+    }
     {
         QMutexLocker locker(&mountMutex());
         fuse_unmount(parsedPoint, channel);

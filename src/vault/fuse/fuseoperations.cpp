@@ -192,8 +192,9 @@ bool FuseOperations::detach(int ms)
 }
 
 namespace {
-// Whether this thread's request holds its mount's turn.
+// Whether this thread's request holds its mount's turn, and whether it stepped aside.
 thread_local bool inTurn = false;
+thread_local bool outOfTurn = false;
 }
 
 bool FuseOperations::enter()
@@ -211,7 +212,14 @@ bool FuseOperations::enter()
 
 void FuseOperations::leave()
 {
-    stepAside();
+    if (outOfTurn) {
+        outOfTurn = false;
+        aside.fetch_sub(1);
+    }
+    if (inTurn) {
+        inTurn = false;
+        turn.unlock();
+    }
     VYNItemTryLocker::setThreadCancel(nullptr);
     gate.unlock();
 }
@@ -221,7 +229,11 @@ void FuseOperations::stepAside()
     if (!inTurn)
         return;
     inTurn = false;
+    outOfTurn = true;
+    aside.fetch_add(1);
     turn.unlock();
+    if (asideHandler)
+        asideHandler();
 }
 
 void FuseOperations::splitPath(const QString &path, QString &parentPath, QString &name)

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -46,6 +47,10 @@ public:
     // their turn there, one at a time, on whichever of libfuse's threads they come.
     bool enter();
     void leave();
+    // Told on the request's thread when a request steps aside: that loop thread is busy until it
+    // leaves, so another must take the requests meanwhile.
+    void setStepAsideHandler(std::function<void()> handler) { asideHandler = std::move(handler); }
+    bool anyAside() const { return aside.load() > 0; }
 
     int getattr(const QString &path, struct stat *st);
     // The same for an open handle, whose file may have been removed meanwhile (a null path).
@@ -107,6 +112,8 @@ private:
     // A growth of a file writes its zeros out of turn, holding the file's lock (and its folder's
     // for reading), so that requests elsewhere go on meanwhile.
     void stepAside();
+    std::atomic<int> aside { 0 };
+    std::function<void()> asideHandler;
 
     // Runs one request; exceptions become the failure value and an Error log line.
     // A template, not a std::function: every request passes through, and a capture that does not
