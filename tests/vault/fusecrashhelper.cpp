@@ -88,4 +88,3 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     return 0;
 }
-}
