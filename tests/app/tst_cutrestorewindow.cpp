@@ -120,7 +120,11 @@ void TestCutRestoreWindow::nextStartSettlesIt()
     QProcess restore;
     restore.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     restore.start(QStringLiteral(RESTORE_CRASH_HELPER),
-        { backup, entry.path, moment, inside ? QStringLiteral("inside") : QString() });
+        { backup, entry.path, moment, inside ? QStringLiteral("inside") : QStringLiteral("beside"),
+            RestoreRecovery::recordFile(AppHome::settingsFolder()) });
+    QVERIFY(restore.waitForStarted());
+    restore.write((password() + QStringLiteral("\n")).toUtf8());
+    restore.closeWriteChannel();
     QVERIFY(restore.waitForFinished(60000));
     QCOMPARE(restore.exitStatus(), QProcess::CrashExit);
     const QDir beside(QFileInfo(entry.path).absolutePath());
