@@ -718,6 +718,11 @@ void MainWindow::startVaultWork(VYNVault *vault)
 
 void MainWindow::startArchivePass(VYNVault *vault)
 {
+    // Its revisions would be written into a vault another copy of the program changes.
+    if (skipWrittenElsewhere(vault,
+            tr("The archive pass of the vault %1 was skipped: the vault is being changed by another copy of the "
+               "program.")))
+        return;
     // The vault waits for its tasks before it goes, so the pass never outlives it.
     VYNArchive::startArchive(vault, ShellValues::backupFolder);
 }

@@ -59,6 +59,7 @@ void MainWindow::connectVault(VYNVault *vault)
     connect(vault, &VYNVault::vaultDamaged, this, &MainWindow::vault_damaged, unique);
     connect(vault, &VYNVault::itemsChanged, this, &MainWindow::vault_itemsChanged, unique);
     connect(vault, &VYNVault::mountFailed, this, &MainWindow::vault_mountFailed, unique);
+    connect(vault, &VYNVault::writeAccessChanged, this, &MainWindow::vault_writeAccessChanged, unique);
     // Queued always: a save sends it under its save mutex, which a box here must not hold.
     connect(vault, &VYNVault::saveFailed, this, &MainWindow::vault_saveFailed,
         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
@@ -154,6 +155,69 @@ void MainWindow::vault_mountFailed(VYNVault *vault, const QString &reason)
     // The logon shows it once it is done, over the browser page.
     if (!isLoginPageShown())
         showMountNotice();
+}
+
+bool MainWindow::refuseWrittenElsewhere(VYNVault *vault)
+{
+    if (!vault || !vault->isWrittenElsewhere())
+        return false;
+    AutoLockPause pause(*this);
+    if (vault->writeAccess() == VaultWriteLock::Refused) {
+        warn(tr("The vault %1 is open read-only: %2").arg(vault->getName(), vault->writeLockRefusal()));
+        return true;
+    }
+    const QString host = vault->writerHost();
+    const QDateTime since = vault->writerSince();
+    if (host.isEmpty() || !since.isValid())
+        warn(tr("Another copy of the program is changing the vault %1. It is open here read-only until that copy "
+                "closes it.")
+                 .arg(vault->getName()));
+    else
+        warn(tr("Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only "
+                "until that copy closes it.")
+                 .arg(host, QLocale().toString(since, QLocale::ShortFormat), vault->getName()));
+    return true;
+}
+
+bool MainWindow::skipWrittenElsewhere(VYNVault *vault, const QString &told)
+{
+    if (!vault || !vault->isWrittenElsewhere())
+        return false;
+    LOG_INFO << "work skipped, another program writes the vault" << vault->getName();
+    ui->statusBar->showMessage(told.arg(vault->getName()));
+    return true;
+}
+
+void MainWindow::vault_writeAccessChanged(VYNVault *vault, int access)
+{
+    if (!vault || isLoginPageShown())
+        return;
+    switch (access) {
+    case VaultWriteLock::HeldElsewhere:
+        ui->statusBar->showMessage(tr("Another copy of the program is changing the vault %1: it is open here "
+                                      "read-only until that copy closes it.")
+                                       .arg(vault->getName()));
+        break;
+    case VaultWriteLock::Held:
+        ui->statusBar->showMessage(
+            tr("The vault %1 can be changed here again: the other copy of the program has closed it.")
+                .arg(vault->getName()));
+        break;
+    case VaultWriteLock::Unsupported: {
+        AutoLockPause pause(*this);
+        warn(tr("The drive of the vault %1 takes no locks, so this program cannot keep other programs from changing "
+                "the vault at the same time. Where one does, its changes may be kept beside as conflict copies.")
+                 .arg(vault->getName()));
+        break;
+    }
+    case VaultWriteLock::Refused: {
+        AutoLockPause pause(*this);
+        warn(tr("The vault %1 is open read-only: %2").arg(vault->getName(), vault->writeLockRefusal()));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void MainWindow::showMountNotice()

@@ -2,6 +2,7 @@
 #define VYNVAULT_H
 
 #include "runmark.h"
+#include "vaultwritelock.h"
 #include "vynciphers.h"
 #include "vynitemcontainer.h"
 #include "vynjournal.h"
@@ -126,6 +127,18 @@ public:
     int writeRefusal();
     // The same for a folder named by its encoded path.
     static int writeRefusalOf(const char *folder);
+    // One writer per vault: the state of this program's hold on the vault's write lock
+    // (VaultWriteLock::State), taken at the load or the vault's making.
+    int writeAccess() const { return writeState.load(); }
+    // Another program writes the vault (or its lock file is not the program's): nothing of it is
+    // written here, and every change is refused.
+    bool isWrittenElsewhere() const;
+    // No other program writes the vault while this one has it loaded.
+    bool holdsWriteLock() const { return writeState.load() == VaultWriteLock::Held; }
+    // Who holds the lock, for the user: host and time where its file names them.
+    QString writerHost() const;
+    QDateTime writerSince() const;
+    QString writeLockRefusal() const;
     QString getIndexFileName();
     QString getVersionFileName();
     QString getSyncListFileName();
@@ -318,6 +331,9 @@ signals:
     // At the heartbeat after any change was marked (the mount, the file watcher, a sync, the
     // window): the views showing the vault take its items again, row by row.
     void itemsChanged(VYNVault *vault);
+    // What the vault's write lock allows changed, or is to be told once: read-only while
+    // another program writes it, writable again after it let go, written without a lock.
+    void writeAccessChanged(VYNVault *vault, int access);
     // The mount of this load was refused; the vault works on without it.
     void mountFailed(VYNVault *vault, const QString &reason);
     // Another program saved an index of the folder that cannot be read here; the folder's own
@@ -341,6 +357,14 @@ private:
     static bool releaseMountedFiles(VYNItemContainer *container, QStringList &cut);
 
     int saveIndex();
+    void takeWriteLock();
+    void releaseWriteLock();
+    // On the heartbeat: takes the lock another program let go of, then the vault over.
+    void tryTakingOver();
+    // The other program's last indexes and journal read before anything is written here.
+    void takeOverWriting();
+    // With the vault's write lock: every watched folder whose index is newer on disk, read again.
+    void reloadNewerFolders_imp();
     // Saves the folders of the top level while "index.dat" waits; result as it stands before.
     int saveFoldersBelow(int result);
     // Counts a save's result and tells a failure through saveFailed.
@@ -449,6 +473,12 @@ private:
     QFuture<void> leftoverTask;
     // This run's lock file in the vault folder, held while the vault is loaded.
     RunMark::Hold runHold;
+    // Guards writeLock; innermost, like watchMutex.
+    mutable QMutex writeLockMutex;
+    VaultWriteLock writeLock;
+    std::atomic<int> writeState { VaultWriteLock::NotTried };
+    std::atomic<bool> writeAccessToTell { false };
+    std::atomic<bool> takingOver { false };
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;
     QString pendingRefreshPath;

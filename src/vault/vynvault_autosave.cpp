@@ -147,7 +147,7 @@ bool VYNVault::checkPendingIndexes_imp()
 bool VYNVault::takeAutosave_imp()
 {
     // An unloaded vault has no tree to save: its index on disk is all there is.
-    if (!isLoaded() || !saveNeeded.load() || saveRunning.load())
+    if (!isLoaded() || !saveNeeded.load() || saveRunning.load() || isWrittenElsewhere())
         return false;
     QMutexLocker locker(&timerMutex);
     if (!saveTimer->isValid() || saveTimer->elapsed() <= autosavePause())
@@ -255,6 +255,10 @@ void VYNVault::heartbeat()
             emit vaultRefresh(notice);
         if (self && changed)
             emit itemsChanged(this);
+        if (self)
+            tryTakingOver();
+        if (self && writeAccessToTell.exchange(false))
+            emit writeAccessChanged(this, writeState.load());
     } catch (const VYNException &e) {
         if (e.code() == VYNException::Locked && !saving)
             qDebug() << "Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another "

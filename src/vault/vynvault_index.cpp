@@ -80,6 +80,9 @@ int VYNVault::load_imp()
         LOG_ERROR << "could not load vault, its version file is damaged";
         return VYNException::GeneralError;
     }
+    // Before anything of the vault is read: another program that writes it is followed, not met.
+    if (firstLoad)
+        takeWriteLock();
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
@@ -96,7 +99,9 @@ int VYNVault::load_imp()
     noteSavedRecords_imp(getWriteFormatVersion());
     indexTime = FileUtils::lastModified(indexPath);
     noteOwnIndexTime(this, indexPath);
-    replayJournal(indexPath);
+    // The journal is the writer's: read once this program writes the vault.
+    if (!isWrittenElsewhere())
+        replayJournal(indexPath);
 
     addIndexWatcher_imp(this, indexPath);
     if (formatVersion > 2)
@@ -110,6 +115,8 @@ int VYNVault::load_imp()
         return VYNException::GeneralError;
     }
     fileSystemType = fsType;
+    if (isWrittenElsewhere())
+        return VYNException::NoError;
     // Before this run writes anything here: its temporary files are then its own to the others.
     runHold.take(vaultDir);
     if (firstLoad) {
@@ -273,6 +280,10 @@ int VYNVault::save() const
     if (versionDamaged.load()) {
         LOG_ERROR << "vault not saved: its version file is damaged" << name;
         return VYNException::GeneralError;
+    }
+    if (isWrittenElsewhere()) {
+        LOG_WARNING << "vault not saved: another program writes it" << name;
+        return VYNException::WriteProtected;
     }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
     self->journal.setPath(self->getJournalFileName());
@@ -603,6 +614,8 @@ int VYNVault::upgradeVault()
 {
     qDebug() << "Upgrading the vault to version " << int(CurrentFormatVersion);
     QMutexLocker saveLock(&saveMutex);
+    if (isWrittenElsewhere())
+        return VYNException::WriteProtected;
     const int previous = formatVersion;
     targetFormatVersion = CurrentFormatVersion;
 
@@ -689,6 +702,7 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
         clear();
         journal.forget(); // the file stays for the next load
         runHold.release();
+        releaseWriteLock();
         QMutexLocker timesLocker(&ownIndexMutex);
         ownIndexTimes.clear();
     }
@@ -726,6 +740,8 @@ void VYNVault::setLoaded(bool value)
         return;
     VYNItemContainer::setLoaded(value);
     if (value) {
+        // A vault just made is this program's to write, as one loaded.
+        takeWriteLock();
         indexWatchActive.store(true);
         startMount();
         startTimers();

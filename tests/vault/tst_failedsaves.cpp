@@ -85,7 +85,7 @@ std::unique_ptr<VaultSetup> loadStored(const QString &dir, const VYNKey &key)
 {
     auto disk = std::make_unique<VaultSetup>(dir, key, QStringLiteral("Check"));
     VYNVault *vault = disk->open(key);
-    if (!vault || vault->load() != VYNException::NoError)
+    if (!vault || loadBeside(vault) != VYNException::NoError)
         return nullptr;
     return disk;
 }
