@@ -102,16 +102,17 @@ QString recordFailureText(const QString &reason)
 class UnlistedRestoreRecord
 {
 public:
-    UnlistedRestoreRecord(const QString &vaultName, const QString &folder)
+    UnlistedRestoreRecord(const QString &vaultName, const QString &folder, const QUuid &vaultId)
         : file(RestoreRecovery::recordFile(VaultServices::settingsFolder()))
     {
         restore.vaultName = vaultName;
         restore.folder = folder;
+        restore.vaultId = vaultId;
     }
     ~UnlistedRestoreRecord()
     {
         if (written)
-            RestoreRecovery::removeRecord(file);
+            RestoreRecovery::removeRecordOf(file, restore.nonce);
     }
     UnlistedRestoreRecord(const UnlistedRestoreRecord &) = delete;
     UnlistedRestoreRecord &operator=(const UnlistedRestoreRecord &) = delete;
@@ -121,7 +122,7 @@ public:
     {
         if (file.isEmpty())
             return true;
-        written = RestoreRecovery::writeRecord(file, restore, error);
+        written = RestoreRecovery::writeRecord(file, restore, VaultServices::masterKey(), error);
         return written;
     }
     // The folder as made, before anything goes into it.
@@ -134,12 +135,12 @@ public:
         }
         restore.dev = info.st_dev;
         restore.ino = info.st_ino;
-        return file.isEmpty() || RestoreRecovery::writeRecord(file, restore, error);
+        return file.isEmpty() || RestoreRecovery::writeRecord(file, restore, VaultServices::masterKey(), error);
     }
 
 private:
     QString file;
-    RestoreRecovery::UnlistedRestore restore;
+    RestoreRecovery::Record restore;
     bool written = false;
 };
 
@@ -566,7 +567,12 @@ bool RestoreWizard::restoreUnlisted()
     if (!backupFits(vaultDir))
         return false;
     // Until the list names the vault, only this record leads the next start to what a crash left.
-    UnlistedRestoreRecord record(name, vaultDir);
+    // The id the restored vault's version file will name, so that the next start knows its copy.
+    QUuid restoredId;
+    QString storedName;
+    CipherId storedCipher = CipherNone;
+    VYNFileSystem::getVaultInfo(backupPath + QStringLiteral("/version.dat"), restoredId, storedName, storedCipher);
+    UnlistedRestoreRecord record(name, vaultDir, restoredId);
     QString notRecorded;
     if (!record.begin(&notRecorded)) {
         warnUser(recordFailureText(notRecorded));
@@ -626,6 +632,8 @@ bool RestoreWizard::restoreListed()
     // The backup goes into a folder of its own first; the vault in use stays as it is until that
     // copy is whole and has been checked.
     RestoreFolders folders;
+    folders.recordSwapIn(
+        RestoreRecovery::recordFile(VaultServices::settingsFolder()), VaultServices::masterKey(), vaultName);
     if (!folders.openVault(RestoreRecovery::resolvedVaultFolder(vaultDir), inPlace)) {
         folders.discardStaging();
         warnUser((folders.replaced().isEmpty()
