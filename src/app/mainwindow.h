@@ -243,11 +243,9 @@ private:
     void showVaultInViewMode(VYNVault *vault);
     // An information box with the window's title and one "OK" (warn gives the warning).
     void showInformation(const QString &text);
-    // The name prompt tied to the auto-lock: the trimmed text, empty when cancelled.
-    // The trimmed text, empty when cancelled; typed receives the text as it was entered.
-    QString promptItemName(const QString &label, const QString &text, QString *typed = nullptr);
-    // The New Folder prompt, asked again after a blank name; empty when cancelled.
-    QString askNewFolderName(const QString &proposed);
+    // The name prompt tied to the auto-lock: the text with white space trimmed at both ends,
+    // empty when cancelled or blank.
+    QString promptItemName(const QString &label, const QString &text);
     // Tells a name over Linux's 255 bytes in a box; true when it did.
     bool refuseTooLongName(const QString &name);
     // Tells in a box that the vault of item lies on a drive that cannot be written; true when it
@@ -690,6 +688,10 @@ private:
     // SHA-256 of the package's bytes that the signature verified.
     QByteArray verifiedDigest;
     bool signatureTooLarge = false;
+    // The package was announced or grew past UpdateServers::packageLimitBytes.
+    bool packageTooLarge = false;
+    // Refuses the package once known to pass the limit; true when it did.
+    bool refusePackagePastLimit(qint64 size);
 
     // The sync, backup and restore commands (mainwindow_sync.cpp).
 public:

@@ -418,7 +418,7 @@ void MainWindow::showLockStoppedNotices()
             continue;
         for (const QString &path : vault->takeCutWrites())
             noteLockStopped(tr("%1 was being written through the folder in My Vaults when the vault was locked: check "
-                               "that it is whole")
+                               "that it is whole.")
                                 .arg(path));
     }
     if (lockStoppedNotices.isEmpty())

@@ -163,7 +163,6 @@ private:
     qint64 storageSize = 0;
     bool wrote = false;
     bool unsynced = false;
-    QByteArray zeros; // one chunk, made on the first gap
     int lastWriteError = 0;
     std::atomic<bool> namedOnDisk { false };
     // Its stored data was made by this program (a new item, or one moved to data of its own):
