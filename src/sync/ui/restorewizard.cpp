@@ -262,6 +262,9 @@ void RestoreWizard::on_btnIntroNext_clicked()
         }
     }
     ui->btnRestoreSelectedItem->setEnabled(false);
+    if (!idText.isEmpty()
+        && refuseWrittenElsewhere(qobject_cast<VYNVault *>(VYNFileSystem::instance()->findChild(vaultName))))
+        return;
     if (!idText.isEmpty()) {
         unlistedVault = false;
         getListBackup(idText);
@@ -615,6 +618,15 @@ bool RestoreWizard::restoreUnlisted()
     return true;
 }
 
+bool RestoreWizard::refuseWrittenElsewhere(VYNVault *vault)
+{
+    if (!vault || !vault->isWrittenElsewhere())
+        return false;
+    LOG_INFO << "restore refused, another program writes the vault" << vault->getName();
+    warnUser(DialogCommon::writtenElsewhereText(vault));
+    return true;
+}
+
 bool RestoreWizard::restoreListed()
 {
     VYNFileSystem *root = VYNFileSystem::instance();
@@ -623,6 +635,8 @@ bool RestoreWizard::restoreListed()
         LOG_ERROR << "vault not found in filesystem";
         return false;
     }
+    if (refuseWrittenElsewhere(old))
+        return false;
     vaultDir = old->getVaultDir();
     // A folder something is mounted on cannot be renamed: the swap then happens inside it.
     const bool inPlace = isMountPoint(vaultDir);
