@@ -8,6 +8,7 @@
 #include "restorerecovery.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "vaultwritelock.h"
 #include "vyndatastream.h"
 
 #include "vyndialog.h"
@@ -77,6 +78,8 @@ QMap<QString, QByteArray> filesBelow(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (it.fileName() == VaultWriteLock::fileName())
+            continue; // names whoever has the vault loaded, and when
         files.insert(path, readTestFile(path));
     }
     return files;

@@ -8,6 +8,7 @@
 #include "apptestutil.h"
 #include "scripteddialogs.h"
 #include "vaulttestfixture.h"
+#include "vaultwritelock.h"
 #include "vyncryptofile.h"
 #include "vyndatastream.h"
 #include "vynfilesystem.h"
@@ -46,6 +47,8 @@ inline QMap<QString, QByteArray> folderDigests(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (it.fileName() == VaultWriteLock::fileName())
+            continue; // names whoever has the vault loaded, and when
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         digests.insert(

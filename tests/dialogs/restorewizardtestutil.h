@@ -5,6 +5,7 @@
 
 #include "restorewizard.h"
 #include "testutil.h"
+#include "vaultwritelock.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -64,8 +65,8 @@ inline QMap<QString, QByteArray> digests(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (it.fileName().startsWith(QLatin1String(".run-")))
-            continue; // the lock of the run that has the vault loaded, while it is
+        if (it.fileName().startsWith(QLatin1String(".run-")) || it.fileName() == VaultWriteLock::fileName())
+            continue; // the locks of the run that has the vault loaded, while it is
         result.insert(QDir(folder).relativeFilePath(path),
             QCryptographicHash::hash(readTestFile(path), QCryptographicHash::Sha1));
     }
