@@ -34,6 +34,8 @@ const int missingWaitMs = 1000;
 // The longest a lock or an unload waits for copies still being written.
 const int settleWaitMs = 2500;
 const int lookMs = 100;
+// Copies up to this size are also told apart by their content.
+const qint64 contentCheckMaxBytes = qint64(256) << 20;
 
 void logError(const QString &text)
 {
@@ -64,6 +66,9 @@ OpenedCopies::Signature OpenedCopies::signatureOf(const QString &path)
 QByteArray OpenedCopies::digestOf(const QString &path)
 {
     QFile file(path);
+    // Read whole on the GUI thread at an open and a way out: a large copy is told by its size and time.
+    if (file.size() > contentCheckMaxBytes)
+        return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
         return QByteArray();
@@ -75,9 +80,9 @@ bool OpenedCopies::differsFromStored(const QString &path, const Copy &copy) cons
     const Signature now = signatureOf(path);
     if (!now.exists)
         return false;
-    if (now != copy.stored || copy.storedDigest.isEmpty())
+    if (now != copy.stored)
         return true;
-    return digestOf(path) != copy.storedDigest;
+    return !copy.storedDigest.isEmpty() && digestOf(path) != copy.storedDigest;
 }
 
 OpenedCopies::OpenedCopies(ErrorReporter shown)

@@ -150,7 +150,7 @@ private:
         // Guarded: an item deleted while its copy is open reads as null, never as freed memory.
         QPointer<VYNItem> item;
         Signature stored; // the copy as it was when last written back, or when handed over
-        QByteArray storedDigest; // of its content then; empty: not known, so not taken as in the vault
+        QByteArray storedDigest; // of its content then; empty: its content is not compared
         Signature seen; // at the last look
         QElapsedTimer quiet; // since the copy last changed or was reported changed
         bool pending = false; // a change not yet settled and written back
@@ -160,7 +160,7 @@ private:
     };
 
     static Signature signatureOf(const QString &path);
-    // Of the copy's content; empty when it cannot be read.
+    // Of the copy's content; empty when it cannot be read or is too large to be read at once.
     static QByteArray digestOf(const QString &path);
     // The copy is there and not as it was last written back: its size or time, or else its content.
     bool differsFromStored(const QString &path, const Copy &copy) const;
