@@ -385,6 +385,8 @@ private:
     // The run ends unasked (a signal, the end of the desktop session, an update that restarts
     // the program): the close asks nothing, and what cannot be saved is logged, with no box.
     bool endingUnasked = false;
+    // A logon of this run read or proved the vault list: the one held is the list from then on.
+    bool vaultListHeld = false;
 
     // ---- mainwindow_logon.cpp, mainwindow_show.cpp, mainwindow_vaults.cpp, mainwindow_firstrun.cpp ----
 public:

@@ -264,15 +264,16 @@ int MainWindow::doUnlock(const QString &password)
         // Only a key the vault list accepts becomes the master key: the key of a mistyped password
         // would encrypt the next vault-list save.
         const VYNKey key = VYNKey::fromPassword(password, false);
-        const bool wasLocked = VaultServices::hasMasterKey();
+        VYNFileSystem *root = VYNFileSystem::instance();
+        // A locked window: the list of an earlier logon of this run is the one that counts.
+        const bool listHeld = vaultListHeld && VaultServices::hasMasterKey();
         const int proof = provePassword(listFile, key, password);
         if (proof != Unlocked)
             return proof;
         VaultServices::setMasterKey(key);
-        if (wasLocked)
+        if (listHeld)
             rewriteLostVaultList(listFile, key);
 
-        VYNFileSystem *root = VYNFileSystem::instance();
         // After a lock the vault list is still here, with the changes made since it was read.
         if (root->childCount() == 0) {
             int loaded = root->loadVaultList(listFile, key);
@@ -285,6 +286,7 @@ int MainWindow::doUnlock(const QString &password)
                 return UnlockFailed;
             }
         }
+        vaultListHeld = true;
         loggedIn = true;
 
         VYNSettings *settings = VYNSettings::instance();
