@@ -424,6 +424,9 @@ void MainWindow::rewriteLostVaultList(const QString &listFile, const VYNKey &key
     VYNFileSystem *root = VYNFileSystem::instance();
     const QFileInfo info(listFile);
     const bool missing = !info.exists() && !info.isSymLink();
+    // As this run left it: a list newer in memory (a save that failed) is the saves' to write.
+    if (!missing && !VYNFileSystem::listFileChangedElsewhere(listFile))
+        return;
     if (!missing) {
         // Read for the comparison only: the list held stays the one that counts.
         const VYNFileSystemEntryList held = root->vaultList;

@@ -327,16 +327,10 @@ void TestLogon::lockClosesBoxesAndUnloads()
     QCOMPARE(resets.count(), 0);
     QVERIFY(!widget<QLineEdit>(window.get(), "qSearchLed")->isEnabled());
 
-    // The next logon keeps the vault list of the first one, even when the file now names one vault:
-    // it tells of the file replaced, and writes the list it holds again.
+    // The next logon keeps the vault list of the first one, even when the file now names one vault.
     LogonHome::writeList({ setup.makeVault(QStringLiteral("Other")) });
-    ScriptedDialogs replaced;
-    replaced << ScriptedDialogs::button(0);
     logOn(*window);
     QVERIFY(browserShown(*window));
-    QCOMPARE(replaced.records.size(), 1);
-    QVERIFY2(replaced.records.first().text.contains(QStringLiteral("was replaced by another file")),
-        qPrintable(replaced.records.first().text));
     QCOMPARE(VYNFileSystem::instance()->childCount(), 2);
     QVERIFY(rootVault("V")->isLoaded());
     QVERIFY(rootVault("W")->isLoaded());

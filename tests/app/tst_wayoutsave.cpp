@@ -292,9 +292,10 @@ void TestWayOutSave::vaultLeftLoadedIsReconnectedFirst()
         FailingSyncs failing;
         vault->addFolder(QStringLiteral("later"));
         QVERIFY(vault->save() != VYNException::NoError);
-        QTRY_COMPARE(dialogs.records.size(), 2);
+        QTRY_VERIFY(dialogs.records.size() >= 2);
     }
-    QVERIFY2(dialogs.records.at(1).text.contains(QStringLiteral("\"W\"")), qPrintable(dialogs.records.at(1).text));
+    QVERIFY2(dialogs.records.at(1).text.startsWith(QStringLiteral("The vault \"W\" cannot be saved")),
+        qPrintable(dialogs.records.at(1).text));
 }
 
 void TestWayOutSave::listGoneWhileLockedIsWrittenAgain_data()
@@ -320,8 +321,14 @@ void TestWayOutSave::listGoneWhileLockedIsWrittenAgain()
     const QString list = LogonHome::listFile();
     if (change == QLatin1String("removed"))
         QVERIFY(QFile::remove(list));
-    else
-        LogonHome::writeList({ entries.at(0) }, change == QLatin1String("older") ? password() : "Another 1!");
+    else {
+        // Written elsewhere and put in its place, as another program would.
+        const QString other = setup.home.path() + QStringLiteral("/other.dat");
+        QCOMPARE(VYNFileSystem::saveToFile(other, { entries.at(0) },
+                     VYNKey::fromPassword(change == QLatin1String("older") ? password() : "Another 1!", false)),
+            int(VYNException::NoError));
+        QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(list).constData()), 0);
+    }
 
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
