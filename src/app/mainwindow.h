@@ -24,6 +24,10 @@
 #include <functional>
 #include <memory>
 
+namespace RestoreRecovery {
+struct Record;
+}
+
 namespace Ui {
 class MainWindowClass;
 }
@@ -247,16 +251,20 @@ private:
     void showVaultInViewMode(VYNVault *vault);
     // An information box with the window's title and one "OK" (warn gives the warning).
     void showInformation(const QString &text);
-    // The name prompt tied to the auto-lock: the trimmed text, empty when cancelled.
-    // The trimmed text, empty when cancelled; typed receives the text as it was entered.
-    QString promptItemName(const QString &label, const QString &text, QString *typed = nullptr);
-    // The New Folder prompt, asked again after a blank name; empty when cancelled.
-    QString askNewFolderName(const QString &proposed);
+    // The name prompt tied to the auto-lock: the text with white space trimmed at both ends,
+    // empty when cancelled or blank.
+    QString promptItemName(const QString &label, const QString &text);
     // Tells a name over Linux's 255 bytes in a box; true when it did.
     bool refuseTooLongName(const QString &name);
     // Tells in a box that the vault of item lies on a drive that cannot be written; true when it
     // did, and the command then changes nothing.
     bool refuseReadOnlyVault(VYNItem *item);
+    // Another copy of the program writes the vault: the box that says so, and true; false
+    // when this program may change it.
+    bool refuseWrittenElsewhere(VYNVault *vault);
+    // Work that would write a vault another copy of the program changes: skipped, and told
+    // (%1 the vault's name) in the status line.
+    bool skipWrittenElsewhere(VYNVault *vault, const QString &told);
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);
@@ -431,11 +439,15 @@ public slots:
     // Changes made behind the window's back: the views showing the vault follow row by row.
     void vault_itemsChanged(VYNVault *vault);
     void vault_mountFailed(VYNVault *vault, const QString &reason);
+    void vault_writeAccessChanged(VYNVault *vault, int access);
     // A save of the vault failed: the status line's free space is read again, and the first
     // failure of a run is told.
     void vault_saveFailed(VYNVault *vault, int code, int failures);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
+    // Stored files that no index names were found after the load: told once, with the choice to
+    // take them back into the vault (the repair) or remove them.
+    void vault_leftoversFound(VYNVault *vault);
 
 private:
     void logon();
@@ -450,11 +462,16 @@ private:
     // A vault a failed lock save left loaded: connected again, its save retried, its mount back.
     void reconnectLoadedVault(VYNVault *vault);
     // What a restore cut short left at a vault folder undone or finished before the vault loads,
-    // and told.
-    void settleCutRestore(VYNVault *vault, const QString &folder);
-    // The same for a restore of a vault the list did not hold, found by its record in the
-    // settings folder.
-    void settleUnlistedRestore();
+    // as the restore's record (swap, when it names this vault folder) says, and told.
+    void settleCutRestore(VYNVault *vault, const QString &folder, const RestoreRecovery::Record *swap);
+    // The restore's record in the settings folder: one that is not proven is set aside and told;
+    // a restore of a vault the list did not hold is settled here; true with the record of a swap,
+    // which settleCutRestore settles at its vault.
+    bool settleRestoreRecord(RestoreRecovery::Record *swap);
+    // Folders beside the vault folder named as a restore's old one, other than the recorded one,
+    // told once each and left as they are.
+    void tellUnrecordedAside(const QString &vaultName, const QString &folder, const QString &recordedAside);
+    void markAsideTold(const QString &path);
     // Loads one vault on the pool, waiting with events; false (reported) when it did not load.
     // A damaged index is told with the offer of the repair, and the vault loaded once repaired.
     bool loadOneVault(VYNVault *vault);
@@ -697,6 +714,10 @@ private:
     // SHA-256 of the package's bytes that the signature verified.
     QByteArray verifiedDigest;
     bool signatureTooLarge = false;
+    // The package was announced or grew past UpdateServers::packageLimitBytes.
+    bool packageTooLarge = false;
+    // Refuses the package once known to pass the limit; true when it did.
+    bool refusePackagePastLimit(qint64 size);
 
     // The sync, backup and restore commands (mainwindow_sync.cpp).
 public:

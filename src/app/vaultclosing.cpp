@@ -34,9 +34,10 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, co
             // Probing the items below: one held by another thread must not be unloaded under it.
             VYNItemTryLocker locker(vault, true, VYNItemTryLocker::defaultTimeout(), true);
         }
-        // An autosave that runs has taken the mark and may still fail: its end is waited for and
-        // it counts as a save needed.
-        const int result = vault->saveIfNeeded();
+        // Read-only while another copy of the program writes it: nothing here is its own. An
+        // autosave that runs has taken the mark and may still fail: its end is waited for and it
+        // counts as a save needed.
+        const int result = vault->isWrittenElsewhere() ? 0 : vault->saveIfNeeded();
         if (result != 0) {
             LOG_ERROR << "saving vault failed" << vault->getName() << result;
             if (message)

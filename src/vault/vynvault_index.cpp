@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <optional>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -80,6 +81,9 @@ int VYNVault::load_imp()
         LOG_ERROR << "could not load vault, its version file is damaged";
         return VYNException::GeneralError;
     }
+    // Before anything of the vault is read: another program that writes it is followed, not met.
+    if (firstLoad)
+        takeWriteLock();
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
@@ -96,7 +100,9 @@ int VYNVault::load_imp()
     noteSavedRecords_imp(getWriteFormatVersion());
     indexTime = FileUtils::lastModified(indexPath);
     noteOwnIndexTime(this, indexPath);
-    replayJournal(indexPath);
+    // The journal is the writer's: read once this program writes the vault.
+    if (!isWrittenElsewhere())
+        replayJournal(indexPath);
 
     addIndexWatcher_imp(this, indexPath);
     if (formatVersion > 2)
@@ -110,9 +116,15 @@ int VYNVault::load_imp()
         return VYNException::GeneralError;
     }
     fileSystemType = fsType;
+    if (isWrittenElsewhere())
+        return VYNException::NoError;
     // Before this run writes anything here: its temporary files are then its own to the others.
     runHold.take(vaultDir);
     if (firstLoad) {
+        {
+            QMutexLocker locker(&leftoverMutex);
+            leftovers.clear();
+        }
         leftoverStop.store(0);
         leftoverTask = startPoolTask("leftover check", [this] { checkLeftovers(); });
     }
@@ -150,7 +162,12 @@ void VYNVault::checkLeftovers()
         }
     }
     // Names only: a stat for each of many thousand storage files would cost more than the rest.
+    // The index files alone are measured: the room kept for the next save follows them.
     QHash<QString, QString> stored;
+    QHash<QString, qint64> indexSizes;
+    const QString indexDir = indexDirOf(dir);
+    const QString ownLock = RunMark::lockName(RunMark::id());
+    bool otherRunLive = false;
     int removed = 0;
     int seen = 0;
     for (const QString &folder : qAsConst(places)) {
@@ -160,7 +177,15 @@ void VYNVault::checkLeftovers()
                 break;
             const QString path = it.next();
             const QString fileName = it.fileName();
-            if (fileName.endsWith(QLatin1String(".tmp"))) {
+            if (folder == indexDir && isStorageName(fileName)) {
+                indexSizes.insert(path, it.fileInfo().size());
+            } else if (folder == dir && fileName == QLatin1String("index.dat")) {
+                indexSizes.insert(path, it.fileInfo().size());
+            } else if (folder == dir && fileName != ownLock && !RunMark::runOfLock(fileName).isEmpty()
+                && !ended.contains(RunMark::runOfLock(fileName))) {
+                // Another program works here now: what it stores is named once it saves.
+                otherRunLive = true;
+            } else if (fileName.endsWith(QLatin1String(".tmp"))) {
                 // A save or copy that a crash cut short, never renamed into place.
                 if (!ended.isEmpty() && ended.contains(RunMark::runOf(fileName)) && QFile::remove(path))
                     ++removed;
@@ -173,8 +198,10 @@ void VYNVault::checkLeftovers()
     }
     if (removed > 0)
         LOG_INFO << "removed" << removed << "unfinished temporary files in" << dir;
-    if (!stopped())
+    if (!stopped()) {
         ended.removeLocks();
+        saveRoom.setIndexSizes(indexSizes);
+    }
     if (stopped() || !isLoaded())
         return;
     // Folder index files of format 2 lie beside the storage files: every item id counts.
@@ -188,16 +215,83 @@ void VYNVault::checkLeftovers()
         return; // stopped, or an index unreadable: no count without every index
     for (const QString &id : qAsConst(listed))
         stored.remove(id);
+    {
+        // Removed from the tree, freed once the save that no longer names them is written.
+        QMutexLocker locker(&deletionMutex);
+        for (const PendingDeletion &entry : qAsConst(pendingDeletions))
+            stored.remove(FileUtils::fileName(entry.path));
+    }
     if (stored.isEmpty())
         return;
+    QList<VYNLeftover> found;
     qint64 total = 0;
     for (const QString &path : qAsConst(stored)) {
         if (stopped())
             return;
-        total += QFileInfo(path).size();
+        VYNLeftover leftover;
+        leftover.path = path;
+        leftover.size = QFileInfo(path).size();
+        QDateTime time;
+        int cipher = 0;
+        if (readFileHeader(path, &time, &leftover.name, &cipher, key) != 0)
+            leftover.name.clear();
+        total += leftover.size;
+        found.append(leftover);
     }
-    LOG_INFO << stored.size() << "stored files that no index names," << total << "bytes, in" << dir
-             << "(left for the repair)";
+    LOG_INFO << found.size() << "stored files that no index names," << total << "bytes, in" << dir;
+    if (otherRunLive) {
+        LOG_INFO << "another program uses the vault: they may be its own, not yet saved";
+        return;
+    }
+    std::sort(found.begin(), found.end(), [](const VYNLeftover &a, const VYNLeftover &b) {
+        return a.size > b.size || (a.size == b.size && a.path < b.path);
+    });
+    {
+        QMutexLocker locker(&leftoverMutex);
+        leftovers = found;
+    }
+    emit leftoversFound(this);
+}
+
+QList<VYNLeftover> VYNVault::takeLeftoverNotice()
+{
+    QMutexLocker locker(&leftoverMutex);
+    QList<VYNLeftover> taken;
+    taken.swap(leftovers);
+    return taken;
+}
+
+int VYNVault::removeLeftovers(const QList<VYNLeftover> &candidates)
+{
+    // Under the save mutex: no save or promise names a new file meanwhile.
+    QMutexLocker saveLock(&saveMutex);
+    if (!isLoaded())
+        return 0;
+    QSet<QString> listed;
+    const std::atomic<int> never { 0 };
+    if (!collectStoredIds(this, listed, never))
+        return 0; // an index that cannot be read may name any of them
+    {
+        QMutexLocker locker(&deletionMutex);
+        for (const PendingDeletion &entry : qAsConst(pendingDeletions))
+            listed.insert(FileUtils::fileName(entry.path));
+    }
+    int removedCount = 0;
+    for (const VYNLeftover &leftover : candidates) {
+        const QString id = FileUtils::fileName(leftover.path);
+        if (!isStorageName(id) || listed.contains(id) || !leftover.path.startsWith(vaultDir + QLatin1Char('/')))
+            continue;
+        // Changed since it was found: someone writes it.
+        if (QFileInfo(leftover.path).size() != leftover.size)
+            continue;
+        if (QFile::remove(leftover.path)) {
+            ++removedCount;
+            LOG_INFO << "removed a stored file that no index names:" << leftover.path;
+        } else {
+            LOG_ERROR << "cannot remove a stored file that no index names:" << leftover.path;
+        }
+    }
+    return removedCount;
 }
 
 int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
@@ -274,6 +368,10 @@ int VYNVault::save() const
         LOG_ERROR << "vault not saved: its version file is damaged" << name;
         return VYNException::GeneralError;
     }
+    if (isWrittenElsewhere()) {
+        LOG_WARNING << "vault not saved: another program writes it" << name;
+        return VYNException::WriteProtected;
+    }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
     self->journal.setPath(self->getJournalFileName());
     // Without a journal on disk there is nothing of another program's to take in (and no lock
@@ -308,6 +406,7 @@ void VYNVault::noteSaveResult(int result)
 {
     if (result == VYNException::NoError) {
         failedSaves.store(0);
+        saveRoom.noteSaved();
         return;
     }
     // A folder another thread held is saved by the next try: nothing is wrong with the drive.
@@ -473,6 +572,7 @@ int VYNVault::saveIndex()
         return VYNException::GeneralError;
     }
     recordOwnIndexTime(indexPath, writtenAt);
+    saveRoom.noteIndexWritten(indexPath, FileUtils::fileSizeOrZero(indexPath));
     try {
         VYNItemTryLocker locker(this, false);
         savedRecords = snapshot;
@@ -523,8 +623,13 @@ void VYNVault::queueStoredDeletion(const QString &path, VYNItemContainer *holder
 {
     if (path.isEmpty())
         return;
-    QMutexLocker locker(&deletionMutex);
-    pendingDeletions.append({ path, holder ? holder->getUuid() : getUuid(), ++deletionSeq });
+    {
+        QMutexLocker locker(&deletionMutex);
+        pendingDeletions.append({ path, holder ? holder->getUuid() : getUuid(), ++deletionSeq });
+    }
+    // Room to give back on a drive that has too little: saved at the next heartbeat.
+    if (failedSaves.load() > 0 || saveRoom.isShort())
+        roomWanted.store(true);
 }
 
 int VYNVault::pendingDeletionCount() const
@@ -603,6 +708,8 @@ int VYNVault::upgradeVault()
 {
     qDebug() << "Upgrading the vault to version " << int(CurrentFormatVersion);
     QMutexLocker saveLock(&saveMutex);
+    if (isWrittenElsewhere())
+        return VYNException::WriteProtected;
     const int previous = formatVersion;
     targetFormatVersion = CurrentFormatVersion;
 
@@ -689,6 +796,7 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
         clear();
         journal.forget(); // the file stays for the next load
         runHold.release();
+        releaseWriteLock();
         QMutexLocker timesLocker(&ownIndexMutex);
         ownIndexTimes.clear();
     }
@@ -726,7 +834,11 @@ void VYNVault::setLoaded(bool value)
         return;
     VYNItemContainer::setLoaded(value);
     if (value) {
+        // A vault just made is this program's to write, as one loaded.
+        takeWriteLock();
         indexWatchActive.store(true);
+        // Before the mount takes requests; a load's walk gives the index files' sizes.
+        saveRoom.setFolder(vaultDir);
         startMount();
         startTimers();
         return;
