@@ -8,9 +8,11 @@
 #include "ui_mainwindow.h"
 
 #include <QFileIconProvider>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QSplitterHandle>
 #include <QTimer>
@@ -97,6 +99,14 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->splitter->setSizes({ 600, 0 });
     ui->comp_splitter->setSizes({ 225, 575 });
+
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session ends: its close of the window asks nothing, as a signal's does.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(
+            app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { endingUnasked = true; },
+            Qt::DirectConnection);
+#endif
 }
 
 QString MainWindow::title() const

@@ -88,6 +88,8 @@ public:
     // The window's message box with the text and one OK button.
     void inform(int icon, const QString &text);
     void warn(const QString &text);
+    // warn, or at an end no one is asked about, the log and the standard error.
+    void warnOrLog(const QString &text);
 
     void setLoggedInActionsVisible(bool visible);
     bool isLoginPageShown() const override;
@@ -109,6 +111,8 @@ public:
     // Before Exit: saves every vault that needs it, and for one that cannot be saved asks whether
     // to go back to the window; false when the user goes back.
     bool exitDespiteUnsavedVaults();
+    // Closes the window without the question of Exit: the run ends whatever the close finds.
+    void closeUnasked();
 
     // A pool task that holds item pointers; shutdown waits for it (a few seconds at most)
     // before it unloads the vaults.
@@ -386,6 +390,11 @@ private:
     // Failed saves the Exit question told already, by their count in a row: their own notice,
     // queued behind it, is not shown again.
     QList<QPair<QPointer<VYNVault>, int>> failuresToldAtExit;
+    // The run ends unasked (a signal, the end of the desktop session, an update that restarts
+    // the program): the close asks nothing, and what cannot be saved is logged, with no box.
+    bool endingUnasked = false;
+    // A logon of this run read or proved the vault list: the one held is the list from then on.
+    bool vaultListHeld = false;
 
     // ---- mainwindow_logon.cpp, mainwindow_show.cpp, mainwindow_vaults.cpp, mainwindow_firstrun.cpp ----
 public:
@@ -450,6 +459,8 @@ private:
     // The vaults of the root loaded one after the other; false when the recreation of a missing
     // flash-drive vault failed in a way that ends the unlock.
     bool loadVaultsOfRoot();
+    // A vault a failed lock save left loaded: connected again, its save retried, its mount back.
+    void reconnectLoadedVault(VYNVault *vault);
     // What a restore cut short left at a vault folder undone or finished before the vault loads,
     // as the restore's record (swap, when it names this vault folder) says, and told.
     void settleCutRestore(VYNVault *vault, const QString &folder, const RestoreRecovery::Record *swap);
@@ -634,6 +645,9 @@ private:
     // ownPassword: the vault opened with a password other than the logon password.
     bool askVaultPassword(const QString &folder, VYNKey *key, bool *ownPassword);
     void removeVault(VYNVault *vault);
+    // At the logon of a locked window, the password proven: a vault list file found missing, or
+    // other than the list held (it is set aside), is written again from that list, and told.
+    void rewriteLostVaultList(const QString &listFile, const VYNKey &key);
 
     // The update check, the package download and its installation (mainwindow_update.cpp).
 public:

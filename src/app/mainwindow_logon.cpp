@@ -267,12 +267,16 @@ int MainWindow::doUnlock(const QString &password)
         // Only a key the vault list accepts becomes the master key: the key of a mistyped password
         // would encrypt the next vault-list save.
         const VYNKey key = VYNKey::fromPassword(password, false);
+        VYNFileSystem *root = VYNFileSystem::instance();
+        // A locked window: the list of an earlier logon of this run is the one that counts.
+        const bool listHeld = vaultListHeld && VaultServices::hasMasterKey();
         const int proof = provePassword(listFile, key, password);
         if (proof != Unlocked)
             return proof;
         VaultServices::setMasterKey(key);
+        if (listHeld)
+            rewriteLostVaultList(listFile, key);
 
-        VYNFileSystem *root = VYNFileSystem::instance();
         // After a lock the vault list is still here, with the changes made since it was read.
         if (root->childCount() == 0) {
             int loaded = root->loadVaultList(listFile, key);
@@ -285,6 +289,7 @@ int MainWindow::doUnlock(const QString &password)
                 return UnlockFailed;
             }
         }
+        vaultListHeld = true;
         loggedIn = true;
 
         VYNSettings *settings = VYNSettings::instance();
@@ -418,6 +423,10 @@ bool MainWindow::loadVaultsOfRoot()
             if (driveAttached)
                 vault->setVaultDir(VYNFileSystem::entryFolder(*entry));
             const QString folder = vault->getVaultDir();
+            if (vault->isLoaded()) {
+                reconnectLoadedVault(vault);
+                continue;
+            }
             const QString unreadable = folderReadFailure(folder);
             if (!unreadable.isEmpty()) {
                 LOG_ERROR << "the folder of vault" << vault->getName() << "cannot be read:" << folder << unreadable;
@@ -426,15 +435,6 @@ bool MainWindow::loadVaultsOfRoot()
             }
             settleCutRestore(vault, folder, swapRecorded ? &swap : nullptr);
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-                if (vault->isLoaded()) {
-                    // Left loaded, unmounted, by a lock whose save failed: nothing to read again,
-                    // the save is tried once more and the mount comes back.
-                    connectVault(vault);
-                    if (vault->saveIfNeeded() != VYNException::NoError)
-                        warn(tr("The vault \"%1\" could not be saved.").arg(vault->getName()));
-                    vault->startMount();
-                    continue;
-                }
                 Utils::platformPathHook(folder);
                 vault->readVaultVersion();
                 if (loadOneVault(vault))
@@ -453,6 +453,26 @@ bool MainWindow::loadVaultsOfRoot()
         }
     }
     return true;
+}
+
+void MainWindow::reconnectLoadedVault(VYNVault *vault)
+{
+    // Left loaded, unmounted, by a lock whose save failed: nothing to read again. Its later
+    // failures are the window's to tell again, the save is tried once more and the mount comes back.
+    connectVault(vault);
+    const QString folder = vault->getVaultDir();
+    const QString unreadable = folderReadFailure(folder);
+    if (!unreadable.isEmpty()) {
+        LOG_ERROR << "the folder of loaded vault" << vault->getName() << "cannot be read:" << folder << unreadable;
+        warn(tr("The vault \"%1\" is open with the changes it could not save, but its folder %2 cannot be read: "
+                "%3\n\nCheck that the folder is there and that you may open it: the changes are saved once it "
+                "can be written. Until then, do not exit the program.")
+                 .arg(vault->getName(), QDir::toNativeSeparators(folder), unreadable));
+        return;
+    }
+    if (vault->saveIfNeeded() != VYNException::NoError)
+        warn(VaultClosing::notSavedText(vault));
+    vault->startMount();
 }
 
 void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder, const RestoreRecovery::Record *record)

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "addvaultitemdelegate.h"
+#include "shutdownsignals.h"
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "vaultclosing.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cstdio>
 
 namespace {
 std::atomic<int> g_itemTaskWaitMs { 5000 };
@@ -39,14 +41,25 @@ void MainWindow::setItemTaskWaitMs(int ms)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    event->accept();
+    // The close button, Alt+F4 and the desktop's close ask as Exit does; Go Back keeps the run.
+    if (ShutdownSignals::requested())
+        endingUnasked = true;
+    if (endingUnasked || exitDespiteUnsavedVaults())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::closeUnasked()
+{
+    endingUnasked = true;
+    close();
 }
 
 void MainWindow::on_actionExit_triggered()
 {
-    if (!exitDespiteUnsavedVaults())
+    if (!close())
         return;
-    close();
     QCoreApplication::exit(0);
 }
 
@@ -147,8 +160,20 @@ bool MainWindow::saveAndUnloadVault(VYNVault *vault, AfterFailedSave after, cons
     if (vault && leftUnsavedAtExit.contains(vault))
         LOG_WARNING << "left unsaved at the user's choice:" << vault->getName();
     else
-        warn(message);
+        warnOrLog(message);
     return false;
+}
+
+void MainWindow::warnOrLog(const QString &text)
+{
+    if (!endingUnasked) {
+        warn(text);
+        return;
+    }
+    // No one is there to answer a box: the log and the terminal the run was started from.
+    LOG_ERROR << "at the end of the run:" << text;
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 bool MainWindow::saveAndUnloadVaults(const QString &advice)
@@ -188,7 +213,7 @@ MainWindow::~MainWindow()
     } catch (const VYNException &e) {
         // The vaults could not even be listed: they stay as they are, and the user is told.
         LOG_ERROR << "vaults not closed at shutdown:" << e.what();
-        warn(QString::fromUtf8(e.what()));
+        warnOrLog(QString::fromUtf8(e.what()));
     }
 
     if (VaultServices::mainWindow() == this)

@@ -495,7 +495,7 @@ void MainWindow::installFromFlashDrive()
     showMessage(QMessageBox::Information, DialogCommon::windowTitle(),
         tr("The application will now apply the update and restart."), { WindowText::tr("OK") });
     const QString program = unpacked + QStringLiteral("/vynkeepwellliteupgrade");
-    close();
+    closeUnasked();
     const QFileDevice::Permissions execute = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     if (!QFile::setPermissions(program, QFile::permissions(program) | execute)) {
         LOG_ERROR << "failed to set execute permissions on" << program;
@@ -517,7 +517,7 @@ void MainWindow::installFromFlashDrive()
 void MainWindow::installPackage()
 {
     LOG_INFO << "Launching" << downloadFilePath;
-    close();
+    closeUnasked();
     // The administrator's installer gets the bytes verified or nothing: the file may have been
     // changed since, by anything that runs as this user.
     if (!PackageCheck::holdsDigest(downloadFilePath, verifiedDigest)) {

@@ -457,6 +457,54 @@ void MainWindow::removeVault(VYNVault *vault)
     showContainer(root);
 }
 
+void MainWindow::rewriteLostVaultList(const QString &listFile, const VYNKey &key)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    const QFileInfo info(listFile);
+    const bool missing = !info.exists() && !info.isSymLink();
+    // As this run left it: a list newer in memory (a save that failed) is the saves' to write.
+    if (!missing && !VYNFileSystem::listFileChangedElsewhere(listFile))
+        return;
+    if (!missing) {
+        // Read for the comparison only: the list held stays the one that counts.
+        const VYNFileSystemEntryList held = root->vaultList;
+        const int read = root->readVaultFile(listFile, key);
+        const bool same = read == VYNException::NoError && root->vaultList == held;
+        root->vaultList = held;
+        if (same)
+            return;
+    }
+    LOG_ERROR << "the vault list" << listFile << (missing ? "is missing" : "was replaced") << "at the logon";
+    const QString aside = missing ? QString() : VYNVault::setDamagedAside(listFile);
+    if (!missing && aside.isEmpty()) {
+        warn(tr("The vault list %1 was replaced by another file while the window was locked, and that file could "
+                "not be set aside, so the list was not written again. Your vaults are open as before; make room "
+                "or check the folder, then lock and log on again.")
+                 .arg(QDir::toNativeSeparators(listFile)));
+        return;
+    }
+    QString reason;
+    bool placed = false;
+    const int written = root->saveToFile(listFile, key, &reason, &placed);
+    const QString found = missing
+        ? tr("The vault list %1 was missing while the window was locked.").arg(QDir::toNativeSeparators(listFile))
+        : tr("The vault list %1 was replaced by another file while the window was locked; that file was set aside "
+             "as %2.")
+              .arg(QDir::toNativeSeparators(listFile), QDir::toNativeSeparators(aside));
+    if (written != VYNException::NoError && !placed) {
+        LOG_ERROR << "the vault list could not be written again" << written << reason;
+        warn(WindowText::withCause(found + QStringLiteral("\n\n")
+                + tr("It could not be written again from the list this program holds. Your vaults are open as "
+                     "before; do not exit the program until the list is saved (lock and log on again)."),
+            reason));
+        return;
+    }
+    inform(QMessageBox::Warning,
+        found + QStringLiteral("\n\n")
+            + tr("It was written again from the list this program holds, with every vault you had before the "
+                 "lock."));
+}
+
 void MainWindow::on_actionNew_Flash_triggered()
 {
     AutoLockPause pause(*this);

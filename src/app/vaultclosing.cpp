@@ -30,14 +30,14 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, co
     if (!vault || !vault->isLoaded())
         return NotLoaded;
     const auto saveNeeded = [vault, message, &advice]() -> int {
-        bool needsSave = false;
         {
             // Probing the items below: one held by another thread must not be unloaded under it.
             VYNItemTryLocker locker(vault, true, VYNItemTryLocker::defaultTimeout(), true);
-            // Read-only while another copy of the program writes it: nothing here is its own.
-            needsSave = vault->isSaveNeeded() && !vault->isWrittenElsewhere();
         }
-        const int result = needsSave ? vault->save() : 0;
+        // Read-only while another copy of the program writes it: nothing here is its own. An
+        // autosave that runs has taken the mark and may still fail: its end is waited for and it
+        // counts as a save needed.
+        const int result = vault->isWrittenElsewhere() ? 0 : vault->saveIfNeeded();
         if (result != 0) {
             LOG_ERROR << "saving vault failed" << vault->getName() << result;
             if (message)

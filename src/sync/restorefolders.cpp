@@ -284,11 +284,11 @@ bool RestoreFolders::swapBeside()
         return false;
     }
     // Durable before anything counts on it; else undone, so the vault is the one the user had.
-    if (::fsync(h) != 0) {
-        err = errno;
+    err = FileUtils::syncFolder(h);
+    if (err != 0) {
         if (checkAt(h, vaultName, stagingId) && FileUtils::renameNoReplace(h, vaultName, h, stagingName) == 0
             && FileUtils::renameNoReplace(h, wanted, h, vaultName) == 0)
-            ::fsync(h);
+            FileUtils::syncFolder(h);
         else
             LOG_ERROR << "restore: the swap not made durable could not be undone" << pathOf(vaultName);
         return fail(err, QStringLiteral("%1 not made durable:").arg(pathOf(vaultName)));
@@ -347,9 +347,9 @@ bool RestoreFolders::swapInside()
     }
     // Durable before anything counts on it; else undone, so the vault is the one the user had.
     for (const int fd : { staging.get(), aside.get(), holder.get() }) {
-        if (::fsync(fd) == 0)
+        const int err = FileUtils::syncFolder(fd);
+        if (err == 0)
             continue;
-        const int err = errno;
         if (moveEntries(holder.get(), staging.get()) && moveEntries(aside.get(), holder.get())) {
             discard(aside.get(), asideName, asideId);
             asideName.clear();
@@ -483,7 +483,7 @@ void RestoreFolders::markAsideFinished()
         return;
     }
     asideName = finished;
-    if (::fsync(holder.get()) != 0)
+    if (FileUtils::syncFolder(holder.get()) != 0)
         LOG_ERROR << "restore: the new name of the old folder is not yet durable" << pathOf(asideName);
 }
 

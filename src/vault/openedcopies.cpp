@@ -11,6 +11,7 @@
 #include "vynvault.h"
 #include "windowtext.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -33,6 +34,8 @@ const int missingWaitMs = 1000;
 // The longest a lock or an unload waits for copies still being written.
 const int settleWaitMs = 2500;
 const int lookMs = 100;
+// Copies up to this size are also told apart by their content.
+const qint64 contentCheckMaxBytes = qint64(256) << 20;
 
 void logError(const QString &text)
 {
@@ -58,6 +61,28 @@ OpenedCopies::Signature OpenedCopies::signatureOf(const QString &path)
     signature.size = qint64(info.st_size);
     signature.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return signature;
+}
+
+QByteArray OpenedCopies::digestOf(const QString &path)
+{
+    QFile file(path);
+    // Read whole on the GUI thread at an open and a way out: a large copy is told by its size and time.
+    if (file.size() > contentCheckMaxBytes)
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+bool OpenedCopies::differsFromStored(const QString &path, const Copy &copy) const
+{
+    const Signature now = signatureOf(path);
+    if (!now.exists)
+        return false;
+    if (now != copy.stored)
+        return true;
+    return !copy.storedDigest.isEmpty() && digestOf(path) != copy.storedDigest;
 }
 
 OpenedCopies::OpenedCopies(ErrorReporter shown)
@@ -92,6 +117,7 @@ void OpenedCopies::addFile(const QString &path, VYNItem *item)
     Copy copy;
     copy.item = item;
     copy.stored = signatureOf(path);
+    copy.storedDigest = digestOf(path);
     copy.seen = copy.stored;
     watchList.insert(path, copy);
     // A copy kept there before is this one now: listed once, as it is.
@@ -123,6 +149,7 @@ void OpenedCopies::reopenKeptCopy(const QString &path, VYNItem *item)
     if (listed == watchList.end())
         return;
     listed->stored = stored;
+    listed->storedDigest.clear();
     writeLedger();
 }
 
@@ -270,6 +297,30 @@ void OpenedCopies::settleWhere(const std::function<bool(const QString &path)> &m
         if (below())
             Utils::waitWithEvents(20);
     }
+    if (settling)
+        return;
+    // What the wait did not settle, and a change no notice told of (the same size and time), is
+    // written back as it stands: the way out follows, and a copy it keeps is not in the vault.
+    settling = true;
+    QStringList paths;
+    for (auto it = watchList.cbegin(); it != watchList.cend(); ++it) {
+        if (matches(it.key()) && writableFile(it.value()))
+            paths << it.key();
+    }
+    for (const QString &path : qAsConst(paths)) {
+        const auto it = watchList.find(path);
+        if (it == watchList.end() || !writableFile(it.value()))
+            continue;
+        const Signature now = signatureOf(path);
+        // A write-back that failed as the copy stands was told, and the copy is kept.
+        const bool told = !it->pending && now == it->seen && now != it->stored;
+        if (!now.exists || told || (!it->pending && !differsFromStored(path, it.value())))
+            continue;
+        it->seen = now;
+        it->away = false;
+        writeBack(path, it.value(), true);
+    }
+    settling = false;
 }
 
 void OpenedCopies::wipeCopy(const QString &path)
@@ -397,10 +448,7 @@ VYNFile *OpenedCopies::writableFile(const Copy &copy)
 
 bool OpenedCopies::isInVault(const QString &path, const Copy &copy) const
 {
-    if (copy.pending)
-        return false;
-    const Signature now = signatureOf(path);
-    return !now.exists || now == copy.stored;
+    return !copy.pending && !differsFromStored(path, copy);
 }
 
 void OpenedCopies::awaitReturn(const QString &path, Copy &copy)

@@ -150,6 +150,7 @@ private:
         // Guarded: an item deleted while its copy is open reads as null, never as freed memory.
         QPointer<VYNItem> item;
         Signature stored; // the copy as it was when last written back, or when handed over
+        QByteArray storedDigest; // of its content then; empty: its content is not compared
         Signature seen; // at the last look
         QElapsedTimer quiet; // since the copy last changed or was reported changed
         bool pending = false; // a change not yet settled and written back
@@ -159,6 +160,10 @@ private:
     };
 
     static Signature signatureOf(const QString &path);
+    // Of the copy's content; empty when it cannot be read or is too large to be read at once.
+    static QByteArray digestOf(const QString &path);
+    // The copy is there and not as it was last written back: its size or time, or else its content.
+    bool differsFromStored(const QString &path, const Copy &copy) const;
     void wipeCopy(const QString &path);
     // A copy's folder, wiped whole once no copy of it is listed or kept there.
     void wipeFolder(const QString &folder);
@@ -174,7 +179,8 @@ private:
     void settlePending();
     // Whether the copy has been left alone long enough to be read as its writer meant it.
     bool hasSettled(const Copy &copy) const;
-    void writeBack(const QString &path, Copy &copy);
+    // contentChanged: written back even though its size and time are as they were.
+    void writeBack(const QString &path, Copy &copy, bool contentChanged = false);
     // Another thread holds the copy's folder: the change is tried again, never taken as lost.
     // writtenElsewhere: the whole vault is, by another copy of the program, until it lets go.
     void waitForBusyFolder(const QString &path, Copy &copy, bool writtenElsewhere = false);

@@ -84,7 +84,7 @@ void OpenedCopies::waitForBusyFolder(const QString &path, Copy &copy, bool writt
     renewWatch(path);
 }
 
-void OpenedCopies::writeBack(const QString &path, Copy &copy)
+void OpenedCopies::writeBack(const QString &path, Copy &copy, bool contentChanged)
 {
     copy.pending = false;
     const Signature before = copy.seen;
@@ -102,7 +102,7 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy)
         return;
     }
     // Its permissions changed, or it was saved and changed back: nothing new to store.
-    if (before.exists && before == copy.stored) {
+    if (before.exists && before == copy.stored && !contentChanged) {
         renewWatch(path);
         return;
     }
@@ -149,9 +149,11 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy)
         renewWatch(path);
         return;
     }
+    const QByteArray digest = digestOf(path);
     const Signature after = signatureOf(path);
     if (after == before) {
         copy.stored = before;
+        copy.storedDigest = digest;
         writeLedger();
     } else {
         // Written again while it was read: what was stored may be torn, so it goes in once more.

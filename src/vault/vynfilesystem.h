@@ -99,6 +99,8 @@ public:
     int saveToFile(const QString &file, const VYNKey &key, QString *reason = nullptr, bool *placed = nullptr);
     static int saveToFile(const QString &file, const VYNFileSystemEntryList &list, const VYNKey &key,
         QString *reason = nullptr, bool *placed = nullptr);
+    // The list file is not as this run last wrote or read it (or this run never did).
+    static bool listFileChangedElsewhere(const QString &file);
     // The encrypting file's open result (VYNCryptoFile::Result: Done, WrongKey, ...); ReadFailed for
     // a damaged payload. The list only changes on NoError.
     int readVaultFile(const QString &file, const VYNKey &key);

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -40,7 +42,40 @@ void loadListFromSettings(QDataStream &in, void *data)
     in >> *static_cast<VYNFileSystemEntryList *>(data);
 }
 
+// The list files as this run last wrote or read them, by device, inode, size and time: a change
+// made by another program or a user is told apart from a list this run could not save.
+QMutex knownListsMutex;
+QHash<QString, QString> knownLists;
+
+QString listIdentity(const QString &file)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return QString();
+    return QStringLiteral("%1:%2:%3:%4.%5")
+        .arg(quint64(info.st_dev))
+        .arg(quint64(info.st_ino))
+        .arg(qint64(info.st_size))
+        .arg(qint64(info.st_mtim.tv_sec))
+        .arg(qint64(info.st_mtim.tv_nsec));
+}
+
+void noteListFile(const QString &file)
+{
+    const QString identity = listIdentity(file);
+    QMutexLocker locker(&knownListsMutex);
+    knownLists.insert(file, identity);
+}
+
 } // namespace
+
+bool VYNFileSystem::listFileChangedElsewhere(const QString &file)
+{
+    const QString identity = listIdentity(file);
+    QMutexLocker locker(&knownListsMutex);
+    const auto known = knownLists.constFind(file);
+    return known == knownLists.constEnd() || known.value() != identity;
+}
 
 bool operator==(const VYNFileSystemEntry &a, const VYNFileSystemEntry &b)
 {
@@ -173,6 +208,7 @@ int VYNFileSystem::saveToFile(
             *reason = QString::fromLocal8Bit(std::strerror(moveError));
         return VYNException::WriteFailed;
     }
+    noteListFile(file);
     return VYNException::NoError;
 }
 
@@ -203,6 +239,7 @@ int VYNFileSystem::readVaultFile(const QString &file, const VYNKey &key)
         return VYNException::ReadFailed;
     }
     vaultList = list;
+    noteListFile(file);
     return VYNException::NoError;
 }
 

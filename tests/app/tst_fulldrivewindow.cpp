@@ -75,6 +75,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom();
+    void exitOnAFullDriveLetsTheUserGoBack_data();
     void exitOnAFullDriveLetsTheUserGoBack();
     void failingDriveIsToldWithTheFileAndTheReason();
     void leftStoredDataIsToldWithTheChoice_data();
@@ -150,11 +151,19 @@ void TestFullDriveWindow::fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom()
     QVERIFY(savedChildNames(drive + "/Full", on.entry.key, "/Docs").contains(QStringLiteral("New")));
 }
 
-// Exit while the vault's drive is full: one box names the vault, the file not written, what is
-// not saved, what to do and the system's reason, and its buttons show their whole text; Go Back
-// leaves the window running, and once there is room Exit saves and ends.
+void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack_data()
+{
+    QTest::addColumn<bool>("byClose"); // the window's close (its button, Alt+F4) rather than Exit
+    QTest::newRow("Exit") << false;
+    QTest::newRow("the window's close") << true;
+}
+
+// Exit (or the window's close) while the vault's drive is full: one box names the vault, the file
+// not written, what is not saved, what to do and the system's reason, and its buttons show their
+// whole text; Go Back leaves the window running, and once there is room Exit saves and ends.
 void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
 {
+    QFETCH(bool, byClose);
     DriveVault on(QStringLiteral("Full"), QStringLiteral("1m"));
     KW_NEED_TMPFS(on.disk);
     const QString &drive = on.drive;
@@ -171,7 +180,7 @@ void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
         question = shootWindow(box);
-        saveShot(question, QStringLiteral("fulldrive_exit.png"));
+        saveShot(question, byClose ? QStringLiteral("fulldrive_close.png") : QStringLiteral("fulldrive_exit.png"));
         buttonsWhole = true;
         QAbstractButton *back = nullptr;
         for (QAbstractButton *button : box->buttons()) {
@@ -183,7 +192,10 @@ void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
         QVERIFY(back);
         back->click();
     });
-    QVERIFY(!exitEndsTheProgram(*window));
+    if (byClose)
+        QVERIFY(!window->close());
+    else
+        QVERIFY(!exitEndsTheProgram(*window));
     QTest::qWait(200);
     QCOMPARE(dialogs.records.size(), 1);
     const QString said = dialogs.records.first().text;

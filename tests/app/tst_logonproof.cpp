@@ -176,13 +176,29 @@ void TestLogonProof::lockedWindowTakesOnlyItsPassword()
     QCOMPARE(folderBytes(AppHome::settingsFolder()), settingsBefore);
     QCOMPARE(VaultServices::masterKey().bytes(), VYNKey::fromPassword(password(), false).bytes());
 
-    // The key held since the first logon is the proof; the list file is left as it is.
+    // The key held since the first logon is the proof. A list file cut or swapped meanwhile is set
+    // aside, not written over, and the list held is written again; a whole one is left as it is.
     logOn(*window);
     QVERIFY(browserShown(*window));
-    QCOMPARE(dialogs.texts(), QStringList { notCorrect });
     QCOMPARE(loadedVaults(), 2);
     QVERIFY(rootVault("V")->findItem("/a/b"));
-    QCOMPARE(folderBytes(AppHome::settingsFolder()), settingsBefore);
+    if (damage == QLatin1String("none")) {
+        QCOMPARE(dialogs.texts(), QStringList { notCorrect });
+        QCOMPARE(folderBytes(AppHome::settingsFolder()), settingsBefore);
+        return;
+    }
+    QCOMPARE(dialogs.texts().size(), 2);
+    QVERIFY2(dialogs.texts().at(1).startsWith(QStringLiteral("The vault list ")), qPrintable(dialogs.texts().at(1)));
+    const QStringList aside = QDir(AppHome::settingsFolder()).entryList({ "filesystem.dat.damaged-*" }, QDir::Files);
+    if (damage == QLatin1String("missing")) {
+        QVERIFY(aside.isEmpty());
+    } else {
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readTestFile(AppHome::settingsFolder() + QLatin1Char('/') + aside.first()),
+            settingsBefore.value(QStringLiteral("filesystem.dat")));
+    }
+    QCOMPARE(VaultServices::checkPasswordFile(LogonHome::listFile(), VYNKey::fromPassword(password(), false)),
+        int(VYNCryptoFile::Done));
 }
 
 void TestLogonProof::firstLogonOnADamagedList_data()

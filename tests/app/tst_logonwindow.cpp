@@ -1,10 +1,12 @@
 // The logon in a real window on an X server (ctest runs this under Xvfb): the browser with the
-// fixture's two vaults and the logon page after a lock, grabbed from the screen into the build tree.
+// fixture's two vaults and the logon page after a lock, grabbed from the screen into the build tree;
+// the boxes of a logon that finds what the lock left: a vault still loaded, the vault list gone.
 
 #include "logonfixture.h"
 #include "screenshots.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -30,6 +32,7 @@ private slots:
     void lockWaitsForARun();
     void logonPageWaitsDuringTheLocksWait();
     void answeredDriveBoxThenTheAutoLock();
+    void whatTheLockLeftIsToldAtTheLogon();
 
 private:
     QImage saveShot(QWidget &window, const QString &name);
@@ -196,6 +199,63 @@ void TestLogonWindow::answeredDriveBoxThenTheAutoLock()
     QVERIFY2(window->isLoginPageShown(), "nobody at the window, and it did not lock");
     const QImage locked = saveShot(*window, QStringLiteral("logon_locked_after_drive_question.png"));
     QVERIFY(markedPixels(locked, locked.rect()) > 2000);
+}
+
+// The lock cannot save W (its folder became a link that leads back to itself), and the vault list
+// is removed while the window is locked. The logon tells both in boxes that show their whole text.
+void TestLogonWindow::whatTheLockLeftIsToldAtTheLogon()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    auto window = shownAndLoggedOn();
+    QVERIFY(browserShown(*window));
+    const QString folder = entries.at(1).path;
+    const QString away = folder + QStringLiteral(".away");
+    rootVault(QStringLiteral("W"))->addFolder(QStringLiteral("unsaved"));
+    QVERIFY(QFile::rename(folder, away));
+    QVERIFY(QFile::link(folder, folder));
+    const auto putBack = qScopeGuard([&] {
+        QFile::remove(folder);
+        QFile::rename(away, folder);
+    });
+
+    // Each box as it shows: its text and its shot, then its first button.
+    QStringList texts;
+    QList<QImage> shots;
+    QTimer answer;
+    answer.setInterval(100);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer.stop();
+        texts << box->text();
+        QTest::qWait(400);
+        shots << QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(box->frameGeometry());
+        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+        answer.start();
+    });
+    answer.start();
+    window->on_actionLock_triggered();
+    QVERIFY(window->isLoginPageShown());
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(rootVault(QStringLiteral("W"))->isLoaded());
+
+    QVERIFY(QFile::remove(LogonHome::listFile()));
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    answer.stop();
+    QCOMPARE(texts.size(), 3);
+    QVERIFY2(texts.at(1).startsWith(QStringLiteral("The vault list %1 was missing").arg(LogonHome::listFile())),
+        qPrintable(texts.at(1)));
+    QVERIFY2(texts.at(2).startsWith(QStringLiteral("The vault \"W\" is open with the changes it could not save")),
+        qPrintable(texts.at(2)));
+    QVERIFY(shots.at(1).save(QStringLiteral(KW_SCREENSHOT_DIR "/logon_list_written_again.png")));
+    QVERIFY(shots.at(2).save(QStringLiteral(KW_SCREENSHOT_DIR "/logon_loaded_vault_unreadable.png")));
+    for (const QImage &shot : qAsConst(shots))
+        QVERIFY(markedPixels(shot, shot.rect()) > 2000);
+    QVERIFY(QFile::exists(LogonHome::listFile()));
+    QVERIFY(rootVault(QStringLiteral("W"))->isLoaded());
 }
 
 KW_TEST_MAIN(TestLogonWindow)

@@ -3,10 +3,12 @@
 #include "fileutils.h"
 #include "shellvalues.h"
 #include "testmain.h"
+#include "vaulttestfixture.h"
 #include "vynfilewatcher.h"
 
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 // The double click: vault files open through watched copies, vaults are checked and entered.
@@ -34,6 +36,8 @@ private slots:
     void vaultHeldOnceShownIsStillEntered();
     void vaultGoneTakesItsOpenedCopies_data();
     void vaultGoneTakesItsOpenedCopies();
+    void editJustBeforeAWayOutIsKept_data();
+    void editJustBeforeAWayOutIsKept();
 
 private:
     static QModelIndex indexOf(EditFixture &fixture, VYNItem *item);
@@ -499,6 +503,74 @@ void TestOpen::vaultGoneTakesItsOpenedCopies()
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!QFileInfo::exists(copies));
     QVERIFY(!fixture.window->fileWatcher->contains(path));
+}
+
+void TestOpen::editJustBeforeAWayOutIsKept_data()
+{
+    QTest::addColumn<QString>("way"); // "exit", "close", "lock" or "remove"
+    QTest::addColumn<bool>("sameSizeAndTime"); // the edit leaves the copy's size and time as they were
+    for (const char *way : { "exit", "close", "lock", "remove" }) {
+        QTest::addRow("%s, 1.5 s after the edit", way) << way << false;
+        QTest::addRow("%s, an edit of the same size and time", way) << way << true;
+    }
+}
+
+// An opened copy saved by its program a moment before the program ends, locks or lets its vault
+// go: the vault holds the edit afterwards, whatever the watcher's quiet period made of it, and
+// the copy is wiped only once it is in the vault.
+void TestOpen::editJustBeforeAWayOutIsKept()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, sameSizeAndTime);
+    EditFixture fixture;
+    FakeOpener opener;
+    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
+    VYNFile *file = fixture.addFile(vault, QStringLiteral("notes.txt"), "stored words");
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    const QString dir = vault->getVaultDir();
+    EditFixture::show(vault);
+    doubleClick(fixture, file);
+    const QString path = copyPath(file);
+    QCOMPARE(readTestFile(path), QByteArray("stored words"));
+
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+    const QByteArray edited = sameSizeAndTime ? QByteArray("edited words") : QByteArray("the words as edited");
+    QVERIFY(writeTestFile(path, edited));
+    if (sameSizeAndTime) {
+        const struct timespec times[2] = { before.st_atim, before.st_mtim };
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    } else {
+        QTest::qWait(1500);
+    }
+
+    ScriptedDialogs dialogs;
+    if (way == QLatin1String("exit")) {
+        QVERIFY(exitEndsTheProgram(*fixture.window));
+    } else if (way == QLatin1String("close")) {
+        QVERIFY(fixture.window->close());
+    } else if (way == QLatin1String("lock")) {
+        fixture.window->on_actionLock_triggered();
+        QVERIFY(fixture.window->isLoginPageShown());
+    } else {
+        EditFixture::show(VYNFileSystem::instance());
+        fixture.window->selectedVault = vault;
+        fixture.select({ vault });
+        dialogs << ScriptedDialogs::buttonText(QStringLiteral("Yes"));
+        fixture.window->on_actionRemove_Vault_triggered();
+        QVERIFY(!VYNFileSystem::instance()->findChild(QStringLiteral("Private")));
+    }
+    fixture.window.reset();
+    QCOMPARE(dialogs.records.size(), way == QLatin1String("remove") ? 1 : 0);
+    QVERIFY(!QFileInfo::exists(path));
+
+    VaultSetup stored(dir, fixture.key, QStringLiteral("Private"));
+    VYNVault *again = stored.open(fixture.key);
+    QVERIFY(again);
+    QCOMPARE(again->load(), int(VYNException::NoError));
+    auto *kept = qobject_cast<VYNFile *>(again->findChild(QStringLiteral("notes.txt")));
+    QVERIFY(kept);
+    QCOMPARE(fixture.plainBytes(kept), edited);
 }
 
 KW_TEST_MAIN(TestOpen)

@@ -498,14 +498,18 @@ void TestPrivacy::killedRunLeavesNoPlainCopy()
 void TestPrivacy::signalEndsAsExitDoes_data()
 {
     QTest::addColumn<int>("number");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::addColumn<int>("afterMs"); // between the edit of the opened copy and the signal
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 0;
+    QTest::newRow("SIGINT") << int(SIGINT) << 0;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << 0;
+    QTest::newRow("SIGTERM, 1.5 s after the edit") << int(SIGTERM) << 1500;
+    QTest::newRow("SIGINT, 1.5 s after the edit") << int(SIGINT) << 1500;
 }
 
 void TestPrivacy::signalEndsAsExitDoes()
 {
     QFETCH(int, number);
+    QFETCH(int, afterMs);
     const QString fuse = fuseUnusableReason();
     if (!fuse.isEmpty())
         QSKIP(qPrintable(fuse));
@@ -530,6 +534,7 @@ void TestPrivacy::signalEndsAsExitDoes()
     // Changes not yet saved: a file written through the mount, the opened copy edited.
     QVERIFY(writeTestFile(point + QStringLiteral("/a/new.txt"), "written through the mount"));
     QVERIFY(writeTestFile(copies.first(), "the letter, edited"));
+    QTest::qWait(afterMs);
     ::kill(pid_t(child.process.processId()), number);
     QVERIFY2(child.process.waitForFinished(60000), qPrintable(child.output));
     child.output += QString::fromUtf8(child.process.readAll());

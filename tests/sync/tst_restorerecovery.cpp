@@ -187,15 +187,23 @@ void TestRestoreRecovery::swapSettledOnlyAsRecorded()
 void TestRestoreRecovery::swapNotOnDiskIsNoSwap_data()
 {
     QTest::addColumn<bool>("inPlace"); // the vault folder is a mount point: the swap moves its entries
-    QTest::newRow("beside the vault folder") << false;
-    QTest::newRow("inside a vault folder that is a mount point") << true;
+    QTest::addColumn<int>("error"); // what each fsync of the folder answers
+    QTest::addColumn<bool>("swapped");
+    QTest::newRow("beside the vault folder, I/O error") << false << EIO << false;
+    QTest::newRow("inside a vault folder that is a mount point, I/O error") << true << EIO << false;
+    // A file system that cannot sync folders at all: its renames are as durable as they get.
+    QTest::newRow("beside the vault folder, no folder sync") << false << EINVAL << true;
+    QTest::newRow("inside a vault folder that is a mount point, no folder sync") << true << EINVAL << true;
 }
 
 // The swap's renames are made durable before it counts as done: one whose folder cannot be
-// synced is undone and reported, the vault as it was.
+// synced is undone and reported, the vault as it was; where the drive cannot sync a folder at
+// all, the restore is done.
 void TestRestoreRecovery::swapNotOnDiskIsNoSwap()
 {
     QFETCH(bool, inPlace);
+    QFETCH(int, error);
+    QFETCH(bool, swapped);
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QString vault = tmp.filePath("V");
@@ -207,8 +215,14 @@ void TestRestoreRecovery::swapNotOnDiskIsNoSwap()
     QVERIFY(folders.openVault(vault, inPlace));
     QVERIFY(writeTestFile(folders.stagingPath() + "/version.dat", "restored"));
     {
-        const FailingFolderSync failing(QFile::encodeName(inPlace ? vault : tmp.path()).constData());
-        QVERIFY(!folders.swap());
+        const FailingFolderSync failing(QFile::encodeName(inPlace ? vault : tmp.path()).constData(), 0, error);
+        QCOMPARE(folders.swap(), swapped);
+        QVERIFY(FailingFolderSync::failures() > 0);
+    }
+    if (swapped) {
+        QCOMPARE(readTestFile(vault + "/version.dat"), QByteArray("restored"));
+        folders.finishSwap();
+        return;
     }
     QVERIFY2(!folders.errorText().isEmpty(), "no reason given");
     QCOMPARE(readTestFile(vault + "/version.dat"), QByteArray("current"));
