@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "addvaultitemdelegate.h"
+#include "instancelock.h"
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "vaultclosing.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>

@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +82,20 @@ int VYNVault::load_imp()
         LOG_ERROR << "could not load vault, its version file is damaged";
         return VYNException::GeneralError;
     }
+    const QString refused = takeOwnLocks();
+    {
+        QMutexLocker locker(&saveFailureMutex);
+        refusedLoad = refused;
+    }
+    if (!refused.isEmpty()) {
+        LOG_ERROR << "could not load vault:" << refused;
+        return VYNException::AccessDenied;
+    }
+    // A load that fails leaves no lock file of this run behind.
+    auto releaseHold = qScopeGuard([this] {
+        if (!isLoaded())
+            runHold.release();
+    });
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
@@ -110,13 +126,33 @@ int VYNVault::load_imp()
         return VYNException::GeneralError;
     }
     fileSystemType = fsType;
-    // Before this run writes anything here: its temporary files are then its own to the others.
-    runHold.take(vaultDir);
     if (firstLoad) {
         leftoverStop.store(0);
         leftoverTask = startPoolTask("leftover check", [this] { checkLeftovers(); });
     }
     return VYNException::NoError;
+}
+
+QString VYNVault::takeOwnLocks()
+{
+    QString refusal;
+    // Before this run writes anything here: its temporary files are then its own to the others.
+    // A folder that takes no lock file at all (a read-only drive) is no refusal.
+    if (!runHold.take(vaultDir, &refusal) && !refusal.isEmpty())
+        return refusal;
+    const int journalLock = FileUtils::openLockFile(
+        VYNJournal::lockPathOf(getJournalFileName()), 0, FileUtils::LockOpen::ExistingOnly, &refusal);
+    if (journalLock >= 0)
+        ::close(journalLock);
+    if (!refusal.isEmpty() && !isLoaded())
+        runHold.release();
+    return refusal;
+}
+
+QString VYNVault::loadRefusal() const
+{
+    QMutexLocker locker(&saveFailureMutex);
+    return refusedLoad;
 }
 
 namespace {
@@ -281,6 +317,13 @@ int VYNVault::save() const
     std::optional<VYNJournal::Lock> journalLock;
     if (!self->journal.path().isEmpty() && QFileInfo::exists(self->journal.path())) {
         journalLock.emplace(self->journal);
+        // Another program's entries could not be taken in without the lock: nothing is written.
+        if (!journalLock->held() && !self->journal.refusedLock().isEmpty()) {
+            LOG_ERROR << "vault not saved:" << self->journal.refusedLock();
+            self->noteSaveFailure(VYNJournal::lockPathOf(self->journal.path()), self->journal.refusedLock());
+            self->noteSaveResult(VYNException::AccessDenied);
+            return VYNException::AccessDenied;
+        }
         self->takeOtherProgramsEntries();
     }
     self->batchReleases(true);

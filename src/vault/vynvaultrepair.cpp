@@ -173,7 +173,7 @@ void VYNVaultRepair::repairKeyChain()
     if (path.isEmpty() || !QFileInfo::exists(path) || !VaultServices::hasMasterKey())
         return;
     QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly))
+    if (!FileUtils::openPlainFile(probe, QIODevice::ReadOnly))
         return; // not readable now is not damage
     probe.close();
     VYNKeyChain chain(path);
