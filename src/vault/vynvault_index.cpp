@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <QScopeGuard>
@@ -26,8 +25,11 @@
 #include <optional>
 
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -165,6 +167,51 @@ bool isStorageName(const QString &name)
 
 } // namespace
 
+namespace {
+
+// The folders a vault's temporary files lie in, each opened inside the vault folder and never
+// through a link: the vault folder itself, "idx" and the storage folders (two hexadecimal digits).
+struct LeftoverPlace
+{
+    QString path;
+    int fd;
+};
+
+QList<LeftoverPlace> openLeftoverPlaces(const QString &dir)
+{
+    QList<LeftoverPlace> places;
+    const int top = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (top < 0)
+        return places;
+    places.append({ dir, top });
+    DIR *listing = ::fdopendir(::dup(top));
+    if (!listing)
+        return places;
+    static const QRegularExpression storageFolder(QStringLiteral("^[0-9a-f]{2}$"));
+    while (const dirent *entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String("idx") && !storageFolder.match(name).hasMatch())
+            continue;
+        // A link planted at the name is no folder of the vault's: the open refuses it.
+        const int fd = ::openat(top, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0)
+            places.append({ dir + QLatin1Char('/') + name, fd });
+    }
+    ::closedir(listing);
+    return places;
+}
+
+// Removes name from the open folder when it is a plain file there (never a link, a FIFO or a
+// folder).
+bool removePlainFileAt(int folderFd, const char *name)
+{
+    struct stat info;
+    return ::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+        && ::unlinkat(folderFd, name, 0) == 0;
+}
+
+}
+
 void VYNVault::checkLeftovers()
 {
     const QString dir = vaultDir;
@@ -176,34 +223,34 @@ void VYNVault::checkLeftovers()
     // Checked every so many names: an unload waits for this task.
     const int namesPerLook = 256;
     auto stopped = [this] { return leftoverStop.load() != 0; };
-    QStringList places { dir, indexDirOf(dir) };
-    {
-        QDirIterator subs(dir, QDir::Dirs | QDir::NoDotAndDotDot);
-        while (subs.hasNext()) {
-            subs.next();
-            if (subs.fileName().size() == 2)
-                places.append(subs.filePath());
-        }
-    }
+    const QList<LeftoverPlace> places = openLeftoverPlaces(dir);
+    const auto closePlaces = qScopeGuard([&places] {
+        for (const LeftoverPlace &place : places)
+            ::close(place.fd);
+    });
     // Names only: a stat for each of many thousand storage files would cost more than the rest.
     QHash<QString, QString> stored;
     int removed = 0;
     int seen = 0;
-    for (const QString &folder : qAsConst(places)) {
-        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
-        while (it.hasNext()) {
+    for (const LeftoverPlace &place : places) {
+        DIR *listing = ::fdopendir(::dup(place.fd));
+        if (!listing)
+            continue;
+        const bool storageFolder = place.path != dir && !place.path.endsWith(QLatin1String("/idx"));
+        while (const dirent *entry = ::readdir(listing)) {
             if (++seen % namesPerLook == 0 && stopped())
                 break;
-            const QString path = it.next();
-            const QString fileName = it.fileName();
+            const QString fileName = QFile::decodeName(entry->d_name);
             if (fileName.endsWith(QLatin1String(".tmp"))) {
                 // A save or copy that a crash cut short, never renamed into place.
-                if (!ended.isEmpty() && ended.contains(RunMark::runOf(fileName)) && QFile::remove(path))
+                if (!ended.isEmpty() && ended.contains(RunMark::runOf(fileName))
+                    && removePlainFileAt(place.fd, entry->d_name))
                     ++removed;
-            } else if (folder != dir && isStorageName(fileName) && folder.endsWith(fileName.left(2))) {
-                stored.insert(fileName, path);
+            } else if (storageFolder && isStorageName(fileName) && place.path.endsWith(fileName.left(2))) {
+                stored.insert(fileName, place.path + QLatin1Char('/') + fileName);
             }
         }
+        ::closedir(listing);
         if (stopped())
             break;
     }

@@ -104,6 +104,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void sweepNeverEntersALink();
     void hardLinkAtALockName_data();
     void hardLinkAtALockName();
     void fifoAtAName_data();
@@ -147,6 +148,38 @@ void TestPlantedFiles::makeSavedVault()
     QVERIFY(writeSynced(ops, "/Docs/a.txt", "text"));
     QCOMPARE(vault->save(), int(VYNException::NoError));
     setup->drop();
+}
+
+void TestPlantedFiles::sweepNeverEntersALink()
+{
+    makeSavedVault();
+    // A run that ended without taking its lock away: its temporary files are left over.
+    const QString run = "0123456789abcdef";
+    QVERIFY(writeTestFile(vaultDir() + "/" + RunMark::lockName(run), QByteArray()));
+    const QString leftHex = FileUtils::uuidHex(QUuid::createUuid());
+    const QString leftOver = vaultDir() + "/" + leftHex.left(2) + "/" + leftHex + "." + run + ".3.tmp";
+    QVERIFY(QDir().mkpath(FileUtils::absolutePath(leftOver)));
+    QVERIFY(writeTestFile(leftOver, "cut short"));
+    // The user's folder elsewhere, reached through links planted at a storage folder's name and,
+    // inside a real storage folder, at a temporary file's.
+    const QString elsewhere = tmp.path() + "/Plans";
+    const QString plan = elsewhere + "/plan." + run + ".tmp";
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(writeTestFile(plan, "the user's plan"));
+    const QString storageName = leftHex.left(2) == "ab" ? "cd" : "ab";
+    QVERIFY(QFile::link(elsewhere, vaultDir() + "/" + storageName));
+    const QString linkedTemp = FileUtils::absolutePath(leftOver) + "/" + leftHex + "." + run + ".4.tmp";
+    QVERIFY(QFile::link(plan, linkedTemp));
+
+    VYNVault *vault = setup->open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    vault->leftoverCheck().waitForFinished();
+
+    QCOMPARE(readTestFile(plan), QByteArray("the user's plan"));
+    QVERIFY(QFileInfo(vaultDir() + "/" + storageName).isSymLink());
+    QVERIFY(!QFile::exists(leftOver));
+    QVERIFY(QFileInfo(linkedTemp).isSymLink());
 }
 
 void TestPlantedFiles::hardLinkAtALockName_data()
