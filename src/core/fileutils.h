@@ -212,9 +212,10 @@ public:
     // Where the file system keeps no owners (keepsNoOwners: everything is the mounting user's) an
     // existing entry counts as the user's own.
     static int ownershipOf(const QString &path, bool folder);
-    // The file system of the descriptor keeps no owners (FAT, exFAT, NTFS, or any mounted with a
-    // uid= or umask= option: every entry shows the mount options' owner and modes), so no account
-    // there can be told apart.
+    // The file system of the descriptor cannot store owners (FAT, exFAT, NTFS, and CIFS mounted
+    // without the Unix extensions: every entry shows the mount options' owner and modes), so no
+    // account there can be told apart. A mount option alone says nothing: a tmpfs mounted with
+    // uid= keeps each file's owner.
     static bool keepsNoOwners(int fd);
     // The file system of the descriptor keeps modification times to 2 seconds (FAT); exFAT keeps
     // them to 10 ms, NTFS to 100 ns.

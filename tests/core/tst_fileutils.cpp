@@ -4,6 +4,7 @@
 #include "opengate.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "unprivileged.h"
 
 #include <QThreadPool>
@@ -69,6 +70,7 @@ private slots:
     void copyWithEvents();
     void drivesThatKeepNoOwners_data();
     void drivesThatKeepNoOwners();
+    void tmpfsWithAnOwnerKeepsEachFilesOwner();
     void plainFilesOpenWithoutWaiting_data();
     void plainFilesOpenWithoutWaiting();
     void lockFilesAreTheProgramsOwn_data();
@@ -917,10 +919,17 @@ void TestFileUtils::drivesThatKeepNoOwners_data()
                                    << "rw,user_id=0,group_id=0,allow_other" << true;
     QTest::newRow("another FUSE file system") << "fuse.sshfs"
                                               << "rw,user_id=0,group_id=0" << false;
-    QTest::newRow("mounted with uid=") << "ext4"
-                                       << "rw,uid=1000" << true;
-    QTest::newRow("mounted with umask=") << "tmpfs"
-                                         << "rw,umask=000" << true;
+    // An option alone says nothing: these keep each file's owner (as each /run/user/<uid> does).
+    QTest::newRow("tmpfs mounted with uid=") << "tmpfs"
+                                             << "rw,uid=1000,mode=700" << false;
+    QTest::newRow("mounted with umask=") << "ext4"
+                                         << "rw,umask=000" << false;
+    QTest::newRow("CIFS without the Unix extensions") << "cifs"
+                                                      << "rw,vers=3.0,uid=1000,nounix" << true;
+    QTest::newRow("CIFS with the Unix extensions") << "cifs"
+                                                   << "rw,vers=1.0,unix" << false;
+    QTest::newRow("SMB 3.1.1 with POSIX extensions") << "smb3"
+                                                     << "rw,vers=3.1.1,posix" << false;
 }
 
 void TestFileUtils::drivesThatKeepNoOwners()
@@ -947,6 +956,27 @@ void TestFileUtils::drivesThatKeepNoOwners()
     QVERIFY(QDir().mkpath(drive + QStringLiteral("-beside")));
     QVERIFY(::chmod(QFile::encodeName(drive + QStringLiteral("-beside")).constData(), 0777) == 0);
     QCOMPARE(FileUtils::ownershipOf(drive + QStringLiteral("-beside"), true), int(FileUtils::OthersMayWrite));
+}
+
+void TestFileUtils::tmpfsWithAnOwnerKeepsEachFilesOwner()
+{
+    if (::geteuid() != 0)
+        QSKIP("a tmpfs is mounted by root only");
+    const QString drive = path(QStringLiteral("run-user"));
+    const Tmpfs mount(drive, QStringLiteral("uid=%1,mode=700").arg(::geteuid()));
+    if (!mount.mounted)
+        QSKIP(qPrintable(mount.reason));
+    // Another account's file there, open to all.
+    const QString planted = drive + QStringLiteral("/config.dat");
+    QVERIFY(writeTestFile(planted, "x"));
+    QVERIFY(::chmod(QFile::encodeName(planted).constData(), 0666) == 0);
+    QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
+    const int fd = ::open(QFile::encodeName(planted).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const bool noOwners = FileUtils::keepsNoOwners(fd);
+    ::close(fd);
+    QVERIFY(!noOwners);
+    QCOMPARE(FileUtils::ownershipOf(planted, false), int(FileUtils::OtherOwner));
 }
 
 void TestFileUtils::plainFilesOpenWithoutWaiting_data()
