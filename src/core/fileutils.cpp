@@ -85,6 +85,20 @@ void FileUtils::shareWithFolderGroup(const QString &path)
     ::close(fd);
 }
 
+bool FileUtils::mkSharedPath(const QString &path)
+{
+    const QString folder = QDir::cleanPath(path);
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = absolutePath(folder);
+    if (parent != folder && !mkSharedPath(parent))
+        return false;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+        return false;
+    shareWithFolderGroup(folder);
+    return QFileInfo(folder).isDir();
+}
+
 int FileUtils::syncFolder(int fd)
 {
     if (::fsync(fd) == 0)

@@ -94,6 +94,9 @@ public:
     // can save there too. Anywhere else, and for what is not this user's, nothing changes.
     static void shareWithFolderGroup(const QString &path);
     static void shareWithFolderGroup(int fd, const QString &folder);
+    // mkpath for the program's folders inside a vault folder (its storage folders, "idx"): each
+    // folder made takes its parent's group and group write as shareWithFolderGroup gives them.
+    static bool mkSharedPath(const QString &path);
     // Flushes a file's data to the disk; false when it cannot be opened or synced.
     static bool syncFile(const QString &path);
     // Why the last write of file failed, when it is the drive's room: ENOSPC (the drive is full),

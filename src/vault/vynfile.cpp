@@ -50,10 +50,10 @@ qint64 storedSizeOf(const QString &path)
 void makeFolderOf(const QString &path)
 {
     const QString folder = FileUtils::absolutePath(path);
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno == EEXIST)
-        return;
-    FileUtils::mkpath(folder);
-    FileUtils::shareWithFolderGroup(folder);
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+        FileUtils::shareWithFolderGroup(folder);
+    else if (errno != EEXIST)
+        FileUtils::mkSharedPath(folder);
 }
 
 // The same for a new item's folder, asked once per folder and run: a vault has 256 of them, and
@@ -222,7 +222,7 @@ bool VYNFile::takeStorageOfItsOwn(VYNVault *vault)
     if (storage.isEmpty() || copy.isEmpty() || !parent)
         return false;
     if (QFileInfo::exists(storage)) {
-        FileUtils::mkpath(FileUtils::absolutePath(copy));
+        FileUtils::mkSharedPath(FileUtils::absolutePath(copy));
         if (!FileUtils::copyReplace(storage, copy)) {
             LOG_ERROR << "the stored data of" << name << "could not be copied to" << copy;
             return false;

@@ -75,6 +75,7 @@ private slots:
     void plainFilesOpenWithoutWaiting();
     void lockFilesAreTheProgramsOwn_data();
     void lockFilesAreTheProgramsOwn();
+    void sharedFoldersMadeTakeTheGroup();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -1088,6 +1089,26 @@ void TestFileUtils::lockFilesAreTheProgramsOwn()
     QVERIFY(QFile::remove(lock));
     QCOMPARE(FileUtils::openLockFile(lock, 0666, FileUtils::LockOpen::ExistingOnly), -1);
     QVERIFY(!QFile::exists(lock));
+}
+
+void TestFileUtils::sharedFoldersMadeTakeTheGroup()
+{
+    if (::geteuid() != 0)
+        QSKIP("the group of a shared folder is given by root only");
+    const QString vault = path(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(vault));
+    QVERIFY(::chown(QFile::encodeName(vault).constData(), uid_t(-1), 65530) == 0);
+    QVERIFY(::chmod(QFile::encodeName(vault).constData(), 0775) == 0);
+    const mode_t mask = ::umask(022);
+    const bool made = FileUtils::mkSharedPath(vault + QStringLiteral("/ab/cd"));
+    ::umask(mask);
+    QVERIFY(made);
+    for (const QString &folder : { vault + QStringLiteral("/ab"), vault + QStringLiteral("/ab/cd") }) {
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(folder).constData(), &info) == 0);
+        QCOMPARE(int(info.st_gid), 65530);
+        QVERIFY2(info.st_mode & S_IWGRP, qPrintable(folder));
+    }
 }
 
 KW_TEST_GUILESS_MAIN(TestFileUtils)

@@ -95,8 +95,14 @@ private slots:
     void requestsNeverUseADetachedFile_data();
     void requestsNeverUseADetachedFile();
     void replacementBesideACreateInTheSameFolder();
+    void firstWritesInASharedVaultGiveTheGroupWrite();
 
 private:
+    // A vault in folder whose files were saved by another vault object, loaded again: their
+    // stored data is another program's too, so each first write gives a file data of its own.
+    VYNVault *reloadedWithFiles(VaultSetup &other, int files);
+    // Writes to each of the files reloadedWithFiles made.
+    void writeEach(VYNVault *to, int files);
     QByteArray readAll(const QString &path);
     bool writeAll(const QString &path, const QByteArray &data);
     QString storageOf(const QString &path);
@@ -1090,6 +1096,70 @@ void TestFuseOperations::replacementBesideACreateInTheSameFolder()
     QCOMPARE(plainOf(vault, "/Docs/a.txt"), contentOf(rounds));
     for (int i = 0; i < made; ++i)
         QCOMPARE(plainOf(vault, QString("/Docs/n%1.txt").arg(i)), QByteArray::number(i));
+}
+
+VYNVault *TestFuseOperations::reloadedWithFiles(VaultSetup &other, int files)
+{
+    VYNVault *made = other.create();
+    if (made->saveVaultVersion())
+        return nullptr;
+    {
+        FuseOperations writer(made);
+        for (int i = 0; i < files; ++i) {
+            const QString name = QStringLiteral("/f%1.txt").arg(i);
+            quint64 handle = 0;
+            if (writer.create(name, O_WRONLY | O_CREAT, handle) != 0 || writer.write(name, "saved", 5, 0, handle) != 5
+                || writer.release(name, handle) != 0)
+                return nullptr;
+        }
+    }
+    if (made->save() != VYNException::NoError)
+        return nullptr;
+    VYNVault *loaded = other.open(key);
+    return loaded && loaded->load() == VYNException::NoError ? loaded : nullptr;
+}
+
+void TestFuseOperations::writeEach(VYNVault *to, int files)
+{
+    FuseOperations writer(to);
+    for (int i = 0; i < files; ++i) {
+        const QString name = QStringLiteral("/f%1.txt").arg(i);
+        quint64 handle = 0;
+        QCOMPARE(writer.open(name, handle), 0);
+        QCOMPARE(writer.write(name, "changed", 7, 0, handle), 7);
+        QCOMPARE(writer.flush(name, handle, true), 0);
+        QCOMPARE(writer.release(name, handle), 0);
+    }
+}
+
+void TestFuseOperations::firstWritesInASharedVaultGiveTheGroupWrite()
+{
+    if (::geteuid() != 0)
+        QSKIP("the group of a shared folder is given by root only");
+    const QString dir = tmp.path() + "/shared";
+    QDir(dir).removeRecursively();
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(::chown(QFile::encodeName(dir).constData(), uid_t(-1), 65530) == 0);
+    QVERIFY(::chmod(QFile::encodeName(dir).constData(), 02775) == 0);
+    // A umask that gives no group write of its own.
+    const mode_t mask = ::umask(022);
+    VaultSetup shared(dir, key);
+    VYNVault *loaded = reloadedWithFiles(shared, 12);
+    QVERIFY(loaded);
+    writeEach(loaded, 12);
+    QCOMPARE(loaded->save(), int(VYNException::NoError));
+    ::umask(mask);
+    const QStringList folders = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(folders.size() > 12); // the first writes made storage folders of their own
+    // Each folder, and the stored data the first writes gave the files, as the other member needs them.
+    for (const QString &folder : folders) {
+        const QString path = dir + "/" + folder;
+        for (const QString &entry : QStringList { QString() } + QDir(path).entryList(QDir::Files)) {
+            struct stat info;
+            QVERIFY(::stat(QFile::encodeName(path + "/" + entry).constData(), &info) == 0);
+            QVERIFY2(int(info.st_gid) == 65530 && (info.st_mode & S_IWGRP), qPrintable(folder + "/" + entry));
+        }
+    }
 }
 
 KW_TEST_MAIN(TestFuseOperations)
