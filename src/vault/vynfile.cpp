@@ -76,6 +76,31 @@ void makeFolderOnceOf(const QString &path)
     }
 }
 
+// Copies stored data to a new storage file through a temporary of this run's naming, so that
+// the look for leftovers removes it when a crash cuts the copy short.
+bool copyStorage(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(RunMark::uniqueTempName(to));
+    if (!FileUtils::openPlainFile(in, QIODevice::ReadOnly) || !FileUtils::openNewFile(out, QIODevice::WriteOnly)) {
+        LOG_ERROR << "cannot copy" << from << "to" << out.fileName() << std::strerror(errno);
+        return false;
+    }
+    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
+    bool copied = true;
+    for (qint64 got; copied && (got = in.read(buffer.data(), chunkSize)) != 0;)
+        copied = got > 0 && FileUtils::writeAll(out, buffer.constData(), got);
+    copied = copied && out.flush();
+    out.close();
+    FileUtils::shareWithFolderGroup(out.fileName());
+    if (!copied || !FileUtils::moveReplace(out.fileName(), to)) {
+        LOG_ERROR << "cannot copy" << from << "to" << to << out.errorString();
+        QFile::remove(out.fileName());
+        return false;
+    }
+    return true;
+}
+
 // The whole-file cipher's results as the codes of the item model's exception.
 int exceptionCode(int cipherResult)
 {
@@ -223,7 +248,7 @@ bool VYNFile::takeStorageOfItsOwn(VYNVault *vault)
         return false;
     if (QFileInfo::exists(storage)) {
         FileUtils::mkSharedPath(FileUtils::absolutePath(copy));
-        if (!FileUtils::copyReplace(storage, copy)) {
+        if (!copyStorage(storage, copy)) {
             LOG_ERROR << "the stored data of" << name << "could not be copied to" << copy;
             return false;
         }

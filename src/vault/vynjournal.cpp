@@ -1,6 +1,7 @@
 #include "vynjournal.h"
 
 #include "fileutils.h"
+#include "runmark.h"
 #include "vynlogging.h"
 
 #include <QBuffer>
@@ -372,6 +373,22 @@ VYNJournal::ReadResult VYNJournal::readFile(
     return readJournal(source, vaultId, indexIdentity, cipherId, key);
 }
 
+bool VYNJournal::writeWhole(const QString &path, const QByteArray &bytes)
+{
+    // Named for this run: a crash leaves it to the look for leftovers, which removes it.
+    QFile file(RunMark::tempName(path));
+    if (!FileUtils::openFreshFile(file, QIODevice::WriteOnly))
+        return false;
+    const bool written = FileUtils::writeAll(file, bytes.constData(), bytes.size()) && file.flush();
+    file.close();
+    if (!written || !FileUtils::moveReplace(file.fileName(), path)) {
+        LOG_ERROR << "journal: cannot write" << path << file.errorString();
+        QFile::remove(file.fileName());
+        return false;
+    }
+    return true;
+}
+
 QString VYNJournal::lockPathOf(const QString &journalPath)
 {
     return QFileInfo(journalPath).absolutePath() + QStringLiteral("/.journal.lock");
@@ -566,7 +583,7 @@ bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, in
     started = false;
     const QByteArray freshIv = randomIv();
     const QByteArray bytes = freshIv.isEmpty() ? QByteArray() : header(freshIv, vaultId, indexIdentity, cipherId, key);
-    if (bytes.isEmpty() || !FileUtils::writeFileAtomic(filePath, bytes))
+    if (bytes.isEmpty() || !writeWhole(filePath, bytes))
         return false;
     FileUtils::shareWithFolderGroup(filePath);
     iv = freshIv;

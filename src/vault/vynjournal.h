@@ -154,6 +154,9 @@ public:
     QString setAside();
 
 private:
+    // Replaces path atomically through a temporary of this run's naming.
+    static bool writeWhole(const QString &path, const QByteArray &bytes);
+
     QString filePath;
     mutable QMutex pendingMutex; // innermost: only the pending notes under it
     Pending pending;

@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "fileutils.h"
 #include "fuseoperations.h"
+#include "runmark.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -19,7 +20,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +99,7 @@ private slots:
     void requestsNeverUseADetachedFile();
     void replacementBesideACreateInTheSameFolder();
     void firstWritesInASharedVaultGiveTheGroupWrite();
+    void firstWritesNameTheirTemporariesForTheRun();
 
 private:
     // A vault in folder whose files were saved by another vault object, loaded again: their
@@ -1160,6 +1164,39 @@ void TestFuseOperations::firstWritesInASharedVaultGiveTheGroupWrite()
             QVERIFY2(int(info.st_gid) == 65530 && (info.st_mode & S_IWGRP), qPrintable(folder + "/" + entry));
         }
     }
+}
+
+void TestFuseOperations::firstWritesNameTheirTemporariesForTheRun()
+{
+    const QString dir = tmp.path() + "/watched";
+    QDir(dir).removeRecursively();
+    VaultSetup other(dir, key);
+    VYNVault *loaded = reloadedWithFiles(other, 4);
+    QVERIFY(loaded);
+    // Every folder a temporary file can be written in is there and watched for new names.
+    QCOMPARE(loaded->createStorageDirs(), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const QStringList folders = QStringList { "." } + QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &folder : folders)
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(dir + "/" + folder).constData(), IN_CREATE) >= 0);
+    writeEach(loaded, 4);
+    QStringList temporaries;
+    alignas(struct inotify_event) char events[65536];
+    for (ssize_t length; (length = ::read(watch, events, sizeof events)) > 0;) {
+        for (char *at = events; at < events + length;) {
+            const auto *event = reinterpret_cast<const struct inotify_event *>(at);
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            if (name.contains(".tmp"))
+                temporaries << name;
+            at += sizeof(struct inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    // Each is the sweep's to remove after a crash: it names this run.
+    QVERIFY(!temporaries.isEmpty());
+    for (const QString &name : temporaries)
+        QVERIFY2(RunMark::runOf(name) == RunMark::id(), qPrintable(name));
 }
 
 KW_TEST_MAIN(TestFuseOperations)
