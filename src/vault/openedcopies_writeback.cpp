@@ -1,0 +1,307 @@
+#include "openedcopies.h"
+
+#include "fileutils.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynfilesystem.h"
+#include "vynlogging.h"
+#include "vynvault.h"
+#include "windowtext.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Empty folders below (not including) top, deepest first.
+void removeEmptyFoldersBelow(const QString &top)
+{
+    QStringList folders;
+    QDirIterator it(top, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &folder : qAsConst(folders))
+        QDir().rmdir(folder);
+}
+
+// The file below the vault by its names; null, with unreadable set, when a folder on the way
+// cannot be read, so that the file only looks gone.
+VYNFile *fileAt(VYNVault *vault, const QStringList &names, bool &unreadable)
+{
+    VYNItemTryLocker locker(vault, false);
+    VYNItemContainer *current = vault;
+    for (int i = 0; i < names.size(); ++i) {
+        VYNItem *child = current->findChild(names.at(i));
+        if (!child) {
+            unreadable = current->isIndexDamaged();
+            return nullptr;
+        }
+        if (i == names.size() - 1)
+            return qobject_cast<VYNFile *>(child);
+        if (child->type() != VYNItem::TypeFolder)
+            return nullptr;
+        current = static_cast<VYNItemContainer *>(child);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void OpenedCopies::keepChangedElsewhere(const QString &path)
+{
+    // Where nothing can be made beside the temp root, the lock keeps the copy where it is.
+    const QString held = FileUtils::heldFolder(tempFolder);
+    report(tr("The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by "
+              "another program on the same vault), so your change was not saved into it. Your edit stays "
+              "in this copy; the lock keeps it in %2.")
+               .arg(path, held.isEmpty() ? path : held));
+}
+
+void OpenedCopies::waitForBusyFolder(const QString &path, Copy &copy)
+{
+    // Another thread holds the folder (a save, the mount, a sync): nothing changed elsewhere, so
+    // the change is tried again shortly, as a pending one, and the user is told once that it waits.
+    LOG_WARNING << "the folder of this copy is busy; its change waits" << path;
+    if (!std::exchange(copy.waitTold, true))
+        report(tr("The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the "
+                  "folder is free.")
+                   .arg(path));
+    copy.pending = true;
+    copy.quiet.start();
+    settleTimer.start();
+    renewWatch(path);
+}
+
+void OpenedCopies::writeBack(const QString &path, Copy &copy)
+{
+    copy.pending = false;
+    const Signature before = copy.seen;
+
+    // Gone, detached or in an unloaded vault: writing it back would touch a dead item or save
+    // an emptied vault, so the change is reported and the copy stays listed for clear().
+    VYNFile *file = writableFile(copy);
+    if (!file) {
+        LOG_ERROR << "the vault file of this copy is gone" << path;
+        fsWatcher->removePath(path);
+        if (copy.item)
+            report(tr("The file %1 is no longer in an open vault; the change was not saved.").arg(path));
+        else
+            keepChangedElsewhere(path);
+        return;
+    }
+    // Its permissions changed, or it was saved and changed back: nothing new to store.
+    if (before.exists && before == copy.stored) {
+        renewWatch(path);
+        return;
+    }
+    // Another program's newer index of its folder first: the stored data its record names is
+    // never written over. A record changed there replaces this item, which then leaves its vault.
+    VYNVault *owner = nullptr;
+    const int taken = file->getVault(owner) == VYNItem::VaultFound && owner ? owner->takeNewerIndexAbove(file)
+                                                                            : int(VYNException::GeneralError);
+    if (taken != VYNException::NoError || writableFile(copy) != file) {
+        LOG_ERROR << "the vault file of this copy was changed by another program; not written into" << path << taken;
+        fsWatcher->removePath(path);
+        keepChangedElsewhere(path);
+        return;
+    }
+
+    const QDateTime modified = QFileInfo(path).lastModified();
+    const QDateTime inTheVault = file->getModified();
+    LOG_DEBUG << "setting mod time" << modified.toString();
+    file->setModified(modified);
+    QString reason;
+    try {
+        // In the vault for good once it returns: the record is in the journal or a saved index.
+        file->encrypt(path, &reason);
+    } catch (const VYNException &e) {
+        // Not yet a change the vault keeps: the copy stays its only home, and the item shows the
+        // date of what the vault holds.
+        file->setModifiedExactly(inTheVault);
+        if (e.code() == VYNException::Locked) {
+            waitForBusyFolder(path, copy);
+            return;
+        }
+        LOG_ERROR << "a copy could not be written back" << path << e.what() << reason;
+        report(WindowText::withCause(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it "
+                                        "is written back at its next change or at your next logon.")
+                                         .arg(path, QString::fromUtf8(e.what())),
+            reason));
+        renewWatch(path);
+        return;
+    }
+    const Signature after = signatureOf(path);
+    if (after == before) {
+        copy.stored = before;
+        writeLedger();
+    } else {
+        // Written again while it was read: what was stored may be torn, so it goes in once more.
+        copy.pending = true;
+        copy.seen = after;
+        copy.quiet.start();
+        settleTimer.start();
+    }
+    VYNVault *vault = nullptr;
+    try {
+        if (file->getVault(vault) == VYNItem::VaultFound) {
+            const int result = vault->save();
+            if (result != VYNException::NoError) {
+                LOG_ERROR << "vault save failed" << result;
+                report(tr("The vault %1 could not be saved (error %2).").arg(vault->getName()).arg(result));
+            }
+        }
+    } catch (const VYNException &e) {
+        report(QString::fromUtf8(e.what()));
+    }
+    renewWatch(path);
+}
+
+OpenedCopies::Recovery OpenedCopies::recoverKeptCopies()
+{
+    Recovery recovery = recoverHeldCopies(tempFolder);
+    if (recovery.heldPlace.isEmpty())
+        recovery.heldPlace = tempFolder;
+    // Those the lock could not move aside are where they were: tried as the held ones are.
+    const QStringList paths = keptInPlace.keys();
+    for (const QString &path : paths) {
+        const Signature now = signatureOf(path);
+        if (now.exists && now != keptInPlace.value(path)) {
+            // <temp root>/<vault id>/<vault name>/<path in the vault>
+            const QStringList parts = path.mid(tempFolder.size() + 1).split(QLatin1Char('/'));
+            if (parts.size() < 3 || !recoverCopy(path, QUuid(parts.first()), parts.mid(1), recovery))
+                continue;
+        }
+        // In its vault now, or gone: a plain copy like any other.
+        keptInPlace.remove(path);
+        wipeCopy(path);
+        wipeFolder(FileUtils::absolutePath(path));
+    }
+    writeLedger();
+    if (leftUnchecked && !std::exchange(uncheckedTold, true)) {
+        recovery.unchecked = tempFolder;
+        for (const QString &path : qAsConst(keptUnchecked)) {
+            if (QFileInfo::exists(path))
+                recovery.uncheckedCopies << path;
+        }
+        recovery.uncheckedCopies.sort();
+    }
+    return recovery;
+}
+
+bool OpenedCopies::recoverCopy(const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery)
+{
+    const QString shown = names.join(QLatin1Char('/'));
+    // Kept for a later logon, with why and where.
+    const auto waits = [&](const QString &why) {
+        recovery.waiting << why;
+        recovery.waitingPaths << path;
+        return false;
+    };
+    VYNFileSystem *fileSystem = VYNFileSystem::instance();
+    VYNVault *vault = nullptr;
+    for (int i = 0; i < fileSystem->childCount() && !vault; ++i) {
+        VYNVault *child = fileSystem->childAt(i)->asVault();
+        if (child && child->getUuid() == vaultId)
+            vault = child;
+    }
+    const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
+        [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
+    if (!vault && !listed) {
+        // Its vault is no longer in the list: no logon will write it back.
+        recovery.offered << path;
+        recovery.offeredNames << shown;
+        return false;
+    }
+    if (!vault || !vault->isLoaded())
+        return waits(tr("%1 (its vault is not open)").arg(shown));
+    try {
+        bool unreadable = false;
+        VYNFile *file = fileAt(vault, names.mid(1), unreadable);
+        if (unreadable)
+            return waits(tr("%1 (the index of its folder cannot be read)").arg(shown));
+        // Another program's newer index of its folder first, as at a write-back: where it cannot
+        // be taken, the record here may name stored data that program has written since.
+        if (file && vault->takeNewerIndexAbove(file) != VYNException::NoError) {
+            recovery.offered << path;
+            recovery.offeredNames << shown;
+            return false;
+        }
+        file = file ? fileAt(vault, names.mid(1), unreadable) : nullptr;
+        const QDateTime copyTime = FileUtils::lastModified(path);
+        // A vault file changed after the copy was last written keeps its own content.
+        if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {
+            recovery.offered << path;
+            recovery.offeredNames << shown;
+            return false;
+        }
+        file->setModified(copyTime);
+        file->encrypt(path);
+        const int saved = vault->save();
+        if (saved != VYNException::NoError) {
+            LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
+            return waits(tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved));
+        }
+    } catch (const VYNException &e) {
+        LOG_ERROR << "a kept copy could not be written back" << path << e.what();
+        return waits(tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what())));
+    }
+    recovery.writtenBack << shown;
+    return true;
+}
+
+OpenedCopies::Recovery OpenedCopies::recoverHeldCopies(const QString &root)
+{
+    Recovery recovery;
+    const QString held = FileUtils::heldFolder(root);
+    recovery.heldPlace = held;
+    // Also what an earlier run kept in a folder it was given and this run is not.
+    QStringList folders = FileUtils::heldFolders(root);
+    if (!held.isEmpty() && !folders.contains(held))
+        folders.prepend(held);
+    for (const QString &folder : qAsConst(folders)) {
+        QDirIterator it(
+            folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // <held>/<batch>/<vault id>/<vault name>/<path in the vault>
+            const QStringList parts = path.mid(folder.size() + 1).split(QLatin1Char('/'));
+            if (parts.size() < 4)
+                continue; // a list of opened copies, kept for the sweep
+            if (recoverCopy(path, QUuid(parts.at(1)), parts.mid(2), recovery))
+                FileUtils::removeFile(path, true);
+        }
+        removeEmptyFoldersBelow(folder);
+        if (folder != held)
+            QDir().rmdir(folder); // only once empty
+    }
+    return recovery;
+}
+
+int OpenedCopies::keepOfferedIn(const QStringList &paths, const QString &folder, QStringList *left)
+{
+    int moved = 0;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        QString target = folder + QLatin1Char('/') + info.fileName();
+        for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+            target = folder + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(" (%1)").arg(n)
+                + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+        // Copied whole before the kept one goes; on another drive a rename cannot do it.
+        if (!QFile::copy(path, target) || !FileUtils::syncFile(target)) {
+            LOG_ERROR << "a kept copy could not be put in the folder chosen" << path << target;
+            QFile::remove(target);
+            if (left)
+                left->append(path);
+            continue;
+        }
+        FileUtils::removeFile(path, true);
+        ++moved;
+    }
+    return moved;
+}
