@@ -3,9 +3,9 @@
 
 #include <QString>
 
-// The settings folder's "lock": held (flock) by the one program that uses the folder, and let go
-// by the system when that program ends, however it ends. Opened as every lock file of the
-// program is (FileUtils::openLockFile).
+// The settings folder's "lock": held (flock) by the one program that uses the folder, let go by
+// the system when that program ends however it ends, and its name removed at a clean end. Opened
+// as every lock file of the program is (FileUtils::openLockFile).
 class InstanceLock
 {
 public:
