@@ -10,57 +10,19 @@
 #include "vaulttestfixture.h"
 #include "vynexception.h"
 #include "vynvault.h"
+#include "watchdog.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 
 const int sharedGroup = 65530; // a group of the vault folder that is not the user's own
-
-// Ends the whole test program when a case is still running after its limit: a call that waits on
-// a FIFO would otherwise hang the run instead of failing it.
-class Watchdog
-{
-public:
-    explicit Watchdog(int seconds)
-        : watcher([this, seconds] {
-            std::unique_lock<std::mutex> lock(mutex);
-            if (!done.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished; })) {
-                std::fprintf(stderr, "FAIL!  : %s did not end within %d s: it waits on a planted file\n",
-                    QTest::currentTestFunction(), seconds);
-                std::fflush(stderr);
-                ::_exit(1);
-            }
-        })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            finished = true;
-        }
-        done.notify_one();
-        watcher.join();
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    std::thread watcher;
-};
 
 struct FileState
 {
