@@ -118,7 +118,10 @@ int FileUtils::openLockFile(const QString &path, int permissions, LockOpen how, 
         return refuse(-1, err);
     }
     struct stat info;
-    const int found = ::fstat(fd, &info) != 0 ? int(WrongKind) : lockOwnership(info, QFileInfo(path).absolutePath());
+    int found = ::fstat(fd, &info) != 0 ? int(WrongKind) : lockOwnership(info, QFileInfo(path).absolutePath());
+    // Where no owners are kept (a FAT drive) every file shows the mount's owner, this one too.
+    if (found == OtherOwner && keepsNoOwners(fd))
+        found = OwnEntry;
     if (found != OwnEntry) {
         LOG_ERROR << "not a lock file of this program's, not used:" << path << found;
         if (refusal)

@@ -1029,6 +1029,8 @@ void TestFileUtils::lockFilesAreTheProgramsOwn_data()
     QTest::newRow("a FIFO") << "fifo" << false;
     QTest::newRow("another account's, private folder") << "other" << false;
     QTest::newRow("another account's, in the group's folder") << "group member" << true;
+    // Every file there shows the mount's owner.
+    QTest::newRow("another account's, on a drive that keeps no owners") << "no owners" << true;
 }
 
 void TestFileUtils::lockFilesAreTheProgramsOwn()
@@ -1036,7 +1038,9 @@ void TestFileUtils::lockFilesAreTheProgramsOwn()
     QFETCH(QString, kind);
     QFETCH(bool, used);
     const bool asRoot = ::geteuid() == 0;
-    if ((kind == QLatin1String("other") || kind == QLatin1String("group member")) && !asRoot)
+    const bool othersFile
+        = kind == QLatin1String("other") || kind == QLatin1String("group member") || kind == QLatin1String("no owners");
+    if (othersFile && !asRoot)
         QSKIP("another account's file is made by root only");
     const QString folder = path(QStringLiteral("vault"));
     QVERIFY(QDir().mkpath(folder));
@@ -1059,10 +1063,16 @@ void TestFileUtils::lockFilesAreTheProgramsOwn()
         QVERIFY(QFile::link(secret, lock));
     } else if (kind == QLatin1String("fifo")) {
         QVERIFY(::mkfifo(lockName.constData(), 0600) == 0);
-    } else if (kind == QLatin1String("other") || kind == QLatin1String("group member")) {
+    } else if (othersFile) {
         QVERIFY(writeTestFile(lock, QByteArray()));
         QVERIFY(::chmod(lockName.constData(), 0664) == 0);
-        QVERIFY(::chown(lockName.constData(), 65531, kind == QLatin1String("other") ? 65531 : 65530) == 0);
+        QVERIFY(::chown(lockName.constData(), 65531, kind == QLatin1String("group member") ? 65530 : 65531) == 0);
+    }
+    FakeDrives drives(path(QStringLiteral("fake")));
+    if (kind == QLatin1String("no owners")) {
+        QVERIFY(drives.mount(QStringLiteral("/dev/sda1"), QStringLiteral("/"), QStringLiteral("ext4")));
+        QVERIFY(
+            drives.mount(QStringLiteral("/dev/sdb1"), folder, QStringLiteral("vfat"), QStringLiteral("rw,uid=65531")));
     }
     struct stat before;
     const bool existed = ::lstat(lockName.constData(), &before) == 0;
