@@ -187,6 +187,8 @@ QList<LeftoverPlace> openLeftoverPlaces(const QString &dir)
     DIR *listing = ::fdopendir(::dup(top));
     if (!listing)
         return places;
+    // The copy shares the folder's position: listed from the start, and again below.
+    ::rewinddir(listing);
     static const QRegularExpression storageFolder(QStringLiteral("^[0-9a-f]{2}$"));
     while (const dirent *entry = ::readdir(listing)) {
         const QString name = QFile::decodeName(entry->d_name);
@@ -236,6 +238,7 @@ void VYNVault::checkLeftovers()
         DIR *listing = ::fdopendir(::dup(place.fd));
         if (!listing)
             continue;
+        ::rewinddir(listing);
         const bool storageFolder = place.path != dir && !place.path.endsWith(QLatin1String("/idx"));
         while (const dirent *entry = ::readdir(listing)) {
             if (++seen % namesPerLook == 0 && stopped())
