@@ -199,8 +199,8 @@ signals:
     void downloadFail(QString reason);
     void on_Cancel();
     void syncProgress(int percent);
-    void syncRemove(
-        VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers);
+    void syncRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk,
+        QStringList diskPeers, QStringList vaultLinks, QStringList diskLinks);
 
     // Opening vault files outside, clipboard, delete, rename, new folder and the local file
     // commands (mainwindow_open.cpp, mainwindow_clipboard.cpp, mainwindow_edit.cpp,
@@ -707,8 +707,8 @@ public slots:
     // A modal window until the engine has no task left; at once when it has none.
     void waitForEngine(VYNSync *engine);
     void updateSyncProgress(int value);
-    void syncItemRemove(
-        VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers);
+    void syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk,
+        QStringList diskPeers, QStringList vaultLinks = QStringList(), QStringList diskLinks = QStringList());
     void syncCancel();
     void on_actionSynchronize_triggered();
     void on_actionAddSyncPeer_triggered();

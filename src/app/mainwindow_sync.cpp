@@ -201,8 +201,8 @@ void MainWindow::updateSyncProgress(int value)
     emit syncProgress(value);
 }
 
-void MainWindow::syncItemRemove(
-    VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers)
+void MainWindow::syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk,
+    QStringList diskPeers, QStringList vaultLinks, QStringList diskLinks)
 {
     // Only the running run's deletions reach its window; a report of an engine gone is dropped.
     QObject *from = sender();
@@ -210,7 +210,7 @@ void MainWindow::syncItemRemove(
         LOG_WARNING << "deletions of an ended synchronization dropped";
         return;
     }
-    emit syncRemove(vault, totalSize, fromVault, fromDisk, diskPeers);
+    emit syncRemove(vault, totalSize, fromVault, fromDisk, diskPeers, vaultLinks, diskLinks);
 }
 
 void MainWindow::waitForEngine(VYNSync *engine)

@@ -487,7 +487,27 @@ QString FileUtils::conflictCopyName(const QString &name, const QDateTime &when, 
     if (number > 1)
         marker += QLatin1Char(' ') + QString::number(number);
     marker += QLatin1Char(')');
-    return name.left(split) + marker + name.mid(split);
+    // The name must still fit the 255 bytes a file system and the mount take: the stem gives way,
+    // whole characters at a time, and a suffix too long to leave any stem counts as stem.
+    constexpr int nameMax = 255;
+    QString stem = name.left(split);
+    QString suffix = name.mid(split);
+    const int markerBytes = marker.toUtf8().size();
+    if (markerBytes + suffix.toUtf8().size() >= nameMax) {
+        stem += suffix;
+        suffix.clear();
+    }
+    const int room = nameMax - markerBytes - suffix.toUtf8().size();
+    int bytes = 0;
+    int keep = 0;
+    for (const uint code : stem.toUcs4()) {
+        const int width = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (bytes + width > room)
+            break;
+        bytes += width;
+        keep += code >= 0x10000 ? 2 : 1;
+    }
+    return stem.left(keep) + marker + suffix;
 }
 
 QString FileUtils::fileName(const QString &path)

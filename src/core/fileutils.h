@@ -169,7 +169,8 @@ public:
     // The name of the version kept beside name where two sides both changed it, for a run at
     // when (shown in local time): "<stem> (conflict <yyyy-MM-dd HHmmss>)<.ext>", the suffix being
     // the name's last one (a leading dot starts none; a folder has none). A number from 2 on, for a
-    // name taken, goes after the time. The sync and two programs on one vault name them alike.
+    // name taken, goes after the time. The stem is shortened, at a character, so that the name
+    // stays within 255 bytes of UTF-8. The sync and two programs on one vault name them alike.
     static QString conflictCopyName(const QString &name, const QDateTime &when, int number = 1, bool folder = false);
     static bool isDir(const QFileInfo &info);
     static bool isFile(const QFileInfo &info);

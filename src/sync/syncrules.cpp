@@ -157,7 +157,8 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
     return true;
 }
 
-QStringList caseClashes(const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk)
+QList<QStringList> caseGroups(
+    const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk)
 {
     QHash<QString, QString> firstSpelling;
     firstSpelling.reserve(vault.size() + disk.size() + vaultSkipped.size());
@@ -186,10 +187,176 @@ QStringList caseClashes(const VYNSyncFileList &vault, const QStringList &vaultSk
         if (!vault.contains(it.key()))
             note(it.key());
     }
-    QStringList out;
+    QStringList all;
     for (const QStringList &spellings : qAsConst(clashes))
-        out += spellings;
-    return outermost(out);
+        all += spellings;
+    const QStringList outer = outermost(all);
+    const QSet<QString> outerSet(outer.cbegin(), outer.cend());
+    QList<QStringList> out;
+    for (QStringList spellings : qAsConst(clashes)) {
+        spellings.sort();
+        for (const QString &path : qAsConst(spellings)) {
+            if (outerSet.contains(path)) {
+                out.append(spellings);
+                break;
+            }
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const QStringList &a, const QStringList &b) { return a.first() < b.first(); });
+    return out;
+}
+
+bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, const VYNSyncState &state, CaseRename &out)
+{
+    if (group.size() != 2)
+        return false;
+    auto inVault = [&](const QString &path) { return vault.contains(path) || vaultSkipped.contains(path); };
+    const QString &first = group.at(0);
+    const QString &second = group.at(1);
+    QString vaultSpelling;
+    QString diskSpelling;
+    if (inVault(first) && !disk.contains(first) && disk.contains(second) && !inVault(second)) {
+        vaultSpelling = first;
+        diskSpelling = second;
+    } else if (inVault(second) && !disk.contains(second) && disk.contains(first) && !inVault(first)) {
+        vaultSpelling = second;
+        diskSpelling = first;
+    } else {
+        return false;
+    }
+    if (!vault.contains(vaultSpelling) || vault.value(vaultSpelling).isDir != disk.value(diskSpelling).isDir)
+        return false;
+    const bool vaultRecorded = state.contains(vaultSpelling);
+    const bool diskRecorded = state.contains(diskSpelling);
+    if (vaultRecorded == diskRecorded)
+        return false;
+    // The side that still holds the recorded spelling takes the other's.
+    out.inVault = vaultRecorded;
+    out.from = vaultRecorded ? vaultSpelling : diskSpelling;
+    out.to = vaultRecorded ? diskSpelling : vaultSpelling;
+    return true;
+}
+
+namespace {
+
+// An entry below path on this side that the last run did not record as it is now: new, or a
+// file whose tag changed.
+bool changedBelow(const VYNSyncFileList &side, const QString &path, const VYNSyncState &state)
+{
+    const QString prefix = path + QLatin1Char('/');
+    for (auto it = side.constBegin(); it != side.constEnd(); ++it) {
+        if (!it.key().startsWith(prefix))
+            continue;
+        const auto recorded = state.constFind(it.key());
+        if (recorded == state.constEnd()
+            || (!it->isDir && recorded.value() != 0 && quint32(recorded.value()) != it->tag))
+            return true;
+    }
+    return false;
+}
+
+}
+
+QList<KindChange> kindChanges(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state)
+{
+    QList<KindChange> out;
+    QSet<QString> recordedFolders;
+    bool foldersKnown = false;
+    for (auto it = vault.constBegin(); it != vault.constEnd(); ++it) {
+        const auto twin = disk.constFind(it.key());
+        if (twin == disk.constEnd() || twin->isDir == it->isDir)
+            continue;
+        if (!foldersKnown) {
+            // Every folder some record lies in.
+            for (auto rec = state.constBegin(); rec != state.constEnd(); ++rec) {
+                for (int slash = rec.key().lastIndexOf(QLatin1Char('/')); slash > 0;
+                     slash = rec.key().lastIndexOf(QLatin1Char('/'), slash - 1))
+                    recordedFolders.insert(rec.key().left(slash));
+            }
+            foldersKnown = true;
+        }
+        const VYNSyncFileInfo &v = it.value();
+        const VYNSyncFileInfo &d = twin.value();
+        const quint32 recorded = quint32(state.value(it.key(), 0));
+        KindChange change;
+        change.path = it.key();
+        if (recordedFolders.contains(it.key())) {
+            // It was a folder: the side that still holds one is set aside.
+            change.inVault = v.isDir;
+            change.conflict = changedBelow(v.isDir ? vault : disk, it.key(), state);
+        } else if (recorded != 0) {
+            // It was a file.
+            change.inVault = !v.isDir;
+            change.conflict = (v.isDir ? d.tag : v.tag) != recorded;
+        } else {
+            // Nothing tells which side changed: the later keeps the name.
+            change.inVault = seconds(v.modified) < seconds(d.modified);
+            change.conflict = true;
+        }
+        out.append(change);
+    }
+    return out;
+}
+
+namespace {
+
+QString renamedPath(const QString &path, const QString &from, const QString &to)
+{
+    return path.size() == from.size() ? to : to + path.mid(from.size());
+}
+
+bool atOrBelowOne(const QString &path, const QString &root)
+{
+    return path == root || (path.startsWith(root) && path.at(root.size()) == QLatin1Char('/'));
+}
+
+}
+
+void moveBelow(VYNSyncFileList &list, const QString &from, const QString &to)
+{
+    QList<VYNSyncFileInfo> moved;
+    for (auto it = list.begin(); it != list.end();) {
+        if (atOrBelowOne(it.key(), from)) {
+            moved.append(it.value());
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const QString name = to.section(QLatin1Char('/'), -1);
+    for (VYNSyncFileInfo info : qAsConst(moved)) {
+        const bool top = info.path == from;
+        info.path = renamedPath(info.path, from, to);
+        if (top && !info.isDir)
+            info.tag = fileTag(name, info.modified, info.size);
+        list.insert(info.path, info);
+    }
+}
+
+void moveBelow(VYNSyncState &state, const QString &from, const QString &to)
+{
+    QList<QPair<QString, qint32>> moved;
+    for (auto it = state.begin(); it != state.end();) {
+        if (atOrBelowOne(it.key(), from)) {
+            moved.append({ it.key(), it.value() });
+            it = state.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto &entry : qAsConst(moved))
+        state.insert(renamedPath(entry.first, from, to), entry.second);
+}
+
+void forgetBelow(VYNSyncState &state, const QString &path)
+{
+    for (auto it = state.begin(); it != state.end();) {
+        if (atOrBelowOne(it.key(), path))
+            it = state.erase(it);
+        else
+            ++it;
+    }
 }
 
 namespace {

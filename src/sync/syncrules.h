@@ -56,9 +56,42 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
     const std::function<bool()> &cancelled = nullptr);
 
 // Paths of either listing, or vault folders the listing skipped, whose names differ only in
-// letter case from another path of the two: the vault finds items without regard to case, so
-// copying one of them would overwrite the other. Sorted, outermost only.
-QStringList caseClashes(const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk);
+// letter case from another path of the two, each group of spellings sorted; only groups that lie
+// in no other. The vault finds items without regard to case, so copying one of them would
+// overwrite the other.
+QList<QStringList> caseGroups(
+    const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk);
+
+// A change of letter case alone, on the side that still holds the recorded spelling: its entry
+// (and everything below it) goes from from to to.
+struct CaseRename
+{
+    bool inVault = false;
+    QString from;
+    QString to;
+};
+// A group of two spellings of which the vault holds one and the disk the other, of one kind, the
+// last run having recorded only one of them: the other side renamed it. False for a true clash.
+bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, const VYNSyncState &state, CaseRename &out);
+
+// A path that is a file on one side and a folder on the other. The side set aside (inVault) is
+// the one that still holds the kind the last run recorded; conflict when it changed since too, or
+// when nothing tells (then the older one is set aside).
+struct KindChange
+{
+    QString path;
+    bool inVault = false;
+    bool conflict = false;
+};
+QList<KindChange> kindChanges(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state);
+
+// The entry at from and those below it now at to, in a listing (a file's tag follows its new
+// name) and in a state.
+void moveBelow(VYNSyncFileList &list, const QString &from, const QString &to);
+void moveBelow(VYNSyncState &state, const QString &from, const QString &to);
+// Drops every record at path or below it.
+void forgetBelow(VYNSyncState &state, const QString &path);
 // True for a disk name the vault refuses (a file's name with one of \\ : * ? " < > |, a folder's with
 // a backslash): such an entry is left alone on both sides.
 bool vaultRefusesName(const QString &name, bool isDir);

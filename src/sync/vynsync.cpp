@@ -54,7 +54,7 @@ void VYNSync::reportFailure(VYNVault *vault, const QString &text)
 {
     LOG_ERROR << text;
     vault->reportSyncProgress(text);
-    vault->addSyncFailure();
+    vault->addSyncFailure(text);
 }
 
 // ---- tasks ----------------------------------------------------------------------------------
@@ -211,10 +211,9 @@ void VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSync
     const QStringList &skipped, PeerLists &lists)
 {
     const QString diskPrefix = folderPrefix(peer.localFolder);
-    const QString vaultPrefix = folderPrefix(peer.vaultFolder);
     QSet<QString> roots;
     for (const QString &path : index.leftAlone) {
-        reportLine(vault,
+        reportFailure(vault,
             tr("Left alone %1: a link that leads outside the folder, nowhere or into a folder above it")
                 .arg(diskPrefix + path));
         roots.insert(path);
@@ -223,26 +222,27 @@ void VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSync
         reportFailure(vault, tr("Failed to read folder %1").arg(diskPrefix + path));
         roots.insert(path);
     }
+    for (const QString &path : index.special) {
+        reportFailure(vault,
+            tr("Left alone %1: it is neither a file nor a folder, which is all a vault holds").arg(diskPrefix + path));
+        roots.insert(path);
+    }
     QStringList refusedNames;
     for (auto it = lists.disk.constBegin(); it != lists.disk.constEnd(); ++it) {
         if (SyncRules::vaultRefusesName(it.key().section(QLatin1Char('/'), -1), it->isDir))
             refusedNames.append(it.key());
     }
     for (const QString &path : SyncRules::outermost(refusedNames)) {
-        reportLine(vault,
+        reportFailure(vault,
             tr("Left alone %1: the vault cannot hold this name (it contains one of \\ : * ? \" < > |)")
                 .arg(diskPrefix + path));
-        roots.insert(path);
-    }
-    for (const QString &path : SyncRules::caseClashes(lists.vault, skipped, lists.disk)) {
-        const QString shown = lists.disk.contains(path) ? diskPrefix + path : vaultPrefix + path;
-        reportLine(vault, tr("Left alone %1: its name differs from another only in letter case").arg(shown));
         roots.insert(path);
     }
     SyncRules::removeBelow(lists.vault, roots);
     SyncRules::removeBelow(lists.disk, roots);
     SyncRules::removeBelow(lists.unchanged, roots);
     lists.leftAlone = roots;
+    lists.skipped = skipped;
 }
 
 QString VYNSync::folderPrefix(const QString &folder)
@@ -417,10 +417,17 @@ int VYNSync::scanPeers(VYNVault *vault, quint64 generation)
             continue;
         if (listed != PeerListed)
             return 1;
+        QList<SyncRules::CaseRename> renames;
+        reshape(vault, peer, lists, nullptr, &renames);
         VYNSyncChanges changes;
         if (!SyncRules::decide(lists.vault, lists.disk, lists.state, changes,
                 [this, generation] { return cancelledSince(generation); }))
             return 1;
+        // A rename is a change to carry, though both listings now agree on it.
+        for (const SyncRules::CaseRename &rename : qAsConst(renames)) {
+            VYNSyncFileList &into = rename.inVault ? changes.toVault : changes.toDisk;
+            into.insert(rename.to, (rename.inVault ? lists.disk : lists.vault).value(rename.to));
+        }
         LOG_DEBUG << "toDisk" << changes.toDisk.size() << "toVault" << changes.toVault.size() << "delFromVault"
                   << changes.delFromVault.size() << "delFromDisk" << changes.delFromDisk.size() << "total changes"
                   << changes.count();

@@ -30,6 +30,8 @@ struct VYNSyncDiskIndex
     QStringList leftAlone;
     // Folders that cannot be read: left alone too, and a failure.
     QStringList unreadable;
+    // Devices, pipes and sockets: no kind a vault holds; left alone, and a failure.
+    QStringList special;
     // When set (ms since the epoch): the listing removes the hidden partial copies of ours
     // (".keepwell-<hex>.part...", regular files) older than this, which a killed run left.
     qint64 removeLeftoversBefore = 0;
@@ -81,11 +83,15 @@ public:
     // reason, when given, takes the system's text of a failed write ("No space left on device").
     static int writeSyncDBList(
         const QString &path, VYNVault *vault, const VYNSyncState &state, QString *reason = nullptr);
-    // The user kept these proposed deletions (in-vault paths, disk paths): their record goes from
-    // the state of each link of this machine they lie in, so that the next run copies them back
-    // as new. Until then, and for a deletion nobody answered, the record stays and the next run
-    // proposes it again. Takes the run lock; 0, or the first failure's code.
-    static int forgetRecords(VYNVault *vault, const QStringList &vaultPaths, const QStringList &diskPaths);
+    // The user kept these proposed deletions (in-vault paths, disk paths, each with the link that
+    // proposed it, by place, as syncItemRemove names them): their record goes from that link's
+    // state alone, so that its next run copies them back as new; another link over the same
+    // folder keeps what it recorded. Until then, and for a deletion nobody answered, the record
+    // stays and the next run proposes it again. Takes the run lock; 0, or the first failure's code.
+    static int forgetRecords(VYNVault *vault, const QStringList &vaultPaths, const QStringList &vaultLinks,
+        const QStringList &diskPaths, const QStringList &diskLinks);
+    // How syncItemRemove and forgetRecords name a link.
+    static QString linkName(const VYNSyncPeer &peer);
 
     // ---- listings ----
     // Lists a disk folder by path relative to it: 0, or 1 when it does not exist. Hidden entries
@@ -148,9 +154,10 @@ public slots:
 signals:
     void syncProgress(int value);
     // The deletions a run proposes, in-vault paths and disk paths, longer first; diskPeers holds
-    // the peer folder of each disk path, by its place, for the deletion to start from.
-    void syncItemRemove(
-        VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers);
+    // the peer folder of each disk path, by its place, for the deletion to start from, and
+    // vaultLinks and diskLinks the link that proposed each path (linkName).
+    void syncItemRemove(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk,
+        QStringList diskPeers, QStringList vaultLinks, QStringList diskLinks);
     // A link the run skipped because its local folder is not the user's own, or not the one the
     // user chose: the whole text for the user, also a progress line of the vault, once per run.
     void peerRefused(VYNVault *vault, QString text);
@@ -187,6 +194,20 @@ private:
     // folders and names that differ only in letter case, each with everything below it.
     static void leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncDiskIndex &index,
         const QStringList &skipped, PeerLists &lists);
+    // Carries what the copies alone cannot: a change of letter case alone (a rename on the side
+    // that still holds the recorded spelling) and a change of kind (the entry of the kind the
+    // last run recorded set aside beside its replacement: proposed for deletion when unchanged
+    // since, kept when changed too), and leaves names that truly clash in case alone, named as a
+    // failure. Each change re-keys the listings and the state as both sides then hold them.
+    // carryAt null (the scan): neither side is touched and nothing is told; else the time in the
+    // names of what is set aside. The case renames carried, into renames.
+    static void reshape(VYNVault *vault, const VYNSyncPeer &peer, PeerLists &lists, const QDateTime *carryAt,
+        QList<SyncRules::CaseRename> *renames = nullptr);
+    static bool renameCase(VYNVault *vault, const VYNSyncPeer &peer, const SyncRules::CaseRename &rename, QString &why);
+    // The entry of a kind change that gives way, renamed beside itself on its side; its new path.
+    // Throws VYNException.
+    static QString setKindAside(VYNVault *vault, const VYNSyncPeer &peer, const QString &path, bool inVault,
+        const PeerLists &lists, const QDateTime &when);
     // Where both sides changed a file: the version that loses its name is renamed beside it, on
     // its own side, as FileUtils::conflictCopyName says; the new path. Throws VYNException.
     static QString setAsideOnDisk(int folderFd, const QString &path, const PeerLists &lists, const QDateTime &when);

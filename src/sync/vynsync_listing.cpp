@@ -148,8 +148,11 @@ public:
                     index->leftAlone.append(dirPath.isEmpty() ? entry.name : dirPath + QLatin1Char('/') + entry.name);
                 continue;
             }
-            if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
-                continue; // devices, pipes and sockets are not files to copy
+            if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) {
+                if (index)
+                    index->special.append(dirPath.isEmpty() ? entry.name : dirPath + QLatin1Char('/') + entry.name);
+                continue;
+            }
             entry.isDir = S_ISDIR(st.st_mode);
             entry.size = st.st_size;
             entry.msecs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;

@@ -22,6 +22,8 @@ struct VYNSync::PeerLists
     // unchanged, as both sides hold them, and the roots left alone, whose last record stays.
     VYNSyncFileList unchanged;
     QSet<QString> leftAlone;
+    // Vault folders the listing skipped as unchanged, which the disk holds in the same spelling.
+    QStringList skipped;
     VYNSyncState state;
     QString statePath;
 };
@@ -34,6 +36,9 @@ struct VYNSync::RunReport
     QStringList fromDisk;
     // The peer folder each path of fromDisk lies in, by its place.
     QStringList diskPeers;
+    // The link that proposed each path of fromVault and of fromDisk, by its place.
+    QStringList vaultLinks;
+    QStringList diskLinks;
     bool cancelled = false;
     // The run's start: the time in the names of the versions it keeps beside a file.
     QDateTime started;

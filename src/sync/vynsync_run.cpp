@@ -118,21 +118,23 @@ QString linkLeftAlone(const QString &diskPath)
         .arg(diskPath);
 }
 
-// Longer paths first, as sortLongestFirst orders them, each peer folder kept by its path.
-void sortWithPeers(QStringList &paths, QStringList &peers)
+// Longer paths first, as sortLongestFirst orders them, each list beside them kept by its place.
+void sortWithPlaces(QStringList &paths, std::initializer_list<QStringList *> beside)
 {
     QVector<int> order(paths.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(
         order.begin(), order.end(), [&paths](int a, int b) { return paths.at(a).size() > paths.at(b).size(); });
     QStringList sortedPaths;
-    QStringList sortedPeers;
-    for (int i : qAsConst(order)) {
+    for (int i : qAsConst(order))
         sortedPaths.append(paths.at(i));
-        sortedPeers.append(peers.value(i));
-    }
     paths = sortedPaths;
-    peers = sortedPeers;
+    for (QStringList *list : beside) {
+        QStringList sorted;
+        for (int i : qAsConst(order))
+            sorted.append(list->value(i));
+        *list = sorted;
+    }
 }
 
 }
@@ -219,7 +221,7 @@ QString VYNSync::setAsideOnDisk(int folderFd, const QString &path, const PeerLis
     const QString name = FileUtils::fileName(path);
     const QString folder = folderOf(path);
     for (int number = 1; number < 1000; ++number) {
-        const QString copy = FileUtils::conflictCopyName(name, when, number);
+        const QString copy = FileUtils::conflictCopyName(name, when, number, lists.disk.value(path).isDir);
         const QString copyPath = folder.isEmpty() ? copy : folder + QLatin1Char('/') + copy;
         if (lists.vault.contains(copyPath) || lists.disk.contains(copyPath))
             continue;
@@ -239,7 +241,8 @@ QString VYNSync::setAsideInVault(VYNItem *item, const QString &path, const PeerL
     VYNItemContainer *parent = item->getParent();
     const QString folder = folderOf(path);
     for (int number = 1; number < 1000; ++number) {
-        const QString copy = FileUtils::conflictCopyName(item->getName(), when, number);
+        const QString copy
+            = FileUtils::conflictCopyName(item->getName(), when, number, item->type() == VYNItem::TypeFolder);
         const QString copyPath = folder.isEmpty() ? copy : folder + QLatin1Char('/') + copy;
         if (parent->findChild(copy) || lists.disk.contains(copyPath) || lists.vault.contains(copyPath))
             continue;
@@ -333,9 +336,10 @@ int VYNSync::run(VYNVault *vault, quint64 generation)
     if (report.cancelled && report.fromVault.isEmpty() && report.fromDisk.isEmpty())
         return 1;
     // One report per vault, so that its deletions are asked about once and the vault counts once.
-    SyncRules::sortLongestFirst(report.fromVault);
-    sortWithPeers(report.fromDisk, report.diskPeers);
-    emit syncItemRemove(vault, report.totalSize, report.fromVault, report.fromDisk, report.diskPeers);
+    sortWithPlaces(report.fromVault, { &report.vaultLinks });
+    sortWithPlaces(report.fromDisk, { &report.diskPeers, &report.diskLinks });
+    emit syncItemRemove(vault, report.totalSize, report.fromVault, report.fromDisk, report.diskPeers, report.vaultLinks,
+        report.diskLinks);
     return result;
 }
 
@@ -407,6 +411,7 @@ bool VYNSync::syncPeer(
     VYNSyncFileList &listed = lists.vault;
     const QString vaultPrefix = folderPrefix(peer.vaultFolder);
     const PeerFolder disk(peer.localFolder);
+    reshape(vault, peer, lists, &report.started);
     VYNSyncChanges changes;
     SyncRules::decide(lists.vault, lists.disk, lists.state, changes);
     // Each file counts as well as its bytes (a file's own cost: its open, create and sync), so a
@@ -443,7 +448,7 @@ bool VYNSync::syncPeer(
     auto diskPathOrSkip = [&](const QString &path) {
         const QString diskPath = diskPathOf(peer.localFolder, path);
         if (diskPath.isEmpty()) {
-            reportLine(vault, tr("Skipped %1: the name cannot be used on disk").arg(vaultPrefix + path));
+            reportFailure(vault, tr("Skipped %1: the name cannot be used on disk").arg(vaultPrefix + path));
             keepRecord(path);
         }
         return diskPath;
@@ -491,7 +496,7 @@ bool VYNSync::syncPeer(
         if (result == PeerFolder::Opened)
             continue;
         if (result == PeerFolder::LinkMet)
-            reportLine(vault, linkLeftAlone(diskPath));
+            reportFailure(vault, linkLeftAlone(diskPath));
         else
             reportFailure(vault, tr("Failed to create folder %1").arg(diskPath));
         keepRecord(path);
@@ -534,7 +539,7 @@ bool VYNSync::syncPeer(
                     const PeerFolder::Result opened = disk.openFolder(folderOf(entry.path), false, folder);
                     QString keptAs;
                     if (opened == PeerFolder::LinkMet) {
-                        reportLine(vault, linkLeftAlone(diskPath));
+                        reportFailure(vault, linkLeftAlone(diskPath));
                         keepRecord(entry.path);
                     } else if (opened != PeerFolder::Opened) {
                         throw VYNException(disk.errorText());
@@ -584,7 +589,7 @@ bool VYNSync::syncPeer(
                 const PeerFolder::Result opened = disk.openFile(path, source);
                 QString keptAs;
                 if (opened == PeerFolder::LinkMet) {
-                    reportLine(vault, linkLeftAlone(diskPath));
+                    reportFailure(vault, linkLeftAlone(diskPath));
                     keepRecord(path);
                 } else if (opened != PeerFolder::Opened) {
                     throw VYNException(disk.errorText());
@@ -610,6 +615,10 @@ bool VYNSync::syncPeer(
                                 .arg(diskPath));
                         recordAsItIs(vault, vaultPath, path, listed, recordKept);
                     } else {
+                        // Its folder could not be made in the vault, or is no folder there.
+                        reportFailure(vault,
+                            tr("Failed to copy %1: %2")
+                                .arg(diskPath, VYNException::standardText(VYNException::NoDestination)));
                         keepRecord(path);
                     }
                 }
@@ -648,7 +657,7 @@ bool VYNSync::syncPeer(
             return false;
         const QString diskPath = diskPathOf(peer.localFolder, path);
         if (diskPath.isEmpty()) {
-            reportLine(vault, tr("Skipped %1: the name cannot be used on disk").arg(path));
+            reportFailure(vault, tr("Skipped %1: the name cannot be used on disk").arg(path));
         } else {
             proposedFromDisk.append(diskPath);
             LOG_DEBUG << "delete from disk" << diskPath;
@@ -685,8 +694,12 @@ bool VYNSync::syncPeer(
                 .arg(reason.isEmpty() ? failureCause(VYNException::WriteFailed) : reason));
     report.fromVault += proposedFromVault;
     report.fromDisk += proposedFromDisk;
-    for (int i = 0; i < proposedFromDisk.size(); ++i)
+    for (int i = 0; i < proposedFromDisk.size(); ++i) {
         report.diskPeers.append(peer.localFolder);
+        report.diskLinks.append(linkName(peer));
+    }
+    for (int i = 0; i < proposedFromVault.size(); ++i)
+        report.vaultLinks.append(linkName(peer));
     report.totalSize += changes.totalBytes;
     return true;
 }

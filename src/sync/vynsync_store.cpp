@@ -246,7 +246,13 @@ int VYNSync::writeSyncDBList(const QString &path, VYNVault *vault, const VYNSync
     return result;
 }
 
-int VYNSync::forgetRecords(VYNVault *vault, const QStringList &vaultPaths, const QStringList &diskPaths)
+QString VYNSync::linkName(const VYNSyncPeer &peer)
+{
+    return FileUtils::uuidHex(peer.id);
+}
+
+int VYNSync::forgetRecords(VYNVault *vault, const QStringList &vaultPaths, const QStringList &vaultLinks,
+    const QStringList &diskPaths, const QStringList &diskLinks)
 {
     QMutexLocker locker(&runLock());
     VYNSyncPeerList peers;
@@ -257,15 +263,18 @@ int VYNSync::forgetRecords(VYNVault *vault, const QStringList &vaultPaths, const
     for (const VYNSyncPeer &peer : qAsConst(peers)) {
         if (peer.host != host)
             continue;
+        const QString link = linkName(peer);
         QStringList forgotten;
         const QString vaultPrefix = folderPrefix(peer.vaultFolder);
-        for (const QString &path : vaultPaths) {
-            if (path.startsWith(vaultPrefix))
+        for (int i = 0; i < vaultPaths.size(); ++i) {
+            const QString &path = vaultPaths.at(i);
+            if (vaultLinks.value(i) == link && path.startsWith(vaultPrefix))
                 forgotten.append(path.mid(vaultPrefix.size()));
         }
         const QString localFolder = QDir::cleanPath(peer.localFolder);
-        for (const QString &path : diskPaths) {
-            if (SafePath::isBelow(localFolder, path))
+        for (int i = 0; i < diskPaths.size(); ++i) {
+            const QString &path = diskPaths.at(i);
+            if (diskLinks.value(i) == link && SafePath::isBelow(localFolder, path))
                 forgotten.append(QDir(localFolder).relativeFilePath(QDir::cleanPath(path)));
         }
         if (forgotten.isEmpty())

@@ -245,9 +245,11 @@ public:
     int getSyncCount();
     VYNSyncFileList getSyncEntries(SyncSet set);
     // Failures of the last synchronisation run (lines already reported); the run resets them,
-    // and its conflicts with them.
-    void addSyncFailure();
+    // and its conflicts with them. text, when given, names what was left undone for the box at
+    // the run's end.
+    void addSyncFailure(const QString &text = QString());
     int getSyncFailures() const;
+    QStringList getSyncFailureTexts() const;
     void resetSyncFailures();
     // Files of the last run that both sides changed, or that one changed and the other deleted:
     // both versions kept, each named in a line already reported.
@@ -449,6 +451,9 @@ private:
     mutable QMutex poolTaskMutex;
     std::atomic<int> syncFailures { 0 };
     std::atomic<int> syncConflicts { 0 };
+    // Guards syncFailureTexts; innermost.
+    mutable QMutex syncFailureMutex;
+    QStringList syncFailureTexts;
     QFuture<void> leftoverTask;
     // This run's lock file in the vault folder, held while the vault is loaded.
     RunMark::Hold runHold;

@@ -226,9 +226,22 @@ int VYNVault::getSyncCount()
     return syncCount;
 }
 
-void VYNVault::addSyncFailure()
+void VYNVault::addSyncFailure(const QString &text)
 {
     syncFailures.fetch_add(1);
+    if (text.isEmpty())
+        return;
+    // Scans between runs tell the same again: each text once, and never without bound.
+    constexpr int kept = 1000;
+    QMutexLocker locker(&syncFailureMutex);
+    if (syncFailureTexts.size() < kept && !syncFailureTexts.contains(text))
+        syncFailureTexts.append(text);
+}
+
+QStringList VYNVault::getSyncFailureTexts() const
+{
+    QMutexLocker locker(&syncFailureMutex);
+    return syncFailureTexts;
 }
 
 int VYNVault::getSyncFailures() const
@@ -240,6 +253,8 @@ void VYNVault::resetSyncFailures()
 {
     syncFailures.store(0);
     syncConflicts.store(0);
+    QMutexLocker locker(&syncFailureMutex);
+    syncFailureTexts.clear();
 }
 
 void VYNVault::addSyncConflict()

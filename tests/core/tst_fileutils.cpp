@@ -32,6 +32,8 @@ private slots:
     void sizeTexts();
     void conflictCopyNames_data();
     void conflictCopyNames();
+    void longConflictCopyNamesFit_data();
+    void longConflictCopyNamesFit();
     void uuidHex();
     void moveReplaceOverExisting();
     void moveReplaceMissingSourceKeepsTarget();
@@ -142,6 +144,42 @@ void TestFileUtils::conflictCopyNames()
     QCOMPARE(FileUtils::conflictCopyName(name, when, number), copy);
     // The local time, whatever zone the given time is in.
     QCOMPARE(FileUtils::conflictCopyName(name, when.toUTC(), number), copy);
+}
+
+void TestFileUtils::longConflictCopyNamesFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("suffix"); // what the copy's name ends with
+    const QString e = QStringLiteral("\u00e9"); // 2 bytes
+    const QString ji = QStringLiteral("\u65e5"); // 3 bytes
+    const QString face = QString::fromUcs4(U"\U0001F600"); // 4 bytes, two UTF-16 units
+    QTest::newRow("250 bytes") << QString(246, 'a') + ".txt" << 1 << false << ").txt";
+    QTest::newRow("255 bytes, a tenth copy") << QString(251, 'a') + ".txt" << 10 << false << " 10).txt";
+    QTest::newRow("two-byte letters") << e.repeated(125) + ".txt" << 1 << false << ").txt";
+    QTest::newRow("three-byte letters") << ji.repeated(83) + ".md" << 1 << false << ").md";
+    QTest::newRow("four-byte letters") << face.repeated(62) + ".txt" << 1 << false << ").txt";
+    QTest::newRow("a suffix that leaves no stem") << "a." + QString(240, 'x') << 1 << false << ")";
+    QTest::newRow("a folder") << QString(200, 'f') + "." + QString(54, 'g') << 1 << true << ")";
+}
+
+// A name near the limit keeps its suffix and the marker whole; the stem loses whole characters.
+void TestFileUtils::longConflictCopyNamesFit()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QFETCH(bool, folder);
+    QFETCH(QString, suffix);
+    const QDateTime when(QDate(2026, 12, 17), QTime(7, 8, 9), Qt::LocalTime);
+    const QString copy = FileUtils::conflictCopyName(name, when, number, folder);
+    const QByteArray bytes = copy.toUtf8();
+    QVERIFY2(bytes.size() <= 255 && bytes.size() > 250, qPrintable(QString::number(bytes.size())));
+    QCOMPARE(QString::fromUtf8(bytes), copy); // no character cut in two
+    QVERIFY2(copy.endsWith(suffix), qPrintable(copy));
+    QVERIFY(copy.contains(QStringLiteral(" (conflict 2026-12-17 070809")));
+    QVERIFY(name.startsWith(copy.left(copy.indexOf(QStringLiteral(" (conflict ")))));
+    QVERIFY(FileUtils::isValidFileName(copy));
 }
 
 void TestFileUtils::sizeTexts_data()

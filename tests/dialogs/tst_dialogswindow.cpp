@@ -291,7 +291,10 @@ void TestDialogsWindow::syncProgressKeepsAFileBehindALink()
     });
     dialog.syncRemoveItem(vault, 0, {}, { peer + "/Reports/budget.ods" }, { peer });
     QCOMPARE(readTestFile(tmp.filePath("private/budget.ods")), QByteArray("own"));
-    QCOMPARE(script.texts().last(), QStringLiteral("Synchronization finished with errors."));
+    // The closing box names what was not deleted.
+    QCOMPARE(script.texts().last(),
+        "Synchronization finished with errors.\n\nNot done, and tried again by the next synchronization:\nNot deleted "
+            + peer + "/Reports/budget.ods: its path passes through a link or leads outside the synchronized folder");
     QVERIFY(dialog.findChild<QPlainTextEdit *>("plainTextEdit")
                 ->toPlainText()
                 .contains("Not deleted " + peer + "/Reports/budget.ods: its path passes through a link"));

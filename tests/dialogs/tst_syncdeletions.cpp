@@ -68,6 +68,9 @@ private slots:
     void folderSwappedForALinkAfterTheScan();
     void onlyAnAnswerSettlesAProposal_data();
     void onlyAnAnswerSettlesAProposal();
+    void dontDeleteForgetsOnlyTheProposingLinksRecord();
+    void changesLeftUndoneAreNamedInTheBox_data();
+    void changesLeftUndoneAreNamedInTheBox();
 
 private:
     QStringList replaced(const QStringList &paths) const
@@ -159,13 +162,18 @@ void TestSyncDeletions::deletionPass_data()
     QTest::newRow("failed deletions are counted")
         << QStringList { "/missing.txt" } << QStringList { "<disk>/missing" } << QStringList { "D", "D" } << qint64(0)
         << QStringList { "Failed to delete /missing.txt", "Failed to delete <disk>/missing", "Done" }
-        << QList<int> { 0, 0 } << "Synchronization finished with errors.";
+        << QList<int> { 0, 0 }
+        << "Synchronization finished with errors.\n\nNot done, and tried again by the next synchronization:\n"
+           "Failed to delete /missing.txt\nFailed to delete <disk>/missing";
     QTest::newRow("a path that leaves the peer folder is kept")
         << QStringList() << QStringList { "<disk>/../outside.txt" } << QStringList { "D" } << qint64(0)
         << QStringList { "Not deleted <disk>/../outside.txt: its path passes through a link or leads outside the "
                          "synchronized folder",
                "Done" }
-        << QList<int> { 0 } << "Synchronization finished with errors.";
+        << QList<int> { 0 }
+        << "Synchronization finished with errors.\n\nNot done, and tried again by the next synchronization:\n"
+           "Not deleted <disk>/../outside.txt: its path passes through a link or leads outside the synchronized "
+           "folder";
 }
 
 void TestSyncDeletions::deletionPass()
@@ -206,7 +214,7 @@ void TestSyncDeletions::deletionPass()
     QCOMPARE(dialog.finishedVaults(), 1);
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(dialogs.texts().size(), answers.size() + 1);
-    QCOMPARE(dialogs.texts().last(), outcome);
+    QCOMPARE(dialogs.texts().last(), replaced({ outcome }).first());
     QVERIFY(!dialog.isVisible());
 
     // What the lines say happened did happen.
@@ -423,7 +431,9 @@ void TestSyncDeletions::folderSwappedForALinkAfterTheScan()
                   "synchronized folder",
             "Done" }));
     QCOMPARE(readTestFile(peer + "/a.old/b.txt"), QByteArray("peer copy"));
-    QCOMPARE(dialogs.texts().last(), QStringLiteral("Synchronization finished with errors."));
+    QCOMPARE(dialogs.texts().last(),
+        "Synchronization finished with errors.\n\nNot done, and tried again by the next synchronization:\n"
+            + lines.first());
 }
 
 void TestSyncDeletions::onlyAnAnswerSettlesAProposal_data()
@@ -470,6 +480,86 @@ void TestSyncDeletions::onlyAnAnswerSettlesAProposal()
     QCOMPARE(reports.first().at(2).toStringList(), proposedAgain ? QStringList { "/a.txt" } : QStringList());
     QCOMPARE(VYNSync::findVaultItem(vault, "/a.txt") != nullptr, inVault);
     QCOMPARE(QFileInfo::exists(local + "/a.txt"), onDisk);
+}
+
+// Two links hold one vault file; one proposes its deletion and the user keeps it: the other
+// link still knows the file, so a deletion on its own disk is proposed, not undone.
+void TestSyncDeletions::dontDeleteForgetsOnlyTheProposingLinksRecord()
+{
+    VYNVault *vault = setup->vault;
+    const QString other = tmp.path() + "/other";
+    QVERIFY(QDir().mkpath(local) && QDir().mkpath(other));
+    QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), local, "/"), 0);
+    QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), other, "/"), 0);
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(QFileInfo::exists(other + "/a.txt"));
+    QVERIFY(QFile::remove(local + "/a.txt"));
+    {
+        VYNSyncProgressDialog dialog(nullptr, 1);
+        connect(&sync, &VYNSync::syncItemRemove, &dialog, &VYNSyncProgressDialog::syncRemoveItem);
+        ScriptedDialogs dialogs;
+        dialogs << ::answer("K");
+        QCOMPARE(sync.syncFolders(vault), 0);
+        QCOMPARE(dialogs.pending(), 0);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    QVERIFY(QFile::remove(other + "/a.txt"));
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().at(2).toStringList(), QStringList { "/a.txt" });
+    QCOMPARE(readTestFile(local + "/a.txt"), QByteArray("content"));
+    QVERIFY(!QFileInfo::exists(other + "/a.txt"));
+    QDir(other).removeRecursively();
+}
+
+void TestSyncDeletions::changesLeftUndoneAreNamedInTheBox_data()
+{
+    // Below the peer folder: a file, "name>target" for a link, "name|" for a pipe.
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("named"); // each in the box
+    QTest::newRow("a name the vault cannot hold") << QStringList { "a:b.txt" } << QStringList { "a:b.txt" };
+    QTest::newRow("names that differ only in case")
+        << QStringList { "X.txt", "x.txt" } << QStringList { "X.txt", "x.txt" };
+    QTest::newRow("a link out of the folder") << QStringList { "out.txt>../outside.txt" } << QStringList { "out.txt" };
+    QTest::newRow("a pipe") << QStringList { "queue|" } << QStringList { "queue" };
+}
+
+// A run that could not carry a change ends with the warning that names it, never with success,
+// and the next run tries again.
+void TestSyncDeletions::changesLeftUndoneAreNamedInTheBox()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, named);
+    VYNVault *vault = setup->vault;
+    QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), local, "/"), 0);
+    for (const QString &entry : qAsConst(made)) {
+        const QStringList parts = entry.split('>');
+        if (entry.endsWith('|'))
+            QCOMPARE(::mkfifo(QFile::encodeName(local + "/" + entry.chopped(1)).constData(), 0600), 0);
+        else
+            QVERIFY(parts.size() == 2 ? QFile::link(parts.at(1), local + "/" + parts.at(0))
+                                      : writeTestFile(local + "/" + entry, "undone"));
+    }
+    VYNSync sync;
+    for (int run = 0; run < 2; ++run) {
+        VYNSyncProgressDialog dialog(nullptr, 1);
+        connect(&sync, &VYNSync::syncItemRemove, &dialog, &VYNSyncProgressDialog::syncRemoveItem);
+        connect(vault, &VYNVault::syncDone, &dialog, &VYNSyncProgressDialog::progressComplete);
+        ScriptedDialogs dialogs;
+        dialogs << ScriptedDialogs::button(0);
+        QCOMPARE(sync.syncFolders(vault), 0);
+        QCOMPARE(dialogs.pending(), 0);
+        const QString told = dialogs.texts().value(0);
+        QVERIFY2(told.startsWith("Synchronization finished with errors."), qPrintable(told));
+        for (const QString &name : qAsConst(named))
+            QVERIFY2(told.contains(local + "/" + name), qPrintable(told));
+        disconnect(vault, &VYNVault::syncDone, &dialog, &VYNSyncProgressDialog::progressComplete);
+    }
+    QCOMPARE(readTestFile(local + "/d1.txt"), QByteArray(250, 'd'));
+    QVERIFY(VYNSync::findVaultItem(vault, "/d1.txt"));
 }
 
 KW_TEST_MAIN(TestSyncDeletions)

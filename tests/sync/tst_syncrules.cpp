@@ -92,6 +92,8 @@ private slots:
     void decisionStopsWhenCancelled();
     void caseClashes_data();
     void caseClashes();
+    void kindChanges_data();
+    void kindChanges();
     void removeBelowTakesSubtreesOnly();
     void keepBelowAddsWhatIsMissing();
     void sortOrders();
@@ -348,24 +350,39 @@ void TestSyncRules::caseClashes_data()
     QTest::addColumn<VYNSyncFileList>("vault");
     QTest::addColumn<QStringList>("skipped");
     QTest::addColumn<VYNSyncFileList>("disk");
+    QTest::addColumn<QStringList>("recorded");
     QTest::addColumn<QStringList>("clashes");
+    // "vault from>to" or "disk from>to" for a group that is a rename; "" for a true clash.
+    QTest::addColumn<QString>("rename");
 
     QTest::newRow("same spelling on both sides")
-        << listOf({ file("Docs/a.txt", t0) }) << QStringList {} << listOf({ file("Docs/a.txt", t0) }) << QStringList {};
+        << listOf({ file("Docs/a.txt", t0) }) << QStringList {} << listOf({ file("Docs/a.txt", t0) })
+        << QStringList { "Docs/a.txt" } << QStringList {} << "";
     QTest::newRow("renamed on disk in case only")
         << listOf({ file("Report.txt", t0) }) << QStringList {} << listOf({ file("report.txt", t0) })
-        << QStringList { "Report.txt", "report.txt" };
+        << QStringList { "Report.txt" } << QStringList { "Report.txt", "report.txt" } << "vault Report.txt>report.txt";
+    QTest::newRow("renamed in the vault in case only")
+        << listOf({ file("Report.txt", t0) }) << QStringList {} << listOf({ file("report.txt", t0) })
+        << QStringList { "report.txt" } << QStringList { "Report.txt", "report.txt" } << "disk report.txt>Report.txt";
+    QTest::newRow("new on both sides in two spellings")
+        << listOf({ file("Report.txt", t0) }) << QStringList {} << listOf({ file("report.txt", t0) }) << QStringList {}
+        << QStringList { "Report.txt", "report.txt" } << "";
     QTest::newRow("two disk names for one vault name")
         << listOf({ file("a.txt", t0) }) << QStringList {} << listOf({ file("a.txt", t0), file("A.txt", t0) })
-        << QStringList { "A.txt", "a.txt" };
+        << QStringList { "a.txt" } << QStringList { "A.txt", "a.txt" } << "";
     QTest::newRow("a folder renamed: only the folder is named")
         << listOf({ folder("Docs"), file("Docs/x", t0) }) << QStringList {}
-        << listOf({ folder("DOCS"), file("DOCS/x", t0) }) << QStringList { "DOCS", "Docs" };
+        << listOf({ folder("DOCS"), file("DOCS/x", t0) }) << QStringList { "Docs", "Docs/x" }
+        << QStringList { "DOCS", "Docs" } << "vault Docs>DOCS";
+    QTest::newRow("a file renamed to a folder's spelling")
+        << listOf({ file("Docs", t0) }) << QStringList {} << listOf({ folder("docs") }) << QStringList { "Docs" }
+        << QStringList { "Docs", "docs" } << "";
     QTest::newRow("against a skipped vault folder")
         << VYNSyncFileList {} << QStringList { "Docs" } << listOf({ folder("docs"), file("docs/y", t0) })
-        << QStringList { "Docs", "docs" };
+        << QStringList { "Docs" } << QStringList { "Docs", "docs" } << "";
     QTest::newRow("names that only look alike")
-        << listOf({ file("straße", t0) }) << QStringList {} << listOf({ file("strasse", t0) }) << QStringList {};
+        << listOf({ file("straße", t0) }) << QStringList {} << listOf({ file("strasse", t0) }) << QStringList {}
+        << QStringList {} << "";
 }
 
 void TestSyncRules::caseClashes()
@@ -373,8 +390,66 @@ void TestSyncRules::caseClashes()
     QFETCH(VYNSyncFileList, vault);
     QFETCH(QStringList, skipped);
     QFETCH(VYNSyncFileList, disk);
+    QFETCH(QStringList, recorded);
     QFETCH(QStringList, clashes);
-    QCOMPARE(SyncRules::caseClashes(vault, skipped, disk), clashes);
+    QFETCH(QString, rename);
+    VYNSyncState state;
+    for (const QString &path : recorded)
+        state.insert(path, 0);
+    const QList<QStringList> groups = SyncRules::caseGroups(vault, skipped, disk);
+    QStringList all;
+    for (const QStringList &group : groups)
+        all += group;
+    QCOMPARE(all, clashes);
+    QStringList renames;
+    for (const QStringList &group : groups) {
+        SyncRules::CaseRename found;
+        if (SyncRules::caseRenameOf(group, vault, skipped, disk, state, found))
+            renames << QString("%1 %2>%3").arg(found.inVault ? "vault" : "disk", found.from, found.to);
+    }
+    QCOMPARE(renames.join(", "), rename);
+}
+
+void TestSyncRules::kindChanges_data()
+{
+    QTest::addColumn<VYNSyncFileList>("vault");
+    QTest::addColumn<VYNSyncFileList>("disk");
+    QTest::addColumn<VYNSyncState>("state");
+    QTest::addColumn<QString>("change"); // "vault" or "disk": the side set aside; "+conflict"
+    const VYNSyncFileInfo a = tagged("a", t0);
+    const VYNSyncFileInfo edited = tagged("a", t0.addSecs(60));
+    const VYNSyncFileInfo inner = tagged("a/in", t0);
+    const VYNSyncState folderRecord { { "a", 0 }, { "a/in", qint32(inner.tag) } };
+    QTest::newRow("a file become a folder on disk")
+        << listOf({ a }) << listOf({ folder("a"), inner }) << recorded("a", a) << "vault";
+    QTest::newRow("the same, the file edited in the vault")
+        << listOf({ edited }) << listOf({ folder("a"), inner }) << recorded("a", a) << "vault+conflict";
+    QTest::newRow("a file become a folder in the vault")
+        << listOf({ folder("a") }) << listOf({ a }) << recorded("a", a) << "disk";
+    QTest::newRow("a folder become a file on disk")
+        << listOf({ folder("a"), inner }) << listOf({ edited }) << folderRecord << "vault";
+    QTest::newRow("the same, a file added in the folder") << listOf({ folder("a"), inner, tagged("a/new", t0) })
+                                                          << listOf({ edited }) << folderRecord << "vault+conflict";
+    QTest::newRow("the same, a folder added in it")
+        << listOf({ folder("a"), inner, folder("a/sub") }) << listOf({ edited }) << folderRecord << "vault+conflict";
+    QTest::newRow("a folder become a file in the vault, its file edited on disk")
+        << listOf({ a }) << listOf({ folder("a"), tagged("a/in", t0.addSecs(5)) }) << folderRecord << "disk+conflict";
+    QTest::newRow("nothing recorded: the older gives way")
+        << listOf({ edited }) << listOf({ folder("a") }) << VYNSyncState {} << "disk+conflict";
+}
+
+// Which side's entry gives way where one side holds a file and the other a folder.
+void TestSyncRules::kindChanges()
+{
+    QFETCH(VYNSyncFileList, vault);
+    QFETCH(VYNSyncFileList, disk);
+    QFETCH(VYNSyncState, state);
+    QFETCH(QString, change);
+    const QList<SyncRules::KindChange> changes = SyncRules::kindChanges(vault, disk, state);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().path, QString("a"));
+    QCOMPARE(
+        QString(changes.first().inVault ? "vault" : "disk") + (changes.first().conflict ? "+conflict" : ""), change);
 }
 
 void TestSyncRules::removeBelowTakesSubtreesOnly()

@@ -33,6 +33,7 @@ struct Report
     QStringList fromVault;
     QStringList fromDisk;
     QStringList diskPeers;
+    QStringList vaultLinks;
 };
 
 Report reportOf(const QSignalSpy &spy)
@@ -45,6 +46,7 @@ Report reportOf(const QSignalSpy &spy)
     report.fromVault = args.at(2).toStringList();
     report.fromDisk = args.at(3).toStringList();
     report.diskPeers = args.at(4).toStringList();
+    report.vaultLinks = args.at(5).toStringList();
     return report;
 }
 
@@ -153,7 +155,13 @@ private slots:
     void twoPeersGiveOneReport();
     void diskDeletionsOfTwoPeersKeepTheirPeerFolders();
     void cancelAfterAFinishedPeerReportsItsDeletions();
-    void caseOnlyRenameIsLeftAlone();
+    void caseOnlyRenameIsCarried_data();
+    void caseOnlyRenameIsCarried();
+    void namesThatClashInCaseAreNamedAsAFailure();
+    void changeOfKindIsCarried_data();
+    void changeOfKindIsCarried();
+    void conflictCopyOfALongNameFits_data();
+    void conflictCopyOfALongNameFits();
     void linksOutAndCyclesAreLeftAlone();
     void linkSwappedInBeforeTheCopyIsNotFollowed_data();
     void linkSwappedInBeforeTheCopyIsNotFollowed();
@@ -187,6 +195,8 @@ private slots:
     void conflictCopyIsNamedByTheRunsTime();
     void killedRunWithAConflictLosesNeitherVersion_data();
     void killedRunWithAConflictLosesNeitherVersion();
+    void killedRunThatRenamesLosesNothing_data();
+    void killedRunThatRenamesLosesNothing();
 
 private:
     QString local(const QString &name = QStringLiteral("local")) const { return tmp.filePath(name); }
@@ -210,6 +220,16 @@ private:
         VYNSync sync;
         if (sync.syncFolders(vault) != 0 || !putVaultFile(vault, "/a.txt", "vault edit", testTime(100), scratch())
             || !writeTimedFile(local() + "/a.txt", diskEdit, testTime(200)))
+            return nullptr;
+        return vault;
+    }
+    // A vault whose a.txt ("base") and fold/old.txt ("old") both sides hold as runs recorded.
+    VYNVault *baseOnBothSides(VaultSetup &setup, VYNSync &sync)
+    {
+        VYNVault *vault = vaultWithPeer(setup);
+        if (!vault || !putVaultFile(vault, "/a.txt", "base", testTime(), scratch())
+            || !putVaultFile(vault, "/fold/old.txt", "old", testTime(), scratch()) || sync.syncFolders(vault) != 0
+            || sync.syncFolders(vault) != 0)
             return nullptr;
         return vault;
     }
@@ -412,7 +432,7 @@ void TestSyncRun::firstRunCopiesBothWaysAndDeclinedDeletionComesBack()
     QCOMPARE(sync.syncFolders(vault), 0);
     QCOMPARE(reportOf(reports).fromVault, QStringList { "/todo.txt" });
     QVERIFY(!QFileInfo::exists(local() + "/todo.txt"));
-    QCOMPARE(VYNSync::forgetRecords(vault, { "/todo.txt" }, {}), 0);
+    QCOMPARE(VYNSync::forgetRecords(vault, { "/todo.txt" }, reportOf(reports).vaultLinks, {}, {}), 0);
     reports.clear();
     QCOMPARE(sync.syncFolders(vault), 0);
     QVERIFY(reportOf(reports).fromVault.isEmpty());
@@ -536,31 +556,256 @@ void TestSyncRun::cancelAfterAFinishedPeerReportsItsDeletions()
     QVERIFY(!VYNSync::findVaultItem(vault, "/Two/new2.txt"));
 }
 
-void TestSyncRun::caseOnlyRenameIsLeftAlone()
+void TestSyncRun::caseOnlyRenameIsCarried_data()
+{
+    QTest::addColumn<bool>("inVault"); // the side renamed
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("edited"); // afterwards, on the other side
+    QTest::newRow("a file on disk") << false << "Report.txt"
+                                    << "report.txt"
+                                    << "report.txt";
+    QTest::newRow("a file in the vault") << true << "Report.txt"
+                                         << "REPORT.txt"
+                                         << "REPORT.txt";
+    QTest::newRow("a folder on disk") << false << "Docs"
+                                      << "docs"
+                                      << "docs/a.txt";
+    QTest::newRow("a folder in the vault") << true << "Docs"
+                                           << "DOCS"
+                                           << "DOCS/a.txt";
+}
+
+// A name whose letter case alone changed on one side takes the same spelling on the other at the
+// next run; nothing is lost, and later edits cross as before.
+void TestSyncRun::caseOnlyRenameIsCarried()
+{
+    QFETCH(bool, inVault);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, edited);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/Report.txt", "the only copy", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/Docs/a.txt", "a", testTime(), scratch()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    const QStringList before = diskContents(local());
+
+    if (inVault) {
+        VYNItem *item = VYNSync::findVaultItem(vault, "/" + from);
+        item->getParent()->renameChild(item, to);
+    } else {
+        QVERIFY(QFile::rename(local() + "/" + from, local() + "/" + to));
+    }
+    QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY2(vault->getSyncFailures() == 0, qPrintable(linesOf(lines).join("\n")));
+    QVERIFY(reportOf(reports).fromVault.isEmpty() && reportOf(reports).fromDisk.isEmpty());
+    QStringList after = before;
+    after.replaceInStrings(QRegularExpression("^" + from), to);
+    after.sort();
+    QCOMPARE(diskContents(local()), after);
+    QCOMPARE(vaultContents(vault, scratch()), after);
+    QStringList names { "Docs", "Report.txt" };
+    names.replaceInStrings(QRegularExpression("^" + from + "$"), to);
+    names.sort();
+    QCOMPARE(QDir(local()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), names);
+
+    // A later edit on the other side crosses.
+    if (inVault)
+        QVERIFY(writeTimedFile(local() + "/" + edited, "edited on disk", testTime(60)));
+    else
+        QVERIFY(putVaultFile(vault, "/" + edited, "edited in the vault", testTime(60), scratch()));
+    reports.clear();
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(vault->getSyncFailures(), 0);
+    const QByteArray expected = inVault ? "edited on disk" : "edited in the vault";
+    QCOMPARE(readTestFile(local() + "/" + edited), expected);
+    QCOMPARE(vaultFileBytes(vault, "/" + edited, scratch()), expected);
+    QCOMPARE(diskContents(local()), vaultContents(vault, scratch()));
+}
+
+// Two names for what the vault holds as one: named together as a failure, and neither copied,
+// each run until one of them is renamed.
+void TestSyncRun::namesThatClashInCaseAreNamedAsAFailure()
 {
     VaultSetup setup(tmp.filePath("vault"), key);
     VYNVault *vault = vaultWithPeer(setup);
     QVERIFY(vault);
-    QVERIFY(writeTimedFile(local() + "/Report.txt", "the only copy", testTime()));
-    QVERIFY(writeTimedFile(local() + "/Docs/a.txt", "a", testTime()));
+    QVERIFY(writeTimedFile(local() + "/plain.txt", "plain", testTime()));
     VYNSync sync;
     QCOMPARE(sync.syncFolders(vault), 0);
-
-    QVERIFY(QFile::rename(local() + "/Report.txt", local() + "/report.txt"));
-    QVERIFY(setFileTime(local() + "/report.txt", testTime(60)));
-    QVERIFY(QFile::rename(local() + "/Docs", local() + "/docs"));
     QVERIFY(writeTimedFile(local() + "/Two.txt", "2", testTime(1)));
     QVERIFY(writeTimedFile(local() + "/two.txt", "two", testTime(2)));
+    for (int run = 0; run < 2; ++run) {
+        QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+        QCOMPARE(sync.syncFolders(vault), 0);
+        QCOMPARE(vault->getSyncFailures(), 1);
+        const QStringList told = vault->getSyncFailureTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(local() + "/Two.txt") && told.first().contains(local() + "/two.txt"),
+            qPrintable(told.first()));
+        QVERIFY(linesOf(lines).contains(told.first()));
+        QVERIFY(!VYNSync::findVaultItem(vault, "/two.txt"));
+    }
+    QVERIFY(QFile::rename(local() + "/Two.txt", local() + "/Three.txt"));
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(vault->getSyncFailures(), 0);
+    QCOMPARE(vaultContents(vault, scratch()), (QStringList { "Three.txt=2", "plain.txt=plain", "two.txt=two" }));
+}
+
+void TestSyncRun::changeOfKindIsCarried_data()
+{
+    QTest::addColumn<QString>("vaultChange");
+    QTest::addColumn<QString>("diskChange");
+    QTest::addColumn<QStringList>("both"); // what both sides hold once the proposals are answered Delete
+    QTest::addColumn<QStringList>("proposed"); // in-vault paths, or peer-relative disk paths
+    QTest::addColumn<QString>("edited"); // edited afterwards, on the side that changed its kind
+    const QString old = "fold/old.txt=old";
+    QTest::newRow("a file replaced by a folder on disk")
+        << ""
+        << "file to folder" << QStringList { "a.txt/inner.txt=inner", old } << QStringList { "/a (conflict).txt" }
+        << "a.txt/inner.txt";
+    QTest::newRow("a file replaced by a folder in the vault")
+        << "file to folder"
+        << "" << QStringList { "a.txt/inner.txt=inner", old } << QStringList { "a (conflict).txt" }
+        << "a.txt/inner.txt";
+    QTest::newRow("a folder replaced by a file on disk")
+        << ""
+        << "folder to file" << QStringList { "a.txt=base", "fold=file" }
+        << QStringList { "/fold (conflict)/old.txt", "/fold (conflict)" } << "fold";
+    QTest::newRow("a folder replaced by a file in the vault")
+        << "folder to file"
+        << "" << QStringList { "a.txt=base", "fold=file" }
+        << QStringList { "fold (conflict)/old.txt", "fold (conflict)" } << "fold";
+    QTest::newRow("a file replaced by a folder on disk, edited in the vault")
+        << "edit a.txt"
+        << "file to folder" << QStringList { "a (conflict).txt=edited in the vault", "a.txt/inner.txt=inner", old }
+        << QStringList {} << "a.txt/inner.txt";
+    QTest::newRow("a folder replaced by a file in the vault, a file in it edited on disk")
+        << "folder to file"
+        << "edit fold/old.txt" << QStringList { "a.txt=base", "fold (conflict)/old.txt=edited on disk", "fold=file" }
+        << QStringList {} << "fold";
+}
+
+// A file replaced by a folder of its name on one side, or a folder by a file, replaces the other
+// side's entry: that one is kept beside it, proposed for deletion when it did not change since
+// the last run, kept for good when it did.
+void TestSyncRun::changeOfKindIsCarried()
+{
+    QFETCH(QString, vaultChange);
+    QFETCH(QString, diskChange);
+    QFETCH(QStringList, both);
+    QFETCH(QStringList, proposed);
+    QFETCH(QString, edited);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNSync sync;
+    VYNVault *v = baseOnBothSides(setup, sync);
+    QVERIFY(v);
+
+    auto change = [&](bool inVault, const QString &what) {
+        const QString text = inVault ? "edited in the vault" : "edited on disk";
+        if (what.isEmpty())
+            return true;
+        if (what.startsWith("edit ")) {
+            const QString path = what.mid(5);
+            return inVault ? putVaultFile(v, "/" + path, text.toUtf8(), testTime(100), scratch()) != nullptr
+                           : writeTimedFile(local() + "/" + path, text.toUtf8(), testTime(100));
+        }
+        const bool toFolder = what == "file to folder";
+        const QString path = toFolder ? "a.txt" : "fold";
+        if (inVault) {
+            if (!v->removeItemByPath("/" + path))
+                return false;
+            return putVaultFile(v, toFolder ? "/a.txt/inner.txt" : "/fold", toFolder ? "inner" : "file", testTime(100),
+                       scratch())
+                != nullptr;
+        }
+        const QString at = local() + "/" + path;
+        if (!(toFolder ? QFile::remove(at) : QDir(at).removeRecursively()))
+            return false;
+        return writeTimedFile(toFolder ? at + "/inner.txt" : at, toFolder ? "inner" : "file", testTime(100));
+    };
+    QVERIFY(change(true, vaultChange));
+    QVERIFY(change(false, diskChange));
+
     QSignalSpy reports(&sync, &VYNSync::syncItemRemove);
+    QSignalSpy lines(v, &VYNVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(v), 0);
+    const QString said = linesOf(lines).join("\n");
+    QVERIFY2(v->getSyncFailures() == 0, qPrintable(said));
+    QVERIFY2(said.contains(proposed.isEmpty() ? "changed on both sides" : "was replaced by a"), qPrintable(said));
+    QCOMPARE(v->getSyncConflicts(), proposed.isEmpty() ? 1 : 0);
+    // Nothing of either side is lost: what was replaced waits beside its replacement.
+    const Report report = reportOf(reports);
+    QStringList asked;
+    for (const QString &path : report.fromVault + report.fromDisk)
+        asked << withoutConflictTime(path.startsWith(local()) ? path.mid(local().size() + 1) : path);
+    QCOMPARE(asked, proposed);
+    // A second run copies a version kept for good across; then the deletions are answered.
+    reports.clear();
+    QCOMPARE(sync.syncFolders(v), 0);
+    QCOMPARE(v->getSyncFailures(), 0);
+    for (const QString &path : reportOf(reports).fromVault)
+        QVERIFY(v->removeItemByPath(path));
+    for (const QString &path : reportOf(reports).fromDisk)
+        QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
+    QCOMPARE(vaultContents(v, scratch()), both);
+    QCOMPARE(diskContents(local()), both);
+
+    // A later edit of the new entry crosses.
+    const bool editVault = !vaultChange.isEmpty() && !vaultChange.startsWith("edit");
+    if (editVault)
+        QVERIFY(putVaultFile(v, "/" + edited, "later", testTime(200), scratch()));
+    else
+        QVERIFY(writeTimedFile(local() + "/" + edited, "later", testTime(200)));
+    reports.clear();
+    QCOMPARE(sync.syncFolders(v), 0);
+    QCOMPARE(v->getSyncFailures(), 0);
+    QVERIFY(reportOf(reports).fromVault.isEmpty() && reportOf(reports).fromDisk.isEmpty());
+    QCOMPARE(readTestFile(local() + "/" + edited), QByteArray("later"));
+    QCOMPARE(vaultFileBytes(v, "/" + edited, scratch()), QByteArray("later"));
+}
+
+void TestSyncRun::conflictCopyOfALongNameFits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("250 bytes with a suffix") << QString(246, 'n') + ".txt";
+    QTest::newRow("two-byte letters") << QString(123, QChar(0xe9)) + ".txt";
+    QTest::newRow("three-byte letters, no suffix") << QString(83, QChar(0x65e5));
+}
+
+// A file of a long name changed on both sides: the copy kept beside it fits the name limit on
+// both sides, and both hold both versions.
+void TestSyncRun::conflictCopyOfALongNameFits()
+{
+    QFETCH(QString, name);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/" + name, "base", testTime(), scratch()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY(putVaultFile(vault, "/" + name, "vault edit", testTime(100), scratch()));
+    QVERIFY(writeTimedFile(local() + "/" + name, "disk edit, later", testTime(200)));
     QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
     QCOMPARE(sync.syncFolders(vault), 0);
-    const Report report = reportOf(reports);
-    QVERIFY(report.fromVault.isEmpty());
-    QVERIFY(report.fromDisk.isEmpty());
-    QCOMPARE(vaultFileBytes(vault, "/Report.txt", scratch()), QByteArray("the only copy"));
-    QVERIFY(!VYNSync::findVaultItem(vault, "/Two.txt"));
-    const QStringList leftAlone = linesOf(lines).filter("differs from another only in letter case");
-    QCOMPARE(leftAlone.size(), 6); // Report.txt and report.txt, Docs and docs, Two.txt and two.txt
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QVERIFY2(vault->getSyncFailures() == 0, qPrintable(linesOf(lines).join("\n")));
+    const QStringList names = QDir(local()).entryList(QDir::Files);
+    QCOMPARE(names.size(), 2);
+    for (const QString &held : names) {
+        QVERIFY2(held.toUtf8().size() <= 255, qPrintable(QString::number(held.toUtf8().size())));
+        QVERIFY(VYNSync::findVaultItem(vault, "/" + held));
+    }
+    QStringList contents = diskContents(local());
+    QCOMPARE(vaultContents(vault, scratch()), contents);
+    contents.replaceInStrings(QRegularExpression("^.*="), "");
+    contents.sort();
+    QCOMPARE(contents, (QStringList { "disk edit, later", "vault edit" }));
 }
 
 void TestSyncRun::linksOutAndCyclesAreLeftAlone()
@@ -1103,7 +1348,9 @@ void TestSyncRun::diskNameTheVaultCannotHoldIsLeftAlone()
         QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
         QCOMPARE(sync.syncFolders(vault), 0);
         QVERIFY2(linesOf(lines).filter(odd).size() == 1, qPrintable(linesOf(lines).join("\n")));
-        QCOMPARE(vault->getSyncFailures(), 0);
+        // Not carried, so not a success: named, and tried again by the next run.
+        QCOMPARE(vault->getSyncFailures(), 1);
+        QVERIFY(vault->getSyncFailureTexts().value(0).contains(odd));
     }
     QCOMPARE(vaultFileBytes(vault, "/plain.txt", scratch()), QByteArray("plain"));
     QCOMPARE(vault->childCount(), 1);
@@ -1315,7 +1562,8 @@ void TestSyncRun::folderLeftAloneForARunKeepsItsRecord()
         QVERIFY(writeTimedFile(elsewhere + "/b.txt", "b", testTime()));
     QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
     QCOMPARE(sync.syncFolders(vault), 0);
-    QVERIFY2(!linesOf(lines).filter("Left alone").isEmpty(), qPrintable(linesOf(lines).join("\n")));
+    QVERIFY2(!linesOf(lines).filter(linkInItsPlace ? "Left alone" : "Not synchronized").isEmpty(),
+        qPrintable(linesOf(lines).join("\n")));
     if (linkInItsPlace)
         QVERIFY(QFile::remove(docs) && QFile::rename(elsewhere, docs));
     else
@@ -1424,13 +1672,9 @@ void TestSyncRun::twoSidedChangesLoseNothing()
     QFETCH(QString, told);
     QFETCH(QStringList, proposed);
     VaultSetup setup(tmp.filePath("vault"), key);
-    VYNVault *v = vaultWithPeer(setup);
-    QVERIFY(v);
-    QVERIFY(putVaultFile(v, "/a.txt", "base", testTime(), scratch()));
-    QVERIFY(putVaultFile(v, "/fold/old.txt", "old", testTime(), scratch()));
     VYNSync sync;
-    QCOMPARE(sync.syncFolders(v), 0);
-    QCOMPARE(sync.syncFolders(v), 0);
+    VYNVault *v = baseOnBothSides(setup, sync);
+    QVERIFY(v);
 
     auto changeVault = [&](const QString &change) {
         const QStringList words = change.split(' ');
@@ -1601,6 +1845,66 @@ void TestSyncRun::killedRunWithAConflictLosesNeitherVersion()
             diskContents(local()) == held, qPrintable(at + held.join(", ") + " | " + diskContents(local()).join(", ")));
         QVERIFY2(held.contains("a.txt=disk edit, later") && held.contains("a (conflict).txt=vault edit"),
             qPrintable(at + held.join(", ")));
+        if (exit == 0)
+            break;
+        ++kills;
+    }
+    qInfo("killed after each of %d calls of %s", kills, qPrintable(call));
+    QVERIFY(kills > 0);
+}
+
+void TestSyncRun::killedRunThatRenamesLosesNothing_data()
+{
+    killedFirstRunProposesNoDeletion_data();
+}
+
+// Killed at each rename, fsync and write of a run that carries a change of letter case on each
+// side and a file replaced by a folder on disk: after the next two runs both sides hold every
+// version under the new names, the vault's replaced file at most beside them.
+void TestSyncRun::killedRunThatRenamesLosesNothing()
+{
+    QFETCH(QString, call);
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    const QStringList carried { "Fold/old.txt=old", "a.txt/inner.txt=inner", "report.txt=report" };
+    int kills = 0;
+    for (int n = 1;; ++n) {
+        QVERIFY2(n < 400, "the run never ended without a kill");
+        QDir(tmp.path()).removeRecursively();
+        init();
+        VaultSetup setup(tmp.filePath("vault"), key);
+        VYNVault *vault = nullptr;
+        {
+            VYNSync sync;
+            vault = baseOnBothSides(setup, sync);
+            QVERIFY(vault && putVaultFile(vault, "/Report.txt", "report", testTime(), scratch()));
+            QCOMPARE(sync.syncFolders(vault), 0);
+        }
+        VYNItem *fold = VYNSync::findVaultItem(vault, "/fold");
+        fold->getParent()->renameChild(fold, "Fold");
+        QVERIFY(vault->save() == 0 && !vault->saveVaultVersion());
+        setup.drop();
+        QVERIFY(QFile::rename(local() + "/Report.txt", local() + "/report.txt"));
+        QVERIFY(QFile::remove(local() + "/a.txt"));
+        QVERIFY(writeTimedFile(local() + "/a.txt/inner.txt", "inner", testTime(100)));
+        int exit = 0;
+        Report report;
+        killedThenRunAgain(setup, call, n, exit, vault, report);
+        if (QTest::currentTestFailed())
+            return;
+        VYNSync sync;
+        QCOMPARE(sync.syncFolders(vault), 0);
+        const QString at = QString("killed at %1 %2: ").arg(call).arg(n);
+        const QStringList disk = diskContents(local());
+        const QStringList held = vaultContents(vault, scratch());
+        QVERIFY2(vault->getSyncFailures() == 0, qPrintable(at + vault->getSyncFailureTexts().join(", ")));
+        // The replaced file waits in the vault for its deletion to be answered; when the kill came
+        // after the save that set it aside and before the state, it went across as new.
+        QStringList withAside = carried;
+        withAside << "a (conflict).txt=base";
+        withAside.sort();
+        QVERIFY2(held == withAside && (disk == carried || disk == withAside),
+            qPrintable(at + held.join(", ") + " | " + disk.join(", ")));
         if (exit == 0)
             break;
         ++kills;

@@ -105,9 +105,17 @@ void VYNSyncProgressDialog::completeOne()
     ui->btnCancel->setText(tr("Close"));
     bool failed = !refusals.isEmpty();
     bool conflicts = false;
+    // What was left undone, each named once; the refusals follow on their own.
+    QStringList undone;
     for (const QPointer<VYNVault> &vault : qAsConst(runVaults)) {
         failed = failed || (vault && vault->getSyncFailures() > 0);
         conflicts = conflicts || (vault && vault->getSyncConflicts() > 0);
+        if (!vault)
+            continue;
+        for (const QString &line : vault->getSyncFailureTexts()) {
+            if (!refusals.contains(line) && !undone.contains(line))
+                undone.append(line);
+        }
     }
     const QString bothKept = tr("Where a file was changed on both sides, or changed on one side and deleted on the "
                                 "other, both versions are kept: the list names each file and the copy kept beside it.");
@@ -116,6 +124,14 @@ void VYNSyncProgressDialog::completeOne()
     if (mode == SyncMode && failed) {
         icon = QMessageBox::Warning;
         text = tr("Synchronization finished with errors.");
+        if (!undone.isEmpty()) {
+            // A long list stays in the window's log; the box keeps to its first lines.
+            constexpr int shownMax = 10;
+            text += QStringLiteral("\n\n") + tr("Not done, and tried again by the next synchronization:")
+                + QLatin1Char('\n') + undone.mid(0, shownMax).join(QLatin1Char('\n'));
+            if (undone.size() > shownMax)
+                text += QLatin1Char('\n') + tr("and %1 more, listed in the window").arg(undone.size() - shownMax);
+        }
         if (conflicts)
             text += QStringLiteral("\n\n") + bothKept;
         if (!refusals.isEmpty())
@@ -157,8 +173,8 @@ VYNSyncProgressDialog::Outcome VYNSyncProgressDialog::removeFromPeer(const QStri
     return Failed;
 }
 
-void VYNSyncProgressDialog::syncRemoveItem(
-    VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk, QStringList diskPeers)
+void VYNSyncProgressDialog::syncRemoveItem(VYNVault *vault, qint64 totalSize, QStringList fromVault,
+    QStringList fromDisk, QStringList diskPeers, QStringList vaultLinks, QStringList diskLinks)
 {
     if (!vault)
         return;
@@ -167,8 +183,8 @@ void VYNSyncProgressDialog::syncRemoveItem(
     const QPointer<VYNSyncProgressDialog> self(this);
     ++removing;
     // What the user answered Don't Delete: its record goes, so that the next run copies it back.
-    QStringList keptInVault;
-    QStringList keptOnDisk;
+    QList<int> keptInVault;
+    QList<int> keptOnDisk;
     removeList(
         vault, totalSize, fromVault, "vault", keptInVault,
         [vault](const QString &path) {
@@ -197,10 +213,22 @@ void VYNSyncProgressDialog::syncRemoveItem(
             [&peerOf](const QString &path) { return removeFromPeer(peerOf.value(path), path); });
     }
     if (!keptInVault.isEmpty() || !keptOnDisk.isEmpty()) {
+        QStringList vaultPaths;
+        QStringList vaultBy;
+        for (int i : qAsConst(keptInVault)) {
+            vaultPaths.append(fromVault.at(i));
+            vaultBy.append(vaultLinks.value(i));
+        }
+        QStringList diskPaths;
+        QStringList diskBy;
+        for (int i : qAsConst(keptOnDisk)) {
+            diskPaths.append(fromDisk.at(i));
+            diskBy.append(diskLinks.value(i));
+        }
         // Behind the run lock, which a run of another vault may hold for long; the vault waits
         // for its tasks before it goes.
-        vault->startPoolTask("sync record of kept deletions", [vault, keptInVault, keptOnDisk]() {
-            if (VYNSync::forgetRecords(vault, keptInVault, keptOnDisk) != 0)
+        vault->startPoolTask("sync record of kept deletions", [vault, vaultPaths, vaultBy, diskPaths, diskBy]() {
+            if (VYNSync::forgetRecords(vault, vaultPaths, vaultBy, diskPaths, diskBy) != 0)
                 vault->reportSyncProgress(
                     tr("The answer Don't Delete could not be recorded: the next synchronization asks again"));
         });
@@ -224,11 +252,12 @@ void VYNSyncProgressDialog::syncRemoveItem(
 
 template<typename SizeOf, typename Remove>
 void VYNSyncProgressDialog::removeList(VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where,
-    QStringList &kept, SizeOf sizeOf, Remove remove)
+    QList<int> &kept, SizeOf sizeOf, Remove remove)
 {
     const QPointer<VYNSyncProgressDialog> self(this);
     Choice remembered = Ask;
-    for (const QString &path : paths) {
+    for (int at = 0; at < paths.size(); ++at) {
+        const QString &path = paths.at(at);
         const qint64 size = sizeOf(path);
         Choice choice = remembered;
         if (choice == Ask) {
@@ -243,17 +272,18 @@ void VYNSyncProgressDialog::removeList(VYNVault *vault, qint64 totalSize, const 
         if (choice == Keep || choice == Unanswered) {
             vault->reportSyncProgress(QStringLiteral("Don't delete from %1 %2").arg(place, path));
             if (choice == Keep)
-                kept.append(path);
+                kept.append(at);
         } else {
             const Outcome outcome = remove(path);
             if (outcome == Removed) {
                 vault->reportSyncProgress(QStringLiteral("Delete from %1 %2").arg(place, path));
             } else {
-                vault->reportSyncProgress(outcome == Refused ? tr("Not deleted %1: its path passes through a link or "
-                                                                  "leads outside the synchronized folder")
-                                                                   .arg(path)
-                                                             : tr("Failed to delete %1").arg(path));
-                vault->addSyncFailure();
+                const QString told = outcome == Refused ? tr("Not deleted %1: its path passes through a link or "
+                                                             "leads outside the synchronized folder")
+                                                              .arg(path)
+                                                        : tr("Failed to delete %1").arg(path);
+                vault->reportSyncProgress(told);
+                vault->addSyncFailure(told);
             }
         }
         advance(size, totalSize);

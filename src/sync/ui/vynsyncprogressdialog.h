@@ -53,9 +53,11 @@ public slots:
     // The deletion pass of one vault: asks about each proposed deletion (a choice may be kept for
     // the rest of its list), carries out the agreed ones and marks the vault's run done. A disk
     // path is deleted from the peer folder at its place in diskPeers, through no link; one
-    // without its peer folder there is not deleted.
+    // without its peer folder there is not deleted. A deletion kept (Don't Delete) loses its
+    // record in the state of the link that proposed it (vaultLinks, diskLinks) alone.
     void syncRemoveItem(VYNVault *vault, qint64 totalSize, QStringList fromVault, QStringList fromDisk,
-        QStringList diskPeers = QStringList());
+        QStringList diskPeers = QStringList(), QStringList vaultLinks = QStringList(),
+        QStringList diskLinks = QStringList());
     void on_btnCancel_clicked();
     // The window is locking: the run is told to stop, its questions close, and nothing more is
     // asked (a proposed deletion not asked about is kept, and proposed again by the next run).
@@ -74,8 +76,8 @@ private:
     Choice askDeletion(const QString &path, bool &remember);
     static Outcome removeFromPeer(const QString &peerFolder, const QString &path);
     template<typename SizeOf, typename Remove>
-    // kept gains each path the user answered Don't Delete.
-    void removeList(VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where, QStringList &kept,
+    // kept gains the place of each path the user answered Don't Delete.
+    void removeList(VYNVault *vault, qint64 totalSize, const QStringList &paths, const char *where, QList<int> &kept,
         SizeOf sizeOf, Remove remove);
     void advance(qint64 size, qint64 totalSize);
     void completeOne();
