@@ -243,16 +243,20 @@ private:
     void showVaultInViewMode(VYNVault *vault);
     // An information box with the window's title and one "OK" (warn gives the warning).
     void showInformation(const QString &text);
-    // The name prompt tied to the auto-lock: the trimmed text, empty when cancelled.
-    // The trimmed text, empty when cancelled; typed receives the text as it was entered.
-    QString promptItemName(const QString &label, const QString &text, QString *typed = nullptr);
-    // The New Folder prompt, asked again after a blank name; empty when cancelled.
-    QString askNewFolderName(const QString &proposed);
+    // The name prompt tied to the auto-lock: the text with white space trimmed at both ends,
+    // empty when cancelled or blank.
+    QString promptItemName(const QString &label, const QString &text);
     // Tells a name over Linux's 255 bytes in a box; true when it did.
     bool refuseTooLongName(const QString &name);
     // Tells in a box that the vault of item lies on a drive that cannot be written; true when it
     // did, and the command then changes nothing.
     bool refuseReadOnlyVault(VYNItem *item);
+    // Another copy of the program writes the vault: the box that says so, and true; false
+    // when this program may change it.
+    bool refuseWrittenElsewhere(VYNVault *vault);
+    // Work that would write a vault another copy of the program changes: skipped, and told
+    // (%1 the vault's name) in the status line.
+    bool skipWrittenElsewhere(VYNVault *vault, const QString &told);
     void createLocalFolder();
     // Unloads a deleted vault and drops its list entry; its folder goes only when it is its own.
     void removeDeletedVault(VYNVault *vault);
@@ -422,11 +426,15 @@ public slots:
     // Changes made behind the window's back: the views showing the vault follow row by row.
     void vault_itemsChanged(VYNVault *vault);
     void vault_mountFailed(VYNVault *vault, const QString &reason);
+    void vault_writeAccessChanged(VYNVault *vault, int access);
     // A save of the vault failed: the status line's free space is read again, and the first
     // failure of a run is told.
     void vault_saveFailed(VYNVault *vault, int code, int failures);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
+    // Stored files that no index names were found after the load: told once, with the choice to
+    // take them back into the vault (the repair) or remove them.
+    void vault_leftoversFound(VYNVault *vault);
 
 private:
     void logon();
@@ -683,6 +691,10 @@ private:
     // SHA-256 of the package's bytes that the signature verified.
     QByteArray verifiedDigest;
     bool signatureTooLarge = false;
+    // The package was announced or grew past UpdateServers::packageLimitBytes.
+    bool packageTooLarge = false;
+    // Refuses the package once known to pass the limit; true when it did.
+    bool refusePackagePastLimit(qint64 size);
 
     // The sync, backup and restore commands (mainwindow_sync.cpp).
 public:

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <optional>
@@ -220,6 +221,23 @@ void showStored(MainWindow *window, const QString &folderPath)
     window->update();
 }
 
+// Which file did not go in, and on which drive room is wanting: the vault keeps what its next
+// save needs, so the drive may still show a little room.
+QString diskFullText(const TransferEntry &entry, const QString &folderPath)
+{
+    QString drive = folderPath;
+    VYNVault *vault = nullptr;
+    auto *container = qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(folderPath));
+    if (container && container->getVault(vault) == VYNItem::VaultFound) {
+        const QStorageInfo storage(vault->getVaultDir());
+        drive = QDir::toNativeSeparators(storage.isValid() ? storage.rootPath() : vault->getVaultDir());
+    }
+    return MainWindow::tr("The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less "
+                          "room than the vault needs to save its changes.\n\nMake room on that drive, for example by "
+                          "deleting files you no longer need, and add the file again.")
+        .arg(QDir::toNativeSeparators(entry.localPath), drive);
+}
+
 // The boxes and questions of one encrypt run's result, and what the batch does next.
 AfterRun afterEncryptRun(
     MainWindow *window, BatchTools &tools, const TransferEntry &entry, int result, EncryptState &state)
@@ -232,8 +250,7 @@ AfterRun afterEncryptRun(
     case VYNException::DiskFull:
         // The status line beside the box shows the space the drive has left now.
         showStored(window, tools.worker.targetFolder);
-        window->inform(QMessageBox::Information,
-            WindowText::tr("The application can not add more files because the vault's disk is full."));
+        window->inform(QMessageBox::Information, diskFullText(entry, tools.worker.targetFolder));
         tools.dialog.cancel();
         return AfterRun::EndBatch;
     case VYNException::InvalidName:
@@ -418,7 +435,7 @@ void MainWindow::showLockStoppedNotices()
             continue;
         for (const QString &path : vault->takeCutWrites())
             noteLockStopped(tr("%1 was being written through the folder in My Vaults when the vault was locked: check "
-                               "that it is whole")
+                               "that it is whole.")
                                 .arg(path));
     }
     if (lockStoppedNotices.isEmpty())

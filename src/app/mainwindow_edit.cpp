@@ -71,28 +71,18 @@ bool MainWindow::refuseTooLongName(const QString &name)
 bool MainWindow::refuseReadOnlyVault(VYNItem *item)
 {
     VYNVault *vault = nullptr;
-    if (!item || item->getVault(vault) != VYNItem::VaultFound || !vault || vault->writeRefusal() == 0)
+    if (!item || item->getVault(vault) != VYNItem::VaultFound || !vault)
+        return false;
+    if (refuseWrittenElsewhere(vault))
+        return true;
+    if (vault->writeRefusal() == 0)
         return false;
     // Accepted now, the change would stay in memory only and be written much later, or never.
     warn(tr("The vault %1 is on a read-only drive, so nothing in it can be changed.").arg(vault->getName()));
     return true;
 }
 
-QString MainWindow::askNewFolderName(const QString &proposed)
-{
-    for (;;) {
-        QString typed;
-        const QString name = promptItemName(tr(folderLabel), proposed, &typed);
-        if (!name.isEmpty() || typed.isEmpty())
-            return name;
-        // Blanks only: nothing a folder can be named, but no cancel either.
-        warn(tr("Please enter a name for the folder."));
-        if (isLoginPageShown())
-            return QString();
-    }
-}
-
-QString MainWindow::promptItemName(const QString &label, const QString &text, QString *typed)
+QString MainWindow::promptItemName(const QString &label, const QString &text)
 {
     VYNInputDialog prompt(this, title(), label);
     prompt.setTextValue(text);
@@ -102,11 +92,7 @@ QString MainWindow::promptItemName(const QString &label, const QString &text, QS
     connect(&prompt, &QInputDialog::textValueSelected, this, restart);
     if (DialogHostRun::runTiedToAutoLock(*this, &prompt) != QDialog::Accepted)
         return QString();
-    if (typed)
-        *typed = prompt.textValue();
-    // Blanks at either end belong to the name; blanks alone are no name.
-    const QString name = prompt.textValue();
-    return name.trimmed().isEmpty() ? QString() : name;
+    return prompt.textValue().trimmed();
 }
 
 void MainWindow::removeDeletedVault(VYNVault *vault)
@@ -274,47 +260,41 @@ void MainWindow::on_actionNew_Folder_triggered()
         return;
     // The prompt runs unlocked: the mount, the autosave and sync would give up on the folder
     // while the user types.
-    QString name;
-    while (!(name = askNewFolderName(name)).isEmpty()) {
-        // Removed while the prompt was open (the mount, a sync), or the lock came.
-        if (!container || isLoginPageShown())
-            return;
-        if (refuseTooLongName(name))
-            return;
-        if (!FileUtils::isValidFileName(name)) {
-            showInformation(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
-            return;
-        }
-        try {
-            VYNItemTryLocker locker(container, true);
-            if (container->findChild(name)) {
-                locker.unlock();
-                showInformation(tr("A folder with the name you specified already exists. Specify a different folder "
-                                   "name and try again."));
-                // Offered again with the name typed, unless a lock came meanwhile.
-                if (isLoginPageShown())
-                    return;
-                continue;
-            }
-            VYNFolder *folder = container->addFolder_imp(name);
-            locker.unlock();
-            appendHistoryUnlessListed(container->getFullName());
-            const QDateTime now = QDateTime::currentDateTime();
-            folder->setCreated(now);
-            stampModified(folder, now);
-            saveChanges(container);
-            showContainer(container);
-            selectCurrentFolderInTree();
-        } catch (const VYNException &e) {
-            warn(QString::fromUtf8(e.what()));
-        }
+    const QString name = promptItemName(tr(folderLabel), QString());
+    // Removed while the prompt was open (the mount, a sync), or the lock came.
+    if (name.isEmpty() || !container || isLoginPageShown())
         return;
+    if (refuseTooLongName(name))
+        return;
+    if (!FileUtils::isValidFileName(name)) {
+        showInformation(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
+        return;
+    }
+    try {
+        VYNItemTryLocker locker(container, true);
+        if (container->findChild(name)) {
+            locker.unlock();
+            showInformation(tr("A folder with the name you specified already exists. Specify a different folder "
+                               "name and try again."));
+            return;
+        }
+        VYNFolder *folder = container->addFolder_imp(name);
+        locker.unlock();
+        appendHistoryUnlessListed(container->getFullName());
+        const QDateTime now = QDateTime::currentDateTime();
+        folder->setCreated(now);
+        stampModified(folder, now);
+        saveChanges(container);
+        showContainer(container);
+        selectCurrentFolderInTree();
+    } catch (const VYNException &e) {
+        warn(QString::fromUtf8(e.what()));
     }
 }
 
 void MainWindow::createLocalFolder()
 {
-    const QString name = askNewFolderName(QString());
+    const QString name = promptItemName(tr(folderLabel), QString());
     if (name.isEmpty())
         return;
     const QString parent = localDirModel->fileInfo(ui->fsDirView->currentIndex()).absoluteFilePath();

@@ -175,6 +175,9 @@ void MainWindow::logon()
         startTimeOut();
         showMountNotice();
         showLockStoppedNotices();
+        // What the looks after the loads found so far; those still looking tell it themselves.
+        for (const QPointer<VYNVault> &vault : rootVaults())
+            vault_leftoversFound(vault);
         // The vaults are loaded now: what a crash left in opened copies goes back into them.
         const VYNFileWatcher::Recovery recovered = fileWatcher->recoverKeptCopies();
         if (!recovered.text().isEmpty())
@@ -630,6 +633,11 @@ void MainWindow::startVaultWork(VYNVault *vault)
 
 void MainWindow::startArchivePass(VYNVault *vault)
 {
+    // Its revisions would be written into a vault another copy of the program changes.
+    if (skipWrittenElsewhere(vault,
+            tr("The archive pass of the vault %1 was skipped: the vault is being changed by another copy of the "
+               "program.")))
+        return;
     // The vault waits for its tasks before it goes, so the pass never outlives it.
     VYNArchive::startArchive(vault, ShellValues::backupFolder);
 }

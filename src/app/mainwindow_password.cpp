@@ -27,9 +27,17 @@ void MainWindow::on_actionChange_Password_triggered()
             break;
         stopTimeOut();
         try {
-            if (changePassword(dialog) != PasswordChange::WrongPassword)
+            const int changed = changePassword(dialog);
+            if (changed == PasswordChange::SamePassword) {
+                // Nothing changed: the reminder still counts from the last real change.
+                inform(QMessageBox::Information,
+                    tr("The new password is the same as your current password, so your password was not changed. "
+                       "Please enter a different new password."));
+            } else if (changed == PasswordChange::WrongPassword) {
+                inform(QMessageBox::Information, tr("The current password entered is invalid. Please try again."));
+            } else {
                 break;
-            inform(QMessageBox::Information, tr("The current password entered is invalid. Please try again."));
+            }
             // A lock during the box leaves the logon page, where no command may open again.
             if (isLoginPageShown())
                 break;

@@ -87,6 +87,14 @@ void MainWindow::syncVaults(QList<VYNVault *> &vaultList)
         LOG_WARNING << "a synchronization runs already";
         return;
     }
+    for (int i = vaultList.size() - 1; i >= 0; --i) {
+        if (skipWrittenElsewhere(vaultList.at(i),
+                tr("The synchronization of the vault %1 was skipped: the vault is being changed by another copy of "
+                   "the program.")))
+            vaultList.removeAt(i);
+    }
+    if (vaultList.isEmpty())
+        return;
     syncRunning = true;
     const auto runEnded = qScopeGuard([this] { syncRunning = false; });
     try {
@@ -167,6 +175,7 @@ void MainWindow::confirmPeerFolders(VYNVault *vault)
     if (!vault || !vault->isLoaded())
         return;
     VYNSyncPeerList peers;
+    QStringList readers;
     const QString host = Utils::getHostName();
     try {
         // Not waited for: a vault busy elsewhere is asked about at a later run, which skips the
@@ -175,20 +184,28 @@ void MainWindow::confirmPeerFolders(VYNVault *vault)
         if (VYNSync::readSyncList(peers, vault) != 0)
             return;
         for (auto it = peers.begin(); it != peers.end();) {
-            // A folder kept already, or one the run refuses anyway, needs no question.
+            // A folder kept already needs no question; one the run refuses, or one another
+            // account or everyone can read, gets none: the run says why it skips it.
             const bool ask = it->host == host && VYNSync::keptPeerFolder(vault, it->id).isEmpty()
                 && VYNSync::unusableFolderText(vault, it->localFolder).isEmpty();
-            it = ask ? std::next(it) : peers.erase(it);
+            const QString who = ask ? VYNSync::folderReadersText(it->localFolder) : QString();
+            if (who.isEmpty()) {
+                it = peers.erase(it);
+                continue;
+            }
+            readers << who;
+            ++it;
         }
     } catch (const VYNException &e) {
         LOG_INFO << "links of" << vault->getName() << "not looked at now:" << e.what();
         return;
     }
-    for (const VYNSyncPeer &peer : qAsConst(peers)) {
+    for (int i = 0; i < peers.size(); ++i) {
+        const VYNSyncPeer &peer = peers.at(i);
         const QString text = tr("The vault %1 is synchronized with the folder %2 on this computer, a link made before "
-                                "this version kept the folders you choose. Its files are copied there unencrypted.\n\n"
-                                "Do you want to synchronize the vault with %2?")
-                                 .arg(vault->getName(), peer.localFolder);
+                                "this version kept the folders you choose. Its files are copied there unencrypted. "
+                                "%3\n\nDo you want to synchronize the vault with %2?")
+                                 .arg(vault->getName(), peer.localFolder, readers.at(i));
         if (askQuestion(QMessageBox::Question, title() + tr(" - Synchronization"), text,
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes)
@@ -498,6 +515,8 @@ void MainWindow::on_actionRestoreItem_triggered()
     VYNVault *vault = nullptr;
     if (item->getVault(vault) != VYNItem::VaultFound)
         vault = nullptr;
+    if (refuseWrittenElsewhere(vault))
+        return;
     // The dialog deletes itself when it closes.
     QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(this, ShellValues::backupFolder);
     dialog->fillRevisions(vault, item);

@@ -232,6 +232,7 @@ bool MainWindow::startPackageDownload(const QUrl &url)
     downloadRedirects = 0;
     downloadSignature.clear();
     signatureTooLarge = false;
+    packageTooLarge = false;
     startDownloadUpdate(url);
     return true;
 }
@@ -246,6 +247,22 @@ void MainWindow::startDownloadUpdate(QUrl url)
     connect(downloadReply, &QNetworkReply::finished, this, &MainWindow::downloadFinished);
     connect(downloadReply, &QNetworkReply::readyRead, this, &MainWindow::downloadReadyRead);
     connect(downloadReply, &QNetworkReply::downloadProgress, this, &MainWindow::downloadProgress);
+    // The size the server announces is refused before any of it is fetched.
+    QNetworkReply *reply = downloadReply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply == downloadReply && downloadStage == PackageStage)
+            refusePackagePastLimit(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+}
+
+bool MainWindow::refusePackagePastLimit(qint64 size)
+{
+    if (!packageTooLarge && size <= UpdateServers::packageLimitBytes())
+        return false;
+    packageTooLarge = true;
+    if (downloadReply && downloadReply->isRunning())
+        downloadReply->abort();
+    return true;
 }
 
 void MainWindow::downloadProgress(qint64 received, qint64 total)
@@ -275,7 +292,11 @@ void MainWindow::downloadReadyRead()
     if (!downloadReply)
         return;
     if (downloadStage == PackageStage) {
-        if (downloadFile && downloadFile->write(downloadReply->readAll()) < 0)
+        // Counted as it comes, for a server that announced no size or another one.
+        const QByteArray data = downloadReply->readAll();
+        if (refusePackagePastLimit((downloadFile ? downloadFile->size() : 0) + data.size()))
+            return;
+        if (downloadFile && downloadFile->write(data) < 0)
             LOG_ERROR << "cannot write the package:" << downloadFile->errorString();
         return;
     }
@@ -314,8 +335,11 @@ void MainWindow::downloadFinished()
     }
     downloadReadyRead();
     const QVariant target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
-    const bool failed = reply->error() != QNetworkReply::NoError || signatureTooLarge;
-    const QString error = reply->errorString();
+    const bool failed = reply->error() != QNetworkReply::NoError || signatureTooLarge || packageTooLarge;
+    const QString error = packageTooLarge
+        ? tr("The package is larger than the %1 MiB an update may have, so it was not downloaded.")
+              .arg(UpdateServers::packageLimitBytes() / (1024 * 1024))
+        : reply->errorString();
     downloadReply = nullptr;
     reply->deleteLater();
     if (!failed && target.isValid()) {

@@ -2,6 +2,7 @@
 // vault, prepare another flash drive, the "Add a Vault" menu and a list changed by a restore.
 
 #include "mainwindow.h"
+#include "vaultwritelock.h"
 
 #include "addvaultitemdelegate.h"
 #include "commandguard.h"
@@ -10,6 +11,7 @@
 #include "modalrunner.h"
 #include "newdevicewizard.h"
 #include "runmark.h"
+#include "safepath.h"
 #include "ui_mainwindow.h"
 #include "vaultservices.h"
 #include "vaultunlock.h"
@@ -48,6 +50,33 @@ bool holdsFile(const QString &folder, const QString &name)
     return QFileInfo::exists(QDir(folder).filePath(name));
 }
 
+// The path as the file system resolves it: its nearest existing folder with links and ".."
+// resolved, the names below that (not made yet) as written.
+QString resolvedPath(const QString &path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList below;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+        below.prepend(QFileInfo(existing).fileName());
+        existing = QFileInfo(existing).path();
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    below.prepend(canonical.isEmpty() ? existing : canonical);
+    return QDir::cleanPath(below.join(QLatin1Char('/')));
+}
+
+// The listed vault whose folder holds folder somewhere below it; empty for none.
+QString vaultHolding(const QString &folder)
+{
+    const QString inner = resolvedPath(folder);
+    for (const VYNFileSystemEntry &entry : qAsConst(VYNFileSystem::instance()->vaultList)) {
+        const QString dir = VYNFileSystem::entryFolder(entry);
+        if (!dir.isEmpty() && SafePath::isBelow(resolvedPath(dir), inner))
+            return entry.name;
+    }
+    return QString();
+}
+
 // The files a New Vault cut short between its index and its key chain may have left.
 const QStringList unfinishedVaultFiles { indexFileName, versionFileName, QStringLiteral("index.dat.tmp"),
     QStringLiteral("version.dat.tmp"), QStringLiteral("keychain.dat.tmp") };
@@ -56,7 +85,7 @@ const QStringList unfinishedVaultFiles { indexFileName, versionFileName, QString
 bool isUnfinishedVaultFile(const QString &name)
 {
     if (unfinishedVaultFiles.contains(name) || !RunMark::runOfLock(name).isEmpty()
-        || name == QLatin1String(".journal.lock"))
+        || name == QLatin1String(".journal.lock") || name == VaultWriteLock::fileName())
         return true;
     const QString run = RunMark::runOf(name);
     return !run.isEmpty() && unfinishedVaultFiles.contains(name.left(name.indexOf(QLatin1Char('.') + run)));
@@ -155,6 +184,15 @@ bool MainWindow::createVault(const QString &folder, int cipherId)
     if (holdsFile(folder, indexFileName) || holdsFile(folder, versionFileName) || holdsFile(folder, keyChainFileName)) {
         inform(QMessageBox::Warning,
             tr("The selected folder already contains a vault. Use Add Existing Vault to open it."));
+        return false;
+    }
+    // A vault folder holds its own vault's files alone.
+    const QString holder = vaultHolding(folder);
+    if (!holder.isEmpty()) {
+        inform(QMessageBox::Warning,
+            tr("The folder \"%1\" lies inside the folder of the vault %2, so no vault can be made there. Choose a "
+               "folder outside it.")
+                .arg(QDir::toNativeSeparators(folder), holder));
         return false;
     }
     if (!VYNFileSystem::makeVaultFolder(folder)) {

@@ -59,6 +59,7 @@ void MainWindow::connectVault(VYNVault *vault)
     connect(vault, &VYNVault::vaultDamaged, this, &MainWindow::vault_damaged, unique);
     connect(vault, &VYNVault::itemsChanged, this, &MainWindow::vault_itemsChanged, unique);
     connect(vault, &VYNVault::mountFailed, this, &MainWindow::vault_mountFailed, unique);
+    connect(vault, &VYNVault::writeAccessChanged, this, &MainWindow::vault_writeAccessChanged, unique);
     // Queued always: a save sends it under its save mutex, which a box here must not hold.
     connect(vault, &VYNVault::saveFailed, this, &MainWindow::vault_saveFailed,
         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
@@ -91,6 +92,9 @@ void MainWindow::connectVault(VYNVault *vault)
                      .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
         },
         Qt::QueuedConnection);
+    // Queued: found by the look after the load, on the pool.
+    connect(vault, &VYNVault::leftoversFound, this, &MainWindow::vault_leftoversFound,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     // Refused before the vault was connected: the reason waits on the vault.
     if (vault->isLoaded() && !vault->getMountFailure().isEmpty())
         vault_mountFailed(vault, vault->getMountFailure());
@@ -154,6 +158,69 @@ void MainWindow::vault_mountFailed(VYNVault *vault, const QString &reason)
     // The logon shows it once it is done, over the browser page.
     if (!isLoginPageShown())
         showMountNotice();
+}
+
+bool MainWindow::refuseWrittenElsewhere(VYNVault *vault)
+{
+    if (!vault || !vault->isWrittenElsewhere())
+        return false;
+    AutoLockPause pause(*this);
+    if (vault->writeAccess() == VaultWriteLock::Refused) {
+        warn(tr("The vault %1 is open read-only: %2").arg(vault->getName(), vault->writeLockRefusal()));
+        return true;
+    }
+    const QString host = vault->writerHost();
+    const QDateTime since = vault->writerSince();
+    if (host.isEmpty() || !since.isValid())
+        warn(tr("Another copy of the program is changing the vault %1. It is open here read-only until that copy "
+                "closes it.")
+                 .arg(vault->getName()));
+    else
+        warn(tr("Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only "
+                "until that copy closes it.")
+                 .arg(host, QLocale().toString(since, QLocale::ShortFormat), vault->getName()));
+    return true;
+}
+
+bool MainWindow::skipWrittenElsewhere(VYNVault *vault, const QString &told)
+{
+    if (!vault || !vault->isWrittenElsewhere())
+        return false;
+    LOG_INFO << "work skipped, another program writes the vault" << vault->getName();
+    ui->statusBar->showMessage(told.arg(vault->getName()));
+    return true;
+}
+
+void MainWindow::vault_writeAccessChanged(VYNVault *vault, int access)
+{
+    if (!vault || isLoginPageShown())
+        return;
+    switch (access) {
+    case VaultWriteLock::HeldElsewhere:
+        ui->statusBar->showMessage(tr("Another copy of the program is changing the vault %1: it is open here "
+                                      "read-only until that copy closes it.")
+                                       .arg(vault->getName()));
+        break;
+    case VaultWriteLock::Held:
+        ui->statusBar->showMessage(
+            tr("The vault %1 can be changed here again: the other copy of the program has closed it.")
+                .arg(vault->getName()));
+        break;
+    case VaultWriteLock::Unsupported: {
+        AutoLockPause pause(*this);
+        warn(tr("The drive of the vault %1 takes no locks, so this program cannot keep other programs from changing "
+                "the vault at the same time. Where one does, its changes may be kept beside as conflict copies.")
+                 .arg(vault->getName()));
+        break;
+    }
+    case VaultWriteLock::Refused: {
+        AutoLockPause pause(*this);
+        warn(tr("The vault %1 is open read-only: %2").arg(vault->getName(), vault->writeLockRefusal()));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void MainWindow::showMountNotice()
@@ -253,6 +320,58 @@ void MainWindow::vault_damaged(VYNVault *vault)
         warn(QString::fromUtf8(e.what()));
     }
     damageQuestionLock().unlock();
+}
+
+void MainWindow::vault_leftoversFound(VYNVault *vault)
+{
+    // The logon asks for every vault once it is done; what waits on the vault is told then.
+    if (!vault || !vault->isLoaded() || isLoginPageShown())
+        return;
+    const QList<VYNLeftover> leftovers = vault->takeLeftoverNotice();
+    if (leftovers.isEmpty())
+        return;
+    AutoLockPause pause(*this);
+    const int shownAtMost = 10;
+    qint64 total = 0;
+    QStringList lines;
+    for (const VYNLeftover &leftover : leftovers) {
+        total += leftover.size;
+        if (lines.size() == shownAtMost)
+            continue;
+        const QString size = QLocale().formattedDataSize(leftover.size);
+        lines << (leftover.name.isEmpty()
+                ? tr("%1 (%2, its header cannot be read)").arg(QDir::toNativeSeparators(leftover.path), size)
+                : QStringLiteral("%1 (%2)").arg(leftover.name, size));
+    }
+    if (leftovers.size() > shownAtMost)
+        lines << tr("and %1 more").arg(leftovers.size() - shownAtMost);
+    const QString text
+        = tr("The vault %1 holds stored data that no index names, %2 in all: what a save that could not be written, "
+             "or a program that ended before it saved, left behind on the drive.\n\n%3\n\nTake it back into the "
+             "vault under the names it was stored under, or remove it to give its room on the drive back? With "
+             "Later it stays as it is, and you are asked again at the next logon.")
+              .arg(vault->getName(), QLocale().formattedDataSize(total), lines.join(QLatin1Char('\n')));
+    const QPointer<VYNVault> guarded(vault);
+    const int answer
+        = showMessage(QMessageBox::Question, windowTitle(), text, { tr("Take Back"), tr("Remove"), tr("Later") });
+    if (!guarded || !guarded->isLoaded())
+        return;
+    if (answer == 0) {
+        repairVault(vault);
+        return;
+    }
+    if (answer != 1)
+        return;
+    const int removed = vault->removeLeftovers(leftovers);
+    if (removed < leftovers.size())
+        warn(tr("%1 of the %2 stored files were removed; the others are named by the vault again or changed since, "
+                "and were kept.")
+                 .arg(removed)
+                 .arg(leftovers.size()));
+    VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+    VYNVault *shownVault = nullptr;
+    if (shown && shown->getVault(shownVault) == VYNItem::VaultFound && shownVault == vault)
+        updateVaultStats(shown);
 }
 
 bool MainWindow::repairVault(VYNVault *vault)

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <openssl/crypto.h>
+
 namespace PasswordChange {
 
 // What the chain gives under key: Current when it is vaultKey.
@@ -109,6 +111,11 @@ Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKe
     // The list in memory is the one to keep: it may hold vaults whose earlier save failed.
     if (VaultServices::checkPasswordFile(listFile, oldKey) != 0) {
         outcome.result = WrongPassword;
+        return outcome;
+    }
+    if (oldKey.bytes().size() == newKey.bytes().size()
+        && CRYPTO_memcmp(oldKey.bytes().constData(), newKey.bytes().constData(), size_t(oldKey.bytes().size())) == 0) {
+        outcome.result = SamePassword;
         return outcome;
     }
     // The chains to rewrite, known and marked before anything is written: those under the old

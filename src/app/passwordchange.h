@@ -21,6 +21,8 @@ enum Result : int {
     WrongPassword = 1,
     // The list could not be written under the new key: nothing changed.
     ListNotWritten = 2,
+    // The new password is the current one: nothing written, the password's age unchanged.
+    SamePassword = 3,
 };
 
 struct Outcome
@@ -42,7 +44,8 @@ enum ChainResult : int { Rewrapped = 0, OtherPassword, ChainMissing, ChainUnread
 // Called after each file the change has written (the list, then each chain); tests stop there.
 using WriteHook = std::function<void()>;
 
-// The in-memory list of root written to listFile under newKey, once oldKey has opened that file;
+// The in-memory list of root written to listFile under newKey, once oldKey has opened that file
+// (SamePassword, and nothing written, when the two keys are one);
 // then the chains marked before it (those under oldKey, and those an earlier change left to
 // follow) written under newKey. A chain of another password is marked as the vault's own.
 Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKey, const VYNKey &newKey,

@@ -34,7 +34,8 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, co
         {
             // Probing the items below: one held by another thread must not be unloaded under it.
             VYNItemTryLocker locker(vault, true, VYNItemTryLocker::defaultTimeout(), true);
-            needsSave = vault->isSaveNeeded();
+            // Read-only while another copy of the program writes it: nothing here is its own.
+            needsSave = vault->isSaveNeeded() && !vault->isWrittenElsewhere();
         }
         const int result = needsSave ? vault->save() : 0;
         if (result != 0) {

@@ -90,11 +90,9 @@ int ProgressEstimate::estimateNumber(int secondsLeft)
 
 const char *ProgressEstimate::estimateUnit(int secondsLeft)
 {
-    const bool one = estimateNumber(secondsLeft) == 1;
     if (secondsLeft < 60)
-        return one ? QT_TRANSLATE_NOOP("VYNProgressDialog", "second")
-                   : QT_TRANSLATE_NOOP("VYNProgressDialog", "seconds");
+        return QT_TRANSLATE_NOOP("VYNProgressDialog", "seconds");
     if (secondsLeft > 3599)
-        return one ? QT_TRANSLATE_NOOP("VYNProgressDialog", "hour") : QT_TRANSLATE_NOOP("VYNProgressDialog", "hours");
-    return one ? QT_TRANSLATE_NOOP("VYNProgressDialog", "minute") : QT_TRANSLATE_NOOP("VYNProgressDialog", "minutes");
+        return QT_TRANSLATE_NOOP("VYNProgressDialog", "hours");
+    return QT_TRANSLATE_NOOP("VYNProgressDialog", "minutes");
 }

@@ -42,7 +42,7 @@ struct ProgressEstimate
     void restart();
 
     // The number and unit word of the estimate: seconds below 60, hours from 3600, else minutes;
-    // the unit is singular for the number 1.
+    // the words stay the same whatever the number ("1 minutes").
     static int estimateNumber(int secondsLeft);
     static const char *estimateUnit(int secondsLeft);
 

@@ -144,7 +144,8 @@ void VYNProgressDialog::reset()
     estimate.totalBytes = 0;
     estimate.restart();
     secondsLeft = ProgressEstimate::noEstimate;
-    updateEstimate();
+    // A new batch starts at nothing left, until its first signal measures it.
+    ui->lblEstimate->setText(QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes")));
     showFilePercent = false;
     clock.start();
 }

@@ -10,6 +10,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -110,6 +111,8 @@ PeerFolder::Owner PeerFolder::ownerOf(const QString &folder)
     if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0)
         return owner;
     owner.uid = uint(info.st_uid);
+    owner.gid = uint(info.st_gid);
+    owner.mode = uint(info.st_mode & 07777);
     if (S_ISLNK(info.st_mode))
         owner.kind = Owner::Link;
     else if (!S_ISDIR(info.st_mode))
@@ -129,6 +132,24 @@ QString PeerFolder::userName(uint uid)
     if (::getpwuid_r(uid_t(uid), &entry, buffer.data(), size_t(buffer.size()), &found) != 0 || !found)
         return QString();
     return QString::fromLocal8Bit(found->pw_name);
+}
+
+bool PeerFolder::groupOf(uint gid, QString &name, QStringList &members)
+{
+    struct group entry;
+    struct group *found = nullptr;
+    QByteArray buffer(65536, '\0');
+    if (::getgrgid_r(gid_t(gid), &entry, buffer.data(), size_t(buffer.size()), &found) != 0 || !found)
+        return false;
+    name = QString::fromLocal8Bit(found->gr_name);
+    members.clear();
+    const QString self = userName(uint(::geteuid()));
+    for (char **member = found->gr_mem; member && *member; ++member) {
+        const QString user = QString::fromLocal8Bit(*member);
+        if (user != self)
+            members << user;
+    }
+    return true;
 }
 
 PeerFolder::Result PeerFolder::fail(int err, const QString &what) const

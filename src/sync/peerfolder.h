@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -82,10 +83,15 @@ public:
         enum Kind { Own, NoOwners, Other, Link, Unknown };
         Kind kind = Unknown;
         uint uid = 0;
+        uint gid = 0;
+        uint mode = 0; // the permission bits
     };
     static Owner ownerOf(const QString &folder);
     // The account's user name; empty when it has none.
     static QString userName(uint uid);
+    // The group's name and the names of its listed members (the user's own left out); false when
+    // there is no such group.
+    static bool groupOf(uint gid, QString &name, QStringList &members);
 
     explicit PeerFolder(const QString &folder, Links links = FollowInside, Owners owners = UsersOwn);
 

@@ -4,6 +4,7 @@
 
 #include "fileutils.h"
 #include "utils.h"
+#include "vaultservices.h"
 #include "vynexception.h"
 #include "vynfilesystem.h"
 #include "vynlogging.h"
@@ -16,6 +17,11 @@
 #include <QFutureInterface>
 #include <QMutex>
 #include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 
 QMutex &VYNSync::runLock()
 {
@@ -289,6 +295,66 @@ bool isWithin(const QString &inner, const QString &outer)
     return inner == outer || inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
 }
 
+QString joined(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// An absolute folder resolved as resolvedFolder does, one name at a time, without looking at
+// anything at or below guarded: the vaults' mounts answer through the vaults themselves, which
+// the caller may hold. intoGuarded tells that the walk reached it.
+QString resolvedOutside(const QString &folder, const QString &guarded, bool &intoGuarded)
+{
+    intoGuarded = false;
+    QString done = QStringLiteral("/");
+    QStringList pending = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeFirst();
+        if (name == QLatin1String("."))
+            continue;
+        if (name == QLatin1String("..")) {
+            done = QFileInfo(done).path();
+            continue;
+        }
+        const QString next = joined(done, name);
+        const QString rest = QDir::cleanPath(joined(next, pending.join(QLatin1Char('/'))));
+        if (isWithin(next, guarded)) {
+            intoGuarded = true;
+            return rest;
+        }
+        struct stat info;
+        if (::lstat(QFile::encodeName(next).constData(), &info) != 0)
+            return rest;
+        if (S_ISLNK(info.st_mode)) {
+            QByteArray target(PATH_MAX, '\0');
+            const ssize_t length = ::readlink(QFile::encodeName(next).constData(), target.data(), size_t(PATH_MAX));
+            // As the system gives up on a loop of links.
+            if (length <= 0 || length >= PATH_MAX || ++links > 40)
+                return rest;
+            target.truncate(int(length));
+            // A relative target goes on from the link's folder.
+            if (target.startsWith('/'))
+                done = QStringLiteral("/");
+            pending = QFile::decodeName(target).split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
+            continue;
+        }
+        done = next;
+    }
+    return done;
+}
+
+// Who may read a folder besides its owner: its group's members, or every account.
+bool othersMayRead(const PeerFolder::Owner &owner)
+{
+    return (owner.mode & (S_IROTH | S_IXOTH)) != 0;
+}
+
+bool groupMayRead(const PeerFolder::Owner &owner)
+{
+    return (owner.mode & (S_IRGRP | S_IXGRP)) != 0;
+}
+
 } // namespace
 
 QString VYNSync::keptPeerFolder(VYNVault *vault, const QUuid &peerId)
@@ -306,7 +372,17 @@ void VYNSync::keepPeerFolder(VYNVault *vault, const VYNSyncPeer &peer)
 
 QString VYNSync::unusableFolderText(VYNVault *vault, const QString &localFolder)
 {
-    const QString folder = resolvedFolder(localFolder);
+    // Resolved against the working folder, it would lead wherever the program was started.
+    if (!QDir::isAbsolutePath(localFolder))
+        return tr("its path does not begin at the root folder (/)");
+    // A run would copy the vault into itself, one level deeper each time; a folder holding the
+    // mounts only while vaults are mounted there.
+    const QString mounts = joined(resolvedFolder(QDir::homePath()), QStringLiteral("My Vaults"));
+    bool inMounts = false;
+    const QString folder = resolvedOutside(localFolder, mounts, inMounts);
+    if (inMounts || (isWithin(mounts, folder) && VaultServices::mountType() == VaultServices::MountWorkerAndMount))
+        return tr("it is the folder %1, where the vaults are shown as folders, lies inside it or holds it")
+            .arg(QDir::toNativeSeparators(mounts));
     // The folders as they stand: no vault's lock is waited for.
     QStringList vaultDirs { vault->getVaultDir_imp() };
     VYNFileSystem *root = VYNFileSystem::instance();
@@ -329,18 +405,47 @@ QString VYNSync::unusableFolderText(VYNVault *vault, const QString &localFolder)
     return QString();
 }
 
+QString VYNSync::folderReadersText(const QString &localFolder)
+{
+    const PeerFolder::Owner owner = PeerFolder::ownerOf(localFolder);
+    if ((owner.kind != PeerFolder::Owner::Own && owner.kind != PeerFolder::Owner::NoOwners) || othersMayRead(owner))
+        return QString();
+    QString text = owner.kind == PeerFolder::Owner::Own
+        ? tr("It is your own folder.")
+        : tr("It lies on a drive that keeps no owners: whoever has the drive can read it.");
+    if (!groupMayRead(owner))
+        return text + QLatin1Char(' ') + tr("No other account on this computer can read it.");
+    QString group;
+    QStringList members;
+    if (!PeerFolder::groupOf(owner.gid, group, members))
+        group = tr("number %1").arg(owner.gid);
+    if (members.isEmpty())
+        return text + QLatin1Char(' ') + tr("Besides you, the members of the group %1 can read it.").arg(group);
+    return text + QLatin1Char(' ')
+        + tr("Besides you, the members of the group %1 can read it: %2.")
+              .arg(group, members.join(QStringLiteral(", ")));
+}
+
 QString VYNSync::refusedPeerText(VYNVault *vault, const VYNSyncPeer &peer)
 {
-    const QString refused = refusedFolderText(peer.localFolder);
-    if (!refused.isEmpty())
-        return refused;
+    // First: nothing is looked at through a relative path or inside a mount.
     const QString unusable = unusableFolderText(vault, peer.localFolder);
     if (!unusable.isEmpty()) {
         return tr("Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in "
                   "the vault's properties and choose another folder.")
             .arg(peer.localFolder, unusable);
     }
+    const QString refused = refusedFolderText(peer.localFolder);
+    if (!refused.isEmpty())
+        return refused;
     const QString kept = keptPeerFolder(vault, peer.id);
+    if (kept.isEmpty() && othersMayRead(PeerFolder::ownerOf(peer.localFolder))) {
+        return tr("Skipped %1: every account on this computer can read this folder, and it was not confirmed for "
+                  "synchronization on this computer, so nothing of the vault was written there. If you want the "
+                  "vault's files there unencrypted, remove this synchronization peer in the vault's properties and "
+                  "add the folder again.")
+            .arg(peer.localFolder);
+    }
     if (kept.isEmpty()) {
         return tr("Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of "
                   "the vault was written there. Confirm it when the next synchronization asks.")

@@ -73,9 +73,17 @@ public:
     // made before this was kept). keepPeerFolder writes the settings at once.
     static QString keptPeerFolder(VYNVault *vault, const QUuid &peerId);
     static void keepPeerFolder(VYNVault *vault, const VYNSyncPeer &peer);
-    // Why a local folder can be no link's: it is a vault folder, lies inside one or holds one, or
-    // it is the settings folder. Empty when it can be.
+    // Why a local folder can be no link's: its path is relative; it is a vault folder, lies inside
+    // one or holds one; it lies in "~/My Vaults", where the vaults are mounted (or holds it while
+    // they are); or it is the settings folder. Empty when it can be. Nothing inside a mount is
+    // looked at.
     static QString unusableFolderText(VYNVault *vault, const QString &localFolder);
+    // A link's folder the user did not choose in this version (a list made before the choices
+    // were kept) is asked about only when it is the user's own (or on a drive that keeps no
+    // owners) and no other account but its group's can read it: then whose it is and who besides
+    // the user can read it, for the question. Empty when it is not asked about; the run then
+    // says why it skips the link. Call it only for a folder unusableFolderText accepts.
+    static QString folderReadersText(const QString &localFolder);
     // 0 read (also without a file: empty); otherwise VYNCryptoFile's open result, or
     // VYNException::ReadFailed for a payload that does not read whole.
     static int readSyncDBList(const QString &path, VYNVault *vault, VYNSyncState &state);

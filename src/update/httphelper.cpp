@@ -28,6 +28,8 @@ void HttpHelper::clearResult()
     errorText.clear();
     body.clear();
     errorCode = 0;
+    httpStatus = 0;
+    redirectedTo.clear();
 }
 
 void HttpHelper::begin(QNetworkReply *started)
@@ -109,6 +111,8 @@ void HttpHelper::requestFinished(QNetworkReply *finished)
         return;
     }
     errorCode = int(finished->error());
+    httpStatus = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    redirectedTo = finished->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (errorCode != 0) {
         errorText = finished->errorString();
     } else {

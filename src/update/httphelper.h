@@ -39,6 +39,13 @@ public:
     int errorCode = 0;
     QString errorText;
     qint64 timeout = 0;
+    // The HTTP status of the last answer (0 when none came), and the address a redirection
+    // pointed to; a redirection is not followed.
+    int httpStatus = 0;
+    QUrl redirectedTo;
+
+    // The server itself took the request: no error, a 2xx answer.
+    bool answeredSuccess() const { return errorCode == 0 && httpStatus >= 200 && httpStatus < 300; }
 
 public slots:
     void requestFinished(QNetworkReply *finished);

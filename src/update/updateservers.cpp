@@ -49,6 +49,15 @@ bool hasPackageKey()
     return PackageCheck::isPublicKey(updatePublicKey());
 }
 
+qint64 packageLimitBytes()
+{
+    constexpr qint64 mib = 1024 * 1024;
+    bool number = false;
+    const qint64 stored = VYNSettings::instance()->value(QStringLiteral("UpdatePackageLimitMiB")).toLongLong(&number);
+    // Far beyond any package, and no overflow in bytes.
+    return number && stored > 0 && stored < (qint64(1) << 40) ? stored * mib : 512 * mib;
+}
+
 int requestTimeoutMs()
 {
     return requestTimeout;

@@ -20,6 +20,11 @@ QByteArray updatePublicKey();
 // nor portable copies of the program are made.
 bool hasPackageKey();
 
+// The largest update package fetched, in bytes: the setting "UpdatePackageLimitMiB" (MiB) when it
+// holds a number above 0, else 512 MiB. A package announced or grown past it is refused before
+// it is fetched whole.
+qint64 packageLimitBytes();
+
 // How long a request of the update or the report may stall: 30 s; tests shorten it.
 int requestTimeoutMs();
 void setRequestTimeoutMs(int milliseconds);

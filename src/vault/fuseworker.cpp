@@ -15,15 +15,21 @@
 #include <QProcess>
 
 #include <fuse.h>
+#include <fuse_lowlevel.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
+#include <mutex>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -96,10 +102,14 @@ int cbFgetattr(const char *path, struct stat *st, struct fuse_file_info *info)
 int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, struct fuse_file_info *)
 {
     return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
-        QStringList names;
-        const int result = o->readdir(p, names);
-        for (const QString &name : names) {
-            if (filler(buffer, name.toUtf8().constData(), nullptr, 0) != 0)
+        QVector<FuseOperations::DirEntry> entries;
+        const int result = o->readdir(p, entries);
+        // Only the number and the kind count here (use_ino): the kernel asks the rest by lookup.
+        struct stat st = {};
+        for (const FuseOperations::DirEntry &entry : qAsConst(entries)) {
+            st.st_ino = ino_t(entry.inode);
+            st.st_mode = entry.folder ? S_IFDIR : S_IFREG;
+            if (filler(buffer, entry.name.toUtf8().constData(), &st, 0) != 0)
                 break;
         }
         return result;
@@ -246,6 +256,75 @@ fuse_operations makeOperations()
     o.flag_nullpath_ok = 1;
     return o;
 }
+
+// Serves the kernel's requests on the calling thread until the mount ends or more() says no.
+void serveRequests(fuse_session *session, fuse_chan *channel, const std::function<bool()> &more)
+{
+    std::vector<char> buffer(fuse_chan_bufsize(channel));
+    while (!fuse_session_exited(session) && more()) {
+        fuse_chan *from = channel;
+        fuse_buf request {};
+        request.mem = buffer.data();
+        request.size = buffer.size();
+        const int received = fuse_session_receive_buf(session, &request, &from);
+        if (received == -EINTR)
+            continue;
+        if (received <= 0)
+            return;
+        fuse_session_process_buf(session, &request, from);
+    }
+}
+
+// One loop thread serves the requests one after another, which keeps its buffers warm. While a
+// request steps aside (a growth writing its zeros), this thread takes the requests instead.
+class Relief
+{
+public:
+    Relief(fuse_session *session, fuse_chan *channel, FuseOperations *operations)
+        : operations(operations)
+    {
+        operations->setStepAsideHandler([this] {
+            {
+                std::lock_guard<std::mutex> locker(mutex);
+                wanted = true;
+            }
+            wake.notify_one();
+        });
+        thread = std::thread([this, session, channel] {
+            for (;;) {
+                {
+                    std::unique_lock<std::mutex> locker(mutex);
+                    wake.wait(locker, [this] { return stopping || wanted; });
+                    if (stopping)
+                        return;
+                    wanted = false;
+                }
+                serveRequests(session, channel, [this] { return this->operations->anyAside(); });
+            }
+        });
+    }
+    // After the loop: the kernel side is gone, so a request this thread waits for never comes.
+    ~Relief()
+    {
+        {
+            std::lock_guard<std::mutex> locker(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+        operations->setStepAsideHandler(nullptr);
+    }
+    Relief(const Relief &) = delete;
+    Relief &operator=(const Relief &) = delete;
+
+private:
+    FuseOperations *operations;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool wanted = false;
+    bool stopping = false;
+    std::thread thread;
+};
 
 // Named for the ThreadSanitizer suppression of the capture's descriptors (scripts/tsan.supp).
 static void closeCaptureStream(int fd)
@@ -437,8 +516,11 @@ void FuseWorker::run()
     const ReleaseAtExit ended(this);
     LOG_INFO << "starting fusing";
     const QByteArray point = mountPoint.toUtf8();
-    // hard_remove: a file removed while open leaves its folder at once, as on a disk.
-    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,hard_remove")
+    // use_ino: the numbers are the items' own, kept while they exist; libfuse's change at every
+    // lookup. No hard_remove: libfuse then keeps a node, and a path, for a file removed while
+    // open, so the kernel's getattr of it (fstat) reaches FuseOperations, which has taken the file
+    // out of its folder already and answers for it by libfuse's hidden name.
+    const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,use_ino")
                                    .replace("%1", QByteArray::number(FuseOperations::transferSize));
     const char *argv[] = { "keepwell", point.constData(), "-s", "-o", options.constData() };
     fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));
@@ -479,7 +561,10 @@ void FuseWorker::run()
         }
     }
     // Returns once the kernel side is unmounted.
-    fuse_loop(handle);
+    {
+        Relief relief(fuse_get_session(handle), channel, operations.get());
+        fuse_loop(handle);
+    }
     {
         QMutexLocker locker(&mountMutex());
         fuse_unmount(parsedPoint, channel);

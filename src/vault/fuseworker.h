@@ -13,7 +13,7 @@ struct fuse;
 struct fuse_chan;
 
 // The mount of a loaded vault: one thread running a single-threaded FUSE loop on
-// "~/My Vaults/<vault name>".
+// "~/My Vaults/<vault name>", and a relief thread that serves it while a growth writes its zeros.
 class FuseWorker : public QThread
 {
     Q_OBJECT

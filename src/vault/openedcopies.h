@@ -176,7 +176,8 @@ private:
     bool hasSettled(const Copy &copy) const;
     void writeBack(const QString &path, Copy &copy);
     // Another thread holds the copy's folder: the change is tried again, never taken as lost.
-    void waitForBusyFolder(const QString &path, Copy &copy);
+    // writtenElsewhere: the whole vault is, by another copy of the program, until it lets go.
+    void waitForBusyFolder(const QString &path, Copy &copy, bool writtenElsewhere = false);
     // Tells that the vault file of the copy at path was changed elsewhere, so the copy, not
     // written into it, is kept.
     void keepChangedElsewhere(const QString &path);

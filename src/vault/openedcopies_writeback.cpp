@@ -63,15 +63,21 @@ void OpenedCopies::keepChangedElsewhere(const QString &path)
                .arg(path, held.isEmpty() ? path : held));
 }
 
-void OpenedCopies::waitForBusyFolder(const QString &path, Copy &copy)
+void OpenedCopies::waitForBusyFolder(const QString &path, Copy &copy, bool writtenElsewhere)
 {
-    // Another thread holds the folder (a save, the mount, a sync): nothing changed elsewhere, so
-    // the change is tried again shortly, as a pending one, and the user is told once that it waits.
+    // Another thread holds the folder (a save, the mount, a sync), or another copy of the program
+    // the vault: nothing changed elsewhere, so the change is tried again shortly, as a pending
+    // one, and the user is told once that it waits.
     LOG_WARNING << "the folder of this copy is busy; its change waits" << path;
-    if (!std::exchange(copy.waitTold, true))
-        report(tr("The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the "
-                  "folder is free.")
-                   .arg(path));
+    if (!std::exchange(copy.waitTold, true)) {
+        report(writtenElsewhere ? tr("The vault of %1 is being changed by another copy of the program, so your change "
+                                     "was not saved into it yet. Your edit is kept in this copy and written back as "
+                                     "soon as that copy closes the vault.")
+                                      .arg(path)
+                                : tr("The folder of %1 is busy in its vault, so your change waits: it is written "
+                                     "back as soon as the folder is free.")
+                                      .arg(path));
+    }
     copy.pending = true;
     copy.quiet.start();
     settleTimer.start();
@@ -98,6 +104,13 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy)
     // Its permissions changed, or it was saved and changed back: nothing new to store.
     if (before.exists && before == copy.stored) {
         renewWatch(path);
+        return;
+    }
+    // Another copy of the program writes the vault: the edit waits in its copy, named once, and
+    // goes in once this program has taken the vault over.
+    VYNVault *target = nullptr;
+    if (file->getVault(target) == VYNItem::VaultFound && target && target->isWrittenElsewhere()) {
+        waitForBusyFolder(path, copy, true);
         return;
     }
     // Another program's newer index of its folder first: the stored data its record names is

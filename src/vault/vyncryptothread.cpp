@@ -184,11 +184,15 @@ void VYNCryptoThread::encryptIntoVault()
         result = VYNException::EncryptFailed;
         return;
     }
-    // A replaced file goes only once its whole new copy sits beside it.
-    if (quint64(qMax<qint64>(0, fileSize)) + FileHeaderSize > freeBytes) {
+    // A replaced file goes only once its whole new copy sits beside it, and the drive keeps the
+    // room the vault's next save needs.
+    const qint64 growth = qMax<qint64>(0, fileSize) + FileHeaderSize;
+    if (quint64(growth) + quint64(vault->room().reserve()) > freeBytes || vault->room().claim(growth) != 0) {
         result = VYNException::DiskFull;
         return;
     }
+    if (!existing)
+        vault->room().noteRecordChange();
     VYNItem *item = existing;
     if (!item && folder->canAddFiles())
         item = folder->addFile_imp(name);

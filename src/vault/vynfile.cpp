@@ -19,12 +19,16 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const qint64 chunkSize = 65536;
+// A growth writes its zeros in runs this long: few system calls, and a run is still in the
+// processor's caches from its encryption to its write.
+const qint64 growthRun = qint64(256) << 10;
 // The cipher takes an int length; longer calls simply move less, as a short read may.
 const qint64 maxTransfer = qint64(1) << 30;
 // Room kept free on the vault's drive for the indexes that name a grown file.
@@ -293,11 +297,14 @@ void VYNFile::carryRevisions(const QString &from, const QString &to)
 
 bool VYNFile::ensureOwnStorage()
 {
-    // Never in place into data another program may name: its own changes would meet these.
     if (storageOwned.load())
         return true;
     VYNVault *vault = vaultAbove();
-    return vault && takeStorageOfItsOwn(vault);
+    if (!vault)
+        return false;
+    // The one writer of the vault writes in place; without the lock, never into data another
+    // program may name: its own changes would meet these.
+    return vault->holdsWriteLock() || takeStorageOfItsOwn(vault);
 }
 
 void VYNFile::storageReplaced()
@@ -647,14 +654,20 @@ bool VYNFile::writeZerosUpTo(qint64 end)
 {
     if (!growthFits(end))
         return false;
-    if (zeros.isEmpty())
-        zeros.resize(int(chunkSize));
     const qint64 start = storageSize;
-    for (qint64 at = storageSize; at < end;) {
-        const int n = int(qMin(chunkSize, end - at));
-        std::memset(zeros.data(), 0, size_t(n));
-        encryptBuffer(zeros.data(), n, quint64(at), iv, cipherId, *key);
-        if (writeAt(zeros.constData(), n, at) != n) {
+    // Encrypted zeros are the key stream itself: made in bulk from one block of zeros into a run
+    // that goes to the drive in one call.
+    static const char zeroBlock[chunkSize] = {};
+    const qint64 room = qMin(growthRun, end - start);
+    const std::unique_ptr<char[]> run(new char[size_t(room)]);
+    for (qint64 at = start; at < end;) {
+        const qint64 n = qMin(room, end - at);
+        for (qint64 done = 0; done < n; done += chunkSize) {
+            encryptInto(
+                zeroBlock, run.get() + done, int(qMin(chunkSize, n - done)), quint64(at + done), iv, cipherId, *key);
+        }
+        // An unmount does not wait for the rest of a long growth.
+        if (VYNItemTryLocker::threadCancelled() || writeAt(run.get(), n, at) != n) {
             if (::ftruncate(file.handle(), off_t(start)) == 0) {
                 takeStorageSize(start);
                 return false;

@@ -84,7 +84,8 @@ public:
     void noteNamedOnDisk() { namedOnDisk.store(true); }
 
     // Moves the item to stored data of its own, a copy of what it names now under a new id: from
-    // then on its changes never reach data another program's index names. The old data goes
+    // then on its changes never reach data another program's index names. Only for vaults
+    // written without the write lock (a drive that takes none), and for the merge's copies. The old data goes
     // once the folder's index without it is saved. The caller holds the folder's write lock.
     bool takeStorageOfItsOwn(VYNVault *vault);
     // The id whose data the last such move copied; null before one.
@@ -93,8 +94,9 @@ public:
     bool ownsStorage() const { return storageOwned.load(); }
 
     // Positioned access for the mount, on its one thread: offsets are plain (without the header).
-    // The first write or resize of data this program did not make takes stored data of its own
-    // first, so its caller then holds the folder's write lock (ownsStorage tells).
+    // Written in place while this program holds the vault's write lock; without it, the first
+    // write or resize of data this program did not make takes stored data of its own first, so
+    // its caller then holds the folder's write lock (ownsStorage tells).
     bool open(QIODevice::OpenMode mode);
     bool isOpen() const;
     // Open on storage that is no longer this item's (a move took it to another vault): closed
@@ -161,7 +163,6 @@ private:
     qint64 storageSize = 0;
     bool wrote = false;
     bool unsynced = false;
-    QByteArray zeros; // one chunk, made on the first gap
     int lastWriteError = 0;
     std::atomic<bool> namedOnDisk { false };
     // Its stored data was made by this program (a new item, or one moved to data of its own):

@@ -158,6 +158,15 @@ public:
     VYNItemContainer *vaultContainer() const;
     QMutex *getVaultMutex() const;
 
+    // The inode number the mount shows for it: 0 until the first ask, which gives it offered;
+    // from then on the same number, whatever its name, place or id.
+    quint64 mountInode(quint64 offered)
+    {
+        quint64 none = 0;
+        return inode.compare_exchange_strong(none, offered) ? offered : none;
+    }
+    quint64 mountInode() const { return inode.load(); }
+
     int incrementOpenCount();
     int decrementOpenCount();
     int getOpenCount() const { return openCount; }
@@ -202,6 +211,7 @@ protected:
     // The cached hash (low 32 bits, 0 = not known) and a count of resets (high 32 bits), so a hash
     // computed while a change reset it is never cached.
     std::atomic<quint64> hashState { 0 };
+    std::atomic<quint64> inode { 0 };
 
     friend class VYNItemContainer;
     friend bool operator==(VYNItem &a, VYNItem &b);

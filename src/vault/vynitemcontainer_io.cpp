@@ -399,6 +399,10 @@ int VYNItemContainer::save_imp()
         return VYNException::GeneralError;
     }
     QMutexLocker saveLock(vault->getSaveMutex());
+    if (vault->isWrittenElsewhere()) {
+        LOG_WARNING << "folder not saved: another program writes its vault";
+        return VYNException::WriteProtected;
+    }
     SaveChain chain;
     {
         // Nothing above a locked folder is moved or removed: every such change probes the subtree.
@@ -661,6 +665,7 @@ int VYNItemContainer::writeIndexFile(
         return VYNException::GeneralError;
     }
     vault->recordOwnIndexTime(path, time);
+    vault->room().noteIndexWritten(path, FileUtils::fileSizeOrZero(path));
     return VYNException::NoError;
 }
 

@@ -506,7 +506,10 @@ VYNItem *VYNVault::createFileAt(const QString &parentPath, const QString &fileNa
     if (!canAddFiles())
         return nullptr;
     VYNFile *file = parentContainer->addFile_imp(fileName);
-    if (file)
+    if (file) {
         file->setCreated(QDateTime::currentDateTime());
+        // A new entry dates its folder, as on a disk.
+        parentContainer->stampChanged();
+    }
     return file;
 }

@@ -2,6 +2,8 @@
 #define VYNVAULT_H
 
 #include "runmark.h"
+#include "vaultroom.h"
+#include "vaultwritelock.h"
 #include "vynciphers.h"
 #include "vynitemcontainer.h"
 #include "vynjournal.h"
@@ -61,6 +63,15 @@ struct VYNSaveFailure
 {
     QString path;
     QString reason;
+};
+
+// A stored file that no index names, found at the load: what a save that failed or a program
+// that ended left. Its header gives the path it was stored under.
+struct VYNLeftover
+{
+    QString path; // the stored file
+    QString name; // the in-vault path of its header; empty when the header cannot be read
+    qint64 size = 0;
 };
 
 // One encrypted store of user files in a folder of its own: owns the key, reads and writes
@@ -126,6 +137,18 @@ public:
     int writeRefusal();
     // The same for a folder named by its encoded path.
     static int writeRefusalOf(const char *folder);
+    // One writer per vault: the state of this program's hold on the vault's write lock
+    // (VaultWriteLock::State), taken at the load or the vault's making.
+    int writeAccess() const { return writeState.load(); }
+    // Another program writes the vault (or its lock file is not the program's): nothing of it is
+    // written here, and every change is refused.
+    bool isWrittenElsewhere() const;
+    // No other program writes the vault while this one has it loaded.
+    bool holdsWriteLock() const { return writeState.load() == VaultWriteLock::Held; }
+    // Who holds the lock, for the user: host and time where its file names them.
+    QString writerHost() const;
+    QDateTime writerSince() const;
+    QString writeLockRefusal() const;
     QString getIndexFileName();
     QString getVersionFileName();
     QString getSyncListFileName();
@@ -310,6 +333,14 @@ public:
     QFuture<void> startPoolTask(const char *what, std::function<void()> body);
     // The look for leftovers that the last load started; finished when none runs.
     QFuture<void> leftoverCheck() const { return leftoverTask; }
+    // What that look found that no index names, once per load (told through leftoversFound);
+    // empty when nothing was found, while it runs, or once taken.
+    QList<VYNLeftover> takeLeftoverNotice();
+    // Removes those of the leftovers that still no index, journal or queued deletion names and
+    // that are still as they were found; the number removed. Any thread but the mount's.
+    int removeLeftovers(const QList<VYNLeftover> &leftovers);
+    // The room kept free on the vault's drive for its next save.
+    VaultRoom &room() { return saveRoom; }
 
 signals:
     void vaultRefresh(QString folderPath);
@@ -322,6 +353,9 @@ signals:
     // At the heartbeat after any change was marked (the mount, the file watcher, a sync, the
     // window): the views showing the vault take its items again, row by row.
     void itemsChanged(VYNVault *vault);
+    // What the vault's write lock allows changed, or is to be told once: read-only while
+    // another program writes it, writable again after it let go, written without a lock.
+    void writeAccessChanged(VYNVault *vault, int access);
     // The mount of this load was refused; the vault works on without it.
     void mountFailed(VYNVault *vault, const QString &reason);
     // Another program saved an index of the folder that cannot be read here; the folder's own
@@ -334,6 +368,9 @@ signals:
     // counts the failed saves in a row, 1 for the first since the last good one. From any
     // thread, possibly under the save mutex: receivers connect queued.
     void saveFailed(VYNVault *vault, int code, int failures);
+    // The look after the load found stored files that no index names (takeLeftoverNotice). From
+    // the pool: receivers connect queued.
+    void leftoversFound(VYNVault *vault);
 
 public slots:
     void heartbeat();
@@ -345,6 +382,14 @@ private:
     static bool releaseMountedFiles(VYNItemContainer *container, QStringList &cut);
 
     int saveIndex();
+    void takeWriteLock();
+    void releaseWriteLock();
+    // On the heartbeat: takes the lock another program let go of, then the vault over.
+    void tryTakingOver();
+    // The other program's last indexes and journal read before anything is written here.
+    void takeOverWriting();
+    // With the vault's write lock: every watched folder whose index is newer on disk, read again.
+    void reloadNewerFolders_imp();
     // Saves the folders of the top level while "index.dat" waits; result as it stands before.
     int saveFoldersBelow(int result);
     // Counts a save's result and tells a failure through saveFailed.
@@ -455,8 +500,21 @@ private:
     mutable QMutex syncFailureMutex;
     QStringList syncFailureTexts;
     QFuture<void> leftoverTask;
+    // Guards leftovers alone.
+    QMutex leftoverMutex;
+    QList<VYNLeftover> leftovers;
+    VaultRoom saveRoom;
+    // Stored data waits for a save to be freed while the drive is short of room: the next
+    // heartbeat saves without the autosave's pause.
+    std::atomic<bool> roomWanted { false };
     // This run's lock file in the vault folder, held while the vault is loaded.
     RunMark::Hold runHold;
+    // Guards writeLock; innermost, like watchMutex.
+    mutable QMutex writeLockMutex;
+    VaultWriteLock writeLock;
+    std::atomic<int> writeState { VaultWriteLock::NotTried };
+    std::atomic<bool> writeAccessToTell { false };
+    std::atomic<bool> takingOver { false };
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;
     QString pendingRefreshPath;

@@ -147,11 +147,12 @@ bool VYNVault::checkPendingIndexes_imp()
 bool VYNVault::takeAutosave_imp()
 {
     // An unloaded vault has no tree to save: its index on disk is all there is.
-    if (!isLoaded() || !saveNeeded.load() || saveRunning.load())
+    if (!isLoaded() || !saveNeeded.load() || saveRunning.load() || isWrittenElsewhere())
         return false;
     QMutexLocker locker(&timerMutex);
-    if (!saveTimer->isValid() || saveTimer->elapsed() <= autosavePause())
+    if (!saveTimer->isValid() || (!roomWanted.load() && saveTimer->elapsed() <= autosavePause()))
         return false;
+    roomWanted.store(false);
     saveNeeded.store(false);
     saveRunning.store(true);
     saveTimer->invalidate();
@@ -255,6 +256,10 @@ void VYNVault::heartbeat()
             emit vaultRefresh(notice);
         if (self && changed)
             emit itemsChanged(this);
+        if (self)
+            tryTakingOver();
+        if (self && writeAccessToTell.exchange(false))
+            emit writeAccessChanged(this, writeState.load());
     } catch (const VYNException &e) {
         if (e.code() == VYNException::Locked && !saving)
             qDebug() << "Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another "

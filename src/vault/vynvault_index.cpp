@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <optional>
 
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -98,6 +99,9 @@ int VYNVault::load_imp()
         if (!isLoaded())
             runHold.release();
     });
+    // Before anything of the vault is read: another program that writes it is followed, not met.
+    if (firstLoad)
+        takeWriteLock();
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
@@ -114,7 +118,9 @@ int VYNVault::load_imp()
     noteSavedRecords_imp(getWriteFormatVersion());
     indexTime = FileUtils::lastModified(indexPath);
     noteOwnIndexTime(this, indexPath);
-    replayJournal(indexPath);
+    // The journal is the writer's: read once this program writes the vault.
+    if (!isWrittenElsewhere())
+        replayJournal(indexPath);
 
     addIndexWatcher_imp(this, indexPath);
     if (formatVersion > 2)
@@ -128,7 +134,16 @@ int VYNVault::load_imp()
         return VYNException::GeneralError;
     }
     fileSystemType = fsType;
+    // Read only while another program writes it: this run writes nothing there.
+    if (isWrittenElsewhere()) {
+        runHold.release();
+        return VYNException::NoError;
+    }
     if (firstLoad) {
+        {
+            QMutexLocker locker(&leftoverMutex);
+            leftovers.clear();
+        }
         leftoverStop.store(0);
         leftoverTask = startPoolTask("leftover check", [this] { checkLeftovers(); });
     }
@@ -203,6 +218,14 @@ QList<LeftoverPlace> openLeftoverPlaces(const QString &dir)
     return places;
 }
 
+// The size of name in the open folder when it is a plain file there, else 0.
+qint64 plainSizeAt(int folderFd, const char *name)
+{
+    struct stat info;
+    return ::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size)
+                                                                                               : 0;
+}
+
 // Removes name from the open folder when it is a plain file there (never a link, a FIFO or a
 // folder).
 bool removePlainFileAt(int folderFd, const char *name)
@@ -231,7 +254,12 @@ void VYNVault::checkLeftovers()
             ::close(place.fd);
     });
     // Names only: a stat for each of many thousand storage files would cost more than the rest.
+    // The index files alone are measured: the room kept for the next save follows them.
     QHash<QString, QString> stored;
+    QHash<QString, qint64> indexSizes;
+    const QString indexDir = indexDirOf(dir);
+    const QString ownLock = RunMark::lockName(RunMark::id());
+    bool otherRunLive = false;
     int removed = 0;
     int seen = 0;
     for (const LeftoverPlace &place : places) {
@@ -244,7 +272,16 @@ void VYNVault::checkLeftovers()
             if (++seen % namesPerLook == 0 && stopped())
                 break;
             const QString fileName = QFile::decodeName(entry->d_name);
-            if (fileName.endsWith(QLatin1String(".tmp"))) {
+            const QString path = place.path + QLatin1Char('/') + fileName;
+            if (place.path == indexDir && isStorageName(fileName)) {
+                indexSizes.insert(path, plainSizeAt(place.fd, entry->d_name));
+            } else if (place.path == dir && fileName == QLatin1String("index.dat")) {
+                indexSizes.insert(path, plainSizeAt(place.fd, entry->d_name));
+            } else if (place.path == dir && fileName != ownLock && !RunMark::runOfLock(fileName).isEmpty()
+                && !ended.contains(RunMark::runOfLock(fileName))) {
+                // Another program works here now: what it stores is named once it saves.
+                otherRunLive = true;
+            } else if (fileName.endsWith(QLatin1String(".tmp"))) {
                 // A save or copy that a crash cut short, never renamed into place.
                 if (!ended.isEmpty() && ended.contains(RunMark::runOf(fileName))
                     && removePlainFileAt(place.fd, entry->d_name))
@@ -259,8 +296,10 @@ void VYNVault::checkLeftovers()
     }
     if (removed > 0)
         LOG_INFO << "removed" << removed << "unfinished temporary files in" << dir;
-    if (!stopped())
+    if (!stopped()) {
         ended.removeLocks();
+        saveRoom.setIndexSizes(indexSizes);
+    }
     if (stopped() || !isLoaded())
         return;
     // Folder index files of format 2 lie beside the storage files: every item id counts.
@@ -274,16 +313,83 @@ void VYNVault::checkLeftovers()
         return; // stopped, or an index unreadable: no count without every index
     for (const QString &id : qAsConst(listed))
         stored.remove(id);
+    {
+        // Removed from the tree, freed once the save that no longer names them is written.
+        QMutexLocker locker(&deletionMutex);
+        for (const PendingDeletion &entry : qAsConst(pendingDeletions))
+            stored.remove(FileUtils::fileName(entry.path));
+    }
     if (stored.isEmpty())
         return;
+    QList<VYNLeftover> found;
     qint64 total = 0;
     for (const QString &path : qAsConst(stored)) {
         if (stopped())
             return;
-        total += QFileInfo(path).size();
+        VYNLeftover leftover;
+        leftover.path = path;
+        leftover.size = QFileInfo(path).size();
+        QDateTime time;
+        int cipher = 0;
+        if (readFileHeader(path, &time, &leftover.name, &cipher, key) != 0)
+            leftover.name.clear();
+        total += leftover.size;
+        found.append(leftover);
     }
-    LOG_INFO << stored.size() << "stored files that no index names," << total << "bytes, in" << dir
-             << "(left for the repair)";
+    LOG_INFO << found.size() << "stored files that no index names," << total << "bytes, in" << dir;
+    if (otherRunLive) {
+        LOG_INFO << "another program uses the vault: they may be its own, not yet saved";
+        return;
+    }
+    std::sort(found.begin(), found.end(), [](const VYNLeftover &a, const VYNLeftover &b) {
+        return a.size > b.size || (a.size == b.size && a.path < b.path);
+    });
+    {
+        QMutexLocker locker(&leftoverMutex);
+        leftovers = found;
+    }
+    emit leftoversFound(this);
+}
+
+QList<VYNLeftover> VYNVault::takeLeftoverNotice()
+{
+    QMutexLocker locker(&leftoverMutex);
+    QList<VYNLeftover> taken;
+    taken.swap(leftovers);
+    return taken;
+}
+
+int VYNVault::removeLeftovers(const QList<VYNLeftover> &candidates)
+{
+    // Under the save mutex: no save or promise names a new file meanwhile.
+    QMutexLocker saveLock(&saveMutex);
+    if (!isLoaded())
+        return 0;
+    QSet<QString> listed;
+    const std::atomic<int> never { 0 };
+    if (!collectStoredIds(this, listed, never))
+        return 0; // an index that cannot be read may name any of them
+    {
+        QMutexLocker locker(&deletionMutex);
+        for (const PendingDeletion &entry : qAsConst(pendingDeletions))
+            listed.insert(FileUtils::fileName(entry.path));
+    }
+    int removedCount = 0;
+    for (const VYNLeftover &leftover : candidates) {
+        const QString id = FileUtils::fileName(leftover.path);
+        if (!isStorageName(id) || listed.contains(id) || !leftover.path.startsWith(vaultDir + QLatin1Char('/')))
+            continue;
+        // Changed since it was found: someone writes it.
+        if (QFileInfo(leftover.path).size() != leftover.size)
+            continue;
+        if (QFile::remove(leftover.path)) {
+            ++removedCount;
+            LOG_INFO << "removed a stored file that no index names:" << leftover.path;
+        } else {
+            LOG_ERROR << "cannot remove a stored file that no index names:" << leftover.path;
+        }
+    }
+    return removedCount;
 }
 
 int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
@@ -360,6 +466,10 @@ int VYNVault::save() const
         LOG_ERROR << "vault not saved: its version file is damaged" << name;
         return VYNException::GeneralError;
     }
+    if (isWrittenElsewhere()) {
+        LOG_WARNING << "vault not saved: another program writes it" << name;
+        return VYNException::WriteProtected;
+    }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
     self->journal.setPath(self->getJournalFileName());
     // Without a journal on disk there is nothing of another program's to take in (and no lock
@@ -401,6 +511,7 @@ void VYNVault::noteSaveResult(int result)
 {
     if (result == VYNException::NoError) {
         failedSaves.store(0);
+        saveRoom.noteSaved();
         return;
     }
     // A folder another thread held is saved by the next try: nothing is wrong with the drive.
@@ -566,6 +677,7 @@ int VYNVault::saveIndex()
         return VYNException::GeneralError;
     }
     recordOwnIndexTime(indexPath, writtenAt);
+    saveRoom.noteIndexWritten(indexPath, FileUtils::fileSizeOrZero(indexPath));
     try {
         VYNItemTryLocker locker(this, false);
         savedRecords = snapshot;
@@ -616,8 +728,13 @@ void VYNVault::queueStoredDeletion(const QString &path, VYNItemContainer *holder
 {
     if (path.isEmpty())
         return;
-    QMutexLocker locker(&deletionMutex);
-    pendingDeletions.append({ path, holder ? holder->getUuid() : getUuid(), ++deletionSeq });
+    {
+        QMutexLocker locker(&deletionMutex);
+        pendingDeletions.append({ path, holder ? holder->getUuid() : getUuid(), ++deletionSeq });
+    }
+    // Room to give back on a drive that has too little: saved at the next heartbeat.
+    if (failedSaves.load() > 0 || saveRoom.isShort())
+        roomWanted.store(true);
 }
 
 int VYNVault::pendingDeletionCount() const
@@ -696,6 +813,8 @@ int VYNVault::upgradeVault()
 {
     qDebug() << "Upgrading the vault to version " << int(CurrentFormatVersion);
     QMutexLocker saveLock(&saveMutex);
+    if (isWrittenElsewhere())
+        return VYNException::WriteProtected;
     const int previous = formatVersion;
     targetFormatVersion = CurrentFormatVersion;
 
@@ -782,6 +901,7 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
         clear();
         journal.forget(); // the file stays for the next load
         runHold.release();
+        releaseWriteLock();
         QMutexLocker timesLocker(&ownIndexMutex);
         ownIndexTimes.clear();
     }
@@ -819,7 +939,11 @@ void VYNVault::setLoaded(bool value)
         return;
     VYNItemContainer::setLoaded(value);
     if (value) {
+        // A vault just made is this program's to write, as one loaded.
+        takeWriteLock();
         indexWatchActive.store(true);
+        // Before the mount takes requests; a load's walk gives the index files' sizes.
+        saveRoom.setFolder(vaultDir);
         startMount();
         startTimers();
         return;

@@ -115,6 +115,8 @@ int VYNVault::commitJournal()
     QMutexLocker saveLock(&saveMutex);
     if (!journal.hasPending())
         return VYNException::NoError;
+    if (isWrittenElsewhere())
+        return VYNException::WriteProtected;
     const QString indexPath = getIndexFileName();
     journal.setPath(getJournalFileName());
     int saved = -1; // no full save tried yet

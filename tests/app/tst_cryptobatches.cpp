@@ -5,6 +5,7 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "tmpfs.h"
+#include "vaultwritelock.h"
 #include "vynexception.h"
 #include "vynfilesystemmodel.h"
 #include "vynlogging.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QStatusBar>
+#include <QStorageInfo>
 #include <QThreadPool>
 
 #include <atomic>
@@ -51,6 +54,7 @@ private slots:
     void cancelInLongFile();
     void cannotAddFilesHere();
     void readOnlyVaultRefusesFilesOnce();
+    void vaultWrittenElsewhereRefusesFilesOnce();
     void fullDriveReadsTheFreeSpaceAgain();
     void hiddenEntriesAreTaken();
     void specialFilesAreSkippedAndNamed_data();
@@ -94,6 +98,15 @@ private slots:
 };
 
 namespace {
+
+// The box of a batch that stops on a full drive: the file and the drive that holds the vault.
+QString fullDriveText(const QString &file, const QString &vaultDir)
+{
+    return QStringLiteral("The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less "
+                          "room than the vault needs to save its changes.\n\nMake room on that drive, for example by "
+                          "deleting files you no longer need, and add the file again.")
+        .arg(file, QStorageInfo(vaultDir).rootPath());
+}
 
 const QString target = QStringLiteral("Vaults/Work");
 
@@ -372,9 +385,8 @@ void TestCryptoBatches::diskResults_data()
 {
     QTest::addColumn<bool>("known");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("full disk") << true
-                               << QStringList { "The application can not add more files because the vault's disk "
-                                                "is full." };
+    // The full disk's text names the file and the drive: made below.
+    QTest::newRow("full disk") << true << QStringList();
     const QString notStored = QStringLiteral("It is not possible to encrypt the selected file. This may be due to "
                                              "a restriction of the USB flash drive file system or the drive is full.");
     QTest::newRow("free space unknown") << false << QStringList { notStored, notStored };
@@ -393,7 +405,13 @@ void TestCryptoBatches::diskResults()
     };
     ScriptedDialogs script;
     QVERIFY(!s.window->encryptItems(target, { a, b }));
-    QCOMPARE(textsOf(script), texts);
+    // The first file the batch tried, whichever it was, ends it.
+    const QStringList told = textsOf(script);
+    if (known && told.size() == 1 && told.first() == fullDriveText(b, s.vault->getVaultDir()))
+        texts << told.first();
+    else if (known)
+        texts << fullDriveText(a, s.vault->getVaultDir());
+    QCOMPARE(told, texts);
     QCOMPARE(s.vault->childCount(), 0);
 }
 
@@ -456,6 +474,60 @@ void TestCryptoBatches::readOnlyVaultRefusesFilesOnce()
     QVERIFY(!s.vault->isSaveNeeded());
 }
 
+// Files added into a vault that another copy of the program changes: one box that names that
+// copy, nothing kept in memory; once that copy lets go, the status line says so and they go in.
+void TestCryptoBatches::vaultWrittenElsewhereRefusesFilesOnce()
+{
+    CryptoSetup s;
+    QCOMPARE(s.vault->save(), 0);
+    s.vault->unload();
+    VaultWriteLock otherCopy;
+    QCOMPARE(otherCopy.take(s.vaultDir()), VaultWriteLock::Held);
+    QCOMPARE(s.vault->load(), 0);
+    s.window->connectVault(s.vault);
+    QVERIFY(s.vault->isWrittenElsewhere());
+    const QStringList files { s.localFile(QStringLiteral("in/a.txt"), "a"),
+        s.localFile(QStringLiteral("in/b.txt"), "b") };
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const QString since = QLocale().toString(s.vault->writerSince(), QLocale::ShortFormat);
+    {
+        ScriptedDialogs script;
+        QVERIFY(!s.window->encryptItems(target, files));
+        QCOMPARE(textsOf(script),
+            QStringList { QStringLiteral("Another copy of the program (on %1, since %2) is changing the vault Work. It "
+                                         "is open here read-only until that copy closes it.")
+                              .arg(QString::fromUtf8(host), since) });
+    }
+    QCOMPARE(s.vault->childCount(), 0);
+    QVERIFY(!s.vault->isSaveNeeded());
+    auto *status = s.window->findChild<QStatusBar *>(QStringLiteral("statusBar"));
+    QTRY_VERIFY_WITH_TIMEOUT(status->currentMessage().contains(QStringLiteral("read-only")), 3000);
+    // Work that would write the vault is skipped and told in the status line.
+    s.window->startArchivePass(s.vault);
+    QCOMPARE(status->currentMessage(),
+        QStringLiteral("The archive pass of the vault Work was skipped: the vault is being changed by another copy of "
+                       "the program."));
+    {
+        ScriptedDialogs script;
+        s.window->showContainer(s.vault);
+        s.window->findChild<QAction *>(QStringLiteral("actionSynchronize"))->trigger();
+        QCOMPARE(textsOf(script), QStringList());
+        QCOMPARE(status->currentMessage(),
+            QStringLiteral("The synchronization of the vault Work was skipped: the vault is being changed by another "
+                           "copy of the program."));
+    }
+
+    otherCopy.release();
+    QTRY_VERIFY_WITH_TIMEOUT(s.vault->holdsWriteLock(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(),
+        QStringLiteral("The vault Work can be changed here again: the other copy of the program has closed it."), 3000);
+    ScriptedDialogs script;
+    QVERIFY(s.window->encryptItems(target, files));
+    QCOMPARE(textsOf(script), QStringList());
+    QCOMPARE(s.stored(QStringLiteral("b.txt")), QByteArray("b"));
+}
+
 // The box that says the vault's drive is full, and the status line beside it with the space the
 // drive has left then, not what it had before.
 void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
@@ -468,7 +540,8 @@ void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
     QCOMPARE(small->save(), 0);
     s.window->showContainer(small);
     const QString before = s.window->vaultStatusText()->text();
-    QVERIFY2(before.contains(QStringLiteral("1020.00 KB free")), qPrintable(before));
+    // The index and the vault's write lock take a block each.
+    QVERIFY2(before.contains(QStringLiteral("1016.00 KB free")), qPrintable(before));
     QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
     const QString big = s.localFile(QStringLiteral("in/big.bin"), randomBytes(300000, 7));
     QString atTheBox;
@@ -478,8 +551,7 @@ void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
         box->accept();
     });
     QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Small"), { big }));
-    QCOMPARE(textsOf(script),
-        QStringList { QStringLiteral("The application can not add more files because the vault's disk is full.") });
+    QCOMPARE(textsOf(script), QStringList { fullDriveText(big, drive + QStringLiteral("/Small")) });
     // Read again: the few KB the filled drive has left.
     QVERIFY2(atTheBox.contains(
                  QRegularExpression(QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."))),

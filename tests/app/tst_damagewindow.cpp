@@ -267,7 +267,8 @@ void TestDamageWindow::damageNoticeAtLogon()
     });
     logOn(*window);
     QVERIFY(browserShown(*window));
-    QCOMPARE(dialogs.records.size(), 1);
+    // Besides it, a damaged journal leaves the stored data it named to be offered back.
+    QCOMPARE(dialogs.records.size() - dialogs.texts().filter(QStringLiteral("no index names")).size(), 1);
     QVERIFY(markedPixels(notice, notice.rect()) > 300);
     grabShown(window.get(), QStringLiteral("damage_after_%1.png").arg(QTest::currentDataTag()));
 }
@@ -312,13 +313,14 @@ void TestDamageWindow::journalLossIsNoSuccessOfTheRepair()
     dialogs << ScriptedDialogs::button(0);
     logOn(*window);
     QVERIFY(browserShown(*window));
-    QCOMPARE(dialogs.records.size(), 1);
+    const int before = dialogs.records.size();
+    QCOMPARE(before - dialogs.texts().filter(QStringLiteral("no index names")).size(), 1);
 
     // The repair brings back the stored file the journal named, but cannot say it lost nothing.
     QImage shot;
     dialogs << saveRepairWindow(QStringLiteral("damage_repair_journal.png"), &shot);
     window->repairVault(rootVault("V"));
-    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.size(), before + 1);
     const QString last = dialogs.records.last().text;
     QVERIFY2(last.startsWith("The repair is finished, but some changes made to the vault after"), qPrintable(last));
     QVERIFY(markedPixels(shot, shot.rect()) > 300);

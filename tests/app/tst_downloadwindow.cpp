@@ -23,14 +23,13 @@ class TestDownloadWindow : public QObject
 
 private slots:
     void downloadProgress();
-    void noUpdateKeyIsSaid();
+    void refusedDownloadIsSaid_data();
+    void refusedDownloadIsSaid();
 };
 
 void TestDownloadWindow::downloadProgress()
 {
-    const TestCertificate certificate = TestCertificate::make();
-    certificate.trustByDefault();
-    TestHttpsServer server(certificate);
+    TestHttpsServer server(TestCertificate::trusted());
     QVERIFY(server.start());
     TestHttpsServer::Answer partial = TestHttpsServer::ok(randomBytes(400000, 9));
     partial.holdAfter = 150000;
@@ -73,23 +72,49 @@ void TestDownloadWindow::downloadProgress()
     UpdateServers::setServersForTests(QString(), QString());
 }
 
-// A build without an update key says so when the update is asked for, and fetches nothing.
-void TestDownloadWindow::noUpdateKeyIsSaid()
+void TestDownloadWindow::refusedDownloadIsSaid_data()
 {
-    const TestCertificate certificate = TestCertificate::make();
-    certificate.trustByDefault();
-    TestHttpsServer server(certificate);
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("shot");
+    // Said before anything is fetched.
+    QTest::newRow("no update key") << "no key"
+                                   << "This copy of VYN Keepwell was built without an update key, so it cannot check "
+                                      "a downloaded package. Updates and portable copies are not available in it."
+                                   << "update_no_key.png";
+    // Refused at once, though the package never comes whole.
+    QTest::newRow("package past the size limit")
+        << "too large"
+        << "Failed: The package is larger than the 1 MiB an update may have, so it was not downloaded."
+        << "update_too_large.png";
+}
+
+// A download refused says why in a box of its own, and nothing is left running.
+void TestDownloadWindow::refusedDownloadIsSaid()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    QFETCH(QString, shot);
+    TestHttpsServer server(TestCertificate::trusted());
     QVERIFY(server.start());
+    TestHttpsServer::Answer large = TestHttpsServer::ok(randomBytes((1 << 20) + 1, 4));
+    large.holdAfter = 100000;
+    server.answer("/keepwell/p.deb", large);
     AppHome home;
     QVERIFY(UpdateServers::setServersForTests(server.baseUrl(), server.baseUrl()));
     AppHome::writeSettings({ { QStringLiteral("CheckUpdate"), 4 } });
     auto window = startWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const TestSigningKey key;
+    if (kind == QLatin1String("too large")) {
+        VYNSettings::instance()->setValue(QStringLiteral("UpdatePublicKey"), QString::fromLatin1(key.publicKeyPem()));
+        VYNSettings::instance()->setValue(QStringLiteral("UpdatePackageLimitMiB"), 1);
+    }
     ShellValues::updateUrl = server.baseUrl() + QStringLiteral("/keepwell/p.deb");
     server.requests.clear();
 
-    QImage shot;
+    QImage image;
     QString text;
     QTimer watch;
     watch.setInterval(50);
@@ -101,19 +126,21 @@ void TestDownloadWindow::noUpdateKeyIsSaid()
             watch.stop();
             QTest::qWait(300);
             text = box->text();
-            shot = box->screen()->grabWindow(box->winId()).toImage();
+            image = box->screen()->grabWindow(box->winId()).toImage();
             box->buttons().first()->click();
             return;
         }
     });
     watch.start();
     window->downloadAndInstallUpdate();
-    QVERIFY2(text.contains(QStringLiteral("built without an update key")), qPrintable(text));
+    QCOMPARE(text, told);
     QVERIFY(!window->downloadProgressDialog);
-    QVERIFY(server.requests.isEmpty());
-    QVERIFY(!shot.isNull());
-    QVERIFY(saveShot(shot, "update_no_key.png"));
-    QVERIFY(markedPixels(shot, shot.rect()) > 200);
+    QVERIFY(!window->downloadReply);
+    if (kind == QLatin1String("no key"))
+        QVERIFY(server.requests.isEmpty());
+    QVERIFY(!image.isNull());
+    QVERIFY(saveShot(image, shot));
+    QVERIFY(markedPixels(image, image.rect()) > 200);
     UpdateServers::setServersForTests(QString(), QString());
 }
 

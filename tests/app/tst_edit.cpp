@@ -60,8 +60,6 @@ private slots:
     void newFolderWhereNoneCanGo();
     void newFolder_data();
     void newFolder();
-    void newFolderAsksAgain_data();
-    void newFolderAsksAgain();
     void newFolderPromptLeavesTheFolderFree();
     void newLocalFolder_data();
     void newLocalFolder();
@@ -423,27 +421,34 @@ void TestEdit::newFolderWhereNoneCanGo()
 
 void TestEdit::newFolder_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("name"); // as typed
+    QTest::addColumn<QString>("message"); // the one box after the prompt; empty: none
+    QTest::addColumn<QString>("made"); // the folder made; empty: none
     const QString characters
         = QStringLiteral("The folder %1 contains characters that are not allowed on all platforms.");
-    QTest::newRow("a/b") << "a/b" << characters.arg("a/b");
-    QTest::newRow("a:b") << "a:b" << characters.arg("a:b");
+    const QString taken = QStringLiteral(
+        "A folder with the name you specified already exists. Specify a different folder name and try again.");
+    QTest::newRow("a/b") << "a/b" << characters.arg("a/b") << QString();
+    QTest::newRow("a:b") << "a:b" << characters.arg("a:b") << QString();
     const QString tooLong = QStringLiteral("The name is too long. A name can have at most 255 bytes; letters other "
                                            "than plain Latin ones take two to four bytes each.");
-    QTest::newRow("256 characters") << QString(256, QLatin1Char('n')) << tooLong;
-    QTest::newRow("256 bytes") << QString(128, QChar(0xfc)) << tooLong;
-    QTest::newRow("...") << "..." << characters.arg("...");
-    QTest::newRow("case only") << "DOCS"
-                               << "A folder with the name you specified already exists. Specify a different folder "
-                                  "name and try again.";
-    QTest::newRow("new") << "  New one  " << QString();
+    QTest::newRow("256 characters") << QString(256, QLatin1Char('n')) << tooLong << QString();
+    QTest::newRow("256 bytes") << QString(128, QChar(0xfc)) << tooLong << QString();
+    QTest::newRow("...") << "..." << characters.arg("...") << QString();
+    QTest::newRow("case only") << "DOCS" << taken << QString();
+    QTest::newRow("taken once trimmed") << "  docs\t" << taken << QString();
+    QTest::newRow("blanks only") << "   " << QString() << QString();
+    QTest::newRow("new") << "New one" << QString() << "New one";
+    QTest::newRow("blanks at either end") << "  New one  " << QString() << "New one";
 }
 
+// One prompt; a name that cannot be taken is told once and the command ends, as a blank one
+// ends it without a word.
 void TestEdit::newFolder()
 {
     QFETCH(QString, name);
     QFETCH(QString, message);
+    QFETCH(QString, made);
     EditFixture fixture;
     VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
     vault->addFolder(QStringLiteral("docs"));
@@ -451,68 +456,24 @@ void TestEdit::newFolder()
     fixture.window->autoLockTimer->stop();
 
     ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::text(name) << ScriptedDialogs::button(0);
+    dialogs << ScriptedDialogs::text(name) << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
     fixture.action("actionNew_Folder")->trigger();
     QCOMPARE(
         dialogs.records.first().text, QStringLiteral("Please enter a name for your new folder:                    "));
-    if (message.isEmpty()) {
-        QCOMPARE(dialogs.records.size(), 1);
-        // Blanks at either end are part of the name, as Linux keeps them.
-        QVERIFY(vault->findChild(name));
-        QCOMPARE(vault->findChild(name)->getName(), name);
-        QCOMPARE(vault->childCount(), 2);
-        QVERIFY(fixture.window->navigationHistory->contains(vault->getFullName()));
-    } else {
-        // A taken name offers the prompt again, left unanswered here and so cancelled.
-        const bool taken = name == QLatin1String("DOCS");
-        QCOMPARE(dialogs.records.size(), taken ? 3 : 2);
+    QCOMPARE(dialogs.records.size(), message.isEmpty() ? 1 : 2);
+    if (!message.isEmpty())
         QCOMPARE(dialogs.records.at(1).text, message);
-        QCOMPARE(vault->childCount(), 1);
-    }
+    QStringList names;
+    for (int i = 0; i < vault->childCount(); ++i)
+        names << vault->childAt(i)->getName();
+    names.sort();
+    QStringList expected { "docs" };
+    if (!made.isEmpty())
+        expected.prepend(made);
+    QCOMPARE(names, expected);
+    if (!made.isEmpty())
+        QVERIFY(fixture.window->navigationHistory->contains(vault->getFullName()));
     QVERIFY(fixture.window->autoLockTimer->isActive());
-}
-
-void TestEdit::newFolderAsksAgain_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("offeredAgain");
-    QTest::newRow("blanks only") << "   "
-                                 << "Please enter a name for the folder." << QString();
-    QTest::newRow("a name taken") << "Docs"
-                                  << "A folder with the name you specified already exists. Specify a different "
-                                     "folder name and try again."
-                                  << "Docs";
-}
-
-// A name that cannot be taken as it is says why and offers the prompt again, which then makes the
-// folder; nothing closes without a word.
-void TestEdit::newFolderAsksAgain()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, message);
-    QFETCH(QString, offeredAgain);
-    EditFixture fixture;
-    VYNVault *vault = fixture.addVault(QStringLiteral("Private"));
-    vault->addFolder(QStringLiteral("docs"));
-    EditFixture::show(vault);
-
-    QString prefilled = QStringLiteral("not looked at");
-    ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::text(first) << ScriptedDialogs::button(0) << ScriptedDialogs::act([&](QDialog *dialog) {
-        prefilled = static_cast<QInputDialog *>(dialog)->textValue();
-        static_cast<QInputDialog *>(dialog)->setTextValue(QStringLiteral("Fresh"));
-        dialog->accept();
-    });
-    fixture.action("actionNew_Folder")->trigger();
-
-    QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(dialogs.records.size(), 3);
-    QCOMPARE(dialogs.records.at(1).text, message);
-    QCOMPARE(dialogs.records.at(2).className, QStringLiteral("VYNInputDialog"));
-    QCOMPARE(prefilled, offeredAgain);
-    QVERIFY(vault->findChild(QStringLiteral("Fresh")));
-    QCOMPARE(vault->childCount(), 2);
 }
 
 void TestEdit::newFolderPromptLeavesTheFolderFree()
@@ -544,17 +505,23 @@ void TestEdit::newFolderPromptLeavesTheFolderFree()
 
 void TestEdit::newLocalFolder_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("made");
-    QTest::newRow("plain") << "made" << true;
-    QTest::newRow("a/b") << "a/b" << false;
-    QTest::newRow("..") << ".." << false;
+    QTest::addColumn<QString>("name"); // as typed
+    QTest::addColumn<QString>("made"); // "-": refused with a box; empty: nothing, no box
+    QTest::newRow("plain") << "made"
+                           << "made";
+    QTest::newRow("blanks at either end") << " spaced  "
+                                          << "spaced";
+    QTest::newRow("blanks only") << "  " << QString();
+    QTest::newRow("a/b") << "a/b"
+                         << "-";
+    QTest::newRow("..") << ".."
+                        << "-";
 }
 
 void TestEdit::newLocalFolder()
 {
     QFETCH(QString, name);
-    QFETCH(bool, made);
+    QFETCH(QString, made);
     EditFixture fixture;
     QTemporaryDir dir;
     QVERIFY(QDir().mkdir(dir.path() + QStringLiteral("/a")));
@@ -565,13 +532,14 @@ void TestEdit::newLocalFolder()
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::text(name) << ScriptedDialogs::button(0);
     fixture.action("actionNew_Folder")->trigger();
+    const bool refused = made == QLatin1String("-");
     QStringList expected { "a" };
-    if (made)
-        expected << name;
+    if (!refused && !made.isEmpty())
+        expected << made;
     QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), expected);
     QVERIFY(QDir(dir.path() + QStringLiteral("/a")).isEmpty());
-    QCOMPARE(dialogs.records.size(), made ? 1 : 2);
-    if (!made)
+    QCOMPARE(dialogs.records.size(), refused ? 2 : 1);
+    if (refused)
         QCOMPARE(dialogs.records.at(1).text, QStringLiteral("Failed to create the '%1' directory").arg(name));
 }
 
@@ -591,8 +559,14 @@ void TestEdit::rename_data()
                                         << "a.doc" << QStringList { "No" } << ext << "a.txt";
     QTest::newRow("a.txt to b.txt") << "a.txt"
                                     << "b.txt" << QStringList() << QString() << "b.txt";
-    QTest::newRow("a leading blank kept") << "a.txt"
-                                          << " b.txt" << QStringList() << QString() << " b.txt";
+    QTest::newRow("blanks at either end trimmed") << "a.txt"
+                                                  << " b.txt\t " << QStringList() << QString() << "b.txt";
+    QTest::newRow("onto a sibling once trimmed")
+        << "a.txt"
+        << " c.txt " << QStringList() << "An item with the name you specified already exists. Please try again."
+        << "a.txt";
+    QTest::newRow("blanks only") << "a.txt"
+                                 << "   " << QStringList() << QString() << "a.txt";
     QTest::newRow("A.txt to a.txt") << "A.txt"
                                     << "a.txt" << QStringList() << QString() << "a.txt";
     QTest::newRow("onto a sibling") << "a.txt"

@@ -2,7 +2,12 @@
 #include "readonlybind.h"
 #include "screenshots.h"
 #include "testmain.h"
+#include "vaultwritelock.h"
 #include "windowshots.h"
+
+#include <QLocale>
+
+#include <unistd.h>
 
 // The item commands in a real X server: two files copied into a sibling folder, one of them
 // deleted, the folder saved as a screenshot beside the test.
@@ -83,6 +88,10 @@ void TestEditWindow::refusalBoxes_data()
                                      << "edit_readonly_vault.png" << readOnlyText;
     QTest::newRow("Add Files, read-only drive") << "actionAdd_Files"
                                                 << "add_files_readonly_vault.png" << readOnlyText;
+    // The text names the other copy's host and time, filled in by the case.
+    QTest::newRow("Add Files, another copy writes") << "actionAdd_Files"
+                                                    << "add_files_written_elsewhere.png"
+                                                    << "another copy";
     QTest::newRow("long name") << "actionRenameItem"
                                << "edit_long_name.png"
                                << "The name is too long. A name can have at most 255 bytes; letters other than "
@@ -107,7 +116,20 @@ void TestEditWindow::refusalBoxes()
     fixture.select({ file });
     const bool readOnlyDrive = action != QLatin1String("actionRenameItem");
     std::unique_ptr<ReadOnlyBind> readOnly;
-    if (readOnlyDrive) {
+    VaultWriteLock otherCopy;
+    if (text == QLatin1String("another copy")) {
+        vault->unload();
+        QCOMPARE(otherCopy.take(vault->getVaultDir()), VaultWriteLock::Held);
+        QCOMPARE(vault->load(), int(VYNException::NoError));
+        file = qobject_cast<VYNFile *>(vault->findItem(QStringLiteral("/report.txt")));
+        EditFixture::show(vault);
+        fixture.select({ file });
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        text = QStringLiteral("Another copy of the program (on %1, since %2) is changing the vault Stick. It is open "
+                              "here read-only until that copy closes it.")
+                   .arg(QString::fromUtf8(host), QLocale().toString(vault->writerSince(), QLocale::ShortFormat));
+    } else if (readOnlyDrive) {
         readOnly = std::make_unique<ReadOnlyBind>(vault->getVaultDir());
         KW_NEED_READONLY(*readOnly);
     }
@@ -126,7 +148,7 @@ void TestEditWindow::refusalBoxes()
     QCOMPARE(dialogs.records.last().text, text);
     QVERIFY2(markedPixels(box, box.rect()) > 300, qPrintable(QString::number(markedPixels(box, box.rect()))));
     QCOMPARE(vault->childCount(), 1);
-    QCOMPARE(file->getName(), QStringLiteral("report.txt"));
+    QCOMPARE(vault->findItem(QStringLiteral("/report.txt"))->getName(), QStringLiteral("report.txt"));
 }
 
 KW_TEST_MAIN(TestEditWindow)

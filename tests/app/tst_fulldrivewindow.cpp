@@ -3,12 +3,16 @@
 // to do, the status line shows the drive's free space as it is then, repeated failures add no
 // box and no temporary file, and once there is room the vault is saved. Exit on the full drive
 // asks before it ends, and a drive that fails its writes is told with the file and the reason.
-// The boxes and the window are saved as PNGs in the build tree.
+// Stored data that a failed save or an ended run left, named by no index, is told once after the
+// logon with the choice to take it back or remove it. The boxes and the window are saved as PNGs
+// in the build tree.
 
 #include "failingfoldersync.h"
+#include "filecipher.h"
 #include "logonfixture.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "testutil.h"
 #include "tmpfs.h"
 #include "vynvault.h"
 #include "windowshots.h"
@@ -73,6 +77,8 @@ private slots:
     void fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom();
     void exitOnAFullDriveLetsTheUserGoBack();
     void failingDriveIsToldWithTheFileAndTheReason();
+    void leftStoredDataIsToldWithTheChoice_data();
+    void leftStoredDataIsToldWithTheChoice();
 };
 
 void TestFullDriveWindow::initTestCase()
@@ -229,6 +235,68 @@ void TestFullDriveWindow::failingDriveIsToldWithTheFileAndTheReason()
     QVERIFY2(said.endsWith(QStringLiteral("\n\nThe system gave this reason: Input/output error.")), qPrintable(said));
     QVERIFY(markedPixels(notice, notice.rect()) > 300);
     QCOMPARE(vault->save(), int(VYNException::NoError));
+}
+
+void TestFullDriveWindow::leftStoredDataIsToldWithTheChoice_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("taken back") << "Take Back";
+    QTest::newRow("removed") << "Remove";
+    QTest::newRow("left for later") << "Later";
+}
+
+// A stored file that no index names, as a save that could not be written leaves it on a full
+// drive: told once after the logon, with its name and size, and what the user chose is done.
+void TestFullDriveWindow::leftStoredDataIsToldWithTheChoice()
+{
+    QFETCH(QString, choice);
+    DriveVault on(QStringLiteral("Left"), QStringLiteral("8m"));
+    KW_NEED_TMPFS(on.disk);
+    const QByteArray content = randomBytes(300 * 1024, 7);
+    const QString source = on.setup.home.path() + "/lost.bin";
+    QVERIFY(writeTestFile(source, content));
+    const QString stored = on.entry.path + "/ab/ab" + QString(30, QLatin1Char('1'));
+    QVERIFY(QDir().mkpath(on.entry.path + "/ab"));
+    QCOMPARE(encryptFile(source, stored, QStringLiteral("/lost.bin"), CipherAes128, on.entry.key), 0);
+
+    auto window = DriveVault::shownWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        saveShot(shootWindow(dialog), QStringLiteral("leftover_notice.png"));
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == choice)
+                button->click();
+        }
+    });
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogs.records.isEmpty(), 15000);
+    const ScriptedDialogs::Record told = dialogs.records.first();
+    QVERIFY2(told.text.contains(QStringLiteral("The vault Left holds stored data that no index names")),
+        qPrintable(told.text));
+    QVERIFY2(told.text.contains(QStringLiteral("/lost.bin (")), qPrintable(told.text));
+    for (const QString &button : { "Take Back", "Remove", "Later" })
+        QVERIFY2(told.buttons.contains(button), qPrintable(told.buttons.join(", ")));
+    VYNVault *vault = rootVault(QStringLiteral("Left"));
+    QVERIFY(vault);
+    if (choice == QLatin1String("Take Back")) {
+        QTRY_VERIFY_WITH_TIMEOUT(vault->findItem(QStringLiteral("/lost.bin")), 15000);
+        QCOMPARE(
+            decryptedContent(vault->findItem(QStringLiteral("/lost.bin")), on.setup.home.path() + "/out.bin"), content);
+        QVERIFY(savedChildNames(on.entry.path, on.entry.key).contains(QStringLiteral("lost.bin")));
+    } else if (choice == QLatin1String("Remove")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(stored), 15000);
+        QVERIFY(!vault->findItem(QStringLiteral("/lost.bin")));
+    } else {
+        QTest::qWait(300);
+        QVERIFY(QFileInfo::exists(stored));
+        QVERIFY(!vault->findItem(QStringLiteral("/lost.bin")));
+    }
+    // Told once.
+    QTest::qWait(300);
+    QCOMPARE(dialogs.texts().filter(QStringLiteral("no index names")).size(), 1);
 }
 
 KW_TEST_MAIN(TestFullDriveWindow)

@@ -706,7 +706,7 @@ void TestLockDuringWork::autoLockDuringAWriteNamesTheFileAfterTheLogon()
     QVERIFY(copy.cp.waitForFinished(60000));
 
     const QString named = QStringLiteral("V/a/long.bin was being written through the folder in My Vaults when the "
-                                         "vault was locked: check that it is whole");
+                                         "vault was locked: check that it is whole.");
     const auto namings = [&] {
         ScriptedDialogs dialogs;
         for (int i = 0; i < 5; ++i)

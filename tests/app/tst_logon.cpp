@@ -608,6 +608,8 @@ void TestLogon::versioningStartsOneArchivePass()
     const QString inW = putStorageFile(setup.vaultFolder(QStringLiteral("W")));
     QVERIFY(!inV.isEmpty() && !inW.isEmpty());
     auto window = startWindow();
+    // The files no index names are offered back after the logon: left as they are.
+    ScriptedDialogs dialogs;
     logOn(*window);
     QVERIFY(browserShown(*window));
     QThreadPool::globalInstance()->waitForDone();

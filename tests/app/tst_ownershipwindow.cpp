@@ -13,6 +13,8 @@
 #include "vynsyncprogressdialog.h"
 
 #include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +39,7 @@ private slots:
     void cleanup();
     void settingsOthersMayChangeAreRefused();
     void peerFolderOfAnotherAccountIsSkipped();
+    void peerFolderOfAnOlderListIsAskedForWithItsReaders();
 };
 
 void TestOwnershipWindow::initTestCase()
@@ -127,6 +130,40 @@ void TestOwnershipWindow::peerFolderOfAnotherAccountIsSkipped()
     QVERIFY(markedPixels(box, box.rect()) > 300);
     QVERIFY(markedPixels(progress, progress.rect()) > 300);
     QCOMPARE(QDir(theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A link from a list made before the folders chosen were kept: the question says whose the folder
+// is and who besides the user can read it (here the user's group).
+void TestOwnershipWindow::peerFolderOfAnOlderListIsAskedForWithItsReaders()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = VaultListTest::rootVault("V");
+    const QString listed = home.path("shared with the group/listed");
+    QVERIFY(QDir().mkpath(listed));
+    QCOMPARE(::chmod(QFile::encodeName(listed).constData(), 0750), 0);
+    VYNSyncPeerList peers { VYNSyncPeer { QUuid::createUuid(), Utils::getHostName(), listed, "/" } };
+    QCOMPARE(VYNSync::writeSyncList(peers, vault), 0);
+    home.window->resize(1000, 650);
+    home.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(home.window.get()));
+    home.window->showContainer(vault);
+
+    QImage question;
+    QString asked;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *dialog) {
+        asked = qobject_cast<QMessageBox *>(dialog)->text();
+        question = grabShown(dialog, QStringLiteral("sync_peer_older_list_question.png"));
+        qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::No)->click();
+    }) << ScriptedDialogs::act([&](QDialog *dialog) { QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 30000); })
+            << ScriptedDialogs::button(0);
+    home.window->findChild<QAction *>(QStringLiteral("actionSynchronize"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(dialogs.records.size() == 3, 30000);
+    QVERIFY2(asked.contains(listed) && asked.contains(QStringLiteral("Besides you, the members of the group")),
+        qPrintable(asked));
+    QVERIFY(markedPixels(question, question.rect()) > 300);
+    QCOMPARE(QDir(listed).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 KW_TEST_MAIN(TestOwnershipWindow)

@@ -28,7 +28,8 @@ private slots:
     void changeMovesListAndChains();
     void removedVaultComesBackWithTheNewPassword();
     void chainOfAnotherPasswordUntouched();
-    void wrongCurrentPasswordThenCancel();
+    void refusedChangeThenCancel_data();
+    void refusedChangeThenCancel();
     void failingListWriteChangesNothing();
     void vaultListedOnlyInMemorySurvivesAChange();
     void absentVaultIsNamed();
@@ -151,21 +152,37 @@ void TestPasswordChange::chainOfAnotherPasswordUntouched()
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Your password has been changed."));
 }
 
-void TestPasswordChange::wrongCurrentPasswordThenCancel()
+void TestPasswordChange::refusedChangeThenCancel_data()
 {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("told");
+    const QString same = QStringLiteral("The new password is the same as your current password, so your password was "
+                                        "not changed. Please enter a different new password.");
+    QTest::newRow("wrong current password") << "Wrong1!x" << secondPassword() << invalidCurrent;
+    QTest::newRow("the same password again") << firstPassword() << firstPassword() << same;
+    QTest::newRow("the same, but not the current one") << "Wrong1!x"
+                                                       << "Wrong1!x" << invalidCurrent;
+}
+
+// Nothing is written and the reminder keeps its date; the dialog comes back as the user left it.
+void TestPasswordChange::refusedChangeThenCancel()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, next);
+    QFETCH(QString, told);
     VaultListHome home;
     QVERIFY(home.ok);
     const QByteArray list = fileBytes(VaultServices::vaultListFileName());
     const QByteArray vChain = fileBytes(home.vaultFolder("V") + "/keychain.dat");
     ScriptedDialogs dialogs;
-    dialogs << changeAnswer(QStringLiteral("Wrong1!x"), secondPassword(), QStringLiteral("new hint"))
-            << ScriptedDialogs::button(0) << ScriptedDialogs::act([](QDialog *dialog) {
-                   // Asked again with the fields as the user left them.
-                   QCOMPARE(dialog->findChild<QLineEdit *>("lneCurPwd")->text(), QStringLiteral("Wrong1!x"));
+    dialogs << changeAnswer(current, next, QStringLiteral("new hint")) << ScriptedDialogs::button(0)
+            << ScriptedDialogs::act([current](QDialog *dialog) {
+                   QCOMPARE(dialog->findChild<QLineEdit *>("lneCurPwd")->text(), current);
                    dialog->reject();
                });
     home.window->on_actionChange_Password_triggered();
-    QCOMPARE(dialogs.texts().at(1), invalidCurrent);
+    QCOMPARE(dialogs.texts().at(1), told);
     QCOMPARE(dialogs.records.size(), 3);
     QCOMPARE(fileBytes(VaultServices::vaultListFileName()), list);
     QCOMPARE(fileBytes(home.vaultFolder("V") + "/keychain.dat"), vChain);

@@ -25,6 +25,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void trigger(MainWindow &window, const char *action)
@@ -339,29 +342,47 @@ void TestSyncCommands::peerFolderOfAnotherAccountIsToldOnce()
 
 void TestSyncCommands::peerFolderNotChosenHereIsAskedForOrTold_data()
 {
-    QTest::addColumn<QString>("how"); // "older list", with "yes" or "no" answered, or "rewritten"
-    QTest::addColumn<QString>("answer");
-    QTest::newRow("a list from before, confirmed") << "older list"
-                                                   << "Yes";
-    QTest::newRow("a list from before, declined") << "older list"
-                                                  << "No";
-    QTest::newRow("the folder rewritten in the list") << "rewritten"
+    QTest::addColumn<QString>("how"); // "older list", or "rewritten": the kept folder differs
+    QTest::addColumn<int>("mode"); // of the listed folder
+    QTest::addColumn<bool>("theirs"); // the listed folder belongs to another account (nobody)
+    QTest::addColumn<QString>("answer"); // to the question; empty: none is asked
+    QTest::addColumn<QString>("readers"); // what the question says of them: "alone" or "group"
+    QTest::newRow("a list from before, yours alone, confirmed") << "older list" << 0700 << false << "Yes"
+                                                                << "alone";
+    QTest::newRow("a list from before, yours alone, declined") << "older list" << 0700 << false << "No"
+                                                               << "alone";
+    QTest::newRow("a list from before, your group reads it") << "older list" << 0750 << false << "Yes"
+                                                             << "group";
+    QTest::newRow("a list from before, every account reads it") << "older list" << 0755 << false << ""
+                                                                << "";
+    QTest::newRow("a list from before, another account's folder") << "older list" << 0700 << true << ""
+                                                                  << "";
+    QTest::newRow("the folder rewritten in the list") << "rewritten" << 0700 << false << ""
                                                       << "";
 }
 
 // A link's folder the user never chose in this program's window: one from a list written before
-// the choices were kept is asked for, naming the folder; one that differs from the kept choice
-// is told, with both folders, and nothing goes there.
+// the choices were kept is asked for, naming the folder, whose it is and who besides the user can
+// read it; one that another account owns or every account can read is not asked for but told,
+// as is one that differs from the kept choice, with both folders; nothing goes there.
 void TestSyncCommands::peerFolderNotChosenHereIsAskedForOrTold()
 {
     QFETCH(QString, how);
+    QFETCH(int, mode);
+    QFETCH(bool, theirs);
     QFETCH(QString, answer);
+    QFETCH(QString, readers);
+    if (theirs && ::geteuid() != 0)
+        QSKIP("giving a folder to another account (nobody) needs root");
     VaultListHome home;
     QVERIFY(home.ok);
     VYNVault *vault = VaultListTest::rootVault("V");
     const QString chosen = home.path("chosen");
     const QString listed = home.path("listed");
     QVERIFY(QDir().mkpath(chosen) && QDir().mkpath(listed));
+    QVERIFY(::chmod(QFile::encodeName(listed).constData(), mode_t(mode)) == 0);
+    if (theirs)
+        QVERIFY(giveToNobody(listed, mode_t(mode)));
     VYNSyncPeerList peers;
     if (how == "rewritten") {
         QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), chosen, "/"), 0);
@@ -383,29 +404,52 @@ void TestSyncCommands::peerFolderNotChosenHereIsAskedForOrTold()
     const QStringList written = QDir(listed).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     // The completion box ends inside the progress window's run: it is recorded before it.
     const QString closing = dialogs.records.value(dialogs.records.size() - 2).text;
-    if (answer == "Yes") {
-        QCOMPARE(dialogs.records.size(), 3);
+    QCOMPARE(dialogs.records.size(), answer.isEmpty() ? 2 : 3);
+    if (!answer.isEmpty()) {
+        QString group;
+        QStringList members;
+        QVERIFY(PeerFolder::groupOf(uint(::getegid()), group, members));
+        const QString who = readers == "alone"
+            ? QString("No other account on this computer can read it.")
+            : (members.isEmpty() ? QString("Besides you, the members of the group %1 can read it.").arg(group)
+                                 : QString("Besides you, the members of the group %1 can read it: %2.")
+                                       .arg(group, members.join(", ")));
         QCOMPARE(dialogs.records.first().text,
             QString("The vault V is synchronized with the folder %1 on this computer, a link made before this version "
-                    "kept the folders you choose. Its files are copied there unencrypted.\n\nDo you want to "
-                    "synchronize the vault with %1?")
-                .arg(listed));
+                    "kept the folders you choose. Its files are copied there unencrypted. It is your own folder. "
+                    "%2\n\nDo you want to synchronize the vault with %1?")
+                .arg(listed, who));
+    }
+    if (answer == "Yes") {
         QCOMPARE(VYNSync::keptPeerFolder(vault, peers.first().id), listed);
         QVERIFY(!written.isEmpty());
         QCOMPARE(closing, QString("Synchronization completed successfully."));
         return;
     }
-    QCOMPARE(dialogs.records.size(), answer.isEmpty() ? 2 : 3);
     QCOMPARE(written, QStringList());
-    const QString told = how == "rewritten"
-        ? QString("Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, "
-                  "so nothing of the vault was written there. Someone who can write the vault folder may have changed "
-                  "its list of peers: remove this synchronization peer in the vault's properties and add the folder "
-                  "you want again.")
-              .arg(listed, chosen)
-        : QString("Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the "
-                  "vault was written there. Confirm it when the next synchronization asks.")
-              .arg(listed);
+    QString told;
+    if (how == "rewritten") {
+        told = QString("Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this "
+                       "one, so nothing of the vault was written there. Someone who can write the vault folder may "
+                       "have changed its list of peers: remove this synchronization peer in the vault's properties "
+                       "and add the folder you want again.")
+                   .arg(listed, chosen);
+    } else if (theirs) {
+        told = QString("Skipped %1: this folder belongs to nobody, not to you, so nothing of the vault was written "
+                       "there. Remove this synchronization peer in the vault's properties and choose a folder of your "
+                       "own.")
+                   .arg(listed);
+    } else if (mode & 05) {
+        told = QString("Skipped %1: every account on this computer can read this folder, and it was not confirmed "
+                       "for synchronization on this computer, so nothing of the vault was written there. If you want "
+                       "the vault's files there unencrypted, remove this synchronization peer in the vault's "
+                       "properties and add the folder again.")
+                   .arg(listed);
+    } else {
+        told = QString("Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of "
+                       "the vault was written there. Confirm it when the next synchronization asks.")
+                   .arg(listed);
+    }
     QCOMPARE(closing, "Synchronization finished with errors.\n\n" + told);
     QCOMPARE(lines.count(told), 1);
     QCOMPARE(VYNSync::keptPeerFolder(vault, peers.first().id), how == "rewritten" ? chosen : QString());

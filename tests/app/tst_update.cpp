@@ -422,6 +422,11 @@ void TestUpdate::refusedDownload_data()
     QTest::newRow("HTTP error") << "500" << false << failed;
     QTest::newRow("stalled package") << "stall" << false << failed;
     QTest::newRow("stalled package, wizard") << "stall" << true << failed;
+    // Announced past the limit: refused at once, though the server never sends it whole.
+    const QString tooLarge
+        = QStringLiteral("Failed: The package is larger than the 1 MiB an update may have, so it was not downloaded.");
+    QTest::newRow("package past the size limit") << "too large" << false << tooLarge;
+    QTest::newRow("package past the size limit, wizard") << "too large" << true << tooLarge;
     QTest::newRow("flipped byte") << "flipped byte" << false << unverified;
     QTest::newRow("flipped byte, wizard") << "flipped byte" << true << unverified;
     QTest::newRow("no .sig") << "no sig" << false << unverified;
@@ -461,6 +466,11 @@ void TestUpdate::refusedDownload()
         TestHttpsServer::Answer stalled = TestHttpsServer::ok(body);
         stalled.holdAfter = 1000;
         server->answer("/keepwell/p.deb", stalled);
+    } else if (kind == QLatin1String("too large")) {
+        VYNSettings::instance()->setValue(QStringLiteral("UpdatePackageLimitMiB"), 1);
+        TestHttpsServer::Answer large = TestHttpsServer::ok(randomBytes((1 << 20) + 1, 3));
+        large.holdAfter = 100000;
+        server->answer("/keepwell/p.deb", large);
     } else if (kind == QLatin1String("flipped byte")) {
         QByteArray flipped = body;
         flipped[100] = char(flipped.at(100) ^ 0x20);

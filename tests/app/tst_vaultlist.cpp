@@ -172,23 +172,41 @@ void TestVaultList::newVaultFolderModes()
 void TestVaultList::newVaultRefusals_data()
 {
     QTest::addColumn<QString>("file"); // a file the chosen folder holds; empty: the name is taken
-    QTest::addColumn<QString>("message");
-    QTest::newRow("index.dat") << "index.dat" << holdsAVault;
-    QTest::newRow("version.dat") << "version.dat" << holdsAVault;
-    QTest::newRow("keychain.dat") << "keychain.dat" << holdsAVault;
+    QTest::addColumn<QString>("inside"); // the folder lies in the vault V's folder: "", "below" or "link"
+    QTest::addColumn<QString>("message"); // "@" stands for the chosen folder
+    QTest::newRow("index.dat") << "index.dat"
+                               << "" << holdsAVault;
+    QTest::newRow("version.dat") << "version.dat"
+                                 << "" << holdsAVault;
+    QTest::newRow("keychain.dat") << "keychain.dat"
+                                  << "" << holdsAVault;
     QTest::newRow("name in other case")
         << ""
+        << ""
         << "A Vault with the name you specified already exists. Specify a different vault name and try again.";
+    const QString inside = QStringLiteral(
+        "The folder \"@\" lies inside the folder of the vault V, so no vault can be made there. Choose a folder "
+        "outside it.");
+    QTest::newRow("inside another vault's folder") << ""
+                                                   << "below" << inside;
+    QTest::newRow("deep inside it, by way of a link") << ""
+                                                      << "link" << inside;
 }
 
 void TestVaultList::newVaultRefusals()
 {
     QFETCH(QString, file);
+    QFETCH(QString, inside);
     QFETCH(QString, message);
     VaultListHome home;
     QVERIFY(home.ok);
     QString folder = home.path("Other");
-    if (file.isEmpty()) {
+    if (inside == QLatin1String("below")) {
+        folder = home.vaultFolder("V") + "/Inner";
+    } else if (inside == QLatin1String("link")) {
+        QVERIFY(QFile::link(home.vaultFolder("V"), home.path("to V")));
+        folder = home.path("to V/a/Inner");
+    } else if (file.isEmpty()) {
         folder = home.path("elsewhere/v");
     } else {
         // A removed vault's folder keeps its files.
@@ -197,11 +215,15 @@ void TestVaultList::newVaultRefusals()
             QFile::remove(folder + "/index.dat");
     }
     const auto before = folderDigests(folder);
+    const auto vaultBefore = folderDigests(home.vaultFolder("V"));
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::button(0);
     home.window->newVault(CipherAes128);
-    QCOMPARE(dialogs.texts().last(), message);
+    QCOMPARE(dialogs.texts().last(), QString(message).replace(QLatin1Char('@'), folder));
     QCOMPARE(folderDigests(folder), before);
+    if (!inside.isEmpty())
+        QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(folderDigests(home.vaultFolder("V")), vaultBefore);
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
     QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W" }));
 }

@@ -87,6 +87,16 @@ TestCertificate TestCertificate::make()
     return made;
 }
 
+const TestCertificate &TestCertificate::trusted()
+{
+    static const TestCertificate certificate = [] {
+        TestCertificate made = make();
+        made.trustByDefault();
+        return made;
+    }();
+    return certificate;
+}
+
 void TestCertificate::trustByDefault() const
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();

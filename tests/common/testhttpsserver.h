@@ -24,6 +24,9 @@ struct TestCertificate
     static TestCertificate make();
     // Adds the certificate to the default TLS configuration's trusted roots, as a system root.
     void trustByDefault() const;
+    // One certificate, made and trusted once for the whole program: a second one made for the
+    // same names would not verify.
+    static const TestCertificate &trusted();
 };
 
 // A signing key (ECDSA P-256 or RSA 2048) whose signatures are what "openssl dgst -sha256 -sign"

@@ -3,6 +3,7 @@
 
 #include "testutil.h"
 #include "threadannotations.h"
+#include "vaultwritelock.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
 #include "vynitemcontainer.h"
@@ -16,6 +17,8 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+
+#include <cerrno>
 
 #include <functional>
 
@@ -245,6 +248,40 @@ inline VYNVault *formatTwoVault(VaultSetup &setup)
         return nullptr;
     setup.vault->setLoaded(true);
     return setup.vault;
+}
+
+// Loads a vault object beside one of the same folder still loaded in this process, as a load after
+// that program's end finds the folder: the write lock that one holds is left aside (as on a
+// drive without locks), so the journal is replayed. The vault's load result.
+inline int loadBeside(VYNVault *vault)
+{
+    VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    const int loaded = vault->load();
+    VaultWriteLock::setRefusingFlockForTests(0);
+    return loaded;
+}
+
+// A saved vault at dir holding the given folders ("F0/") and files ("F0/x.txt"), each file with
+// its name as content, or with content where given.
+inline bool makeSavedVault(const QString &dir, const VYNKey &key, const QStringList &paths, const QString &sources,
+    const QByteArray &content = QByteArray(), int format = 3)
+{
+    VaultSetup made(dir, key);
+    VYNVault *vault = format == 2 ? formatTwoVault(made) : made.create();
+    for (const QString &path : paths) {
+        const int slash = path.lastIndexOf('/', path.endsWith('/') ? path.size() - 2 : -1);
+        VYNItemContainer *parent = slash < 0 ? vault : vault->findContainerByPath("/" + path.left(slash));
+        if (!parent)
+            return false;
+        if (path.endsWith('/')) {
+            parent->addFolder(path.mid(slash + 1).chopped(1));
+            continue;
+        }
+        const QString name = path.mid(slash + 1);
+        writeTestFile(sources + "/" + name, content.isNull() ? name.toUtf8() : content);
+        parent->addFile(sources + "/" + name)->encrypt(sources + "/" + name);
+    }
+    return vault->save() == 0 && !vault->saveVaultVersion();
 }
 
 #endif

@@ -125,14 +125,14 @@ void TestVynProgressDialog::estimateLabels_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("0") << 0 << "0 seconds";
-    QTest::newRow("1") << 1 << "1 second";
+    QTest::newRow("1") << 1 << "1 seconds";
     QTest::newRow("2") << 2 << "2 seconds";
     QTest::newRow("59") << 59 << "59 seconds";
-    QTest::newRow("60") << 60 << "1 minute";
-    QTest::newRow("119") << 119 << "1 minute";
+    QTest::newRow("60") << 60 << "1 minutes";
+    QTest::newRow("119") << 119 << "1 minutes";
     QTest::newRow("120") << 120 << "2 minutes";
     QTest::newRow("3599") << 3599 << "59 minutes";
-    QTest::newRow("3600") << 3600 << "1 hour";
+    QTest::newRow("3600") << 3600 << "1 hours";
     QTest::newRow("7300") << 7300 << "2 hours";
 }
 
@@ -173,12 +173,12 @@ void TestVynProgressDialog::estimateFollowsTheMeasuredRate_data()
     const quint64 mib = 1 << 20;
     const quint64 gib = mib << 10;
     QTest::newRow("300 MiB in 1.6 s, 30 %") << 300 * mib << 30 << quint64(480) << "2 seconds";
-    QTest::newRow("300 MiB in 1.6 s, 65 %") << 300 * mib << 65 << quint64(1040) << "1 second";
-    QTest::newRow("first signal after 5 ms") << 300 * mib << 1 << quint64(5) << "1 second";
+    QTest::newRow("300 MiB in 1.6 s, 65 %") << 300 * mib << 65 << quint64(1040) << "1 seconds";
+    QTest::newRow("first signal after 5 ms") << 300 * mib << 1 << quint64(5) << "1 seconds";
     QTest::newRow("10 MB a second") << 300 * mib << 10 << quint64(3146) << "29 seconds";
     QTest::newRow("5 MB a second") << gib << 10 << quint64(21475) << "3 minutes";
-    QTest::newRow("61 s left") << gib << 50 << quint64(60000) << "1 minute";
-    QTest::newRow("80 minutes left") << 50 * gib << 10 << quint64(536871) << "1 hour";
+    QTest::newRow("61 s left") << gib << 50 << quint64(60000) << "1 minutes";
+    QTest::newRow("80 minutes left") << 50 * gib << 10 << quint64(536871) << "1 hours";
     QTest::newRow("nearly 3 hours left") << 100 * gib << 1 << quint64(107374) << "2 hours";
 }
 
@@ -260,10 +260,10 @@ void TestVynProgressDialog::rateIsMeasuredAgainAfterAQuarterSecond()
     dialog.updateProgress(100);
     QCOMPARE(dialog.measuredRate(), quint64(400000));
     QCOMPARE(dialog.estimatedSeconds(), 6);
-    // A new batch says nothing until its own first signal measures it.
+    // A new batch starts at nothing left until its own first signal measures it.
     dialog.reset();
     QCOMPARE(dialog.measuredRate(), quint64(0));
-    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:"));
+    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:    0 minutes"));
     dialog.setTotalSize(1000000);
     dialog.setRemainingSize(1000000);
     dialog.setFileSize(1000000);
@@ -286,12 +286,15 @@ void TestVynProgressDialog::estimateFollowsTheLastSeconds_data()
     const QList<P> slowing { P(1000, 5), P(10000, 50), P(15000, 52), P(20000, 55), P(25000, 57), P(30000, 60) };
     for (bool byItems : { false, true }) {
         const char *kind = byItems ? "items" : "bytes";
-        QTest::newRow(qPrintable(QStringLiteral("%1: no signal yet").arg(kind))) << byItems << QList<P>() << "";
+        // As reset leaves it.
+        QTest::newRow(qPrintable(QStringLiteral("%1: no signal yet").arg(kind)))
+            << byItems << QList<P>() << "    0 minutes";
         QTest::newRow(qPrintable(QStringLiteral("%1: nothing done yet").arg(kind)))
             << byItems << QList<P> { P(3000, 0) } << "";
         QTest::newRow(qPrintable(QStringLiteral("%1: a third in a minute").arg(kind)))
             << byItems << QList<P> { P(20000, 11), P(40000, 22), P(60000, 33) } << "    2 minutes";
-        QTest::newRow(qPrintable(QStringLiteral("%1: slowing down").arg(kind))) << byItems << slowing << "    1 minute";
+        QTest::newRow(qPrintable(QStringLiteral("%1: slowing down").arg(kind)))
+            << byItems << slowing << "    1 minutes";
         QTest::newRow(qPrintable(QStringLiteral("%1: stalled for the last seconds").arg(kind)))
             << byItems << QList<P> { P(1000, 10), P(4000, 40), P(12000, 40) } << "";
     }
@@ -333,7 +336,7 @@ void TestVynProgressDialog::filePercentAndTexts()
     dialog.reset();
     QCOMPARE(dialog.findChild<QLabel *>("lblInformation")->text(), QString());
     QCOMPARE(dialog.findChild<QLabel *>("lblFileName")->text(), QString());
-    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:"));
+    QCOMPARE(labelOf(dialog), QStringLiteral("Estimated Time to Complete:    0 minutes"));
     dialog.setTexts("Decrypting...", "photo.jpg");
     QCOMPARE(dialog.findChild<QLabel *>("lblInformation")->text(), QStringLiteral("Decrypting..."));
     QCOMPARE(dialog.findChild<QLabel *>("lblFileName")->text(), QStringLiteral("photo.jpg"));

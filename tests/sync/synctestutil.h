@@ -86,6 +86,17 @@ inline QByteArray vaultFileBytes(VYNVault *vault, const QString &vaultPath, cons
     return bytes;
 }
 
+// The names of a folder's children, sorted.
+inline QStringList namesIn(VYNItemContainer *folder)
+{
+    VYNItemTryLocker locker(folder, false);
+    QStringList names;
+    for (int i = 0; i < folder->childCount_imp(); ++i)
+        names << folder->childAt_imp(i)->getName();
+    names.sort();
+    return names;
+}
+
 // Saves the vault and opens it again from its folder, loaded: its folders are read on first use.
 inline VYNVault *saveAndReload(VaultSetup &setup)
 {

@@ -31,16 +31,6 @@ QStringList entriesBelow(const QString &folder)
     return out;
 }
 
-QStringList namesIn(VYNItemContainer *folder)
-{
-    VYNItemTryLocker locker(folder, false);
-    QStringList names;
-    for (int i = 0; i < folder->childCount_imp(); ++i)
-        names << folder->childAt_imp(i)->getName();
-    names.sort();
-    return names;
-}
-
 // What another account that can write the vault folder does to "synclist.dat" without the key:
 // the list is counter-mode text with no check, so bytes at a known place change as XORed. It
 // runs as "nobody" and puts its file in place by a rename, as such an account can.

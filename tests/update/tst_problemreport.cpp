@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(TestHttpsServer::Answer)
+
 namespace {
 
 const char *const childArgument = "--failed-check";
@@ -35,6 +37,7 @@ private slots:
     void cancelSendsNothing();
     void okDeliversTheReport_data();
     void okDeliversTheReport();
+    void failedSendIsTold_data();
     void failedSendIsTold();
     void innerLocationGoesAlong();
     void failedCheckEndsTheProcess();
@@ -123,21 +126,43 @@ void TestProblemReport::okDeliversTheReport()
     QCOMPARE(dialogs.records.last().title, QStringLiteral("Send Report"));
 }
 
-void TestProblemReport::failedSendIsTold()
+void TestProblemReport::failedSendIsTold_data()
 {
+    QTest::addColumn<TestHttpsServer::Answer>("answer");
+    QTest::addColumn<QString>("told"); // "*" stands for the network layer's own text
     TestHttpsServer::Answer broken;
     broken.status = 500;
     broken.body = "down";
-    server->answer(reportPath.toLatin1(), broken);
+    QTest::newRow("server error") << broken << "Error sending report!\n*Internal Server Error* (401)";
+    // Not followed: what the server said there would be nobody's answer to the report.
+    QTest::newRow("redirect") << TestHttpsServer::redirectTo("https://elsewhere.invalid/report")
+                              << "Error sending report!\nThe server sent the report on to "
+                                 "https://elsewhere.invalid/report instead of taking it (302)";
+    TestHttpsServer::Answer moved;
+    moved.status = 301;
+    QTest::newRow("redirect without a target")
+        << moved << "Error sending report!\nThe server answered with status 301 instead of taking the report (301)";
+}
+
+void TestProblemReport::failedSendIsTold()
+{
+    QFETCH(TestHttpsServer::Answer, answer);
+    QFETCH(QString, told);
+    server->answer(reportPath.toLatin1(), answer);
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::buttonText("OK") << ScriptedDialogs::button(0);
     reportTheCheck();
     QCOMPARE(dialogs.records.size(), 2);
-    const QString told = dialogs.records.last().text;
-    // The network layer's text for a 500 and its code.
-    QVERIFY2(told.startsWith(QStringLiteral("Error sending report!\n")), qPrintable(told));
-    QVERIFY2(told.endsWith(QStringLiteral(" (401)")), qPrintable(told));
-    QVERIFY2(told.contains(QStringLiteral("Internal Server Error")), qPrintable(told));
+    QCOMPARE(server->requests.size(), 1);
+    const QString shown = dialogs.records.last().text;
+    const QStringList parts = told.split('*');
+    QVERIFY2(shown.startsWith(parts.first()) && shown.endsWith(parts.last()), qPrintable(shown));
+    int at = 0;
+    for (const QString &part : parts) {
+        at = shown.indexOf(part, at);
+        QVERIFY2(at >= 0, qPrintable(shown));
+        at += part.size();
+    }
 }
 
 void TestProblemReport::innerLocationGoesAlong()

@@ -3,11 +3,14 @@
 // not to be blank.
 
 #include "httphelper.h"
+#include "problemreport.h"
 #include "requestprogress.h"
+#include "scripteddialogs.h"
 #include "testhttpsserver.h"
 #include "testmain.h"
 #include "updateavailabledialog.h"
 #include "updateconfigdialog.h"
+#include "updateservers.h"
 #include "vynsettings.h"
 #include "windowshots.h"
 
@@ -58,6 +61,7 @@ private slots:
     void checkProgress();
     void checkNotAnswered_data();
     void checkNotAnswered();
+    void redirectedReportIsToldAsFailure();
 
 private:
     QTemporaryDir dir;
@@ -98,9 +102,7 @@ void TestUpdateWindow::newVersionDialog()
 // The small window the update check and the problem report show while their request runs.
 void TestUpdateWindow::checkProgress()
 {
-    const TestCertificate certificate = TestCertificate::make();
-    certificate.trustByDefault();
-    TestHttpsServer server(certificate);
+    TestHttpsServer server(TestCertificate::trusted());
     QVERIFY(server.start());
     TestHttpsServer::Answer stall;
     stall.stall = true;
@@ -185,6 +187,30 @@ void TestUpdateWindow::checkNotAnswered()
     QVERIFY(!picture.isNull());
     QVERIFY(saveShot(picture, shot));
     QVERIFY(markedPixels(picture, picture.rect()) > 200);
+}
+
+// The problem report's outcome when the server sends it on elsewhere: told as not sent.
+void TestUpdateWindow::redirectedReportIsToldAsFailure()
+{
+    TestHttpsServer server(TestCertificate::trusted());
+    QVERIFY(server.start());
+    server.answer("/software/reportproblem.php", TestHttpsServer::redirectTo("https://elsewhere.invalid/report"));
+    QVERIFY(UpdateServers::setServersForTests(server.baseUrl(), server.baseUrl()));
+    QImage shot;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("OK") << ScriptedDialogs::act([&](QDialog *dialog) {
+        shot = shotOf(*dialog);
+        QVERIFY(saveShot(shot, "report_redirected.png"));
+        dialog->accept();
+    });
+    ProblemReport::report(QStringLiteral("../shared/x"), 7, QStringLiteral("f"), QStringLiteral("p"));
+    UpdateServers::setServersForTests(QString(), QString());
+    QCOMPARE(dialogs.records.size(), 2);
+    QCOMPARE(dialogs.records.last().text,
+        QStringLiteral("Error sending report!\nThe server sent the report on to https://elsewhere.invalid/report "
+                       "instead of taking it (302)"));
+    QVERIFY(!shot.isNull());
+    QVERIFY(markedPixels(shot, shot.rect()) > 200);
 }
 
 KW_TEST_MAIN(TestUpdateWindow)

@@ -1,15 +1,22 @@
 // Serves a vault through its FUSE mount until it is killed, so a test can kill it at any moment
 // of the work that ordinary programs do on the mount. Arguments: vault folder, vault name,
 // "create" or "open", autosave quiet time in ms (0: the program's own pace). The key arrives on
-// standard input; "mounted <folder>" on standard output says the mount is up.
+// standard input; "mounted <folder>" on standard output says the mount is up. A fifth argument
+// "nolock" plays a file system that takes no advisory locks. Each change of what the vault's write
+// lock allows is said as "access <state>"; "quit" on standard input saves and unloads the vault,
+// as the program's end does, and ends with "unloaded"; "exit" ends it as the window's Exit Anyway
+// does: one save, "saved <code>" on standard output, and the vault unloaded without another.
 #include "processsetup.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -25,8 +32,14 @@ int main(int argc, char **argv)
         timing.heartbeat = qMin(timing.heartbeat, autosaveMs);
         VYNVault::setTiming(timing);
     }
-    QTextStream input(stdin);
-    const VYNKey key = VYNKey::fromHex(input.readLine());
+    if (argc > 5 && QByteArray(argv[5]) == "nolock")
+        VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    // Read by hand: a buffered stream would take the later commands with the key.
+    QByteArray keyLine;
+    char c = 0;
+    while (::read(0, &c, 1) == 1 && c != '\n')
+        keyLine += c;
+    const VYNKey key = VYNKey::fromHex(QString::fromLatin1(keyLine));
     VaultServices::setMountType(1);
     VaultSetup setup(QString::fromLocal8Bit(argv[1]), key, QString::fromLocal8Bit(argv[2]));
     VYNVault *vault = nullptr;
@@ -40,7 +53,38 @@ int main(int argc, char **argv)
     vault = setup.open(key);
     if (!vault || vault->load() != 0 || !vault->isMounted())
         return 3;
-    std::printf("mounted %s\n", vault->getMountDir().toLocal8Bit().constData());
+    QObject::connect(vault, &VYNVault::writeAccessChanged, [](VYNVault *, int access) {
+        std::printf("access %d\n", access);
+        std::fflush(stdout);
+    });
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray typed;
+    bool exitAnyway = false;
+    QObject::connect(&commands, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n > 0)
+            typed.append(buffer, int(n));
+        if (typed.contains("exit\n")) {
+            commands.setEnabled(false);
+            std::printf("saved %d\n", vault->saveIfNeeded());
+            std::fflush(stdout);
+            vault->unload();
+            exitAnyway = true;
+            app.quit();
+        } else if (n <= 0 || typed.startsWith("quit")) {
+            commands.setEnabled(false);
+            app.quit();
+        }
+    });
+    std::printf("access %d\nmounted %s\n", vault->writeAccess(), vault->getMountDir().toLocal8Bit().constData());
     std::fflush(stdout);
-    return app.exec();
+    app.exec();
+    if (exitAnyway)
+        return 0;
+    vault->saveIfNeeded();
+    setup.drop();
+    std::printf("unloaded\n");
+    std::fflush(stdout);
+    return 0;
 }

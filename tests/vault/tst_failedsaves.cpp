@@ -85,7 +85,7 @@ std::unique_ptr<VaultSetup> loadStored(const QString &dir, const VYNKey &key)
 {
     auto disk = std::make_unique<VaultSetup>(dir, key, QStringLiteral("Check"));
     VYNVault *vault = disk->open(key);
-    if (!vault || vault->load() != VYNException::NoError)
+    if (!vault || loadBeside(vault) != VYNException::NoError)
         return nullptr;
     return disk;
 }
@@ -222,7 +222,8 @@ bool TestFailedSaves::makeVault(const QString &size, bool mounted)
 // data holds, before and after it is closed.
 void TestFailedSaves::writePastTheSpaceAnswersNoSpace()
 {
-    NEED_VAULT("1m", true);
+    // Larger than the room the vault keeps for its next save.
+    NEED_VAULT("8m", true);
     const Filled filled = fillFile(point + "/big.bin");
     QCOMPARE(filled.error, ENOSPC);
     QVERIFY(!filled.written.isEmpty());
@@ -262,7 +263,7 @@ void TestFailedSaves::growPastTheSpaceAnswersNoSpace()
     QFETCH(QString, how);
     QFETCH(bool, held);
     QFETCH(bool, synced);
-    NEED_VAULT("4m", true);
+    NEED_VAULT("8m", true);
     // Room for the save or the journal once the grow has failed.
     QCOMPARE(fillFile(disk + "/room", 1536 * 1024).error, 0);
     // In a folder: its own index must carry the new size, not only the vault's.
@@ -350,7 +351,8 @@ void TestFailedSaves::growPastTheSpaceAnswersNoSpace()
 // answers "no space" too, and once there is room the same name takes its content.
 void TestFailedSaves::creatingOnAFullDiskAnswersNoSpace()
 {
-    NEED_VAULT("1m", true);
+    // Larger than the room the vault keeps for its next save.
+    NEED_VAULT("8m", true);
     const Filled filler = fillFile(disk + "/filler");
     QCOMPARE(filler.error, ENOSPC);
     const QByteArray native = QFile::encodeName(point + "/new.txt");
@@ -473,7 +475,7 @@ void TestFailedSaves::failedSaveNamesWhatItCouldNotWriteAndWhy()
 // is deleted; the save then succeeds and a reload holds every earlier file.
 void TestFailedSaves::deletingWhatFilledTheDiskFreesItsSpace()
 {
-    NEED_VAULT("1m", true);
+    NEED_VAULT("8m", true);
     const Filled filled = fillFile(point + "/big.bin");
     QCOMPARE(filled.error, ENOSPC);
     const qint64 fullFree = freeBytes(disk);
@@ -546,6 +548,9 @@ QStringList TestFailedSaves::storedNamesOfF()
 void TestFailedSaves::journalThatCouldNotGrowKeepsItsEntries()
 {
     NEED_VAULT("4m", false);
+    // The drive fills from outside after the changes were let in: the room they were judged by
+    // is not looked at again here.
+    vault->room().setFolder(QString());
     VYNFolder *folder = vault->addFolder("F");
     const int rounds = 40;
     const int perRound = 50;
@@ -599,6 +604,9 @@ void TestFailedSaves::journalThatCouldNotGrowKeepsItsEntries()
 void TestFailedSaves::journalThatCouldNotGrowGivesItsRoomBack()
 {
     NEED_VAULT("4m", false);
+    // The drive fills from outside after the changes were let in: the room they were judged by
+    // is not looked at again here.
+    vault->room().setFolder(QString());
     VYNFolder *folder = vault->addFolder("F");
     folder->newFile()->setName("a.txt");
     QCOMPARE(vault->save(), int(VYNException::NoError));

@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -46,6 +47,29 @@ QByteArray contentOf(VYNVault *vault, const QString &path, const QString &scratc
     return readTestFile(target);
 }
 
+// 0, or the errno of the first call that failed.
+int answerOf(bool ok)
+{
+    return ok ? 0 : errno;
+}
+
+// A file written whole through the mount: open, write and close each answer.
+int writeWhole(const QString &path, const QByteArray &data, int flags = O_WRONLY | O_CREAT | O_TRUNC)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    if (fd < 0)
+        return errno;
+    const int written = answerOf(::write(fd, data.constData(), size_t(data.size())) == data.size());
+    const int closed = answerOf(::close(fd) == 0);
+    return written != 0 ? written : closed;
+}
+
+qint64 freeOnDrive(const QString &path)
+{
+    struct statfs st;
+    return ::statfs(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.f_bavail) * qint64(st.f_bsize) : -1;
+}
+
 void collectNames(VYNItemContainer *folder, const QString &path, QStringList &out)
 {
     for (int i = 0; i < folder->childCount(); ++i) {
@@ -69,6 +93,8 @@ private slots:
     void cleanup();
     void killedMountKeepsWhatWasPromised_data();
     void killedMountKeepsWhatWasPromised();
+    void fullDriveKeepsWhatAnsweredZero_data();
+    void fullDriveKeepsWhatAnsweredZero();
 
 private:
     bool startHelper(const QString &how, int autosaveMs);
@@ -121,6 +147,7 @@ void TestFuseCrash::initTestCase()
 
 void TestFuseCrash::cleanup()
 {
+    VYNVault::setTiming(VaultTiming());
     killHelper();
     drive.reset();
     room.clear();
@@ -307,6 +334,135 @@ void TestFuseCrash::killedMountKeepsWhatWasPromised()
     checkVault(true, mode == "grow");
     if (mode == "held")
         checkHeldFileGone();
+}
+
+void TestFuseCrash::fullDriveKeepsWhatAnsweredZero_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("ended as Exit Anyway does") << false;
+    QTest::newRow("killed right after an fsync") << true;
+}
+
+// Programs on the mount fill the vault's drive, and the changes around that moment are each
+// answered; whatever answered 0 is there after the next load (for a kill: what an fsync answered),
+// and the room the full drive took is given back by a deletion at once.
+void TestFuseCrash::fullDriveKeepsWhatAnsweredZero()
+{
+    QFETCH(bool, killed);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    static int serial = 100;
+    ++serial;
+    const QString drivePath = tmp.path() + QString("/drives/%1").arg(serial);
+    drive = std::make_unique<Tmpfs>(drivePath, "size=32m");
+    KW_NEED_TMPFS(*drive);
+    dir = drivePath + "/vault";
+    name = QString("Full %1").arg(serial);
+    // No autosave: only the end (or the fsync) saves what the calls changed.
+    if (!startHelper("create", 600000))
+        QSKIP("the mount did not come up in this environment");
+
+    const QByteArray doc = files.value("new-doc1.txt");
+    QCOMPARE(writeWhole(point + "/a.txt", doc), 0);
+    // dd until the drive is full.
+    qint64 filled = 0;
+    int fillAnswer = 0;
+    {
+        const int fd = ::open(QFile::encodeName(point + "/fill.bin").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray chunk(1 << 20, 'f');
+        for (int i = 0; i < 64 && fillAnswer == 0; ++i) {
+            const ssize_t n = ::write(fd, chunk.constData(), size_t(chunk.size()));
+            if (n < 0)
+                fillAnswer = errno;
+            else
+                filled += n;
+        }
+        ::close(fd);
+    }
+    QCOMPARE(fillAnswer, ENOSPC);
+    QVERIFY(filled > 0);
+    // The mount tells programs that the drive is full: the room kept is not theirs.
+    QVERIFY2(freeOnDrive(point) < (1 << 20), qPrintable(QString::number(freeOnDrive(point))));
+    const int mkdirAnswer = answerOf(::mkdir(QFile::encodeName(point + "/later").constData(), 0700) == 0);
+    const int appendAnswer = writeWhole(point + "/a.txt", "more", O_WRONLY | O_APPEND);
+    const int renameAnswer = answerOf(
+        ::rename(QFile::encodeName(point + "/a.txt").constData(), QFile::encodeName(point + "/b.txt").constData())
+        == 0);
+    for (const int answer : { mkdirAnswer, appendAnswer, renameAnswer })
+        QVERIFY2(answer == 0 || answer == ENOSPC, strerror(answer));
+    const QString docPath = renameAnswer == 0 ? "/b.txt" : "/a.txt";
+    // Growth the drive can no longer hold beside the next save, by truncate and by a write past
+    // the end: refused before anything is written.
+    const QByteArray docFile = QFile::encodeName(point + docPath);
+    QCOMPARE(answerOf(::truncate(docFile.constData(), 4 << 20) == 0), ENOSPC);
+    {
+        const int fd = ::open(docFile.constData(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(answerOf(::pwrite(fd, "x", 1, 2 << 20) == 1), ENOSPC);
+        ::close(fd);
+    }
+    const QByteArray expected = appendAnswer == 0 ? doc + "more" : doc;
+
+    if (killed) {
+        // A promise on the nearly full drive is answered, and kept.
+        const int fd = ::open(QFile::encodeName(point + docPath).constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        QCOMPARE(answerOf(::fsync(fd) == 0), 0);
+        ::close(fd);
+        killHelper();
+    } else {
+        served.helper.write("exit\n");
+        QVERIFY(served.helper.waitForFinished(20000));
+        const QByteArray said = served.helper.readAll();
+        QVERIFY2(said.contains("saved 0"), said.constData());
+        killHelper();
+    }
+
+    {
+        VaultServices::setMountType(VaultServices::MountNone);
+        VaultSetup setup(dir, key, name);
+        VYNVault *vault = setup.open(key);
+        QVERIFY(vault);
+        QCOMPARE(vault->load(), int(VYNException::NoError));
+        const QString scratch = tmp.path() + "/scratch";
+        QVERIFY(QDir().mkpath(scratch));
+        QCOMPARE(contentOf(vault, docPath, scratch), expected);
+        if (!killed) {
+            QCOMPARE(vault->findItem("/later") != nullptr, mkdirAnswer == 0);
+            auto *fill = qobject_cast<VYNFile *>(vault->findItem("/fill.bin"));
+            QVERIFY(fill);
+            QCOMPARE(fill->getSize(), filled);
+        }
+        // Room left, or the data no index names told.
+        vault->leftoverCheck().waitForFinished();
+        QVERIFY(freeOnDrive(dir) >= VaultRoom::Margin || !vault->takeLeftoverNotice().isEmpty());
+        QVERIFY(vault->findItem("/fill.bin"));
+    }
+
+    // A deletion on the full drive gives the room back at once: the autosave's own pace would
+    // take a minute here.
+    VaultTiming slow;
+    slow.heartbeat = 100;
+    slow.autosave = 60000;
+    slow.saveRestart = 60000;
+    slow.saveWaitStep = 10;
+    VYNVault::setTiming(slow);
+    VaultServices::setMountType(1);
+    VaultSetup setup(dir, key, name);
+    VYNVault *vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    QVERIFY(vault->isMounted());
+    const QString mounted = vault->getMountDir();
+    QVERIFY(waitForMount(mounted));
+    const qint64 before = freeOnDrive(dir);
+    QCOMPARE(answerOf(::unlink(QFile::encodeName(mounted + "/fill.bin").constData()) == 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(freeOnDrive(dir) >= before + filled / 2, 10000);
+    setup.drop();
+    VYNVault::setTiming(VaultTiming());
+    VaultServices::setMountType(VaultServices::MountNone);
+    detachLeftMounts(mounted);
 }
 
 KW_TEST_GUILESS_MAIN(TestFuseCrash)

@@ -236,6 +236,8 @@ private slots:
     void removedOpenFileLeavesItsFolderAtOnce_data();
     void removedOpenFileLeavesItsFolderAtOnce();
     void removedOpenFileGoesWithTheVault();
+    void inodeNumbersLastAsLongAsTheMount();
+    void copiesOutOfTheMountFindEveryFileUnchanged();
 
 private:
     // Mounts a fresh vault, in vaultDir when given; skips the test where the system does not
@@ -1015,6 +1017,12 @@ void TestFuseMount::timesMoveAsOnThePlainDisk_data()
     QTest::newRow("create") << "mkdir d"
                             << "echo x > d/f"
                             << "d";
+    QTest::newRow("create, nothing written") << "mkdir d"
+                                             << ": > d/f"
+                                             << "d";
+    QTest::newRow("mknod") << "mkdir d"
+                           << "python3 -c \"import os; os.mknod('d/f')\""
+                           << "d";
     QTest::newRow("unlink") << "mkdir d && echo x > d/f"
                             << "rm d/f"
                             << "d";
@@ -1176,6 +1184,80 @@ void TestFuseMount::removedOpenFileGoesWithTheVault()
     QVERIFY(!QFileInfo::exists(storage));
 }
 
+// Every file and folder keeps its number while the vault is mounted, also when the kernel forgot
+// it and looks it up again, and after a rename; the same through stat, fstat and a listing.
+void TestFuseMount::inodeNumbersLastAsLongAsTheMount()
+{
+    MOUNT_OR_SKIP();
+    if (::access("/proc/sys/vm/drop_caches", W_OK) != 0)
+        QSKIP("the kernel's caches cannot be dropped here (not root)");
+    const QString script
+        = "python3 - <<'EOF'\n"
+          "import os\n"
+          "def drop():\n"
+          "    with open('/proc/sys/vm/drop_caches', 'w') as f: f.write('2')\n"
+          "names = []\n"
+          "for i in range(25):\n"
+          "    os.mkdir('d%d' % i)\n"
+          "    with open('d%d/f' % i, 'w') as f: f.write(str(i))\n"
+          "    names += ['d%d' % i, 'd%d/f' % i]\n"
+          "first = {n: os.stat(n).st_ino for n in names}\n"
+          "print('distinct', len(set(first.values())) == len(names))\n"
+          "drop()\n"
+          "print('stat', [n for n in names if os.stat(n).st_ino != first[n]])\n"
+          "print('listing', [e.name for e in os.scandir('.') if e.inode() != first[e.name]],\n"
+          "      [e.name for e in os.scandir('d0') if e.inode() != first['d0/' + e.name]])\n"
+          "fd = os.open('d1/f', os.O_RDONLY)\n"
+          "drop()\n"
+          "print('fstat', os.fstat(fd).st_ino == first['d1/f'], os.stat('d1/f').st_ino == first['d1/f'])\n"
+          "os.close(fd)\n"
+          "os.rename('d2/f', 'd3/g')\n"
+          "os.rename('d4', 'd4b')\n"
+          "drop()\n"
+          "print('rename', os.stat('d3/g').st_ino == first['d2/f'], os.stat('d4b').st_ino == first['d4'],\n"
+          "      os.stat('d4b/f').st_ino == first['d4/f'])\n"
+          "EOF";
+    QTemporaryDir plain(tmp.path() + "/plain-XXXXXX");
+    QVERIFY(plain.isValid());
+    const Run onDisk = sh(script, plain.path());
+    QVERIFY2(onDisk.exitCode == 0, qPrintable(onDisk.errors));
+    QCOMPARE(onDisk.output, QString("distinct True\nstat []\nlisting [] []\nfstat True True\nrename True True True\n"));
+    const Run mounted = sh(script, point);
+    QVERIFY2(mounted.exitCode == 0, qPrintable(mounted.errors));
+    QCOMPARE(mounted.output, onDisk.output);
+}
+
+// cp -a compares what it opened with what it listed: a number that changed in between makes it
+// skip the file as replaced while being copied. The kernel forgets nodes meanwhile, as under load.
+void TestFuseMount::copiesOutOfTheMountFindEveryFileUnchanged()
+{
+    MOUNT_OR_SKIP();
+    const QString tree = tmp.path() + "/many";
+    Run r = sh("mkdir -p many && cd many && for d in $(seq 20); do mkdir $d && (cd $d && for f in $(seq 100); do "
+               "echo $d$f > $f; done) || exit 1; done",
+        tmp.path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    r = run("cp", { "-a", tree, point + "/" }, point);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    const bool dropping = ::access("/proc/sys/vm/drop_caches", W_OK) == 0;
+    QProcess dropper;
+    if (dropping) {
+        dropper.start("sh", { "-c", "while :; do echo 2 > /proc/sys/vm/drop_caches; sleep 0.01; done" });
+        QVERIFY(dropper.waitForStarted(5000));
+    }
+    const auto stopping = qScopeGuard([&] {
+        dropper.kill();
+        dropper.waitForFinished(5000);
+    });
+    for (int i = 0; i < 5; ++i) {
+        const QString out = tmp.path() + QString("/many-out-%1").arg(i);
+        r = run("cp", { "-a", point + "/many", out }, tmp.path());
+        QVERIFY2(r.exitCode == 0 && r.errors.isEmpty(), qPrintable(QString("copy %1: %2").arg(i).arg(r.errors)));
+        r = run("diff", { "-r", tree, out }, tmp.path());
+        QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
+    }
+}
+
 namespace {
 
 // A Python script for sh, its lines given here.
@@ -1219,6 +1301,18 @@ void TestFuseMount::programsSeeWhatThePlainDiskShows_data()
                                     " && stat -c '%X %Y' f";
     QTest::newRow("touch -m") << "echo x > f && touch -d '2010-01-01 00:00' f && touch -m f && stat -c %X f"
                                  " && [ \"$(stat -c %Y f)\" -gt 1300000000 ] && echo moved";
+    QTest::newRow("cat of a removed open file")
+        << "echo content > f && exec 3<f && rm f && cat <&3 && stat -L -c '%h %s' /dev/fd/3";
+    QTest::newRow("fstat of a removed open file")
+        << python("fd = os.open('f', os.O_RDWR | os.O_CREAT)\nos.write(fd, b'12345')\nos.unlink('f')\n"
+                  "st = os.fstat(fd)\nprint(st.st_nlink, st.st_size, stat.S_ISREG(st.st_mode))\n"
+                  "os.ftruncate(fd, 2)\nprint(os.fstat(fd).st_size, os.listdir('.'))");
+    QTest::newRow("fstat of a file replaced by a rename")
+        << "echo old > g && echo new > f && exec 3<g && mv f g && cat <&3 g && stat -L -c '%h %s' /dev/fd/3";
+    // Past the kernel's attribute cache (1 s), so that the mount answers by the path it has now.
+    QTest::newRow("fstat of a removed open file whose folder moved")
+        << "mkdir d && echo x > d/f && exec 3<d/f && rm d/f && mv d e && sleep 1.2 && stat -L -c '%h %s' /dev/fd/3 && "
+           "ls -A e";
     QTest::newRow("stat, rm, rmdir, cat and ls of 256 bytes")
         << QString("stat %1; rm %1; rmdir %1; cat %1; ls %1; echo done").arg(name256);
 }

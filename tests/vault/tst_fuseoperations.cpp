@@ -76,6 +76,7 @@ private slots:
     void lookupsMatchTheExactName();
     void failedCreateLeavesNoEntry();
     void handleOfRemovedFileAnswersNoEntry();
+    void hiddenNameOfAnOpenFileIsItsRemoval();
     void utimensSetsModified();
     void utimensSetsEachGivenTime_data();
     void utimensSetsEachGivenTime();
@@ -102,8 +103,9 @@ private slots:
     void firstWritesNameTheirTemporariesForTheRun();
 
 private:
-    // A vault in folder whose files were saved by another vault object, loaded again: their
-    // stored data is another program's too, so each first write gives a file data of its own.
+    // A vault in folder whose files were saved by another vault object, loaded again without the
+    // write lock: their stored data may be another program's too, so each first write gives a
+    // file data of its own.
     VYNVault *reloadedWithFiles(VaultSetup &other, int files);
     // Writes to each of the files reloadedWithFiles made.
     void writeEach(VYNVault *to, int files);
@@ -181,7 +183,7 @@ void TestFuseOperations::saveAndReload()
 std::unique_ptr<VaultSetup> TestFuseOperations::fromDisk()
 {
     auto disk = std::make_unique<VaultSetup>(setup->dir, key);
-    if (!disk->open(key) || disk->vault->load() != 0)
+    if (!disk->open(key) || loadBeside(disk->vault) != 0)
         return nullptr;
     return disk;
 }
@@ -522,6 +524,39 @@ void TestFuseOperations::handleOfRemovedFileAnswersNoEntry()
     QCOMPARE(ops->write("/top.txt", "x", 1, 0, handle), -ENOENT);
     QCOMPARE(ops->ftruncate("/top.txt", 0, handle), -ENOENT);
     QCOMPARE(ops->release("/top.txt", handle), 0);
+}
+
+// libfuse removes a file held open by renaming it to a hidden name of its own: the file leaves
+// its folder, and that name answers for it, under whatever folder path, until its last release.
+// A file no handle holds is renamed to such a name as to any other.
+void TestFuseOperations::hiddenNameOfAnOpenFileIsItsRemoval()
+{
+    QVERIFY(writeAll("/Docs/a.txt", "12345"));
+    quint64 handle = 0;
+    QCOMPARE(ops->open("/Docs/a.txt", handle), 0);
+    struct stat before;
+    QCOMPARE(ops->getattr("/Docs/a.txt", &before), 0);
+    const QString hidden = "/Docs/.fuse_hidden0000000300000001";
+    struct stat st;
+    QCOMPARE(ops->getattr(hidden, &st), -ENOENT);
+    QCOMPARE(ops->rename("/Docs/a.txt", hidden), 0);
+    QStringList names;
+    QCOMPARE(ops->readdir("/Docs", names), 0);
+    QCOMPARE(names, QStringList { "Letters" });
+    for (const QString &path : { hidden, QString("/Moved/.fuse_hidden0000000300000001") }) {
+        QCOMPARE(ops->getattr(path, &st), 0);
+        QCOMPARE(st.st_nlink, nlink_t(0));
+        QCOMPARE(st.st_size, off_t(5));
+        QCOMPARE(st.st_ino, before.st_ino);
+    }
+    char buffer[8];
+    QCOMPARE(ops->read(hidden, buffer, sizeof buffer, 0, handle), 5);
+    QCOMPARE(ops->release(hidden, handle), 0);
+    QCOMPARE(ops->getattr(hidden, &st), -ENOENT);
+    QCOMPARE(ops->unlink(hidden), -ENOENT);
+
+    QCOMPARE(ops->rename("/top.txt", "/.fuse_hidden0000000400000002"), 0);
+    QVERIFY(item("/.fuse_hidden0000000400000002"));
 }
 
 void TestFuseOperations::utimensSetsModified()
@@ -1119,8 +1154,9 @@ VYNVault *TestFuseOperations::reloadedWithFiles(VaultSetup &other, int files)
     }
     if (made->save() != VYNException::NoError)
         return nullptr;
+    // As on a drive without advisory locks: no write lock keeps another program from the data.
     VYNVault *loaded = other.open(key);
-    return loaded && loaded->load() == VYNException::NoError ? loaded : nullptr;
+    return loaded && loadBeside(loaded) == VYNException::NoError ? loaded : nullptr;
 }
 
 void TestFuseOperations::writeEach(VYNVault *to, int files)

@@ -3,6 +3,7 @@
 #include "testmain.h"
 #include "tmpfs.h"
 #include "vaultservices.h"
+#include "vaultwritelock.h"
 #include "vynfile.h"
 #include "vynvault.h"
 
@@ -127,6 +128,7 @@ private slots:
     void editOfAFileChangedElsewhereIsKept();
     void otherFileChangedElsewhereLetsTheEditIn();
     void busyFolderMakesTheEditWait();
+    void editInAVaultWrittenElsewhereWaitsForIt();
     void copyLeftByACrash_data();
     void copyLeftByACrash();
     void goneItemIsReported_data();
@@ -566,6 +568,44 @@ void TestOpenedCopies::busyFolderMakesTheEditWait()
     QVERIFY2(reported.first().contains("waits"), qPrintable(reported.first()));
     QCOMPARE(decrypted(file), QByteArray("edited while busy"));
     QVERIFY(watcher->contains(path));
+}
+
+// An edit of a copy opened from a vault that another copy of the program writes: kept in the
+// copy and named once, nothing of it written into the vault; written back once this program has
+// taken the vault over.
+void TestOpenedCopies::editInAVaultWrittenElsewhereWaitsForIt()
+{
+    VYNVault *vault = nullptr;
+    QVERIFY(storedLetter(vault));
+    const QString dir = vault->getVaultDir();
+    vault->unload();
+    VaultWriteLock otherCopy;
+    QCOMPARE(otherCopy.take(dir), VaultWriteLock::Held);
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(vault->isWrittenElsewhere());
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"));
+    QVERIFY(file);
+    const QString path = watcher->prepareCopyPath(file);
+    file->decrypt(path);
+    watcher->addFile(path, file);
+    const QString stored = file->getFullPhysicalFileName();
+    const QByteArray before = readTestFile(stored);
+
+    QVERIFY(writeTestFile(path, "edited in the reader"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 10000);
+    QTest::qWait(500);
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains("another copy of the program") && reported.first().contains(path),
+        qPrintable(reported.first()));
+    QCOMPARE(readTestFile(stored), before);
+    QVERIFY(watcher->holdsKeptChange(path) || watcher->hasPendingChanges());
+
+    otherCopy.release();
+    QTRY_VERIFY_WITH_TIMEOUT(vault->holdsWriteLock(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(decrypted(file), QByteArray("edited in the reader"), 10000);
+    QCOMPARE(reported.size(), 1);
 }
 
 void TestOpenedCopies::copyLeftByACrash_data()
@@ -1181,6 +1221,9 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept_data()
 // So also when B has not read A's index yet: A's content is never written over.
 void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
 {
+    // Two programs that both write the vault: a drive that takes no locks.
+    VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    const auto restore = qScopeGuard([] { VaultWriteLock::setRefusingFlockForTests(0); });
     QFETCH(bool, reloaded);
     QFETCH(bool, unsavedHere);
     QFETCH(bool, letterChangedHere);
@@ -1280,6 +1323,9 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
 // open, and B has not read it yet; B's edit goes in, A's change stays.
 void TestOpenedCopies::otherFileChangedElsewhereLetsTheEditIn()
 {
+    // Two programs that both write the vault: a drive that takes no locks.
+    VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    const auto restore = qScopeGuard([] { VaultWriteLock::setRefusingFlockForTests(0); });
     VYNVault *vault = nullptr;
     QString path;
     VYNFile *file = openedLetter(vault, path);

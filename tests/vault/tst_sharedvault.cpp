@@ -1,7 +1,7 @@
-// Two programs on one vault folder (two accounts sharing a drive): a folder's save never writes
-// the records this program read over the newer ones another program saved since, in a folder
-// index or in the vault's own "index.dat". Each side is a vault object of its own on the same
-// folder, as each program loads it.
+// Two programs on one vault folder of a drive that takes no locks (a share mounted without them),
+// so that both write it: a folder's save never writes the records this program read over the
+// newer ones another program saved since, in a folder index or in the vault's own "index.dat".
+// Each side is a vault object of its own on the same folder, as each program loads it.
 
 #include "failingfoldersync.h"
 #include "fileutils.h"
@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -86,29 +87,6 @@ QStringList sortedNames(VYNItemContainer *folder)
     return names;
 }
 
-// A saved vault at dir holding the given folders ("F0/") and files ("F0/x.txt"), each file with
-// its name as content, or with content where given.
-bool makeVault(const QString &dir, const VYNKey &key, const QStringList &paths, const QString &sources,
-    const QByteArray &content = QByteArray(), int format = 3)
-{
-    VaultSetup made(dir, key);
-    VYNVault *vault = format == 2 ? formatTwoVault(made) : made.create();
-    for (const QString &path : paths) {
-        const int slash = path.lastIndexOf('/', path.endsWith('/') ? path.size() - 2 : -1);
-        VYNItemContainer *parent = slash < 0 ? vault : vault->findContainerByPath("/" + path.left(slash));
-        if (!parent)
-            return false;
-        if (path.endsWith('/')) {
-            parent->addFolder(path.mid(slash + 1).chopped(1));
-            continue;
-        }
-        const QString name = path.mid(slash + 1);
-        writeTestFile(sources + "/" + name, content.isNull() ? name.toUtf8() : content);
-        parent->addFile(sources + "/" + name)->encrypt(sources + "/" + name);
-    }
-    return vault->save() == 0 && !vault->saveVaultVersion();
-}
-
 }
 
 // Two programs on one vault folder, each loaded and with the operations of its mount.
@@ -143,6 +121,7 @@ private slots:
         QVERIFY(tmp.isValid());
         // The vaults of one process share a mount point: the programs of these tests mount nothing.
         VaultServices::setMountType(VaultServices::MountNone);
+        VaultWriteLock::setRefusingFlockForTests(ENOLCK);
     }
     void aSaveKeepsWhatTheOtherProgramSaved_data();
     void aSaveKeepsWhatTheOtherProgramSaved();
@@ -343,7 +322,7 @@ void TestSharedVault::twoProgramsAppendThroughTheirMounts()
         QSKIP(qPrintable(reason));
     const QString dir = tmp.path() + "/vault-two-mounts";
     const QByteArray base = "base line\n";
-    QVERIFY(makeVault(dir, key, { "F0/", "F0/x.txt" }, tmp.path() + "/sources-two", base));
+    QVERIFY(makeSavedVault(dir, key, { "F0/", "F0/x.txt" }, tmp.path() + "/sources-two", base));
     struct Program
     {
         QProcess process;
@@ -372,7 +351,7 @@ void TestSharedVault::twoProgramsAppendThroughTheirMounts()
         environment.insert("HOME", home);
         program.process.setProcessEnvironment(environment);
         program.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.process.start(FUSE_CRASH_HELPER, { dir, "Work", "open", "300" });
+        program.process.start(FUSE_CRASH_HELPER, { dir, "Work", "open", "300", "nolock" });
         QVERIFY(program.process.waitForStarted(5000));
         program.process.write((key.toHex() + "\n").toLatin1());
         QElapsedTimer clock;
@@ -441,7 +420,7 @@ void TestSharedVault::bothWroteOneFileThroughTheMount()
     const QString dir = tmp.path() + "/vault-mount-" + QTest::currentDataTag();
     const QString sources = tmp.path() + "/sources-mount";
     const QByteArray base = "base line\n";
-    QVERIFY(makeVault(dir, key, { "F0/", "F1/", "F0/x.txt" }, sources, base));
+    QVERIFY(makeSavedVault(dir, key, { "F0/", "F1/", "F0/x.txt" }, sources, base));
     TwoMounts two(dir, key);
     QVERIFY(two.load(key));
     const auto write = [&](FuseOperations &mount, const QByteArray &line, quint64 &handle) {
@@ -495,7 +474,7 @@ void TestSharedVault::aLoadWithinTheOtherSaveKeepsBothVersions()
 {
     const QString dir = tmp.path() + "/vault-within-save";
     const QByteArray base = "base line\n";
-    QVERIFY(makeVault(dir, key, { "F0/", "F0/x.txt" }, tmp.path() + "/sources-within", base));
+    QVERIFY(makeSavedVault(dir, key, { "F0/", "F0/x.txt" }, tmp.path() + "/sources-within", base));
     TwoMounts two(dir, key);
     QVERIFY(two.load(key));
     for (auto [mount, line] : { std::make_pair(&*two.mountA, QByteArray("written by A\n")),
@@ -539,7 +518,7 @@ void TestSharedVault::anUnreadableIndexHoldsOnlyItsFolder()
 {
     const QString dir = tmp.path() + "/vault-unreadable";
     const QString sources = tmp.path() + "/sources-unreadable";
-    QVERIFY(makeVault(dir, key, { "F0/", "F1/" }, sources));
+    QVERIFY(makeSavedVault(dir, key, { "F0/", "F1/" }, sources));
     VaultSetup a(dir, key);
     QVERIFY(a.open(key) && a.vault->load() == 0);
     VYNItemContainer *f0 = placeIn(a.vault, "/F0");
@@ -585,7 +564,7 @@ void TestSharedVault::aFolderKeepsTheOtherProgramsName()
     QFETCH(QString, ownName);
     const QString dir = tmp.path() + "/vault-names-" + QTest::currentDataTag();
     const QString sources = tmp.path() + "/sources-names";
-    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/b.txt" }, sources));
+    QVERIFY(makeSavedVault(dir, key, { "Docs/", "Docs/b.txt" }, sources));
     VaultSetup a(dir, key);
     VaultSetup b(dir, key);
     QVERIFY(a.open(key) && a.vault->load() == 0);
@@ -628,7 +607,7 @@ void TestSharedVault::aRenameAboveMakesNoConflict()
     QFETCH(bool, vaultRenamed);
     const QString dir = tmp.path() + "/vault-rename-" + QTest::currentDataTag();
     const QString sources = tmp.path() + "/sources-rename";
-    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/b.txt", "Docs/c.txt" }, sources));
+    QVERIFY(makeSavedVault(dir, key, { "Docs/", "Docs/b.txt", "Docs/c.txt" }, sources));
     VaultSetup a(dir, key);
     VaultSetup b(dir, key);
     QVERIFY(a.open(key) && a.vault->load() == 0);
@@ -678,7 +657,7 @@ void TestSharedVault::theTopLevelArrivesThroughTheWatch()
     QFETCH(QString, ownName);
     const QString dir = tmp.path() + "/vault-watch-" + QTest::currentDataTag();
     const QString sources = tmp.path() + "/sources-watch";
-    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/x.txt", "Old/", "Old/o.txt", "old.txt", "keep.txt" }, sources,
+    QVERIFY(makeSavedVault(dir, key, { "Docs/", "Docs/x.txt", "Old/", "Old/o.txt", "old.txt", "keep.txt" }, sources,
         QByteArray(), format));
     const NoAutosave quiet; // A's change stays unsaved until the test saves it
     VaultSetup a(dir, key);
@@ -781,7 +760,7 @@ void TestSharedVault::theTopLevelArrivesInTheOtherMount()
         QSKIP(qPrintable(reason));
     const QString dir = tmp.path() + "/vault-top-mounts";
     const QByteArray base = "base line\n";
-    QVERIFY(makeVault(dir, key, { "Old/", "held.txt" }, tmp.path() + "/sources-top", base));
+    QVERIFY(makeSavedVault(dir, key, { "Old/", "held.txt" }, tmp.path() + "/sources-top", base));
     ServedMount a;
     ServedMount b;
     struct Stop
@@ -801,7 +780,7 @@ void TestSharedVault::theTopLevelArrivesInTheOtherMount()
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home);
         served.helper.setProcessEnvironment(environment);
-        return served.start(FUSE_CRASH_HELPER, { dir, "Work", "open", autosaveMs }, key.toHex().toLatin1());
+        return served.start(FUSE_CRASH_HELPER, { dir, "Work", "open", autosaveMs, "nolock" }, key.toHex().toLatin1());
     };
     QVERIFY(serve(a, "a", "600000"));
     QVERIFY(serve(b, "b", "300"));
@@ -856,7 +835,7 @@ void TestSharedVault::aFolderArrivesIntoTheItemsHeldBelowIt()
 {
     const QString dir = tmp.path() + "/vault-below";
     const QString sources = tmp.path() + "/sources-below";
-    QVERIFY(makeVault(dir, key, { "Docs/", "Docs/Sub/", "Docs/Sub/x.txt" }, sources));
+    QVERIFY(makeSavedVault(dir, key, { "Docs/", "Docs/Sub/", "Docs/Sub/x.txt" }, sources));
     const NoAutosave quiet;
     VaultSetup a(dir, key);
     VaultSetup b(dir, key);

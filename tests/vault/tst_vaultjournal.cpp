@@ -124,7 +124,7 @@ void TestVaultJournal::writeSynced(const QString &path, const QByteArray &data)
 std::unique_ptr<VaultSetup> TestVaultJournal::fromDisk()
 {
     auto disk = std::make_unique<VaultSetup>(tmp.path() + "/vault", key);
-    if (!disk->open(key) || disk->vault->load() != 0)
+    if (!disk->open(key) || loadBeside(disk->vault) != 0)
         return nullptr;
     return disk;
 }

@@ -308,7 +308,8 @@ void TestVYNCryptoThread::replaceNeedsRoomForWholeCopy_data()
     QTest::addColumn<int>("newSize");
     QTest::addColumn<qint64>("freeBytes");
     QTest::addColumn<int>("expected");
-    // The old file holds 100000 bytes; the new copy needs its size plus the 512-byte header.
+    // The old file holds 100000 bytes; the new copy needs its size plus the 512-byte header,
+    // beyond the room the vault keeps for its next save.
     QTest::newRow("smaller, one byte short") << 70000 << qint64(70511) << 2;
     QTest::newRow("smaller, just enough") << 70000 << qint64(70512) << 0;
     QTest::newRow("bigger, room for the growth only") << 150000 << qint64(60000) << 2;
@@ -332,8 +333,8 @@ void TestVYNCryptoThread::replaceNeedsRoomForWholeCopy()
     const QString source = local + QStringLiteral("/new/a.txt");
     QVERIFY(writeTestFile(source, content));
     VYNCryptoThread thread;
-    thread.freeDisk = [freeBytes](const QString &, quint64 &bytes) {
-        bytes = quint64(freeBytes);
+    thread.freeDisk = [this, freeBytes](const QString &, quint64 &bytes) {
+        bytes = quint64(freeBytes + vault->room().reserve());
         return 1;
     };
     setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);

@@ -793,15 +793,41 @@ void TestVYNVault::leftoversAfterLoad()
         QVERIFY2(QFile::exists(path), qPrintable(path));
     QVERIFY(!QFile::exists(vaultDir() + "/.run-" + ended + ".lock"));
     QVERIFY(QFile::exists(vaultDir() + "/.run-" + working + ".lock"));
-    ::close(workingLock);
     QCOMPARE(readTestFile(orphan).size(), 1000);
     QVERIFY(QFile::exists(misplaced));
     QCOMPARE(log.count('I', "removed 3 unfinished temporary files"), 1);
     QCOMPARE(log.count('I', "1 stored files that no index names, 1000 bytes"), 1);
-    QCOMPARE(log.count('I', "(left for the repair)"), 1);
+    // Another program works in the vault: what it stores is named once it saves, so nothing is
+    // offered for removal.
+    QVERIFY(vault->takeLeftoverNotice().isEmpty());
     auto *stillClosed = qobject_cast<VYNItemContainer *>(vault->findChild("Docs"));
     QVERIFY(stillClosed);
     QVERIFY(!stillClosed->isLoaded());
+
+    // Once it has ended, the next load offers the file, and removes it only while nothing names it.
+    ::close(workingLock);
+    vault = setup.open(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    vault->leftoverCheck().waitForFinished();
+    const QList<VYNLeftover> left = vault->takeLeftoverNotice();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first().path, orphan);
+    QCOMPARE(left.first().size, qint64(1000));
+    QVERIFY(left.first().name.isEmpty()); // no header of this vault's
+    QVERIFY(vault->takeLeftoverNotice().isEmpty());
+    auto *top = qobject_cast<VYNFile *>(vault->findChild("top.txt"));
+    QVERIFY(top);
+    VYNLeftover stillNamed = left.first();
+    stillNamed.path = top->getFullPhysicalFileName();
+    stillNamed.size = QFileInfo(stillNamed.path).size();
+    VYNLeftover changed = left.first();
+    changed.size = 999;
+    QCOMPARE(vault->removeLeftovers(QList<VYNLeftover> { stillNamed, changed }), 0);
+    QVERIFY(QFile::exists(stillNamed.path));
+    QVERIFY(QFile::exists(orphan));
+    QCOMPARE(vault->removeLeftovers(left), 1);
+    QVERIFY(!QFile::exists(orphan));
 }
 
 void TestVYNVault::reloadLeavesTransfersAlone()

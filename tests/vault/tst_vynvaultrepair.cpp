@@ -515,8 +515,8 @@ void TestVynVaultRepair::unloadedVaultWithIndexIsRefused()
     VaultSetup setup(dir(), key);
     QVERIFY(sampleVault(setup));
     writeOrphan(setup.vault, "/lost.txt");
-    const QMap<QString, QByteArray> files = filesBelow(dir());
     QVERIFY(setup.open(key));
+    const QMap<QString, QByteArray> files = filesBelow(dir());
 
     VYNVaultRepair run(setup.vault);
     QCOMPARE(run.run(), int(VYNVaultRepair::Refused));

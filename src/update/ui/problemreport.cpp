@@ -47,12 +47,27 @@ void send(const QUrl &url, HttpHelper &http)
     waitForRequest(http, QSize(300, 80), QStringLiteral("Sending Report. . ."));
 }
 
+// Sent only when the server itself took it: a redirection (which is not followed) or any other
+// answer than a success reached no report script.
+QString outcomeText(const HttpHelper &http)
+{
+    const QString failed = QStringLiteral("Error sending report!\n%2 (%1)");
+    if (http.errorCode != 0)
+        return failed.arg(QString::number(http.errorCode), http.errorText);
+    if (http.answeredSuccess())
+        return QStringLiteral("Report was sent successful!");
+    if (!http.redirectedTo.isEmpty()) {
+        return failed.arg(QString::number(http.httpStatus),
+            QStringLiteral("The server sent the report on to %1 instead of taking it")
+                .arg(http.redirectedTo.toString()));
+    }
+    return failed.arg(QString::number(http.httpStatus),
+        QStringLiteral("The server answered with status %1 instead of taking the report").arg(http.httpStatus));
+}
+
 void tellOutcome(const HttpHelper &http)
 {
-    const QString text = http.errorCode != 0
-        ? QStringLiteral("Error sending report!\n%2 (%1)").arg(QString::number(http.errorCode), http.errorText)
-        : QStringLiteral("Report was sent successful!");
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Send Report"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Send Report"), outcomeText(http), QMessageBox::Ok);
     ModalRunner::runModal(&box);
 }
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -72,15 +73,30 @@ bool lastNameTooLong(const QString &path)
     return units * 3 > 255 && QStringView(path).mid(slash + 1).toUtf8().size() > 255;
 }
 
+// A new file's stored data: its header, in the drive's blocks.
+const qint64 newFileRoom = 4096;
+
+// libfuse's name for a file removed while open: ".fuse_hidden", its node and a count, in hex.
+bool isHiddenName(QStringView name)
+{
+    const QLatin1String prefix(".fuse_hidden");
+    if (name.size() != prefix.size() + 16 || !name.startsWith(prefix))
+        return false;
+    for (const QChar c : name.mid(prefix.size())) {
+        if (!std::isxdigit(c.unicode() < 128 ? c.unicode() : 0))
+            return false;
+    }
+    return true;
+}
+
+QStringView lastName(const QString &path)
+{
+    return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 bool writes(int flags)
 {
     return (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC);
-}
-
-// A full drive answers "no space", as for a write.
-int resizeFile(VYNFile *file, qint64 size)
-{
-    return file->resize(size) ? 0 : -file->writeError();
 }
 
 }
@@ -122,10 +138,11 @@ int FuseOperations::withHandleFile(const QString &path, quint64 handle, bool wri
         VYNItemTryLocker fileLocker(file, write);
         return action(file);
     }
-    // Removal takes the parent's write lock, so while this lock is held the file stays. A first
-    // change of data this program did not make gives the file a new id, under that write lock.
+    // Removal takes the parent's write lock, so while this lock is held the file stays. Without the
+    // vault's write lock, a first change of data this program did not make gives the file a new
+    // id, under that write lock.
     std::unique_ptr<VYNItemTryLocker> folder;
-    const bool takesId = write && !file->ownsStorage();
+    const bool takesId = write && !file->ownsStorage() && !vaultPtr->holdsWriteLock();
     if (childUnderLock(path, folder, takesId) != file) {
         // Renamed or moved by another program while open here: the kernel still names it by the
         // path it was opened with, the handle by its item.
@@ -153,6 +170,8 @@ FuseOperations::~FuseOperations()
 
 void FuseOperations::disposeKept(VYNFile *file)
 {
+    for (auto it = hiddenNames.begin(); it != hiddenNames.end();)
+        it = it.value() == file ? hiddenNames.erase(it) : std::next(it);
     file->release();
     VYNItem::dispose(file);
 }
@@ -171,8 +190,15 @@ bool FuseOperations::detach(int ms)
     for (VYNFile *file : qAsConst(keptOpen))
         disposeKept(file);
     keptOpen.clear();
+    hiddenNames.clear();
     gate.unlock();
     return idle;
+}
+
+namespace {
+// Whether this thread's request holds its mount's turn, and whether it stepped aside.
+thread_local bool inTurn = false;
+thread_local bool outOfTurn = false;
 }
 
 bool FuseOperations::enter()
@@ -180,6 +206,8 @@ bool FuseOperations::enter()
     gate.lockForRead();
     if (!detached.load()) {
         VYNItemTryLocker::setThreadCancel(&detached);
+        turn.lock();
+        inTurn = true;
         return true;
     }
     gate.unlock();
@@ -188,8 +216,28 @@ bool FuseOperations::enter()
 
 void FuseOperations::leave()
 {
+    if (outOfTurn) {
+        outOfTurn = false;
+        aside.fetch_sub(1);
+    }
+    if (inTurn) {
+        inTurn = false;
+        turn.unlock();
+    }
     VYNItemTryLocker::setThreadCancel(nullptr);
     gate.unlock();
+}
+
+void FuseOperations::stepAside()
+{
+    if (!inTurn)
+        return;
+    inTurn = false;
+    outOfTurn = true;
+    aside.fetch_add(1);
+    turn.unlock();
+    if (asideHandler)
+        asideHandler();
 }
 
 void FuseOperations::splitPath(const QString &path, QString &parentPath, QString &name)
@@ -204,6 +252,8 @@ int FuseOperations::getattr(const QString &path, struct stat *st)
     // Every look-up comes here first: a name no entry can have is too long, not missing.
     if (lastNameTooLong(path))
         return -ENAMETOOLONG;
+    if (VYNFile *removed = hiddenFile(path))
+        return removedAttributes(removed, st);
     return guarded("fuse_getattr", -ENOENT, [&] {
         std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(path, false, timeout(), false, true));
         VYNItem *item = locker ? locker->getItem() : nullptr;
@@ -230,6 +280,11 @@ int FuseOperations::fgetattr(const QString &path, struct stat *st, quint64 handl
             });
         });
     }
+    return removedAttributes(file, st);
+}
+
+int FuseOperations::removedAttributes(VYNFile *file, struct stat *st)
+{
     return guarded("fuse_fgetattr", -ENOENT, [&] {
         VYNItemTryLocker locker(file, false);
         fillAttributes(file, st);
@@ -239,9 +294,52 @@ int FuseOperations::fgetattr(const QString &path, struct stat *st, quint64 handl
     });
 }
 
+VYNFile *FuseOperations::hiddenFile(const QString &path) const
+{
+    return hiddenNames.isEmpty() ? nullptr : hiddenNames.value(lastName(path).toString());
+}
+
+int FuseOperations::hideOpenFile(const QString &from, const QString &hiddenName)
+{
+    // Hidden once more (an rm of the hidden name while it is still held): only its name changes.
+    if (VYNFile *again = hiddenFile(from)) {
+        hiddenNames.remove(lastName(from).toString());
+        hiddenNames.insert(hiddenName, again);
+        return 0;
+    }
+    {
+        std::unique_ptr<VYNItemTryLocker> folder;
+        auto *file = qobject_cast<VYNFile *>(childUnderLock(from, folder, true));
+        VYNItemContainer *parent = file ? file->getParent() : nullptr;
+        if (!parent || file->getOpenCount() == 0 || !file->isOpen())
+            return 1;
+        removeChild(parent, file);
+        if (!keptOpen.contains(file))
+            return -EIO;
+        parent->stampChanged();
+        hiddenNames.insert(hiddenName, file);
+    }
+    // The vault's lock comes before the folder's: marked once the folder is free again.
+    vaultPtr->setSaveNeeded();
+    return 0;
+}
+
+quint64 FuseOperations::inodeOf(VYNItem *item) const
+{
+    if (item == vaultPtr)
+        return 1;
+    if (const quint64 given = item->mountInode())
+        return given;
+    // Given at the first look-up: the kernel forgets its nodes and looks them up again, and the
+    // programs that compare numbers (cp, find, tar) must see the same one each time.
+    static std::atomic<quint64> next { 2 };
+    return item->mountInode(next.fetch_add(1));
+}
+
 void FuseOperations::fillAttributes(VYNItem *item, struct stat *st) const
 {
     std::memset(st, 0, sizeof *st);
+    st->st_ino = ino_t(inodeOf(item));
     VYNItemContainer *folder = asContainer(item);
     // Plain content of the mounting user: copies made out of the mount (cp -a) stay private
     // and are never executable.
@@ -267,7 +365,7 @@ void FuseOperations::fillAttributes(VYNItem *item, struct stat *st) const
     st->st_ctime = item->getCreated().toSecsSinceEpoch();
 }
 
-int FuseOperations::readdir(const QString &path, QStringList &names)
+int FuseOperations::readdir(const QString &path, QVector<DirEntry> &entries)
 {
     return guarded("fuse_readdir", -ENOENT, [&] {
         // The folder's lock stays taken for the whole walk, so no child goes away under it.
@@ -275,10 +373,23 @@ int FuseOperations::readdir(const QString &path, QStringList &names)
         VYNItemContainer *folder = asContainer(locker ? locker->getItem() : nullptr);
         if (!folder)
             return -ENOENT;
-        for (int i = 0; i < folder->childCount_imp(); ++i)
-            names.append(folder->childAt_imp(i)->getName());
+        const int count = folder->childCount_imp();
+        entries.reserve(entries.size() + count);
+        for (int i = 0; i < count; ++i) {
+            VYNItem *child = folder->childAt_imp(i);
+            entries.append({ child->getName(), inodeOf(child), child->type() != VYNItem::TypeFile });
+        }
         return 0;
     });
+}
+
+int FuseOperations::readdir(const QString &path, QStringList &names)
+{
+    QVector<DirEntry> entries;
+    const int result = readdir(path, entries);
+    for (const DirEntry &entry : qAsConst(entries))
+        names.append(entry.name);
+    return result;
 }
 
 int FuseOperations::mknod(const QString &path, mode_t mode)
@@ -296,6 +407,8 @@ int FuseOperations::mknod(const QString &path, mode_t mode)
         QString parentPath, name;
         splitPath(path, parentPath, name);
         if (const int refused = nameRefusal(name))
+            return refused;
+        if (const int refused = roomRefusal(newFileRoom, true))
             return refused;
         if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
             return -ENOENT;
@@ -326,6 +439,8 @@ int FuseOperations::mkdir(const QString &path)
             // expects EEXIST.
             if (parent->contains_imp(name))
                 return -EEXIST;
+            if (const int refused = roomRefusal(0, true))
+                return refused;
             if (!parent->addFolder_imp(name))
                 return -EINVAL;
             parent->stampChanged();
@@ -400,6 +515,11 @@ int FuseOperations::rename(const QString &from, const QString &to)
         QString fromParent, oldName, toParent, newName;
         splitPath(from, fromParent, oldName);
         splitPath(to, toParent, newName);
+        if (fromParent == toParent && isHiddenName(newName)) {
+            const int hidden = hideOpenFile(from, newName);
+            if (hidden <= 0)
+                return hidden;
+        }
         LOG_DEBUG << oldName << newName << fromParent << toParent;
         VYNItemContainer *source = vaultPtr->findFolderByPath(fromParent, true);
         VYNItemContainer *target = vaultPtr->findFolderByPath(toParent, true);
@@ -409,6 +529,8 @@ int FuseOperations::rename(const QString &from, const QString &to)
             LOG_ERROR << "dest folder not found";
             return -EINVAL;
         }
+        if (const int refused = roomRefusal(0, true))
+            return refused;
         const int moved = renameLocked(source, target, from, toParent, oldName, newName);
         // The vault's lock comes before the folders': marked once they are free again.
         if (moved == 0)
@@ -556,8 +678,11 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
                     return -EEXIST;
                 if (!vaultPtr->canAddFiles())
                     return -ENOENT;
+                if (const int refused = roomRefusal(newFileRoom, true))
+                    return refused;
                 VYNFile *file = parent->addFile_imp(name);
                 file->setCreated(QDateTime::currentDateTime());
+                parent->stampChanged();
                 item = file;
                 made = true;
             }
@@ -607,6 +732,8 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
                 return -EIO;
+            if (const int refused = roomRefusal(offset + qint64(size) - file->getSize_imp(), false))
+                return refused;
             // Encrypted into room of its own, the caller's buffer stays as it was. The room is
             // kept between requests: a fresh 128 KiB block is mapped and zeroed by the kernel.
             thread_local std::vector<char> encrypted;
@@ -651,6 +778,18 @@ int FuseOperations::release(const QString &path, quint64 handle)
     return result == -ENOENT ? 0 : result;
 }
 
+int FuseOperations::resizeFile(VYNFile *file, qint64 size)
+{
+    if (const int refused = roomRefusal(size - file->getSize_imp(), false))
+        return refused;
+    // A growth writes every zero, which takes the disk's time: the rest of the mount goes on
+    // meanwhile. The caller holds the file's lock; its stored data are its own already.
+    if (size > file->getSize_imp() && file->ownsStorage())
+        stepAside();
+    // A full drive answers "no space", as for a write.
+    return file->resize(size) ? 0 : -file->writeError();
+}
+
 int FuseOperations::truncate(const QString &path, qint64 size)
 {
     return guarded("fuse_truncate", -ENOENT, [&] {
@@ -660,9 +799,16 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             return refused;
         int resized = 0;
         {
+            // The folder held for writing only where the file may move to stored data of its
+            // own: a growth holds it as long as the disk takes.
             std::unique_ptr<VYNItemTryLocker> folder;
-            VYNItem *item = childUnderLock(path, folder, true);
+            VYNItem *item = childUnderLock(path, folder);
             auto *file = qobject_cast<VYNFile *>(item);
+            if (file && !file->ownsStorage()) {
+                folder.reset();
+                item = childUnderLock(path, folder, true);
+                file = qobject_cast<VYNFile *>(item);
+            }
             if (!file)
                 return item ? -EISDIR : -ENOENT;
             VYNItemTryLocker locker(file, true);
@@ -790,11 +936,28 @@ int FuseOperations::fsyncdir(const QString &path)
 
 int FuseOperations::refusedWrite(const char *what, const QString &path)
 {
+    // Another program writes the vault: nothing changes here until this one takes it over.
+    if (vaultPtr->isWrittenElsewhere()) {
+        LOG_DEBUG << what << "refused, another program writes the vault:" << path;
+        return -EROFS;
+    }
     // Asked at every change, not once: the drive may become read-only or go while mounted.
     const int refusal = VYNVault::writeRefusalOf(vaultFolder.constData());
     if (refusal != 0)
         LOG_WARNING << what << "refused, the vault's folder cannot be written:" << path;
     return -refusal;
+}
+
+int FuseOperations::roomRefusal(qint64 growth, bool record)
+{
+    if (!vaultPtr || (growth <= 0 && !record))
+        return 0;
+    VaultRoom &room = vaultPtr->room();
+    if (room.claim(qMax<qint64>(0, growth) + (record ? VaultRoom::RecordGrowth : 0)) != 0)
+        return -ENOSPC;
+    if (record)
+        room.noteRecordChange();
+    return 0;
 }
 
 int FuseOperations::saveIndexes()
@@ -811,5 +974,13 @@ int FuseOperations::statfs(struct statvfs *st)
 {
     if (!vaultPtr)
         return -EINVAL;
-    return guarded("fuse_statfs", -EIO, [&] { return ::statvfs(vaultFolder.constData(), st) == 0 ? 0 : -errno; });
+    return guarded("fuse_statfs", -EIO, [&] {
+        if (::statvfs(vaultFolder.constData(), st) != 0)
+            return -errno;
+        // The room kept for the next save is not the programs' to fill, as a drive's reserved
+        // blocks are not.
+        const fsblkcnt_t kept = st->f_frsize > 0 ? fsblkcnt_t(vaultPtr->room().reserve() / qint64(st->f_frsize)) : 0;
+        st->f_bavail = st->f_bavail > kept ? st->f_bavail - kept : 0;
+        return 0;
+    });
 }

@@ -2,13 +2,16 @@
 #define FUSEOPERATIONS_H
 
 #include <QHash>
+#include <QMutex>
 #include <QReadWriteLock>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -40,13 +43,25 @@ public:
     // and the vault may be gone by then: after detach no request touches the vault. It waits up
     // to ms for a request in progress; false when that one was still running.
     bool detach(int ms);
-    // Every kernel request runs between these; enter is false once detached.
+    // Every kernel request runs between these; enter is false once detached. Requests take
+    // their turn there, one at a time, on whichever of libfuse's threads they come.
     bool enter();
     void leave();
+    // Told on the request's thread when a request steps aside: that loop thread is busy until it
+    // leaves, so another must take the requests meanwhile.
+    void setStepAsideHandler(std::function<void()> handler) { asideHandler = std::move(handler); }
+    bool anyAside() const { return aside.load() > 0; }
 
     int getattr(const QString &path, struct stat *st);
     // The same for an open handle, whose file may have been removed meanwhile (a null path).
     int fgetattr(const QString &path, struct stat *st, quint64 handle);
+    struct DirEntry
+    {
+        QString name;
+        quint64 inode;
+        bool folder;
+    };
+    int readdir(const QString &path, QVector<DirEntry> &entries);
     int readdir(const QString &path, QStringList &names);
     // Regular files only (mode's type 0 or S_IFREG).
     int mknod(const QString &path, mode_t mode = S_IFREG);
@@ -80,6 +95,10 @@ public:
     int fsyncdir(const QString &path);
     int statfs(struct statvfs *st);
 
+    // The number an item has for as long as it exists, whatever its name, place or id; 1 for the
+    // mount's root. No two items of the process share one.
+    quint64 inodeOf(VYNItem *item) const;
+
     // "/" for "/a.txt", "/Letters" for "/Letters/a.txt".
     static void splitPath(const QString &path, QString &parentPath, QString &name);
 
@@ -88,18 +107,32 @@ private:
     QReadWriteLock gate;
     // Set once by detach; a request that enters afterwards leaves at once.
     std::atomic<bool> detached { false };
+    // The one request that runs: the fields below and the open files' own state are its alone.
+    QMutex turn;
+    // A growth of a file writes its zeros out of turn, holding the file's lock (and its folder's
+    // for reading), so that requests elsewhere go on meanwhile.
+    void stepAside();
+    std::atomic<int> aside { 0 };
+    std::function<void()> asideHandler;
 
     // Runs one request; exceptions become the failure value and an Error log line.
     // A template, not a std::function: every request passes through, and a capture that does not
     // fit a std::function's own room would cost an allocation each time.
     template<typename Body> int guarded(const char *what, int failure, Body &&body);
     void fillAttributes(VYNItem *item, struct stat *st) const;
+    // A file removed while held open: its own size and times, and no link.
+    int removedAttributes(VYNFile *file, struct stat *st);
     int removeEntry(const QString &path, bool folder);
     // Removes a child of a folder whose write lock the caller holds; a file that handles still
     // hold open leaves the folder at once and stays for them alone (keptOpen).
     void removeChild(VYNItemContainer *parent, VYNItem *child);
     // The kept files go once nothing can reach them: at their last release or at detach.
     void disposeKept(VYNFile *file);
+    // libfuse's removal of a file held open: a rename to a hidden name of its own in the same
+    // folder. 1 when from is no file held open here, which is then renamed as any other.
+    int hideOpenFile(const QString &from, const QString &hiddenName);
+    // The removed file held open that libfuse names name, or null.
+    VYNFile *hiddenFile(const QString &path) const;
     // The checks and the change of a rename, under the folders' locks.
     int renameLocked(VYNItemContainer *source, VYNItemContainer *target, const QString &from, const QString &toParent,
         const QString &oldName, const QString &newName);
@@ -112,9 +145,14 @@ private:
     // The folder held for writing where the file may move to stored data of its own.
     VYNItem *childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder, bool writing = false);
     int openFile(VYNFile *file, bool write, quint64 &handle);
+    int resizeFile(VYNFile *file, qint64 size);
     // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
     int refusedWrite(const char *what, const QString &path);
     int saveIndexes();
+    // -ENOSPC when growth more bytes of stored data, and a record when one is added or renamed,
+    // would take the room the vault keeps for its next save; else 0. A change that adds neither
+    // (a write in place, a shrink, a removal) is never refused for room.
+    int roomRefusal(qint64 growth, bool record);
     int ownerOrModeChange(const char *what, const QString &path);
 
     VYNVault *vaultPtr;
@@ -126,8 +164,11 @@ private:
     QHash<QUuid, qint64> pendingTimes;
     // Access times set through the mount, in seconds; items keep none.
     QHash<QUuid, qint64> accessTimes;
-    // Files removed while open: in no folder, owned here, used by the mount's thread alone.
+    // Files removed while open: in no folder, owned here, used by the request in turn alone.
     QSet<VYNFile *> keptOpen;
+    // The names libfuse gives them (".fuse_hidden" and 16 hex digits, unique in the mount): the
+    // kernel names them so while they are held, in whatever folder their old one is now.
+    QHash<QString, VYNFile *> hiddenNames;
 };
 
 #endif

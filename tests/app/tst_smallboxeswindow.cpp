@@ -1,0 +1,89 @@
+// Boxes that refuse or tell a small thing, in real windows on an X server (ctest runs this under
+// Xvfb), reached as the user reaches them: a password changed to itself, a new vault inside
+// another vault's folder, and a write through the mount cut by the lock. Each is saved as a PNG
+// in the build tree and checked not to be blank.
+
+#include "screenshots.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "vaultlisttestutil.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+using namespace VaultListTest;
+
+class TestSmallBoxesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void boxes_data();
+    void boxes();
+};
+
+void TestSmallBoxesWindow::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server: ctest runs this test under xvfb-run");
+    QCoreApplication::setOrganizationName(QStringLiteral("VYN Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYNKeepwell"));
+}
+
+void TestSmallBoxesWindow::boxes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text"); // "@" stands for the folder or file named
+    QTest::newRow("same password") << "same password"
+                                   << "The new password is the same as your current password, so your password was "
+                                      "not changed. Please enter a different new password.";
+    QTest::newRow("new vault inside a vault")
+        << "inside a vault"
+        << "The folder \"@\" lies inside the folder of the vault V, so no vault can be made there. Choose a folder "
+           "outside it.";
+    QTest::newRow("write cut by the lock") << "cut write"
+                                           << "@ was being written through the folder in My Vaults when the vault "
+                                              "was locked: check that it is whole.";
+}
+
+void TestSmallBoxesWindow::boxes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    home.window->resize(1000, 650);
+    home.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(home.window.get()));
+
+    QImage shot;
+    const QString name = kind;
+    const auto grab = ScriptedDialogs::act([&](QDialog *dialog) {
+        shot = grabShownTo(
+            dialog, QStringLiteral(KW_SCREENSHOT_DIR "/") + QString(name).replace(QLatin1Char(' '), '_') + ".png");
+        dialog->accept();
+    });
+    ScriptedDialogs dialogs;
+    if (kind == QLatin1String("same password")) {
+        dialogs << changeAnswer(firstPassword(), firstPassword(), QString()) << grab << ScriptedDialogs::closed();
+        home.window->on_actionChange_Password_triggered();
+    } else if (kind == QLatin1String("inside a vault")) {
+        const QString folder = home.vaultFolder("V") + QStringLiteral("/New one");
+        text.replace(QLatin1Char('@'), folder);
+        dialogs << ScriptedDialogs::paths({ folder }) << grab;
+        home.window->newVault(CipherAes128);
+    } else {
+        // As the logon after the lock names it.
+        const QString cut = QStringLiteral("V/a rather long folder name/notes.txt");
+        text.replace(QLatin1Char('@'), cut);
+        home.window->noteLockStopped(text);
+        dialogs << grab;
+        home.window->showLockStoppedNotices();
+    }
+    QVERIFY2(dialogs.texts().contains(text), qPrintable(dialogs.texts().join('|')));
+    QVERIFY(markedPixels(shot, shot.rect()) > 300);
+}
+
+KW_TEST_MAIN(TestSmallBoxesWindow)
+#include "tst_smallboxeswindow.moc"

@@ -1,0 +1,537 @@
+// One program writes a vault at a time: it holds the vault's write lock while the vault is
+// loaded; another program loads it read-only, follows its saves and takes over once it is free.
+// Vault objects of one process stand for programs where no mount is needed; the cases with real
+// mounts run the FUSE crash helper twice, each with a home of its own.
+
+#include "fuseoperations.h"
+#include "mounttestutil.h"
+#include "testmain.h"
+#include "testutil.h"
+#include "tmpfs.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vaultwritelock.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynvault.h"
+#include "watchedvault.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cerrno>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(VYNVault *)
+
+namespace {
+
+const int nobody = 65534;
+
+// Every item path of a vault as its saved indexes hold it, read by a vault object of its own.
+QStringList savedPaths(const QString &dir, const VYNKey &key)
+{
+    VaultSetup check(dir, key);
+    QStringList paths;
+    if (!check.open(key) || check.vault->load() != 0)
+        return { "<not loaded>" };
+    std::function<void(VYNItemContainer *, const QString &)> walk = [&](VYNItemContainer *folder, const QString &at) {
+        for (int i = 0; i < folder->childCount(); ++i) {
+            VYNItem *child = folder->childAt(i);
+            paths << at + child->getName();
+            if (auto *sub = qobject_cast<VYNItemContainer *>(child))
+                walk(sub, at + child->getName() + "/");
+        }
+    };
+    walk(check.vault, "/");
+    paths.sort();
+    return paths;
+}
+
+QByteArray savedContent(const QString &dir, const VYNKey &key, const QString &path, const QString &out)
+{
+    VaultSetup check(dir, key);
+    if (!check.open(key) || check.vault->load() != 0)
+        return "<not loaded>";
+    return decryptedContent(check.vault->findItem(path), out);
+}
+
+// The bytes of the stored user files (the storage folders "00" to "ff"), and how many.
+qint64 storedBytes(const QString &dir, int *count = nullptr)
+{
+    qint64 bytes = 0;
+    int files = 0;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString folder = QFileInfo(path).dir().dirName();
+        if (folder.size() != 2 || QFileInfo(path).fileName().size() != 32)
+            continue;
+        bytes += QFileInfo(path).size();
+        ++files;
+    }
+    if (count)
+        *count = files;
+    return bytes;
+}
+
+// errno of a call through a mount, 0 when it worked.
+int errorOf(int result)
+{
+    return result < 0 ? errno : 0;
+}
+
+// Writes a whole file through a mount, as a program that cares does: each step answered, the
+// data promised by fsync. 0 when all of it was acknowledged, else the first errno.
+int writeWhole(const QString &path, const QByteArray &bytes, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    if (::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+// One copy of the program serving the vault through its mount, under a home of its own.
+struct Program
+{
+    ServedMount served;
+    QString home;
+
+    bool start(const QString &dir, const QString &homeDir, const VYNKey &key, const QStringList &extra = {})
+    {
+        home = homeDir;
+        QDir().mkpath(home);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        served.helper.setProcessEnvironment(environment);
+        return served.start(
+            FUSE_CRASH_HELPER, QStringList { dir, "Work", "open", "300" } + extra, key.toHex().toLatin1());
+    }
+    QString at(const QString &path) const { return served.point + path; }
+    // "quit": saves, unloads and ends as the program's end does.
+    bool quit()
+    {
+        served.helper.write("quit\n");
+        const bool ended = served.helper.waitForFinished(20000) && served.helper.exitCode() == 0;
+        detachLeftMounts(served.point);
+        return ended;
+    }
+    ~Program() { served.kill(); }
+};
+
+// Tries a change through the mount until it is taken: the copy that reads has taken over.
+bool becomesWritable(const QString &probe, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (writeWhole(probe, "probe", O_CREAT | O_TRUNC) == 0)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+}
+
+class TestVaultWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(tmp.isValid());
+        qRegisterMetaType<VYNVault *>();
+        VaultServices::setMountType(VaultServices::MountNone);
+        VYNVault::setTiming(shortTiming(60000));
+    }
+    void cleanupTestCase() { VYNVault::setTiming(VaultTiming()); }
+    void cleanup() { VaultWriteLock::setRefusingFlockForTests(0); }
+
+    void whatLiesAtTheLockFilesName_data();
+    void whatLiesAtTheLockFilesName();
+    void theSecondLoadReadsFollowsAndTakesOver();
+    void aDriveWithoutLocksIsWrittenAndTold();
+    void theReaderRefusesThroughItsMountAndTakesOver_data();
+    void theReaderRefusesThroughItsMountAndTakesOver();
+    void whatBothProgramsDoAtOnceIsKept_data();
+    void whatBothProgramsDoAtOnceIsKept();
+    void aBigFileIsWrittenInPlaceOnAFullDrive();
+
+private:
+    QTemporaryDir tmp;
+    VYNKey key;
+};
+
+// The vault's lock file is the program's own or nothing of the vault is written: a link, a
+// pipe, a file with other names or another user's file at its name leaves the vault read-only,
+// with the reason kept for the user, and whatever is there untouched.
+void TestVaultWriter::whatLiesAtTheLockFilesName_data()
+{
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<int>("state");
+    QTest::newRow("nothing: made") << "nothing" << int(VaultWriteLock::Held);
+    QTest::newRow("an earlier run's") << "earlier" << int(VaultWriteLock::Held);
+    QTest::newRow("a link") << "link" << int(VaultWriteLock::Refused);
+    QTest::newRow("a pipe") << "fifo" << int(VaultWriteLock::Refused);
+    QTest::newRow("a file with another name") << "hardlink" << int(VaultWriteLock::Refused);
+    QTest::newRow("another user's") << "foreign" << int(VaultWriteLock::Refused);
+}
+
+void TestVaultWriter::whatLiesAtTheLockFilesName()
+{
+    QFETCH(QString, there);
+    QFETCH(int, state);
+    if (there == "foreign" && ::geteuid() != 0)
+        QSKIP("a file of another user is made by root only");
+    const QString dir = tmp.path() + "/lockname-" + there;
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-lockname"));
+    const QString lock = dir + "/" + VaultWriteLock::fileName();
+    const QString target = tmp.path() + "/lockname-target-" + there;
+    QVERIFY(writeTestFile(target, "keep"));
+    const QByteArray encoded = QFile::encodeName(lock);
+    QVERIFY(QFile::remove(lock)); // the one the vault's making left
+    if (there == "earlier")
+        QVERIFY(writeTestFile(lock, "VYNKeepwell vault writer\nelsewhere\n2020-01-01T00:00:00Z\n"));
+    else if (there == "link")
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), encoded.constData()), 0);
+    else if (there == "fifo")
+        QCOMPARE(::mkfifo(encoded.constData(), 0644), 0);
+    else if (there == "hardlink")
+        QCOMPARE(::link(QFile::encodeName(target).constData(), encoded.constData()), 0);
+    else if (there == "foreign") {
+        QVERIFY(writeTestFile(lock, "VYNKeepwell vault writer\n"));
+        QCOMPARE(::chown(encoded.constData(), nobody, nobody), 0);
+    }
+    const QByteArray indexBefore = readTestFile(dir + "/index.dat");
+
+    VaultSetup setup(dir, key);
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->load(), 0);
+    QCOMPARE(setup.vault->writeAccess(), state);
+    if (state == VaultWriteLock::Held) {
+        struct stat made;
+        QCOMPARE(::lstat(encoded.constData(), &made), 0);
+        QVERIFY(S_ISREG(made.st_mode));
+        QVERIFY(!(made.st_mode & (S_IWGRP | S_IWOTH)));
+        QVERIFY(readTestFile(lock).startsWith("VYNKeepwell vault writer\n"));
+        QVERIFY(!readTestFile(lock).contains("elsewhere"));
+        setup.vault->addFolder("New");
+        QCOMPARE(setup.vault->save(), 0);
+        return;
+    }
+    QVERIFY(setup.vault->isWrittenElsewhere());
+    QVERIFY(setup.vault->writeLockRefusal().contains(lock));
+    QVERIFY(setup.vault->findItem("/a.txt"));
+    setup.vault->addFolder("New");
+    QCOMPARE(setup.vault->save(), int(VYNException::WriteProtected));
+    QCOMPARE(readTestFile(dir + "/index.dat"), indexBefore);
+    QCOMPARE(readTestFile(target), QByteArray("keep"));
+}
+
+// A second program's load of a vault the first has loaded is read-only: nothing it is asked to
+// save is written; it follows the first one's saves in a folder it has open and at the top; once
+// the first lets go it takes the vault over with all the first one saved, says so once, and its
+// own changes are saved from then on.
+void TestVaultWriter::theSecondLoadReadsFollowsAndTakesOver()
+{
+    const QString dir = tmp.path() + "/follow";
+    const QString sources = tmp.path() + "/sources-follow";
+    QVERIFY(makeSavedVault(dir, key, { "Sub/", "Sub/x.txt" }, sources));
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    QSignalSpy told(b.vault, &VYNVault::writeAccessChanged);
+    QSignalSpy refreshed(b.vault, &VYNVault::vaultRefresh);
+    QVERIFY(a.vault->holdsWriteLock());
+    QCOMPARE(b.vault->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+    QVERIFY(b.vault->findItem("/Sub/x.txt"));
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    QCOMPARE(b.vault->writerHost(), QString::fromUtf8(host));
+    QVERIFY(qAbs(b.vault->writerSince().secsTo(QDateTime::currentDateTime())) < 60);
+
+    QThread::msleep(10);
+    for (const QString &place : { QStringLiteral("/Sub"), QStringLiteral("/") }) {
+        const QString source = sources + "/new-" + QString::number(place.size());
+        QVERIFY(writeTestFile(source, "from a"));
+        a.vault->findContainerByPath(place)->addFile(source)->encrypt(source);
+    }
+    QCOMPARE(a.vault->save(), 0);
+    const auto follows = [&] {
+        VYNItemTryLocker locker(b.vault, false);
+        return b.vault->findItem("/Sub/new-4") && b.vault->findItem("/new-1");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(follows(), 5000);
+    // The window is asked to show the folder again.
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed.contains({ QStringLiteral("Work/Sub") }), 3000);
+    // The same records saved again later (a background save of the writer): shown again too.
+    QThreadPool::globalInstance()->waitForDone();
+    refreshed.clear();
+    const QString subIndex = VYNItemContainer::getIndexFilePhysicalName(b.vault->findContainerByPath("/Sub"), false);
+    QVERIFY(replaceFromOutside(subIndex, readTestFile(subIndex), QDateTime::currentDateTime().addSecs(5)));
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed.contains({ QStringLiteral("Work/Sub") }), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 2000);
+    QCOMPARE(told.at(0).at(1).toInt(), int(VaultWriteLock::HeldElsewhere));
+
+    // Nothing that was followed counts as a change of its own.
+    QVERIFY(!b.vault->isSaveNeeded());
+    QVERIFY(!b.vault->findContainerByPath("/Sub")->isSaveNeeded());
+    const QByteArray index = readTestFile(dir + "/index.dat");
+    b.vault->addFolder("Refused");
+    QCOMPARE(b.vault->save(), int(VYNException::WriteProtected));
+    QCOMPARE(readTestFile(dir + "/index.dat"), index);
+    b.vault->removeItem("Refused");
+
+    // Promised through the journal, not yet in a full save, when the first lets go.
+    const QByteArray saved = readTestFile(dir + "/index.dat");
+    a.vault->addFolder("Journalled");
+    QCOMPARE(a.vault->commitJournal(), 0);
+    QCOMPARE(readTestFile(dir + "/index.dat"), saved);
+    a.drop();
+    QTRY_VERIFY_WITH_TIMEOUT(b.vault->holdsWriteLock(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 2, 2000);
+    QCOMPARE(told.at(1).at(1).toInt(), int(VaultWriteLock::Held));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(b.vault->findItem("/Journalled"));
+    b.vault->addFolder("FromB");
+    QCOMPARE(b.vault->save(), 0);
+    b.drop();
+    QCOMPARE(
+        savedPaths(dir, key), QStringList({ "/FromB", "/Journalled", "/Sub", "/Sub/new-4", "/Sub/x.txt", "/new-1" }));
+}
+
+// A file system that refuses advisory locks: the vault is written as before, by the merge of
+// what several programs save, and the user is told once.
+void TestVaultWriter::aDriveWithoutLocksIsWrittenAndTold()
+{
+    const QString dir = tmp.path() + "/nolock";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-nolock"));
+    VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    QSignalSpy told(a.vault, &VYNVault::writeAccessChanged);
+    for (VaultSetup *setup : { &a, &b }) {
+        QCOMPARE(setup->vault->writeAccess(), int(VaultWriteLock::Unsupported));
+        QVERIFY(!setup->vault->isWrittenElsewhere());
+    }
+    a.vault->addFolder("FromA");
+    QCOMPARE(a.vault->save(), 0);
+    QThread::msleep(10);
+    b.vault->addFolder("FromB");
+    QCOMPARE(b.vault->save(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 2000);
+    QCOMPARE(told.at(0).at(1).toInt(), int(VaultWriteLock::Unsupported));
+    QTest::qWait(200); // many heartbeats: still once
+    QCOMPARE(told.count(), 1);
+    a.drop();
+    b.drop();
+    QCOMPARE(savedPaths(dir, key), QStringList({ "/FromA", "/FromB", "/a.txt" }));
+}
+
+void TestVaultWriter::theReaderRefusesThroughItsMountAndTakesOver_data()
+{
+    QTest::addColumn<bool>("killed"); // else the first program ends as the program does
+    QTest::newRow("the writer unloads") << false;
+    QTest::newRow("the writer is killed") << true;
+}
+
+// Two programs with real mounts of one vault: every change through the second one's mount
+// answers EROFS while the first writes; the first one's new files, in a folder and at the top,
+// show in the second one's mount; once the first is gone the second takes over with all it
+// saved, and what it changes from then on is saved.
+void TestVaultWriter::theReaderRefusesThroughItsMountAndTakesOver()
+{
+    QFETCH(bool, killed);
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/mounts-" + QString::number(killed);
+    QVERIFY(makeSavedVault(dir, key, { "Sub/", "Sub/x.txt", "top.txt" }, tmp.path() + "/sources-mounts"));
+    Program a;
+    Program b;
+    QVERIFY(a.start(dir, tmp.path() + "/home-a" + QString::number(killed), key));
+    QVERIFY(b.start(dir, tmp.path() + "/home-b" + QString::number(killed), key));
+    const QByteArray at = QFile::encodeName(b.at("/top.txt"));
+    const QByteArray newName = QFile::encodeName(b.at("/new.txt"));
+    QCOMPARE(writeWhole(b.at("/touched.txt"), QByteArray(), O_CREAT), EROFS); // touch
+    QCOMPARE(writeWhole(b.at("/top.txt"), "appended\n", O_APPEND), EROFS); // echo >>
+    QCOMPARE(errorOf(::mkdir(QFile::encodeName(b.at("/Made")).constData(), 0755)), EROFS);
+    QCOMPARE(errorOf(::rename(at.constData(), newName.constData())), EROFS);
+    QCOMPARE(errorOf(::unlink(at.constData())), EROFS);
+    QCOMPARE(errorOf(::truncate(at.constData(), 0)), EROFS);
+    QCOMPARE(readTestFile(b.at("/top.txt")), QByteArray("top.txt"));
+
+    QCOMPARE(writeWhole(a.at("/Sub/y.txt"), "from a", O_CREAT | O_TRUNC), 0);
+    QCOMPARE(writeWhole(a.at("/z.txt"), "from a", O_CREAT | O_TRUNC), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(readTestFile(b.at("/Sub/y.txt")), QByteArray("from a"), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(readTestFile(b.at("/z.txt")), QByteArray("from a"), 8000);
+
+    if (killed)
+        a.served.kill();
+    else
+        QVERIFY(a.quit());
+    QVERIFY(becomesWritable(b.at("/probe.txt"), 8000));
+    QCOMPARE(readTestFile(b.at("/Sub/y.txt")), QByteArray("from a"));
+    QCOMPARE(writeWhole(b.at("/Sub/b.txt"), "from b", O_CREAT | O_TRUNC), 0);
+    QCOMPARE(writeWhole(b.at("/top.txt"), "appended\n", O_APPEND), 0);
+    // Promised by fsync: kept though the program dies at once.
+    b.served.kill();
+    QCOMPARE(savedPaths(dir, key),
+        QStringList({ "/Sub", "/Sub/b.txt", "/Sub/x.txt", "/Sub/y.txt", "/probe.txt", "/top.txt", "/z.txt" }));
+    QCOMPARE(savedContent(dir, key, "/top.txt", tmp.path() + "/out/top"), QByteArray("top.txtappended\n"));
+}
+
+void TestVaultWriter::whatBothProgramsDoAtOnceIsKept_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::newRow("seven new files each in one folder") << "create";
+    QTest::newRow("appends with fsync") << "append";
+    QTest::newRow("the same file written anew") << "replace";
+}
+
+// What two writers lost when both wrote the vault's indexes: with one writer, each change the
+// other program was told had worked is in the vault after both end, and every other one was
+// refused with EROFS.
+void TestVaultWriter::whatBothProgramsDoAtOnceIsKept()
+{
+    QFETCH(QString, work);
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/both-" + work;
+    QVERIFY(makeSavedVault(dir, key, { "M/", "M/log.txt" }, tmp.path() + "/sources-both", QByteArray("base\n")));
+    Program programs[2];
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(programs[i].start(dir, tmp.path() + "/both-home-" + work + QString::number(i), key));
+
+    struct Outcome
+    {
+        QStringList paths; // of what was acknowledged
+        QList<QByteArray> contents;
+        QList<int> refusals;
+    } outcomes[2];
+    const auto run = [&](int i) {
+        const Program &program = programs[i];
+        Outcome &outcome = outcomes[i];
+        const QString tag = QString(QChar('A' + i));
+        for (int n = 0; n < 7; ++n) {
+            QString path = "/M/log.txt";
+            QByteArray line = "line " + QByteArray::number(n) + " of " + tag.toLatin1() + "\n";
+            int error;
+            if (work == "create") {
+                path = QString("/M/c%1%2.txt").arg(tag).arg(n);
+                line = tag.toLatin1();
+                error = writeWhole(program.at(path), line, O_CREAT | O_TRUNC);
+            } else {
+                error = writeWhole(program.at(path), line, work == "append" ? O_APPEND : O_TRUNC);
+                QThread::msleep(50);
+            }
+            if (error == 0) {
+                outcome.paths << path;
+                outcome.contents << line;
+            } else {
+                outcome.refusals << error;
+            }
+        }
+    };
+    std::thread first(run, 0);
+    std::thread second(run, 1);
+    first.join();
+    second.join();
+    QVERIFY(programs[0].quit());
+    QVERIFY(programs[1].quit());
+
+    QCOMPARE(outcomes[0].refusals, QList<int>());
+    QCOMPARE(outcomes[1].refusals, QVector<int>(7, EROFS).toList());
+    // Every file of /M as the vault holds it now.
+    QMap<QString, QByteArray> held;
+    for (const QString &path : savedPaths(dir, key)) {
+        if (path.startsWith("/M/"))
+            held.insert(path, savedContent(dir, key, path, tmp.path() + "/out/both" + path));
+    }
+    for (const Outcome &outcome : outcomes) {
+        for (int n = 0; n < outcome.paths.size(); ++n) {
+            const QByteArray &content = outcome.contents.at(n);
+            const bool last = n == outcome.paths.size() - 1;
+            if (work == "create") {
+                QCOMPARE(held.value(outcome.paths.at(n)), content);
+                continue;
+            }
+            // An append is in the file or a copy beside it; of the rewrites, each program's last.
+            if (work == "replace" && !last)
+                continue;
+            bool found = false;
+            for (const QByteArray &bytes : qAsConst(held))
+                found = found || (work == "append" ? bytes.contains(content) : bytes == content);
+            QVERIFY2(found, content.constData());
+        }
+    }
+    QCOMPARE(held.size(), work == "create" ? 8 : 1);
+}
+
+// A big file of an earlier run on a drive with less room left than the file: an append, an
+// overwrite and a truncate go into its stored data in place, the drive's room taken by no copy;
+// a growth the drive cannot hold answers ENOSPC.
+void TestVaultWriter::aBigFileIsWrittenInPlaceOnAFullDrive()
+{
+    const QString root = tmp.path() + "/full";
+    Tmpfs drive(root, "size=48m");
+    if (!drive.mounted)
+        QSKIP(qPrintable(drive.reason));
+    const QString dir = root + "/vault";
+    const QByteArray big(28 << 20, 'b');
+    QVERIFY(makeSavedVault(dir, key, { "big.bin" }, tmp.path() + "/sources-full", big));
+    qint64 before = 0;
+    int filesBefore = 0;
+    before = storedBytes(dir, &filesBefore);
+    struct statvfs room;
+    QCOMPARE(::statvfs(QFile::encodeName(root).constData(), &room), 0);
+    QVERIFY(qint64(room.f_bavail) * qint64(room.f_frsize) < big.size());
+
+    {
+        VaultSetup setup(dir, key);
+        QVERIFY(setup.open(key) && setup.vault->load() == 0);
+        FuseOperations mount(setup.vault);
+        quint64 handle = 0;
+        QCOMPARE(mount.open("/big.bin", O_RDWR, handle), 0);
+        QCOMPARE(mount.write("/big.bin", "+", 1, big.size(), handle), 1);
+        QCOMPARE(mount.write("/big.bin", "!", 1, 0, handle), 1);
+        QCOMPARE(mount.flush("/big.bin", handle, true), 0);
+        QCOMPARE(mount.ftruncate("/big.bin", big.size() - 9, handle), 0);
+        QCOMPARE(mount.ftruncate("/big.bin", qint64(64) << 20, handle), -ENOSPC);
+        QCOMPARE(mount.write("/big.bin", "x", 1, qint64(64) << 20, handle), -ENOSPC);
+        QCOMPARE(mount.flush("/big.bin", handle, true), 0);
+        QCOMPARE(mount.release("/big.bin", handle), 0);
+        QCOMPARE(mount.truncate("/big.bin", big.size() - 10), 0);
+        int files = 0;
+        QVERIFY(storedBytes(dir, &files) <= before + 1);
+        QCOMPARE(files, filesBefore);
+        QCOMPARE(setup.vault->save(), 0);
+    }
+    QByteArray expected = big.left(big.size() - 10);
+    expected[0] = '!';
+    QVERIFY(savedContent(dir, key, "/big.bin", tmp.path() + "/out/big.bin") == expected);
+}
+
+KW_TEST_GUILESS_MAIN(TestVaultWriter)
+#include "tst_vaultwriter.moc"
