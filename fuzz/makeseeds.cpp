@@ -5,6 +5,7 @@
 #include "foldercompressor.h"
 #include "fuseoperations.h"
 #include "fuzzcommon.h"
+#include "restorerecovery.h"
 #include "vaultservices.h"
 #include "vyncryptofile.h"
 #include "vynfile.h"
@@ -242,6 +243,33 @@ void journalSeeds()
     Fuzz::flushDeletes();
 }
 
+// A restore's record of each kind, under the key the target reads with.
+void restoreRecordSeeds()
+{
+    const QString path = Fuzz::workDir() + QStringLiteral("/restore.dat");
+    RestoreRecovery::Record unlisted;
+    unlisted.vaultName = QStringLiteral("Lost");
+    unlisted.folder = QStringLiteral("/home/user/restored/Lost");
+    unlisted.vaultId = QUuid::createUuid();
+    unlisted.dev = 2049;
+    unlisted.ino = 131073;
+    if (!RestoreRecovery::writeRecord(path, unlisted, Fuzz::key()))
+        Fuzz::fail("record not written");
+    seed("restorerecord", "unlisted", readAll(path));
+    RestoreRecovery::Record swap = unlisted;
+    swap.nonce.clear();
+    swap.kind = RestoreRecovery::SwapRestore;
+    swap.folder = QStringLiteral("/home/user/vaults/Work");
+    swap.asideName = QStringLiteral("Work.before-restore_1");
+    swap.restoredDev = 2049;
+    swap.restoredIno = 131074;
+    swap.restoredId = swap.vaultId;
+    if (!RestoreRecovery::writeRecord(path, swap, Fuzz::key()))
+        Fuzz::fail("record not written");
+    seed("restorerecord", "swap", readAll(path));
+    QFile::remove(path);
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -260,6 +288,7 @@ int main(int argc, char **argv)
     archiveSeeds();
     backupSeeds();
     journalSeeds();
+    restoreRecordSeeds();
     std::fprintf(stderr, "seeds written to %s\n", argv[1]);
     return 0;
 }

@@ -54,7 +54,7 @@
         <translation>%1 の空き容量を読み取れません: %2。</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>このバックアップの復元には %1 が必要ですが、金庫のドライブの空きは %2 しかありません。</translation>
     </message>
     <message>
@@ -200,7 +200,7 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>よいヒントは、他人には分からない形でパスワードを思い出させてくれます。あなただけがパスワードと結び付けられることを書いてください。
 
 例えば、パスワード「Rover#2009」なら、ヒントは「初めて飼った犬と、うちに来た年」などです。</translation>
@@ -323,7 +323,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>いいえ</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
         <translation>金庫「%1」を保存できませんでした。</translation>
     </message>
     <message>
@@ -347,7 +347,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>次の項目をコピーまたは移動できませんでした: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
         <translation>%1 はコピーも切り取りもできません: パスに文字「|」が含まれています。</translation>
     </message>
     <message>
@@ -355,16 +355,16 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 には既に '%2' という名前のファイルがあります。既存のファイルを置き換えますか?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 には既に &apos;%2&apos; という名前のファイルがあります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>選択したファイルを暗号化できません。USB フラッシュドライブのファイルシステムの制限か、ドライブの空き容量不足が原因の可能性があります。</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>フォルダーには既にファイル '%1' があります。既存のファイルを置き換えますか?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>フォルダーには既にファイル &apos;%1&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -407,10 +407,6 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>新しい名前を入力してください:                                        </translation>
     </message>
     <message>
-        <source>Please enter a name for the folder.</source>
-        <translation>フォルダーの名前を入力してください。</translation>
-    </message>
-    <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
         <translation>金庫 [%1] を削除しようとしています。この金庫内のファイルもすべて削除されます。続行しますか?</translation>
     </message>
@@ -431,8 +427,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>指定した名前のフォルダーは既に存在します。別の名前を指定して、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>フォルダー '%1' を作成できませんでした</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -499,7 +495,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>金庫の読み込み</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>金庫の場所にはアクセスできますが、金庫を読み込めませんでした。金庫の修復を試みますか?</translation>
     </message>
     <message>
@@ -531,7 +527,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>%1 のパスワードの有効期限が切れました。高い安全性を保つため、パスワードは定期的に変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
     <message>
@@ -575,8 +571,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>指定した名前の金庫は既に存在します。別の名前を指定して、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>"%1" に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -625,7 +621,7 @@ Please enter a new name</source>
         <translation>既存の金庫を追加</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
         <translation>金庫を「マイ金庫」のフォルダーとして表示できません。このウィンドウでは引き続き開けます。
@@ -761,7 +757,7 @@ The reason: %1</source>
         <translation>バックアップが正常に完了しました。</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>バックアップの場所にバックアップ ファイルがありません</translation>
     </message>
     <message>
@@ -779,7 +775,7 @@ The reason: %1</source>
         <translation>この VYN Keepwell はアップデートキーなしでビルドされているため、ダウンロードしたパッケージを検証できません。アップデートとポータブルコピーは利用できません。</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>金庫 %1 のインデックスが破損していて読み取れないため、金庫を開けません。今すぐ修復しますか? 破損したインデックスは金庫のファイルの横に保持されます。</translation>
     </message>
     <message>
@@ -799,7 +795,7 @@ The reason: %1</source>
         <translation>このパスワードでは金庫を開けません。パスワードが正しい場合は、キー ファイル %1 が破損している可能性があります。バックアップから金庫を復元するか、まだ一覧にある環境で修復してください。もう一度試しますか？</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>保管庫「%1」を保存できません。保管庫があるドライブがいっぱいです。
@@ -811,15 +807,15 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
         <translation>金庫 %2 のフォルダー %1 が破損しています。インデックスを読み取れないため、そのファイルは表示されません。今すぐ金庫を修復を試みますか？</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>金庫 %1 のバージョン ファイルが破損しているため、金庫を開けません。今すぐ修復しますか？修復では金庫のインデックスから書き直します。破損したファイルは金庫のファイルの横に保管されます。</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>金庫 %1 のインデックスが見つからないため、金庫を開けません。今すぐ修復しますか？修復では金庫に保存されたファイルからインデックスを再構築します。</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>%2 以降に金庫 %1 に加えた変更の一部を読み戻せませんでした。ジャーナルが破損しています。破損した部分より前の変更は保持されましたが、それ以降の変更は失われました。それ以降に変更したファイルを確認してください。破損したジャーナルは金庫のファイルの横に保管されます。</translation>
     </message>
     <message>
@@ -843,7 +839,7 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
         <translation>%1 の金庫は使用できません: ファイル %2 が破損しています。フォルダーはそのまま残されます。[金庫データを復元] でバックアップから金庫を復元してください。</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>金庫リスト %1 は破損しています。読み取ることができず、パスワードをこのリストで確認することもできません。このリストを別の場所に退避し、空のリストで始めることができます。次に入力するパスワードがログオンパスワードになり、金庫は「既存の金庫を追加」で再度追加します。このコマンドは各金庫自身のパスワードを確認します。</translation>
     </message>
     <message>
@@ -885,8 +881,8 @@ Your own settings folder is used instead:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>名前にすべてのプラットフォームでは使えない文字が含まれています (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>名前にすべてのプラットフォームでは使えない文字が含まれています (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -897,7 +893,7 @@ Your own settings folder is used instead:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
         <translation>フォルダーのインデックスが壊れていて読み取れません。金庫を修復してください (金庫のプロパティ、「金庫を修復」)</translation>
     </message>
     <message>
@@ -917,35 +913,35 @@ Your own settings folder is used instead:
         <translation>変更の保管先</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>金庫「%1」の復元は完了する前に中断されました。金庫は復元前のままです。まだ復元したい場合は、もう一度復元してください。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
         <translation>金庫「%1」の復元は中断されました。復元前の金庫は %2 に保管されています。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
         <translation>金庫「%1」の復元は中断され、復元されたコピーは完全ではありません。金庫は復元前の状態に戻されました。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
         <translation>金庫「%1」の復元は中断され、復元されたコピーは完全ではありません。復元前の金庫は %2 に保管されています。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
         <translation>金庫「%1」の復元は、復元されたコピーが金庫の場所に置かれた後で中断されました。復元は完了しました。金庫にはバックアップのデータが入っています。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>金庫「%1」の復元は、復元されたコピーが金庫の場所に置かれた後で中断されました。復元は完了しましたが、金庫の古いフォルダー %2 を削除できませんでした。金庫を確認したら、ご自身で削除してください。</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されており、ファイルは含まれていません。このフォルダーに新しい金庫を作り直しますか?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されたため、開くことができません。ファイルは含まれていません。このフォルダーで［新しい金庫］を使って金庫を作り直してください。</translation>
     </message>
     <message>
@@ -979,24 +975,16 @@ Your own settings folder is used instead:
         <translation>保管されたコピーを開く</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>金庫の版で置き換える</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>別のプログラムがフォルダー %1 を保存しましたが、そのインデックスをここでは読み取れません。破損しているか、別のキーで書き込まれています。その上には何も書き込まれていません。このフォルダーでここで行った変更はまだ保存されていません。その他の変更はすべて通常どおり保存されます。
 
 このフォルダーは保存のたびに再試行されます。この状態が続く場合は、そのフォルダーの変更したファイルを金庫の外に保存し（ファイルの保存先）、金庫を修復してください（金庫のプロパティ、「金庫を修復」）。</translation>
-    </message>
-    <message>
-        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted.
-
-Do you want to synchronize the vault with %2?</source>
-        <translation>金庫 %1 はこのコンピューターのフォルダー %2 と同期されています。これは、このバージョンが選択したフォルダーを記録する前に作られた同期先です。ファイルは暗号化されずにそこへコピーされます。
-
-金庫を %2 と同期しますか?</translation>
     </message>
     <message>
         <source> - Synchronization</source>
@@ -1007,11 +995,11 @@ Do you want to synchronize the vault with %2?</source>
         <translation>%1 は金庫と同期できません: %2。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>金庫「%1」の復元は完了しましたが、金庫の古いフォルダーの削除が中断されました。その削除は今完了しました。金庫にはバックアップのデータが入っています。</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>金庫リスト %1 がないため、パスワードをこのリストで確認できません。空のリストで始めることができます。次に入力するパスワードがログオンパスワードになり、金庫は「既存の金庫を追加」で再度追加します。このコマンドは各金庫自身のパスワードを確認します。</translation>
     </message>
     <message>
@@ -1031,7 +1019,7 @@ Check that each folder is there and that you may open it, then lock and log on a
 各フォルダーが存在し、開く権限があることを確認してから、ロックして再度ログオンしてください。</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
+        <source>&quot;%1&quot; in %2: %3</source>
         <translation>「%1」(%2): %3</translation>
     </message>
     <message>
@@ -1055,17 +1043,13 @@ Check that each folder is there and that you may open it, then lock and log on a
         <translation>削除は %2 項目中 %1 項目の後で取り消されました。残りはそのままです。</translation>
     </message>
     <message>
-        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole</source>
-        <translation>金庫がロックされたとき、%1 は My Vaults 内のフォルダーを通じて書き込み中でした: ファイルが完全かどうか確認してください</translation>
-    </message>
-    <message>
         <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
 %1</source>
         <translation>これらの名前は有効な UTF-8 ではありません（ボールト内の名前はすべて UTF-8 である必要があります）。そのため除外されました。名前を変更して、もう一度追加してください:
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>金庫「%1」のフォルダー内への復元が、金庫のファイルを移動している途中で中断されました。復元前の金庫のファイルは %2 に保存されています。金庫を確認し、足りないものをそこから戻してください。</translation>
     </message>
     <message>
@@ -1081,15 +1065,15 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>金庫の復元が中断されましたが、プログラムによるその記録を読み取れませんでした（%1 として保管）。復元した金庫が見当たらない場合は、もう一度復元してください。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
         <translation>金庫「%1」の %2 への復元は完了しましたが、それを記録する前にプログラムが停止しました。金庫にはバックアップのデータが入っています。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
         <translation>金庫「%1」の %2 への復元は完了する前に中断されました。その内容は何も残していません。まだ復元したい場合は、もう一度復元してください。</translation>
     </message>
     <message>
@@ -1119,7 +1103,7 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、失われる可能性があります。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
         <translation>保管庫「%1」を保存できません。%2 に書き込めません。
@@ -1131,8 +1115,120 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>%1 に書き込めませんでした。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>金庫「%1」の復元は完了する前に中断されました。フォルダーがまだ復元自身のものであると確認できないため、%2 に残されたものは削除していません。この金庫は一覧にありません。そのフォルダーを確認し、あなたのものが何も入っていなければ削除して、まだ復元したい場合は金庫をもう一度復元してください。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
+
+Make room on that drive, for example by deleting files you no longer need, and add the file again.</source>
+        <translation>ファイル %1 を追加できません: 保管庫があるドライブ %2 がいっぱいか、保管庫が変更を保存するのに必要な空き容量が残らなくなります。
+
+不要なファイルを削除するなどしてそのドライブに空きを作り、もう一度ファイルを追加してください。</translation>
+    </message>
+    <message>
+        <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole.</source>
+        <translation>金庫がロックされたとき、%1 は My Vaults 内のフォルダーを通じて書き込み中でした: ファイルが完全かどうか確認してください。</translation>
+    </message>
+    <message>
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>保管庫「%1」の隣に、復元が退避したフォルダーと同じ名前のフォルダーがありますが、このプログラムのどの復元もそれを記録していません:
+
+%2
+
+そのままにしてあり、その中身は何も保管庫に取り込んでいません。ご自身で確認し、必要なものが何もないとわかったら削除してください。</translation>
+    </message>
+    <message>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <translation>設定フォルダーに、このプログラムの検査値を持たない復元の記録があります。このプログラムが書いたものではない可能性があります（%1 として保管）。記録に書かれたものは何も移動も削除もしていません。復元した保管庫が見当たらない場合は、もう一度復元してください。</translation>
+    </message>
+    <message>
+        <source>The archive pass of the vault %1 was skipped: the vault is being changed by another copy of the program.</source>
+        <translation>保管庫 %1 のアーカイブ処理はスキップされました: 保管庫はプログラムの別のコピーによって変更されています。</translation>
+    </message>
+    <message>
+        <source>The new password is the same as your current password, so your password was not changed. Please enter a different new password.</source>
+        <translation>新しいパスワードが現在のパスワードと同じため、パスワードは変更されませんでした。別の新しいパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>The synchronization of the vault %1 was skipped: the vault is being changed by another copy of the program.</source>
+        <translation>保管庫 %1 の同期はスキップされました: 保管庫はプログラムの別のコピーによって変更されています。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted. %3
+
+Do you want to synchronize the vault with %2?</source>
+        <translation>金庫 %1 はこのコンピューターのフォルダー %2 と同期されています。これは、このバージョンが選択したフォルダーを記録する前に作られた同期先です。ファイルは暗号化されずにそこへコピーされます。%3
+
+金庫を %2 と同期しますか?</translation>
+    </message>
+    <message>
+        <source>The package is larger than the %1 MiB an update may have, so it was not downloaded.</source>
+        <translation>パッケージが更新に許される %1 MiB を超えているため、ダウンロードされませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>フォルダー &quot;%1&quot; は金庫 %2 のフォルダーの中にあるため、そこに金庫を作ることはできません。その外にあるフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
+        <translation>プログラムの別のコピーが保管庫 %1 を変更しています: そのコピーが閉じるまで、ここでは読み取り専用で開かれています。</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: the other copy of the program has closed it.</source>
+        <translation>保管庫 %1 はここで再び変更できます: プログラムの別のコピーが閉じました。</translation>
+    </message>
+    <message>
+        <source>The drive of the vault %1 takes no locks, so this program cannot keep other programs from changing the vault at the same time. Where one does, its changes may be kept beside as conflict copies.</source>
+        <translation>保管庫 %1 のドライブはロックに対応していないため、このプログラムは他のプログラムが同時に保管庫を変更するのを防げません。そうしたプログラムがあると、その変更は競合コピーとして横に保存されることがあります。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is open read-only: %2</source>
+        <translation>保管庫 %1 は読み取り専用で開かれています: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, its header cannot be read)</source>
+        <translation>%1 (%2、ヘッダーを読み取れません)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>The vault %1 holds stored data that no index names, %2 in all: what a save that could not be written, or a program that ended before it saved, left behind on the drive.
+
+%3
+
+Take it back into the vault under the names it was stored under, or remove it to give its room on the drive back? With Later it stays as it is, and you are asked again at the next logon.</source>
+        <translation>保管庫 %1 には、どのインデックスにも記載されていない保存データが合計 %2 あります。書き込めなかった保存、または保存前に終了したプログラムがドライブに残したものです。
+
+%3
+
+保存されたときの名前で保管庫に戻しますか、それとも削除してドライブの空き容量を取り戻しますか？「後で」を選ぶとそのまま残り、次回のログオン時にもう一度確認されます。</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>戻す</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 stored files were removed; the others are named by the vault again or changed since, and were kept.</source>
+        <translation>保存ファイル %2 個のうち %1 個を削除しました。残りは保管庫に再び記載されたか、その後変更されたため、残してあります。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is changing the vault %1. It is open here read-only until that copy closes it.</source>
+        <translation>プログラムの別のコピーが保管庫 %1 を変更しています。そのコピーが閉じるまで、ここでは読み取り専用で開かれています。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
+        <translation>プログラムの別のコピー (%1 上、%2 から) が保管庫 %3 を変更しています。そのコピーが閉じるまで、ここでは読み取り専用で開かれています。</translation>
     </message>
 </context>
 <context>
@@ -1406,8 +1502,8 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>項目を移動中...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>'%1' を '%2' へ移動できません!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; へ移動できません!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1420,10 +1516,6 @@ Check that the drive is attached and can be written to. The vault is saved as so
     <message>
         <source> No </source>
         <translation> いいえ </translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault's disk is full.</source>
-        <translation>金庫のディスクがいっぱいのため、これ以上ファイルを追加できません。</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -1506,12 +1598,12 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>'%1' を '%2' へ移動できませんでした!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; へ移動できませんでした!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>'%1' を '%2' へコピーできませんでした!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; へコピーできませんでした!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1534,7 +1626,7 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>金庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>フォルダー %1 は破損しています: インデックスを読み取れません。金庫を修復するまで (金庫のプロパティ、「金庫を修復」)、このフォルダーには何も入れられません。</translation>
     </message>
     <message>
@@ -1546,24 +1638,40 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>このフォルダーは破損しています。インデックスを読み取れません。ファイルを取り戻すには金庫を修復してください。</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
         <translation>%2 の「%1」は別のプログラムとここの両方で変更されました。別のプログラムの版は「%1」として、ここで作成した版は「%3」として保持されます。</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
         <translation>ここで削除した %2 の「%1」は別のプログラムによって変更されていました。そのプログラムの版が保持されます。</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
         <translation>%2 のフォルダー「%1」は別のプログラムによって「%3」に名前が変更されました。その名前が保持され、ここで付けた名前「%1」は保持されません。中身は何も失われません。</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>別のプログラムも %2 に「%1」という名前の項目を保存しました。その項目が名前を保持し、ここで作成した項目は「%3」として保持されます。</translation>
     </message>
     <message>
         <source>The system gave this reason: %1.</source>
         <translation>システムが示した理由: %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
+        <translation>%1 はこのプログラムのロック ファイルではありません (%2)。そのため、ここではこの保管庫に何も書き込みません。</translation>
+    </message>
+    <message>
+        <source>a link or no regular file</source>
+        <translation>リンクか、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it has other names</source>
+        <translation>別の名前も持っています</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>別のユーザーのものです</translation>
     </message>
 </context>
 <context>
@@ -1835,7 +1943,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;復元ウィザードへようこそ。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;このウィザードでは、以前のバックアップからデータを復元する手順を案内します。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
         <translation>バックアップ ファイルから復元する場所を選択し、[次へ] をクリックしてください。</translation>
     </message>
     <message>
@@ -1847,7 +1955,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;復元するバックアップを選択し、[次へ] をクリックしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1871,7 +1979,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>戻る</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;選択したバックアップの暗号鍵がありません。&lt;/p&gt;&lt;p&gt;バックアップには鍵のコピーがありますが、パスワードで保護されています。&lt;/p&gt;&lt;p&gt;バックアップ作成時のパスワードを入力し、[次へ] をクリックしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1887,7 +1995,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;前に戻って、もう一度お試しください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;[復元] をクリックすると、選択した金庫のデータがすべてバックアップのデータに置き換わります。&lt;/p&gt;&lt;p&gt;変更が必要な場合は [戻る] をクリックしてください。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1927,7 +2035,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>今日</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
         <translation>このバックアップに保存された金庫名「%1」はフォルダー名として使えません。</translation>
     </message>
     <message>
@@ -2091,10 +2199,10 @@ You can now close this Wizard and remove the device.</source>
         <translation>更新</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2318,6 +2426,10 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
 %2
 保管するフォルダーを選ぶか、次回のログオンまでそのままにしてください。</translation>
     </message>
+    <message>
+        <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
+        <translation>%1 の保管庫はプログラムの別のコピーによって変更されているため、変更はまだ保存されていません。編集内容はこのコピーに保持され、そのコピーが保管庫を閉じるとすぐに書き戻されます。</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -2392,24 +2504,12 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>秒</translation>
     </message>
     <message>
-        <source>hour</source>
-        <translation>時間</translation>
-    </message>
-    <message>
         <source>hours</source>
         <translation>時間</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>分</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -2561,8 +2661,8 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 の金庫は使用できません: 名前が無効です。</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>"%1" に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
@@ -2636,10 +2736,6 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>フォルダー %1 を読み込めませんでした</translation>
     </message>
     <message>
-        <source>Left alone %1: its name differs from another only in letter case</source>
-        <translation>%1 はそのままにしました: 名前が別の項目と大文字小文字しか違いません</translation>
-    </message>
-    <message>
         <source>Sync failed: the vault %1 is not loaded</source>
         <translation>同期に失敗しました: 金庫 %1 が読み込まれていません</translation>
     </message>
@@ -2684,7 +2780,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 をスキップしました: コピー中に変更されました。次回の同期でコピーされます</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>%1 をスキップしました: フォルダーではなくリンクのため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、フォルダーそのものを選択してください。</translation>
     </message>
     <message>
@@ -2692,23 +2788,23 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>ユーザー番号 %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 をスキップしました: このフォルダーはあなたではなく %2 のものであるため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、ご自身のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1 はそのままにしました: この名前は金庫に保存できません (\ : * ? " &lt; &gt; | のいずれかを含みます)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 はそのままにしました: この名前は金庫に保存できません (\ : * ? &quot; &lt; &gt; | のいずれかを含みます)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>金庫のフォルダー %1 そのもの、その中、またはそれを含むフォルダーです</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>プログラムの設定フォルダーです</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>%1 をスキップしました: %2 ため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、別のフォルダーを選択してください。</translation>
     </message>
     <message>
@@ -2716,7 +2812,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 をスキップしました: このフォルダーはこのコンピューターでの同期が確認されていないため、金庫の内容は何も書き込まれていません。次回の同期で確認を求められたら確認してください。</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 をスキップしました: このコンピューターでこの同期先に選択されたフォルダーはこれではなく %2 のため、金庫の内容は何も書き込まれていません。金庫のフォルダーに書き込める誰かが同期先の一覧を変更した可能性があります。金庫のプロパティでこの同期先を削除し、目的のフォルダーをもう一度追加してください。</translation>
     </message>
     <message>
@@ -2744,12 +2840,72 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 をコピーし直しました: 保管庫ではフォルダーが削除されましたが、前回の同期以降にディスク上で追加または変更されています</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 は両方で変更されました: 保管庫の版を保持し、ディスクの版は %2 として残しました</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 は両方で変更されました: ディスクの版を保持し、保管庫の版は %2 として残しました</translation>
+    </message>
+    <message>
+        <source>Left alone %1: it is neither a file nor a folder, which is all a vault holds</source>
+        <translation>そのままにしました %1: ファイルでもフォルダーでもありません。保管庫が保持できるのはこの 2 つだけです</translation>
+    </message>
+    <message>
+        <source>its path does not begin at the root folder (/)</source>
+        <translation>そのパスがルートフォルダー (/) から始まっていません</translation>
+    </message>
+    <message>
+        <source>it is the folder %1, where the vaults are shown as folders, lies inside it or holds it</source>
+        <translation>金庫がフォルダーとして表示されるフォルダー %1 そのもの、その中、またはそれを含むフォルダーです</translation>
+    </message>
+    <message>
+        <source>It is your own folder.</source>
+        <translation>これはあなた自身のフォルダーです。</translation>
+    </message>
+    <message>
+        <source>It lies on a drive that keeps no owners: whoever has the drive can read it.</source>
+        <translation>所有者を記録しないドライブ上にあります: そのドライブを持つ人は誰でも読むことができます。</translation>
+    </message>
+    <message>
+        <source>No other account on this computer can read it.</source>
+        <translation>このコンピューターの他のアカウントはこれを読むことができません。</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>番号 %1</translation>
+    </message>
+    <message>
+        <source>Besides you, the members of the group %1 can read it.</source>
+        <translation>あなたのほかに、グループ %1 のメンバーがこれを読むことができます。</translation>
+    </message>
+    <message>
+        <source>Besides you, the members of the group %1 can read it: %2.</source>
+        <translation>あなたのほかに、グループ %1 のメンバーがこれを読むことができます: %2。</translation>
+    </message>
+    <message>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
+        <translation>%1 をスキップしました: このコンピューターのすべてのアカウントがこのフォルダーを読むことができ、このコンピューターでの同期も確認されていないため、金庫の内容は何も書き込まれていません。金庫のファイルを暗号化せずにそこに置きたい場合は、金庫のプロパティでこの同期先を削除し、フォルダーをもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1: these names differ only in letter case, which the vault cannot hold apart. Rename all but one of them.</source>
+        <translation>同期されていません %1: これらの名前は大文字と小文字だけが異なり、保管庫では区別できません。1 つを残して名前を変更してください。</translation>
+    </message>
+    <message>
+        <source>Failed to rename %1 to %2: %3</source>
+        <translation>%1 の名前を %2 に変更できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>Failed to rename %1 to keep it beside what replaced it: %2</source>
+        <translation>%1 を置き換えたものの隣に残すための名前変更ができませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a file at %2: the folder is kept as %3 until its deletion is answered</source>
+        <translation>%1 は %2 でファイルに置き換えられました: 削除について回答するまで、フォルダーは %3 として保持されます</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
+        <translation>%1 は %2 でフォルダーに置き換えられました: 削除について回答するまで、ファイルは %3 として保持されます</translation>
     </message>
 </context>
 <context>
@@ -2817,11 +2973,11 @@ You will not be able to recover this file if you continue.
         <translation>削除</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>削除しない</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>選択を記憶して今後は確認しない</translation>
     </message>
     <message>
@@ -2837,8 +2993,16 @@ You will not be able to recover this file if you continue.
         <translation>同期は競合ありで終了しました。</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>「削除しない」の回答を記録できませんでした: 次回の同期で再度確認します</translation>
+    </message>
+    <message>
+        <source>Not done, and tried again by the next synchronization:</source>
+        <translation>未完了です。次回の同期で再試行されます:</translation>
+    </message>
+    <message>
+        <source>and %1 more, listed in the window</source>
+        <translation>ほか %1 件 (ウィンドウに一覧表示)</translation>
     </message>
 </context>
 <context>
@@ -3205,7 +3369,7 @@ You will not be able to recover this file if you continue.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>金庫のインデックスも保存されたファイルも、この金庫のキーでは開けません: 何も修復されませんでした。</translation>
     </message>
     <message>
@@ -3241,7 +3405,7 @@ You will not be able to recover this file if you continue.
         <translation>破損したキー ファイルを書き直せませんでした</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>キー ファイル %1 を読み取れません: %2 として別に保管し、金庫のキーで書き直しました</translation>
     </message>
     <message>
@@ -3268,7 +3432,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell エンド ユーザー使用許諾契約&lt;/h3&gt;
 &lt;p&gt;本契約はお客様と VYN Security BV (製造元) との間で締結され、VYN Keepwell ソフトウェア、その更新およびドキュメント (本ソフトウェア) を対象とします。下のチェック ボックスをオンにして先へ進むことで、お客様は本契約に同意したものとします。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. 使用許諾。&lt;/b&gt; 製造元はお客様に、お客様が所有または管理するコンピューターおよびフラッシュドライブに本ソフトウェアをインストールして使用するための、個人的、非独占的かつ譲渡不能なライセンスを付与します。&lt;/p&gt;
@@ -3277,7 +3441,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. 更新。&lt;/b&gt; 本ソフトウェアは、下記のとおり更新を確認することがあり、お客様が同意した場合にのみ更新をインストールします。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. 無保証。&lt;/b&gt; 本ソフトウェアは、法律で認められる範囲で、いかなる保証もなく現状のまま提供されます。製造元は、法律で認められる範囲で、本ソフトウェアの使用により生じたデータの損失その他の損害について責任を負いません。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. 終了。&lt;/b&gt; お客様が本契約に違反した場合、本ライセンスは終了し、お客様は本ソフトウェアを削除するものとします。&lt;/p&gt;
-&lt;p&gt;お問い合わせ: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. プライバシー: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;お問い合わせ: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. プライバシー: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3298,38 +3462,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3337,21 +3501,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3395,7 +3559,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3434,7 +3598,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3470,24 +3634,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3506,38 +3670,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3545,21 +3709,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3603,7 +3767,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3642,7 +3806,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3678,24 +3842,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3723,8 +3887,8 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;フラッシュドライブのエンド ユーザー使用許諾契約&lt;/h3&gt;
 &lt;p&gt;本契約はお客様とフラッシュドライブの製造元 (ドライブ製造元) との間で締結され、ドライブ製造元が提供するソフトウェアとデバイスを対象とします。下のチェック ボックスをオンにすることで、お客様は本契約に同意したものとします。&lt;/p&gt;
@@ -3733,12 +3897,12 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. プライバシー。&lt;/b&gt; ドライブ製造元による個人データの取り扱いについては、そのプライバシーに関する声明に記載されています。&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>使用許諾契約と&lt;a href="https://www.drivemaker.invalid/privacy"&gt;プライバシーに関する声明&lt;/a&gt;を読み、同意します</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>使用許諾契約と&lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;プライバシーに関する声明&lt;/a&gt;を読み、同意します</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;フラッシュドライブ向け VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;VYN Security BV は、ドライブ製造元のフラッシュドライブの利用者に、上記のドライブ製造元の契約に従って、そのドライブで提供される VYN Keepwell を使用するライセンスを付与します。パスワードと鍵がお客様のコンピューターやドライブの外に出ることはありません。&lt;/p&gt;</translation>
     </message>
@@ -3766,7 +3930,7 @@ You will not be able to recover this file if you continue.
         <translation>ファイルをコピーしてメイン画面に貼り付け</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
         <translation>[ファイルの追加] ボタンでファイルを選んで追加</translation>
     </message>
     <message>

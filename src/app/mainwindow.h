@@ -24,6 +24,10 @@
 #include <functional>
 #include <memory>
 
+namespace RestoreRecovery {
+struct Record;
+}
+
 namespace Ui {
 class MainWindowClass;
 }
@@ -447,11 +451,16 @@ private:
     // flash-drive vault failed in a way that ends the unlock.
     bool loadVaultsOfRoot();
     // What a restore cut short left at a vault folder undone or finished before the vault loads,
-    // and told.
-    void settleCutRestore(VYNVault *vault, const QString &folder);
-    // The same for a restore of a vault the list did not hold, found by its record in the
-    // settings folder.
-    void settleUnlistedRestore();
+    // as the restore's record (swap, when it names this vault folder) says, and told.
+    void settleCutRestore(VYNVault *vault, const QString &folder, const RestoreRecovery::Record *swap);
+    // The restore's record in the settings folder: one that is not proven is set aside and told;
+    // a restore of a vault the list did not hold is settled here; true with the record of a swap,
+    // which settleCutRestore settles at its vault.
+    bool settleRestoreRecord(RestoreRecovery::Record *swap);
+    // Folders beside the vault folder named as a restore's old one, other than the recorded one,
+    // told once each and left as they are.
+    void tellUnrecordedAside(const QString &vaultName, const QString &folder, const QString &recordedAside);
+    void markAsideTold(const QString &path);
     // Loads one vault on the pool, waiting with events; false (reported) when it did not load.
     // A damaged index is told with the offer of the repair, and the vault loaded once repaired.
     bool loadOneVault(VYNVault *vault);

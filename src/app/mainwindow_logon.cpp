@@ -395,7 +395,8 @@ bool MainWindow::setVaultListAside(const QString &listFile, const VYNKey &key)
 
 bool MainWindow::loadVaultsOfRoot()
 {
-    settleUnlistedRestore();
+    RestoreRecovery::Record swap;
+    const bool swapRecorded = settleRestoreRecord(&swap);
     VYNFileSystem *root = VYNFileSystem::instance();
     // Told once, after the loop: a folder there that cannot be read is not a missing one.
     QStringList notRead;
@@ -423,7 +424,7 @@ bool MainWindow::loadVaultsOfRoot()
                 notRead << tr("\"%1\" in %2: %3").arg(vault->getName(), QDir::toNativeSeparators(folder), unreadable);
                 continue;
             }
-            settleCutRestore(vault, folder);
+            settleCutRestore(vault, folder, swapRecorded ? &swap : nullptr);
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
                 if (vault->isLoaded()) {
                     // Left loaded, unmounted, by a lock whose save failed: nothing to read again,
@@ -454,14 +455,28 @@ bool MainWindow::loadVaultsOfRoot()
     return true;
 }
 
-void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder)
+void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder, const RestoreRecovery::Record *record)
 {
     const QString name = vault->getName();
+    // Only the restore's own record directs a move or a removal beside the vault; what is named
+    // as its old folder without one is left, and told.
+    const RestoreRecovery::Record *swap
+        = record && record->folder == RestoreRecovery::resolvedVaultFolder(folder) ? record : nullptr;
+    const RestoreRecovery::SwapState state = swap ? RestoreRecovery::swapStateOf(*swap) : RestoreRecovery::NoSwapLeft;
+    // Not the restore's own any more: the record directs nothing, and what is there is told.
+    bool settled = state == RestoreRecovery::NoSwapLeft || state == RestoreRecovery::NotItsOwn;
+    const auto tell = qScopeGuard([&] {
+        if (swap && settled)
+            RestoreRecovery::removeRecordOf(RestoreRecovery::recordFile(VaultServices::settingsFolder()), swap->nonce);
+        tellUnrecordedAside(name, folder, swap && !settled ? swap->asideName : QString());
+    });
     // A finished restore whose removal of the old folder was cut: only that removal is finished.
-    if (RestoreRecovery::removeFinishedLeft(folder) > 0)
+    if (state == RestoreRecovery::RemovalCut && RestoreRecovery::removeFinishedLeft(*swap)) {
+        settled = true;
         warn(tr("A restore of the vault \"%1\" was finished, but the removal of the vault's old folder was cut "
                 "short. That removal is finished now; the vault holds the backup's data.")
                  .arg(name));
+    }
     // Inside a vault folder that is a mount point: what the vault held before is kept and named.
     const QString keptInside = RestoreRecovery::asideInside(folder);
     if (!keptInside.isEmpty()) {
@@ -473,7 +488,8 @@ void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder)
         return;
     }
     // Cut before its swap: the vault is as it was, the restore's copy goes.
-    const bool putBack = RestoreRecovery::putBackCutRestore(folder);
+    const bool putBack = state == RestoreRecovery::CutBetween && RestoreRecovery::putBackCutRestore(*swap);
+    settled = settled || putBack;
     const int copiesLeft = RestoreRecovery::removeStagingLeft(folder) + RestoreRecovery::removeStagingInside(folder);
     if (copiesLeft > 0 || putBack) {
         warn(tr("A restore of the vault \"%1\" was cut short before it was complete. The vault was left as it "
@@ -481,11 +497,12 @@ void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder)
                  .arg(name));
         return;
     }
-    const QString aside = vault->isLoaded() ? QString() : RestoreRecovery::swappedAside(folder);
+    const QString aside
+        = vault->isLoaded() || state != RestoreRecovery::Swapped ? QString() : RestoreRecovery::swappedAside(*swap);
     if (aside.isEmpty())
         return;
     RestoreFolders swapped;
-    if (!swapped.adoptSwap(RestoreRecovery::resolvedVaultFolder(folder), aside)) {
+    if (!swapped.adoptSwap(*swap)) {
         warn(tr("A restore of the vault \"%1\" was cut short. The vault as it was before the restore is kept in %2.")
                  .arg(name, QDir::toNativeSeparators(aside)));
         return;
@@ -501,8 +518,14 @@ void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder)
         vault->clear();
     if (!whole) {
         LOG_ERROR << "the copy of a restore cut short is refused:" << damage;
-        swapped.unswap();
-        if (RestoreRecovery::swappedAside(folder).isEmpty() && QFileInfo(folder).isDir())
+        // The restored copy goes only while it holds nothing but the restored vault.
+        if (swapped.restoredHoldsOnlyVault(swap->restoredId))
+            swapped.unswap();
+        settled = true;
+        const bool putBackNow = RestoreRecovery::swapStateOf(*swap) == RestoreRecovery::NoSwapLeft;
+        if (!putBackNow)
+            markAsideTold(aside);
+        if (putBackNow && QFileInfo(folder).isDir())
             warn(tr("A restore of the vault \"%1\" was cut short, and the restored copy is not whole. The vault was "
                     "put back as it was before the restore.")
                      .arg(name));
@@ -513,30 +536,102 @@ void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder)
         return;
     }
     swapped.moveMissingFiles();
-    if (swapped.discardAside())
+    // Finished either way: what is left of the old folder is the user's to look at.
+    settled = true;
+    if (swapped.asideHoldsOnlyVault(swap->vaultId) && swapped.discardAside()) {
         warn(tr("A restore of the vault \"%1\" was cut short after the restored copy had taken the vault's place. "
                 "The restore was finished: the vault holds the backup's data.")
                  .arg(name));
-    else
-        warn(tr("A restore of the vault \"%1\" was cut short after the restored copy had taken the vault's place. "
-                "The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself "
-                "once you have checked the vault.")
-                 .arg(name, QDir::toNativeSeparators(aside)));
+        return;
+    }
+    markAsideTold(aside);
+    warn(tr("A restore of the vault \"%1\" was cut short after the restored copy had taken the vault's place. "
+            "The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself "
+            "once you have checked the vault.")
+             .arg(name, QDir::toNativeSeparators(aside)));
 }
 
-void MainWindow::settleUnlistedRestore()
+namespace {
+
+// The folders named as a restore's old folder that the user was told of, kept in the settings
+// so that each is told once.
+const QString kAsideToldKey = QStringLiteral("unrecordedRestoreFolders");
+
+}
+
+void MainWindow::markAsideTold(const QString &path)
+{
+    VYNSettings *settings = VYNSettings::instance();
+    QStringList told = settings->value(kAsideToldKey, QStringList()).toStringList();
+    if (told.contains(path))
+        return;
+    told.append(path);
+    settings->setValue(kAsideToldKey, told);
+    if (settings->write() != VYNSettings::Done)
+        LOG_ERROR << "the folders told of could not be noted in the settings";
+}
+
+void MainWindow::tellUnrecordedAside(const QString &vaultName, const QString &folder, const QString &recordedAside)
+{
+    VYNSettings *settings = VYNSettings::instance();
+    const QStringList told = settings->value(kAsideToldKey, QStringList()).toStringList();
+    // What is gone is forgotten: a folder made there anew is told again.
+    QStringList kept;
+    for (const QString &path : told) {
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            kept << path;
+    }
+    QStringList fresh;
+    const QString parent = QFileInfo(RestoreRecovery::resolvedVaultFolder(folder)).absolutePath();
+    for (const QString &path : RestoreRecovery::namedAsAside(folder)) {
+        const QString fileName = QFileInfo(path).fileName();
+        const bool recorded = !recordedAside.isEmpty()
+            && (fileName == recordedAside || fileName == recordedAside + RestoreRecovery::finishedSuffix());
+        if (!recorded && !kept.contains(path) && QFileInfo(path).absolutePath() == parent)
+            fresh << path;
+    }
+    if (kept.size() != told.size() || !fresh.isEmpty()) {
+        settings->setValue(kAsideToldKey, kept + fresh);
+        if (settings->write() != VYNSettings::Done)
+            LOG_ERROR << "the folders told of could not be noted in the settings";
+    }
+    if (fresh.isEmpty())
+        return;
+    LOG_WARNING << "named as a restore's old folder, but noted by none, left as it is:" << fresh;
+    QStringList shown;
+    for (const QString &path : qAsConst(fresh))
+        shown << QDir::toNativeSeparators(path);
+    warn(tr("Beside the vault \"%1\" there is a folder named as the one a restore sets aside, but no restore of "
+            "this program noted it:\n\n%2\n\nIt was left as it is, and nothing of it was taken into the vault. "
+            "Check it yourself, and remove it once you know it holds nothing you need.")
+             .arg(vaultName, shown.join(QLatin1Char('\n'))));
+}
+
+bool MainWindow::settleRestoreRecord(RestoreRecovery::Record *swap)
 {
     const QString file = RestoreRecovery::recordFile(VaultServices::settingsFolder());
-    RestoreRecovery::UnlistedRestore restore;
-    const RestoreRecovery::RecordState state = RestoreRecovery::readRecord(file, &restore);
+    RestoreRecovery::Record restore;
+    const RestoreRecovery::RecordState state = RestoreRecovery::readRecord(file, VaultServices::masterKey(), &restore);
     if (state == RestoreRecovery::NoRecord)
-        return;
-    if (state == RestoreRecovery::RecordDamaged) {
+        return false;
+    if (state != RestoreRecovery::RecordRead) {
         const QString aside = VYNVault::setDamagedAside(file);
-        warn(tr("A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If "
-                "a vault you restored is missing, restore it again.")
-                 .arg(QDir::toNativeSeparators(aside.isEmpty() ? file : aside)));
-        return;
+        const QString shown = QDir::toNativeSeparators(aside.isEmpty() ? file : aside);
+        if (state == RestoreRecovery::RecordDamaged)
+            warn(tr("A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). "
+                    "If a vault you restored is missing, restore it again.")
+                     .arg(shown));
+        else
+            warn(tr("The settings folder holds a note of a restore that does not carry this program's check, so it "
+                    "may not have been written by this program (kept as %1). Nothing it names was moved or removed. "
+                    "If a vault you restored is missing, restore it again.")
+                     .arg(shown));
+        return false;
+    }
+    // A swap is settled at its vault, as the vaults are loaded.
+    if (restore.kind == RestoreRecovery::SwapRestore) {
+        *swap = restore;
+        return true;
     }
     const QString name = restore.vaultName;
     const QString folder = QDir::toNativeSeparators(restore.folder);
@@ -562,7 +657,8 @@ void MainWindow::settleUnlistedRestore()
                 "want to.")
                  .arg(name, folder));
     }
-    RestoreRecovery::removeRecord(file);
+    RestoreRecovery::removeRecordOf(file, restore.nonce);
+    return false;
 }
 
 bool MainWindow::loadOneVault(VYNVault *vault)

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "commandguard.h"
+#include "dialogcommon.h"
 #include "dialoghost.h"
 #include "modalrunner.h"
 #include "ui_mainwindow.h"
@@ -165,20 +166,7 @@ bool MainWindow::refuseWrittenElsewhere(VYNVault *vault)
     if (!vault || !vault->isWrittenElsewhere())
         return false;
     AutoLockPause pause(*this);
-    if (vault->writeAccess() == VaultWriteLock::Refused) {
-        warn(tr("The vault %1 is open read-only: %2").arg(vault->getName(), vault->writeLockRefusal()));
-        return true;
-    }
-    const QString host = vault->writerHost();
-    const QDateTime since = vault->writerSince();
-    if (host.isEmpty() || !since.isValid())
-        warn(tr("Another copy of the program is changing the vault %1. It is open here read-only until that copy "
-                "closes it.")
-                 .arg(vault->getName()));
-    else
-        warn(tr("Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only "
-                "until that copy closes it.")
-                 .arg(host, QLocale().toString(since, QLocale::ShortFormat), vault->getName()));
+    warn(DialogCommon::writtenElsewhereText(vault));
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "dialogcommon.h"
 
+#include "vynvault.h"
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
@@ -41,6 +44,25 @@ void appendValue(QLabel *label, const QString &value)
 QString dateTimeText(const QDateTime &time)
 {
     return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+}
+
+QString writtenElsewhereText(const VYNVault *vault)
+{
+    // In the window's context: its commands said it first.
+    if (vault->writeAccess() == VaultWriteLock::Refused)
+        return QCoreApplication::translate("MainWindow", "The vault %1 is open read-only: %2")
+            .arg(vault->getName(), vault->writeLockRefusal());
+    const QString host = vault->writerHost();
+    const QDateTime since = vault->writerSince();
+    if (host.isEmpty() || !since.isValid())
+        return QCoreApplication::translate("MainWindow",
+            "Another copy of the program is changing the vault %1. It is open here read-only until that copy "
+            "closes it.")
+            .arg(vault->getName());
+    return QCoreApplication::translate("MainWindow",
+        "Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only "
+        "until that copy closes it.")
+        .arg(host, QLocale().toString(since, QLocale::ShortFormat), vault->getName());
 }
 
 }

@@ -6,6 +6,7 @@
 
 class QDateTime;
 class QLabel;
+class VYNVault;
 
 // What the window and the dialogs share: the product's name and version, the look of the push
 // buttons, the way a value joins a label and how a time reads.
@@ -25,6 +26,9 @@ QString pushButtonStyleSheet();
 void appendValue(QLabel *label, const QString &value);
 // The time in local time, in the locale's short date and time form.
 QString dateTimeText(const QDateTime &time);
+// Why nothing may change the vault here while another copy of the program writes it (or its lock
+// file was refused): the text of the box every refused change shows.
+QString writtenElsewhereText(const VYNVault *vault);
 
 }
 

@@ -141,6 +141,9 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
         fail(QStringLiteral("cannot list %1:").arg(source), errno);
         return FilesFailed;
     }
+    // The version file first: a restore's copy cut short is known by it as the restore's own.
+    std::stable_partition(
+        list.begin(), list.end(), [](const FolderEntry &entry) { return entry.name == QLatin1String("version.dat"); });
     int failed = 0;
     for (const FolderEntry &entry : qAsConst(list)) {
         const QString from = source + QLatin1Char('/') + entry.name;

@@ -209,9 +209,47 @@ QByteArray RestoreFolders::freeAsideName() const
     return name;
 }
 
+void RestoreFolders::recordSwapIn(const QString &recordFile, const VYNKey &key, const QString &name)
+{
+    recordPath = recordFile;
+    recordKey = key;
+    record = RestoreRecovery::Record();
+    record.kind = RestoreRecovery::SwapRestore;
+    record.vaultName = name;
+}
+
+bool RestoreFolders::noteSwap(const QByteArray &asideAt)
+{
+    if (recordPath.isEmpty())
+        return true;
+    record.folder = pathOf(vaultName);
+    record.asideName = QFile::decodeName(asideAt);
+    record.dev = vaultId.dev;
+    record.ino = vaultId.ino;
+    record.restoredDev = stagingId.dev;
+    record.restoredIno = stagingId.ino;
+    record.vaultId = RestoreRecovery::vaultIdIn(vault.get());
+    record.restoredId = RestoreRecovery::vaultIdIn(staging.get());
+    if (RestoreRecovery::writeRecord(recordPath, record, recordKey, &error))
+        return true;
+    LOG_ERROR << "restore: not swapped, its record not written:" << error;
+    return false;
+}
+
+void RestoreFolders::dropRecordIfBack()
+{
+    if (!recordPath.isEmpty() && !record.nonce.isEmpty() && isAt(holder.get(), vaultName, vaultId))
+        RestoreRecovery::removeRecordOf(recordPath, record.nonce);
+}
+
 bool RestoreFolders::swap()
 {
-    return inside ? swapInside() : swapBeside();
+    if (inside)
+        return swapInside();
+    const bool swapped = swapBeside();
+    if (!swapped)
+        dropRecordIfBack();
+    return swapped;
 }
 
 bool RestoreFolders::swapBeside()
@@ -224,6 +262,8 @@ bool RestoreFolders::swapBeside()
     // program short, each name then holds what it says ("<vault>.{id}.tmp" the copy, the aside
     // name the old vault), and the next start knows what to finish or undo.
     const QByteArray wanted = freeAsideName();
+    if (!noteSwap(wanted))
+        return false;
     int err = FileUtils::renameNoReplace(h, vaultName, h, wanted);
     if (err != 0)
         return fail(err, QStringLiteral("%1 not set aside:").arg(pathOf(vaultName)));
@@ -353,6 +393,7 @@ void RestoreFolders::unswapBeside()
     if (!isAt(h, vaultName, vaultId))
         LOG_ERROR << "restore: the vault folder is no longer at" << pathOf(vaultName);
     discardStaging();
+    dropRecordIfBack();
 }
 
 void RestoreFolders::unswapInside()
@@ -371,10 +412,10 @@ void RestoreFolders::unswapInside()
     discardStaging();
 }
 
-bool RestoreFolders::adoptSwap(const QString &vaultFolder, const QString &asideFolder)
+bool RestoreFolders::adoptSwap(const RestoreRecovery::Record &swap)
 {
     inside = false;
-    const QFileInfo info(vaultFolder);
+    const QFileInfo info(swap.folder);
     holderPath = info.absolutePath();
     vaultName = QFile::encodeName(info.fileName());
     holder = PeerFolder::Descriptor(::open(QFile::encodeName(holderPath).constData(), kFolderFlags));
@@ -382,14 +423,29 @@ bool RestoreFolders::adoptSwap(const QString &vaultFolder, const QString &asideF
         return fail(errno, QStringLiteral("cannot open %1:").arg(holderPath));
     // After a swap the restored copy is at the vault's name and the old vault aside.
     stagingName = vaultName;
-    asideName = QFile::encodeName(QFileInfo(asideFolder).fileName());
+    asideName = QFile::encodeName(swap.asideName);
     staging = PeerFolder::Descriptor(::openat(holder.get(), stagingName.constData(), kFolderFlags));
     vault = PeerFolder::Descriptor(::openat(holder.get(), asideName.constData(), kFolderFlags));
     if (!staging.isOpen() || !vault.isOpen())
-        return fail(errno, QStringLiteral("cannot open %1 or %2:").arg(vaultFolder, asideFolder));
+        return fail(errno, QStringLiteral("cannot open %1 or %2:").arg(swap.folder, pathOf(asideName)));
     stagingId = identityOf(staging.get());
     vaultId = asideId = identityOf(vault.get());
+    if (stagingId.dev != swap.restoredDev || stagingId.ino != swap.restoredIno || asideId.dev != swap.dev
+        || asideId.ino != swap.ino) {
+        replacedPath = swap.folder;
+        return fail(EEXIST, QStringLiteral("not the folders the restore swapped %1:").arg(swap.folder));
+    }
     return true;
+}
+
+bool RestoreFolders::restoredHoldsOnlyVault(const QUuid &id) const
+{
+    return RestoreRecovery::holdsOnlyVault(restoredFd(), id);
+}
+
+bool RestoreFolders::asideHoldsOnlyVault(const QUuid &id) const
+{
+    return RestoreRecovery::holdsOnlyVault(asideFd(), id);
 }
 
 bool RestoreFolders::discardAside()
@@ -433,7 +489,7 @@ void RestoreFolders::markAsideFinished()
 
 void RestoreFolders::discard(int fd, const QByteArray &name, const Identity &identity)
 {
-    const int err = FileUtils::removeContentsAt(fd);
+    const int err = RestoreRecovery::removeVaultContentsAt(fd);
     if (err != 0)
         LOG_ERROR << "restore: not all of" << pathOf(name) << "removed:" << std::strerror(err);
     if (checkAt(holder.get(), name, identity) && ::unlinkat(holder.get(), name.constData(), AT_REMOVEDIR) != 0)
@@ -458,12 +514,17 @@ void RestoreFolders::discardAsideLater()
     const QByteArray name = asideName;
     const Identity identity = asideId;
     const QString shown = pathOf(asideName);
-    QtConcurrent::run([holderCopy, asideCopy, name, identity, shown] {
+    // The record goes with the old folder: a removal cut short is finished at the next start.
+    const QString file = inside ? QString() : recordPath;
+    const QByteArray nonce = record.nonce;
+    QtConcurrent::run([holderCopy, asideCopy, name, identity, shown, file, nonce] {
         const PeerFolder::Descriptor holderFd(holderCopy);
         const PeerFolder::Descriptor asideFolder(asideCopy);
-        if (FileUtils::removeContentsAt(asideFolder.get()) != 0)
+        if (RestoreRecovery::removeVaultContentsAt(asideFolder.get()) != 0)
             LOG_ERROR << "restore: not all of" << shown << "removed";
         if (isAt(holderFd.get(), name, identity))
             ::unlinkat(holderFd.get(), name.constData(), AT_REMOVEDIR);
+        if (!isAt(holderFd.get(), name, identity))
+            RestoreRecovery::removeRecordOf(file, nonce);
     });
 }

@@ -2,6 +2,8 @@
 #define RESTOREFOLDERS_H
 
 #include "peerfolder.h"
+#include "restorerecovery.h"
+#include "vynciphers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,6 +43,11 @@ public:
     // The staging folder's name still leads to it; replaced() set otherwise.
     bool stagingInPlace();
 
+    // The record that lets the next start settle a swap beside the vault cut short (see
+    // RestoreRecovery), of the vault of that name: written before the first rename (no swap
+    // without it), removed once the old folder is gone or back in place.
+    void recordSwapIn(const QString &recordFile, const VYNKey &key, const QString &vaultName);
+
     // The staged copy takes the vault folder's place; the vault folder goes aside, to
     // "<vault>.before-restore" (or "_1", ...). False, with the folders as they were, when a name
     // no longer leads to its folder or a rename fails.
@@ -61,11 +68,16 @@ public:
     // The same for the aside folder, on the global pool.
     void discardAsideLater();
 
-    // A swap that a cut restore left (the restored copy at vaultFolder, the old vault at
-    // asideFolder beside it) taken on, so that it can be finished or undone as above.
-    bool adoptSwap(const QString &vaultFolder, const QString &asideFolder);
+    // A swap that a cut restore left, as its record names it (the restored copy at the vault
+    // folder, the old vault aside beside it, each of the recorded identity), taken on, so that it
+    // can be finished or undone as above.
+    bool adoptSwap(const RestoreRecovery::Record &swap);
     // The aside folder removed now; false when some of it is left.
     bool discardAside();
+    // What the restored copy, or the old folder, holds is a vault of that id alone
+    // (RestoreRecovery::holdsOnlyVault).
+    bool restoredHoldsOnlyVault(const QUuid &id) const;
+    bool asideHoldsOnlyVault(const QUuid &id) const;
 
     // The path whose name led to something this restore did not make or open; empty if none.
     QString replaced() const { return replacedPath; }
@@ -91,6 +103,9 @@ private:
     // The entries of fromFd, but ours, moved into toFd; all or none.
     bool moveEntries(int fromFd, int toFd);
     QByteArray freeAsideName() const;
+    bool noteSwap(const QByteArray &asideAt);
+    // The record removed once the vault folder is the old one again.
+    void dropRecordIfBack();
     void markAsideFinished();
     // Empties the folder fd through it and removes name while it leads there.
     void discard(int fd, const QByteArray &name, const Identity &identity);
@@ -110,6 +125,9 @@ private:
     Identity vaultId, stagingId, asideId;
     QString replacedPath;
     QString error;
+    QString recordPath;
+    VYNKey recordKey;
+    RestoreRecovery::Record record;
 };
 
 #endif

@@ -1,15 +1,25 @@
 #include "restorerecovery.h"
 
+#include "backup_p.h"
 #include "fileutils.h"
 #include "peerfolder.h"
+#include "vynarchive.h"
+#include "vynciphers.h"
 #include "vyndatastream.h"
 #include "vynlogging.h"
+#include "vynvault.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,48 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A folder set aside by a restore of this user: a real folder (not a link) the user owns, holding
-// a version file. Its own state (identity, time) in info.
-bool isOwnVaultFolder(int parentFd, const QByteArray &name, struct stat *info)
-{
-    const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat version;
-    const bool own = ::fstat(fd, info) == 0 && info->st_uid == ::geteuid()
-        && ::fstatat(fd, "version.dat", &version, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(version.st_mode);
-    ::close(fd);
-    return own;
-}
-
-bool newer(const struct timespec &a, const struct timespec &b)
-{
-    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
-}
-
-// The folder the last restore set aside beside vaultName: the restore takes the first free name of
-// the row, so the row has no gap; of several, the newest. A link or another account's folder is
-// not one the restore made. Empty when there is none.
-QByteArray newestAside(int parentFd, const QByteArray &vaultName, struct stat *chosen)
-{
-    const QByteArray base = vaultName + QFile::encodeName(RestoreRecovery::asideSuffix());
-    QByteArray aside;
-    struct stat info;
-    for (int n = 0;; ++n) {
-        const QByteArray name = n == 0 ? base : base + '_' + QByteArray::number(n);
-        if (::fstatat(parentFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            break;
-        struct stat folder
-        {
-        };
-        if (isOwnVaultFolder(parentFd, name, &folder) && (aside.isEmpty() || newer(folder.st_mtim, chosen->st_mtim))) {
-            aside = name;
-            *chosen = folder;
-        }
-    }
-    return aside;
-}
 
 int openParent(const QFileInfo &target)
 {
@@ -83,57 +51,6 @@ QString RestoreRecovery::resolvedVaultFolder(const QString &vaultFolder)
 QString RestoreRecovery::asideSuffix()
 {
     return QStringLiteral(".before-restore");
-}
-
-bool RestoreRecovery::putBackCutRestore(const QString &vaultFolder)
-{
-    if (vaultFolder.isEmpty())
-        return false;
-    const QFileInfo target(resolvedVaultFolder(vaultFolder));
-    const int parentFd = openParent(target);
-    if (parentFd < 0)
-        return false;
-    const QByteArray vaultName = QFile::encodeName(target.fileName());
-    struct stat info;
-    bool putBack = false;
-    if (::fstatat(parentFd, vaultName.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        struct stat chosen
-        {
-        };
-        const QByteArray aside = newestAside(parentFd, vaultName, &chosen);
-        const QString shown = target.absolutePath() + QLatin1Char('/') + QFile::decodeName(aside);
-        if (aside.isEmpty()) {
-            // nothing to do
-        } else if (FileUtils::renameNoReplace(parentFd, aside, parentFd, vaultName) != 0) {
-            LOG_ERROR << "a restore cut short could not be undone:" << shown << "not moved back to" << vaultFolder;
-        } else if (::fstatat(parentFd, vaultName.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
-            || info.st_dev != chosen.st_dev || info.st_ino != chosen.st_ino) {
-            // Renamed meanwhile: what was moved is not the folder looked at, and goes back.
-            FileUtils::renameNoReplace(parentFd, vaultName, parentFd, aside);
-            LOG_ERROR << "a restore cut short was not undone:" << shown << "changed while it was moved back";
-        } else {
-            LOG_INFO << "a restore cut short was undone:" << shown << "put back as" << vaultFolder;
-            putBack = true;
-        }
-    }
-    ::close(parentFd);
-    return putBack;
-}
-
-QString RestoreRecovery::swappedAside(const QString &vaultFolder)
-{
-    if (vaultFolder.isEmpty())
-        return QString();
-    const QFileInfo target(resolvedVaultFolder(vaultFolder));
-    const int parentFd = openParent(target);
-    if (parentFd < 0)
-        return QString();
-    struct stat info;
-    QByteArray aside;
-    if (isOwnVaultFolder(parentFd, QFile::encodeName(target.fileName()), &info))
-        aside = newestAside(parentFd, QFile::encodeName(target.fileName()), &info);
-    ::close(parentFd);
-    return aside.isEmpty() ? QString() : target.absolutePath() + QLatin1Char('/') + QFile::decodeName(aside);
 }
 
 namespace {
@@ -201,13 +118,6 @@ int RestoreRecovery::removeStagingLeft(const QString &vaultFolder)
     return removeLeftBeside(vaultFolder, QStringLiteral("\\.\\{[0-9a-f-]{36}\\}\\.tmp"));
 }
 
-int RestoreRecovery::removeFinishedLeft(const QString &vaultFolder)
-{
-    return removeLeftBeside(vaultFolder,
-        QRegularExpression::escape(asideSuffix()) + QStringLiteral("(_[0-9]+)?")
-            + QRegularExpression::escape(finishedSuffix()));
-}
-
 int RestoreRecovery::removeStagingInside(const QString &vaultFolder)
 {
     if (vaultFolder.isEmpty())
@@ -240,7 +150,115 @@ QString RestoreRecovery::asideInside(const QString &vaultFolder)
 
 namespace {
 
-constexpr quint32 kRecordVersion = 1;
+constexpr quint32 kRecordVersion = 2;
+// Records of version 1 carried no check: read as unproven, never acted on.
+constexpr quint32 kUncheckedVersion = 1;
+constexpr int kNonceSize = 16;
+constexpr int kCheckSize = 32;
+constexpr qint64 kRecordLimit = 65536;
+const char kVersionFile[] = "version.dat";
+
+QMutex g_recordMutex;
+
+QByteArray hmacSha256(const QByteArray &secret, const QByteArray &data)
+{
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), secret.constData(), secret.size(),
+            reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()), out, &length)
+        || length != unsigned(kCheckSize))
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(out), kCheckSize);
+}
+
+// The record's check: under a key of its own, derived from the logon key, so that it says
+// nothing about the logon key and fits no other file.
+QByteArray recordCheck(const VYNKey &key, const QByteArray &payload)
+{
+    if (!key.isValid())
+        return QByteArray();
+    QByteArray recordKey = hmacSha256(key.bytes(), QByteArrayLiteral("Keepwell restore record"));
+    const QByteArray check = recordKey.isEmpty() ? QByteArray() : hmacSha256(recordKey, payload);
+    recordKey.fill('\0');
+    return check;
+}
+
+bool sameCheck(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != kCheckSize || b.size() != kCheckSize)
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < kCheckSize; ++i)
+        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return diff == 0;
+}
+
+QByteArray recordPayload(const RestoreRecovery::Record &record)
+{
+    QByteArray bytes;
+    VYNDataStream out(&bytes, QIODevice::WriteOnly);
+    out << kRecordVersion << quint32(record.kind) << record.nonce << record.vaultName << record.folder << record.vaultId
+        << quint64(record.dev) << quint64(record.ino) << record.asideName << quint64(record.restoredDev)
+        << quint64(record.restoredIno) << record.restoredId;
+    return bytes;
+}
+
+// A file of the settings folder read whole through its descriptor: never through a link, never
+// waiting on a FIFO, nothing but a regular file of a record's size. False with the reason.
+bool readSmallFile(const QString &file, QByteArray *bytes, QString *reason)
+{
+    const PeerFolder::Descriptor fd(
+        ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info;
+    if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode) || info.st_size > kRecordLimit) {
+        *reason = QStringLiteral("not a record's file");
+        return false;
+    }
+    bytes->resize(int(info.st_size));
+    qint64 done = 0;
+    while (done < bytes->size()) {
+        const ssize_t n = ::read(fd.get(), bytes->data() + done, size_t(bytes->size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *reason = n < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("cut short");
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// The nonce of a record, read without its key; empty when there is none.
+QByteArray nonceOf(const QByteArray &bytes)
+{
+    VYNDataStream in(bytes);
+    quint32 version = 0;
+    quint32 kind = 0;
+    QByteArray nonce;
+    in >> version >> kind >> nonce;
+    return version == kRecordVersion && in.status() == QDataStream::Ok ? nonce : QByteArray();
+}
+
+bool syncFolderOf(const QString &file)
+{
+    const PeerFolder::Descriptor folder(
+        ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.isOpen() && FileUtils::syncFolder(folder.get()) == 0;
+}
+
+bool removeRecordLocked(const QString &file)
+{
+    if (!QFile::remove(file) && QFile::exists(file)) {
+        LOG_ERROR << "the record of a restore could not be removed:" << file;
+        return false;
+    }
+    return syncFolderOf(file);
+}
 
 } // namespace
 
@@ -249,13 +267,26 @@ QString RestoreRecovery::recordFile(const QString &settingsFolder)
     return settingsFolder.isEmpty() ? QString() : settingsFolder + QStringLiteral("/restore.dat");
 }
 
-bool RestoreRecovery::writeRecord(const QString &file, const UnlistedRestore &restore, QString *error)
+bool RestoreRecovery::writeRecord(const QString &file, Record &record, const VYNKey &key, QString *error)
 {
-    QByteArray bytes;
-    {
-        VYNDataStream out(&bytes, QIODevice::WriteOnly);
-        out << kRecordVersion << restore.vaultName << restore.folder << quint64(restore.dev) << quint64(restore.ino);
+    if (record.nonce.isEmpty()) {
+        record.nonce.resize(kNonceSize);
+        if (RAND_bytes(reinterpret_cast<unsigned char *>(record.nonce.data()), kNonceSize) != 1)
+            record.nonce.clear();
     }
+    QByteArray bytes = recordPayload(record);
+    const QByteArray check = record.nonce.isEmpty() ? QByteArray() : recordCheck(key, bytes);
+    if (check.isEmpty()) {
+        LOG_ERROR << "the record of a restore was not written: no key to check it with";
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(ENOKEY));
+        return false;
+    }
+    {
+        VYNDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+        out << check;
+    }
+    const QMutexLocker locked(&g_recordMutex);
     const QString tmp = file + QStringLiteral(".tmp");
     QFile out(tmp);
     QString reason;
@@ -278,24 +309,53 @@ bool RestoreRecovery::writeRecord(const QString &file, const UnlistedRestore &re
     return false;
 }
 
-RestoreRecovery::RecordState RestoreRecovery::readRecord(const QString &file, UnlistedRestore *restore)
+RestoreRecovery::RecordState RestoreRecovery::readRecord(const QString &file, const VYNKey &key, Record *record)
 {
-    QFile in(file);
-    if (file.isEmpty() || !in.exists())
+    struct stat there;
+    if (file.isEmpty() || ::lstat(QFile::encodeName(file).constData(), &there) != 0)
         return NoRecord;
-    if (!in.open(QIODevice::ReadOnly) || in.size() > 65536) {
-        LOG_ERROR << "the record of a restore cannot be read:" << file << in.errorString();
+    QByteArray bytes;
+    QString reason;
+    if (!readSmallFile(file, &bytes, &reason)) {
+        LOG_ERROR << "the record of a restore cannot be read:" << file << reason;
         return RecordDamaged;
     }
-    VYNDataStream stream(in.readAll());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    VYNDataStream in(&buffer);
     quint32 version = 0;
+    quint32 kind = 0;
     quint64 dev = 0;
     quint64 ino = 0;
-    stream >> version >> restore->vaultName >> restore->folder >> dev >> ino;
-    restore->dev = dev_t(dev);
-    restore->ino = ino_t(ino);
-    if (stream.status() != QDataStream::Ok || !stream.atEnd() || version != kRecordVersion
-        || !QDir::isAbsolutePath(restore->folder) || QFileInfo(restore->folder).fileName().isEmpty()) {
+    quint64 restoredDev = 0;
+    quint64 restoredIno = 0;
+    in >> version;
+    if (in.status() == QDataStream::Ok && version == kUncheckedVersion) {
+        LOG_ERROR << "the record of a restore carries no check:" << file;
+        return RecordUnproven;
+    }
+    in >> kind >> record->nonce >> record->vaultName >> record->folder >> record->vaultId >> dev >> ino
+        >> record->asideName >> restoredDev >> restoredIno >> record->restoredId;
+    const qint64 checked = buffer.pos();
+    QByteArray check;
+    in >> check;
+    if (in.status() != QDataStream::Ok || !buffer.atEnd() || version != kRecordVersion) {
+        LOG_ERROR << "the record of a restore is damaged:" << file;
+        return RecordDamaged;
+    }
+    if (!sameCheck(check, recordCheck(key, bytes.left(int(checked))))) {
+        LOG_ERROR << "the record of a restore does not carry this program's check:" << file;
+        return RecordUnproven;
+    }
+    record->kind = RecordKind(kind);
+    record->dev = dev_t(dev);
+    record->ino = ino_t(ino);
+    record->restoredDev = dev_t(restoredDev);
+    record->restoredIno = ino_t(restoredIno);
+    const QString name = QFileInfo(record->folder).fileName();
+    const bool swap = record->kind == SwapRestore;
+    if ((record->kind != UnlistedRestore && !swap) || !QDir::isAbsolutePath(record->folder) || name.isEmpty()
+        || (swap && (record->asideName.isEmpty() || record->asideName.contains(QLatin1Char('/'))))) {
         LOG_ERROR << "the record of a restore is damaged:" << file;
         return RecordDamaged;
     }
@@ -306,16 +366,256 @@ bool RestoreRecovery::removeRecord(const QString &file)
 {
     if (file.isEmpty())
         return true;
-    if (!QFile::remove(file) && QFile::exists(file)) {
-        LOG_ERROR << "the record of a restore could not be removed:" << file;
-        return false;
-    }
-    const PeerFolder::Descriptor folder(
-        ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder.isOpen() && FileUtils::syncFolder(folder.get()) == 0;
+    const QMutexLocker locked(&g_recordMutex);
+    return removeRecordLocked(file);
 }
 
-RestoreRecovery::LeftCopy RestoreRecovery::removeUnlistedCopy(const UnlistedRestore &restore)
+bool RestoreRecovery::removeRecordOf(const QString &file, const QByteArray &nonce)
+{
+    if (file.isEmpty() || nonce.isEmpty())
+        return true;
+    const QMutexLocker locked(&g_recordMutex);
+    QByteArray bytes;
+    QString reason;
+    if (!readSmallFile(file, &bytes, &reason) || nonceOf(bytes) != nonce)
+        return true;
+    return removeRecordLocked(file);
+}
+
+namespace {
+
+bool matches(const QString &name, const char *pattern)
+{
+    return QRegularExpression(QLatin1String(pattern)).match(name).hasMatch();
+}
+
+// The temporaries this program writes in a vault folder, and its lock files there.
+bool isTemporaryOrLock(const QString &name)
+{
+    return matches(name, "^(version|index|keychain|journal|synclist)\\.dat\\.tmp$")
+        || matches(name, "^.+\\.\\{[0-9a-f-]{36}\\}\\.tmp$") || matches(name, "^\\{[0-9a-f-]{36}\\}\\.tmp$")
+        || matches(name, "^.+\\.[0-9a-f]{16}(\\.[0-9]+)?\\.tmp$") || matches(name, "^\\.?[0-9a-f]{32}\\.tmp$")
+        || matches(name, "^\\.[0-9a-z.-]+\\.lock$");
+}
+
+// A file at the top of a vault folder that the vault's layout names.
+bool isVaultFile(const QString &name)
+{
+    return matches(name, "^(version|index|keychain|journal|synclist)\\.dat$")
+        || matches(name, "^[a-z]+\\.dat\\.damaged-[0-9T]+$") || matches(name, "^journal\\.dat\\.aside-[0-9T]+$")
+        || matches(name, "^[0-9a-f]{32}\\.sync$") || isTemporaryOrLock(name);
+}
+
+// A folder index folder or a storage folder: files of an item's id (stored files, revisions,
+// folder indexes, their temporaries), nothing else.
+bool holdsOnlyItemFiles(int parentFd, const QByteArray &name)
+{
+    const PeerFolder::Descriptor fd(
+        ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    QVector<BackupPrivate::FolderEntry> list;
+    if (!fd.isOpen() || !BackupPrivate::listFolder(fd.get(), &list))
+        return false;
+    for (const BackupPrivate::FolderEntry &entry : qAsConst(list)) {
+        if (!S_ISREG(entry.info.st_mode) || !matches(entry.name, "^\\.?[0-9a-f]{32}"))
+            return false;
+    }
+    return true;
+}
+
+// The version file of the open folder names id.
+bool namesVault(int folderFd, const QUuid &id)
+{
+    return !id.isNull() && RestoreRecovery::vaultIdIn(folderFd) == id;
+}
+
+} // namespace
+
+QUuid RestoreRecovery::vaultIdIn(int folderFd)
+{
+    const PeerFolder::Descriptor fd(::openat(folderFd, kVersionFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info;
+    if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kRecordLimit)
+        return QUuid();
+    QFile file;
+    VYNVault::VersionFields fields;
+    if (!file.open(fd.get(), QIODevice::ReadOnly) || VYNVault::readVersionFields(file, fields))
+        return QUuid();
+    return fields.id;
+}
+
+bool RestoreRecovery::holdsOnlyVault(int folderFd, const QUuid &id)
+{
+    QVector<BackupPrivate::FolderEntry> list;
+    if (!BackupPrivate::listFolder(folderFd, &list))
+        return false;
+    bool versioned = false;
+    bool vaultOnly = true;
+    bool leftoversOnly = true;
+    for (const BackupPrivate::FolderEntry &entry : qAsConst(list)) {
+        const bool file = S_ISREG(entry.info.st_mode);
+        versioned = versioned || (file && entry.name == QLatin1String(kVersionFile));
+        leftoversOnly = leftoversOnly && file && isTemporaryOrLock(entry.name);
+        if (file)
+            vaultOnly = vaultOnly && isVaultFile(entry.name);
+        else if (S_ISDIR(entry.info.st_mode)
+            && (entry.name == QLatin1String("idx") || VYNArchive::isStorageFolderName(entry.name)))
+            vaultOnly = vaultOnly && holdsOnlyItemFiles(folderFd, entry.nativeName);
+        else
+            vaultOnly = false;
+    }
+    return vaultOnly && (versioned ? namesVault(folderFd, id) : leftoversOnly);
+}
+
+int RestoreRecovery::removeVaultContentsAt(int folderFd)
+{
+    QVector<BackupPrivate::FolderEntry> list;
+    if (!BackupPrivate::listFolder(folderFd, &list))
+        return errno;
+    std::stable_partition(list.begin(), list.end(),
+        [](const BackupPrivate::FolderEntry &entry) { return entry.name != QLatin1String(kVersionFile); });
+    int failure = 0;
+    for (const BackupPrivate::FolderEntry &entry : qAsConst(list)) {
+        const int err = FileUtils::removeAt(folderFd, entry.nativeName);
+        if (failure == 0)
+            failure = err;
+    }
+    return failure;
+}
+
+namespace {
+
+// The folder at name in parentFd, opened without following a link, while it is the one of that
+// identity; closed otherwise.
+PeerFolder::Descriptor openRecorded(int parentFd, const QByteArray &name, dev_t dev, ino_t ino)
+{
+    PeerFolder::Descriptor fd(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info;
+    if (fd.isOpen() && (::fstat(fd.get(), &info) != 0 || info.st_dev != dev || info.st_ino != ino))
+        return PeerFolder::Descriptor();
+    return fd;
+}
+
+bool existsAt(int parentFd, const QByteArray &name)
+{
+    struct stat info;
+    return ::fstatat(parentFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The names a swap's record gives, in the folder that holds the vault folder.
+struct SwapNames
+{
+    explicit SwapNames(const RestoreRecovery::Record &swap)
+        : target(swap.folder)
+        , parent(openParent(target))
+        , vault(QFile::encodeName(target.fileName()))
+        , aside(QFile::encodeName(swap.asideName))
+        , finished(aside + QFile::encodeName(RestoreRecovery::finishedSuffix()))
+    {
+    }
+    QString pathOf(const QByteArray &name) const
+    {
+        return target.absolutePath() + QLatin1Char('/') + QFile::decodeName(name);
+    }
+    QFileInfo target;
+    PeerFolder::Descriptor parent;
+    QByteArray vault;
+    QByteArray aside;
+    QByteArray finished;
+};
+
+RestoreRecovery::SwapState stateAt(const RestoreRecovery::Record &swap, const SwapNames &names)
+{
+    using namespace RestoreRecovery;
+    if (swap.kind != SwapRestore || !names.parent.isOpen())
+        return NoSwapLeft;
+    const int parent = names.parent.get();
+    if (existsAt(parent, names.finished)) {
+        const PeerFolder::Descriptor old = openRecorded(parent, names.finished, swap.dev, swap.ino);
+        return old.isOpen() && holdsOnlyVault(old.get(), swap.vaultId) ? RemovalCut : NotItsOwn;
+    }
+    if (!existsAt(parent, names.aside))
+        return NoSwapLeft;
+    const PeerFolder::Descriptor old = openRecorded(parent, names.aside, swap.dev, swap.ino);
+    if (!old.isOpen() || !namesVault(old.get(), swap.vaultId))
+        return NotItsOwn;
+    if (!existsAt(parent, names.vault))
+        return CutBetween;
+    const PeerFolder::Descriptor restored = openRecorded(parent, names.vault, swap.restoredDev, swap.restoredIno);
+    return restored.isOpen() && namesVault(restored.get(), swap.restoredId) ? Swapped : NotItsOwn;
+}
+
+} // namespace
+
+RestoreRecovery::SwapState RestoreRecovery::swapStateOf(const Record &swap)
+{
+    return stateAt(swap, SwapNames(swap));
+}
+
+bool RestoreRecovery::putBackCutRestore(const Record &swap)
+{
+    const SwapNames names(swap);
+    if (stateAt(swap, names) != CutBetween)
+        return false;
+    const int parent = names.parent.get();
+    const QString shown = names.pathOf(names.aside);
+    if (FileUtils::renameNoReplace(parent, names.aside, parent, names.vault) != 0) {
+        LOG_ERROR << "a restore cut short could not be undone:" << shown << "not moved back to" << swap.folder;
+        return false;
+    }
+    if (!openRecorded(parent, names.vault, swap.dev, swap.ino).isOpen()) {
+        // Renamed meanwhile: what was moved is not the folder looked at, and goes back.
+        FileUtils::renameNoReplace(parent, names.vault, parent, names.aside);
+        LOG_ERROR << "a restore cut short was not undone:" << shown << "changed while it was moved back";
+        return false;
+    }
+    LOG_INFO << "a restore cut short was undone:" << shown << "put back as" << swap.folder;
+    return true;
+}
+
+QString RestoreRecovery::swappedAside(const Record &swap)
+{
+    const SwapNames names(swap);
+    return stateAt(swap, names) == Swapped ? names.pathOf(names.aside) : QString();
+}
+
+bool RestoreRecovery::removeFinishedLeft(const Record &swap)
+{
+    const SwapNames names(swap);
+    if (stateAt(swap, names) != RemovalCut)
+        return false;
+    const int parent = names.parent.get();
+    const PeerFolder::Descriptor old = openRecorded(parent, names.finished, swap.dev, swap.ino);
+    // Only while the name still leads to the folder emptied.
+    const bool removed = old.isOpen() && removeVaultContentsAt(old.get()) == 0
+        && openRecorded(parent, names.finished, swap.dev, swap.ino).isOpen()
+        && ::unlinkat(parent, names.finished.constData(), AT_REMOVEDIR) == 0;
+    if (removed)
+        LOG_INFO << "left by a restore, removed:" << names.pathOf(names.finished);
+    else
+        LOG_ERROR << "left by a restore, could not be removed:" << names.pathOf(names.finished);
+    return removed;
+}
+
+QStringList RestoreRecovery::namedAsAside(const QString &vaultFolder)
+{
+    QStringList found;
+    if (vaultFolder.isEmpty())
+        return found;
+    const QFileInfo target(resolvedVaultFolder(vaultFolder));
+    const QRegularExpression aside(
+        QStringLiteral("^%1%2(_[0-9]+)?(%3)?$")
+            .arg(QRegularExpression::escape(target.fileName()), QRegularExpression::escape(asideSuffix()),
+                QRegularExpression::escape(finishedSuffix())));
+    const QDir holder(target.absolutePath());
+    for (const QString &name :
+        holder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (aside.match(name).hasMatch())
+            found << holder.filePath(name);
+    }
+    return found;
+}
+
+RestoreRecovery::LeftCopy RestoreRecovery::removeUnlistedCopy(const Record &restore)
 {
     const QFileInfo target(restore.folder);
     const PeerFolder::Descriptor parent(openParent(target));
@@ -323,21 +623,18 @@ RestoreRecovery::LeftCopy RestoreRecovery::removeUnlistedCopy(const UnlistedRest
     struct stat there;
     if (!parent.isOpen() || ::fstatat(parent.get(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? NoCopyLeft : CopyKept;
-    const PeerFolder::Descriptor folder(
-        ::openat(parent.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat info;
-    const bool made = folder.isOpen() && ::fstat(folder.get(), &info) == 0 && info.st_uid == ::geteuid()
-        && info.st_dev == there.st_dev && info.st_ino == there.st_ino;
     const bool identified = restore.dev != 0 || restore.ino != 0;
     bool removed = false;
-    if (made && identified && info.st_dev == restore.dev && info.st_ino == restore.ino) {
-        // Only while the name still leads to the folder emptied.
-        removed = FileUtils::removeContentsAt(folder.get()) == 0
-            && ::fstatat(parent.get(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
-            && there.st_dev == info.st_dev && there.st_ino == info.st_ino
+    if (identified) {
+        const PeerFolder::Descriptor folder = openRecorded(parent.get(), name, restore.dev, restore.ino);
+        // Only what holds the restored vault alone, and only while the name still leads there.
+        removed = folder.isOpen() && holdsOnlyVault(folder.get(), restore.vaultId)
+            && removeVaultContentsAt(folder.get()) == 0
+            && openRecorded(parent.get(), name, restore.dev, restore.ino).isOpen()
             && ::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR) == 0;
-    } else if (made && !identified) {
-        // Cut between making the folder and recording it: the restore had put nothing in it yet.
+    } else if (S_ISDIR(there.st_mode) && there.st_uid == ::geteuid()) {
+        // Cut between making the folder and recording it: the restore had put nothing in it yet,
+        // and only an empty folder goes.
         removed = ::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR) == 0;
     }
     if (removed) {

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 using namespace LogonTest;
 
 namespace {
@@ -52,6 +54,8 @@ private slots:
     void nextStartSettlesIt();
     void unlistedRestoreKilledAtEachStep_data();
     void unlistedRestoreKilledAtEachStep();
+    void whatNoRestoreNotedIsLeft_data();
+    void whatNoRestoreNotedIsLeft();
 };
 
 void TestCutRestoreWindow::initTestCase()
@@ -120,7 +124,11 @@ void TestCutRestoreWindow::nextStartSettlesIt()
     QProcess restore;
     restore.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     restore.start(QStringLiteral(RESTORE_CRASH_HELPER),
-        { backup, entry.path, moment, inside ? QStringLiteral("inside") : QString() });
+        { backup, entry.path, moment, inside ? QStringLiteral("inside") : QStringLiteral("beside"),
+            RestoreRecovery::recordFile(AppHome::settingsFolder()) });
+    QVERIFY(restore.waitForStarted());
+    restore.write((password() + QStringLiteral("\n")).toUtf8());
+    restore.closeWriteChannel();
     QVERIFY(restore.waitForFinished(60000));
     QCOMPARE(restore.exitStatus(), QProcess::CrashExit);
     const QDir beside(QFileInfo(entry.path).absolutePath());
@@ -287,6 +295,70 @@ void TestCutRestoreWindow::unlistedRestoreKilledAtEachStep()
     for (const QImage &shot : qAsConst(shots))
         QVERIFY(markedPixels(shot, shot.rect()) > 300);
     qInfo("%s: %d kills in the restore told as cut, %d as finished", qPrintable(kind), cutTold, finishedTold);
+}
+
+void TestCutRestoreWindow::whatNoRestoreNotedIsLeft_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("a record without the program's check") << "record"
+                                                          << "does not carry this program's check"
+                                                          << "restore_record_unproven.png";
+    QTest::newRow("a folder named as a restore's old one") << "folder"
+                                                           << "no restore of this program noted it"
+                                                           << "restore_aside_unrecorded.png";
+}
+
+// What no restore of this program noted (a record without its check naming a folder of the
+// user's, a folder of the user's named as a restore's old one) is left whole, and told in the
+// window once.
+void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
+{
+    QFETCH(QString, planted);
+    QFETCH(QString, told);
+    QFETCH(QString, screenshot);
+    LogonHome setup;
+    setup.setUp();
+    const QString mine = planted == "record" ? setup.home.path() + QStringLiteral("/Projects")
+                                             : setup.vaultFolder("V") + RestoreRecovery::asideSuffix();
+    QVERIFY(writeTestFile(mine + "/version.dat", "mine") && writeTestFile(mine + "/plan.txt", "plan"));
+    if (planted == "record") {
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(mine).constData(), &info), 0);
+        RestoreRecovery::Record record;
+        record.vaultName = QStringLiteral("Projects");
+        record.folder = mine;
+        record.dev = info.st_dev;
+        record.ino = info.st_ino;
+        QVERIFY(RestoreRecovery::writeRecord(RestoreRecovery::recordFile(AppHome::settingsFolder()), record, VYNKey()));
+    }
+
+    auto window = startWindow();
+    QVERIFY(window);
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (onScreen) {
+        window->resize(1000, 650);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QImage shot;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        if (onScreen)
+            shot = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/") + screenshot);
+        box->accept();
+    }) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(readTestFile(mine + "/version.dat"), QByteArray("mine"));
+    QCOMPARE(readTestFile(mine + "/plan.txt"), QByteArray("plan"));
+    QVERIFY(!QFileInfo::exists(setup.vaultFolder("V") + "/plan.txt"));
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.first().text.contains(told), qPrintable(dialogs.records.first().text));
+    if (onScreen)
+        QVERIFY(markedPixels(shot, shot.rect()) > 300);
 }
 
 KW_TEST_MAIN(TestCutRestoreWindow)

@@ -5,8 +5,10 @@
 #include "fileutils.h"
 #include "keypadtyping.h"
 #include "logonfixture.h"
+#include "restorerecovery.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "vyndatastream.h"
 
 #include "vyndialog.h"
 #include "vynfilewatcher.h"
@@ -15,6 +17,8 @@
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 using namespace LogonTest;
 
@@ -32,6 +36,9 @@ private slots:
     void unreadableVaultIsReportedAndKept_data();
     void unreadableVaultIsReportedAndKept();
     void restoreCutByACrashIsUndone();
+    void plantedRestoreRecordMovesNothing_data();
+    void plantedRestoreRecordMovesNothing();
+    void usersFolderNamedAsARestoresIsLeft();
     void lockClosesBoxesAndUnloads();
     void lockNamesAVaultItCannotSave();
     void vaultLeftByTheLockIsFollowedAgain();
@@ -73,6 +80,27 @@ QMap<QString, QByteArray> filesBelow(const QString &folder)
         files.insert(path, readTestFile(path));
     }
     return files;
+}
+
+// A folder's files copied, as a user copies a vault folder by hand.
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!writeTestFile(to + path.mid(from.size()), readTestFile(path)))
+            return false;
+    }
+    return true;
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
 }
 
 // Whether the window hears the vault's sync scans; asked by taking the connection and putting it back.
@@ -267,10 +295,21 @@ void TestLogon::restoreCutByACrashIsUndone()
 {
     // The restore had set the vault folder aside and died before the restored copy took its place.
     LogonHome setup;
-    setup.setUp();
+    const VYNFileSystemEntry entry = setup.setUp().first();
     const QString folder = setup.vaultFolder("V");
     QVERIFY(QDir().rename(folder, folder + ".before-restore"));
     QVERIFY(QDir().mkpath(folder + ".{00000000-0000-0000-0000-000000000001}.tmp"));
+    // Its record, as the restore wrote it before its renames.
+    RestoreRecovery::Record swap;
+    swap.kind = RestoreRecovery::SwapRestore;
+    swap.vaultName = QStringLiteral("V");
+    swap.folder = folder;
+    swap.vaultId = entry.id;
+    swap.asideName = QStringLiteral("V.before-restore");
+    swap.dev = statOf(folder + ".before-restore").st_dev;
+    swap.ino = statOf(folder + ".before-restore").st_ino;
+    const QString record = RestoreRecovery::recordFile(AppHome::settingsFolder());
+    QVERIFY(RestoreRecovery::writeRecord(record, swap, VYNKey::fromPassword(password(), false)));
 
     LogCapture log;
     auto window = startWindow();
@@ -286,6 +325,107 @@ void TestLogon::restoreCutByACrashIsUndone()
     QVERIFY(!QFileInfo::exists(folder + ".{00000000-0000-0000-0000-000000000001}.tmp"));
     QCOMPARE(dialogs.records.size(), 1);
     QVERIFY(dialogs.records.first().text.contains("was cut short before it was complete"));
+    QVERIFY(!QFileInfo::exists(record));
+}
+
+void TestLogon::plantedRestoreRecordMovesNothing_data()
+{
+    QTest::addColumn<bool>("onDrive"); // in the settings folder of a flash drive, which keeps no owners
+    QTest::addColumn<bool>("older"); // in the layout of the records before they carried a check
+    QTest::newRow("local settings, no check") << false << false;
+    QTest::newRow("local settings, the older layout") << false << true;
+    QTest::newRow("a flash drive's settings, no check") << true << false;
+    QTest::newRow("a flash drive's settings, the older layout") << true << true;
+}
+
+// As the fault was found: whoever can write the settings folder names a folder of the user's,
+// with its true device and inode, in a restore's record. The logon removes nothing of it, sets
+// the record aside and says so.
+void TestLogon::plantedRestoreRecordMovesNothing()
+{
+    QFETCH(bool, onDrive);
+    QFETCH(bool, older);
+    LogonHome setup;
+    setup.setUp();
+    QString settings = AppHome::settingsFolder();
+    QString program;
+    if (onDrive) {
+        const QString stick = setup.attachStick('b', "PORTABLE");
+        settings = stick + QStringLiteral("VYNKeepwell Settings");
+        program = stick + QStringLiteral("Keepwell");
+        QVERIFY(FileUtils::mkPrivatePath(settings) && QDir().mkpath(program));
+        for (const QString &name : { QStringLiteral("/config.dat"), QStringLiteral("/filesystem.dat") })
+            QVERIFY(writeTestFile(settings + name, readTestFile(AppHome::settingsFolder() + name)));
+    }
+    const QString projects = setup.home.path() + QStringLiteral("/Projects");
+    QVERIFY(writeTestFile(projects + "/plan.txt", "plan") && writeTestFile(projects + "/sub/notes.txt", "notes"));
+    const QMap<QString, QByteArray> before = filesBelow(projects);
+    const struct stat info = statOf(projects);
+    const QString record = RestoreRecovery::recordFile(settings);
+    if (older) {
+        QByteArray bytes;
+        VYNDataStream out(&bytes, QIODevice::WriteOnly);
+        out << quint32(1) << QStringLiteral("Projects") << projects << quint64(info.st_dev) << quint64(info.st_ino);
+        QVERIFY(writeTestFile(record, bytes));
+    } else {
+        RestoreRecovery::Record planted;
+        planted.vaultName = QStringLiteral("Projects");
+        planted.folder = projects;
+        planted.dev = info.st_dev;
+        planted.ino = info.st_ino;
+        // Any key but the one the logon derives.
+        QVERIFY(RestoreRecovery::writeRecord(record, planted, VYNKey()));
+    }
+
+    auto window = onDrive ? startWindowFrom(program) : startWindow();
+    QCOMPARE(VaultServices::settingsFolder(), settings);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(filesBelow(projects), before);
+    QVERIFY(!QFileInfo::exists(record));
+    const QStringList aside = QDir(settings).entryList({ QStringLiteral("restore.dat.damaged-*") }, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(dialogs.records.size(), 1);
+    const QString told = dialogs.records.first().text;
+    QVERIFY2(told.contains("does not carry this program's check") && told.contains(aside.first()), qPrintable(told));
+}
+
+// A folder named as the one a restore sets aside, made by the user (a copy of the vault folder
+// with a file more), is neither taken into the vault nor removed; the user hears of it once.
+void TestLogon::usersFolderNamedAsARestoresIsLeft()
+{
+    LogonHome setup;
+    setup.setUp();
+    const QString folder = setup.vaultFolder("V");
+    const QString copy = folder + ".before-restore";
+    QVERIFY(copyFolder(folder, copy));
+    const QString stored = QStringLiteral("/ff/ff0123456789abcdef0123456789abcd");
+    QVERIFY(writeTestFile(copy + stored, "a stored file the vault lacks"));
+    const QMap<QString, QByteArray> before = filesBelow(copy);
+
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(filesBelow(copy), before);
+    QVERIFY(!QFileInfo::exists(folder + stored));
+    QVERIFY(rootVault("V")->isLoaded());
+    QCOMPARE(dialogs.records.size(), 1);
+    const QString told = dialogs.records.first().text;
+    QVERIFY2(told.contains(copy) && told.contains("no restore of this program noted it"), qPrintable(told));
+
+    // Once: the next logon says nothing of it.
+    window->on_actionLock_triggered();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(filesBelow(copy), before);
 }
 
 void TestLogon::lockClosesBoxesAndUnloads()

@@ -9,6 +9,7 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vaultservices.h"
+#include "vaultwritelock.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +73,8 @@ private slots:
     void failedRestoreKeepsVault_data();
     void failedRestoreKeepsVault();
     void progressPageIgnoresEscape();
+    void vaultWrittenElsewhereIsNotRestored_data();
+    void vaultWrittenElsewhereIsNotRestored();
 
 private:
     VYNVault *vault(const QString &name, const QMap<QString, QByteArray> &files)
@@ -484,6 +489,66 @@ void TestRestoreWizard::progressPageIgnoresEscape()
     child<QStackedWidget>(w, "stackedWidget")->setCurrentIndex(RestoreWizard::PageIntro);
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
+}
+
+void TestRestoreWizard::vaultWrittenElsewhereIsNotRestored_data()
+{
+    QTest::addColumn<bool>("atTheChoice");
+    QTest::newRow("chosen while another copy writes it") << true;
+    QTest::newRow("taken by another copy before Restore") << false;
+}
+
+// Another copy of the program writes the vault, so it is open here read-only: its backups are
+// still made, but no restore over it begins, and one box says why, as the window's commands do.
+void TestRestoreWizard::vaultWrittenElsewhereIsNotRestored()
+{
+    QFETCH(bool, atTheChoice);
+    VYNVault *a = vault("A", { { "a.txt", "in use" } });
+    const QString folder = a->getVaultDir();
+    VaultWriteLock otherCopy;
+    const auto takenElsewhere = [&] {
+        a->unload();
+        QCOMPARE(otherCopy.take(folder), VaultWriteLock::Held);
+        QCOMPARE(a->load(), 0);
+    };
+    RestoreWizard *w = nullptr;
+    if (atTheChoice) {
+        takenElsewhere();
+        QVERIFY(!backUp(a).isEmpty());
+        w = wizard();
+    } else {
+        QVERIFY(!backUp(a).isEmpty());
+        w = toConfirmPage("A");
+        QCOMPARE(w->currentPage(), int(RestoreWizard::PageConfirm));
+        takenElsewhere();
+    }
+    QVERIFY(a->isWrittenElsewhere());
+    const QMap<QString, QByteArray> before = digests(folder);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const QString told = QStringLiteral("Another copy of the program (on %1, since %2) is changing the vault A. It is "
+                                        "open here read-only until that copy closes it.")
+                             .arg(QString::fromUtf8(host), QLocale().toString(a->writerSince(), QLocale::ShortFormat));
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::button(0);
+    if (atTheChoice) {
+        choose(w, "A");
+        QCOMPARE(w->currentPage(), int(RestoreWizard::PageIntro));
+    } else {
+        click(w, "btnRestore");
+        QCOMPARE(w->currentPage(), int(RestoreWizard::PageConfirm));
+    }
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(dialogs.records.first().className, QString("VYNMessageBox"));
+    QCOMPARE(dialogs.records.first().text, told);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(digests(folder), before);
+    QCOMPARE(QDir(dir->path() + "/vaults").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { "A" });
+    QCOMPARE(VYNFileSystem::instance()->findVaultByName("A"), a);
+    QVERIFY(a->isLoaded());
+    QVERIFY(a->isWrittenElsewhere());
+    QCOMPARE(listedNames(), QStringList { "A" });
 }
 
 KW_TEST_MAIN(TestRestoreWizard)

@@ -102,16 +102,17 @@ QString recordFailureText(const QString &reason)
 class UnlistedRestoreRecord
 {
 public:
-    UnlistedRestoreRecord(const QString &vaultName, const QString &folder)
+    UnlistedRestoreRecord(const QString &vaultName, const QString &folder, const QUuid &vaultId)
         : file(RestoreRecovery::recordFile(VaultServices::settingsFolder()))
     {
         restore.vaultName = vaultName;
         restore.folder = folder;
+        restore.vaultId = vaultId;
     }
     ~UnlistedRestoreRecord()
     {
         if (written)
-            RestoreRecovery::removeRecord(file);
+            RestoreRecovery::removeRecordOf(file, restore.nonce);
     }
     UnlistedRestoreRecord(const UnlistedRestoreRecord &) = delete;
     UnlistedRestoreRecord &operator=(const UnlistedRestoreRecord &) = delete;
@@ -121,7 +122,7 @@ public:
     {
         if (file.isEmpty())
             return true;
-        written = RestoreRecovery::writeRecord(file, restore, error);
+        written = RestoreRecovery::writeRecord(file, restore, VaultServices::masterKey(), error);
         return written;
     }
     // The folder as made, before anything goes into it.
@@ -134,12 +135,12 @@ public:
         }
         restore.dev = info.st_dev;
         restore.ino = info.st_ino;
-        return file.isEmpty() || RestoreRecovery::writeRecord(file, restore, error);
+        return file.isEmpty() || RestoreRecovery::writeRecord(file, restore, VaultServices::masterKey(), error);
     }
 
 private:
     QString file;
-    RestoreRecovery::UnlistedRestore restore;
+    RestoreRecovery::Record restore;
     bool written = false;
 };
 
@@ -261,6 +262,9 @@ void RestoreWizard::on_btnIntroNext_clicked()
         }
     }
     ui->btnRestoreSelectedItem->setEnabled(false);
+    if (!idText.isEmpty()
+        && refuseWrittenElsewhere(qobject_cast<VYNVault *>(VYNFileSystem::instance()->findChild(vaultName))))
+        return;
     if (!idText.isEmpty()) {
         unlistedVault = false;
         getListBackup(idText);
@@ -566,7 +570,12 @@ bool RestoreWizard::restoreUnlisted()
     if (!backupFits(vaultDir))
         return false;
     // Until the list names the vault, only this record leads the next start to what a crash left.
-    UnlistedRestoreRecord record(name, vaultDir);
+    // The id the restored vault's version file will name, so that the next start knows its copy.
+    QUuid restoredId;
+    QString storedName;
+    CipherId storedCipher = CipherNone;
+    VYNFileSystem::getVaultInfo(backupPath + QStringLiteral("/version.dat"), restoredId, storedName, storedCipher);
+    UnlistedRestoreRecord record(name, vaultDir, restoredId);
     QString notRecorded;
     if (!record.begin(&notRecorded)) {
         warnUser(recordFailureText(notRecorded));
@@ -609,6 +618,15 @@ bool RestoreWizard::restoreUnlisted()
     return true;
 }
 
+bool RestoreWizard::refuseWrittenElsewhere(VYNVault *vault)
+{
+    if (!vault || !vault->isWrittenElsewhere())
+        return false;
+    LOG_INFO << "restore refused, another program writes the vault" << vault->getName();
+    warnUser(DialogCommon::writtenElsewhereText(vault));
+    return true;
+}
+
 bool RestoreWizard::restoreListed()
 {
     VYNFileSystem *root = VYNFileSystem::instance();
@@ -617,6 +635,8 @@ bool RestoreWizard::restoreListed()
         LOG_ERROR << "vault not found in filesystem";
         return false;
     }
+    if (refuseWrittenElsewhere(old))
+        return false;
     vaultDir = old->getVaultDir();
     // A folder something is mounted on cannot be renamed: the swap then happens inside it.
     const bool inPlace = isMountPoint(vaultDir);
@@ -626,6 +646,8 @@ bool RestoreWizard::restoreListed()
     // The backup goes into a folder of its own first; the vault in use stays as it is until that
     // copy is whole and has been checked.
     RestoreFolders folders;
+    folders.recordSwapIn(
+        RestoreRecovery::recordFile(VaultServices::settingsFolder()), VaultServices::masterKey(), vaultName);
     if (!folders.openVault(RestoreRecovery::resolvedVaultFolder(vaultDir), inPlace)) {
         folders.discardStaging();
         warnUser((folders.replaced().isEmpty()

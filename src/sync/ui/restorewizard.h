@@ -113,6 +113,8 @@ private:
     QString copyFailure() const;
     void fitColumns();
     bool restoreUnlisted();
+    // Another copy of the program writes the vault, open here read-only: the box, and true.
+    bool refuseWrittenElsewhere(VYNVault *vault);
     bool restoreListed();
     // The restored copy in folder as a vault of the root, loaded, listed and saved; null (and
     // nothing of it left in the root or the list) on failure.
