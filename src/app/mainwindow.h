@@ -42,7 +42,7 @@ class QAbstractItemView;
 class QAction;
 class QLabel;
 class QFileSystemModel;
-class QLockFile;
+class InstanceLock;
 class QMenu;
 class QMimeData;
 class QNetworkReply;
@@ -348,7 +348,7 @@ public:
     QAbstractItemModel *activeModel = nullptr;
     VYNVault *selectedVault = nullptr;
     QList<VYNProgressDialog *> progressDialogs;
-    QLockFile *lockFile = nullptr;
+    InstanceLock *lockFile = nullptr;
     VYNFileWatcher *fileWatcher = nullptr;
     QTimer *autoLockTimer = nullptr;
     QTimer *drivePollTimer = nullptr;

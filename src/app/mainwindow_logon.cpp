@@ -685,6 +685,14 @@ bool MainWindow::loadOneVault(VYNVault *vault)
 {
     const QPointer<VYNVault> guarded(vault);
     int result = runVaultLoad(vault);
+    const QString refusal = result != VYNException::NoError ? vault->loadRefusal() : QString();
+    if (!refusal.isEmpty()) {
+        // Nothing to repair: what stands there is none of the vault's, and stays as it is.
+        warn(tr("The vault \"%1\" cannot be opened: one of its lock files is not this program's own. %2\n\nRemove "
+                "it from the vault's folder %3, then lock and log on again.")
+                 .arg(vault->getName(), refusal, QDir::toNativeSeparators(vault->getVaultDir())));
+        return false;
+    }
     if (result != VYNException::NoError && !vault->isLoaded()) {
         const IndexOffer offer = offerIndexRepair(vault);
         if (!guarded || offer == IndexOffer::Declined)

@@ -5,6 +5,7 @@
 #include "aboutdialog.h"
 #include "confirmfiledeletedialog.h"
 #include "hostdialogs.h"
+#include "instancelock.h"
 
 #include "fileutils.h"
 #include "fuseworker.h"
@@ -24,7 +25,6 @@
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QLockFile>
 #include <QPushButton>
 #include <QTranslator>
 

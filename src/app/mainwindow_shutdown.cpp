@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "addvaultitemdelegate.h"
+#include "instancelock.h"
 #include "shutdownsignals.h"
 #include "ui_mainwindow.h"
 #include "utils.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>

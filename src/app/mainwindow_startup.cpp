@@ -4,6 +4,7 @@
 
 #include "backupfolder.h"
 #include "fileutils.h"
+#include "instancelock.h"
 #include "localfilesystemmodel.h"
 #include "modalrunner.h"
 #include "shellvalues.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QLockFile>
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -404,17 +404,22 @@ void MainWindow::installDesktopIcon()
 bool MainWindow::placeLock()
 {
     if (!lockFile)
-        lockFile = new QLockFile(settingsFolder + QStringLiteral("/lock"));
+        lockFile = new InstanceLock(settingsFolder + QStringLiteral("/lock"));
     LOG_DEBUG << "placing lock file" << settingsFolder + QStringLiteral("/lock");
-    if (lockFile->tryLock(0)) {
-        // Like every file in the settings folder: the user's alone (it names the process only).
-        FileUtils::narrowPermissions(settingsFolder + QStringLiteral("/lock"), 0600);
+    const InstanceLock::Result placed = lockFile->tryLock();
+    // Unavailable: no folder yet, or no write access: start-up goes on unprotected.
+    if (placed == InstanceLock::Locked || placed == InstanceLock::Unavailable)
         return true;
-    }
-    if (lockFile->error() != QLockFile::LockFailedError)
-        return true; // no folder yet, or no write access: start-up goes on unprotected
-    LOG_INFO << "Application already running";
     lockRefused = true;
+    if (placed == InstanceLock::Refused) {
+        // Nothing of the settings folder is written without its lock.
+        showMessage(QMessageBox::Warning, windowTitle(),
+            tr("%1 cannot start: its lock file is not its own. %2\n\nRemove it, then start %1 again.")
+                .arg(QStringLiteral("VYNKeepwell"), lockFile->refusal()),
+            { QCoreApplication::translate("MainWindowClass", "OK") });
+        return false;
+    }
+    LOG_INFO << "Application already running";
     showMessage(QMessageBox::Warning, windowTitle(), tr("%1 is already running.").arg(QStringLiteral("VYNKeepwell")),
         { QCoreApplication::translate("MainWindowClass", "OK") });
     return false;

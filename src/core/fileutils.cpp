@@ -85,6 +85,20 @@ void FileUtils::shareWithFolderGroup(const QString &path)
     ::close(fd);
 }
 
+bool FileUtils::mkSharedPath(const QString &path)
+{
+    const QString folder = QDir::cleanPath(path);
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = absolutePath(folder);
+    if (parent != folder && !mkSharedPath(parent))
+        return false;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+        return false;
+    shareWithFolderGroup(folder);
+    return QFileInfo(folder).isDir();
+}
+
 int FileUtils::syncFolder(int fd)
 {
     if (::fsync(fd) == 0)
@@ -669,13 +683,16 @@ bool FileUtils::keepsNoOwners(int fd)
     LinuxUtils::MountEntry mount;
     if (!mountHolding(fd, mount))
         return false;
-    static const QList<QByteArray> ownerless { "vfat", "msdos", "exfat", "ntfs3", "fuseblk" };
+    static const QList<QByteArray> ownerless { "vfat", "msdos", "exfat", "ntfs", "ntfs3", "fuseblk" };
     if (ownerless.contains(mount.type))
         return true;
-    // Mounted with one owner and one set of modes for every entry.
+    if (mount.type != "cifs" && mount.type != "smb3")
+        return false;
+    // Without the Unix (or SMB 3.1.1 POSIX) extensions the server keeps no Unix owners: the
+    // client shows the mount's uid= for every entry. The table says "nounix" then.
     const QList<QByteArray> options = mount.options.split(',');
-    return std::any_of(options.cbegin(), options.cend(),
-        [](const QByteArray &option) { return option.startsWith("uid=") || option.startsWith("umask="); });
+    return !std::any_of(options.cbegin(), options.cend(),
+        [](const QByteArray &option) { return option == "unix" || option == "posix"; });
 }
 
 bool FileUtils::keepsTwoSecondTimes(int fd)

@@ -94,6 +94,9 @@ public:
     // can save there too. Anywhere else, and for what is not this user's, nothing changes.
     static void shareWithFolderGroup(const QString &path);
     static void shareWithFolderGroup(int fd, const QString &folder);
+    // mkpath for the program's folders inside a vault folder (its storage folders, "idx"): each
+    // folder made takes its parent's group and group write as shareWithFolderGroup gives them.
+    static bool mkSharedPath(const QString &path);
     // Flushes a file's data to the disk; false when it cannot be opened or synced.
     static bool syncFile(const QString &path);
     // Why the last write of file failed, when it is the drive's room: ENOSPC (the drive is full),
@@ -213,13 +216,44 @@ public:
     // Where the file system keeps no owners (keepsNoOwners: everything is the mounting user's) an
     // existing entry counts as the user's own.
     static int ownershipOf(const QString &path, bool folder);
-    // The file system of the descriptor keeps no owners (FAT, exFAT, NTFS, or any mounted with a
-    // uid= or umask= option: every entry shows the mount options' owner and modes), so no account
-    // there can be told apart.
+    // The file system of the descriptor cannot store owners (FAT, exFAT, NTFS, and CIFS mounted
+    // without the Unix extensions: every entry shows the mount options' owner and modes), so no
+    // account there can be told apart. A mount option alone says nothing: a tmpfs mounted with
+    // uid= keeps each file's owner.
     static bool keepsNoOwners(int fd);
     // The file system of the descriptor keeps modification times to 2 seconds (FAT); exFAT keeps
     // them to 10 ms, NTFS to 100 ns.
     static bool keepsTwoSecondTimes(int fd);
+
+    // What the program opens for itself where others may have put something at the name (a
+    // vault folder, a shared or removable drive's settings folder): never through a link, never
+    // waiting on a FIFO or a device (opened with O_NONBLOCK, checked by fstat before any read).
+    // A descriptor of a plain file at path (flags O_RDONLY, O_WRONLY or O_RDWR, maybe O_APPEND),
+    // or -1 with errno set; found, when given, tells NoEntry, LinkEntry or WrongKind for what
+    // stands there instead, else OwnEntry.
+    static int openPlainFile(const QString &path, int flags, int *found = nullptr);
+    // The same into file, whose name is set; file's mode as QFile::open takes it.
+    static bool openPlainFile(QFile &file, QIODevice::OpenMode mode, int *found = nullptr);
+    // How openLockFile treats a missing lock file.
+    enum class LockOpen { MakeMissing, ExistingOnly };
+    // Every lock file of the program (a vault's, a run's, the settings folder's) is opened here:
+    // made exclusively with permissions (less the umask, then given a shared folder's group as
+    // shareWithFolderGroup gives it) when missing and how allows it, else opened as it is (for
+    // reading only where the user may not write it). Its mode is set only when this call made
+    // it. Used only when it is a plain file with one name that is the user's own, or in a folder
+    // its group may write, in that folder's group (as another account's program makes it); for
+    // anything else, and when it cannot be opened, -1 with errno set (ENOENT: missing and not
+    // made). refusal, when given, is set only when what stands there is not used (a link, a
+    // FIFO, another account's file), in words for the user. made, when given, tells whether
+    // this call made it.
+    static int openLockFile(
+        const QString &path, int permissions, LockOpen how, QString *refusal = nullptr, bool *made = nullptr);
+    // Whether a lock file's status (fstat of it, inside folder) is one openLockFile takes: OwnEntry,
+    // LinkEntry, WrongKind or OtherOwner.
+    static int lockOwnership(const struct stat &info, const QString &folder);
+    // In words for the user: why what stands at path is not used (an Ownership value; for any
+    // other, the system's reason err).
+    static QString plantedReason(const QString &path, int found, int err = 0);
 
     static int copyWithEvents(const QString &source, const QString &destination);
 };

@@ -21,6 +21,10 @@ namespace {
 
 QAtomicInteger<quint64> g_nextTemp { 0 };
 
+// How long a run's lock is tried: 100 times 20 ms.
+const int lockTries = 100;
+const useconds_t lockTryMicroseconds = 20000;
+
 bool isRunId(const QString &text)
 {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{16}$"));
@@ -67,22 +71,29 @@ QString runOfLock(const QString &fileName)
     return isRunId(runId) ? runId : QString();
 }
 
-bool Hold::take(const QString &folder)
+bool Hold::take(const QString &folder, QString *refusal)
 {
     if (held())
         return true;
     path = QFile::encodeName(folder + QLatin1Char('/') + lockName(id()));
     // Readable by every program that may judge the run; only this run writes nothing to it.
-    fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0 && ::flock(fd, LOCK_SH) == 0) {
-        FileUtils::shareWithFolderGroup(fd, folder);
-        return true;
+    fd = FileUtils::openLockFile(QFile::decodeName(path), 0644, FileUtils::LockOpen::MakeMissing, refusal);
+    if (fd < 0) {
+        LOG_ERROR << "cannot hold the run's lock file" << QFile::decodeName(path) << std::strerror(errno);
+        return false;
     }
-    LOG_ERROR << "cannot hold the run's lock file" << QFile::decodeName(path) << std::strerror(errno);
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
-    return false;
+    // Never waits: another program judging this run holds it for a moment at most, and anything
+    // held for longer is none of this run's.
+    for (int tries = 0; ::flock(fd, LOCK_SH | LOCK_NB) != 0; ++tries) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || tries >= lockTries) {
+            LOG_ERROR << "cannot hold the run's lock file" << QFile::decodeName(path) << std::strerror(errno);
+            ::close(fd);
+            fd = -1;
+            return false;
+        }
+        ::usleep(lockTryMicroseconds);
+    }
+    return true;
 }
 
 void Hold::release()
@@ -105,7 +116,8 @@ EndedRuns::EndedRuns(const QString &folder)
         if (runId.isEmpty() || runId == id())
             continue;
         const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Anything else at the name (a FIFO, a link, another account's file) is no run's.
+        const int fd = FileUtils::openLockFile(QFile::decodeName(path), 0, FileUtils::LockOpen::ExistingOnly);
         if (fd < 0)
             continue;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

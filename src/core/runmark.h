@@ -34,8 +34,10 @@ public:
     ~Hold() { release(); }
     Hold(const Hold &) = delete;
     Hold &operator=(const Hold &) = delete;
-    // False, with the system's reason logged, when the folder takes no lock file.
-    bool take(const QString &folder);
+    // False, with the system's reason logged, when the folder takes no lock file; refusal, when
+    // given, then says what stands at the name when it is none of this program's (a link, a
+    // FIFO, another account's file), which must keep the run from writing there.
+    bool take(const QString &folder, QString *refusal = nullptr);
     void release();
     bool held() const { return fd >= 0; }
 

@@ -9,6 +9,8 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -147,8 +149,9 @@ int VYNSettings::read()
         return Done;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "error reading settings" << file.errorString();
+    // The settings folder of a drive may hold anything at the name: never waited on.
+    if (!FileUtils::openPlainFile(file, QIODevice::ReadOnly)) {
+        LOG_ERROR << "error reading settings" << path << std::strerror(errno);
         return Failed;
     }
     // Parsed outside the lock: a registered type's stream operator may itself read settings.

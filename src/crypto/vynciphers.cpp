@@ -507,8 +507,8 @@ int parseFileHeader(QByteArray header, char *iv, QDateTime *time, QString *name,
 int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cipherId, const VYNKey &key)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "error during readFileHeader" << file.errorString();
+    if (!FileUtils::openPlainFile(file, QIODevice::ReadOnly)) {
+        LOG_ERROR << "error during readFileHeader" << path << std::strerror(errno);
         return ReadHeaderFileResult::NotOpened;
     }
     QByteArray header = file.read(FileHeaderSize);
@@ -668,8 +668,8 @@ int VYNKeyChain::read()
     QFile file(path);
     if (!file.exists())
         return Done;
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "error reading keychain" << file.errorString();
+    if (!FileUtils::openPlainFile(file, QIODevice::ReadOnly)) {
+        LOG_ERROR << "error reading keychain" << path << std::strerror(errno);
         return Failed;
     }
     VYNDataStream in(&file);

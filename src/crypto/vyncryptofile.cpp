@@ -9,6 +9,7 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -126,8 +127,17 @@ int VYNCryptoFile::openForWrite(
 int VYNCryptoFile::openForRead(
     QIODevice::OpenMode mode, int *cipherId, const VYNKey &key, int *callerSize, QString *name)
 {
-    if (!QFile::open(mode | QIODevice::Unbuffered))
+    // Read where others may have put a FIFO or a link at the name: refused, never waited on.
+    int found = FileUtils::OwnEntry;
+    if (!FileUtils::openPlainFile(*this, mode | QIODevice::Unbuffered, &found)) {
+        const int err = errno;
+        if (found == FileUtils::LinkEntry || found == FileUtils::WrongKind) {
+            setErrorString(FileUtils::plantedReason(fileName(), found));
+            return NotOurs;
+        }
+        setErrorString(QString::fromLocal8Bit(std::strerror(err)));
         return NotOpened;
+    }
     if (name && !name->isEmpty()) {
         char headerIv[8];
         QDateTime time;

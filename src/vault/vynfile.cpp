@@ -54,10 +54,10 @@ qint64 storedSizeOf(const QString &path)
 void makeFolderOf(const QString &path)
 {
     const QString folder = FileUtils::absolutePath(path);
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno == EEXIST)
-        return;
-    FileUtils::mkpath(folder);
-    FileUtils::shareWithFolderGroup(folder);
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+        FileUtils::shareWithFolderGroup(folder);
+    else if (errno != EEXIST)
+        FileUtils::mkSharedPath(folder);
 }
 
 // The same for a new item's folder, asked once per folder and run: a vault has 256 of them, and
@@ -78,6 +78,31 @@ void makeFolderOnceOf(const QString &path)
         QMutexLocker locker(&knownMutex);
         known.insert(folder);
     }
+}
+
+// Copies stored data to a new storage file through a temporary of this run's naming, so that
+// the look for leftovers removes it when a crash cuts the copy short.
+bool copyStorage(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(RunMark::uniqueTempName(to));
+    if (!FileUtils::openPlainFile(in, QIODevice::ReadOnly) || !FileUtils::openNewFile(out, QIODevice::WriteOnly)) {
+        LOG_ERROR << "cannot copy" << from << "to" << out.fileName() << std::strerror(errno);
+        return false;
+    }
+    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
+    bool copied = true;
+    for (qint64 got; copied && (got = in.read(buffer.data(), chunkSize)) != 0;)
+        copied = got > 0 && FileUtils::writeAll(out, buffer.constData(), got);
+    copied = copied && out.flush();
+    out.close();
+    FileUtils::shareWithFolderGroup(out.fileName());
+    if (!copied || !FileUtils::moveReplace(out.fileName(), to)) {
+        LOG_ERROR << "cannot copy" << from << "to" << to << out.errorString();
+        QFile::remove(out.fileName());
+        return false;
+    }
+    return true;
 }
 
 // The whole-file cipher's results as the codes of the item model's exception.
@@ -226,8 +251,8 @@ bool VYNFile::takeStorageOfItsOwn(VYNVault *vault)
     if (storage.isEmpty() || copy.isEmpty() || !parent)
         return false;
     if (QFileInfo::exists(storage)) {
-        FileUtils::mkpath(FileUtils::absolutePath(copy));
-        if (!FileUtils::copyReplace(storage, copy)) {
+        FileUtils::mkSharedPath(FileUtils::absolutePath(copy));
+        if (!copyStorage(storage, copy)) {
             LOG_ERROR << "the stored data of" << name << "could not be copied to" << copy;
             return false;
         }

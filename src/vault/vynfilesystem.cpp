@@ -418,7 +418,7 @@ void copyFileInto(VYNFile *file, VYNItemContainer *target)
         bool moved = false;
         if (hasData) {
             // Its folder may have gone since the item was made.
-            FileUtils::mkpath(FileUtils::absolutePath(storage));
+            FileUtils::mkSharedPath(FileUtils::absolutePath(storage));
             FileUtils::shareWithFolderGroup(staged);
         }
         durable = !hasData || FileUtils::moveReplace(staged, storage, &moved);

@@ -315,8 +315,8 @@ void VYNFileSystem::removeVaultItem(const QUuid &id)
 int VYNFileSystem::getVaultInfo(const QString &versionFile, QUuid &id, QString &name, CipherId &cipherId)
 {
     QFile file(versionFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "Cannot read version file" << versionFile << "error" << file.errorString();
+    if (!FileUtils::openPlainFile(file, QIODevice::ReadOnly)) {
+        LOG_ERROR << "Cannot read version file" << versionFile << "error" << std::strerror(errno);
         return VYNException::GeneralError;
     }
     VYNDataStream stream(&file);

@@ -1,6 +1,7 @@
 #include "vynjournal.h"
 
 #include "fileutils.h"
+#include "runmark.h"
 #include "vynlogging.h"
 
 #include <QBuffer>
@@ -118,7 +119,7 @@ bool allZero(const char *p, qint64 length)
 QByteArray VYNJournal::indexIdentity(const QString &indexPath)
 {
     QFile file(indexPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!FileUtils::openPlainFile(file, QIODevice::ReadOnly))
         return QByteArray();
     // The crypto container's IV lies at bytes 12-19.
     const QByteArray head = file.read(20);
@@ -351,11 +352,15 @@ VYNJournal::ReadResult VYNJournal::readFile(
 {
     ReadResult result;
     QFile file(path);
-    if (!file.exists())
-        return result;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    int found = FileUtils::OwnEntry;
+    if (!FileUtils::openPlainFile(file, QIODevice::ReadOnly | QIODevice::Unbuffered, &found)) {
+        if (found == FileUtils::NoEntry)
+            return result;
+        const int err = errno;
         result.status = Unreadable;
-        result.reason = file.errorString();
+        // A FIFO or a link there is damage, never waited on.
+        result.reason = found == FileUtils::OwnEntry ? QString::fromLocal8Bit(std::strerror(err))
+                                                     : FileUtils::plantedReason(path, found);
         return result;
     }
     const qint64 size = file.size();
@@ -366,6 +371,27 @@ VYNJournal::ReadResult VYNJournal::readFile(
     }
     JournalSource source(file, size);
     return readJournal(source, vaultId, indexIdentity, cipherId, key);
+}
+
+bool VYNJournal::writeWhole(const QString &path, const QByteArray &bytes)
+{
+    // Named for this run: a crash leaves it to the look for leftovers, which removes it.
+    QFile file(RunMark::tempName(path));
+    if (!FileUtils::openFreshFile(file, QIODevice::WriteOnly))
+        return false;
+    const bool written = FileUtils::writeAll(file, bytes.constData(), bytes.size()) && file.flush();
+    file.close();
+    if (!written || !FileUtils::moveReplace(file.fileName(), path)) {
+        LOG_ERROR << "journal: cannot write" << path << file.errorString();
+        QFile::remove(file.fileName());
+        return false;
+    }
+    return true;
+}
+
+QString VYNJournal::lockPathOf(const QString &journalPath)
+{
+    return QFileInfo(journalPath).absolutePath() + QStringLiteral("/.journal.lock");
 }
 
 VYNJournal::VYNJournal(const QString &path)
@@ -389,16 +415,14 @@ VYNJournal::Lock::Lock(VYNJournal &journal)
     }
     if (journal.filePath.isEmpty())
         return;
-    const QString folder = QFileInfo(journal.filePath).absolutePath();
-    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/.journal.lock"));
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) // another account's, not writable here: a shared lock on it still excludes
-        fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const QByteArray path = QFile::encodeName(lockPathOf(journal.filePath));
+    journal.lockRefusal.clear();
+    const int fd = FileUtils::openLockFile(
+        QFile::decodeName(path), 0666, FileUtils::LockOpen::MakeMissing, &journal.lockRefusal);
     if (fd < 0) {
         LOG_ERROR << "journal: cannot open its lock" << QFile::decodeName(path) << std::strerror(errno);
         return;
     }
-    FileUtils::shareWithFolderGroup(fd, folder);
     // Tried in steps, never for longer than an item lock waits.
     QElapsedTimer waited;
     waited.start();
@@ -431,7 +455,7 @@ bool unchangedOnDisk(const QString &path, const QByteArray &iv, qint64 end)
     if (iv.isEmpty())
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() < end)
+    if (!FileUtils::openPlainFile(file, QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() < end)
         return false;
     const QByteArray head = file.read(VYNJournal::HeaderSize);
     if (head.size() != VYNJournal::HeaderSize || head.mid(12, ivSize) != iv || !file.seek(end))
@@ -559,7 +583,7 @@ bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, in
     started = false;
     const QByteArray freshIv = randomIv();
     const QByteArray bytes = freshIv.isEmpty() ? QByteArray() : header(freshIv, vaultId, indexIdentity, cipherId, key);
-    if (bytes.isEmpty() || !FileUtils::writeFileAtomic(filePath, bytes))
+    if (bytes.isEmpty() || !writeWhole(filePath, bytes))
         return false;
     FileUtils::shareWithFolderGroup(filePath);
     iv = freshIv;
@@ -594,7 +618,7 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
     const QByteArray bytes = entry(iv, lastSequence + 1, payload, cipherId, key);
     if (bytes.isEmpty())
         return false;
-    const int fd = ::open(QFile::encodeName(filePath).constData(), O_WRONLY | O_CLOEXEC);
+    const int fd = FileUtils::openPlainFile(filePath, O_WRONLY);
     if (fd < 0) {
         LOG_ERROR << "journal: cannot open" << filePath << std::strerror(errno);
         started = false;

@@ -115,6 +115,12 @@ public:
             known.insert(i);
     }
 
+    // ".journal.lock" beside the journal at journalPath.
+    static QString lockPathOf(const QString &journalPath);
+    // Why the last Lock did not use what stands at the lock's name (a link, a FIFO, another
+    // account's file), in words for the user; empty when it was taken, or failed for another reason.
+    QString refusedLock() const { return lockRefusal; }
+
     QString path() const { return filePath; }
     void setPath(const QString &path) { filePath = path; }
     void noteTouched(const QList<QUuid> &chain, const QUuid &item);
@@ -148,6 +154,9 @@ public:
     QString setAside();
 
 private:
+    // Replaces path atomically through a temporary of this run's naming.
+    static bool writeWhole(const QString &path, const QByteArray &bytes);
+
     QString filePath;
     mutable QMutex pendingMutex; // innermost: only the pending notes under it
     Pending pending;
@@ -162,6 +171,7 @@ private:
     QSet<quint64> known; // the entries written or replayed here
     int lockFd = -1;
     int lockDepth = 0;
+    QString lockRefusal;
 };
 
 #endif

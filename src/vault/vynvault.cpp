@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 
@@ -314,10 +315,14 @@ bool VYNVault::readVaultVersion()
 {
     const QString path = getVersionFileName();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "Cannot read version file" << path << "error" << file.errorString();
+    int found = FileUtils::OwnEntry;
+    if (!FileUtils::openPlainFile(file, QIODevice::ReadOnly, &found)) {
+        LOG_ERROR << "Cannot read version file" << path << "error" << std::strerror(errno);
         // Gone beside a stored index: the vault's format and id are unknown, as with a damaged one.
-        if (!path.isEmpty() && !file.exists() && indexExists())
+        if (!path.isEmpty() && found == FileUtils::NoEntry && indexExists())
+            versionDamaged = true;
+        // A FIFO or a link at the name is damage too.
+        if (found == FileUtils::LinkEntry || found == FileUtils::WrongKind)
             versionDamaged = true;
         return true;
     }

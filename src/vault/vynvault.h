@@ -182,6 +182,10 @@ public:
     // null when they can; a vault folder not yet listed is judged by this alone.
     static const char *readVersionFields(QIODevice &file, VersionFields &fields);
     bool isVersionDamaged() const { return versionDamaged.load(); }
+    // Why the last load refused the vault: something not this program's own stands at one of its
+    // lock files' names (a link, a FIFO, another account's file), in words for the user. Empty
+    // after a load that was not refused so.
+    QString loadRefusal() const;
     // The id the vault list gives this vault; its version file must name it.
     void setListedId(const QUuid &id) { listedId = id; }
     // Sets a damaged version file aside and writes it again from the index and the list: the
@@ -476,9 +480,13 @@ private:
     // Set under the save mutex once the vault's data is deleted: no save may write it again.
     std::atomic<bool> dataDeleted { false };
     std::atomic<int> failedSaves { 0 };
-    // Guards saveFailure alone; innermost.
+    // Guards saveFailure and refusedLoad alone; innermost.
     mutable QMutex saveFailureMutex;
     VYNSaveFailure saveFailure;
+    QString refusedLoad;
+    // Holds this run's lock file and checks the vault's other lock names: empty, or what stands
+    // at one of them that is not this program's own.
+    QString takeOwnLocks();
     // Claimed by the heartbeat that starts an autosave and cleared when it ends: one at a time.
     std::atomic<bool> saveRunning { false };
     // Off from the start of an unload until the next load: no notice reloads anything then.

@@ -16,9 +16,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QRegularExpression>
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -26,8 +26,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +85,20 @@ int VYNVault::load_imp()
         LOG_ERROR << "could not load vault, its version file is damaged";
         return VYNException::GeneralError;
     }
+    const QString refused = takeOwnLocks();
+    {
+        QMutexLocker locker(&saveFailureMutex);
+        refusedLoad = refused;
+    }
+    if (!refused.isEmpty()) {
+        LOG_ERROR << "could not load vault:" << refused;
+        return VYNException::AccessDenied;
+    }
+    // A load that fails leaves no lock file of this run behind.
+    auto releaseHold = qScopeGuard([this] {
+        if (!isLoaded())
+            runHold.release();
+    });
     // Before anything of the vault is read: another program that writes it is followed, not met.
     if (firstLoad)
         takeWriteLock();
@@ -116,10 +134,11 @@ int VYNVault::load_imp()
         return VYNException::GeneralError;
     }
     fileSystemType = fsType;
-    if (isWrittenElsewhere())
+    // Read only while another program writes it: this run writes nothing there.
+    if (isWrittenElsewhere()) {
+        runHold.release();
         return VYNException::NoError;
-    // Before this run writes anything here: its temporary files are then its own to the others.
-    runHold.take(vaultDir);
+    }
     if (firstLoad) {
         {
             QMutexLocker locker(&leftoverMutex);
@@ -129,6 +148,28 @@ int VYNVault::load_imp()
         leftoverTask = startPoolTask("leftover check", [this] { checkLeftovers(); });
     }
     return VYNException::NoError;
+}
+
+QString VYNVault::takeOwnLocks()
+{
+    QString refusal;
+    // Before this run writes anything here: its temporary files are then its own to the others.
+    // A folder that takes no lock file at all (a read-only drive) is no refusal.
+    if (!runHold.take(vaultDir, &refusal) && !refusal.isEmpty())
+        return refusal;
+    const int journalLock = FileUtils::openLockFile(
+        VYNJournal::lockPathOf(getJournalFileName()), 0, FileUtils::LockOpen::ExistingOnly, &refusal);
+    if (journalLock >= 0)
+        ::close(journalLock);
+    if (!refusal.isEmpty() && !isLoaded())
+        runHold.release();
+    return refusal;
+}
+
+QString VYNVault::loadRefusal() const
+{
+    QMutexLocker locker(&saveFailureMutex);
+    return refusedLoad;
 }
 
 namespace {
@@ -141,6 +182,61 @@ bool isStorageName(const QString &name)
 
 } // namespace
 
+namespace {
+
+// The folders a vault's temporary files lie in, each opened inside the vault folder and never
+// through a link: the vault folder itself, "idx" and the storage folders (two hexadecimal digits).
+struct LeftoverPlace
+{
+    QString path;
+    int fd;
+};
+
+QList<LeftoverPlace> openLeftoverPlaces(const QString &dir)
+{
+    QList<LeftoverPlace> places;
+    const int top = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (top < 0)
+        return places;
+    places.append({ dir, top });
+    DIR *listing = ::fdopendir(::dup(top));
+    if (!listing)
+        return places;
+    // The copy shares the folder's position: listed from the start, and again below.
+    ::rewinddir(listing);
+    static const QRegularExpression storageFolder(QStringLiteral("^[0-9a-f]{2}$"));
+    while (const dirent *entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String("idx") && !storageFolder.match(name).hasMatch())
+            continue;
+        // A link planted at the name is no folder of the vault's: the open refuses it.
+        const int fd = ::openat(top, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0)
+            places.append({ dir + QLatin1Char('/') + name, fd });
+    }
+    ::closedir(listing);
+    return places;
+}
+
+// The size of name in the open folder when it is a plain file there, else 0.
+qint64 plainSizeAt(int folderFd, const char *name)
+{
+    struct stat info;
+    return ::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size)
+                                                                                               : 0;
+}
+
+// Removes name from the open folder when it is a plain file there (never a link, a FIFO or a
+// folder).
+bool removePlainFileAt(int folderFd, const char *name)
+{
+    struct stat info;
+    return ::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+        && ::unlinkat(folderFd, name, 0) == 0;
+}
+
+}
+
 void VYNVault::checkLeftovers()
 {
     const QString dir = vaultDir;
@@ -152,15 +248,11 @@ void VYNVault::checkLeftovers()
     // Checked every so many names: an unload waits for this task.
     const int namesPerLook = 256;
     auto stopped = [this] { return leftoverStop.load() != 0; };
-    QStringList places { dir, indexDirOf(dir) };
-    {
-        QDirIterator subs(dir, QDir::Dirs | QDir::NoDotAndDotDot);
-        while (subs.hasNext()) {
-            subs.next();
-            if (subs.fileName().size() == 2)
-                places.append(subs.filePath());
-        }
-    }
+    const QList<LeftoverPlace> places = openLeftoverPlaces(dir);
+    const auto closePlaces = qScopeGuard([&places] {
+        for (const LeftoverPlace &place : places)
+            ::close(place.fd);
+    });
     // Names only: a stat for each of many thousand storage files would cost more than the rest.
     // The index files alone are measured: the room kept for the next save follows them.
     QHash<QString, QString> stored;
@@ -170,29 +262,35 @@ void VYNVault::checkLeftovers()
     bool otherRunLive = false;
     int removed = 0;
     int seen = 0;
-    for (const QString &folder : qAsConst(places)) {
-        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
-        while (it.hasNext()) {
+    for (const LeftoverPlace &place : places) {
+        DIR *listing = ::fdopendir(::dup(place.fd));
+        if (!listing)
+            continue;
+        ::rewinddir(listing);
+        const bool storageFolder = place.path != dir && !place.path.endsWith(QLatin1String("/idx"));
+        while (const dirent *entry = ::readdir(listing)) {
             if (++seen % namesPerLook == 0 && stopped())
                 break;
-            const QString path = it.next();
-            const QString fileName = it.fileName();
-            if (folder == indexDir && isStorageName(fileName)) {
-                indexSizes.insert(path, it.fileInfo().size());
-            } else if (folder == dir && fileName == QLatin1String("index.dat")) {
-                indexSizes.insert(path, it.fileInfo().size());
-            } else if (folder == dir && fileName != ownLock && !RunMark::runOfLock(fileName).isEmpty()
+            const QString fileName = QFile::decodeName(entry->d_name);
+            const QString path = place.path + QLatin1Char('/') + fileName;
+            if (place.path == indexDir && isStorageName(fileName)) {
+                indexSizes.insert(path, plainSizeAt(place.fd, entry->d_name));
+            } else if (place.path == dir && fileName == QLatin1String("index.dat")) {
+                indexSizes.insert(path, plainSizeAt(place.fd, entry->d_name));
+            } else if (place.path == dir && fileName != ownLock && !RunMark::runOfLock(fileName).isEmpty()
                 && !ended.contains(RunMark::runOfLock(fileName))) {
                 // Another program works here now: what it stores is named once it saves.
                 otherRunLive = true;
             } else if (fileName.endsWith(QLatin1String(".tmp"))) {
                 // A save or copy that a crash cut short, never renamed into place.
-                if (!ended.isEmpty() && ended.contains(RunMark::runOf(fileName)) && QFile::remove(path))
+                if (!ended.isEmpty() && ended.contains(RunMark::runOf(fileName))
+                    && removePlainFileAt(place.fd, entry->d_name))
                     ++removed;
-            } else if (folder != dir && isStorageName(fileName) && folder.endsWith(fileName.left(2))) {
-                stored.insert(fileName, path);
+            } else if (storageFolder && isStorageName(fileName) && place.path.endsWith(fileName.left(2))) {
+                stored.insert(fileName, place.path + QLatin1Char('/') + fileName);
             }
         }
+        ::closedir(listing);
         if (stopped())
             break;
     }
@@ -379,6 +477,13 @@ int VYNVault::save() const
     std::optional<VYNJournal::Lock> journalLock;
     if (!self->journal.path().isEmpty() && QFileInfo::exists(self->journal.path())) {
         journalLock.emplace(self->journal);
+        // Another program's entries could not be taken in without the lock: nothing is written.
+        if (!journalLock->held() && !self->journal.refusedLock().isEmpty()) {
+            LOG_ERROR << "vault not saved:" << self->journal.refusedLock();
+            self->noteSaveFailure(VYNJournal::lockPathOf(self->journal.path()), self->journal.refusedLock());
+            self->noteSaveResult(VYNException::AccessDenied);
+            return VYNException::AccessDenied;
+        }
         self->takeOtherProgramsEntries();
     }
     self->batchReleases(true);

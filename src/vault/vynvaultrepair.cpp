@@ -61,7 +61,7 @@ int VYNVaultRepair::run()
     cancelSeen = false;
     gone = false;
     vaultIndexProbe = VYNException::NoError;
-    reasons.clear();
+    skippedFiles.clear();
     damagedFolders.clear();
     createdPaths.clear();
     wasLoaded = vault && vault->isLoaded();
@@ -173,7 +173,7 @@ void VYNVaultRepair::repairKeyChain()
     if (path.isEmpty() || !QFileInfo::exists(path) || !VaultServices::hasMasterKey())
         return;
     QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly))
+    if (!FileUtils::openPlainFile(probe, QIODevice::ReadOnly))
         return; // not readable now is not damage
     probe.close();
     VYNKeyChain chain(path);
@@ -226,9 +226,14 @@ QString VYNVaultRepair::lastLine() const
         return QCoreApplication::translate("VYNSyncProgressDialog", "Repair completed successfully.");
     QStringList said;
     if (tally.skipped > 0) {
-        QStringList why = reasons.mid(0, 3);
-        if (reasons.size() > why.size())
-            why.append(QStringLiteral("..."));
+        // Each by its path and why; a long list is cut, its whole in the lines above.
+        const int namedAtMost = 10;
+        QStringList why;
+        for (const Skipped &file : skippedFiles.mid(0, namedAtMost))
+            why.append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.what), file.reason));
+        if (skippedFiles.size() > namedAtMost)
+            why.append(QCoreApplication::translate(
+                "VynVaultProperty", "and %n more, each named above", nullptr, skippedFiles.size() - namedAtMost));
         said.append(QCoreApplication::translate("VynVaultProperty",
             "The repair is finished, but %n stored file(s) were skipped: %1", nullptr, tally.skipped)
                         .arg(why.join(QStringLiteral("; "))));
@@ -676,8 +681,7 @@ void VYNVaultRepair::restoreFolder(VYNItemContainer *parent, const QString &last
 void VYNVaultRepair::skip(const QString &what, const QString &reason)
 {
     ++tally.skipped;
-    if (!reasons.contains(reason))
-        reasons.append(reason);
+    skippedFiles.append({ what, reason });
     info(QCoreApplication::translate("VynVaultProperty", "Skipped %1: %2").arg(what, reason));
 }
 

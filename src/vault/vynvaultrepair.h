@@ -61,7 +61,8 @@ public:
     // Nothing skipped, and nothing the vault lost stays lost.
     bool succeeded() const;
     // The run's outcome in one line: "Repair completed successfully." only when it succeeded,
-    // otherwise the count of skipped files and why, and the changes a damaged journal lost.
+    // otherwise the count of skipped files, each named with why, and the changes a damaged
+    // journal lost.
     QString lastLine() const;
 
 protected:
@@ -122,7 +123,12 @@ private:
     Counts tally;
     bool cancelSeen = false;
     int vaultIndexProbe = 0; // how the unloaded vault's "index.dat" read; 0: readable or absent
-    QStringList reasons; // why files were skipped, each once
+    struct Skipped
+    {
+        QString what; // the stored file's path
+        QString reason;
+    };
+    QList<Skipped> skippedFiles;
     QList<QPointer<VYNItemContainer>> damagedFolders;
     QSet<QString> createdPaths; // folders made anew for the stored files below them
     bool gone = false;

@@ -7,6 +7,9 @@
 #include "testmain.h"
 #include "unprivileged.h"
 #include "vaultlisttestutil.h"
+#include "watchdog.h"
+
+#include <sys/stat.h>
 
 using namespace LogonTest;
 
@@ -23,6 +26,8 @@ private slots:
     void damagedKeyFileIsTold();
     void unreadableVaultFolderIsToldOnce_data();
     void unreadableVaultFolderIsToldOnce();
+    void fifoInTheVaultFolderIsNeverWaitedOn_data();
+    void fifoInTheVaultFolderIsNeverWaitedOn();
 };
 
 void TestLogonDamage::initTestCase()
@@ -211,6 +216,50 @@ void TestLogonDamage::unreadableVaultFolderIsToldOnce()
     QVERIFY(!rootVault("W")->isLoaded());
     if (closed)
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+}
+
+void TestLogonDamage::fifoInTheVaultFolderIsNeverWaitedOn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("told"); // in a box of the logon
+    QTest::addColumn<bool>("vLoaded");
+    QTest::newRow("the journal's lock") << ".journal.lock"
+                                        << "The vault \"V\" cannot be opened: one of its lock files" << false;
+    QTest::newRow("another run's lock") << ".run-00000000000000f1.lock" << QString() << true;
+    QTest::newRow("index.dat") << "index.dat"
+                               << "The index of the vault V is damaged" << false;
+    QTest::newRow("synclist.dat") << "synclist.dat" << QString() << true;
+}
+
+void TestLogonDamage::fifoInTheVaultFolderIsNeverWaitedOn()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, told);
+    QFETCH(bool, vLoaded);
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    const QString path = entries.first().path + "/" + name;
+    QFile::remove(path);
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
+
+    // The logon, the scan and leftover look after it, and Exit.
+    const Watchdog watchdog(60);
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::buttonText("No") << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    VYNVault *v = rootVault("V");
+    QVERIFY(v);
+    QCOMPARE(v->isLoaded(), vLoaded);
+    QVERIFY(rootVault("W")->isLoaded());
+    if (!told.isEmpty()) {
+        QVERIFY(!dialogs.records.isEmpty());
+        QVERIFY2(dialogs.records.first().text.startsWith(told), qPrintable(dialogs.records.first().text));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    window->close();
+    window.reset();
 }
 
 KW_TEST_MAIN(TestLogonDamage)

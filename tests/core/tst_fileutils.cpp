@@ -4,6 +4,7 @@
 #include "opengate.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "unprivileged.h"
 
 #include <QThreadPool>
@@ -71,6 +72,12 @@ private slots:
     void copyWithEvents();
     void drivesThatKeepNoOwners_data();
     void drivesThatKeepNoOwners();
+    void tmpfsWithAnOwnerKeepsEachFilesOwner();
+    void plainFilesOpenWithoutWaiting_data();
+    void plainFilesOpenWithoutWaiting();
+    void lockFilesAreTheProgramsOwn_data();
+    void lockFilesAreTheProgramsOwn();
+    void sharedFoldersMadeTakeTheGroup();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -951,10 +958,17 @@ void TestFileUtils::drivesThatKeepNoOwners_data()
                                    << "rw,user_id=0,group_id=0,allow_other" << true;
     QTest::newRow("another FUSE file system") << "fuse.sshfs"
                                               << "rw,user_id=0,group_id=0" << false;
-    QTest::newRow("mounted with uid=") << "ext4"
-                                       << "rw,uid=1000" << true;
-    QTest::newRow("mounted with umask=") << "tmpfs"
-                                         << "rw,umask=000" << true;
+    // An option alone says nothing: these keep each file's owner (as each /run/user/<uid> does).
+    QTest::newRow("tmpfs mounted with uid=") << "tmpfs"
+                                             << "rw,uid=1000,mode=700" << false;
+    QTest::newRow("mounted with umask=") << "ext4"
+                                         << "rw,umask=000" << false;
+    QTest::newRow("CIFS without the Unix extensions") << "cifs"
+                                                      << "rw,vers=3.0,uid=1000,nounix" << true;
+    QTest::newRow("CIFS with the Unix extensions") << "cifs"
+                                                   << "rw,vers=1.0,unix" << false;
+    QTest::newRow("SMB 3.1.1 with POSIX extensions") << "smb3"
+                                                     << "rw,vers=3.1.1,posix" << false;
 }
 
 void TestFileUtils::drivesThatKeepNoOwners()
@@ -981,6 +995,168 @@ void TestFileUtils::drivesThatKeepNoOwners()
     QVERIFY(QDir().mkpath(drive + QStringLiteral("-beside")));
     QVERIFY(::chmod(QFile::encodeName(drive + QStringLiteral("-beside")).constData(), 0777) == 0);
     QCOMPARE(FileUtils::ownershipOf(drive + QStringLiteral("-beside"), true), int(FileUtils::OthersMayWrite));
+}
+
+void TestFileUtils::tmpfsWithAnOwnerKeepsEachFilesOwner()
+{
+    if (::geteuid() != 0)
+        QSKIP("a tmpfs is mounted by root only");
+    const QString drive = path(QStringLiteral("run-user"));
+    const Tmpfs mount(drive, QStringLiteral("uid=%1,mode=700").arg(::geteuid()));
+    if (!mount.mounted)
+        QSKIP(qPrintable(mount.reason));
+    // Another account's file there, open to all.
+    const QString planted = drive + QStringLiteral("/config.dat");
+    QVERIFY(writeTestFile(planted, "x"));
+    QVERIFY(::chmod(QFile::encodeName(planted).constData(), 0666) == 0);
+    QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
+    const int fd = ::open(QFile::encodeName(planted).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const bool noOwners = FileUtils::keepsNoOwners(fd);
+    ::close(fd);
+    QVERIFY(!noOwners);
+    QCOMPARE(FileUtils::ownershipOf(planted, false), int(FileUtils::OtherOwner));
+}
+
+void TestFileUtils::plainFilesOpenWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("found");
+    QTest::newRow("plain file") << "file" << int(FileUtils::OwnEntry);
+    QTest::newRow("missing") << "none" << int(FileUtils::NoEntry);
+    QTest::newRow("FIFO") << "fifo" << int(FileUtils::WrongKind);
+    QTest::newRow("link to a file") << "link" << int(FileUtils::LinkEntry);
+    QTest::newRow("folder") << "folder" << int(FileUtils::WrongKind);
+}
+
+void TestFileUtils::plainFilesOpenWithoutWaiting()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, found);
+    const QString target = path(QStringLiteral("target"));
+    QVERIFY(writeTestFile(target, "content"));
+    const QString name = path(QStringLiteral("index.dat"));
+    if (kind == QLatin1String("file"))
+        QVERIFY(writeTestFile(name, "content"));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0666) == 0);
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(target, name));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(name));
+    // Each of these would wait for a writer without O_NONBLOCK: the test would never end.
+    for (const QIODevice::OpenMode mode : { QIODevice::ReadOnly, QIODevice::WriteOnly }) {
+        QFile file(name);
+        int seen = -1;
+        QCOMPARE(FileUtils::openPlainFile(file, mode, &seen), found == FileUtils::OwnEntry);
+        QCOMPARE(seen, found);
+        if (found == FileUtils::OwnEntry && mode == QIODevice::ReadOnly)
+            QCOMPARE(file.readAll(), QByteArray("content"));
+    }
+    QCOMPARE(readTestFile(target), QByteArray("content"));
+}
+
+void TestFileUtils::lockFilesAreTheProgramsOwn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("missing: made") << "none" << true;
+    QTest::newRow("the user's own") << "file" << true;
+    QTest::newRow("a hard link to the user's file") << "hard link" << false;
+    QTest::newRow("a link") << "link" << false;
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("another account's, private folder") << "other" << false;
+    QTest::newRow("another account's, in the group's folder") << "group member" << true;
+    // Every file there shows the mount's owner.
+    QTest::newRow("another account's, on a drive that keeps no owners") << "no owners" << true;
+}
+
+void TestFileUtils::lockFilesAreTheProgramsOwn()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, used);
+    const bool asRoot = ::geteuid() == 0;
+    const bool othersFile
+        = kind == QLatin1String("other") || kind == QLatin1String("group member") || kind == QLatin1String("no owners");
+    if (othersFile && !asRoot)
+        QSKIP("another account's file is made by root only");
+    const QString folder = path(QStringLiteral("vault"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (kind == QLatin1String("group member")) {
+        QVERIFY(::chown(folderName.constData(), uid_t(-1), 65530) == 0);
+        QVERIFY(::chmod(folderName.constData(), 02775) == 0);
+    }
+    const QString secret = path(QStringLiteral("secret"));
+    QVERIFY(writeTestFile(secret, "the user's alone"));
+    QVERIFY(::chmod(QFile::encodeName(secret).constData(), 0600) == 0);
+    const QString lock = folder + QStringLiteral("/.journal.lock");
+    const QByteArray lockName = QFile::encodeName(lock);
+    if (kind == QLatin1String("file")) {
+        QVERIFY(writeTestFile(lock, QByteArray()));
+        QVERIFY(::chmod(lockName.constData(), 0600) == 0);
+    } else if (kind == QLatin1String("hard link")) {
+        QVERIFY(::link(QFile::encodeName(secret).constData(), lockName.constData()) == 0);
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(secret, lock));
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(lockName.constData(), 0600) == 0);
+    } else if (othersFile) {
+        QVERIFY(writeTestFile(lock, QByteArray()));
+        QVERIFY(::chmod(lockName.constData(), 0664) == 0);
+        QVERIFY(::chown(lockName.constData(), 65531, kind == QLatin1String("group member") ? 65530 : 65531) == 0);
+    }
+    FakeDrives drives(path(QStringLiteral("fake")));
+    if (kind == QLatin1String("no owners")) {
+        QVERIFY(drives.mount(QStringLiteral("/dev/sda1"), QStringLiteral("/"), QStringLiteral("ext4")));
+        QVERIFY(
+            drives.mount(QStringLiteral("/dev/sdb1"), folder, QStringLiteral("vfat"), QStringLiteral("rw,uid=65531")));
+    }
+    struct stat before;
+    const bool existed = ::lstat(lockName.constData(), &before) == 0;
+    QString refusal;
+    bool made = false;
+    const int fd = FileUtils::openLockFile(lock, 0666, FileUtils::LockOpen::MakeMissing, &refusal, &made);
+    QCOMPARE(fd >= 0, used);
+    if (fd >= 0)
+        ::close(fd);
+    QCOMPARE(made, kind == QLatin1String("none"));
+    QCOMPARE(refusal.isEmpty(), used);
+    if (!used)
+        QVERIFY2(refusal.contains(QDir::toNativeSeparators(lock)), qPrintable(refusal));
+    // Its mode is the program's to set only when it made the file.
+    struct stat after;
+    QVERIFY(::lstat(lockName.constData(), &after) == 0);
+    if (existed)
+        QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(readTestFile(secret), QByteArray("the user's alone"));
+    struct stat secretState;
+    QVERIFY(::stat(QFile::encodeName(secret).constData(), &secretState) == 0);
+    QCOMPARE(int(secretState.st_mode & 07777), 0600);
+    // Never made where a missing one is only looked for.
+    QVERIFY(QFile::remove(lock));
+    QCOMPARE(FileUtils::openLockFile(lock, 0666, FileUtils::LockOpen::ExistingOnly), -1);
+    QVERIFY(!QFile::exists(lock));
+}
+
+void TestFileUtils::sharedFoldersMadeTakeTheGroup()
+{
+    if (::geteuid() != 0)
+        QSKIP("the group of a shared folder is given by root only");
+    const QString vault = path(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(vault));
+    QVERIFY(::chown(QFile::encodeName(vault).constData(), uid_t(-1), 65530) == 0);
+    QVERIFY(::chmod(QFile::encodeName(vault).constData(), 0775) == 0);
+    const mode_t mask = ::umask(022);
+    const bool made = FileUtils::mkSharedPath(vault + QStringLiteral("/ab/cd"));
+    ::umask(mask);
+    QVERIFY(made);
+    for (const QString &folder : { vault + QStringLiteral("/ab"), vault + QStringLiteral("/ab/cd") }) {
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(folder).constData(), &info) == 0);
+        QCOMPARE(int(info.st_gid), 65530);
+        QVERIFY2(info.st_mode & S_IWGRP, qPrintable(folder));
+    }
 }
 
 KW_TEST_GUILESS_MAIN(TestFileUtils)

@@ -521,9 +521,10 @@ void TestVynVaultProperty::repairWithSkippedFilesWarns()
     VynVaultProperty dialog(host);
     dialog.setVault(vault);
     dialog.on_btnRepair_clicked();
-    // Never called a success: the count and the reason, as the last line and in the box.
-    const QString last = QStringLiteral(
-        "The repair is finished, but 1 stored file(s) were skipped: its stored data is cut short (600 of 2512 bytes)");
+    // Never called a success: the count, each file skipped and why, as the last line and in the box.
+    const QString last = QStringLiteral("The repair is finished, but 1 stored file(s) were skipped: ")
+        + QDir::toNativeSeparators(stored.fileName())
+        + QStringLiteral(": its stored data is cut short (600 of 2512 bytes)");
     QCOMPARE(dialogs.texts(), QStringList { last });
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(log.split('\n', Qt::SkipEmptyParts).last(), last);

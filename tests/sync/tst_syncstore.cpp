@@ -12,6 +12,9 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // One step of a peer-list row: a = add, d = delete, k = a list written under another key,
@@ -38,6 +41,7 @@ private slots:
     void peerList_data();
     void peerList();
     void damagedListIsNotShortened();
+    void fifoAtTheListIsNeverWaitedOn();
     void stateFileRoundTrip_data();
     void stateFileRoundTrip();
     void stateFileName();
@@ -169,6 +173,22 @@ void TestSyncStore::damagedListIsNotShortened()
     QVERIFY(peers.isEmpty());
     QCOMPARE(VYNSync::addSyncPeer(vault, host, "/c", "/"), 1);
     QCOMPARE(readTestFile(listFile), bytes);
+}
+
+void TestSyncStore::fifoAtTheListIsNeverWaitedOn()
+{
+    VaultSetup setup(tmp.filePath("v"), key);
+    VYNVault *vault = setup.create();
+    const QString listFile = vault->getSyncListFileName();
+    QVERIFY(::mkfifo(QFile::encodeName(listFile).constData(), 0666) == 0);
+    // A read that waited for a writer would hang the run: it is ended by the alarm instead.
+    ::alarm(30);
+    VYNSyncPeerList peers;
+    QCOMPARE(VYNSync::readSyncList(peers, vault), 1);
+    QCOMPARE(VYNSync::addSyncPeer(vault, Utils::getHostName(), "/a", "/"), 1);
+    ::alarm(0);
+    struct stat info;
+    QVERIFY(::lstat(QFile::encodeName(listFile).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
 }
 
 void TestSyncStore::stateFileRoundTrip_data()

@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "fileutils.h"
 #include "fuseoperations.h"
+#include "runmark.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -19,7 +20,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,8 +99,16 @@ private slots:
     void requestsNeverUseADetachedFile_data();
     void requestsNeverUseADetachedFile();
     void replacementBesideACreateInTheSameFolder();
+    void firstWritesInASharedVaultGiveTheGroupWrite();
+    void firstWritesNameTheirTemporariesForTheRun();
 
 private:
+    // A vault in folder whose files were saved by another vault object, loaded again without the
+    // write lock: their stored data may be another program's too, so each first write gives a
+    // file data of its own.
+    VYNVault *reloadedWithFiles(VaultSetup &other, int files);
+    // Writes to each of the files reloadedWithFiles made.
+    void writeEach(VYNVault *to, int files);
     QByteArray readAll(const QString &path);
     bool writeAll(const QString &path, const QByteArray &data);
     QString storageOf(const QString &path);
@@ -1124,6 +1135,104 @@ void TestFuseOperations::replacementBesideACreateInTheSameFolder()
     QCOMPARE(plainOf(vault, "/Docs/a.txt"), contentOf(rounds));
     for (int i = 0; i < made; ++i)
         QCOMPARE(plainOf(vault, QString("/Docs/n%1.txt").arg(i)), QByteArray::number(i));
+}
+
+VYNVault *TestFuseOperations::reloadedWithFiles(VaultSetup &other, int files)
+{
+    VYNVault *made = other.create();
+    if (made->saveVaultVersion())
+        return nullptr;
+    {
+        FuseOperations writer(made);
+        for (int i = 0; i < files; ++i) {
+            const QString name = QStringLiteral("/f%1.txt").arg(i);
+            quint64 handle = 0;
+            if (writer.create(name, O_WRONLY | O_CREAT, handle) != 0 || writer.write(name, "saved", 5, 0, handle) != 5
+                || writer.release(name, handle) != 0)
+                return nullptr;
+        }
+    }
+    if (made->save() != VYNException::NoError)
+        return nullptr;
+    // As on a drive without advisory locks: no write lock keeps another program from the data.
+    VYNVault *loaded = other.open(key);
+    return loaded && loadBeside(loaded) == VYNException::NoError ? loaded : nullptr;
+}
+
+void TestFuseOperations::writeEach(VYNVault *to, int files)
+{
+    FuseOperations writer(to);
+    for (int i = 0; i < files; ++i) {
+        const QString name = QStringLiteral("/f%1.txt").arg(i);
+        quint64 handle = 0;
+        QCOMPARE(writer.open(name, handle), 0);
+        QCOMPARE(writer.write(name, "changed", 7, 0, handle), 7);
+        QCOMPARE(writer.flush(name, handle, true), 0);
+        QCOMPARE(writer.release(name, handle), 0);
+    }
+}
+
+void TestFuseOperations::firstWritesInASharedVaultGiveTheGroupWrite()
+{
+    if (::geteuid() != 0)
+        QSKIP("the group of a shared folder is given by root only");
+    const QString dir = tmp.path() + "/shared";
+    QDir(dir).removeRecursively();
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(::chown(QFile::encodeName(dir).constData(), uid_t(-1), 65530) == 0);
+    QVERIFY(::chmod(QFile::encodeName(dir).constData(), 02775) == 0);
+    // A umask that gives no group write of its own.
+    const mode_t mask = ::umask(022);
+    VaultSetup shared(dir, key);
+    VYNVault *loaded = reloadedWithFiles(shared, 12);
+    QVERIFY(loaded);
+    writeEach(loaded, 12);
+    QCOMPARE(loaded->save(), int(VYNException::NoError));
+    ::umask(mask);
+    const QStringList folders = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(folders.size() > 12); // the first writes made storage folders of their own
+    // Each folder, and the stored data the first writes gave the files, as the other member needs them.
+    for (const QString &folder : folders) {
+        const QString path = dir + "/" + folder;
+        for (const QString &entry : QStringList { QString() } + QDir(path).entryList(QDir::Files)) {
+            struct stat info;
+            QVERIFY(::stat(QFile::encodeName(path + "/" + entry).constData(), &info) == 0);
+            QVERIFY2(int(info.st_gid) == 65530 && (info.st_mode & S_IWGRP), qPrintable(folder + "/" + entry));
+        }
+    }
+}
+
+void TestFuseOperations::firstWritesNameTheirTemporariesForTheRun()
+{
+    const QString dir = tmp.path() + "/watched";
+    QDir(dir).removeRecursively();
+    VaultSetup other(dir, key);
+    VYNVault *loaded = reloadedWithFiles(other, 4);
+    QVERIFY(loaded);
+    // Every folder a temporary file can be written in is there and watched for new names.
+    QCOMPARE(loaded->createStorageDirs(), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const QStringList folders = QStringList { "." } + QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &folder : folders)
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(dir + "/" + folder).constData(), IN_CREATE) >= 0);
+    writeEach(loaded, 4);
+    QStringList temporaries;
+    alignas(struct inotify_event) char events[65536];
+    for (ssize_t length; (length = ::read(watch, events, sizeof events)) > 0;) {
+        for (char *at = events; at < events + length;) {
+            const auto *event = reinterpret_cast<const struct inotify_event *>(at);
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            if (name.contains(".tmp"))
+                temporaries << name;
+            at += sizeof(struct inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    // Each is the sweep's to remove after a crash: it names this run.
+    QVERIFY(!temporaries.isEmpty());
+    for (const QString &name : temporaries)
+        QVERIFY2(RunMark::runOf(name) == RunMark::id(), qPrintable(name));
 }
 
 KW_TEST_MAIN(TestFuseOperations)

@@ -201,7 +201,7 @@ void TestVaultDamage::damageIsToldRefusedAndRepaired_data()
                                          << success;
     QTest::newRow("stored file cut short")
         << int(StoredCut) << "loaded" << false << QStringList { "/Docs/a.txt" }
-        << "The repair is finished, but 1 stored file(s) were skipped: its stored data is cut short";
+        << "The repair is finished, but 1 stored file(s) were skipped: %1: its stored data is cut short";
 }
 
 void TestVaultDamage::damageIsToldRefusedAndRepaired()
@@ -283,6 +283,9 @@ void TestVaultDamage::damageIsToldRefusedAndRepaired()
     repair.flushIntervalMs = 0;
     repair.onLines = [&lines](const QString &text) { lines << text.split('\n'); };
     QCOMPARE(repair.run(), int(VYNVaultRepair::Done));
+    // Each stored file skipped is named: %1 stands for the one the damage hit.
+    if (lastLine.contains("%1"))
+        lastLine = lastLine.arg(QDir::toNativeSeparators(hit));
     QVERIFY2(repair.lastLine().startsWith(lastLine), qPrintable(repair.lastLine()));
     if (refused) {
         // Kept beside itself, never deleted.

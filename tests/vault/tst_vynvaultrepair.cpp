@@ -394,6 +394,10 @@ void TestVynVaultRepair::notStoredFilesAreLeftAlone()
     QVERIFY(lines.contains(QStringLiteral("Skipped %1: it is a link").arg(dir() + "/" + linked)));
     QVERIFY(
         lines.contains(QStringLiteral("Skipped %1: its header cannot be read").arg(sub + "/ab" + QString(30, 'd'))));
+    // The closing line names each of them, not their count alone.
+    for (const QString &skipped :
+        { sub + "/ab" + QString(30, 'f'), dir() + "/" + linked, sub + "/ab" + QString(30, 'd') })
+        QVERIFY2(run.lastLine().contains(QDir::toNativeSeparators(skipped)), qPrintable(run.lastLine()));
     QStringList expected = tree;
     expected << treeOf(vault).filter("/lost.txt");
     expected.sort();
