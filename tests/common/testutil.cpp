@@ -89,6 +89,8 @@ QMap<QString, QByteArray> folderBytes(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (it.fileName() == QLatin1String(".writer.lock"))
+            continue; // a vault's writer lock names whoever has it loaded, and when
         bytes.insert(QDir(folder).relativeFilePath(path), readTestFile(path));
     }
     return bytes;
